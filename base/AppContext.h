@@ -1,0 +1,39 @@
+#pragma once
+// What headless code needs of the running application. The window layer fills in the host;
+// without one (tests, tamtool) messages go nowhere and progress is silent.
+#include <wx/string.h>
+
+#include <cstdint>
+
+namespace vr {
+
+// Start-up state that the application object sets once.
+struct CAppContext
+{
+    bool portable = false;       // settings in "settings.ini" beside the program
+    wxString iniPath;            // that file's path in portable mode, else empty
+    bool startingUp = false;     // set while the application starts
+    bool progressOff = false;    // progress calls do nothing while set
+};
+
+CAppContext& AppContext();
+
+class IAppHost
+{
+public:
+    virtual ~IAppHost() = default;
+    // A message box; `style` takes wx's flags (wxOK, wxYES_NO, wxICON_ERROR ...) and the result
+    // is wx's answer code (wxOK, wxYES, wxNO, wxCANCEL).
+    virtual int ShowMessage(const wxString& text, long style);
+    virtual void BeginProgress(uint32_t steps) {}
+    virtual void StepProgress(int delayMs) {}
+    virtual void SetProgressPos(uint32_t pos) {}
+    virtual void EndProgress() {}
+};
+
+// The current host; never null (a silent one until the window layer installs its own).
+IAppHost& AppHost();
+// Installs a host (the caller keeps it alive); null restores the silent one.
+void SetAppHost(IAppHost* host);
+
+} // namespace vr

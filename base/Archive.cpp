@@ -1,0 +1,250 @@
+#include "base/Archive.h"
+
+#include "base/Cp1252.h"
+
+#include <cstring>
+
+namespace vr {
+
+CArchive::CArchive() : m_mode(Mode::Store) {}
+
+CArchive::CArchive(std::vector<uint8_t> bytes)
+    : m_mode(Mode::Load), m_buffer(std::move(bytes))
+{
+    m_data = m_buffer.data();
+    m_size = m_buffer.size();
+}
+
+CArchive::CArchive(const void* data, size_t size)
+    : m_mode(Mode::Load), m_data(static_cast<const uint8_t*>(data)), m_size(size)
+{
+}
+
+void CArchive::Append(const void* data, size_t size)
+{
+    if (!IsStoring())
+        throw CArchiveException("archive is not storing");
+    const auto* p = static_cast<const uint8_t*>(data);
+    m_buffer.insert(m_buffer.end(), p, p + size);
+}
+
+void CArchive::WriteByte(uint8_t v) { Append(&v, 1); }
+
+void CArchive::WriteWord(uint16_t v)
+{
+    const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+    Append(b, 2);
+}
+
+void CArchive::WriteDWord(uint32_t v)
+{
+    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                          static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+    Append(b, 4);
+}
+
+void CArchive::WriteFloat(float v)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    WriteDWord(bits);
+}
+
+void CArchive::WriteDouble(double v)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    WriteDWord(static_cast<uint32_t>(bits));
+    WriteDWord(static_cast<uint32_t>(bits >> 32));
+}
+
+void CArchive::WriteBytes(const void* data, size_t size) { Append(data, size); }
+
+void CArchive::WriteStringLength(uint32_t length)
+{
+    if (length < 0xFF) {
+        WriteByte(static_cast<uint8_t>(length));
+    } else if (length < 0xFFFE) {
+        WriteByte(0xFF);
+        WriteWord(static_cast<uint16_t>(length));
+    } else {
+        WriteByte(0xFF);
+        WriteWord(0xFFFF);
+        WriteDWord(length);
+    }
+}
+
+void CArchive::WriteString(const wxString& text)
+{
+    std::string narrow;
+    if (EncodeCp1252(text, narrow)) {
+        WriteStringLength(static_cast<uint32_t>(narrow.size()));
+        Append(narrow.data(), narrow.size());
+        return;
+    }
+    // The code page cannot hold the text: the UTF-16 form keeps what the user typed.
+    std::u16string wide;
+    wide.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const uint32_t cp = (*it).GetValue();
+        if (cp >= 0x10000) {
+            const uint32_t v = cp - 0x10000;
+            wide.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
+            wide.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        } else {
+            wide.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    WriteByte(0xFF);
+    WriteWord(0xFFFE);
+    WriteStringLength(static_cast<uint32_t>(wide.size()));
+    for (char16_t c : wide)
+        WriteWord(static_cast<uint16_t>(c));
+}
+
+void CArchive::WriteCount(uint32_t count)
+{
+    if (count < 0xFFFF) {
+        WriteWord(static_cast<uint16_t>(count));
+    } else {
+        WriteWord(0xFFFF);
+        WriteDWord(count);
+    }
+}
+
+void CArchive::Need(uint64_t size) const
+{
+    if (!IsLoading())
+        throw CArchiveException("archive is not loading");
+    if (size > m_size - m_pos)
+        throw CArchiveException("unexpected end of file");
+}
+
+void CArchive::CheckCount(uint64_t count, size_t minBytesEach) const
+{
+    const uint64_t each = minBytesEach ? minBytesEach : 1;
+    if (count > (m_size - m_pos) / each)
+        throw CArchiveException("count larger than the data left");
+}
+
+uint8_t CArchive::ReadByte()
+{
+    Need(1);
+    return m_data[m_pos++];
+}
+
+uint16_t CArchive::ReadWord()
+{
+    Need(2);
+    const uint16_t v = static_cast<uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
+    m_pos += 2;
+    return v;
+}
+
+uint32_t CArchive::ReadDWord()
+{
+    Need(4);
+    const uint8_t* p = m_data + m_pos;
+    const uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    m_pos += 4;
+    return v;
+}
+
+float CArchive::ReadFloat()
+{
+    const uint32_t bits = ReadDWord();
+    float v;
+    std::memcpy(&v, &bits, 4);
+    return v;
+}
+
+double CArchive::ReadDouble()
+{
+    Need(8);
+    const uint64_t lo = ReadDWord();
+    const uint64_t hi = ReadDWord();
+    const uint64_t bits = lo | (hi << 32);
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+}
+
+void CArchive::ReadBytes(void* data, size_t size)
+{
+    Need(size);
+    if (size)
+        std::memcpy(data, m_data + m_pos, size);
+    m_pos += size;
+}
+
+std::vector<uint8_t> CArchive::ReadBlock(uint64_t size)
+{
+    Need(size);
+    std::vector<uint8_t> out(m_data + m_pos, m_data + m_pos + size);
+    m_pos += size;
+    return out;
+}
+
+uint32_t CArchive::ReadLengthPrefix(bool& utf16)
+{
+    const uint8_t b = ReadByte();
+    if (b < 0xFF)
+        return b;
+    const uint16_t w = ReadWord();
+    if (w == 0xFFFE) {
+        if (utf16)
+            throw CArchiveException("bad string length");
+        utf16 = true;
+        return ReadLengthPrefix(utf16);
+    }
+    if (w < 0xFFFF)
+        return w;
+    const uint32_t d = ReadDWord();
+    if (d == 0xFFFFFFFFu)
+        throw CArchiveException("string too long");
+    return d;
+}
+
+wxString CArchive::ReadString()
+{
+    bool utf16 = false;
+    const uint32_t length = ReadLengthPrefix(utf16);
+    if (!utf16) {
+        Need(length);
+        wxString s = DecodeCp1252(
+            std::string_view(reinterpret_cast<const char*>(m_data + m_pos), length));
+        m_pos += length;
+        return s;
+    }
+    Need(static_cast<uint64_t>(length) * 2);
+    std::wstring w;
+    w.reserve(length);
+    const uint8_t* p = m_data + m_pos;
+    for (uint32_t i = 0; i < length; ++i) {
+        uint32_t c = p[2 * i] | (p[2 * i + 1] << 8);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length) {
+            const uint32_t lo = p[2 * (i + 1)] | (p[2 * (i + 1) + 1] << 8);
+            if (lo >= 0xDC00 && lo < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
+                ++i;
+            }
+        }
+        // a lone surrogate cannot stand in the text: keep its place visibly
+        if (c >= 0xD800 && c < 0xE000)
+            c = 0xFFFD;
+        w.push_back(static_cast<wchar_t>(c));
+    }
+    m_pos += static_cast<size_t>(length) * 2;
+    return wxString(w);
+}
+
+uint32_t CArchive::ReadCount()
+{
+    const uint16_t w = ReadWord();
+    if (w != 0xFFFF)
+        return w;
+    return ReadDWord();
+}
+
+} // namespace vr

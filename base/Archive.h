@@ -1,0 +1,99 @@
+#pragma once
+// The binary archive of the collection file: little-endian integers, IEEE floats, length-prefixed
+// texts in Windows-1252 (or UTF-16 where the code page cannot hold them) and array counts.
+// Loading works over bytes in memory; every read is checked against the bytes left, and a read
+// past the end throws CArchiveException instead of reading or allocating from a damaged number.
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+class CArchiveException : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CArchive
+{
+public:
+    enum class Mode { Store, Load };
+
+    // A storing archive that collects the bytes in memory.
+    CArchive();
+    // A loading archive over bytes it keeps.
+    explicit CArchive(std::vector<uint8_t> bytes);
+    // A loading archive over bytes the caller keeps alive.
+    CArchive(const void* data, size_t size);
+
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsStoring() const { return m_mode == Mode::Store; }
+    bool IsLoading() const { return m_mode == Mode::Load; }
+
+    // The owner the records may ask for (the document while the file is read or written).
+    void* GetContext() const { return m_context; }
+    void SetContext(void* context) { m_context = context; }
+
+    // --- storing
+    void WriteByte(uint8_t v);
+    void WriteWord(uint16_t v);
+    void WriteDWord(uint32_t v);
+    void WriteInt(int32_t v) { WriteDWord(static_cast<uint32_t>(v)); }
+    void WriteShort(int16_t v) { WriteWord(static_cast<uint16_t>(v)); }
+    void WriteFloat(float v);
+    void WriteDouble(double v);
+    void WriteBytes(const void* data, size_t size);
+    // A text: Windows-1252 when every character has a byte there, else the UTF-16 form.
+    void WriteString(const wxString& text);
+    // The length prefix alone (1, 3 or 7 bytes).
+    void WriteStringLength(uint32_t length);
+    // An array count: WORD, or 0xFFFF and a DWORD from 65535 on.
+    void WriteCount(uint32_t count);
+
+    const std::vector<uint8_t>& Bytes() const { return m_buffer; }
+    std::vector<uint8_t> TakeBytes() { return std::move(m_buffer); }
+
+    // --- loading
+    uint8_t ReadByte();
+    uint16_t ReadWord();
+    uint32_t ReadDWord();
+    int32_t ReadInt() { return static_cast<int32_t>(ReadDWord()); }
+    int16_t ReadShort() { return static_cast<int16_t>(ReadWord()); }
+    float ReadFloat();
+    double ReadDouble();
+    void ReadBytes(void* data, size_t size);
+    // `size` bytes as a block, checked against what is left first.
+    std::vector<uint8_t> ReadBlock(uint64_t size);
+    wxString ReadString();
+    uint32_t ReadCount();
+
+    // Bytes not read yet (loading), or written so far (storing).
+    size_t Remaining() const { return m_size - m_pos; }
+    size_t Position() const { return IsStoring() ? m_buffer.size() : m_pos; }
+    bool AtEnd() const { return m_pos >= m_size; }
+
+    // Throws unless `count` elements of at least `minBytesEach` bytes can still follow.
+    // Call before reserving or allocating anything for a count read from the file.
+    void CheckCount(uint64_t count, size_t minBytesEach) const;
+
+private:
+    void Need(uint64_t size) const;
+    void Append(const void* data, size_t size);
+    uint32_t ReadLengthPrefix(bool& utf16);
+
+    Mode m_mode;
+    std::vector<uint8_t> m_buffer; // storing: the output; loading: the owned input
+    const uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_pos = 0;
+    void* m_context = nullptr;
+};
+
+} // namespace vr

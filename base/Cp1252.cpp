@@ -1,0 +1,130 @@
+#include "base/Cp1252.h"
+
+#include <array>
+
+namespace vr {
+
+namespace {
+
+// 0x80-0x9F; the undefined bytes keep their own value, as Windows' conversion does.
+constexpr std::array<wchar_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool UnicodeToCp1252(wchar_t c, unsigned char& byte)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        byte = static_cast<unsigned char>(c);
+        return true;
+    }
+    for (size_t i = 0; i < kHigh.size(); ++i) {
+        if (kHigh[i] == c) {
+            byte = static_cast<unsigned char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+wchar_t Cp1252ToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0)
+        return kHigh[byte - 0x80];
+    return static_cast<wchar_t>(byte);
+}
+
+wxString DecodeCp1252(std::string_view bytes)
+{
+    std::wstring w;
+    w.resize(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i)
+        w[i] = Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
+    return wxString(w);
+}
+
+bool EncodeCp1252(const wxString& text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        unsigned char b;
+        if (!UnicodeToCp1252(static_cast<wchar_t>((*it).GetValue()), b))
+            return false;
+        out.push_back(static_cast<char>(b));
+    }
+    return true;
+}
+
+std::string EncodeCp1252Lossy(const wxString& text)
+{
+    std::string out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        unsigned char b;
+        if (!UnicodeToCp1252(static_cast<wchar_t>((*it).GetValue()), b))
+            b = '?';
+        out.push_back(static_cast<char>(b));
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view s)
+{
+    size_t i = 0;
+    const size_t n = s.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
+        else return false;
+        if (i + len > n)
+            return false;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+wxString DecodeTextFile(std::string_view bytes, bool* wasUtf8)
+{
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF)
+        bytes.remove_prefix(3);
+    if (IsValidUtf8(bytes)) {
+        if (wasUtf8)
+            *wasUtf8 = true;
+        return wxString::FromUTF8(bytes.data(), bytes.size());
+    }
+    if (wasUtf8)
+        *wasUtf8 = false;
+    return DecodeCp1252(bytes);
+}
+
+std::string ToUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer buf = text.utf8_str();
+    return std::string(buf.data(), buf.length());
+}
+
+} // namespace vr

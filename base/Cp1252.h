@@ -1,0 +1,33 @@
+#pragma once
+// Windows-1252, the archive's 8-bit code page, and the text decodings of data files.
+#include <wx/string.h>
+#include <string>
+#include <string_view>
+
+namespace vr {
+
+// The character of one Windows-1252 byte. The five undefined bytes map to U+0081 and the like,
+// as Windows maps them, so every byte string decodes and encodes back unchanged.
+wchar_t Cp1252ToUnicode(unsigned char byte);
+
+// Decodes Windows-1252 bytes.
+wxString DecodeCp1252(std::string_view bytes);
+
+// Encodes a text to Windows-1252. Returns false (and leaves `out` partly filled) when a
+// character has no byte in the code page.
+bool EncodeCp1252(const wxString& text, std::string& out);
+
+// Encodes with '?' for characters the code page lacks (for places that must give bytes).
+std::string EncodeCp1252Lossy(const wxString& text);
+
+// True when the bytes are well-formed UTF-8 (no overlongs, no surrogates, nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// A data or import file's text: UTF-8 with a leading BOM dropped, or Windows-1252 when the
+// bytes are not valid UTF-8. `wasUtf8` tells which one was used.
+wxString DecodeTextFile(std::string_view bytes, bool* wasUtf8 = nullptr);
+
+// UTF-8 bytes of a text (wxString::ToUTF8 as std::string).
+std::string ToUtf8(const wxString& text);
+
+} // namespace vr

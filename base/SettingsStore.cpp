@@ -1,0 +1,327 @@
+#include "base/SettingsStore.h"
+
+#include "base/AppContext.h"
+#include "base/Cp1252.h"
+#include "base/FileIO.h"
+
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <sys/stat.h>
+
+namespace vr {
+
+namespace {
+
+// A portable-mode text read gives at most this many characters, as the profile read's
+// 5000-character buffer did.
+constexpr size_t kPortableStringLimit = 4999;
+
+bool IsBlank(wxUniChar c) { return c == ' ' || c == '\t'; }
+
+wxString TrimBlanks(const wxString& s)
+{
+    size_t b = 0, e = s.length();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.Mid(b, e - b);
+}
+
+bool IsSectionLine(const wxString& trimmed) { return trimmed.StartsWith(wxS("[")); }
+
+wxString SectionName(const wxString& trimmed)
+{
+    const int close = trimmed.Find(']');
+    return close == wxNOT_FOUND ? trimmed.Mid(1) : trimmed.Mid(1, close - 1);
+}
+
+// The profile functions drop one pair of quotes around a value; a written value that would
+// lose blanks or quotes that way is quoted, so it reads back as it was written.
+wxString UnquoteValue(const wxString& raw)
+{
+    wxString v = TrimBlanks(raw);
+    if (v.length() >= 2 && ((v[0] == '"' && v.Last() == '"') || (v[0] == '\'' && v.Last() == '\'')))
+        v = v.Mid(1, v.length() - 2);
+    return v;
+}
+
+wxString QuoteValueIfNeeded(const wxString& v)
+{
+    if (v.empty())
+        return v;
+    const wxUniChar first = v[0], last = v.Last();
+    if (IsBlank(first) || IsBlank(last) || first == '"' || first == '\'' || last == '"' || last == '\'')
+        return wxS("\"") + v + wxS("\"");
+    return v;
+}
+
+// The integer read of the profile functions: a leading number in decimal (or 0x hex), 0 when
+// the value has none.
+int ParseProfileInt(const wxString& value)
+{
+    const std::string s = ToUtf8(TrimBlanks(value));
+    size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    unsigned long long v = 0;
+    if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        i += 2;
+        for (; i < s.size() && isxdigit(static_cast<unsigned char>(s[i])); ++i) {
+            const char c = s[i];
+            v = v * 16 + (isdigit(static_cast<unsigned char>(c)) ? c - '0' : (tolower(c) - 'a' + 10));
+            if (v > 0xFFFFFFFFull)
+                v = 0xFFFFFFFFull;
+        }
+    } else {
+        for (; i < s.size() && isdigit(static_cast<unsigned char>(s[i])); ++i) {
+            v = v * 10 + static_cast<unsigned>(s[i] - '0');
+            if (v > 0xFFFFFFFFull)
+                v = 0xFFFFFFFFull;
+        }
+    }
+    const uint32_t bits = static_cast<uint32_t>(v);
+    const int32_t result = static_cast<int32_t>(bits);
+    return negative ? -result : result;
+}
+
+} // namespace
+
+struct CSettingsStore::Impl
+{
+    bool configured = false;
+    bool portable = false;
+    wxString path;
+    // The file as lines, reread when it changes on disk.
+    std::vector<wxString> lines;
+    bool loaded = false;
+    struct timespec mtime {};
+    off_t size = -1;
+    ino_t inode = 0;
+
+    void Refresh()
+    {
+        struct stat st {};
+        const bool exists = ::stat(NativePath(path).c_str(), &st) == 0;
+        if (loaded) {
+            if (!exists && size == -1)
+                return;
+            if (exists && st.st_size == size && st.st_ino == inode &&
+                st.st_mtim.tv_sec == mtime.tv_sec && st.st_mtim.tv_nsec == mtime.tv_nsec)
+                return;
+        }
+        lines.clear();
+        loaded = true;
+        size = -1;
+        std::string bytes;
+        if (!exists || !ReadWholeFile(path, bytes))
+            return;
+        size = st.st_size;
+        mtime = st.st_mtim;
+        inode = st.st_ino;
+        const wxString text = DecodeTextFile(bytes);
+        size_t start = 0;
+        const size_t n = text.length();
+        for (size_t i = 0; i <= n; ++i) {
+            if (i == n || text[i] == '\n') {
+                wxString line = text.Mid(start, i - start);
+                if (!line.empty() && line.Last() == '\r')
+                    line.RemoveLast();
+                if (i < n || !line.empty())
+                    lines.push_back(line);
+                start = i + 1;
+            }
+        }
+    }
+
+    // Index of the section's header line, or -1.
+    int FindSection(const wxString& section) const
+    {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const wxString t = TrimBlanks(lines[i]);
+            if (IsSectionLine(t) && TrimBlanks(SectionName(t)).IsSameAs(section, false))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    // Index of the key's line inside the section starting at `header`, or -1; `end` gets the
+    // index after the section's last non-blank line.
+    int FindKey(int header, const wxString& key, size_t& end) const
+    {
+        end = header + 1;
+        for (size_t i = header + 1; i < lines.size(); ++i) {
+            const wxString t = TrimBlanks(lines[i]);
+            if (IsSectionLine(t))
+                break;
+            if (!t.empty())
+                end = i + 1;
+            const int eq = t.Find('=');
+            if (eq == wxNOT_FOUND || t.StartsWith(wxS(";")))
+                continue;
+            if (TrimBlanks(t.Left(eq)).IsSameAs(key, false))
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    bool Save()
+    {
+        wxString text;
+        for (const wxString& l : lines) {
+            text += l;
+            text += '\n';
+        }
+        const wxFileName fn(path);
+        if (!fn.GetPath().empty() && !wxFileName::DirExists(fn.GetPath()))
+            wxFileName::Mkdir(fn.GetPath(), 0700, wxPATH_MKDIR_FULL);
+        if (!WriteFileAtomically(path, ToUtf8(text)))
+            return false;
+        loaded = false; // take the new stamp on the next read
+        return true;
+    }
+};
+
+CSettingsStore& CSettingsStore::Get()
+{
+    static CSettingsStore store;
+    return store;
+}
+
+CSettingsStore::CSettingsStore() : m(std::make_unique<Impl>()) {}
+CSettingsStore::~CSettingsStore() = default;
+
+wxString CSettingsStore::UserSettingsPath()
+{
+    wxString base;
+    if (!wxGetEnv(wxS("XDG_CONFIG_HOME"), &base) || base.empty() || !wxFileName(base).IsAbsolute())
+        base = wxFileName::GetHomeDir() + wxS("/.config");
+    wxFileName fn(base, wxString());
+    fn.AppendDir(wxS("vandrel"));
+    fn.SetFullName(wxS("settings.ini"));
+    return fn.GetFullPath();
+}
+
+void CSettingsStore::Configure(bool portable, const wxString& iniPath)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m->configured = true;
+    m->portable = portable;
+    m->path = portable ? iniPath : UserSettingsPath();
+    m->loaded = false;
+    m->lines.clear();
+}
+
+void CSettingsStore::ConfigureFromContext()
+{
+    Configure(AppContext().portable, AppContext().iniPath);
+}
+
+void CSettingsStore::EnsureConfigured()
+{
+    if (!m->configured) {
+        m->configured = true;
+        m->portable = AppContext().portable;
+        m->path = m->portable ? AppContext().iniPath : UserSettingsPath();
+    }
+}
+
+bool CSettingsStore::IsPortable() const { return m->portable; }
+wxString CSettingsStore::GetPath() const { return m->path; }
+
+bool CSettingsStore::Lookup(const wxString& section, const wxString& key, wxString& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnsureConfigured();
+    m->Refresh();
+    const int header = m->FindSection(section);
+    if (header < 0)
+        return false;
+    size_t end;
+    const int line = m->FindKey(header, key, end);
+    if (line < 0)
+        return false;
+    const wxString t = TrimBlanks(m->lines[line]);
+    value = UnquoteValue(t.Mid(t.Find('=') + 1));
+    return true;
+}
+
+bool CSettingsStore::Write(const wxString& section, const wxString& key, const wxString& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnsureConfigured();
+    if (m->path.empty())
+        return false;
+    m->Refresh();
+    const wxString entry = key + wxS("=") + QuoteValueIfNeeded(value);
+    const int header = m->FindSection(section);
+    if (header < 0) {
+        if (!m->lines.empty() && !TrimBlanks(m->lines.back()).empty())
+            m->lines.push_back(wxString());
+        m->lines.push_back(wxS("[") + section + wxS("]"));
+        m->lines.push_back(entry);
+    } else {
+        size_t end;
+        const int line = m->FindKey(header, key, end);
+        if (line >= 0) {
+            // keep the key as it is spelled in the file
+            const wxString t = TrimBlanks(m->lines[line]);
+            m->lines[line] = TrimBlanks(t.Left(t.Find('='))) + wxS("=") + QuoteValueIfNeeded(value);
+        } else {
+            m->lines.insert(m->lines.begin() + static_cast<long>(end), entry);
+        }
+    }
+    return m->Save();
+}
+
+int CSettingsStore::GetSettingInt(const wxString& section, const wxString& key, int def)
+{
+    wxString v;
+    return Lookup(section, key, v) ? ParseProfileInt(v) : def;
+}
+
+int CSettingsStore::GetSettingIntByIndex(const wxString& section, int index, int def)
+{
+    return GetSettingInt(section, wxString::Format(wxS("%d"), index), def);
+}
+
+bool CSettingsStore::GetSettingBool(const wxString& section, const wxString& key, bool def)
+{
+    return GetSettingInt(section, key, def ? 1 : 0) != 0;
+}
+
+wxString CSettingsStore::GetSettingString(const wxString& section, const wxString& key, const wxString& def)
+{
+    wxString v;
+    if (!Lookup(section, key, v))
+        return def;
+    if (IsPortable() && v.length() > kPortableStringLimit)
+        v.Truncate(kPortableStringLimit);
+    return v;
+}
+
+bool CSettingsStore::WriteSettingInt(const wxString& section, const wxString& key, int value)
+{
+    return Write(section, key, wxString::Format(wxS("%d"), value));
+}
+
+bool CSettingsStore::WriteSettingIntByIndex(const wxString& section, int index, int value)
+{
+    return WriteSettingInt(section, wxString::Format(wxS("%d"), index), value);
+}
+
+bool CSettingsStore::WriteSettingBool(const wxString& section, const wxString& key, bool value)
+{
+    return WriteSettingInt(section, key, value ? 1 : 0);
+}
+
+bool CSettingsStore::WriteSettingString(const wxString& section, const wxString& key, const wxString& value)
+{
+    return Write(section, key, value);
+}
+
+} // namespace vr

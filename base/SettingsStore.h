@@ -1,0 +1,63 @@
+#pragma once
+// The settings store: sections of keys in an INI file. Portable mode keeps "settings.ini" in the
+// program folder; otherwise the file is $XDG_CONFIG_HOME/vandrel/settings.ini (~/.config when the
+// variable is not set). Both keep the same text: "[Section]", "key=value", integers in decimal,
+// booleans as "0" or "1". Sections and keys compare without regard to case. Calls may come from
+// any thread.
+#include <wx/string.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+class CSettingsStore
+{
+public:
+    // The store the program uses (configured from AppContext on first use).
+    static CSettingsStore& Get();
+
+    CSettingsStore();
+    ~CSettingsStore();
+
+    // Chooses the back end: portable mode with its INI path, or the per-user file.
+    void Configure(bool portable, const wxString& iniPath);
+    // Follows AppContext (portable flag and INI path) or the per-user file.
+    void ConfigureFromContext();
+    bool IsPortable() const;
+    wxString GetPath() const;
+
+    // The per-user settings file.
+    static wxString UserSettingsPath();
+
+    int GetSettingInt(const wxString& section, const wxString& key, int def);
+    int GetSettingIntByIndex(const wxString& section, int index, int def);
+    bool GetSettingBool(const wxString& section, const wxString& key, bool def);
+    wxString GetSettingString(const wxString& section, const wxString& key, const wxString& def);
+
+    bool WriteSettingInt(const wxString& section, const wxString& key, int value);
+    bool WriteSettingIntByIndex(const wxString& section, int index, int value);
+    bool WriteSettingBool(const wxString& section, const wxString& key, bool value);
+    bool WriteSettingString(const wxString& section, const wxString& key, const wxString& value);
+
+private:
+    struct Impl;
+    bool Lookup(const wxString& section, const wxString& key, wxString& value);
+    bool Write(const wxString& section, const wxString& key, const wxString& value);
+    void EnsureConfigured();
+
+    std::unique_ptr<Impl> m;
+    std::mutex m_mutex;
+};
+
+// Short forms for headless code, on the program's store.
+inline int GetSettingInt(const wxString& s, const wxString& k, int d) { return CSettingsStore::Get().GetSettingInt(s, k, d); }
+inline bool GetSettingBool(const wxString& s, const wxString& k, bool d) { return CSettingsStore::Get().GetSettingBool(s, k, d); }
+inline wxString GetSettingString(const wxString& s, const wxString& k, const wxString& d) { return CSettingsStore::Get().GetSettingString(s, k, d); }
+inline bool WriteSettingInt(const wxString& s, const wxString& k, int v) { return CSettingsStore::Get().WriteSettingInt(s, k, v); }
+inline bool WriteSettingBool(const wxString& s, const wxString& k, bool v) { return CSettingsStore::Get().WriteSettingBool(s, k, v); }
+inline bool WriteSettingString(const wxString& s, const wxString& k, const wxString& v) { return CSettingsStore::Get().WriteSettingString(s, k, v); }
+
+} // namespace vr

@@ -1,0 +1,160 @@
+#include "base/Archive.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+using vr::CArchive;
+using vr::CArchiveException;
+using namespace vrtest;
+
+namespace {
+
+Bytes Stored(const wxString& text)
+{
+    CArchive ar;
+    ar.WriteString(text);
+    return ar.Bytes();
+}
+
+wxString Loaded(const Bytes& bytes)
+{
+    CArchive ar(bytes);
+    wxString s = ar.ReadString();
+    EXPECT_TRUE(ar.AtEnd());
+    return s;
+}
+
+} // namespace
+
+TEST(Archive, IntegersAreLittleEndian)
+{
+    CArchive ar;
+    ar.WriteByte(0x7F);
+    ar.WriteWord(0x1234);
+    ar.WriteDWord(0xA1B2C3D4);
+    ar.WriteInt(-2);
+    ar.WriteFloat(1.5f);
+    ar.WriteDouble(-0.25);
+    const Bytes expected = {0x7F, 0x34, 0x12, 0xD4, 0xC3, 0xB2, 0xA1, 0xFE, 0xFF, 0xFF, 0xFF,
+                            0x00, 0x00, 0xC0, 0x3F, // 1.5f
+                            0, 0, 0, 0, 0, 0, 0xD0, 0xBF}; // -0.25
+    EXPECT_EQ(Hex(ar.Bytes()), Hex(expected));
+
+    CArchive in(expected);
+    EXPECT_EQ(in.ReadByte(), 0x7F);
+    EXPECT_EQ(in.ReadWord(), 0x1234);
+    EXPECT_EQ(in.ReadDWord(), 0xA1B2C3D4u);
+    EXPECT_EQ(in.ReadInt(), -2);
+    EXPECT_EQ(in.ReadFloat(), 1.5f);
+    EXPECT_EQ(in.ReadDouble(), -0.25);
+    EXPECT_TRUE(in.AtEnd());
+}
+
+// The length prefix at each boundary: one byte up to 254, 0xFF and a WORD up to 65533, and
+// 0xFF 0xFFFF and a DWORD from 65534 on.
+TEST(Archive, StringLengthPrefixes)
+{
+    struct Case
+    {
+        size_t length;
+        Bytes prefix;
+    };
+    const Case cases[] = {
+        {0, {0x00}},
+        {3, {0x03}},
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {256, {0xFF, 0x00, 0x01}},
+        {65533, {0xFF, 0xFD, 0xFF}},
+        {65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, {0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        const wxString text(wxUniChar('a'), c.length);
+        const Bytes expected = Concat({c.prefix, Repeat('a', c.length)});
+        EXPECT_EQ(Stored(text), expected);
+        EXPECT_EQ(Loaded(expected), text);
+    }
+}
+
+TEST(Archive, Cp1252Texts)
+{
+    // "é" is the one byte E9, "€" is 80; the undefined byte 81 survives a round trip.
+    EXPECT_EQ(Stored(U8("é")), (Bytes{0x01, 0xE9}));
+    EXPECT_EQ(Stored(U8("€5")), (Bytes{0x02, 0x80, '5'}));
+    EXPECT_EQ(Loaded(Bytes{0x03, 'C', 0xE9, 0x9C}), U8("Céœ"));
+    EXPECT_EQ(Loaded(Bytes{0x01, 0x81}), wxString(wxUniChar(0x81)));
+    EXPECT_EQ(Stored(wxString(wxUniChar(0x81))), (Bytes{0x01, 0x81}));
+}
+
+TEST(Archive, TextOutsideTheCodePageUsesUtf16Form)
+{
+    // "Ж" (U+0416) and an emoji (a surrogate pair): FF FE FF, the length in UTF-16 units, then
+    // the units little-endian.
+    const wxString text = U8("aЖ😀");
+    const Bytes expected = {0xFF, 0xFE, 0xFF, 0x04, 'a', 0x00, 0x16, 0x04,
+                            0x3D, 0xD8, 0x00, 0xDE};
+    EXPECT_EQ(Stored(text), expected);
+    EXPECT_EQ(Loaded(expected), text);
+
+    // A long UTF-16 text takes the WORD prefix after the marker.
+    const wxString longText = wxString(wxUniChar(0x416), 300);
+    const Bytes stored = Stored(longText);
+    ASSERT_GE(stored.size(), 6u);
+    EXPECT_EQ(Hex(Bytes(stored.begin(), stored.begin() + 6)), "FF FE FF FF 2C 01");
+    EXPECT_EQ(stored.size(), 6u + 600u);
+    EXPECT_EQ(Loaded(stored), longText);
+}
+
+TEST(Archive, Counts)
+{
+    struct Case
+    {
+        uint32_t count;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {0, {0x00, 0x00}},
+        {0xFFFE, {0xFE, 0xFF}},
+        {0xFFFF, {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+        {0x12345, {0xFF, 0xFF, 0x45, 0x23, 0x01, 0x00}},
+    };
+    for (const Case& c : cases) {
+        CArchive ar;
+        ar.WriteCount(c.count);
+        EXPECT_EQ(ar.Bytes(), c.bytes);
+        CArchive in(c.bytes);
+        EXPECT_EQ(in.ReadCount(), c.count);
+    }
+}
+
+TEST(Archive, DamagedInputFailsCleanly)
+{
+    const Bytes cases[] = {
+        {},                                   // nothing at all
+        {0x05, 'a', 'b'},                     // text shorter than its length
+        {0xFF, 0x10},                         // prefix cut inside its WORD
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, // 2 GB claimed by 7 bytes
+        {0xFF, 0xFE, 0xFF, 0x02, 'a', 0x00},  // UTF-16 text cut short
+        {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF}, // the marker twice
+    };
+    for (const Bytes& b : cases) {
+        SCOPED_TRACE(Hex(b));
+        CArchive in(b);
+        EXPECT_THROW(in.ReadString(), CArchiveException);
+    }
+    CArchive shortWord(Bytes{0x01});
+    EXPECT_THROW(shortWord.ReadWord(), CArchiveException);
+    CArchive shortDouble(Bytes{1, 2, 3, 4, 5, 6, 7});
+    EXPECT_THROW(shortDouble.ReadDouble(), CArchiveException);
+
+    // A count is checked against the bytes left before anything is allocated for it.
+    CArchive counted(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 1, 2, 3});
+    const uint32_t n = counted.ReadCount();
+    EXPECT_EQ(n, 0x0FFFFFFFu);
+    EXPECT_THROW(counted.CheckCount(n, 1), CArchiveException);
+    EXPECT_NO_THROW(counted.CheckCount(3, 1));
+    EXPECT_THROW(counted.CheckCount(2, 2), CArchiveException);
+    EXPECT_THROW(counted.ReadBlock(0xFFFFFFFFFFull), CArchiveException);
+}

@@ -1,0 +1,82 @@
+#include "tests/common/TestUtil.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace vrtest {
+
+TempDir::TempDir()
+{
+    std::string tmpl = "/tmp/vrtest.XXXXXX";
+    if (const char* t = std::getenv("TMPDIR"); t && *t)
+        tmpl = std::string(t) + "/vrtest.XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data()))
+        std::abort();
+    m_path = wxString::FromUTF8(buf.data()) + wxS("/");
+}
+
+TempDir::~TempDir() { wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE); }
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes Ascii(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes Repeat(uint8_t byte, size_t count) { return Bytes(count, byte); }
+
+std::string Hex(const Bytes& bytes)
+{
+    std::string out;
+    char buf[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%02X", bytes[i]);
+        if (i)
+            out += ' ';
+        out += buf;
+    }
+    return out;
+}
+
+bool WriteFile(const wxString& path, const std::string& bytes)
+{
+    std::ofstream f(path.fn_str(), std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+std::string ReadFile(const wxString& path)
+{
+    std::ifstream f(path.fn_str(), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+wxString TestDataDir()
+{
+    wxString d;
+    wxGetEnv(wxS("VR_TEST_DATA"), &d);
+    return d + wxS("/");
+}
+
+wxString BinDir()
+{
+    wxString d;
+    wxGetEnv(wxS("VR_BIN_DIR"), &d);
+    return d + wxS("/");
+}
+
+} // namespace vrtest

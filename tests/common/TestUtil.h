@@ -1,0 +1,46 @@
+#pragma once
+// Helpers shared by the tests: temporary folders, bytes written by hand, files.
+#include <wx/string.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace vrtest {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    // The folder with a trailing separator.
+    const wxString& Path() const { return m_path; }
+    wxString File(const wxString& name) const { return m_path + name; }
+
+private:
+    wxString m_path;
+};
+
+using Bytes = std::vector<uint8_t>;
+
+// Bytes from a list of values and texts, as tests write expected layouts by hand.
+Bytes Concat(std::initializer_list<Bytes> parts);
+Bytes Ascii(const std::string& s);
+Bytes Repeat(uint8_t byte, size_t count);
+std::string Hex(const Bytes& bytes);
+
+bool WriteFile(const wxString& path, const std::string& bytes);
+std::string ReadFile(const wxString& path);
+
+// The test data folder (tests/data) and the build's bin folder.
+wxString TestDataDir();
+wxString BinDir();
+
+// wxString from a UTF-8 literal.
+inline wxString U8(const char* s) { return wxString::FromUTF8(s); }
+
+} // namespace vrtest
