@@ -1,0 +1,173 @@
+#include "base/SettingsStore.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <thread>
+
+using vr::CSettingsStore;
+using namespace vrtest;
+
+namespace {
+
+struct Mode
+{
+    bool portable;
+    const char* name;
+};
+
+void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
+
+class SettingsBothModes : public ::testing::TestWithParam<Mode>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().portable) {
+            path = dir.File(wxS("settings.ini"));
+            store.Configure(true, path);
+        } else {
+            wxSetEnv(wxS("XDG_CONFIG_HOME"), dir.Path() + wxS("config"));
+            store.Configure(false, wxString());
+            path = dir.Path() + wxS("config/vandrel/settings.ini");
+        }
+        ASSERT_EQ(store.GetPath(), path);
+    }
+
+    TempDir dir;
+    wxString path;
+    CSettingsStore store;
+};
+
+} // namespace
+
+TEST_P(SettingsBothModes, WritesTheIniTextForm)
+{
+    EXPECT_TRUE(store.WriteSettingInt(wxS("Settings"), wxS("EmptyYear"), -5));
+    EXPECT_TRUE(store.WriteSettingBool(wxS("Settings"), wxS("CreateBackup"), true));
+    EXPECT_TRUE(store.WriteSettingString(wxS("Language"), wxS("Language"), U8("Français")));
+    EXPECT_TRUE(store.WriteSettingBool(wxS("Settings"), wxS("AutoFill"), false));
+    EXPECT_TRUE(store.WriteSettingIntByIndex(wxS("ViewFilter"), 12, 3));
+    EXPECT_EQ(ReadFile(path), "[Settings]\nEmptyYear=-5\nCreateBackup=1\nAutoFill=0\n\n"
+                              "[Language]\nLanguage=Fran\xC3\xA7" "ais\n\n"
+                              "[ViewFilter]\n12=3\n");
+
+    EXPECT_EQ(store.GetSettingInt(wxS("Settings"), wxS("EmptyYear"), 0), -5);
+    EXPECT_TRUE(store.GetSettingBool(wxS("Settings"), wxS("CreateBackup"), false));
+    EXPECT_FALSE(store.GetSettingBool(wxS("Settings"), wxS("AutoFill"), true));
+    EXPECT_EQ(store.GetSettingString(wxS("Language"), wxS("Language"), wxS("n/a")), U8("Français"));
+    EXPECT_EQ(store.GetSettingIntByIndex(wxS("ViewFilter"), 12, 0), 3);
+}
+
+TEST_P(SettingsBothModes, MissingKeysGiveTheDefault)
+{
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 42), 42);
+    EXPECT_TRUE(store.GetSettingBool(wxS("S"), wxS("K"), true));
+    const wxString longDefault(wxUniChar('d'), 6000);
+    EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("K"), longDefault), longDefault);
+    EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("K"), wxString()), wxString());
+    store.WriteSettingString(wxS("S"), wxS("Other"), wxS("x"));
+    EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("K"), wxS("dflt")), wxS("dflt"));
+}
+
+TEST_P(SettingsBothModes, SectionsAndKeysIgnoreCase)
+{
+    store.WriteSettingString(wxS("Settings"), wxS("DlgSnap"), wxS("1"));
+    store.WriteSettingString(wxS("SETTINGS"), wxS("dlgsnap"), wxS("0"));
+    EXPECT_EQ(store.GetSettingInt(wxS("settings"), wxS("DLGSNAP"), 7), 0);
+    // the key keeps the spelling it was first written with
+    EXPECT_EQ(ReadFile(path), "[Settings]\nDlgSnap=0\n");
+}
+
+TEST_P(SettingsBothModes, ValuesKeepBlanksAndQuotes)
+{
+    const wxString values[] = {wxS("  padded  "), wxS("\"quoted\""), wxS("a=b;c"), wxString()};
+    for (const wxString& v : values) {
+        store.WriteSettingString(wxS("S"), wxS("K"), v);
+        EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("K"), wxS("dflt")), v);
+    }
+}
+
+TEST_P(SettingsBothModes, IntegersReadLikeTheProfileFunctions)
+{
+    struct Case
+    {
+        const char* text;
+        int value;
+    };
+    const Case cases[] = {{"12", 12}, {" 7 ", 7}, {"-3", -3}, {"0x1F", 31}, {"12abc", 12},
+                          {"abc", 0}, {"", 0}, {"4294967295", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        store.WriteSettingString(wxS("S"), wxS("N"), wxString::FromUTF8(c.text));
+        EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("N"), 99), c.value);
+    }
+}
+
+TEST_P(SettingsBothModes, ReadsFilesWrittenElsewhere)
+{
+    // A Windows-written file: CR LF, Windows-1252 text, comments and blank lines kept on write.
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(path, "; comment\r\n[Export]\r\nTitle=Caf\xE9\r\n\r\n[Other]\r\nx=1\r\n"));
+    EXPECT_EQ(store.GetSettingString(wxS("export"), wxS("title"), wxString()), U8("Café"));
+    store.WriteSettingInt(wxS("Export"), wxS("Indent"), 1);
+    EXPECT_EQ(ReadFile(path), "; comment\n[Export]\nTitle=Caf\xC3\xA9\nIndent=1\n\n[Other]\nx=1\n");
+}
+
+TEST_P(SettingsBothModes, SeesChangesMadeOnDisk)
+{
+    store.WriteSettingInt(wxS("S"), wxS("K"), 1);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 1);
+    ASSERT_TRUE(WriteFile(path, "[S]\nK=22\n"));
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SettingsBothModes,
+                         ::testing::Values(Mode{true, "portable"}, Mode{false, "user"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Settings, PortableTextsReadBackCutTo4999Characters)
+{
+    TempDir dir;
+    CSettingsStore portable;
+    portable.Configure(true, dir.File(wxS("settings.ini")));
+    const wxString longText(wxUniChar('x'), 6000);
+    portable.WriteSettingString(wxS("S"), wxS("K"), longText);
+    EXPECT_EQ(portable.GetSettingString(wxS("S"), wxS("K"), wxString()).length(), 4999u);
+
+    CSettingsStore user;
+    wxSetEnv(wxS("XDG_CONFIG_HOME"), dir.Path() + wxS("config"));
+    user.Configure(false, wxString());
+    user.WriteSettingString(wxS("S"), wxS("K"), longText);
+    EXPECT_EQ(user.GetSettingString(wxS("S"), wxS("K"), wxString()), longText);
+}
+
+TEST(Settings, UserFileFollowsXdgConfigHome)
+{
+    TempDir dir;
+    wxSetEnv(wxS("XDG_CONFIG_HOME"), dir.Path() + wxS("cfg"));
+    EXPECT_EQ(CSettingsStore::UserSettingsPath(), dir.Path() + wxS("cfg/vandrel/settings.ini"));
+    wxSetEnv(wxS("XDG_CONFIG_HOME"), wxString());
+    wxSetEnv(wxS("HOME"), dir.Path() + wxS("home"));
+    EXPECT_EQ(CSettingsStore::UserSettingsPath(), dir.Path() + wxS("home/.config/vandrel/settings.ini"));
+}
+
+TEST(Settings, ConcurrentWritersLoseNothing)
+{
+    TempDir dir;
+    CSettingsStore store;
+    store.Configure(true, dir.File(wxS("settings.ini")));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&store, t] {
+            for (int i = 0; i < 25; ++i)
+                store.WriteSettingInt(wxString::Format(wxS("T%d"), t), wxString::Format(wxS("K%d"), i), i);
+        });
+    for (auto& th : threads)
+        th.join();
+    for (int t = 0; t < 4; ++t)
+        for (int i = 0; i < 25; ++i)
+            EXPECT_EQ(store.GetSettingInt(wxString::Format(wxS("T%d"), t), wxString::Format(wxS("K%d"), i), -1), i);
+}
