@@ -6,6 +6,7 @@
 #include "res/StringTable.h"
 
 #include <wx/dir.h>
+#include <wx/wxcrt.h>
 #include <wx/filename.h>
 
 #include <algorithm>

@@ -1,0 +1,137 @@
+#include "base/ProgramDir.h"
+#include "model/HtmlTemplate.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+
+using vr::CHtmlTemplate;
+using namespace vrtest;
+
+TEST(HtmlTemplate, FillsLowerAndUpperCaseKeys)
+{
+    CHtmlTemplate t(wxS("<b>[title]</b> [TITLE] [Title] [year]"), CHtmlTemplate::ModeRaw);
+    EXPECT_TRUE(t.SetValue(wxS("[title]"), wxS("Thaler")));
+    EXPECT_EQ(t.Text(), wxS("<b>Thaler</b> Thaler [Title] [year]"));
+    // "[Title]" is still there, so more may follow
+    EXPECT_TRUE(t.SetValue(wxS("[year]"), wxS("1780")));
+    EXPECT_EQ(t.Text(), wxS("<b>Thaler</b> Thaler [Title] 1780"));
+}
+
+TEST(HtmlTemplate, AfterTheLastPlaceholderNothingChanges)
+{
+    CHtmlTemplate t(wxS("[a] text [b] tail"), CHtmlTemplate::ModeRaw);
+    EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("B")));
+    EXPECT_FALSE(t.SetValue(wxS("[a]"), wxS("A")));
+    EXPECT_EQ(t.Text(), wxS("A text B tail"));
+    EXPECT_FALSE(t.SetValue(wxS("[a]"), wxS("again")));
+    EXPECT_EQ(t.Text(), wxS("A text B tail"));
+}
+
+TEST(HtmlTemplate, InsertedTextIsNeverSearchedAgain)
+{
+    CHtmlTemplate t(wxS("<h1>[title]</h1>[TITLE]"), CHtmlTemplate::ModeRaw);
+    t.SetValue(wxS("[title]"), wxS("[title] [TITLE] [title]"));
+    EXPECT_EQ(t.Text(), wxS("<h1>[title] [TITLE] [title]</h1>[title] [TITLE] [title]"));
+}
+
+TEST(HtmlTemplate, ValuesByMode)
+{
+    struct Case
+    {
+        int mode;
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "a\r\nb(c) 2024", "a<br>b&#169; 2024"},
+        {1, "x\ry\nz (TM) (R)", "x<br>y<br>z &#153; &#174;"},
+        // plain values are escaped once, before the symbols go in
+        {0, "Tom & Jerry <1950> \"q\"", "Tom &amp; Jerry &lt;1950&gt; &quot;q&quot;"},
+        {2, "a\r\nb(c) <b>", "a\r\nb(c) <b>"},
+        {0, "", ""},
+    };
+    for (const Case& c : cases) {
+        CHtmlTemplate t(wxS("[v]|"), c.mode);
+        t.SetValue(wxS("[v]"), wxString::FromUTF8(c.value));
+        EXPECT_EQ(t.Text(), wxString::FromUTF8(c.expected) + wxS("|")) << c.value;
+    }
+    CHtmlTemplate other(wxS("[v]"), 5);
+    EXPECT_TRUE(other.SetValue(wxS("[v]"), wxS("x")));
+    EXPECT_EQ(other.Text(), wxS("[v]"));
+    CHtmlTemplate markup(wxS("[v]"), 0);
+    markup.SetHtml(wxS("[v]"), wxS("<a href=\"x\">y</a>"));
+    EXPECT_EQ(markup.Text(), wxS("<a href=\"x\">y</a>"));
+}
+
+TEST(HtmlTemplate, NumbersAndYesNo)
+{
+    CHtmlTemplate t(wxS("[n] [i] [y] [no]"), 0);
+    t.SetNumber(wxS("[n]"), 4000000000ul);
+    t.ReplaceTagNumber(wxS("[i]"), -7);
+    t.SetYesNo(wxS("[y]"), true);
+    t.SetYesNo(wxS("[no]"), false);
+    EXPECT_EQ(t.Text(), wxS("4000000000 -7 Yes No"));
+}
+
+TEST(HtmlTemplate, CutBlock)
+{
+    const CHtmlTemplate t(wxS("head<!--<vr_images>-->row[x]<!--</vr_images>-->tail"), 2);
+    CHtmlTemplate before(0), inner(0), after(0);
+    ASSERT_TRUE(t.CutBlock(wxS("vr_images"), before, inner, after));
+    EXPECT_EQ(before.Text(), wxS("head"));
+    EXPECT_EQ(inner.Text(), wxS("row[x]"));
+    EXPECT_EQ(after.Text(), wxS("tail"));
+    EXPECT_EQ(inner.GetMode(), 2);
+
+    const CHtmlTemplate open(wxS("a<!--<blk>-->b"), 0);
+    CHtmlTemplate b1(wxS("keep1"), 0), b2(wxS("keep2"), 0), b3(wxS("keep3"), 0);
+    EXPECT_FALSE(open.CutBlock(wxS("blk"), b1, b2, b3));
+    EXPECT_EQ(b1.Text() + b2.Text() + b3.Text(), wxS("keep1keep2keep3"));
+}
+
+TEST(HtmlTemplate, Tidy)
+{
+    struct Case
+    {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Word (n/a),  1999,", "Word , 1999"},
+        {"Coin ()  (-) (N/A)", "Coin"},
+        {", Thaler, (1780)", " Thaler (1780)"},
+        {"a    b", "a  b"},
+        {",, x ,,", " x "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHtmlTemplate::Tidy(wxString::FromUTF8(c.in)), wxString::FromUTF8(c.out)) << c.in;
+    CHtmlTemplate t(wxS(" A (n/a) "), 0);
+    EXPECT_EQ(t.GetText(true), wxS("A"));
+}
+
+TEST(ViewTemplates, CatalogueOfTheFolder)
+{
+    TempDir dir;
+    vr::SetProgramDirOverride(dir.Path());
+    const wxString folder = vr::CViewTemplateList::GetFolder();
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700, wxPATH_MKDIR_FULL));
+    WriteFile(folder + wxS("classic.html"),
+              "<html><!--\n[German]\nTitle=Klassisch\n[English]\nTitle = Classic view \n"
+              "Description=The classic page\n-->\n</html>\n");
+    WriteFile(folder + wxS("big_pictures%20two.html"), "<html></html>");
+    WriteFile(folder + wxS("preview.temporary.html"), "x");
+    vr::CViewTemplateList list;
+    ASSERT_TRUE(list.Load());
+    ASSERT_EQ(list.GetCount(), 2u);
+    EXPECT_EQ(list.GetAt(0).title, wxS("Big pictures two"));
+    EXPECT_EQ(list.GetAt(0).description, wxString());
+    EXPECT_EQ(list.GetAt(1).title, wxS("Classic view"));
+    EXPECT_EQ(list.GetAt(1).description, wxS("The classic page"));
+
+    for (int i = 0; i < 31; ++i)
+        WriteFile(folder + wxString::Format(wxS("t%02d.html"), i), "");
+    list.Reload();
+    EXPECT_EQ(list.GetCount(), 29u);
+    vr::SetProgramDirOverride(wxString());
+}
