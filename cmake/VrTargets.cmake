@@ -6,10 +6,14 @@ function(vr_make_wx_target name)
   target_link_libraries(${name} INTERFACE ${wxWidgets_LIBRARIES})
 endfunction()
 
-# A headless library: every .cpp of the folder, no display needed.
+# A headless library: every .cpp of the folder (and of EXTRA_DIRS), no display needed.
 function(vr_headless_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_DIRS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(d ${ARG_EXTRA_DIRS})
+    file(GLOB _s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${d}/*.cpp)
+    list(APPEND _src ${_s})
+  endforeach()
   if(NOT _src)
     # nothing built here yet: keep the name so dependants link
     add_library(${name} INTERFACE)
