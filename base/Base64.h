@@ -1,0 +1,25 @@
+#pragma once
+// Base64 with the standard alphabet and "=" padding (RFC 4648), on one line.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+// Encodes `count` bytes into `target` followed by a terminating zero. Returns the number of
+// characters without the zero, or -1 when the text and its zero do not fit in `targetSize`.
+int Base64Encode(const void* data, size_t count, char* target, size_t targetSize);
+
+// Decodes `text` into `target`; white space is skipped everywhere. Returns the number of bytes,
+// or -1 for a character outside the alphabet, misplaced or missing padding, a target too small,
+// or (with a target) padding after bits that are not zero. With no target it only counts.
+int Base64Decode(std::string_view text, uint8_t* target, size_t targetSize);
+
+// The same on whole strings.
+std::string Base64EncodeBytes(std::string_view bytes);
+std::optional<std::vector<uint8_t>> Base64DecodeBytes(std::string_view text);
+
+} // namespace vr

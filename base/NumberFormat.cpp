@@ -1,0 +1,106 @@
+#include "base/NumberFormat.h"
+
+#include "base/LangString.h"
+#include "base/SettingsStore.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <cwctype>
+#include <locale.h>
+#include <wctype.h>
+
+namespace vr {
+
+namespace {
+
+// printf's "%0.Nf" without the locale: to_chars rounds the exact binary value the same way.
+std::string Fixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    char buf[512];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0");
+}
+
+// Lower case by Unicode's rules whatever locale the program runs in (the built-in C.UTF-8
+// locale knows them; plain towlower in the "C" locale only knows ASCII).
+wint_t FoldCase(wint_t c)
+{
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return utf8 ? towlower_l(c, utf8) : std::towlower(c);
+}
+
+int CompareNoCase(const wxString& a, const wxString& b)
+{
+    wxString::const_iterator i = a.begin(), j = b.begin();
+    for (; i != a.end() && j != b.end(); ++i, ++j) {
+        const wint_t x = FoldCase(static_cast<wint_t>((*i).GetValue()));
+        const wint_t y = FoldCase(static_cast<wint_t>((*j).GetValue()));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (i == a.end())
+        return j == b.end() ? 0 : -1;
+    return 1;
+}
+
+wxString TrimDecimals(std::string text)
+{
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    if (text.size() > 2 && text[text.size() - 2] == '.')
+        text.push_back('0');
+    return wxString::FromAscii(text.c_str());
+}
+
+} // namespace
+
+wxString FormatFloat(float value, int decimals)
+{
+    return TrimDecimals(Fixed(static_cast<double>(value), decimals == 4 ? 4 : 2));
+}
+
+wxString FormatDouble(double value)
+{
+    return TrimDecimals(Fixed(value, 2));
+}
+
+wxString FormatDoubleOrEmpty(double value)
+{
+    return value == 0.0 ? wxString() : FormatDouble(value);
+}
+
+wxString FormatPercent(float value)
+{
+    return FormatFloat(value, 2) + wxS(" %");
+}
+
+wxString FormatYear(int year, bool isSet)
+{
+    if (isSet)
+        return wxString::Format(wxS("%d"), year);
+    return GetSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("N/A"));
+}
+
+bool IsYesText(const wxString& text)
+{
+    static const wxChar* const kWords[] = {wxS("+"), wxS("1"), wxS("yes"), wxS("y"), wxS("x")};
+    for (const wxChar* word : kWords) {
+        if (CompareNoCase(text, word) == 0)
+            return true;
+    }
+    return !text.empty() && CompareNoCase(text, GetYesText()) == 0;
+}
+
+int CompareText(const wxString& a, const wxString& b, bool caseSensitive)
+{
+    return caseSensitive ? a.Cmp(b) : CompareNoCase(a, b);
+}
+
+} // namespace vr

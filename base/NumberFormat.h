@@ -1,0 +1,27 @@
+#pragma once
+// Number and word texts shared by list cells, exports and templates. Decimals always use "."
+// whatever the locale, as the export files and stored texts expect.
+#include <wx/string.h>
+
+namespace vr {
+
+// The value with two decimals (four when `decimals` is 4), trailing zeros and a trailing "."
+// removed, a single remaining decimal padded to two: 12.5 -> "12.50", 12.0 -> "12".
+wxString FormatFloat(float value, int decimals = 2);
+// The same with two decimals, for doubles.
+wxString FormatDouble(double value);
+// Empty for exactly 0.0, else FormatDouble.
+wxString FormatDoubleOrEmpty(double value);
+// FormatFloat's text followed by " %": 100 -> "100 %".
+wxString FormatPercent(float value);
+// The year in decimal when set, else the "Settings"/"EmptyYear" text ("N/A" by default).
+wxString FormatYear(int year, bool isSet);
+
+// True for "+", "1", "yes", "y", "x" and the interface's Yes word, ignoring case (imported
+// data and boolean XML elements).
+bool IsYesText(const wxString& text);
+
+// Negative, 0 or positive; exact when `caseSensitive`, else ignoring case (column sorting).
+int CompareText(const wxString& a, const wxString& b, bool caseSensitive);
+
+} // namespace vr

@@ -1,0 +1,88 @@
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using namespace vr;
+
+TEST(NumberFormat, DecimalTexts)
+{
+    struct Case
+    {
+        float value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12.5f, 2, "12.50"},   {12.0f, 2, "12"},      {0.5f, 2, "0.50"},   {100.0f, 2, "100"},
+        {-0.5f, 2, "-0.50"},   {0.0f, 2, "0"},        {1.234f, 4, "1.234"}, {1.2f, 4, "1.20"},
+        {1.23456f, 4, "1.2346"}, {1.23456f, 2, "1.23"}, {1.235f, 3, "1.24"}, // 3: two decimals
+        {0.001f, 2, "0"},      {-3.1f, 2, "-3.10"},   {10.05f, 4, "10.05"}, {1234567.0f, 2, "1234567"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " / " << c.decimals);
+        EXPECT_EQ(FormatFloat(c.value, c.decimals), wxString(c.text));
+    }
+}
+
+TEST(NumberFormat, DoublesAndPercent)
+{
+    EXPECT_EQ(FormatDouble(12.5), wxS("12.50"));
+    EXPECT_EQ(FormatDouble(2.999), wxS("3"));
+    EXPECT_EQ(FormatDouble(-7.25), wxS("-7.25"));
+    EXPECT_EQ(FormatDoubleOrEmpty(0.0), wxS(""));
+    EXPECT_EQ(FormatDoubleOrEmpty(3.0), wxS("3"));
+    EXPECT_EQ(FormatDoubleOrEmpty(0.001), wxS("0"));
+    EXPECT_EQ(FormatPercent(33.333f), wxS("33.33 %"));
+    EXPECT_EQ(FormatPercent(5.0f), wxS("5 %"));
+    EXPECT_EQ(FormatPercent(100.0f), wxS("100 %"));
+    EXPECT_EQ(FormatPercent(12.5f), wxS("12.50 %"));
+}
+
+// Stored and exported numbers keep "." even when the user's locale writes decimals otherwise.
+TEST(NumberFormat, IgnoresLocaleDecimalSeparator)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    EXPECT_EQ(FormatFloat(12.5f), wxS("12.50"));
+    EXPECT_EQ(FormatDouble(0.25), wxS("0.25"));
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(NumberFormat, Year)
+{
+    vrtest::TempDir dir;
+    CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+    EXPECT_EQ(FormatYear(1999, true), wxS("1999"));
+    EXPECT_EQ(FormatYear(-44, true), wxS("-44"));
+    EXPECT_EQ(FormatYear(0, true), wxS("0"));
+    EXPECT_EQ(FormatYear(0, false), wxS("N/A"));
+    EXPECT_EQ(FormatYear(1999, false), wxS("N/A"));
+    WriteSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("?"));
+    EXPECT_EQ(FormatYear(0, false), wxS("?"));
+    CSettingsStore::Get().ConfigureFromContext();
+}
+
+TEST(NumberFormat, YesTexts)
+{
+    for (const char* yes : {"YES", "yes", "Yes", "X", "x", "+", "1", "y", "Y"})
+        EXPECT_TRUE(IsYesText(wxString(yes))) << yes;
+    for (const char* no : {"no", "0", "", " yes", "yes ", "true", "-", "xx", "11"})
+        EXPECT_FALSE(IsYesText(wxString(no))) << '"' << no << '"';
+}
+
+TEST(NumberFormat, CompareText)
+{
+    EXPECT_EQ(CompareText(wxS("abc"), wxS("abc"), true), 0);
+    EXPECT_LT(CompareText(wxS("ABC"), wxS("abc"), true), 0);
+    EXPECT_EQ(CompareText(wxS("ABC"), wxS("abc"), false), 0);
+    EXPECT_LT(CompareText(wxS("apple"), wxS("Banana"), false), 0);
+    EXPECT_GT(CompareText(wxS("apple"), wxS("Banana"), true), 0);
+    EXPECT_LT(CompareText(wxS(""), wxS("a"), false), 0);
+    EXPECT_EQ(CompareText(vrtest::U8("\xC3\x84pfel"), vrtest::U8("\xC3\xA4PFEL"), false), 0);
+}
