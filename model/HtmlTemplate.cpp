@@ -3,7 +3,9 @@
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 #include "base/LangString.h"
+#include "base/NumberFormat.h"
 #include "base/ProgramDir.h"
+#include "model/ItemPrices.h"
 
 #include <wx/dir.h>
 #include <wx/wxcrt.h>
@@ -169,6 +171,27 @@ bool CHtmlTemplate::ReplaceTagNumber(const wxString& key, int value)
 bool CHtmlTemplate::SetYesNo(const wxString& key, bool flag)
 {
     return FillRaw(key, flag ? GetYesText() : GetNoText());
+}
+
+bool CHtmlTemplate::ReplaceTagPercent(const wxString& key, double part, double total)
+{
+    if (total == 0.0)
+        return ClearValue(key);
+    return FillRaw(key, FormatPercent(static_cast<float>(part * 100.0 / total)));
+}
+
+bool CHtmlTemplate::ReplaceTagRatio(const wxString& key, float a, float b)
+{
+    if (b == 0.0f)
+        return ClearValue(key);
+    return FillRaw(key, FormatFloat(a / b, 2));
+}
+
+bool CHtmlTemplate::ReplaceTagPrice(const wxString& key, float amount, float divisor)
+{
+    const wxString emptyText = GetEmptyPriceText();
+    const wxString text = divisor != 0.0f ? FormatPrice(amount / divisor, emptyText, 2) : emptyText;
+    return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? EscapeForHtml(text) : text);
 }
 
 wxString CHtmlTemplate::Tidy(const wxString& text)

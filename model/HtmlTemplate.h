@@ -38,6 +38,14 @@ public:
     bool SetNumber(const wxString& key, unsigned long count);
     bool ReplaceTagNumber(const wxString& key, int value);
     bool SetYesNo(const wxString& key, bool flag);
+    // part * 100 / total as a percent text ("33.33 %"); the key emptied when total is 0.
+    bool ReplaceTagPercent(const wxString& key, double part, double total);
+    // a / b with two decimals; the key emptied when b is 0.
+    bool ReplaceTagRatio(const wxString& key, float a, float b);
+    // amount / divisor as a price text ("$ 12.50"), the "Settings"/"EmptyPrice" text for a zero
+    // price or a zero divisor. In the HTML modes the text is escaped: the sign and the empty
+    // text are the user's settings.
+    bool ReplaceTagPrice(const wxString& key, float amount, float divisor);
     // Text inserted unprepared (the typed fills of the value classes end here).
     bool FillRaw(const wxString& key, const wxString& value);
     // Whether the key, as given, occurs at or after the search position.

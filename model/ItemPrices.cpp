@@ -1,0 +1,102 @@
+#include "model/ItemPrices.h"
+
+#include "base/Archive.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kPricesVersion = 2;
+
+int CompareSet(float a, float b)
+{
+    const bool hasA = a != 0.0f;
+    const bool hasB = b != 0.0f;
+    if (hasA && hasB)
+        return a > b ? 1 : (a < b ? -1 : 0);
+    if (hasA)
+        return 1;
+    return hasB ? -1 : 0;
+}
+
+bool SideContains(float value, const wxString& valueText, const wxString& text)
+{
+    if (value != 0.0f)
+        return valueText == text;
+    return text.IsSameAs(wxS("Free"), false);
+}
+
+} // namespace
+
+wxString GetEmptyPriceText()
+{
+    return GetSettingString(wxS("Settings"), wxS("EmptyPrice"), wxS("Free"));
+}
+
+wxString FormatPrice(float value, const wxString& emptyText, int decimals)
+{
+    if (value == 0.0f)
+        return emptyText;
+    const wxString number = FormatFloat(value, decimals);
+    // "-0" too: a small negative value rounds to zero as well
+    if (number == wxS("0") || number == wxS("-0"))
+        return emptyText;
+    const wxString sign = GetSettingString(wxS("Settings"), wxS("PriceSign"), wxS("$"));
+    if (sign == wxS("$"))
+        return wxS("$ ") + number;
+    return number + wxS(" ") + sign;
+}
+
+wxString CItemPrices::GetPriceText() const
+{
+    return FormatPrice(m_price, GetEmptyPriceText(), 2);
+}
+
+wxString CItemPrices::GetCatalogPriceText() const
+{
+    return FormatPrice(m_catalogPrice, wxString(), 2);
+}
+
+bool CItemPrices::ContainsText(const wxString& text) const
+{
+    return SideContains(m_price, HasPrice() ? GetPriceText() : wxString(), text) ||
+           SideContains(m_catalogPrice, HasCatalogPrice() ? GetCatalogPriceText() : wxString(), text);
+}
+
+int CItemPrices::ComparePrice(const CItemPrices& other) const
+{
+    return CompareSet(m_price, other.m_price);
+}
+
+int CItemPrices::CompareCatalogPrice(const CItemPrices& other) const
+{
+    return CompareSet(m_catalogPrice, other.m_catalogPrice);
+}
+
+bool CItemPrices::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(kPricesVersion);
+        ar.WriteFloat(m_price);
+        ar.WriteFloat(m_catalogPrice);
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version != 1 && version != 2)
+        return false;
+    float price = ar.ReadFloat();
+    float catalogPrice = ar.ReadFloat();
+    if (version == 1) {
+        if (ar.ReadDWord() == 0)
+            price = 0.0f;
+        if (ar.ReadDWord() == 0)
+            catalogPrice = 0.0f;
+    }
+    m_price = price;
+    m_catalogPrice = catalogPrice;
+    return true;
+}
+
+} // namespace vr

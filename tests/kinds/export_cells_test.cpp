@@ -1,0 +1,375 @@
+#include "kinds/ExportCells.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace vr;
+using vrtest::U8;
+
+namespace {
+
+constexpr ExportFormat kFormats[] = {
+    ExportFormat::Xml, ExportFormat::SpreadsheetHtml, ExportFormat::Text, ExportFormat::Csv,
+    ExportFormat::Rtf, ExportFormat::Html, ExportFormat::HtmlWithPictures, ExportFormat::Sql,
+};
+
+CExportOptions Options(ExportFormat format, bool headerRow = false)
+{
+    CExportOptions o;
+    o.format = format;
+    o.headerRow = headerRow;
+    return o;
+}
+
+using CellWriter = std::function<void(CTextSink&, const CExportOptions&)>;
+
+std::string Written(const CellWriter& write, const CExportOptions& o)
+{
+    CStringSink sink;
+    write(sink, o);
+    return sink.Bytes();
+}
+
+} // namespace
+
+// Every writer in every format: XML, format 1, text, CSV, RTF, HTML, HTML with pictures, SQL.
+TEST(ExportCells, EveryWriterInEveryFormat)
+{
+    struct Case
+    {
+        const char* name;
+        CellWriter write;
+        const char* expected[8];
+    };
+    const Case cases[] = {
+        {"text", [](CTextSink& f, const CExportOptions& o) { WriteExportCell(f, o, wxS("Title"), wxS("Thaler")); },
+         {"<Title>Thaler</Title>\r\n", "\t\t<td x:str>Thaler</td>\r\n", "Thaler, ", "Thaler;", "",
+          "\t\t<td nowrap>Thaler</td>\r\n", "\t\t<td nowrap>Thaler</td>\r\n", ""}},
+        {"empty text", [](CTextSink& f, const CExportOptions& o) { WriteExportTextCell(f, o, wxS("Title"), wxString()); },
+         {"<Title />\r\n", "\t\t<td x:str></td>\r\n", ", ", ";", "", "\t\t<td nowrap></td>\r\n",
+          "\t\t<td nowrap></td>\r\n", ""}},
+        {"float 12.0", [](CTextSink& f, const CExportOptions& o) { WriteExportFloatCell(f, o, wxS("Price"), 12.0f); },
+         {"<Price>12</Price>\r\n", "\t\t<td x:str>12</td>\r\n", "12, ", "12;", "",
+          "\t\t<td nowrap>12</td>\r\n", "\t\t<td nowrap>12</td>\r\n", ""}},
+        {"float 0.0", [](CTextSink& f, const CExportOptions& o) { WriteExportFloatCell(f, o, wxS("Price"), 0.0f); },
+         {"<Price>0</Price>\r\n", "\t\t<td x:num>0</td>\r\n", "0, ", "0;", "",
+          "\t\t<td nowrap>0</td>\r\n", "\t\t<td nowrap>0</td>\r\n", ""}},
+        {"float -0.0", [](CTextSink& f, const CExportOptions& o) { WriteExportFloatCell(f, o, wxS("Price"), -0.0f); },
+         {"<Price>0</Price>\r\n", "\t\t<td x:num>0</td>\r\n", "0, ", "0;", "",
+          "\t\t<td nowrap>0</td>\r\n", "\t\t<td nowrap>0</td>\r\n", ""}},
+        {"float 12.5", [](CTextSink& f, const CExportOptions& o) { WriteExportFloatCell(f, o, wxS("Price"), 12.5f); },
+         {"<Price>12.50</Price>\r\n", "\t\t<td x:str>12.50</td>\r\n", "12.50, ", "12.50;", "",
+          "\t\t<td nowrap>12.50</td>\r\n", "\t\t<td nowrap>12.50</td>\r\n", ""}},
+        {"double 12.0", [](CTextSink& f, const CExportOptions& o) { WriteExportDoubleCell(f, o, wxS("Nominal"), 12.0); },
+         {"<Nominal>12</Nominal>\r\n", "\t\t<td x:str>12</td>\r\n", "12, ", "12;", "",
+          "\t\t<td nowrap>12</td>\r\n", "\t\t<td nowrap>12</td>\r\n", ""}},
+        {"double 0.0", [](CTextSink& f, const CExportOptions& o) { WriteExportDoubleCell(f, o, wxS("Nominal"), 0.0); },
+         {"<Nominal>0</Nominal>\r\n", "\t\t<td x:num>0</td>\r\n", "0, ", "0;", "",
+          "\t\t<td nowrap>0</td>\r\n", "\t\t<td nowrap>0</td>\r\n", ""}},
+        {"double 12.5", [](CTextSink& f, const CExportOptions& o) { WriteExportDoubleCell(f, o, wxS("Nominal"), 12.5); },
+         {"<Nominal>12.50</Nominal>\r\n", "\t\t<td x:str>12.50</td>\r\n", "12.50, ", "12.50;", "",
+          "\t\t<td nowrap>12.50</td>\r\n", "\t\t<td nowrap>12.50</td>\r\n", ""}},
+        {"unsigned", [](CTextSink& f, const CExportOptions& o) { WriteExportUnsignedCell(f, o, wxS("Index"), 4000000000u); },
+         {"<Index>4000000000</Index>\r\n", "\t\t<td x:num>4000000000</td>\r\n", "4000000000, ",
+          "4000000000;", "", "\t\t<td nowrap>4000000000</td>\r\n", "\t\t<td nowrap>4000000000</td>\r\n", ""}},
+        {"int", [](CTextSink& f, const CExportOptions& o) { WriteExportIntCell(f, o, wxS("runtime"), -7); },
+         {"<runtime>-7</runtime>\r\n", "\t\t<td x:num>-7</td>\r\n", "-7, ", "-7;", "",
+          "\t\t<td nowrap>-7</td>\r\n", "\t\t<td nowrap>-7</td>\r\n", ""}},
+        {"yes", [](CTextSink& f, const CExportOptions& o) { WriteExportYesNoCell(f, o, wxS("InUse"), true); },
+         {"<InUse>Yes</InUse>\r\n", "\t\t<td x:str>Yes</td>\r\n", "Yes, ", "Yes;", "",
+          "\t\t<td nowrap>Yes</td>\r\n", "\t\t<td nowrap>Yes</td>\r\n", ""}},
+        {"no", [](CTextSink& f, const CExportOptions& o) { WriteExportYesNoCell(f, o, wxS("InUse"), false); },
+         {"<InUse>No</InUse>\r\n", "\t\t<td x:str>No</td>\r\n", "No, ", "No;", "",
+          "\t\t<td nowrap>No</td>\r\n", "\t\t<td nowrap>No</td>\r\n", ""}},
+        {"rich text",
+         [](CTextSink& f, const CExportOptions& o) {
+             WriteExportRichTextCell(f, o, wxS("Comments"), wxS("<b>bold</b> &amp; more"), wxS("bold & more"));
+         },
+         {"<Comments>bold &amp; more</Comments>\r\n", "\t\t<td x:str>bold &amp; more</td>\r\n",
+          "bold & more, ", "bold & more;", "", "\t\t<td><b>bold</b> &amp; more</td>\r\n",
+          "\t\t<td><b>bold</b> &amp; more</td>\r\n", ""}},
+        {"empty rich text",
+         [](CTextSink& f, const CExportOptions& o) {
+             WriteExportRichTextCell(f, o, wxS("Comments"), wxString(), wxString());
+         },
+         {"<Comments />\r\n", "\t\t<td x:str></td>\r\n", ", ", ";", "", "\t\t<td nowrap></td>\r\n",
+          "\t\t<td nowrap></td>\r\n", ""}},
+        {"program markup",
+         [](CTextSink& f, const CExportOptions& o) {
+             WriteExportHtmlCell(f, o, wxS("Links"), wxS("<ul><li><a href=\"x\">a;b</a></li></ul>"));
+         },
+         {"<Links>&lt;ul&gt;&lt;li&gt;&lt;a href=&quot;x&quot;&gt;a;b&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;</Links>\r\n",
+          "\t\t<td x:str><ul><li><a href=\"x\">a;b</a></li></ul></td>\r\n",
+          "<ul><li><a href=\"x\">a;b</a></li></ul>, ",
+          "\"<ul><li><a href=\"\"x\"\">a;b</a></li></ul>\";", "",
+          "\t\t<td nowrap><ul><li><a href=\"x\">a;b</a></li></ul></td>\r\n",
+          "\t\t<td nowrap><ul><li><a href=\"x\">a;b</a></li></ul></td>\r\n", ""}},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < std::size(kFormats); ++i) {
+            SCOPED_TRACE(testing::Message() << c.name << ", format " << static_cast<int>(kFormats[i]));
+            EXPECT_EQ(Written(c.write, Options(kFormats[i])), c.expected[i]);
+        }
+    }
+}
+
+// The header row turns the cells of formats 7 and 8 into "th"; format 1 keeps "td".
+TEST(ExportCells, HeaderRowFlag)
+{
+    const CellWriter writers[] = {
+        [](CTextSink& f, const CExportOptions& o) { WriteExportTextCell(f, o, wxString(), wxS("Quality")); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportHtmlCell(f, o, wxString(), wxS("Quality")); },
+    };
+    for (const CellWriter& w : writers) {
+        EXPECT_EQ(Written(w, Options(ExportFormat::Html, true)), "\t\t<th nowrap>Quality</th>\r\n");
+        EXPECT_EQ(Written(w, Options(ExportFormat::HtmlWithPictures, true)), "\t\t<th nowrap>Quality</th>\r\n");
+        EXPECT_EQ(Written(w, Options(ExportFormat::SpreadsheetHtml, true)), "\t\t<td x:str>Quality</td>\r\n");
+    }
+    const CellWriter rich = [](CTextSink& f, const CExportOptions& o) {
+        WriteExportRichTextCell(f, o, wxString(), wxS("<i>c</i>"), wxS("c"));
+    };
+    EXPECT_EQ(Written(rich, Options(ExportFormat::Html, true)), "\t\t<th><i>c</i></th>\r\n");
+    EXPECT_EQ(Written(rich, Options(ExportFormat::Html, false)), "\t\t<td><i>c</i></td>\r\n");
+}
+
+// A cleared include flag writes nothing at all, in every format.
+TEST(ExportCells, ClearedIncludeFlagWritesNothing)
+{
+    const CellWriter writers[] = {
+        [](CTextSink& f, const CExportOptions& o) { WriteExportCell(f, o, wxS("a"), wxS("v"), false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportTextCell(f, o, wxS("a"), wxString(), false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportHtmlCell(f, o, wxS("a"), wxS("<b/>"), false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportRichTextCell(f, o, wxS("a"), wxS("h"), wxS("p"), false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportRichTextCell(f, o, wxS("a"), wxString(), wxString(), false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportFloatCell(f, o, wxS("a"), 0.0f, false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportDoubleCell(f, o, wxS("a"), 1.5, false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportUnsignedCell(f, o, wxS("a"), 1, false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportIntCell(f, o, wxS("a"), 1, false); },
+        [](CTextSink& f, const CExportOptions& o) { WriteExportYesNoCell(f, o, wxS("a"), true, false); },
+    };
+    for (const ExportFormat format : kFormats) {
+        for (size_t i = 0; i < std::size(writers); ++i)
+            EXPECT_EQ(Written(writers[i], Options(format)), "") << static_cast<int>(format) << " / " << i;
+    }
+}
+
+TEST(ExportCells, CsvQuoting)
+{
+    struct Case
+    {
+        const char* value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"plain", "plain;"},
+        {"a;b", "\"a;b\";"},
+        {"say \"hi\"", "\"say \"\"hi\"\"\";"},
+        {"\"", "\"\"\"\";"},
+        {"line1\r\nline2", "\"line1\r\nline2\";"},
+        {"only\nLF", "\"only\nLF\";"},
+        {"only\rCR", "\"only\rCR\";"},
+        // a marker text in a value stays as it is
+        {"___VR___QUOTE___", "___VR___QUOTE___;"},
+        {"x ___VR___QUOTE___ \"y\"", "\"x ___VR___QUOTE___ \"\"y\"\"\";"},
+        {"comma, tab\tand 'apostrophe'", "comma, tab\tand 'apostrophe';"},
+        {"  padded  ", "  padded  ;"},
+        {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5;"},
+        {"", ";"},
+    };
+    const CExportOptions o = Options(ExportFormat::Csv);
+    for (const Case& c : cases) {
+        CStringSink sink;
+        WriteExportCell(sink, o, wxS("v"), U8(c.value));
+        EXPECT_EQ(sink.Bytes(), c.expected) << c.value;
+    }
+}
+
+// Plain values are escaped once where they enter HTML; markup the program made passes as it is.
+TEST(ExportCells, HtmlEscaping)
+{
+    struct Case
+    {
+        const char* value;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"Tom & Jerry", "Tom &amp; Jerry"},
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"\"q\" 'a'", "&quot;q&quot; &#39;a&#39;"},
+        {"&amp; already", "&amp;amp; already"},
+        {"  blanks kept\r\n", "  blanks kept\r\n"},
+        {"nul\x01gone", "nulgone"},
+    };
+    for (const Case& c : cases) {
+        for (const ExportFormat f : {ExportFormat::SpreadsheetHtml, ExportFormat::Html, ExportFormat::HtmlWithPictures}) {
+            CStringSink sink;
+            WriteExportCell(sink, Options(f), wxS("v"), U8(c.value));
+            const std::string open = f == ExportFormat::SpreadsheetHtml ? "\t\t<td x:str>" : "\t\t<td nowrap>";
+            EXPECT_EQ(sink.Bytes(), open + c.escaped + "</td>\r\n") << c.value;
+        }
+    }
+    // the plain text of a rich comment in format 1 is a plain value too
+    CStringSink sink;
+    WriteExportRichTextCell(sink, Options(ExportFormat::SpreadsheetHtml), wxS("c"), wxS("<p>a&lt;b</p>"), wxS("a<b"));
+    EXPECT_EQ(sink.Bytes(), "\t\t<td x:str>a&lt;b</td>\r\n");
+}
+
+TEST(ExportCells, RowStartAndEnd)
+{
+    struct Case
+    {
+        ExportFormat format;
+        const char* start;
+        const char* end;
+    };
+    const Case cases[] = {
+        {ExportFormat::Xml, "<ITEM>\r\n", "</ITEM>\r\n"},
+        {ExportFormat::SpreadsheetHtml, "\t<tr>\r\n", "\t</tr>\r\n"},
+        {ExportFormat::Text, "", "\r\n"},
+        {ExportFormat::Csv, "", "\r\n"},
+        {ExportFormat::Rtf, "", "\r\n"},
+        {ExportFormat::Html, "\t<tr>\r\n", "\t</tr>\r\n"},
+        {ExportFormat::HtmlWithPictures, "\t<tr>\r\n", "\t</tr>\r\n"},
+        {ExportFormat::Sql, "", "\r\n"},
+        {ExportFormat::Unknown, "", ""},
+    };
+    for (const Case& c : cases) {
+        CExportOptions o = Options(c.format);
+        CStringSink start, end;
+        WriteExportRowStart(start, o);
+        WriteExportRowEnd(end, o);
+        EXPECT_EQ(start.Bytes(), c.start) << static_cast<int>(c.format);
+        EXPECT_EQ(end.Bytes(), c.end) << static_cast<int>(c.format);
+        EXPECT_EQ(o.depth, 0);
+    }
+}
+
+// Whole rows: in text every cell is followed by ", ", in CSV by ";", the last one included.
+TEST(ExportCells, Rows)
+{
+    const auto row = [](ExportFormat format) {
+        CExportOptions o = Options(format);
+        o.depth = 1;
+        CStringSink sink;
+        WriteExportRowStart(sink, o);
+        WriteExportCell(sink, o, wxS("Quality"), wxS("VF"));
+        WriteExportFloatCell(sink, o, wxS("CatalogPrice"), 12.0f);
+        WriteExportIntCell(sink, o, wxS("Year"), 1780);
+        WriteExportCell(sink, o, wxS("Storage"), wxString());
+        WriteExportRowEnd(sink, o);
+        EXPECT_EQ(o.depth, 1);
+        return sink.TakeBytes();
+    };
+    EXPECT_EQ(row(ExportFormat::Text), "VF, 12, 1780, , \r\n");
+    EXPECT_EQ(row(ExportFormat::Csv), "VF;12;1780;;\r\n");
+    EXPECT_EQ(row(ExportFormat::Xml),
+              "\t<ITEM>\r\n\t\t<Quality>VF</Quality>\r\n\t\t<CatalogPrice>12</CatalogPrice>\r\n"
+              "\t\t<Year>1780</Year>\r\n\t\t<Storage />\r\n\t</ITEM>\r\n");
+    EXPECT_EQ(row(ExportFormat::Html),
+              "\t<tr>\r\n\t\t<td nowrap>VF</td>\r\n\t\t<td nowrap>12</td>\r\n\t\t<td nowrap>1780</td>\r\n"
+              "\t\t<td nowrap></td>\r\n\t</tr>\r\n");
+    EXPECT_EQ(row(ExportFormat::Rtf), "\r\n");
+}
+
+// Exported numbers keep "." whatever the user's locale writes.
+TEST(ExportCells, DecimalPointWhateverTheLocale)
+{
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no German locale installed";
+    CStringSink sink;
+    WriteExportFloatCell(sink, Options(ExportFormat::Csv), wxS("p"), 12.5f);
+    WriteExportDoubleCell(sink, Options(ExportFormat::Csv), wxS("p"), 0.25);
+    wxString columns, values;
+    AppendSqlFloat(columns, values, wxS("p"), 7.75f);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(sink.Bytes(), "12.50;0.25;");
+    EXPECT_EQ(values, wxS("7.75"));
+}
+
+TEST(ExportCells, SqlStrings)
+{
+    struct Case
+    {
+        wxString value;
+        const char* literal;
+    };
+    const Case cases[] = {
+        {wxS("plain"), "\"plain\""},
+        {wxString(), "NULL"},
+        {wxS("O'Brien"), "\"O\\'Brien\""},
+        {wxS("say \"hi\""), "\"say \\\"hi\\\"\""},
+        {wxS("C:\\temp\\x"), "\"C:\\\\temp\\\\x\""},
+        // a backslash before a quote cannot undo the quote's escape
+        {wxS("end\\\""), "\"end\\\\\\\"\""},
+        {wxS("end\\"), "\"end\\\\\""},
+        {wxS("a\r\nb"), "\"a\\r\\nb\""},
+        {wxS("lone\rcr lone\nlf"), "\"lone\\rcr lone\\nlf\""},
+        {wxString(L"nul\0in", 6), "\"nul\\0in\""},
+        {wxString(L"ctrl\x1Az"), "\"ctrl\\Zz\""},
+        {wxS("tab\tstays"), "\"tab\tstays\""},
+        {U8("\xE2\x82\xAC \xC3\xA4"), "\"\xE2\x82\xAC \xC3\xA4\""},
+    };
+    for (const Case& c : cases) {
+        wxString columns, values;
+        AppendSqlString(columns, values, wxS("C"), c.value);
+        EXPECT_EQ(std::string(values.utf8_str()), c.literal) << c.value;
+        EXPECT_EQ(columns, wxS("`C`"));
+    }
+    wxString columns, values;
+    AppendSqlRichText(columns, values, wxS("R"), wxS("{\\rtf1 x}"));
+    EXPECT_EQ(values, wxS("\"{\\\\rtf1 x}\""));
+}
+
+TEST(ExportCells, SqlNumbersBlobsAndLists)
+{
+    wxString columns, values;
+    AppendSqlUnsigned(columns, values, wxS("IS_COLLECTIBLE_INDEX"), 4000000000u);
+    AppendSqlInt(columns, values, wxS("IS_IS_SPECIMEN"), -1);
+    AppendSqlFloat(columns, values, wxS("PRICE"), 0.0f);
+    AppendSqlFloat(columns, values, wxS("PRICE2"), 12.0f);
+    AppendSqlFloat(columns, values, wxS("PRICE3"), 12.5f);
+    AppendSqlFloat(columns, values, wxS("NAN"), std::numeric_limits<float>::quiet_NaN());
+    AppendSqlFloat(columns, values, wxS("INF"), std::numeric_limits<float>::infinity());
+    AppendSqlString(columns, values, wxS("LEFT_OUT"), wxS("x"), false);
+    AppendSqlBlob(columns, values, wxS("IS_IMAGE"), std::vector<uint8_t>{0x0a, 0xff, 0x22});
+    AppendSqlBlob(columns, values, wxS("EMPTY"), std::vector<uint8_t>{});
+    AppendSqlBlob(columns, values, wxS("OFF"), std::vector<uint8_t>{1}, false);
+    EXPECT_EQ(columns, wxS("`IS_COLLECTIBLE_INDEX`,`IS_IS_SPECIMEN`,`PRICE`,`PRICE2`,`PRICE3`,`NAN`,`INF`,"
+                           "`IS_IMAGE`,`EMPTY`"));
+    EXPECT_EQ(values, wxS("4000000000,-1,0,12,12.50,NULL,NULL,0x0aff22,NULL"));
+}
+
+TEST(ExportCells, InsertStatement)
+{
+    wxString columns, values;
+    AppendSqlUnsigned(columns, values, wxS("IS_COLLECTIBLE_INDEX"), 3);
+    AppendSqlString(columns, values, wxS("IS_TITLE"), wxS("Front"));
+    EXPECT_EQ(FormatSqlInsert(wxS("vr_images"), columns, values),
+              wxS("INSERT INTO `vr_images` (`IS_COLLECTIBLE_INDEX`,`IS_TITLE`) VALUES(3,\"Front\");\r\n"));
+    CStringSink sink;
+    WriteSqlInsert(sink, wxS("vr_coins"), wxS("`A`"), wxS("1"));
+    EXPECT_EQ(sink.Bytes(), "INSERT INTO `vr_coins` (`A`) VALUES(1);\r\n");
+    EXPECT_EQ(QuoteSqlIdentifier(wxS("odd`name")), wxS("`odd``name`"));
+}
+
+TEST(ExportCells, FieldDescriptor)
+{
+    CExportOptions o = Options(ExportFormat::Xml);
+    o.depth = 1;
+    CStringSink sink;
+    WriteFieldDescriptor(sink, o, wxS("Nominal"), wxS("number"), wxS("Face Value"));
+    WriteFieldDescriptorText(sink, o, wxS("isbn"), wxS("string"), wxS("<ISBN> & co"));
+    EXPECT_EQ(o.depth, 1);
+    EXPECT_EQ(sink.Bytes(),
+              "\t<F>\r\n\t\t<Tag>Nominal</Tag>\r\n\t\t<Type>number</Type>\r\n\t\t<Title>Face Value</Title>\r\n\t</F>\r\n"
+              "\t<F>\r\n\t\t<Tag>isbn</Tag>\r\n\t\t<Type>string</Type>\r\n"
+              "\t\t<Title>&lt;ISBN&gt; &amp; co</Title>\r\n\t</F>\r\n");
+}

@@ -1,0 +1,101 @@
+// cells csv|html|xls OUT: a header row and one row of awkward values through the export cells.
+#include "tests/tamtool/Tamtool.h"
+
+#include "base/ExportOptions.h"
+#include "base/TextSink.h"
+#include "kinds/ExportCells.h"
+
+#include <exception>
+
+namespace {
+
+// The values the acceptance test reads back: separators, quotes, line breaks of every kind,
+// markup characters, a marker text, blanks at both ends and non-Latin text.
+const wxString& Value(int i)
+{
+    static const wxString values[] = {
+        wxS("plain"),
+        wxS("semi;colon"),
+        wxS("say \"hi\""),
+        wxS("multi\r\nline comment\r\nthird line"),
+        wxS("lone\nLF"),
+        wxS("lone\rCR"),
+        wxS("___VR___QUOTE___"),
+        wxS("  padded  "),
+        wxS("Tom & Jerry <b>bold</b> 'single' </td></tr>"),
+        wxString::FromUTF8("Ελληνικά 日本語 😀 € ß"),
+        wxString(),
+        wxS("\""),
+        wxS("&amp; &lt;entity&gt; text"),
+        wxS("a,b, c"),
+        wxS("ends with \\"),
+        wxS("\";\"\r\n;"),
+    };
+    return values[i];
+}
+constexpr int kValueCount = 16;
+
+void WriteRow(vr::CTextSink& out, vr::CExportOptions& o)
+{
+    o.headerRow = true;
+    vr::WriteExportRowStart(out, o);
+    for (int i = 0; i < kValueCount; ++i)
+        vr::WriteExportTextCell(out, o, wxString(), wxString::Format(wxS("V%d"), i));
+    for (const wxChar* caption : {wxS("F12"), wxS("F0"), wxS("F12.5"), wxS("D12.5"), wxS("I"),
+                                  wxS("U"), wxS("Yes"), wxS("No"), wxS("Links"), wxS("Comments")})
+        vr::WriteExportTextCell(out, o, wxString(), caption);
+    vr::WriteExportRowEnd(out, o);
+    o.headerRow = false;
+
+    vr::WriteExportRowStart(out, o);
+    for (int i = 0; i < kValueCount; ++i)
+        vr::WriteExportCell(out, o, wxString::Format(wxS("V%d"), i), Value(i));
+    vr::WriteExportFloatCell(out, o, wxS("F12"), 12.0f);
+    vr::WriteExportFloatCell(out, o, wxS("F0"), 0.0f);
+    vr::WriteExportFloatCell(out, o, wxS("F12.5"), 12.5f);
+    vr::WriteExportDoubleCell(out, o, wxS("D12.5"), 12.5);
+    vr::WriteExportIntCell(out, o, wxS("I"), -7);
+    vr::WriteExportUnsignedCell(out, o, wxS("U"), 4000000000u);
+    vr::WriteExportYesNoCell(out, o, wxS("Yes"), true);
+    vr::WriteExportYesNoCell(out, o, wxS("No"), false);
+    vr::WriteExportHtmlCell(out, o, wxS("Links"),
+                            wxS("<ul><li><a href=\"http://example.org/?a=1&amp;b=2\">site</a></li></ul>"));
+    vr::WriteExportRichTextCell(out, o, wxS("Comments"), wxS("<b>bold</b> &amp; plain"),
+                                wxS("bold & plain"));
+    vr::WriteExportRowEnd(out, o);
+}
+
+int RunCells(const tamtool::Args& a)
+{
+    if (a.size() != 2)
+        return tamtool::Usage("cells");
+    vr::ExportFormat format;
+    if (a[0] == wxS("csv"))
+        format = vr::ExportFormat::Csv;
+    else if (a[0] == wxS("html"))
+        format = vr::ExportFormat::Html;
+    else if (a[0] == wxS("xls"))
+        format = vr::ExportFormat::SpreadsheetHtml;
+    else
+        return tamtool::Usage("cells");
+    try {
+        vr::CFileSink out(a[1]);
+        vr::CExportOptions o;
+        o.format = format;
+        const bool html = format != vr::ExportFormat::Csv;
+        if (html)
+            out.Write(wxS("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n<table>\r\n"));
+        WriteRow(out, o);
+        if (html)
+            out.Write(wxS("</table>\r\n</body></html>\r\n"));
+        out.Close();
+    } catch (const std::exception& e) {
+        tamtool::Err(wxString::FromUTF8(e.what()) + wxS("\n"));
+        return 1;
+    }
+    return 0;
+}
+
+tamtool::Registrar cells("cells", "csv|html|xls OUT", RunCells);
+
+} // namespace
