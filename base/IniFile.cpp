@@ -69,6 +69,14 @@ int CIniFile::FindSection(const wxString& name) const
     return -1;
 }
 
+std::vector<wxString> CIniFile::GetKeys(const wxString& section) const
+{
+    const int index = FindSection(section);
+    if (index < 0)
+        return {};
+    return m_sections[index].keys;
+}
+
 wxString CIniFile::GetValue(const wxString& section, const wxString& key, const wxString& def) const
 {
     const int index = FindSection(section);

@@ -21,6 +21,8 @@ public:
     wxString GetValue(const wxString& section, const wxString& key, const wxString& def) const;
     // Index of the first section of that name, or -1.
     int FindSection(const wxString& name) const;
+    // The keys of the first section of that name, in file order (repeats included).
+    std::vector<wxString> GetKeys(const wxString& section) const;
     void Clear();
 
     const wxString& GetPath() const { return m_path; }

@@ -1,0 +1,112 @@
+#include "base/LangListFile.h"
+
+#include "base/LangString.h"
+#include "base/ProgramDir.h"
+
+#include <wx/filename.h>
+
+#include <climits>
+
+namespace vr {
+
+namespace {
+
+const wxString kMissingMarker = wxS("_vr_def_ini_value");
+constexpr size_t kNumberBuffer = 20;
+constexpr size_t kTextBuffer = 1000;
+
+bool IsBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// atoi: leading blanks, an optional sign, digits up to the first other character; a value past
+// the int range gives its nearest end.
+int DecimalPrefix(const wxString& text)
+{
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && IsBlank(*it))
+        ++it;
+    bool negative = false;
+    if (it != text.end() && (*it == '+' || *it == '-')) {
+        negative = *it == '-';
+        ++it;
+    }
+    long long value = 0;
+    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
+        value = value * 10 + static_cast<long long>((*it).GetValue() - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+void CLangListFile::Load()
+{
+    const wxString dir = GetProgramDir();
+    m_path = dir + BuildPath(GetInterfaceLanguage());
+    if (!wxFileName::IsFileReadable(m_path))
+        m_path = dir + BuildPath(wxS("English"));
+}
+
+bool CLangListFile::ReadRaw(const wxString& section, const wxString& key, wxString& value,
+                            size_t size)
+{
+    if (m_path.empty() || !m_ini.Load(m_path))
+        return false;
+    const wxString v = m_ini.GetValue(section, key, kMissingMarker);
+    if (v == kMissingMarker)
+        return false;
+    value = v.Left(size ? size - 1 : 0);
+    return true;
+}
+
+int CLangListFile::ReadNumber(const wxString& section, const wxString& key, int def)
+{
+    wxString value;
+    if (!ReadRaw(section, key, value, kNumberBuffer))
+        return def;
+    return DecimalPrefix(value);
+}
+
+wxString CLangListFile::ReadText(const wxString& section, const wxString& key, const wxString& def)
+{
+    wxString value;
+    if (!ReadRaw(section, key, value, kTextBuffer))
+        return def;
+    return UnescapeListText(value);
+}
+
+std::vector<wxString> CLangListFile::GetKeys(const wxString& section)
+{
+    if (m_path.empty() || !m_ini.Load(m_path))
+        return {};
+    return m_ini.GetKeys(section);
+}
+
+wxString UnescapeListText(const wxString& text)
+{
+    wxString v = text;
+    v.Trim(false).Trim(true);
+    v.Replace(wxS("\\n"), wxS("\n"));
+    v.Replace(wxS("\\t"), wxS("\t"));
+    v.Replace(wxS("\\r"), wxS("\r"));
+    v.Replace(wxS("\\b"), wxS("\b"));
+    v.Replace(wxS("\\v"), wxS("\v"));
+    v.Replace(wxS("\\'"), wxS("'"));
+    v.Replace(wxS("\\\""), wxS("\""));
+    if (v.StartsWith(wxS("* ")))
+        v.Remove(0, 2);
+    v.Trim(false).Trim(true);
+    return v;
+}
+
+} // namespace vr

@@ -1,0 +1,200 @@
+#include "model/ItemDate.h"
+
+#include "base/Archive.h"
+#include "base/SettingsStore.h"
+
+#include <array>
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kDateVersion = 1;
+
+// Tried in this order; the first that matches wins.
+const std::array<const char*, 24> kDatePatterns = {
+    "yyyy-m-d",   "yyyy-m-dd",  "yyyy-mm-d",  "yyyy-mm-dd", "yyyy.m.d",   "yyyy.m.dd",
+    "yyyy.mm.d",  "yyyy.mm.dd", "yyyy/m/d",   "yyyy/m/dd",  "yyyy/mm/d",  "yyyy/mm/dd",
+    "d/m/yyyy",   "dd/m/yyyy",  "d/mm/yyyy",  "dd/mm/yyyy", "d-m-yyyy",   "dd-m-yyyy",
+    "d-mm-yyyy",  "dd-mm-yyyy", "d.m.yyyy",   "dd.m.yyyy",  "d.mm.yyyy",  "dd.mm.yyyy",
+};
+
+bool IsDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+
+// The text against one pattern: digits where the pattern has d, m or y, the pattern's own
+// character elsewhere, and the same length.
+bool MatchPattern(const wxString& text, const char* pattern, CDateYMD& out)
+{
+    const size_t length = std::char_traits<char>::length(pattern);
+    if (text.length() != length)
+        return false;
+    int year = 0, month = 0, day = 0;
+    size_t i = 0;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it, ++i) {
+        const wxUniChar c = *it;
+        const char p = pattern[i];
+        if (p == 'd' || p == 'm' || p == 'y') {
+            if (!IsDigit(c))
+                return false;
+            int& field = p == 'd' ? day : p == 'm' ? month : year;
+            field = field * 10 + static_cast<int>(c.GetValue() - '0');
+        } else if (c != static_cast<wxUniChar>(p)) {
+            return false;
+        }
+    }
+    // 12/25/2005 read as day/month: the 25 can only be the day
+    if (month > 12 && day >= 1 && day <= 12)
+        std::swap(month, day);
+    month -= 1;
+    if (month > 11)
+        month = 11;
+    if (month < 0) // month digits 00
+        month = 0;
+    if (day > 31)
+        day = 31;
+    out = CDateYMD(year, month, day);
+    return true;
+}
+
+// A count of seconds since 1970: only digits, at least nine of them (so that plain years and
+// small numbers stay dates or nothing), written without leading zeros.
+bool ReadUnixTime(const wxString& text, std::time_t& moment)
+{
+    if (text.length() < 9 || text.length() > 18 || text[0] == '0')
+        return false;
+    int64_t value = 0;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        if (!IsDigit(*it))
+            return false;
+        value = value * 10 + static_cast<int64_t>((*it).GetValue() - '0');
+    }
+    moment = static_cast<std::time_t>(value);
+    return true;
+}
+
+wxString EscapeHtmlText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        switch ((*it).GetValue()) {
+        case '&': out += wxS("&amp;"); break;
+        case '<': out += wxS("&lt;"); break;
+        case '>': out += wxS("&gt;"); break;
+        case '"': out += wxS("&quot;"); break;
+        default: out += *it; break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+CItemDate::CItemDate() { SetToday(); }
+
+CItemDate::CItemDate(int32_t year, int32_t month, int32_t day) : m_date(year, month, day) {}
+
+void CItemDate::SetTime(std::time_t moment)
+{
+    std::tm local{};
+    if (!localtime_r(&moment, &local)) {
+        Clear();
+        return;
+    }
+    m_date = CDateYMD(local.tm_year + 1900, local.tm_mon, local.tm_mday);
+}
+
+void CItemDate::SetToday() { SetTime(std::time(nullptr)); }
+
+int CItemDate::Compare(const CItemDate& other) const
+{
+    const CDateYMD& a = m_date;
+    const CDateYMD& b = other.m_date;
+    if (a.year != b.year)
+        return a.year > b.year ? 1 : -1;
+    if (a.month != b.month)
+        return a.month > b.month ? 1 : -1;
+    if (a.day != b.day)
+        return a.day > b.day ? 1 : -1;
+    return 0;
+}
+
+wxString CItemDate::Format() const
+{
+    if (GetSettingBool(wxS("Settings"), wxS("UseDateFormat"), false))
+        return m_date.Format(
+            GetSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%B %d, %Y, %A")));
+    return m_date.Format();
+}
+
+wxString CItemDate::FormatNumeric() const { return m_date.Format(wxS("%d.%m.%Y")); }
+
+wxString CItemDate::FormatSqlValue() const
+{
+    return wxS("\"") + m_date.Format(wxS("%Y-%m-%d")) + wxS("\"");
+}
+
+wxString CItemDate::FormatHtml() const { return EscapeHtmlText(Format()); }
+
+void CItemDate::Parse(const wxString& text)
+{
+    std::time_t moment;
+    if (ReadUnixTime(text, moment)) {
+        SetTime(moment);
+        return;
+    }
+    for (const char* pattern : kDatePatterns) {
+        CDateYMD date;
+        if (MatchPattern(text, pattern, date)) {
+            m_date = date;
+            return;
+        }
+    }
+    Clear();
+}
+
+bool CItemDate::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(kDateVersion);
+        ar.WriteInt(m_date.year);
+        ar.WriteInt(m_date.month);
+        ar.WriteInt(m_date.day);
+        return true;
+    }
+    if (ar.ReadByte() != kDateVersion)
+        return false;
+    const int32_t year = ar.ReadInt();
+    int32_t month = ar.ReadInt();
+    int32_t day = ar.ReadInt();
+    if (month > 11)
+        month = 11;
+    if (month < 0)
+        month = 0;
+    if (day > 31)
+        day = 31;
+    m_date = CDateYMD(year, month, day);
+    return true;
+}
+
+wxDateTime CItemDate::GetPickerValue() const
+{
+    const CDateYMD& d = m_date;
+    if (d.year < 1 || d.month < 0 || d.month > 11 || d.day < 1)
+        return wxDefaultDateTime;
+    const auto month = static_cast<wxDateTime::Month>(d.month);
+    if (d.day > wxDateTime::GetNumberOfDays(month, d.year))
+        return wxDefaultDateTime;
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(d.day), month, d.year);
+}
+
+void CItemDate::SetFromPickerValue(const wxDateTime& value)
+{
+    if (!value.IsValid()) {
+        Clear();
+        return;
+    }
+    m_date = CDateYMD(value.GetYear(), static_cast<int32_t>(value.GetMonth()), value.GetDay());
+}
+
+} // namespace vr
