@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
+#include "model/ItemDate.h"
 
 #include <cmath>
 
@@ -83,6 +84,22 @@ void WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxStr
         WriteSpreadsheetCell(file, spreadsheetNumber ? wxS("num") : wxS("str"), text);
     else
         WriteExportCell(file, options, element, text, true);
+}
+
+bool IsLeapYear(int32_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// A day the calendar has, in the years a DATE column holds.
+bool IsCalendarDate(const CItemDate& date)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int32_t year = date.GetYear(), month = date.GetMonth(), day = date.GetDay();
+    if (year < 1 || year > 9999 || month < 0 || month > 11 || day < 1)
+        return false;
+    const int days = kDays[month] + (month == 1 && IsLeapYear(year) ? 1 : 0);
+    return day <= days;
 }
 
 void AppendListItem(wxString& list, const wxString& item)
@@ -200,6 +217,29 @@ void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options,
     WriteExportCell(file, options, element, value ? wxS("Yes") : wxS("No"), include);
 }
 
+void WriteExportDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                         const CItemDate& date, bool include)
+{
+    if (!include)
+        return;
+    switch (options.GetFormat()) {
+    case ExportFormat::SpreadsheetHtml:
+        WriteSpreadsheetCell(file, wxS("num"), HtmlText(date.FormatNumeric()));
+        break;
+    case ExportFormat::Xml:
+    case ExportFormat::Csv:
+        WriteExportCell(file, options, element, date.FormatNumeric(), true);
+        break;
+    case ExportFormat::Text:
+    case ExportFormat::Html:
+    case ExportFormat::HtmlWithPictures:
+        WriteExportCell(file, options, element, date.Format(), true);
+        break;
+    default:
+        break;
+    }
+}
+
 void WriteExportRowStart(CTextSink& file, CExportOptions& options)
 {
     const ExportFormat f = options.GetFormat();
@@ -291,6 +331,20 @@ void AppendSqlBlob(wxString& columns, wxString& values, const wxString& column,
         hex += kHex[b & 0x0F];
     }
     AppendSqlValue(columns, values, column, wxString::FromAscii(hex.data(), hex.size()));
+}
+
+void AppendSqlDate(wxString& columns, wxString& values, const wxString& column,
+                   const CItemDate& date, bool include)
+{
+    if (!include)
+        return;
+    if (!IsCalendarDate(date)) {
+        AppendSqlValue(columns, values, column, wxS("NULL"));
+        return;
+    }
+    AppendSqlValue(columns, values, column,
+                   wxString::Format(wxS("\"%04d-%02d-%02d\""), static_cast<int>(date.GetYear()),
+                                    static_cast<int>(date.GetMonth() + 1), static_cast<int>(date.GetDay())));
 }
 
 void AppendSqlUnsigned(wxString& columns, wxString& values, const wxString& column,

@@ -90,7 +90,7 @@ void AppendSqlRichText(wxString& columns, wxString& values, const wxString& colu
 void AppendSqlBlob(wxString& columns, wxString& values, const wxString& column,
                    std::span<const uint8_t> bytes, bool include = true);
 // "YYYY-MM-DD" in double quotes; NULL for an empty date or one the calendar does not have
-// (a strict server refuses those).
+// (31 February, years outside 1-9999), which a strict server refuses.
 void AppendSqlDate(wxString& columns, wxString& values, const wxString& column,
                    const CItemDate& date, bool include = true);
 void AppendSqlUnsigned(wxString& columns, wxString& values, const wxString& column,

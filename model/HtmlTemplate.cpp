@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/ProgramDir.h"
+#include "model/ItemDate.h"
 #include "model/ItemPrices.h"
 
 #include <wx/dir.h>
@@ -171,6 +172,11 @@ bool CHtmlTemplate::ReplaceTagNumber(const wxString& key, int value)
 bool CHtmlTemplate::SetYesNo(const wxString& key, bool flag)
 {
     return FillRaw(key, flag ? GetYesText() : GetNoText());
+}
+
+bool CHtmlTemplate::SetDate(const wxString& key, const CItemDate& date)
+{
+    return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? date.FormatHtml() : date.Format());
 }
 
 bool CHtmlTemplate::ReplaceTagPercent(const wxString& key, double part, double total)

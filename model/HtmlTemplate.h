@@ -8,6 +8,8 @@
 
 namespace vr {
 
+class CItemDate;
+
 class CHtmlTemplate
 {
 public:
@@ -38,6 +40,9 @@ public:
     bool SetNumber(const wxString& key, unsigned long count);
     bool ReplaceTagNumber(const wxString& key, int value);
     bool SetYesNo(const wxString& key, bool flag);
+    // The date's display text (CItemDate::Format); escaped in the HTML modes, as the display
+    // pattern is the user's setting.
+    bool SetDate(const wxString& key, const CItemDate& date);
     // part * 100 / total as a percent text ("33.33 %"); the key emptied when total is 0.
     bool ReplaceTagPercent(const wxString& key, double part, double total);
     // a / b with two decimals; the key emptied when b is 0.

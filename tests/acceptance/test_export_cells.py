@@ -27,7 +27,7 @@ VALUES = [
 ]
 NUMBERS = ["12", "0", "12.50", "12.50", "-7", "4000000000", "Yes", "No"]
 CAPTIONS = ["V%d" % i for i in range(len(VALUES))] + [
-    "F12", "F0", "F12.5", "D12.5", "I", "U", "Yes", "No", "Links", "Comments"]
+    "F12", "F0", "F12.5", "D12.5", "I", "U", "Yes", "No", "Date", "NoDate", "Links", "Comments"]
 
 
 class TableReader(html.parser.HTMLParser):
@@ -78,11 +78,12 @@ class ExportCellsTest(unittest.TestCase):
         self.assertEqual(values[:len(VALUES)], VALUES)
         self.assertEqual(values[len(VALUES):len(VALUES) + len(NUMBERS)], NUMBERS)
         # outside HTML the links cell is a plain value and the comment its plain text
+        self.assertEqual(values[-4:-2], ["07.03.2012", ""])
         self.assertEqual(values[-2], '<ul><li><a href="http://example.org/?a=1&amp;b=2">site</a></li></ul>')
         self.assertEqual(values[-1], "bold & plain")
         self.assertTrue(data.endswith(b";\r\n"))
 
-    def check_html(self, kind, value_tag, value_attrs):
+    def check_html(self, kind, value_attrs):
         with TempFolder() as folder:
             path = self.write(folder, kind, "row.html")
             with open(path, "rb") as f:
@@ -101,22 +102,27 @@ class ExportCellsTest(unittest.TestCase):
             self.assertEqual(cell["attrs"], value_attrs)
         numbers = row[len(VALUES):len(VALUES) + len(NUMBERS)]
         self.assertEqual([c["text"] for c in numbers], NUMBERS)
-        links, comments = row[-2], row[-1]
+        date, no_date, links, comments = row[-4:]
+        self.assertNotEqual(date["text"], "")
+        self.assertEqual(no_date["text"], "")
         # markup the program made stays markup
         self.assertEqual([t for t, _ in links["inner"]], ["ul", "li", "a"])
         self.assertEqual(links["inner"][2][1]["href"], "http://example.org/?a=1&b=2")
         self.assertEqual(links["text"], "site")
-        return header, comments
+        return header, row
 
     def test_html_row(self):
-        header, comments = self.check_html("html", "td", {"nowrap": None})
+        header, row = self.check_html("html", {"nowrap": None})
+        comments = row[-1]
         self.assertTrue(all(c["tag"] == "th" for c in header))
         self.assertEqual(comments["inner"], [("b", {})])
         self.assertEqual(comments["text"], "bold & plain")
         self.assertEqual(comments["attrs"], {})
 
     def test_spreadsheet_row(self):
-        header, comments = self.check_html("xls", "td", {"x:str": None})
+        header, row = self.check_html("xls", {"x:str": None})
+        comments = row[-1]
+        self.assertEqual([row[-4]["text"], row[-4]["attrs"]], ["07.03.2012", {"x:num": None}])
         self.assertTrue(all(c["tag"] == "td" for c in header))
         # the comment's plain text, escaped like any value
         self.assertEqual(comments["inner"], [])

@@ -1,4 +1,6 @@
+#include "base/SettingsStore.h"
 #include "kinds/ExportCells.h"
+#include "model/ItemDate.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -372,4 +374,72 @@ TEST(ExportCells, FieldDescriptor)
               "\t<F>\r\n\t\t<Tag>Nominal</Tag>\r\n\t\t<Type>number</Type>\r\n\t\t<Title>Face Value</Title>\r\n\t</F>\r\n"
               "\t<F>\r\n\t\t<Tag>isbn</Tag>\r\n\t\t<Type>string</Type>\r\n"
               "\t\t<Title>&lt;ISBN&gt; &amp; co</Title>\r\n\t</F>\r\n");
+}
+
+// Date cells by format; the display text follows the user's pattern and is escaped in HTML.
+TEST(ExportCells, DateCells)
+{
+    vrtest::TempDir dir;
+    CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+    WriteSettingBool(wxS("Settings"), wxS("UseDateFormat"), true);
+    WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%Y/%m/%d <%a> & co"));
+    struct Case
+    {
+        CItemDate date;
+        const char* expected[8];
+    };
+    const Case cases[] = {
+        {CItemDate(2012, 2, 7),
+         {"<Created>07.03.2012</Created>\r\n", "\t\t<td x:num>07.03.2012</td>\r\n", "2012/03/07 <Wed> & co, ",
+          "07.03.2012;", "", "\t\t<td nowrap>2012/03/07 &lt;Wed&gt; &amp; co</td>\r\n",
+          "\t\t<td nowrap>2012/03/07 &lt;Wed&gt; &amp; co</td>\r\n", ""}},
+        {CItemDate(0, 0, 0),
+         {"<Created />\r\n", "\t\t<td x:num></td>\r\n", ", ", ";", "", "\t\t<td nowrap></td>\r\n",
+          "\t\t<td nowrap></td>\r\n", ""}},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < std::size(kFormats); ++i) {
+            SCOPED_TRACE(testing::Message() << c.date.GetYear() << ", format " << static_cast<int>(kFormats[i]));
+            CStringSink sink;
+            WriteExportDateCell(sink, Options(kFormats[i]), wxS("Created"), c.date);
+            EXPECT_EQ(sink.Bytes(), c.expected[i]);
+            CStringSink off;
+            WriteExportDateCell(off, Options(kFormats[i]), wxS("Created"), c.date, false);
+            EXPECT_EQ(off.Bytes(), "");
+        }
+    }
+    CSettingsStore::Get().ConfigureFromContext();
+}
+
+// Dates go to the dump as a date a strict server takes, or NULL.
+TEST(ExportCells, SqlDates)
+{
+    struct Case
+    {
+        CItemDate date;
+        const char* literal;
+    };
+    const Case cases[] = {
+        {CItemDate(2012, 2, 7), "\"2012-03-07\""},
+        {CItemDate(2012, 11, 31), "\"2012-12-31\""},
+        {CItemDate(2012, 1, 29), "\"2012-02-29\""},
+        {CItemDate(2000, 1, 29), "\"2000-02-29\""},
+        {CItemDate(999, 0, 5), "\"0999-01-05\""},
+        {CItemDate(0, 0, 0), "NULL"},
+        {CItemDate(2012, 3, 0), "NULL"},
+        {CItemDate(2011, 1, 29), "NULL"},
+        {CItemDate(1900, 1, 29), "NULL"},
+        {CItemDate(2012, 1, 31), "NULL"},
+        {CItemDate(2012, 3, 31), "NULL"},
+        {CItemDate(-44, 2, 15), "NULL"},
+        {CItemDate(10000, 0, 1), "NULL"},
+        {CItemDate(2012, -1, 1), "NULL"},
+    };
+    for (const Case& c : cases) {
+        wxString columns, values;
+        AppendSqlDate(columns, values, wxS("CO_CREATED"), c.date);
+        AppendSqlDate(columns, values, wxS("LEFT_OUT"), c.date, false);
+        EXPECT_EQ(columns, wxS("`CO_CREATED`"));
+        EXPECT_EQ(values, wxString(c.literal)) << c.date.GetYear() << "-" << c.date.GetMonth() << "-" << c.date.GetDay();
+    }
 }

@@ -1,6 +1,7 @@
 #include "base/Archive.h"
 #include "base/SettingsStore.h"
 #include "model/HtmlTemplate.h"
+#include "model/ItemDate.h"
 #include "model/ItemPrices.h"
 #include "model/ItemYear.h"
 #include "model/SplitStringArray.h"
@@ -350,4 +351,17 @@ TEST_F(PricesYear, TemplateNumberFills)
     CHtmlTemplate raw(wxS("[price] [PRICE]"), CHtmlTemplate::ModeRaw);
     raw.ReplaceTagPrice(wxS("[price]"), 3.0f, 1.0f);
     EXPECT_EQ(raw.Text(), wxS("3 <EUR> 3 <EUR>"));
+}
+
+TEST_F(PricesYear, TemplateDate)
+{
+    WriteSettingBool(wxS("Settings"), wxS("UseDateFormat"), true);
+    WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%d.%m.%Y <%a>"));
+    CHtmlTemplate html(wxS("[created]|[empty]"), CHtmlTemplate::ModeHtml);
+    html.SetDate(wxS("[created]"), CItemDate(2012, 2, 7));
+    html.SetDate(wxS("[empty]"), CItemDate(0, 0, 0));
+    EXPECT_EQ(html.Text(), wxS("07.03.2012 &lt;Wed&gt;|"));
+    CHtmlTemplate raw(wxS("[CREATED]"), CHtmlTemplate::ModeRaw);
+    raw.SetDate(wxS("[created]"), CItemDate(2012, 2, 7));
+    EXPECT_EQ(raw.Text(), wxS("07.03.2012 <Wed>"));
 }

@@ -4,6 +4,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "kinds/ExportCells.h"
+#include "model/ItemDate.h"
 
 #include <exception>
 
@@ -42,7 +43,8 @@ void WriteRow(vr::CTextSink& out, vr::CExportOptions& o)
     for (int i = 0; i < kValueCount; ++i)
         vr::WriteExportTextCell(out, o, wxString(), wxString::Format(wxS("V%d"), i));
     for (const wxChar* caption : {wxS("F12"), wxS("F0"), wxS("F12.5"), wxS("D12.5"), wxS("I"),
-                                  wxS("U"), wxS("Yes"), wxS("No"), wxS("Links"), wxS("Comments")})
+                                  wxS("U"), wxS("Yes"), wxS("No"), wxS("Date"), wxS("NoDate"),
+                                  wxS("Links"), wxS("Comments")})
         vr::WriteExportTextCell(out, o, wxString(), caption);
     vr::WriteExportRowEnd(out, o);
     o.headerRow = false;
@@ -58,6 +60,8 @@ void WriteRow(vr::CTextSink& out, vr::CExportOptions& o)
     vr::WriteExportUnsignedCell(out, o, wxS("U"), 4000000000u);
     vr::WriteExportYesNoCell(out, o, wxS("Yes"), true);
     vr::WriteExportYesNoCell(out, o, wxS("No"), false);
+    vr::WriteExportDateCell(out, o, wxS("Date"), vr::CItemDate(2012, 2, 7));
+    vr::WriteExportDateCell(out, o, wxS("NoDate"), vr::CItemDate(0, 0, 0));
     vr::WriteExportHtmlCell(out, o, wxS("Links"),
                             wxS("<ul><li><a href=\"http://example.org/?a=1&amp;b=2\">site</a></li></ul>"));
     vr::WriteExportRichTextCell(out, o, wxS("Comments"), wxS("<b>bold</b> &amp; plain"),
