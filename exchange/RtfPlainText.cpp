@@ -16,7 +16,7 @@ namespace {
 using rtf::IsDigit;
 using rtf::IsLetter;
 
-enum class Kwd { Char, Dest, Prop, Spec };
+enum class Kwd { Char, Dest, Prop, Special };
 
 // Slots of the character, paragraph, section and document properties. They are kept as the
 // keywords set them but nothing here prints them.
@@ -29,7 +29,7 @@ enum Prop {
     PropCount
 };
 
-enum Spec { SpecBin, SpecSkipDest, SpecHex, SpecUnicode, SpecUnicodeSkip };
+enum Special { SpecialBin, SpecialSkipDest, SpecialHex, SpecialUnicode, SpecialUnicodeSkip };
 
 // Values of the switch-like properties.
 enum { SbkNone, SbkCol, SbkEven, SbkOdd, SbkPage };
@@ -85,11 +85,11 @@ constexpr Keyword kKeywords[] = {
     {L"tab", 0, false, Kwd::Char, L'\t'},
     {L"ldblquote", 0, false, Kwd::Char, L'"'},
     {L"rdblquote", 0, false, Kwd::Char, L'"'},
-    {L"bin", 0, false, Kwd::Spec, SpecBin},
-    {L"*", 0, false, Kwd::Spec, SpecSkipDest},
-    {L"'", 0, false, Kwd::Spec, SpecHex},
-    {L"u", 0, false, Kwd::Spec, SpecUnicode},
-    {L"uc", 1, false, Kwd::Spec, SpecUnicodeSkip},
+    {L"bin", 0, false, Kwd::Special, SpecialBin},
+    {L"*", 0, false, Kwd::Special, SpecialSkipDest},
+    {L"'", 0, false, Kwd::Special, SpecialHex},
+    {L"u", 0, false, Kwd::Special, SpecialUnicode},
+    {L"uc", 1, false, Kwd::Special, SpecialUnicodeSkip},
     {L"author", 0, false, Kwd::Dest, 0},
     {L"buptim", 0, false, Kwd::Dest, 0},
     {L"colortbl", 0, false, Kwd::Dest, 0},
@@ -311,7 +311,7 @@ int PlainTextReader::ParseKeyword()
 int PlainTextReader::TranslateKeyword(std::wstring_view word, int param, bool hasParam)
 {
     const Keyword* k = FindKeyword(word);
-    if (!(k && k->kind == Kwd::Spec && k->index == SpecHex))
+    if (!(k && k->kind == Kwd::Special && k->index == SpecialHex))
         m_fallbackLeft = 0; // any other control word ends the fallback of a "\uN"
     if (!k) {
         if (m_skipDestIfUnknown)
@@ -331,32 +331,32 @@ int PlainTextReader::TranslateKeyword(std::wstring_view word, int param, bool ha
     case Kwd::Dest:
         m_state.dest = Dest::Skip;
         return EcOk;
-    case Kwd::Spec:
-        if (m_state.dest == Dest::Skip && k->index != SpecBin)
+    case Kwd::Special:
+        if (m_state.dest == Dest::Skip && k->index != SpecialBin)
             return EcOk;
         switch (k->index) {
-        case SpecBin:
+        case SpecialBin:
             // A count of 0 or less has no bytes to pass over.
             if (hasParam && param > 0) {
                 m_state.internal = Internal::Bin;
                 m_binLeft = param;
             }
             return EcOk;
-        case SpecSkipDest:
+        case SpecialSkipDest:
             m_skipDestIfUnknown = true;
             return EcOk;
-        case SpecHex:
+        case SpecialHex:
             m_state.internal = Internal::Hex;
             m_hexDigitsLeft = 2;
             m_hexValue = 0;
             return EcOk;
-        case SpecUnicode:
+        case SpecialUnicode:
             if (!hasParam)
                 return EcOk;
             m_joiner.Add(param, m_out);
             m_fallbackLeft = m_state.unicodeSkip;
             return EcOk;
-        case SpecUnicodeSkip:
+        case SpecialUnicodeSkip:
             if (hasParam && param >= 0)
                 m_state.unicodeSkip = param;
             return EcOk;
