@@ -3,7 +3,7 @@
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
-#include "exchange/RtfConverter.h"
+#include "base/RtfConverter.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The plain-text reader and the HTML converter of rich-comment RTF.
-#include "exchange/RtfConverter.h"
+#include "base/RtfConverter.h"
 
 #include "base/FileIO.h"
 #include "tests/common/TestUtil.h"

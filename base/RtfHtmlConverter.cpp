@@ -1,8 +1,8 @@
 // RTF to HTML: the group tree gives the header tables, the top-level text gives the body.
-#include "exchange/RtfConverter.h"
+#include "base/RtfConverter.h"
 
 #include "base/Cp1252.h"
-#include "exchange/RtfDetail.h"
+#include "base/RtfDetail.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Plain text of an RTF document: a one-pass reader over groups, control words and characters.
-#include "exchange/RtfConverter.h"
+#include "base/RtfConverter.h"
 
 #include "base/Cp1252.h"
-#include "exchange/RtfDetail.h"
+#include "base/RtfDetail.h"
 
 #include <array>
 #include <string>
