@@ -1,4 +1,5 @@
 // The program's entry: a plain main window until the application object takes over.
+#include "app/DesktopLauncher.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
@@ -15,12 +16,22 @@ public:
         if (!wxApp::OnInit())
             return false;
         vr::CVersionInfo::Program().Load(argv[0], false);
+        vr::SetUrlLauncher(&m_launcher);
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Vandrel"), wxDefaultPosition, wxSize(900, 600));
         frame->CreateStatusBar();
         frame->SetStatusText(wxS("Vandrel ") + vr::CVersionInfo::Program().GetProductVersion());
         frame->Show();
         return true;
     }
+
+    int OnExit() override
+    {
+        vr::SetUrlLauncher(nullptr);
+        return wxApp::OnExit();
+    }
+
+private:
+    vr::CDesktopLauncher m_launcher;
 };
 
 } // namespace

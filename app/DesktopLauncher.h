@@ -1,0 +1,16 @@
+#pragma once
+// The launcher the program installs: addresses go to the desktop's browser, files and other
+// addresses to the application the desktop associates with them, under a busy cursor.
+#include "base/UrlLauncher.h"
+
+namespace vr {
+
+class CDesktopLauncher : public IUrlLauncher
+{
+public:
+    bool OpenInBrowser(const wxString& url) override;
+    bool OpenDocument(const wxString& target) override;
+    bool Execute(const std::vector<wxString>& argv) override;
+};
+
+} // namespace vr

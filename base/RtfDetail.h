@@ -1,0 +1,62 @@
+#pragma once
+// Pieces the two RTF converters share; not for use elsewhere.
+#include <climits>
+#include <string>
+
+namespace vr::rtf {
+
+inline bool IsLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+// Adds one decimal digit to a magnitude that stops growing at INT_MAX + 1, so long digit runs
+// never overflow.
+inline long long AddDigit(long long value, wchar_t digit)
+{
+    value = value * 10 + (digit - L'0');
+    return value > static_cast<long long>(INT_MAX) + 1 ? static_cast<long long>(INT_MAX) + 1 : value;
+}
+
+inline int SignedParam(long long magnitude, bool negative)
+{
+    if (negative)
+        return magnitude > static_cast<long long>(INT_MAX) + 1 ? INT_MIN : static_cast<int>(-magnitude);
+    return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
+}
+
+// Turns the 16-bit units of "\uN" into characters: N below 0 stands for N + 65536, a surrogate
+// pair becomes one character, and a unit that makes no character becomes U+FFFD.
+class CodeUnitJoiner
+{
+public:
+    void Add(int param, std::wstring& out)
+    {
+        const long long unit = param < 0 ? static_cast<long long>(param) + 65536 : param;
+        if (unit >= 0xDC00 && unit <= 0xDFFF && m_high) {
+            out.push_back(static_cast<wchar_t>(0x10000 + ((m_high - 0xD800) << 10) + (unit - 0xDC00)));
+            m_high = 0;
+            return;
+        }
+        Flush(out);
+        if (unit == 0)
+            return; // "\u0" adds nothing
+        if (unit >= 0xD800 && unit <= 0xDBFF)
+            m_high = static_cast<int>(unit);
+        else if (unit < 0 || unit > 0xFFFF || (unit >= 0xDC00 && unit <= 0xDFFF))
+            out.push_back(L'\uFFFD');
+        else
+            out.push_back(static_cast<wchar_t>(unit));
+    }
+    // A high surrogate left alone becomes U+FFFD; called before any other character is added.
+    void Flush(std::wstring& out)
+    {
+        if (m_high) {
+            out.push_back(L'\uFFFD');
+            m_high = 0;
+        }
+    }
+
+private:
+    int m_high = 0;
+};
+
+} // namespace vr::rtf

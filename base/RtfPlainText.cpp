@@ -1,0 +1,400 @@
+// Plain text of an RTF document: a one-pass reader over groups, control words and characters.
+#include "base/RtfConverter.h"
+
+#include "base/Cp1252.h"
+#include "base/RtfDetail.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+namespace {
+
+using rtf::IsDigit;
+using rtf::IsLetter;
+
+enum class Kwd { Char, Dest, Prop, Special };
+
+// Slots of the character, paragraph, section and document properties. They are kept as the
+// keywords set them but nothing here prints them.
+enum Prop {
+    PropBold, PropUnderline, PropItalic,
+    PropLeftIndent, PropRightIndent, PropFirstIndent, PropJust,
+    PropCols, PropSectionBreak, PropPgnX, PropPgnY, PropPgnFormat,
+    PropPaperW, PropPaperH, PropMargL, PropMargR, PropMargT, PropMargB,
+    PropPgnStart, PropFacing, PropLandscape,
+    PropCount
+};
+
+enum Special { SpecialBin, SpecialSkipDest, SpecialHex, SpecialUnicode, SpecialUnicodeSkip };
+
+// Values of the switch-like properties.
+enum { SbkNone, SbkCol, SbkEven, SbkOdd, SbkPage };
+enum { PgDec, PgURom, PgLRom, PgULtr, PgLLtr };
+enum { JustL, JustR, JustC, JustF };
+
+struct Keyword
+{
+    std::wstring_view word;
+    int dflt;
+    bool passDefault; // the default wins over a given parameter
+    Kwd kind;
+    int index;
+};
+
+// The keywords of the classic sample RTF reader, with "u" and "uc" added.
+constexpr Keyword kKeywords[] = {
+    {L"b", 1, false, Kwd::Prop, PropBold},
+    {L"u", 1, false, Kwd::Prop, PropUnderline},
+    {L"i", 1, false, Kwd::Prop, PropItalic},
+    {L"li", 0, false, Kwd::Prop, PropLeftIndent},
+    {L"ri", 0, false, Kwd::Prop, PropRightIndent},
+    {L"fi", 0, false, Kwd::Prop, PropFirstIndent},
+    {L"cols", 1, false, Kwd::Prop, PropCols},
+    {L"sbknone", SbkNone, true, Kwd::Prop, PropSectionBreak},
+    {L"sbkcol", SbkCol, true, Kwd::Prop, PropSectionBreak},
+    {L"sbkeven", SbkEven, true, Kwd::Prop, PropSectionBreak},
+    {L"sbkodd", SbkOdd, true, Kwd::Prop, PropSectionBreak},
+    {L"sbkpage", SbkPage, true, Kwd::Prop, PropSectionBreak},
+    {L"pgnx", 0, false, Kwd::Prop, PropPgnX},
+    {L"pgny", 0, false, Kwd::Prop, PropPgnY},
+    {L"pgndec", PgDec, true, Kwd::Prop, PropPgnFormat},
+    {L"pgnucrm", PgURom, true, Kwd::Prop, PropPgnFormat},
+    {L"pgnlcrm", PgLRom, true, Kwd::Prop, PropPgnFormat},
+    {L"pgnucltr", PgULtr, true, Kwd::Prop, PropPgnFormat},
+    {L"pgnlcltr", PgLLtr, true, Kwd::Prop, PropPgnFormat},
+    {L"qc", JustC, true, Kwd::Prop, PropJust},
+    {L"ql", JustL, true, Kwd::Prop, PropJust},
+    {L"qr", JustR, true, Kwd::Prop, PropJust},
+    {L"qj", JustF, true, Kwd::Prop, PropJust},
+    {L"paperw", 12240, false, Kwd::Prop, PropPaperW},
+    {L"paperh", 15480, false, Kwd::Prop, PropPaperH},
+    {L"margl", 1800, false, Kwd::Prop, PropMargL},
+    {L"margr", 1800, false, Kwd::Prop, PropMargR},
+    {L"margt", 1440, false, Kwd::Prop, PropMargT},
+    {L"margb", 1440, false, Kwd::Prop, PropMargB},
+    {L"pgnstart", 1, true, Kwd::Prop, PropPgnStart},
+    {L"facingp", 1, true, Kwd::Prop, PropFacing},
+    {L"landscape", 1, true, Kwd::Prop, PropLandscape},
+    {L"par", 0, false, Kwd::Char, L'\n'},
+    {L"", 0, false, Kwd::Char, L'\n'},
+    {L"", 0, false, Kwd::Char, L'\n'},
+    {L"tab", 0, false, Kwd::Char, L'\t'},
+    {L"ldblquote", 0, false, Kwd::Char, L'"'},
+    {L"rdblquote", 0, false, Kwd::Char, L'"'},
+    {L"bin", 0, false, Kwd::Special, SpecialBin},
+    {L"*", 0, false, Kwd::Special, SpecialSkipDest},
+    {L"'", 0, false, Kwd::Special, SpecialHex},
+    {L"u", 0, false, Kwd::Special, SpecialUnicode},
+    {L"uc", 1, false, Kwd::Special, SpecialUnicodeSkip},
+    {L"author", 0, false, Kwd::Dest, 0},
+    {L"buptim", 0, false, Kwd::Dest, 0},
+    {L"colortbl", 0, false, Kwd::Dest, 0},
+    {L"comment", 0, false, Kwd::Dest, 0},
+    {L"creatim", 0, false, Kwd::Dest, 0},
+    {L"doccomm", 0, false, Kwd::Dest, 0},
+    {L"fonttbl", 0, false, Kwd::Dest, 0},
+    {L"footer", 0, false, Kwd::Dest, 0},
+    {L"footerf", 0, false, Kwd::Dest, 0},
+    {L"footerl", 0, false, Kwd::Dest, 0},
+    {L"footerr", 0, false, Kwd::Dest, 0},
+    {L"footnote", 0, false, Kwd::Dest, 0},
+    {L"ftncn", 0, false, Kwd::Dest, 0},
+    {L"ftnsep", 0, false, Kwd::Dest, 0},
+    {L"ftnsepc", 0, false, Kwd::Dest, 0},
+    {L"header", 0, false, Kwd::Dest, 0},
+    {L"headerf", 0, false, Kwd::Dest, 0},
+    {L"headerl", 0, false, Kwd::Dest, 0},
+    {L"headerr", 0, false, Kwd::Dest, 0},
+    {L"info", 0, false, Kwd::Dest, 0},
+    {L"keywords", 0, false, Kwd::Dest, 0},
+    {L"operator", 0, false, Kwd::Dest, 0},
+    {L"pict", 0, false, Kwd::Dest, 0},
+    {L"printim", 0, false, Kwd::Dest, 0},
+    {L"private1", 0, false, Kwd::Dest, 0},
+    {L"revtim", 0, false, Kwd::Dest, 0},
+    {L"rxe", 0, false, Kwd::Dest, 0},
+    {L"stylesheet", 0, false, Kwd::Dest, 0},
+    {L"subject", 0, false, Kwd::Dest, 0},
+    {L"tc", 0, false, Kwd::Dest, 0},
+    {L"title", 0, false, Kwd::Dest, 0},
+    {L"txe", 0, false, Kwd::Dest, 0},
+    {L"xe", 0, false, Kwd::Dest, 0},
+    {L"{", 0, false, Kwd::Char, L'{'},
+    {L"}", 0, false, Kwd::Char, L'}'},
+    {L"\\", 0, false, Kwd::Char, L'\\'},
+};
+
+const Keyword* FindKeyword(std::wstring_view word)
+{
+    // "u" is both the sample's underline property and "\uN", the Unicode character; writers
+    // mean the character.
+    for (const Keyword& k : kKeywords) {
+        if (k.word == word && !(k.kind == Kwd::Prop && word == L"u"))
+            return &k;
+    }
+    return nullptr;
+}
+
+enum class Dest { Normal, Skip };
+enum class Internal { Normal, Bin, Hex };
+
+// Error codes of the reader.
+enum Ec {
+    EcOk = 0,
+    EcStackUnderflow = 1,
+    EcStackOverflow = 2, // no room for another group: out of memory or nested too deep
+    EcUnmatchedBrace = 3,
+    EcInvalidHex = 4,
+    EcBadTable = 5,
+    EcAssertion = 6,
+    EcEndOfFile = 7,
+};
+
+struct State
+{
+    std::array<int, PropCount> props{};
+    Dest dest = Dest::Normal;
+    Internal internal = Internal::Normal;
+    int unicodeSkip = 1; // "\ucN": fallback characters after each "\uN"
+};
+
+class PlainTextReader
+{
+public:
+    explicit PlainTextReader(std::wstring_view text) : m_text(text) {}
+
+    int Parse();
+    std::wstring& Output() { return m_out; }
+
+private:
+    int ParseKeyword();
+    int TranslateKeyword(std::wstring_view word, int param, bool hasParam);
+    int ParseChar(wchar_t c);
+    int PushState();
+    int PopState();
+    bool AtEnd() const { return m_pos >= m_text.size(); }
+
+    std::wstring_view m_text;
+    size_t m_pos = 0;
+    std::wstring m_out;
+    State m_state;
+    std::vector<State> m_stack;
+    int m_depth = 0;
+    bool m_skipDestIfUnknown = false;
+    long long m_binLeft = 0;
+    int m_hexDigitsLeft = 0;
+    int m_hexValue = 0;
+    int m_fallbackLeft = 0; // fallback characters of the last "\uN" still to drop
+    rtf::CodeUnitJoiner m_joiner;
+};
+
+int PlainTextReader::Parse()
+{
+    while (!AtEnd()) {
+        const wchar_t c = m_text[m_pos++];
+        if (m_depth < 0)
+            return EcStackUnderflow;
+        if (m_state.internal == Internal::Bin) {
+            if (const int ec = ParseChar(c))
+                return ec;
+            continue;
+        }
+        int ec = EcOk;
+        switch (c) {
+        case L'{':
+            m_fallbackLeft = 0;
+            ec = PushState();
+            break;
+        case L'}':
+            m_fallbackLeft = 0;
+            ec = PopState();
+            break;
+        case L'\\':
+            ec = ParseKeyword();
+            break;
+        case L'\r':
+        case L'\n':
+            break;
+        default:
+            if (m_state.internal == Internal::Normal) {
+                ec = ParseChar(c);
+            } else if (m_state.internal == Internal::Hex) {
+                int digit;
+                if (IsDigit(c))
+                    digit = c - L'0';
+                else if (c >= L'a' && c <= L'f')
+                    digit = c - L'a' + 10;
+                else if (c >= L'A' && c <= L'F')
+                    digit = c - L'A' + 10;
+                else
+                    return EcInvalidHex;
+                m_hexValue = m_hexValue * 16 + digit;
+                if (--m_hexDigitsLeft == 0) {
+                    m_state.internal = Internal::Normal;
+                    ec = ParseChar(Cp1252ToUnicode(static_cast<unsigned char>(m_hexValue)));
+                }
+            } else {
+                return EcAssertion;
+            }
+        }
+        if (ec != EcOk)
+            return ec;
+    }
+    if (m_depth < 0)
+        return EcStackUnderflow;
+    if (m_depth > 0)
+        return EcUnmatchedBrace;
+    m_joiner.Flush(m_out);
+    return EcOk;
+}
+
+int PlainTextReader::PushState()
+{
+    if (m_depth >= kMaxRtfGroupDepth)
+        return EcStackOverflow;
+    m_stack.push_back(m_state);
+    m_state.internal = Internal::Normal;
+    ++m_depth;
+    return EcOk;
+}
+
+int PlainTextReader::PopState()
+{
+    if (m_stack.empty())
+        return EcStackUnderflow;
+    m_state = m_stack.back();
+    m_stack.pop_back();
+    --m_depth;
+    return EcOk;
+}
+
+// After a backslash: a control symbol, or letters with an optional signed number; one blank
+// after the word belongs to it.
+int PlainTextReader::ParseKeyword()
+{
+    // The end of the text, or 0xFF (the end-of-file mark of byte readers), ends the control word.
+    auto atEof = [this] { return AtEnd() || m_text[m_pos] == L'\xFF'; };
+    if (atEof())
+        return EcEndOfFile;
+    wchar_t c = m_text[m_pos];
+    if (!IsLetter(c)) {
+        ++m_pos;
+        // A NUL symbol finds the two empty entries of the table.
+        return TranslateKeyword(c == L'\0' ? std::wstring_view() : m_text.substr(m_pos - 1, 1), 0, false);
+    }
+    const size_t start = m_pos;
+    while (!AtEnd() && IsLetter(m_text[m_pos]))
+        ++m_pos;
+    const std::wstring_view word = m_text.substr(start, m_pos - start);
+    bool negative = false;
+    if (!AtEnd() && m_text[m_pos] == L'-') {
+        negative = true;
+        ++m_pos;
+        if (atEof())
+            return EcEndOfFile;
+    }
+    bool hasParam = false;
+    long long magnitude = 0;
+    while (!AtEnd() && IsDigit(m_text[m_pos])) {
+        hasParam = true;
+        magnitude = rtf::AddDigit(magnitude, m_text[m_pos++]);
+    }
+    if (!AtEnd() && m_text[m_pos] == L' ')
+        ++m_pos;
+    return TranslateKeyword(word, rtf::SignedParam(magnitude, negative), hasParam);
+}
+
+int PlainTextReader::TranslateKeyword(std::wstring_view word, int param, bool hasParam)
+{
+    const Keyword* k = FindKeyword(word);
+    if (!(k && k->kind == Kwd::Special && k->index == SpecialHex))
+        m_fallbackLeft = 0; // any other control word ends the fallback of a "\uN"
+    if (!k) {
+        if (m_skipDestIfUnknown)
+            m_state.dest = Dest::Skip;
+        m_skipDestIfUnknown = false;
+        return EcOk;
+    }
+    m_skipDestIfUnknown = false;
+    switch (k->kind) {
+    case Kwd::Prop:
+        if (m_state.dest == Dest::Skip)
+            return EcOk;
+        m_state.props[k->index] = (k->passDefault || !hasParam) ? k->dflt : param;
+        return EcOk;
+    case Kwd::Char:
+        return ParseChar(static_cast<wchar_t>(k->index));
+    case Kwd::Dest:
+        m_state.dest = Dest::Skip;
+        return EcOk;
+    case Kwd::Special:
+        if (m_state.dest == Dest::Skip && k->index != SpecialBin)
+            return EcOk;
+        switch (k->index) {
+        case SpecialBin:
+            // A count of 0 or less has no bytes to pass over.
+            if (hasParam && param > 0) {
+                m_state.internal = Internal::Bin;
+                m_binLeft = param;
+            }
+            return EcOk;
+        case SpecialSkipDest:
+            m_skipDestIfUnknown = true;
+            return EcOk;
+        case SpecialHex:
+            m_state.internal = Internal::Hex;
+            m_hexDigitsLeft = 2;
+            m_hexValue = 0;
+            return EcOk;
+        case SpecialUnicode:
+            if (!hasParam)
+                return EcOk;
+            m_joiner.Add(param, m_out);
+            m_fallbackLeft = m_state.unicodeSkip;
+            return EcOk;
+        case SpecialUnicodeSkip:
+            if (hasParam && param >= 0)
+                m_state.unicodeSkip = param;
+            return EcOk;
+        default:
+            return EcBadTable;
+        }
+    }
+    return EcBadTable;
+}
+
+int PlainTextReader::ParseChar(wchar_t c)
+{
+    if (m_state.internal == Internal::Bin) {
+        if (--m_binLeft <= 0)
+            m_state.internal = Internal::Normal;
+    } else if (m_fallbackLeft > 0) {
+        --m_fallbackLeft; // the stand-in of a "\uN" character already written
+        return EcOk;
+    }
+    if (m_state.dest == Dest::Skip)
+        return EcOk;
+    m_joiner.Flush(m_out);
+    m_out.push_back(c);
+    return EcOk;
+}
+
+} // namespace
+
+bool RtfToPlainText(const wxString& rtf, wxString& out)
+{
+    const std::wstring& text = rtf.ToStdWstring();
+    PlainTextReader reader(text);
+    if (reader.Parse() != EcOk) {
+        out.clear();
+        return false;
+    }
+    out = wxString(reader.Output());
+    return true;
+}
+
+} // namespace vr

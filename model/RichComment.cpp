@@ -1,0 +1,180 @@
+#include "model/RichComment.h"
+
+#include "base/Archive.h"
+#include "base/NumberFormat.h"
+#include "base/RtfConverter.h"
+#include "base/XmlWriter.h"
+
+namespace vr {
+
+namespace {
+
+bool IsTrimmable(wxUniChar c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }
+
+void ReplaceSymbols(wxString& s)
+{
+    s.Replace(wxS("(tm)"), wxS("&#153;"));
+    s.Replace(wxS("(TM)"), wxS("&#153;"));
+    s.Replace(wxS("(c)"), wxS("&#169;"));
+    s.Replace(wxS("(C)"), wxS("&#169;"));
+    s.Replace(wxS("(r)"), wxS("&#174;"));
+    s.Replace(wxS("(R)"), wxS("&#174;"));
+}
+
+void CutSuffix(wxString& s, const wxChar* suffix)
+{
+    const wxString tail(suffix);
+    if (s.EndsWith(tail))
+        s.Truncate(s.length() - tail.length());
+}
+
+wxString PlainOf(const wxString& text)
+{
+    if (!CRichComment::IsRtfText(text))
+        return text;
+    wxString out;
+    return RtfToPlainText(text, out) ? out : text;
+}
+
+} // namespace
+
+wxString TrimCommentText(const wxString& text)
+{
+    size_t b = 0, e = text.length();
+    while (b < e && IsTrimmable(text[b]))
+        ++b;
+    while (e > b && IsTrimmable(text[e - 1]))
+        --e;
+    return text.Mid(b, e - b);
+}
+
+bool CRichComment::IsRtfText(const wxString& text)
+{
+    return text.length() >= 5 && text.Left(5).IsSameAs(wxS("{\\rtf"), false);
+}
+
+bool CRichComment::IsRtf() const { return IsRtfText(m_text); }
+
+bool CRichComment::SetText(const wxString& text)
+{
+    const wxString trimmed = TrimCommentText(text);
+    m_text = TrimCommentText(m_text);
+    if (GetRtf() == trimmed)
+        return false;
+    if (GetPlainText().empty() && TrimCommentText(PlainOf(trimmed)).empty())
+        return false;
+    m_text = trimmed;
+    return true;
+}
+
+wxString CRichComment::GetPlainText() const
+{
+    if (!IsRtf())
+        return m_text;
+    wxString out;
+    if (!RtfToPlainText(m_text, out))
+        return m_text;
+    return TrimCommentText(out);
+}
+
+wxString CRichComment::GetRtf() const
+{
+    if (IsRtf())
+        return m_text;
+    wxString s = m_text;
+    s.Replace(wxS("\\"), wxS("\\\\"));
+    s.Replace(wxS("}"), wxS("\\}"));
+    s.Replace(wxS("{"), wxS("\\{"));
+    s.Replace(wxS("\r\n"), wxS("\\par "));
+    s.Replace(wxS("\n"), wxS("\\par "));
+    return wxS("{\\rtf1\\deftab708\\pard\\plain ") + s + wxS("}");
+}
+
+wxString PlainTextToHtml(const wxString& text)
+{
+    // plain text is the user's: escaped once, before the program's own markup goes in
+    wxString s = MakeSafeXmlString(text);
+    s.Replace(wxS("\r\n"), wxS("<br>"));
+    s.Replace(wxS("\r"), wxS("<br>"));
+    s.Replace(wxS("\n"), wxS("<br>"));
+    ReplaceSymbols(s);
+    s.Trim(true).Trim(false);
+    return s;
+}
+
+wxString CRichComment::GetHtml() const
+{
+    if (m_text.empty())
+        return wxString();
+    if (!IsRtf())
+        return PlainTextToHtml(m_text);
+    CRtfHtmlConverter converter(0);
+    converter.SetFirstOption(0);
+    converter.SetRtf(GetRtf());
+    wxString html = converter.GetHtml();
+    html.Trim(true).Trim(false);
+    ReplaceSymbols(html);
+    html.Replace(wxS("\r"), wxString());
+    html.Replace(wxS("\n"), wxString());
+    CutSuffix(html, wxS("<p>"));
+    CutSuffix(html, wxS("<p><br>&nbsp;</p>"));
+    CutSuffix(html, wxS("<p>&nbsp;</p>"));
+    return html;
+}
+
+wxString CRichComment::GetSummary() const
+{
+    wxString s = GetPlainText();
+    if (s.empty())
+        return s;
+    s.Replace(wxS("\r\n"), wxS(" "));
+    s.Replace(wxS("  "), wxS(" "));
+    s.Replace(wxS("\n"), wxS(" "));
+    s.Replace(wxS("  "), wxS(" "));
+    s.Replace(wxS("\t"), wxS(" "));
+    s.Replace(wxS("  "), wxS(" "));
+    wxString cut = s.Left(100);
+    cut.Trim(true).Trim(false);
+    if (cut != s)
+        cut += wxS("...");
+    return cut;
+}
+
+bool CRichComment::IsEmpty() const { return m_text.empty() || GetPlainText().empty(); }
+
+int CRichComment::Compare(const CRichComment& other, bool caseSensitive) const
+{
+    return CompareText(GetPlainText(), other.GetPlainText(), caseSensitive);
+}
+
+bool CRichComment::Differs(const wxString& otherText) const
+{
+    const CRichComment other(otherText);
+    if (IsEmpty() && other.IsEmpty())
+        return false;
+    CRichComment a, b;
+    a.SetText(m_text);
+    b.SetText(otherText);
+    if (a.m_text == b.m_text)
+        return false;
+    if (a.IsRtf() == b.IsRtf())
+        return true;
+    const CRichComment& rtf = a.IsRtf() ? a : b;
+    const CRichComment& plain = a.IsRtf() ? b : a;
+    return rtf.GetPlainText() != plain.m_text;
+}
+
+bool CRichComment::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(1);
+        ar.WriteString(m_text);
+        return true;
+    }
+    if (ar.ReadByte() != 1)
+        return false;
+    m_text = ar.ReadString();
+    return true;
+}
+
+} // namespace vr

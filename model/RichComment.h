@@ -1,0 +1,47 @@
+#pragma once
+// The comment of a catalogue object or a comment field: plain text, or a whole RTF document
+// when it begins with "{\rtf" (any case).
+#include <wx/string.h>
+
+namespace vr {
+
+class CArchive;
+
+class CRichComment
+{
+public:
+    CRichComment() = default;
+    explicit CRichComment(const wxString& text) : m_text(text) {}
+
+    // Assigns a new text; true when the comment changed (see the rules in the source).
+    bool SetText(const wxString& text);
+    const wxString& GetText() const { return m_text; }
+    bool IsRtf() const;
+    wxString GetPlainText() const;
+    wxString GetRtf() const;
+    wxString GetHtml() const;
+    // One line, at most 100 characters followed by "..." when cut.
+    wxString GetSummary() const;
+    // True when the text or its plain text is empty.
+    bool IsEmpty() const;
+    int Compare(const CRichComment& other, bool caseSensitive) const;
+    // Whether another comment text differs in content from this one.
+    bool Differs(const wxString& otherText) const;
+    // Own record: BYTE 1 and the text.
+    bool Serialize(CArchive& ar);
+
+    // Assigns without the rules of SetText (copies and stored field values).
+    void Assign(const wxString& text) { m_text = text; }
+
+    static bool IsRtfText(const wxString& text);
+
+private:
+    wxString m_text;
+};
+
+// A plain text as HTML: escaped, line breaks as "<br>", (c), (r) and (tm) as their symbols.
+wxString PlainTextToHtml(const wxString& text);
+// Carriage returns, line feeds, tabs and blanks removed at both ends.
+wxString TrimCommentText(const wxString& text);
+
+} // namespace vr

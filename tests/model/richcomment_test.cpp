@@ -1,0 +1,94 @@
+#include "base/Archive.h"
+#include "model/RichComment.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+using vr::CRichComment;
+using namespace vrtest;
+
+TEST(RichComment, PlainTextIsStoredInItsRtfWrapping)
+{
+    CRichComment c;
+    ASSERT_TRUE(c.SetText(wxS("abc")));
+    EXPECT_EQ(c.GetRtf(), wxS("{\\rtf1\\deftab708\\pard\\plain abc}"));
+    // a Windows path survives storing and loading
+    CRichComment path;
+    path.SetText(wxS("C:\\temp\\coins.txt {x}\r\nnext"));
+    EXPECT_EQ(path.GetRtf(), wxS("{\\rtf1\\deftab708\\pard\\plain C:\\\\temp\\\\coins.txt \\{x\\}\\par next}"));
+    CRichComment loaded;
+    loaded.SetText(path.GetRtf());
+    EXPECT_TRUE(loaded.IsRtf());
+    EXPECT_EQ(loaded.GetPlainText(), wxS("C:\\temp\\coins.txt {x}\nnext"));
+}
+
+TEST(RichComment, SetTextRules)
+{
+    CRichComment c;
+    EXPECT_FALSE(c.SetText(wxS("  \r\n\t ")));
+    // an RTF document with nothing visible leaves an empty comment empty
+    EXPECT_FALSE(c.SetText(wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\par }")));
+    EXPECT_TRUE(c.GetText().empty());
+    EXPECT_TRUE(c.SetText(wxS(" note ")));
+    EXPECT_EQ(c.GetText(), wxS("note"));
+    // its own RTF form is no change
+    EXPECT_FALSE(c.SetText(c.GetRtf()));
+    EXPECT_TRUE(c.SetText(wxS("{\\RTF1 other}")));
+    EXPECT_TRUE(c.IsRtf());
+    EXPECT_EQ(c.GetPlainText(), wxS("other"));
+}
+
+TEST(RichComment, Summary)
+{
+    struct Case
+    {
+        wxString text;
+        wxString summary;
+    };
+    const Case cases[] = {
+        {wxString(wxUniChar('a'), 150), wxString(wxUniChar('a'), 100) + wxS("...")},
+        {wxString(wxUniChar('b'), 100), wxString(wxUniChar('b'), 100)},
+        {wxS("one\r\n\r\ntwo\tthree    four"), wxS("one two three four")},
+        {wxString(), wxString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CRichComment(c.text).GetSummary(), c.summary) << c.text;
+}
+
+TEST(RichComment, Html)
+{
+    EXPECT_EQ(CRichComment(wxS("(c) 2020\r\nline <b>&")).GetHtml(),
+              wxS("&#169; 2020<br>line &lt;b&gt;&amp;"));
+    EXPECT_EQ(CRichComment().GetHtml(), wxString());
+    const wxString html = CRichComment(wxS("{\\rtf1\\ansi Caf\\'e9 \\b bold\\b0\\par\\par}")).GetHtml();
+    EXPECT_FALSE(html.EndsWith(wxS("<p>&nbsp;</p>"))) << html;
+    EXPECT_NE(html.Find(wxString::FromUTF8("Café")), wxNOT_FOUND) << html;
+    EXPECT_EQ(html.Find('\n'), wxNOT_FOUND);
+}
+
+TEST(RichComment, CompareAndDiffers)
+{
+    EXPECT_EQ(CRichComment(wxS("abc")).Compare(CRichComment(wxS("{\\rtf1 ABC}")), false), 0);
+    EXPECT_NE(CRichComment(wxS("abc")).Compare(CRichComment(wxS("{\\rtf1 ABC}")), true), 0);
+    EXPECT_FALSE(CRichComment(wxString()).Differs(wxS("  ")));
+    EXPECT_FALSE(CRichComment(wxS("abc")).Differs(wxS("{\\rtf1\\deftab708\\pard\\plain abc}")));
+    EXPECT_FALSE(CRichComment(wxS("abc")).Differs(wxS("{\\rtf1 abc}")));
+    EXPECT_TRUE(CRichComment(wxS("abc")).Differs(wxS("abd")));
+    EXPECT_TRUE(CRichComment(wxS("{\\rtf1 abc}")).Differs(wxS("{\\rtf1 \\b abc}")));
+}
+
+TEST(RichComment, Record)
+{
+    CRichComment c(wxS("hi"));
+    vr::CArchive out;
+    ASSERT_TRUE(c.Serialize(out));
+    EXPECT_EQ(out.Bytes(), (Bytes{0x01, 0x02, 'h', 'i'}));
+    vr::CArchive in(Bytes{0x01, 0x02, 'o', 'k'});
+    CRichComment r;
+    ASSERT_TRUE(r.Serialize(in));
+    EXPECT_EQ(r.GetText(), wxS("ok"));
+    vr::CArchive bad(Bytes{0x02, 0x00});
+    EXPECT_FALSE(r.Serialize(bad));
+    vr::CArchive cut(Bytes{0x01, 0x05, 'a'});
+    EXPECT_THROW(r.Serialize(cut), vr::CArchiveException);
+}
