@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache python3
   libwxgtk3.2-dev libgtest-dev xvfb xauth x11-utils
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libexpat1-dev libagg-dev
-  libxml2-utils
+  libxml2-utils locales
 )
 
 missing=()
@@ -15,12 +15,21 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Tests check that numbers keep "." under a locale whose decimal separator is ",".
+need_locale=0
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then need_locale=1; fi
+[ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
+  [ ${#missing[@]} -eq 0 ] && exit 0 # the extra locale only helps some tests
   echo "install-deps: missing packages: ${missing[*]} (run as root to install them)" >&2
   exit 1
 fi
-echo "install-deps: installing ${missing[*]}"
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+if [ $need_locale -eq 1 ]; then
+  localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || echo "install-deps: could not make the de_DE.UTF-8 locale" >&2
+fi
