@@ -1,5 +1,7 @@
 #include "base/LangListFile.h"
 
+#include "base/NumberFormat.h"
+
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 
@@ -15,37 +17,6 @@ const wxString kMissingMarker = wxS("_vr_def_ini_value");
 constexpr size_t kNumberBuffer = 20;
 constexpr size_t kTextBuffer = 1000;
 
-bool IsBlank(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// atoi: leading blanks, an optional sign, digits up to the first other character; a value past
-// the int range gives its nearest end.
-int DecimalPrefix(const wxString& text)
-{
-    wxString::const_iterator it = text.begin();
-    while (it != text.end() && IsBlank(*it))
-        ++it;
-    bool negative = false;
-    if (it != text.end() && (*it == '+' || *it == '-')) {
-        negative = *it == '-';
-        ++it;
-    }
-    long long value = 0;
-    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
-        value = value * 10 + static_cast<long long>((*it).GetValue() - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
 
 } // namespace
 
@@ -74,7 +45,7 @@ int CLangListFile::ReadNumber(const wxString& section, const wxString& key, int 
     wxString value;
     if (!ReadRaw(section, key, value, kNumberBuffer))
         return def;
-    return DecimalPrefix(value);
+    return ParseLeadingInt(value);
 }
 
 wxString CLangListFile::ReadText(const wxString& section, const wxString& key, const wxString& def)

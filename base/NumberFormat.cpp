@@ -1,5 +1,8 @@
 #include "base/NumberFormat.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 
@@ -101,6 +104,25 @@ bool IsYesText(const wxString& text)
 int CompareText(const wxString& a, const wxString& b, bool caseSensitive)
 {
     return caseSensitive ? a.Cmp(b) : CompareNoCase(a, b);
+}
+
+int ParseLeadingInt(const wxString& text)
+{
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && (*it == ' ' || (*it >= '\t' && *it <= '\r')))
+        ++it;
+    bool negative = false;
+    if (it != text.end() && (*it == '+' || *it == '-')) {
+        negative = *it == '-';
+        ++it;
+    }
+    long long value = 0;
+    constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it)
+        value = std::min(kLimit, value * 10 + static_cast<long long>((*it).GetValue() - '0'));
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 } // namespace vr

@@ -1,6 +1,8 @@
 // RTF to HTML: the group tree gives the header tables, the top-level text gives the body.
 #include "base/RtfConverter.h"
 
+#include "base/NumberFormat.h"
+
 #include "base/Cp1252.h"
 #include "base/RtfDetail.h"
 
@@ -131,22 +133,7 @@ uint32_t PackRgb(int red, int green, int blue)
 
 wxString IntToDecimalText(int value) { return wxString::Format(wxS("%d"), value); }
 
-int DecimalTextToInt(const wxString& text)
-{
-    size_t i = 0;
-    const size_t n = text.length();
-    while (i < n && (text[i] == L' ' || (text[i] >= L'\t' && text[i] <= L'\r')))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == L'-' || text[i] == L'+')) {
-        negative = text[i] == L'-';
-        ++i;
-    }
-    long long magnitude = 0;
-    for (; i < n && IsDigit(static_cast<wchar_t>(text[i].GetValue())); ++i)
-        magnitude = rtf::AddDigit(magnitude, static_cast<wchar_t>(text[i].GetValue()));
-    return rtf::SignedParam(magnitude, negative);
-}
+int DecimalTextToInt(const wxString& text) { return ParseLeadingInt(text); }
 
 wxArrayString SplitAtSemicolons(const wxString& text)
 {

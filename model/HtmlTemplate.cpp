@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/ProgramDir.h"
+#include "base/XmlWriter.h"
 #include "model/ItemDate.h"
 #include "model/ItemPrices.h"
 
@@ -17,21 +18,6 @@ namespace vr {
 
 namespace {
 
-wxString EscapeForHtml(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        switch ((*it).GetValue()) {
-        case '&': out += wxS("&amp;"); break;
-        case '<': out += wxS("&lt;"); break;
-        case '>': out += wxS("&gt;"); break;
-        case '"': out += wxS("&quot;"); break;
-        default: out += *it;
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -129,7 +115,7 @@ wxString CHtmlTemplate::PrepareHtmlValue(const wxString& text)
 {
     if (text.empty())
         return text;
-    wxString v = EscapeForHtml(text);
+    wxString v = MakeSafeXmlString(text);
     v.Replace(wxS("\r\n"), wxS("<br>"));
     v.Replace(wxS("\r"), wxS("<br>"));
     v.Replace(wxS("\n"), wxS("<br>"));
@@ -197,7 +183,7 @@ bool CHtmlTemplate::ReplaceTagPrice(const wxString& key, float amount, float div
 {
     const wxString emptyText = GetEmptyPriceText();
     const wxString text = divisor != 0.0f ? FormatPrice(amount / divisor, emptyText, 2) : emptyText;
-    return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? EscapeForHtml(text) : text);
+    return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? MakeSafeXmlString(text) : text);
 }
 
 wxString CHtmlTemplate::Tidy(const wxString& text)

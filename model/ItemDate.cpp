@@ -1,5 +1,7 @@
 #include "model/ItemDate.h"
 
+#include "base/XmlWriter.h"
+
 #include "base/Archive.h"
 #include "base/SettingsStore.h"
 
@@ -72,21 +74,6 @@ bool ReadUnixTime(const wxString& text, std::time_t& moment)
     return true;
 }
 
-wxString EscapeHtmlText(const wxString& text)
-{
-    wxString out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        switch ((*it).GetValue()) {
-        case '&': out += wxS("&amp;"); break;
-        case '<': out += wxS("&lt;"); break;
-        case '>': out += wxS("&gt;"); break;
-        case '"': out += wxS("&quot;"); break;
-        default: out += *it; break;
-        }
-    }
-    return out;
-}
 
 } // namespace
 
@@ -134,7 +121,7 @@ wxString CItemDate::FormatSqlValue() const
     return wxS("\"") + m_date.Format(wxS("%Y-%m-%d")) + wxS("\"");
 }
 
-wxString CItemDate::FormatHtml() const { return EscapeHtmlText(Format()); }
+wxString CItemDate::FormatHtml() const { return MakeSafeXmlString(Format()); }
 
 void CItemDate::Parse(const wxString& text)
 {

@@ -12,36 +12,6 @@ namespace {
 
 constexpr uint8_t kYearVersion = 1;
 
-bool IsBlank(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Leading blanks, an optional sign, then digits up to the first other character; 0 without
-// digits. Saturates instead of overflowing.
-int32_t LeadingNumber(const wxString& text)
-{
-    wxString::const_iterator it = text.begin();
-    while (it != text.end() && IsBlank(*it))
-        ++it;
-    bool negative = false;
-    if (it != text.end() && (*it == '+' || *it == '-')) {
-        negative = *it == '-';
-        ++it;
-    }
-    int64_t value = 0;
-    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
-        value = value * 10 + static_cast<int64_t>((*it).GetValue() - '0');
-        if (value > std::numeric_limits<int32_t>::max())
-            value = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int32_t>::max())
-        value = std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(value);
-}
-
 } // namespace
 
 void CItemYear::SetText(const wxString& text)
@@ -51,7 +21,7 @@ void CItemYear::SetText(const wxString& text)
         Clear();
         return;
     }
-    Set(LeadingNumber(text));
+    Set(ParseLeadingInt(text));
 }
 
 wxString CItemYear::GetText() const
