@@ -1,6 +1,6 @@
-// Readers of BMP (and the bitmaps inside icons), ICO, TGA, PCX and WBMP, the WBMP writer, and the
-// silenced way into wx's readers. Every size is checked against the bytes before allocation, and
-// every pixel read or written is inside its buffer.
+// Readers of BMP (and the bitmaps inside icons), ICO, GIF, TGA, PCX and WBMP, the BMP and WBMP
+// writers, and the silenced way into wx's PNG and TIFF readers. Every size is checked against the
+// bytes before allocation, and every pixel read or written is inside its buffer.
 #include "kinds/PictureCodecs.h"
 
 #include "kinds/BitmapFile.h"
@@ -35,7 +35,7 @@ public:
     Canvas(int width, int height, bool withAlpha) : m_width(width), m_height(height)
     {
         m_image.Create(width, height, false);
-        if (withAlpha) {
+        if (withAlpha && m_image.IsOk()) {
             m_image.SetAlpha(nullptr);
             std::memset(m_image.GetAlpha(), 255, size_t(width) * height);
         }
@@ -227,8 +227,10 @@ void DecodeDibRle(const uint8_t* p, size_t n, size_t pos, const DibInfo& d, cons
         const uint8_t a = p[pos], b = p[pos + 1];
         pos += 2;
         if (a > 0) {
-            for (int k = 0; k < a; ++k, ++x)
-                put(x, four ? ((k & 1) ? b & 15 : b >> 4) : b);
+            // pixels right of the picture are dropped without a loop over them
+            for (int k = 0; k < a && x + k < d.width; ++k)
+                put(x + k, four ? ((k & 1) ? b & 15 : b >> 4) : b);
+            x += a;
         } else if (b == 0) {
             x = 0;
             ++row;
@@ -244,10 +246,11 @@ void DecodeDibRle(const uint8_t* p, size_t n, size_t pos, const DibInfo& d, cons
             const size_t bytes = four ? (size_t(b) + 1) / 2 : b;
             if (pos + bytes > n)
                 break;
-            for (int k = 0; k < b; ++k, ++x) {
+            for (int k = 0; k < b && x + k < d.width; ++k) {
                 const uint8_t v = p[pos + (four ? k / 2 : k)];
-                put(x, four ? ((k & 1) ? v & 15 : v >> 4) : v);
+                put(x + k, four ? ((k & 1) ? v & 15 : v >> 4) : v);
             }
+            x += b;
             pos += (bytes + 1) & ~size_t(1); // runs keep word alignment
         }
     }
@@ -416,6 +419,9 @@ bool DecodeIco(const uint8_t* p, size_t n, wxImage& out)
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.area != b.area ? a.area > b.area : a.depth > b.depth;
     });
+    // a few tries at most: a damaged directory could list the same broken picture many times
+    if (entries.size() > 4)
+        entries.resize(4);
     for (const Entry& e : entries) {
         const uint8_t* d = p + e.offset;
         if (e.png ? DecodeWithWx(d, e.size, wxBITMAP_TYPE_PNG, out) : DecodeDib(d, e.size, 0, true, out))

@@ -115,16 +115,16 @@ bool ProbeJpeg(const uint8_t* p, size_t n)
         return false;
     size_t pos = 2;
     for (;;) {
-        if (pos >= n || p[pos] != 0xFF)
-            return false;
+        while (pos < n && p[pos] != 0xFF)
+            ++pos; // stray bytes before a marker, which libjpeg passes over too
         while (pos < n && p[pos] == 0xFF)
             ++pos;
         if (pos >= n)
             return false;
         const uint8_t marker = p[pos++];
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue; // markers without a length
-        if (marker == 0xD9 || marker == 0xDA || marker == 0x00)
+        if (marker == 0x00 || marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // markers without a length, or a stray byte pair
+        if (marker == 0xD9 || marker == 0xDA)
             return false; // image end or data before any frame header
         if (pos + 2 > n)
             return false;
