@@ -8,8 +8,10 @@
 #include <wx/dir.h>
 #include <wx/log.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <random>
+#include <thread>
 
 using namespace vrtest;
 using vr::CPicture;
@@ -115,6 +117,16 @@ TEST(PictureDecode, OwnReadersPlacePixels)
         EXPECT_TRUE(PixelIs(image, 1, 0, kGreen));
     }
     {
+        // 1 x 3 interlaced: rows stored in the order 0, 2, 1
+        const Bytes gif = Concat({Ascii("GIF87a"), Le16(1), Le16(3), {0x81, 0, 0},
+                                  {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 0}, {0x2C}, Le16(0), Le16(0),
+                                  Le16(1), Le16(3), {0x40}, {2, 2, 0x84, 0x52, 0}, {0x3B}});
+        const wxImage image = Decoded(gif, vr::kPictureGif).GetImage();
+        EXPECT_TRUE(PixelIs(image, 0, 0, kBlack));
+        EXPECT_TRUE(PixelIs(image, 0, 1, kWhite));
+        EXPECT_TRUE(PixelIs(image, 0, 2, kRed));
+    }
+    {
         const wxImage image = Decoded(Sample("tga-grey").bytes, vr::kPictureTga).GetImage();
         EXPECT_TRUE(PixelIs(image, 0, 0, kBlack));
         EXPECT_TRUE(PixelIs(image, 1, 0, kWhite));
@@ -144,6 +156,17 @@ TEST(PictureDecode, TransparencyBecomesAlpha)
         EXPECT_EQ(image.GetAlpha(0, 0), 0);
         EXPECT_EQ(image.GetAlpha(1, 0), 255);
         EXPECT_EQ(image.GetAlpha(2, 1), 255);
+    }
+    {
+        // 2 x 1, black and white, the white index transparent by the graphic control block
+        const Bytes gif = Concat({Ascii("GIF89a"), Le16(2), Le16(1), {0x80, 0, 0}, {0, 0, 0, 255, 255, 255},
+                                  {0x21, 0xF9, 4, 1, 0, 0, 1, 0}, {0x2C}, Le16(0), Le16(0), Le16(2), Le16(1),
+                                  {0}, {2, 2, 0x44, 0x0A, 0}, {0x3B}});
+        const wxImage image = Decoded(gif, vr::kPictureGif).GetImage();
+        EXPECT_TRUE(PixelIs(image, 0, 0, kBlack));
+        ASSERT_TRUE(image.HasAlpha());
+        EXPECT_EQ(image.GetAlpha(0, 0), 255);
+        EXPECT_EQ(image.GetAlpha(1, 0), 0);
     }
     {
         const wxImage image = Decoded(Sample("tga32-rle").bytes, vr::kPictureTga).GetImage();
@@ -398,4 +421,24 @@ TEST(PictureDecode, FuzzSeedsDecode)
         EXPECT_TRUE(result == PictureDecode::Ok || result == PictureDecode::NotDrawable ||
                     vr::GetExifReport(vr::kPictureJpeg, bytes.data(), bytes.size(), report));
     }
+}
+
+// Pictures decode on several threads at once.
+TEST(PictureDecode, SeveralThreadsAtOnce)
+{
+    const std::vector<PictureSample> samples = PictureSamples();
+    std::vector<std::thread> threads;
+    std::atomic<int> decoded{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (const PictureSample& s : samples) {
+                CPicture picture;
+                if (picture.Decode(s.bytes.data(), s.bytes.size(), s.format) == PictureDecode::Ok &&
+                    picture.GetWidth() == s.width)
+                    ++decoded;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(decoded.load(), 4 * int(samples.size()));
 }
