@@ -14,12 +14,19 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/paper.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 
+#include <cstdint>
 #include <cstring>
+
+#ifdef __GLIBC__
+#include <langinfo.h>
+#include <locale.h>
+#endif
 
 namespace vr {
 
@@ -47,6 +54,23 @@ std::vector<int> FlagIconIds()
     range(437, 437);
     range(443, 446);
     return ids;
+}
+
+// The paper of the user's locale (LC_PAPER), which is also GTK's default; A4 when it names none.
+wxSize LocalePaperSizeMm()
+{
+    wxSize size(210, 297);
+#ifdef __GLIBC__
+    if (locale_t locale = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr))) {
+        // These items are numbers in the place of the text pointer.
+        const auto width = static_cast<int>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+        const auto height = static_cast<int>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, locale)));
+        if (width > 0 && height > 0)
+            size = wxSize(width, height);
+        freelocale(locale);
+    }
+#endif
+    return size;
 }
 
 std::unique_ptr<wxImageList> MakeStripList(const wxBitmap& strip, int initialCount)
@@ -93,7 +117,8 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     m_treeImages.reset();
     m_qualityImages.reset();
     SetAppHost(m_host.get());
-    wxInitAllImageHandlers();
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
 
     // The single-document template; a manager left by an earlier start (tests) goes first.
     delete m_docManager;
@@ -147,9 +172,16 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
         GetSettingBool(wxS("Settings"), wxS("MaximizeAtStartUp"), false))
         m_mainFrame->Maximize(true);
 
+    if (m_printData.GetPaperId() == wxPAPER_NONE) {
+        const wxSize mm = LocalePaperSizeMm();
+        if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(mm * 10))
+            m_printData.SetPaperId(paper->GetId());
+        else
+            m_printData.SetPaperSize(mm);
+    }
+    SetPaperSizeFromPrintData();
     for (int& margin : m_margins)
         margin = kDefaultMargin;
-    SetPaperSizeFromPrintData();
     return true;
 }
 
@@ -269,6 +301,8 @@ void CTamApp::SetPaperSizeFromPrintData()
     wxSize size;
     if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(m_printData.GetPaperId()))
         size = paper->GetSize();
+    else if (const wxSize mm = m_printData.GetPaperSize(); mm.x > 0 && mm.y > 0)
+        size = mm * 10;
     m_paperSize = size;
 }
 

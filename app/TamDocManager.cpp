@@ -7,8 +7,10 @@
 
 namespace vr {
 
-CTamDocManager::CTamDocManager() : wxDocManager(0, true)
+CTamDocManager::CTamDocManager() : wxDocManager(0, false)
 {
+    // Here rather than in the base constructor, so that the history is ours (8 entries).
+    Initialize();
     // Save is offered exactly while the collection has unsaved changes.
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
         CTamDoc* doc = GetTamDocument();

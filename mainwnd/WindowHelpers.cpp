@@ -65,16 +65,19 @@ void EnableEnhancedDrag(wxTopLevelWindow* window)
     };
     auto state = std::make_shared<DragState>();
     // Mouse events of children do not reach the window, so only its bare body starts a drag.
-    window->Bind(wxEVT_LEFT_DOWN, [window, state](wxMouseEvent& event) {
+    auto start = [window, state](wxMouseEvent& event) {
         const wxPoint cursor = wxGetMousePosition();
-        if (EnhancedDragHitTest(window, cursor) != 2) {
+        if (state->dragging || EnhancedDragHitTest(window, cursor) != 2) {
             event.Skip();
             return;
         }
         state->offset = cursor - window->GetPosition();
         state->dragging = true;
         window->CaptureMouse();
-    });
+    };
+    // A press soon after another arrives as a double click; it starts a drag all the same.
+    window->Bind(wxEVT_LEFT_DOWN, start);
+    window->Bind(wxEVT_LEFT_DCLICK, start);
     window->Bind(wxEVT_MOTION, [window, state](wxMouseEvent& event) {
         if (!state->dragging) {
             event.Skip();

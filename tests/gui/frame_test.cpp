@@ -380,3 +380,32 @@ TEST(ProgramPictures, SheetToLookAt)
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(sheet.SaveFile(folder + wxS("/pictures.png"), wxBITMAP_TYPE_PNG));
 }
+
+TEST_F(FrameTest, RecentFilesComeFromTheSettingsStore)
+{
+    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")),
+                          "[Recent File List]\nFile1=/c/a.tam\nFile2=/c/b.tam\nFile3=\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(App().GetFirstRecentFile(), wxS("/c/a.tam"));
+    wxFileHistory* history = App().GetDocManager()->GetFileHistory();
+    ASSERT_EQ(history->GetCount(), 2u);
+    EXPECT_EQ(history->GetMaxFiles(), 8u);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_FILE1));
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_FILE2));
+
+    App().GetDocManager()->RemoveFileFromHistory(0);
+    EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File1"), wxString()), wxS("/c/b.tam"));
+    EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File2"), wxS("?")), wxString());
+}
+
+TEST_F(FrameTest, PrinterDefaults)
+{
+    ASSERT_TRUE(Start());
+    const int* margins = App().GetPrintMargins();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(margins[i], 150);
+    // The tests run in the C locale, whose paper is A4.
+    EXPECT_EQ(App().GetPaperSize(), wxSize(2100, 2970));
+    EXPECT_EQ(App().GetPrintData().GetPaperId(), wxPAPER_A4);
+}

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 using namespace vr;
 
@@ -55,6 +57,44 @@ TEST_F(HelpersTest, DragByTheBodyFollowsTheSetting)
     EXPECT_EQ(EnhancedDragHitTest(frame, frame->ClientToScreen(wxPoint(-5, 10))), 0);
     WriteSettingInt(wxS("Settings"), wxS("DlgEnhDrag"), 0);
     EXPECT_EQ(EnhancedDragHitTest(frame, inside), 0);
+    frame->Destroy();
+    vrtest::Pump(50);
+}
+
+TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("drag"), wxPoint(300, 300), wxSize(300, 200));
+    EnableEnhancedDrag(frame);
+    frame->Show();
+    vrtest::PumpUntil([frame] { return frame->IsShownOnScreen(); });
+    vrtest::Pump(100);
+    const wxPoint start = frame->GetPosition();
+    const wxPoint grip = frame->ClientToScreen(wxPoint(20, 20));
+    wxUIActionSimulator sim;
+    sim.MouseMove(grip);
+    vrtest::Pump(50);
+    sim.MouseDown();
+    vrtest::Pump(50);
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(grip + wxPoint(10 * step, 5 * step));
+        vrtest::Pump(30);
+    }
+    sim.MouseUp();
+    vrtest::Pump(100);
+    EXPECT_EQ(frame->GetPosition(), start + wxPoint(40, 20));
+
+    // Near the left edge of the work area it lands on the edge.
+    const wxRect area = wxDisplay().GetClientArea();
+    const wxPoint from = frame->ClientToScreen(wxPoint(20, 20));
+    sim.MouseMove(from);
+    vrtest::Pump(50);
+    sim.MouseDown();
+    vrtest::Pump(50);
+    sim.MouseMove(from - wxPoint(frame->GetPosition().x - area.x - 12, 0));
+    vrtest::Pump(50);
+    sim.MouseUp();
+    vrtest::Pump(100);
+    EXPECT_EQ(frame->GetPosition().x, area.x);
     frame->Destroy();
     vrtest::Pump(50);
 }
