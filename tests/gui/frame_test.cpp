@@ -409,3 +409,22 @@ TEST_F(FrameTest, PrinterDefaults)
     EXPECT_EQ(App().GetPaperSize(), wxSize(2100, 2970));
     EXPECT_EQ(App().GetPrintData().GetPaperId(), wxPAPER_A4);
 }
+
+TEST_F(FrameTest, NewAndOpenRefillTheOneDocument)
+{
+    ASSERT_TRUE(Start());
+    CTamDocManager* manager = App().GetDocManager();
+    CTamDoc* doc = App().GetDocument();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(manager->CreateDocument(wxString(), wxDOC_NEW), doc);
+    EXPECT_EQ(App().GetDocument(), doc);
+    EXPECT_EQ(manager->GetDocuments().size(), 1u);
+
+    // A file that cannot be opened leaves the open collection as it was.
+    EXPECT_EQ(manager->CreateDocument(dir.File(wxS("missing.tam")), wxDOC_SILENT), nullptr);
+    EXPECT_EQ(App().GetDocument(), doc);
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(dir.File(wxS("missing.tam"))));
+    EXPECT_EQ(App().GetMainFrame()->GetTitle(), wxS("Untitled - Vandrel"));
+}
