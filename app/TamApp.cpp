@@ -1,6 +1,7 @@
 #include "app/TamApp.h"
 
 #include "app/DesktopLauncher.h"
+#include "base/CountryData.h"
 #include "base/UrlLauncher.h"
 
 #include "app/AppHost.h"
@@ -258,20 +259,23 @@ wxImageList* CTamApp::GetFlagImageList()
     if (!m_flagImages) {
         const std::vector<int> ids = FlagIconIds();
         m_flagImages = std::make_unique<wxImageList>(kListImageSize, kListImageSize, true, static_cast<int>(ids.size()));
-        const wxString folder = GetProgramDir() + wxS("Flags") + wxFILE_SEP_PATH;
         std::vector<wxImage> images;
         bool any = false;
         wxLogNull quiet;   // a missing or damaged picture is left blank, not reported
         for (int id : ids) {
-            wxImage image;
-            const wxString path = folder + wxString::Format(wxS("%d.png"), id);
-            if (wxFileName::FileExists(path) && image.LoadFile(path, wxBITMAP_TYPE_PNG) &&
-                image.GetWidth() == kListImageSize && image.GetHeight() == kListImageSize) {
+            // a transparent cell, with the flag picture (16 x 11) centred in it
+            wxImage image(kListImageSize, kListImageSize);
+            image.InitAlpha();
+            std::memset(image.GetAlpha(), 0, kListImageSize * kListImageSize);
+            wxImage flag;
+            const wxString path = GetFlagIconPath(id);
+            if (!path.empty() && wxFileName::FileExists(path) && flag.LoadFile(path, wxBITMAP_TYPE_PNG) &&
+                flag.GetWidth() <= kListImageSize && flag.GetHeight() <= kListImageSize) {
+                if (!flag.HasAlpha())
+                    flag.InitAlpha();
+                image.Paste(flag, (kListImageSize - flag.GetWidth()) / 2,
+                            (kListImageSize - flag.GetHeight()) / 2, wxIMAGE_ALPHA_BLEND_COMPOSE);
                 any = true;
-            } else {
-                image.Create(kListImageSize, kListImageSize);
-                image.InitAlpha();
-                std::memset(image.GetAlpha(), 0, kListImageSize * kListImageSize);
             }
             images.push_back(image);
         }
