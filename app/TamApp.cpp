@@ -262,13 +262,13 @@ wxImageList* CTamApp::GetFlagImageList()
         std::vector<wxImage> images;
         bool any = false;
         wxLogNull quiet;   // a missing or damaged picture is left blank, not reported
-        for (int id : ids) {
+        for (size_t index = 0; index < ids.size(); ++index) {
             // a transparent cell, with the flag picture (16 x 11) centred in it
             wxImage image(kListImageSize, kListImageSize);
             image.InitAlpha();
             std::memset(image.GetAlpha(), 0, kListImageSize * kListImageSize);
             wxImage flag;
-            const wxString path = GetFlagIconPath(id);
+            const wxString path = GetFlagIconPath(static_cast<int>(index));
             if (!path.empty() && wxFileName::FileExists(path) && flag.LoadFile(path, wxBITMAP_TYPE_PNG) &&
                 flag.GetWidth() <= kListImageSize && flag.GetHeight() <= kListImageSize) {
                 if (!flag.HasAlpha())

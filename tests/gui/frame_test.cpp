@@ -341,10 +341,10 @@ TEST_F(FrameTest, ImageListsOfTheApplication)
     Close();
 
     // With one picture every flag index still has its place.
-    wxFileName::Mkdir(dir.Path() + wxS("Flags"), wxS_DIR_DEFAULT);
-    wxImage flag(17, 17);
-    flag.SetRGB(wxRect(0, 0, 17, 17), 200, 0, 0);
-    ASSERT_TRUE(flag.SaveFile(dir.File(wxS("Flags/701.png")), wxBITMAP_TYPE_PNG));
+    wxFileName::Mkdir(dir.Path() + wxS("Flags/Icons"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxImage flag(16, 11);
+    flag.SetRGB(wxRect(0, 0, 16, 11), 200, 0, 0);
+    ASSERT_TRUE(flag.SaveFile(dir.File(wxS("Flags/Icons/001.png")), wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(Start());
     wxImageList* flags = App().GetFlagImageList();
     ASSERT_EQ(flags->GetImageCount(), 273);
