@@ -2,12 +2,16 @@
 // What catalogue objects ask of the open collection. The collection object implements it; the
 // document layer makes it the active one while a document is open. Without one (no document,
 // most tests) objects answer as if their lists had no settings and no statistics.
+#include <wx/string.h>
+
 #include <cstdint>
 
 namespace vr {
 
+class CCatalogItem;
 class CCurrentNodeKind;
 class CCustomFieldSettings;
+class CItemList;
 
 class ICollectionAccess
 {
@@ -26,7 +30,46 @@ public:
     virtual const CCurrentNodeKind& GetCurrentNode() const = 0;
     // Sends an update hint to the views; the data hints also mark the document modified.
     virtual void UpdateViews(int hint) = 0;
+
+    // --- what collectibles ask of their collection. The defaults answer for a coin
+    // collection with every field, prices and statuses in use and no lists.
+
+    // The collection kind: 0 coin ... 7 medal, 8 custom.
+    virtual uint8_t GetCollectionKind() const { return 0; }
+    // Whether the collection's items have these fields (for the custom kind: a user field of
+    // that type). The defaults follow the built-in kinds.
+    virtual bool HasCountries() const;
+    virtual bool HasCurrencies() const;
+    virtual bool HasQuality() const;
+    virtual bool HasYear() const;
+    // The collection's switches for prices and for ownership and loan statuses.
+    virtual bool ArePricesUsed() const { return true; }
+    virtual bool AreStatusesUsed() const { return true; }
+    // The item noun, singular or plural, its first letter upper- or lower-cased.
+    virtual wxString GetItemTitle(bool upper, bool singular) const;
+    // The display-title template of collectibles; "#[index] [title]" when none is set.
+    virtual wxString GetTitleTemplate() const { return wxS("#[index] [title]"); }
+    // The collection's title (the root container's name).
+    virtual wxString GetTitle() const { return wxString(); }
+    // The custom field (0-4) the "By Field" grouping shows.
+    virtual int GetStatisticsFieldIndex() const { return 0; }
+    // The entry of a reference list (2 countries, 3 currencies, 4 quality grades, 5 contacts)
+    // whose title is exactly `title`; null when there is none.
+    virtual CCatalogItem* FindReferenceEntry(int itemKind, const wxString& title) const
+    {
+        return nullptr;
+    }
+    // Every collectible of the collection, container by container; null when not known.
+    virtual const CItemList* GetAllCollectibles() const { return nullptr; }
 };
+
+// The field questions as the built-in kinds answer them (false for the custom kind and for
+// codes outside 0-8).
+bool KindHasCountries(uint8_t kind);
+bool KindHasCurrencies(uint8_t kind);
+bool KindHasQuality(uint8_t kind);
+bool KindHasYear(uint8_t kind);
+constexpr uint8_t kCollectionCustom = 8;
 
 // Update hints catalogue objects send.
 constexpr int kHintItemChanged = 202;
