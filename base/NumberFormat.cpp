@@ -125,4 +125,16 @@ int ParseLeadingInt(const wxString& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+wxString FormatFileSize(uint64_t bytes)
+{
+    constexpr uint64_t kKilo = 1024;
+    const wxString count = wxString::Format(wxS("%llu"), static_cast<unsigned long long>(bytes));
+    if (bytes <= kKilo)
+        return count + wxS("  Bytes");
+    const bool kilo = bytes <= kKilo * kKilo;
+    const double scaled = static_cast<double>(bytes) / static_cast<double>(kilo ? kKilo : kKilo * kKilo);
+    return wxString::FromAscii(Fixed(scaled, 2).c_str()) + (kilo ? wxS("  KB   (") : wxS("  MB   (")) +
+           count + wxS(" bytes)");
+}
+
 } // namespace vr

@@ -3,6 +3,8 @@
 // whatever the locale, as the export files and stored texts expect.
 #include <wx/string.h>
 
+#include <cstdint>
+
 namespace vr {
 
 // The value with two decimals (four when `decimals` is 4), trailing zeros and a trailing "."
@@ -16,6 +18,10 @@ wxString FormatDoubleOrEmpty(double value);
 wxString FormatPercent(float value);
 // The year in decimal when set, else the "Settings"/"EmptyYear" text ("N/A" by default).
 wxString FormatYear(int year, bool isSet);
+
+// A byte count for information texts: "%u  Bytes" up to 1024 bytes, "x.xx  KB   (%u bytes)" up
+// to 1024 KB, else "x.xx  MB   (%u bytes)" (KB and MB of 1024).
+wxString FormatFileSize(uint64_t bytes);
 
 // True for "+", "1", "yes", "y", "x" and the interface's Yes word, ignoring case (imported
 // data and boolean XML elements).
