@@ -1,0 +1,360 @@
+#include "model/ItemStatus.h"
+
+#include "base/Archive.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "base/XmlWriter.h"
+#include "kinds/ExportCells.h"
+#include "model/StatusList.h"
+
+#include <wx/xml/xml.h>
+
+#include <array>
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kStatusVersion = 2;
+constexpr uint8_t kEntryVersion = 2;
+
+// The smallest stored history entry: version byte, three empty texts (or two and a status
+// code) and the date record (version byte and three 32-bit numbers).
+constexpr size_t kMinEntryBytes = 1 + 3 + 13;
+
+const wxString kStatusColorSection = wxS("StatusColor");
+
+struct BuiltInStatus
+{
+    const wxChar* name;
+    uint32_t color;
+};
+
+// In the order of the codes older records stored.
+constexpr std::array<BuiltInStatus, 8> kBuiltInStatuses = {{
+    {wxS("In collection"), kStatusColorWhite},
+    {wxS("Returned"), kStatusColorWhite},
+    {wxS("Loaned"), 14652664},
+    {wxS("Lost"), 14211288},
+    {wxS("Private"), kStatusColorWhite},
+    {wxS("Coming"), 8240895},
+    {wxS("Unknown"), kStatusColorWhite},
+    {wxS("Sold"), 6619135},
+}};
+
+// The title of a status code of an old record in the interface language.
+wxString StatusNameOfCode(uint8_t code)
+{
+    if (code < kBuiltInStatuses.size())
+        return GetStatusList().GetTitleByName(kBuiltInStatuses[code].name);
+    return GetStatusList().GetDefaultTitle();
+}
+
+bool TextContains(const wxString& text, const wxString& part, bool caseSensitive)
+{
+    if (caseSensitive)
+        return text.Find(part) != wxNOT_FOUND;
+    return text.Lower().Find(part.Lower()) != wxNOT_FOUND;
+}
+
+bool IsNamed(const wxXmlNode* node, const wxChar* name)
+{
+    return node->GetType() == wxXML_ELEMENT_NODE && node->GetName().IsSameAs(name, false);
+}
+
+// The text of an element that holds exactly one text node, trimmed (the parser has resolved
+// the entities already); false for any other element.
+bool GetSingleText(const wxXmlNode* element, wxString& value)
+{
+    const wxXmlNode* child = element->GetChildren();
+    if (!child || child->GetNext())
+        return false;
+    if (child->GetType() != wxXML_TEXT_NODE && child->GetType() != wxXML_CDATA_SECTION_NODE)
+        return false;
+    value = child->GetContent();
+    value.Trim(true).Trim(false);
+    return true;
+}
+
+// The settings file keeps one "key=value" per line, so a name that would split its line or
+// start a section or a comment cannot be a key.
+bool IsStorableColorKey(const wxString& name)
+{
+    if (name.find_first_of(wxS("=\r\n")) != wxString::npos)
+        return false;
+    wxString trimmed = name;
+    trimmed.Trim(true).Trim(false);
+    return !trimmed.empty() && trimmed[0] != '[' && trimmed[0] != ';';
+}
+
+} // namespace
+
+// --- history entry
+
+bool CStatusHistoryEntry::IsDifferent(const CStatusHistoryEntry& other) const
+{
+    return m_contact != other.m_contact || m_created.IsDifferent(other.m_created) ||
+           m_comments != other.m_comments || m_statusName != other.m_statusName;
+}
+
+bool CStatusHistoryEntry::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return TextContains(m_contact, text, caseSensitive) ||
+           TextContains(GetCreatedText(), text, caseSensitive) ||
+           TextContains(m_comments, text, caseSensitive) ||
+           TextContains(m_statusName, text, caseSensitive);
+}
+
+bool CStatusHistoryEntry::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(kEntryVersion);
+        ar.WriteString(m_contact);
+        ar.WriteString(m_comments);
+        ar.WriteString(m_statusName);
+        return m_created.Serialize(ar);
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version != 1 && version != 2)
+        return false;
+    m_contact = ar.ReadString();
+    m_comments = ar.ReadString();
+    m_statusName = version == 2 ? ar.ReadString() : StatusNameOfCode(ar.ReadByte());
+    return m_created.Serialize(ar);
+}
+
+void CStatusHistoryEntry::WriteXml(CTextSink& file, CExportOptions& options) const
+{
+    WriteXmlOpenTag(file, wxS("ItemStatusHistory"), options);
+    WriteXmlElement(file, wxS("Contact"), m_contact, options);
+    WriteXmlDateElement(file, wxS("Created"), m_created, options);
+    WriteXmlElement(file, wxS("Comments"), m_comments, options);
+    WriteXmlElement(file, wxS("Status"), m_statusName, options);
+    WriteXmlCloseTag(file, wxS("ItemStatusHistory"), options);
+}
+
+bool CStatusHistoryEntry::ReadXml(const wxXmlNode* element)
+{
+    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+        wxString value;
+        if (child->GetType() != wxXML_ELEMENT_NODE || !GetSingleText(child, value) || value.empty())
+            continue;
+        const wxString name = child->GetName().Lower();
+        if (name == wxS("contact"))
+            m_contact = value;
+        else if (name == wxS("comments"))
+            m_comments = value;
+        else if (name == wxS("status"))
+            m_statusName = value;
+        else if (name == wxS("created"))
+            m_created.Parse(value);
+    }
+    return true;
+}
+
+// --- status
+
+wxString CItemStatus::GetStatusName() const
+{
+    return m_statusName.empty() ? GetStatusList().GetDefaultTitle() : m_statusName;
+}
+
+bool CItemStatus::SetStatusName(const wxString& name)
+{
+    const bool changed = !m_statusName.IsSameAs(name, false);
+    m_statusName = name;
+    return changed;
+}
+
+wxString CItemStatus::GetDisplayText() const
+{
+    wxString text = GetStatusName();
+    if (!m_contact.empty())
+        text += wxS(" (") + m_contact + wxS(")");
+    return text;
+}
+
+wxString CItemStatus::GetDisplayHtml() const
+{
+    wxString html = MakeSafeXmlString(GetStatusName());
+    if (!m_contact.empty()) {
+        wxString target = EncodeHtmlEntities(m_contact);
+        target.Replace(wxS(" "), wxS("%20"));
+        html += wxS(" (<a href=\"vr:open_contact:") + target + wxS("\">") +
+                MakeSafeXmlString(m_contact) + wxS("</a>)");
+    }
+    return html;
+}
+
+void CItemStatus::AddChange(const CStatusHistoryEntry& entry, const ContactAdder& addContact)
+{
+    m_statusName = entry.GetStatusName();
+    m_contact = entry.GetContact();
+    m_history.push_back(entry);
+    if (addContact && !m_contact.empty() &&
+        GetSettingBool(wxS("Settings"), wxS("AddNewContactOnNewDonator"), true))
+        addContact(m_contact);
+}
+
+void CItemStatus::SyncWithHistory()
+{
+    if (m_history.empty()) {
+        m_statusName.clear();
+        m_contact.clear();
+        return;
+    }
+    m_statusName = m_history.back().GetStatusName();
+    m_contact = m_history.back().GetContact();
+}
+
+int CItemStatus::Compare(const CItemStatus& other, bool caseSensitive) const
+{
+    const int byName = CompareText(m_statusName, other.m_statusName, false);
+    if (byName != 0)
+        return byName;
+    return CompareText(m_contact, other.m_contact, caseSensitive);
+}
+
+bool CItemStatus::IsHistoryDifferent(const CItemStatus& other) const
+{
+    if (m_history.size() != other.m_history.size())
+        return true;
+    for (size_t i = 0; i < m_history.size(); ++i) {
+        if (m_history[i].IsDifferent(other.m_history[i]))
+            return true;
+    }
+    return false;
+}
+
+bool CItemStatus::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    if (TextContains(m_contact, text, caseSensitive) ||
+        TextContains(m_statusName, text, caseSensitive))
+        return true;
+    for (const CStatusHistoryEntry& entry : m_history) {
+        if (entry.ContainsText(text, caseSensitive))
+            return true;
+    }
+    return false;
+}
+
+bool CItemStatus::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(kStatusVersion);
+        ar.WriteString(m_statusName);
+        ar.WriteString(m_contact);
+        ar.WriteDWord(static_cast<uint32_t>(m_history.size()));
+        for (CStatusHistoryEntry& entry : m_history) {
+            if (!entry.Serialize(ar))
+                return false;
+        }
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version != 1 && version != 2)
+        return false;
+    m_statusName = version == 2 ? ar.ReadString() : StatusNameOfCode(ar.ReadByte());
+    m_contact = ar.ReadString();
+    const uint32_t count = ar.ReadDWord();
+    ar.CheckCount(count, kMinEntryBytes);
+    m_history.clear();
+    for (uint32_t i = 0; i < count; ++i) {
+        CStatusHistoryEntry entry;
+        if (!entry.Serialize(ar))
+            return false;
+        m_history.push_back(std::move(entry));
+    }
+    return true;
+}
+
+void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
+{
+    switch (options.GetFormat()) {
+    case ExportFormat::Xml:
+        if (options.headerRow)
+            return;
+        WriteXmlOpenTag(file, wxS("ItemStatus"), options);
+        WriteXmlElement(file, wxS("LoanContact"), m_contact, options);
+        WriteXmlElement(file, wxS("Status"), m_statusName, options);
+        for (const CStatusHistoryEntry& entry : m_history)
+            entry.WriteXml(file, options);
+        WriteXmlCloseTag(file, wxS("ItemStatus"), options);
+        return;
+    case ExportFormat::Html:
+    case ExportFormat::HtmlWithPictures: {
+        const bool include = options.IsIncluded(ExportInclude::Status);
+        if (options.headerRow)
+            WriteExportTextCell(file, options, wxS("Status"), wxS("Status"), include);
+        else
+            WriteExportCell(file, options, wxS("Status"), GetStatusName(), include);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool CItemStatus::ReadXml(const wxXmlNode* item)
+{
+    bool ok = true;
+    for (const wxXmlNode* node = item->GetChildren(); node; node = node->GetNext()) {
+        if (!IsNamed(node, wxS("ItemStatus")))
+            continue;
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+            if (child->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            wxString value;
+            if (GetSingleText(child, value)) {
+                if (value.empty())
+                    continue;
+                if (IsNamed(child, wxS("LoanContact")))
+                    m_contact = value;
+                else if (IsNamed(child, wxS("Status")))
+                    m_statusName = value;
+            } else if (IsNamed(child, wxS("ItemStatusHistory"))) {
+                // by its name, so an entry written with one field and no empty tags is read
+                CStatusHistoryEntry entry;
+                if (!entry.ReadXml(child))
+                    ok = false;
+                m_history.push_back(std::move(entry));
+            }
+        }
+    }
+    return ok;
+}
+
+// --- colours
+
+uint32_t GetDefaultStatusColor(const wxString& statusName)
+{
+    for (const BuiltInStatus& status : kBuiltInStatuses) {
+        if (statusName.IsSameAs(status.name, false))
+            return status.color;
+    }
+    return kStatusColorWhite;
+}
+
+uint32_t GetStatusColor(const wxString& statusName)
+{
+    const uint32_t def = GetDefaultStatusColor(statusName);
+    if (!IsStorableColorKey(statusName))
+        return def;
+    return static_cast<uint32_t>(
+        GetSettingInt(kStatusColorSection, statusName, static_cast<int>(def)));
+}
+
+bool WriteStatusColor(const wxString& statusName, uint32_t color)
+{
+    if (!IsStorableColorKey(statusName))
+        return false;
+    return WriteSettingInt(kStatusColorSection, statusName, static_cast<int>(color));
+}
+
+void WriteXmlDateElement(CTextSink& file, const wxString& name, const CItemDate& date,
+                         const CExportOptions& options)
+{
+    WriteXmlElement(file, name, date.FormatNumeric(), options);
+}
+
+} // namespace vr
