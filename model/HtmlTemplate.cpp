@@ -6,6 +6,7 @@
 #include "base/NumberFormat.h"
 #include "base/ProgramDir.h"
 #include "base/XmlWriter.h"
+#include "model/FieldValue.h"
 #include "model/ItemDate.h"
 #include "model/ItemPrices.h"
 
@@ -158,6 +159,11 @@ bool CHtmlTemplate::ReplaceTagNumber(const wxString& key, int value)
 bool CHtmlTemplate::SetYesNo(const wxString& key, bool flag)
 {
     return FillRaw(key, flag ? GetYesText() : GetNoText());
+}
+
+bool CHtmlTemplate::SetFieldValue(const wxString& key, const CFieldValue& value)
+{
+    return SetValue(key, value.GetText());
 }
 
 bool CHtmlTemplate::SetDate(const wxString& key, const CItemDate& date)

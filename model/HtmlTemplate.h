@@ -8,6 +8,7 @@
 
 namespace vr {
 
+class CFieldValue;
 class CItemDate;
 
 class CHtmlTemplate
@@ -40,6 +41,8 @@ public:
     bool SetNumber(const wxString& key, unsigned long count);
     bool ReplaceTagNumber(const wxString& key, int value);
     bool SetYesNo(const wxString& key, bool flag);
+    // A user field value's full text, prepared like SetValue.
+    bool SetFieldValue(const wxString& key, const CFieldValue& value);
     // The date's display text (CItemDate::Format); escaped in the HTML modes, as the display
     // pattern is the user's setting.
     bool SetDate(const wxString& key, const CItemDate& date);

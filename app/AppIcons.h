@@ -1,0 +1,53 @@
+#pragma once
+// The program's own pictures, drawn in code: the collector's toolbar buttons, the 17 x 17 strips
+// of the currency, tree and quality image lists, and the program icon. Standard actions take
+// the desktop's icon theme instead (wxArtProvider), with a drawn picture when it has none.
+#include <wx/artprov.h>
+#include <wx/bitmap.h>
+#include <wx/iconbndl.h>
+
+namespace vr {
+
+enum class Emblem
+{
+    Coin,
+    Banknote,
+    Disc,
+    Movie,
+    General,
+    Currency,
+    Contact,
+    Country,
+    Quality,
+    Statistics,
+    Export,
+    Import,
+    Document,
+};
+
+enum class Badge
+{
+    None,
+    Add,
+    Edit,
+    Comments,
+    Delete,
+};
+
+// A square picture of the emblem with the action's badge in its lower right corner.
+wxBitmap DrawToolPicture(Emblem emblem, Badge badge, int size);
+// The theme's picture of an art id, else the drawn emblem.
+wxBitmap ThemeToolPicture(const wxArtID& id, Emblem fallback, int size);
+
+// Strips of 17 x 17 pictures side by side, ready to be cut by an image list.
+constexpr int kListImageSize = 17;
+constexpr int kCurrencyImageCount = 22;   // by currency family index
+constexpr int kTreeImageCount = 12;       // by the tree's image index
+constexpr int kQualityImageCount = 8;     // by quality level, 0 the best
+wxBitmap DrawCurrencyStrip();
+wxBitmap DrawTreeStrip();
+wxBitmap DrawQualityStrip();
+
+wxIconBundle DrawProgramIcons();
+
+} // namespace vr

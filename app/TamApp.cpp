@@ -1,0 +1,395 @@
+#include "app/TamApp.h"
+
+#include "app/DesktopLauncher.h"
+#include "base/CountryData.h"
+#include "base/UrlLauncher.h"
+
+#include "app/AppHost.h"
+#include "app/AppIcons.h"
+#include "app/TamDoc.h"
+#include "app/TamDocManager.h"
+#include "app/UpdateHint.h"
+#include "base/AppContext.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "base/VersionInfo.h"
+#include "mainwnd/TamMainFrame.h"
+#include "model/HtmlTemplate.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/paper.h>
+#include <wx/printdlg.h>
+#include <wx/stdpaths.h>
+
+#include <cstdint>
+#include <cstring>
+
+#ifdef __GLIBC__
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
+namespace vr {
+
+namespace {
+
+constexpr int kPageSetupCommand = 32942;
+constexpr int kDefaultMargin = 150;   // tenths of a millimetre
+
+// The flag pictures, one file per icon id in the order of the flag list; an image's index
+// in the list is its position here.
+std::vector<int> FlagIconIds()
+{
+    std::vector<int> ids;
+    auto range = [&ids](int first, int last) {
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    };
+    range(700, 928);
+    range(310, 312);
+    range(333, 334);
+    range(336, 360);
+    range(392, 397);
+    range(399, 400);
+    range(402, 402);
+    range(437, 437);
+    range(443, 446);
+    return ids;
+}
+
+// The paper of the user's locale (LC_PAPER), which is also GTK's default; A4 when it names none.
+wxSize LocalePaperSizeMm()
+{
+    wxSize size(210, 297);
+#ifdef __GLIBC__
+    if (locale_t locale = newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr))) {
+        // These items are numbers in the place of the text pointer.
+        const auto width = static_cast<int>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+        const auto height = static_cast<int>(reinterpret_cast<uintptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, locale)));
+        if (width > 0 && height > 0)
+            size = wxSize(width, height);
+        freelocale(locale);
+    }
+#endif
+    return size;
+}
+
+std::unique_ptr<wxImageList> MakeStripList(const wxBitmap& strip, int initialCount)
+{
+    auto list = std::make_unique<wxImageList>(kListImageSize, kListImageSize, true, initialCount);
+    list->Add(strip);
+    return list;
+}
+
+} // namespace
+
+CTamApp::CTamApp()
+{
+    InstallAssertLogging();
+    Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
+    Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
+    Bind(wxEVT_MENU, &CTamApp::OnFilePageSetup, this, kPageSetupCommand);
+}
+
+CTamApp::~CTamApp()
+{
+    if (vr::IAppHost* host = m_host.get(); host && &AppHost() == host)
+        SetAppHost(nullptr);
+    if (m_launcher && &UrlLauncher() == m_launcher.get())
+        SetUrlLauncher(nullptr);
+}
+
+CTamApp* CTamApp::Get() { return dynamic_cast<CTamApp*>(wxApp::GetInstance()); }
+
+std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }
+
+bool CTamApp::OnInit()
+{
+    // wx's own option parser would refuse "-nosplash" and "-portable": the arguments are ours.
+    std::vector<wxString> args;
+    for (int i = 1; i < argc; ++i)
+        args.push_back(argv[i]);
+    return StartUp(args, wxGetCwd());
+}
+
+bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFolder)
+{
+    m_host = MakeAppHost();
+    m_flagImages.reset();
+    m_currencyImages.reset();
+    m_treeImages.reset();
+    m_qualityImages.reset();
+    SetAppHost(m_host.get());
+    m_launcher = std::make_unique<CDesktopLauncher>();
+    SetUrlLauncher(m_launcher.get());
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxInitAllImageHandlers();
+
+    // The single-document template; a manager left by an earlier start (tests) goes first.
+    delete m_docManager;
+    m_docManager = new CTamDocManager;
+    m_docManager->AddTamTemplate();
+
+    CVersionInfo::Program().Load(wxStandardPaths::Get().GetExecutablePath(), true);
+
+    CAppContext& context = AppContext();
+    context.startingUp = true;
+    const CTamCommandLineInfo commandLine = CTamCommandLineInfo::Parse(args, startFolder);
+
+    ApplyPortableMode(commandLine.portable);
+    m_docManager->LoadFileHistoryFromSettings();
+
+    ApplyInterfaceLanguageSetting(GetSystemLocaleName());
+
+    m_showSplash = ShouldShowSplash(commandLine, GetSettingBool(wxS("Settings"), wxS("ShowSplashScreen"), true));
+
+    // The frame first: the document's view attaches to it.
+    context.progressOff = true;
+    m_mainFrame = new CTamMainFrame;
+    if (!m_mainFrame->Create(m_docManager)) {
+        m_mainFrame->Destroy();
+        m_mainFrame = nullptr;
+        context.progressOff = context.startingUp = false;
+        return false;
+    }
+    SetTopWindow(m_mainFrame);
+    m_mainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_mainFrame)
+            m_mainFrame = nullptr;
+        event.Skip();
+    });
+    OpenFirstDocument(commandLine.fileName);
+    m_mainFrame->Show();
+
+    GetFlagImageList();
+    GetCurrencyImageList();
+    GetTreeImageList();
+    GetQualityImageList();
+
+    CViewTemplateList::Program().Load();
+
+    context.progressOff = false;
+    context.startingUp = false;
+
+    m_mainFrame->DragAcceptFiles(true);
+
+    if (GetSettingBool(wxS("Settings"), wxS("Maximized"), false) ||
+        GetSettingBool(wxS("Settings"), wxS("MaximizeAtStartUp"), false))
+        m_mainFrame->Maximize(true);
+
+    if (m_printData.GetPaperId() == wxPAPER_NONE) {
+        const wxSize mm = LocalePaperSizeMm();
+        if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(mm * 10))
+            m_printData.SetPaperId(paper->GetId());
+        else
+            m_printData.SetPaperSize(mm);
+    }
+    SetPaperSizeFromPrintData();
+    for (int& margin : m_margins)
+        margin = kDefaultMargin;
+    return true;
+}
+
+void CTamApp::OpenFirstDocument(const wxString& fileName)
+{
+    // A document that cannot be opened has shown why; the program goes on with a new collection.
+    if (fileName.empty() || !m_docManager->CreateDocument(fileName, wxDOC_SILENT)) {
+        if (!GetDocument())
+            m_docManager->CreateDocument(wxString(), wxDOC_NEW);
+    }
+}
+
+int CTamApp::OnExit()
+{
+    SetUrlLauncher(nullptr);
+    m_launcher.reset();
+    delete m_docManager;
+    m_docManager = nullptr;
+    m_flagImages.reset();
+    m_currencyImages.reset();
+    m_treeImages.reset();
+    m_qualityImages.reset();
+    return wxApp::OnExit();
+}
+
+void CTamApp::OnIdle(wxIdleEvent& event)
+{
+    // The scheduled update check belongs to the first idle pass of a run, and to no later one.
+    if (!m_firstIdleDone)
+        m_firstIdleDone = true;
+    event.Skip();
+}
+
+CTamDoc* CTamApp::GetDocument() const { return m_docManager ? m_docManager->GetTamDocument() : nullptr; }
+
+uint8_t CTamApp::GetCollectionKind() const
+{
+    const CTamDoc* doc = GetDocument();
+    return doc ? doc->GetCollectionKind() : 0;
+}
+
+uint8_t CTamApp::GetNodeKind() const
+{
+    const CTamDoc* doc = GetDocument();
+    return doc ? doc->GetNodeKind() : 0;
+}
+
+bool CTamApp::IsRemoteDatabaseEnabled() const
+{
+    return m_remoteDatabaseSwitch && GetSettingBool(wxS("Settings"), wxS("UseRemoteDatabase"), false);
+}
+
+bool CTamApp::IsDocumentModified() const
+{
+    const CTamDoc* doc = GetDocument();
+    return doc && doc->IsModified();
+}
+
+wxString CTamApp::GetFirstRecentFile() const
+{
+    wxFileHistory* history = m_docManager ? m_docManager->GetFileHistory() : nullptr;
+    return history && history->GetCount() > 0 ? history->GetHistoryFile(0) : wxString();
+}
+
+wxImageList* CTamApp::GetFlagImageList()
+{
+    if (!m_flagImages) {
+        const std::vector<int> ids = FlagIconIds();
+        m_flagImages = std::make_unique<wxImageList>(kListImageSize, kListImageSize, true, static_cast<int>(ids.size()));
+        std::vector<wxImage> images;
+        bool any = false;
+        wxLogNull quiet;   // a missing or damaged picture is left blank, not reported
+        for (size_t index = 0; index < ids.size(); ++index) {
+            // a transparent cell, with the flag picture (16 x 11) centred in it
+            wxImage image(kListImageSize, kListImageSize);
+            image.InitAlpha();
+            std::memset(image.GetAlpha(), 0, kListImageSize * kListImageSize);
+            wxImage flag;
+            const wxString path = GetFlagIconPath(static_cast<int>(index));
+            if (!path.empty() && wxFileName::FileExists(path) && flag.LoadFile(path, wxBITMAP_TYPE_PNG) &&
+                flag.GetWidth() <= kListImageSize && flag.GetHeight() <= kListImageSize) {
+                if (!flag.HasAlpha())
+                    flag.InitAlpha();
+                image.Paste(flag, (kListImageSize - flag.GetWidth()) / 2,
+                            (kListImageSize - flag.GetHeight()) / 2, wxIMAGE_ALPHA_BLEND_COMPOSE);
+                any = true;
+            }
+            images.push_back(image);
+        }
+        // Without the pictures the list stays empty; with some of them every index keeps its place.
+        if (any)
+            for (const wxImage& image : images)
+                m_flagImages->Add(wxBitmap(image));
+    }
+    return m_flagImages.get();
+}
+
+wxImageList* CTamApp::GetCurrencyImageList()
+{
+    if (!m_currencyImages)
+        m_currencyImages = MakeStripList(DrawCurrencyStrip(), kCurrencyImageCount);
+    return m_currencyImages.get();
+}
+
+wxImageList* CTamApp::GetTreeImageList()
+{
+    if (!m_treeImages)
+        m_treeImages = MakeStripList(DrawTreeStrip(), kTreeImageCount);
+    return m_treeImages.get();
+}
+
+wxImageList* CTamApp::GetQualityImageList()
+{
+    if (!m_qualityImages)
+        m_qualityImages = MakeStripList(DrawQualityStrip(), kQualityImageCount);
+    return m_qualityImages.get();
+}
+
+void CTamApp::SetPaperSizeFromPrintData()
+{
+    // Tenths of a millimetre, as the paper database measures.
+    wxSize size;
+    if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(m_printData.GetPaperId()))
+        size = paper->GetSize();
+    else if (const wxSize mm = m_printData.GetPaperSize(); mm.x > 0 && mm.y > 0)
+        size = mm * 10;
+    m_paperSize = size;
+}
+
+void CTamApp::OnFilePrintSetup(wxCommandEvent&)
+{
+    wxPrintDialogData data(m_printData);
+    data.EnablePageNumbers(false);
+    data.EnableSelection(false);
+    data.EnablePrintToFile(false);
+    wxPrintDialog dialog(m_mainFrame, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_printData = dialog.GetPrintDialogData().GetPrintData();
+    SetPaperSizeFromPrintData();
+}
+
+void CTamApp::OnFilePageSetup(wxCommandEvent&)
+{
+    wxPageSetupDialogData data(m_printData);
+    // The dialog's margins are whole millimetres.
+    data.SetMarginTopLeft(wxPoint(m_margins[0] / 10, m_margins[1] / 10));
+    data.SetMarginBottomRight(wxPoint(m_margins[2] / 10, m_margins[3] / 10));
+    wxPageSetupDialog dialog(m_mainFrame, &data);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxPageSetupDialogData& result = dialog.GetPageSetupDialogData();
+    m_margins[0] = result.GetMarginTopLeft().x * 10;
+    m_margins[1] = result.GetMarginTopLeft().y * 10;
+    m_margins[2] = result.GetMarginBottomRight().x * 10;
+    m_margins[3] = result.GetMarginBottomRight().y * 10;
+    m_printData = result.GetPrintData();
+    SetPaperSizeFromPrintData();
+    if (CTamDoc* doc = GetDocument())
+        doc->UpdateViews(kHintNewOrOpened);
+}
+
+int CTamApp::GetSettingInt(const wxString& section, const wxString& key, int def) const
+{
+    return CSettingsStore::Get().GetSettingInt(section, key, def);
+}
+
+int CTamApp::GetSettingIntByIndex(const wxString& section, int index, int def) const
+{
+    return CSettingsStore::Get().GetSettingIntByIndex(section, index, def);
+}
+
+bool CTamApp::GetSettingBool(const wxString& section, const wxString& key, bool def) const
+{
+    return CSettingsStore::Get().GetSettingBool(section, key, def);
+}
+
+wxString CTamApp::GetSettingString(const wxString& section, const wxString& key, const wxString& def) const
+{
+    return CSettingsStore::Get().GetSettingString(section, key, def);
+}
+
+bool CTamApp::WriteSettingInt(const wxString& section, const wxString& key, int value)
+{
+    return CSettingsStore::Get().WriteSettingInt(section, key, value);
+}
+
+bool CTamApp::WriteSettingIntByIndex(const wxString& section, int index, int value)
+{
+    return CSettingsStore::Get().WriteSettingIntByIndex(section, index, value);
+}
+
+bool CTamApp::WriteSettingBool(const wxString& section, const wxString& key, bool value)
+{
+    return CSettingsStore::Get().WriteSettingBool(section, key, value);
+}
+
+bool CTamApp::WriteSettingString(const wxString& section, const wxString& key, const wxString& value)
+{
+    return CSettingsStore::Get().WriteSettingString(section, key, value);
+}
+
+} // namespace vr

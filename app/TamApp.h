@@ -1,0 +1,97 @@
+#pragma once
+// The application object: starts the program (settings store, interface language, the one
+// collection document and the main frame), keeps the shared image lists and the printer
+// defaults, and ends it.
+#include "app/doc/StartupOptions.h"
+
+#include <wx/app.h>
+#include <wx/cmndata.h>
+#include <wx/imaglist.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vr {
+
+class CTamDoc;
+class CTamDocManager;
+class CTamMainFrame;
+class IAppHost;
+class CDesktopLauncher;
+
+class CTamApp : public wxApp
+{
+public:
+    CTamApp();
+    ~CTamApp() override;
+
+    // The running application object, or null (tamtool, headless tests).
+    static CTamApp* Get();
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    // The start-up sequence with the command-line arguments (program name excluded) and the
+    // folder the program was started in; false ends the program.
+    bool StartUp(const std::vector<wxString>& args, const wxString& startFolder);
+
+    CTamDoc* GetDocument() const;
+    CTamMainFrame* GetMainFrame() const { return m_mainFrame; }
+    CTamDocManager* GetDocManager() const { return m_docManager; }
+    uint8_t GetCollectionKind() const;
+    uint8_t GetNodeKind() const;
+    bool IsRemoteDatabaseEnabled() const;
+    bool IsDocumentModified() const;
+    wxString GetFirstRecentFile() const;
+    bool IsSplashAllowed() const { return m_showSplash; }
+
+    // Each list is made on its first call; 17 x 17 pictures.
+    wxImageList* GetFlagImageList();
+    wxImageList* GetCurrencyImageList();
+    wxImageList* GetTreeImageList();
+    wxImageList* GetQualityImageList();
+
+    // Margins (left, top, right, bottom) and paper size in tenths of a millimetre.
+    const int* GetPrintMargins() const { return m_margins; }
+    wxSize GetPaperSize() const { return m_paperSize; }
+    wxPrintData& GetPrintData() { return m_printData; }
+
+    // The settings store of the program.
+    int GetSettingInt(const wxString& section, const wxString& key, int def) const;
+    int GetSettingIntByIndex(const wxString& section, int index, int def) const;
+    bool GetSettingBool(const wxString& section, const wxString& key, bool def) const;
+    wxString GetSettingString(const wxString& section, const wxString& key, const wxString& def) const;
+    bool WriteSettingInt(const wxString& section, const wxString& key, int value);
+    bool WriteSettingIntByIndex(const wxString& section, int index, int value);
+    bool WriteSettingBool(const wxString& section, const wxString& key, bool value);
+    bool WriteSettingString(const wxString& section, const wxString& key, const wxString& value);
+
+protected:
+    // The host that shows headless code's messages; tests give one of their own.
+    virtual std::unique_ptr<IAppHost> MakeAppHost();
+
+private:
+    void OnIdle(wxIdleEvent& event);
+    void OnFilePrintSetup(wxCommandEvent& event);
+    void OnFilePageSetup(wxCommandEvent& event);
+    void OpenFirstDocument(const wxString& fileName);
+    void SetPaperSizeFromPrintData();
+
+    std::unique_ptr<IAppHost> m_host;
+    std::unique_ptr<CDesktopLauncher> m_launcher; // opens links and files for headless code
+    CTamDocManager* m_docManager = nullptr;
+    CTamMainFrame* m_mainFrame = nullptr;
+    bool m_showSplash = false;
+    int m_margins[4] = {0, 0, 0, 0};
+    wxSize m_paperSize;
+    wxPrintData m_printData;
+    bool m_firstIdleDone = false;
+    bool m_remoteDatabaseSwitch = false;
+    std::unique_ptr<wxImageList> m_flagImages;
+    std::unique_ptr<wxImageList> m_currencyImages;
+    std::unique_ptr<wxImageList> m_treeImages;
+    std::unique_ptr<wxImageList> m_qualityImages;
+};
+
+} // namespace vr

@@ -1,0 +1,123 @@
+#include "app/TamDocManager.h"
+
+#include "app/TamDoc.h"
+#include "app/doc/StartupOptions.h"
+#include "base/LangString.h"
+#include "mainwnd/TamView.h"
+
+namespace vr {
+
+CTamDocManager::CTamDocManager() : wxDocManager(0, false)
+{
+    // Here rather than in the base constructor, so that the history is ours (8 entries).
+    Initialize();
+    // Save is offered exactly while the collection has unsaved changes.
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        CTamDoc* doc = GetTamDocument();
+        event.Enable(doc && doc->IsModified());
+    }, wxID_SAVE);
+    // The collection list prints itself; until it does, there is nothing to print.
+    for (int id : {wxID_PRINT, wxID_PREVIEW})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, id);
+}
+
+CTamDocManager::~CTamDocManager() = default;
+
+wxDocTemplate* CTamDocManager::AddTamTemplate()
+{
+    // The manager owns its templates.
+    m_template = new wxDocTemplate(this, wxS("Vandrel Files"), wxS("*.tam"), wxString(), wxS("tam"),
+                                   wxS("Vandrel.Document"), wxS("Vandrel View"),
+                                   CLASSINFO(CTamDoc), CLASSINFO(CTamView));
+    return m_template;
+}
+
+CTamDoc* CTamDocManager::GetTamDocument()
+{
+    const wxList& docs = GetDocuments();
+    return docs.empty() ? nullptr : dynamic_cast<CTamDoc*>(static_cast<wxDocument*>(docs.front()));
+}
+
+wxDocument* CTamDocManager::CreateDocument(const wxString& pathIn, long flags)
+{
+    if (!m_template)
+        return nullptr;
+    const bool isNew = (flags & wxDOC_NEW) != 0;
+    wxString path = pathIn;
+    if (!isNew && path.empty()) {
+        wxDocTemplate* templates[] = {m_template};
+        if (!SelectDocumentPath(templates, 1, path, flags))
+            return nullptr;
+    }
+
+    CTamDoc* doc = GetTamDocument();
+    const bool created = doc == nullptr;
+    if (created) {
+        doc = dynamic_cast<CTamDoc*>(m_template->CreateDocument(path, flags));
+        if (!doc)
+            return nullptr;
+        doc->SetDocumentName(m_template->GetDocumentName());
+        if (wxView* view = doc->GetFirstView())
+            view->Activate(true);
+    } else if (!doc->OnSaveModified()) {
+        return nullptr;
+    }
+
+    if (isNew)
+        return doc->OnNewDocument() ? doc : nullptr;
+
+    const bool wasModified = doc->IsModified();
+    doc->Modify(false);
+    if (doc->OnOpenDocument(path)) {
+        AddFileToHistory(path);
+        return doc;
+    }
+    // The reason has been shown. A half-read collection is not kept; an untouched one is.
+    if (created || doc->IsModified())
+        doc->OnNewDocument();
+    else
+        doc->Modify(wasModified);
+    return nullptr;
+}
+
+wxString CTamDocManager::MakeNewDocumentName() { return CLangString(61440).GetText(); }
+
+wxFileHistory* CTamDocManager::OnCreateFileHistory() { return new wxFileHistory(kRecentFileCount); }
+
+void CTamDocManager::AddFileToHistory(const wxString& file)
+{
+    wxDocManager::AddFileToHistory(file);
+    SaveFileHistoryToSettings();
+}
+
+void CTamDocManager::RemoveFileFromHistory(size_t i)
+{
+    wxDocManager::RemoveFileFromHistory(i);
+    SaveFileHistoryToSettings();
+}
+
+void CTamDocManager::LoadFileHistoryFromSettings()
+{
+    wxFileHistory* history = GetFileHistory();
+    if (!history)
+        return;
+    while (history->GetCount() > 0)
+        history->RemoveFileFromHistory(0);
+    const std::vector<wxString> files = LoadRecentFileList();
+    // The history puts each added file first: add the oldest first.
+    for (auto it = files.rbegin(); it != files.rend(); ++it)
+        history->AddFileToHistory(*it);
+}
+
+void CTamDocManager::SaveFileHistoryToSettings()
+{
+    wxFileHistory* history = GetFileHistory();
+    if (!history)
+        return;
+    std::vector<wxString> files;
+    for (size_t i = 0; i < history->GetCount(); ++i)
+        files.push_back(history->GetHistoryFile(i));
+    SaveRecentFileList(files);
+}
+
+} // namespace vr

@@ -1,0 +1,39 @@
+#pragma once
+// The document manager of the one collection document: File > New and File > Open refill the
+// same document instead of replacing it, and the recent-file list of 8 lives in the settings
+// store.
+#include <wx/docview.h>
+
+namespace vr {
+
+class CTamDoc;
+
+class CTamDocManager : public wxDocManager
+{
+public:
+    CTamDocManager();
+    ~CTamDocManager() override;
+
+    // The single-document template joining the document and the main view.
+    wxDocTemplate* AddTamTemplate();
+
+    // Without a path and wxDOC_NEW, asks for the file. The first call makes the document; a
+    // later one refills it after the user agreed to leave the open collection. A document that
+    // cannot be opened leaves the open collection as it was, or, when there was none, a new one.
+    wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
+    wxString MakeNewDocumentName() override;
+    wxFileHistory* OnCreateFileHistory() override;
+    void AddFileToHistory(const wxString& file) override;
+    void RemoveFileFromHistory(size_t i) override;
+
+    CTamDoc* GetTamDocument();
+    // Fills the recent-file list from the settings store.
+    void LoadFileHistoryFromSettings();
+
+private:
+    void SaveFileHistoryToSettings();
+
+    wxDocTemplate* m_template = nullptr;
+};
+
+} // namespace vr

@@ -1,0 +1,31 @@
+#pragma once
+// The integer that travels with a document change from the document to its views and the
+// frame.
+#include <wx/object.h>
+
+namespace vr {
+
+enum UpdateHint : int
+{
+    kHintNewOrOpened = 0,
+    kHintClosing = 400,
+};
+
+class CUpdateHint : public wxObject
+{
+public:
+    explicit CUpdateHint(int code) : m_code(code) {}
+    int GetCode() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+// The code of a hint object given to the views (0 for none, as a plain update is).
+inline int GetHintCode(const wxObject* hint)
+{
+    const auto* h = dynamic_cast<const CUpdateHint*>(hint);
+    return h ? h->GetCode() : kHintNewOrOpened;
+}
+
+} // namespace vr

@@ -1,0 +1,166 @@
+#include "mainwnd/WindowHelpers.h"
+
+#include "app/TamApp.h"
+#include "base/AppContext.h"
+#include "base/SettingsStore.h"
+#include "mainwnd/TamMainFrame.h"
+
+#include <wx/dc.h>
+#include <wx/display.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace vr {
+
+CTamMainFrame* GetMainFrame()
+{
+    CTamApp* app = CTamApp::Get();
+    return app ? app->GetMainFrame() : nullptr;
+}
+
+CTamView* GetMainView()
+{
+    if (AppContext().startingUp)
+        return nullptr;
+    CTamMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetMainView() : nullptr;
+}
+
+wxRect SnapRectToWorkArea(const wxRect& proposed, const wxRect& workArea)
+{
+    if (GetSettingInt(wxS("Settings"), wxS("DlgSnap"), 1) == 0)
+        return proposed;
+    wxRect r = proposed;
+    const int areaRight = workArea.x + workArea.width;
+    const int areaBottom = workArea.y + workArea.height;
+    if (std::abs(r.x - workArea.x) < kSnapDistance)
+        r.x = workArea.x;
+    else if (std::abs(r.x + r.width - areaRight) < kSnapDistance)
+        r.x = areaRight - r.width;
+    if (std::abs(r.y - workArea.y) < kSnapDistance)
+        r.y = workArea.y;
+    else if (std::abs(r.y + r.height - areaBottom) < kSnapDistance)
+        r.y = areaBottom - r.height;
+    return r;
+}
+
+int EnhancedDragHitTest(const wxWindow* window, const wxPoint& screenPoint)
+{
+    if (!window || GetSettingInt(wxS("Settings"), wxS("DlgEnhDrag"), 1) == 0)
+        return 0;
+    const wxRect client(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    return client.Contains(screenPoint) ? 2 : 0;
+}
+
+void EnableEnhancedDrag(wxTopLevelWindow* window)
+{
+    struct DragState
+    {
+        wxPoint offset;
+        bool dragging = false;
+    };
+    auto state = std::make_shared<DragState>();
+    // Mouse events of children do not reach the window, so only its bare body starts a drag.
+    auto start = [window, state](wxMouseEvent& event) {
+        const wxPoint cursor = wxGetMousePosition();
+        if (state->dragging || EnhancedDragHitTest(window, cursor) != 2) {
+            event.Skip();
+            return;
+        }
+        state->offset = cursor - window->GetPosition();
+        state->dragging = true;
+        window->CaptureMouse();
+    };
+    // A press soon after another arrives as a double click; it starts a drag all the same.
+    window->Bind(wxEVT_LEFT_DOWN, start);
+    window->Bind(wxEVT_LEFT_DCLICK, start);
+    window->Bind(wxEVT_MOTION, [window, state](wxMouseEvent& event) {
+        if (!state->dragging) {
+            event.Skip();
+            return;
+        }
+        const wxRect proposed(wxGetMousePosition() - state->offset, window->GetSize());
+        window->Move(SnapRectToWorkArea(proposed, wxDisplay().GetClientArea()).GetPosition());
+    });
+    auto stop = [window, state]() {
+        if (state->dragging && window->HasCapture())
+            window->ReleaseMouse();
+        state->dragging = false;
+    };
+    window->Bind(wxEVT_LEFT_UP, [stop](wxMouseEvent& event) {
+        stop();
+        event.Skip();
+    });
+    window->Bind(wxEVT_MOUSE_CAPTURE_LOST, [state](wxMouseCaptureLostEvent&) { state->dragging = false; });
+}
+
+namespace {
+unsigned char Lighter(unsigned char c, double fraction)
+{
+    return static_cast<unsigned char>(c + (255 - c) * fraction);
+}
+unsigned char Darker(unsigned char c, double fraction)
+{
+    return static_cast<unsigned char>(c - c * fraction);
+}
+} // namespace
+
+wxColour LightenColor(const wxColour& colour, double fraction)
+{
+    return wxColour(Lighter(colour.Red(), fraction), Lighter(colour.Green(), fraction),
+                    Lighter(colour.Blue(), fraction));
+}
+
+wxColour DarkenColor(const wxColour& colour, double fraction)
+{
+    return wxColour(Darker(colour.Red(), fraction), Darker(colour.Green(), fraction),
+                    Darker(colour.Blue(), fraction));
+}
+
+bool DrawGradientRect(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour,
+                      bool vertical)
+{
+    const wxRect rect(left, top, right - left, bottom - top);
+    dc.GradientFillLinear(rect, LightenColor(colour, 0.75), DarkenColor(colour, 0.05),
+                          vertical ? wxSOUTH : wxEAST);
+    return true;
+}
+
+void DrawGradientBackground(wxDC& dc, int width, int height)
+{
+    DrawGradientRect(dc, 0, 0, width, height, wxColour(204, 221, 230), true);
+}
+
+wxRect FitRectIntoArea(const wxRect& rect, const wxRect& area)
+{
+    wxRect r = rect;
+    r.width = std::clamp(r.width, 0, area.width);
+    r.height = std::clamp(r.height, 0, area.height);
+    r.x = std::clamp(r.x, area.x, area.x + area.width - r.width);
+    r.y = std::clamp(r.y, area.y, area.y + area.height - r.height);
+    return r;
+}
+
+wxRect FitRectOnDisplays(const wxRect& rect)
+{
+    int index = wxDisplay::GetFromPoint(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    if (index == wxNOT_FOUND) {
+        long best = 0;
+        for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+            const wxRect overlap = rect.Intersect(wxDisplay(i).GetGeometry());
+            const long area = overlap.IsEmpty() ? 0 : static_cast<long>(overlap.width) * overlap.height;
+            if (area > best) {
+                best = area;
+                index = static_cast<int>(i);
+            }
+        }
+    }
+    const wxDisplay display = index == wxNOT_FOUND ? wxDisplay() : wxDisplay(static_cast<unsigned>(index));
+    return FitRectIntoArea(rect, display.GetClientArea());
+}
+
+} // namespace vr

@@ -1,0 +1,396 @@
+#include "model/WebLink.h"
+
+#include "base/Archive.h"
+#include "base/ExportOptions.h"
+#include "base/ExportedUtil.h"
+#include "base/LangString.h"
+#include "base/TextSink.h"
+#include "base/XmlWriter.h"
+#include "kinds/ExportCells.h"
+#include "model/HtmlTemplate.h"
+
+#include <wx/xml/xml.h>
+
+#include <cwctype>
+#include <locale.h>
+#include <wctype.h>
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kLinkVersion = 1;
+constexpr uint8_t kLinksVersion = 1;
+// The version byte and three empty texts.
+constexpr size_t kMinLinkRecord = 4;
+constexpr unsigned kLinksColumn = 32864;
+
+// A plain text where it enters HTML, in element text and in attribute values alike.
+wxString Html(const wxString& text)
+{
+    return MakeSafeXmlString(text);
+}
+
+// Lower case by Unicode's rules whatever locale the program runs in.
+wxString Folded(const wxString& text)
+{
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const wint_t c = static_cast<wint_t>((*it).GetValue());
+        out += static_cast<wxChar>(utf8 ? towlower_l(c, utf8) : std::towlower(c));
+    }
+    return out;
+}
+
+bool Contains(const wxString& text, const wxString& part, bool caseSensitive)
+{
+    if (caseSensitive)
+        return text.find(part) != wxString::npos;
+    return Folded(text).find(Folded(part)) != wxString::npos;
+}
+
+// The part of the last path component after its last "."; empty when the name has no ".".
+wxString ExtensionOf(const wxString& path)
+{
+    const size_t sep = path.find_last_of(wxS("/\\"));
+    const wxString name = sep == wxString::npos ? path : path.Mid(sep + 1);
+    const size_t dot = name.rfind('.');
+    if (dot == wxString::npos)
+        return wxString();
+    return name.Mid(dot + 1);
+}
+
+// The text of an element whose only child is text; empty otherwise.
+wxString OnlyText(const wxXmlNode* element)
+{
+    const wxXmlNode* only = element->GetChildren();
+    if (!only || only->GetNext())
+        return wxString();
+    if (only->GetType() != wxXML_TEXT_NODE && only->GetType() != wxXML_CDATA_SECTION_NODE)
+        return wxString();
+    // the parser has resolved the entities already: decoding again would turn a typed "&lt;"
+    // into "<"
+    wxString text = only->GetContent();
+    text.Trim(true).Trim(false);
+    return text;
+}
+
+} // namespace
+
+// --- CWebLink
+
+void CWebLink::Open() const
+{
+    OpenUrlEx(m_url);
+}
+
+wxString CWebLink::GetHtml() const
+{
+    wxString html = wxS("<table>");
+    if (!m_title.empty())
+        html += wxS("<tr><td>Title:</td><td>") + Html(m_title) + wxS("</td></tr>");
+    if (!m_category.empty())
+        html += wxS("<tr><td>Category:</td><td>") + Html(m_category) + wxS("</td></tr>");
+    if (!m_url.empty())
+        html += wxS("<tr><td>URL:</td><td>") + Html(m_url) + wxS("</td></tr>");
+    html += wxS("</table>");
+    html += wxS("<hr><br>");
+    html += wxS("<table>");
+    html += wxS("<tr><td valign=\"top\">");
+    html += wxS("<font size=\"80%\">");
+    html += wxS("<b>Double click</b> - open link in browser;<br>");
+    html += wxS("<b>F2</b> - edit link properties;</font>");
+    html += wxS("</td><td align=\"right\" valign=\"top\">");
+    html += wxS("<a msg=\"edit\">edit</a>");
+    html += wxS("</td></tr>");
+    html += wxS("</table>");
+    return html;
+}
+
+wxString CWebLink::GetAnchor() const
+{
+    wxString anchor = wxS("<a href=\"") + Html(m_url) + wxS("\"");
+    if (!m_title.empty()) {
+        anchor += wxS(" title=\"");
+        if (m_url == wxS("mailto:") + m_title)
+            anchor += wxS("click to write an e-mail");
+        else
+            anchor += Html(m_title + wxS(" - ") + m_url);
+        anchor += wxS("\"");
+    }
+    anchor += wxS(">") + Html(GetCaption()) + wxS("</a>");
+    return anchor;
+}
+
+bool CWebLink::IsEqual(const CWebLink& other) const
+{
+    return m_url == other.m_url && m_title == other.m_title && m_category == other.m_category;
+}
+
+bool CWebLink::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return Contains(m_url, text, caseSensitive) || Contains(m_title, text, caseSensitive) ||
+           Contains(m_category, text, caseSensitive);
+}
+
+wxString CWebLink::GetFileExtension() const
+{
+    const wxString fromUrl = ExtensionOf(m_url);
+    return fromUrl.empty() ? ExtensionOf(m_title) : fromUrl;
+}
+
+bool CWebLink::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(kLinkVersion);
+        ar.WriteString(m_url);
+        ar.WriteString(m_title);
+        ar.WriteString(m_category);
+        return true;
+    }
+    if (ar.ReadByte() != kLinkVersion)
+        return false;
+    m_url = ar.ReadString();
+    m_title = ar.ReadString();
+    m_category = ar.ReadString();
+    return true;
+}
+
+void CWebLink::WriteXml(CTextSink& file, CExportOptions& options) const
+{
+    WriteXmlOpenTag(file, wxS("Link"), options);
+    WriteXmlElement(file, wxS("Title"), m_title, options);
+    WriteXmlElement(file, wxS("URL"), m_url, options);
+    WriteXmlElement(file, wxS("Category"), m_category, options);
+    WriteXmlCloseTag(file, wxS("Link"), options);
+}
+
+bool CWebLink::ReadXml(const wxXmlNode* linkElement)
+{
+    if (!linkElement)
+        return false;
+    for (const wxXmlNode* child = linkElement->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxString text = OnlyText(child);
+        if (text.empty())
+            continue;
+        const wxString name = child->GetName().Lower();
+        if (name == wxS("title"))
+            m_title = text;
+        else if (name == wxS("url"))
+            m_url = text;
+        else if (name == wxS("category"))
+            m_category = text;
+    }
+    return !m_title.empty() || !m_url.empty() || !m_category.empty();
+}
+
+// --- CWebLinks
+
+bool CWebLinks::AddUnique(const CWebLink& link)
+{
+    for (const CWebLink& l : m_links)
+        if (l.IsEqual(link))
+            return true;
+    m_links.push_back(link);
+    return true;
+}
+
+bool CWebLinks::AddUrl(const wxString& url)
+{
+    if (url.empty())
+        return false;
+    AddUnique(CWebLink(url, wxString(), wxString()));
+    return true;
+}
+
+void CWebLinks::RemoveAt(size_t i)
+{
+    if (i < m_links.size())
+        m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void CWebLinks::Merge(const CWebLinks& other)
+{
+    if (other.IsEmpty() || &other == this)
+        return;
+    if (IsEmpty()) {
+        m_links = other.m_links;
+        return;
+    }
+    for (const CWebLink& link : other.m_links)
+        AddUnique(link);
+}
+
+void CWebLinks::Subtract(const CWebLinks& other)
+{
+    if (&other == this) {
+        m_links.clear();
+        return;
+    }
+    for (const CWebLink& link : other.m_links) {
+        for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+            if (it->IsEqual(link)) {
+                m_links.erase(it);
+                break;
+            }
+        }
+    }
+}
+
+bool CWebLinks::DiffersFrom(const CWebLinks& other) const
+{
+    if (m_links.size() != other.m_links.size())
+        return true;
+    for (size_t i = 0; i < m_links.size(); ++i)
+        if (m_links[i].IsDifferent(other.m_links[i]))
+            return true;
+    return false;
+}
+
+bool CWebLinks::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    for (const CWebLink& link : m_links)
+        if (link.ContainsText(text, caseSensitive))
+            return true;
+    return false;
+}
+
+bool CWebLinks::ReplaceTags(CHtmlTemplate& tmpl) const
+{
+    return tmpl.SetNumber(wxS("[links]"), static_cast<unsigned long>(m_links.size()));
+}
+
+void CWebLinks::AddPropertyPairs(std::vector<wxString>& names, std::vector<wxString>& values,
+                                 bool showEmpty) const
+{
+    wxString anchors;
+    for (size_t i = 0; i < m_links.size(); ++i) {
+        if (i > 0)
+            anchors += wxS("<br>");
+        anchors += m_links[i].GetAnchor();
+    }
+    if (!showEmpty && anchors.empty())
+        return;
+    names.push_back(GetColumnCaption(kLinksColumn));
+    values.push_back(anchors);
+}
+
+bool CWebLinks::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(kLinksVersion);
+        ar.WriteDWord(static_cast<uint32_t>(m_links.size()));
+        for (CWebLink& link : m_links)
+            if (!link.Serialize(ar))
+                return false;
+        return true;
+    }
+    try {
+        if (ar.ReadByte() != kLinksVersion)
+            return false;
+        m_links.clear();
+        const uint32_t count = ar.ReadDWord();
+        ar.CheckCount(count, kMinLinkRecord);
+        m_links.reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            CWebLink link;
+            if (!link.Serialize(ar))
+                return false;
+            m_links.push_back(link);
+        }
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    RemoveDuplicates();
+    return true;
+}
+
+void CWebLinks::WriteExport(CTextSink& file, CExportOptions& options) const
+{
+    switch (options.GetFormat()) {
+    case ExportFormat::Xml:
+        if (m_links.empty())
+            return;
+        WriteXmlOpenTag(file, wxS("Links"), options);
+        for (const CWebLink& link : m_links)
+            link.WriteXml(file, options);
+        WriteXmlCloseTag(file, wxS("Links"), options);
+        return;
+    case ExportFormat::Html:
+    case ExportFormat::HtmlWithPictures: {
+        const bool include = options.IsIncluded(ExportInclude::Links);
+        if (options.headerRow) {
+            WriteExportTextCell(file, options, wxS("Links"), wxS("Links"), include);
+            return;
+        }
+        wxString list = wxS("<ul>");
+        for (const CWebLink& link : m_links)
+            list += wxS("<li>") + link.GetAnchor() + wxS("</li>");
+        list += wxS("</ul>");
+        WriteExportHtmlCell(file, options, wxS("Links"), list, include);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool CWebLinks::ReadXml(const wxXmlNode* itemElement)
+{
+    if (!itemElement)
+        return true;
+    for (const wxXmlNode* links = itemElement->GetChildren(); links; links = links->GetNext()) {
+        if (links->GetType() != wxXML_ELEMENT_NODE || !links->GetName().IsSameAs(wxS("Links"), false))
+            continue;
+        for (const wxXmlNode* node = links->GetChildren(); node; node = node->GetNext()) {
+            if (node->GetType() != wxXML_ELEMENT_NODE || !node->GetName().IsSameAs(wxS("Link"), false))
+                continue;
+            CWebLink link;
+            if (link.ReadXml(node))
+                AddUnique(link);
+        }
+    }
+    return true;
+}
+
+void CWebLinks::RemoveDuplicates()
+{
+    if (m_links.size() < 2)
+        return;
+    for (size_t i = 0; i < m_links.size(); ++i) {
+        for (size_t k = i + 1; k < m_links.size();) {
+            if (m_links[k].IsEqual(m_links[i]))
+                m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(k));
+            else
+                ++k;
+        }
+    }
+    // a titled link replaces an untitled one with the same address and category
+    for (size_t j = 0; j < m_links.size();) {
+        bool removedJ = false;
+        for (size_t k = j + 1; k < m_links.size();) {
+            const CWebLink& a = m_links[j];
+            const CWebLink& b = m_links[k];
+            const bool twins = a.GetUrl() == b.GetUrl() && a.GetCategory() == b.GetCategory() &&
+                               a.GetTitle() != b.GetTitle() &&
+                               (a.GetTitle().empty() || b.GetTitle().empty());
+            if (!twins) {
+                ++k;
+            } else if (b.GetTitle().empty()) {
+                m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(k));
+            } else {
+                m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(j));
+                removedJ = true;
+                break;
+            }
+        }
+        if (!removedJ)
+            ++j;
+    }
+}
+
+} // namespace vr

@@ -1,0 +1,134 @@
+#pragma once
+// The web links of a catalogue object: addresses of web pages, files or mail addresses with a
+// title and a category, and the ordered list of them that every catalogue object owns.
+//
+// HTML: every text the blocks, anchors and cells below give is markup the program made, with
+// the link's own texts (title, URL, category) escaped once inside it. Hand it on as markup
+// (CHtmlTemplate::SetHtml, WriteExportHtmlCell), never through an escaping writer again.
+#include <wx/string.h>
+
+#include <cstddef>
+#include <vector>
+
+class wxXmlNode;
+
+namespace vr {
+
+class CArchive;
+class CExportOptions;
+class CHtmlTemplate;
+class CTextSink;
+
+class CWebLink
+{
+public:
+    CWebLink() = default;
+    CWebLink(const wxString& url, const wxString& title, const wxString& category)
+        : m_title(title), m_url(url), m_category(category)
+    {
+    }
+    CWebLink(const CWebLink&) = default;
+    CWebLink& operator=(const CWebLink&) = default;
+    virtual ~CWebLink() = default;
+
+    // Hands the URL to the desktop (OpenUrlEx).
+    virtual void Open() const;
+    // The information block of the lower pane.
+    virtual wxString GetHtml() const;
+
+    const wxString& GetTitle() const { return m_title; }
+    const wxString& GetUrl() const { return m_url; }
+    const wxString& GetCategory() const { return m_category; }
+    void SetTitle(const wxString& title) { m_title = title; }
+    void SetUrl(const wxString& url) { m_url = url; }
+    void SetCategory(const wxString& category) { m_category = category; }
+
+    // The title, or the URL when the title is empty.
+    const wxString& GetCaption() const { return m_title.empty() ? m_url : m_title; }
+    // "<a href=...>" with a title attribute when the link has a title.
+    wxString GetAnchor() const;
+
+    // URL, title and category all equal, letter case counting.
+    bool IsEqual(const CWebLink& other) const;
+    bool IsDifferent(const CWebLink& other) const { return !IsEqual(other); }
+    // Whether the URL, the title or the category contains the text.
+    bool ContainsText(const wxString& text, bool caseSensitive) const;
+
+    // The extension of the last path component of the URL, else of the title; empty when
+    // neither has one. A name without a "." has no extension.
+    wxString GetFileExtension() const;
+
+    // BYTE 1, URL, title, category. False (nothing more read) for another version; a truncated
+    // record throws CArchiveException.
+    bool Serialize(CArchive& ar);
+
+    // The element "Link" with "Title", "URL" and "Category".
+    void WriteXml(CTextSink& file, CExportOptions& options) const;
+    // Reads the children of a "Link" element; false when it gives no title, URL or category.
+    bool ReadXml(const wxXmlNode* linkElement);
+
+protected:
+    wxString m_title;
+    wxString m_url;
+    wxString m_category;
+};
+
+class CWebLinks
+{
+public:
+    CWebLinks() = default;
+    CWebLinks(const CWebLinks&) = default;
+    CWebLinks& operator=(const CWebLinks&) = default;
+
+    size_t GetCount() const { return m_links.size(); }
+    bool IsEmpty() const { return m_links.empty(); }
+    const CWebLink& GetAt(size_t i) const { return m_links[i]; }
+    CWebLink& ElementAt(size_t i) { return m_links[i]; }
+    const wxString& GetUrlAt(size_t i) const { return m_links[i].GetUrl(); }
+
+    // Appends a copy.
+    void Add(const CWebLink& link) { m_links.push_back(link); }
+    // Appends a copy unless an equal link is there already; true either way (the list holds
+    // the link afterwards).
+    bool AddUnique(const CWebLink& link);
+    // A link with only this URL, through AddUnique; false for an empty text.
+    bool AddUrl(const wxString& url);
+    void RemoveAt(size_t i);
+    void RemoveAll() { m_links.clear(); }
+
+    // Every link of the other list through AddUnique (a copy of it when this list is empty);
+    // nothing when it is empty or this list.
+    void Merge(const CWebLinks& other);
+    // Removes, for every link of the other list, the first equal link here; a list subtracted
+    // from itself is emptied.
+    void Subtract(const CWebLinks& other);
+    bool DiffersFrom(const CWebLinks& other) const;
+    bool Equals(const CWebLinks& other) const { return !DiffersFrom(other); }
+
+    bool ContainsText(const wxString& text, bool caseSensitive) const;
+    // "[links]": the count. The template's answer (true while placeholders may follow).
+    bool ReplaceTags(CHtmlTemplate& tmpl) const;
+    // One pair: the Links column's caption and the anchors joined by "<br>" (markup). Left out
+    // when there are no links, unless `showEmpty`.
+    void AddPropertyPairs(std::vector<wxString>& names, std::vector<wxString>& values,
+                          bool showEmpty) const;
+
+    // BYTE 1, DWORD count, the links. A damaged or truncated record gives false with the links
+    // read so far kept; after a complete load the duplicates are gone.
+    bool Serialize(CArchive& ar);
+
+    // XML: the "Links" element (nothing for no links); formats 7 and 8: the "Links" cell (its
+    // caption on the header row), under the Links include flag; other formats: nothing.
+    void WriteExport(CTextSink& file, CExportOptions& options) const;
+    // Every "Link" of every "Links" child of the item element, added through AddUnique.
+    bool ReadXml(const wxXmlNode* itemElement);
+
+    // Removes later copies of a link, then an untitled link that has a titled twin (same URL
+    // and category).
+    void RemoveDuplicates();
+
+private:
+    std::vector<CWebLink> m_links;
+};
+
+} // namespace vr

@@ -1,0 +1,430 @@
+#include "app/AppIcons.h"
+#include "app/TamDoc.h"
+#include "app/TamDocManager.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "controls/ThinSplitterWnd.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// Each test starts the program in portable mode in a program folder of its own, so the
+// settings file is a temporary one.
+class FrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        RecordingHost::Messages().clear();
+    }
+    void TearDown() override
+    {
+        Close();
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+
+    CTamMainFrame* Start(std::vector<wxString> args = {})
+    {
+        args.insert(args.begin(), wxS("-portable"));
+        args.push_back(wxS("-nosplash"));
+        EXPECT_TRUE(App().StartUp(args, dir.Path()));
+        CTamMainFrame* frame = App().GetMainFrame();
+        EXPECT_TRUE(frame);
+        PumpUntil([frame] { return frame && frame->IsShownOnScreen(); });
+        Pump(200);
+        return frame;
+    }
+
+    void Close()
+    {
+        if (CTamMainFrame* frame = App().GetMainFrame()) {
+            frame->Close();
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+    }
+
+    static int Setting(const wxChar* key, int def = -12345)
+    {
+        return GetSettingInt(wxS("Settings"), key, def);
+    }
+
+    static std::vector<int> ToolIds(wxToolBar* bar)
+    {
+        std::vector<int> ids;
+        for (size_t i = 0; i < bar->GetToolsCount(); ++i) {
+            const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(i));
+            ids.push_back(tool->IsSeparator() ? 0 : tool->GetId());
+        }
+        return ids;
+    }
+
+    TempDir dir;
+};
+
+wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
+
+} // namespace
+
+TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
+    ASSERT_TRUE(App().GetDocument());
+    EXPECT_EQ(frame->GetMainView(), dynamic_cast<CTamView*>(App().GetDocument()->GetFirstView()));
+    EXPECT_EQ(frame->GetFilterView(), nullptr);
+
+    // Coin collection, collection node: the coin group and no reference group.
+    ASSERT_EQ(frame->GetToolBar(), frame->GetMainToolBar());
+    const std::vector<int> expected = {
+        cmd::kNew,  cmd::kOpen,      cmd::kSave,   0,           cmd::kPrint,  cmd::kSaveView, cmd::kFind,
+        cmd::kCollectionStatistics,  0,            cmd::kAddCollectible, cmd::kEdit, cmd::kComments,
+        cmd::kDelete, 0,             cmd::kExport, cmd::kImport, 0,          cmd::kSettings, cmd::kHelp};
+    EXPECT_EQ(ToolIds(frame->GetMainToolBar()), expected);
+    EXPECT_EQ(frame->GetMainToolBar()->GetLabel(), wxS("File/Edit Toolbar"));
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kNew));
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kOpen));
+    for (int later : {cmd::kSave, cmd::kSaveView, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
+                      cmd::kPrint, cmd::kFind, cmd::kSettings})
+        EXPECT_FALSE(frame->GetMainToolBar()->GetToolEnabled(later)) << later;
+
+    wxStatusBar* status = frame->GetStatusBar();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->GetFieldsCount(), 5);
+    EXPECT_EQ(status->GetStatusText(1), wxS("Items: xxxx"));
+
+    wxAuiManager& dock = frame->GetDockManager();
+    const wxAuiPaneInfo& tree = dock.GetPane(frame->GetTreeBar());
+    const wxAuiPaneInfo& browser = dock.GetPane(frame->GetBrowserBar());
+    ASSERT_TRUE(tree.IsOk());
+    ASSERT_TRUE(browser.IsOk());
+    EXPECT_TRUE(tree.IsShown());
+    EXPECT_EQ(tree.dock_direction, wxAUI_DOCK_LEFT);
+    EXPECT_EQ(tree.caption, wxS("Collection Tree"));
+    EXPECT_TRUE(browser.IsShown());
+    EXPECT_EQ(browser.dock_direction, wxAUI_DOCK_RIGHT);
+    EXPECT_EQ(browser.caption, wxS("Collectible Browser"));
+
+    // The information bar above the views and the summary bar below them, both between the
+    // docking bars.
+    const wxRect info = ScreenRectOf(frame->GetInfoBar());
+    const wxRect split = ScreenRectOf(frame->GetSplitter());
+    const wxRect summary = ScreenRectOf(frame->GetSummaryBar());
+    EXPECT_EQ(info.height, CTamMainFrame::kInfoBarHeight);
+    EXPECT_EQ(summary.height, CTamMainFrame::kSummaryBarHeight);
+    EXPECT_LE(info.GetBottom(), split.GetTop());
+    EXPECT_LE(split.GetBottom(), summary.GetTop());
+    EXPECT_GE(info.GetLeft(), ScreenRectOf(frame->GetTreeBar()).GetRight());
+    EXPECT_LE(info.GetRight(), ScreenRectOf(frame->GetBrowserBar()).GetLeft());
+
+    CThinSplitterWnd* splitter = frame->GetSplitter();
+    EXPECT_TRUE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetUpperRowHeight(), CTamMainFrame::kFilterRowHeight);
+    EXPECT_GT(splitter->GetWindow2()->GetSize().GetHeight(), 100);
+
+    wxMenuBar* menus = frame->GetMenuBar();
+    ASSERT_TRUE(menus);
+    for (int id : {cmd::kNew, cmd::kOpen, cmd::kSave, cmd::kSaveAs, cmd::kExit, cmd::kAbout})
+        EXPECT_TRUE(menus->FindItem(id)) << id;
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(menus->IsEnabled(cmd::kAbout));
+    EXPECT_FALSE(menus->IsEnabled(cmd::kSave));
+    EXPECT_TRUE(menus->IsEnabled(cmd::kExit));
+
+    // The picture of the whole window, to look at.
+    frame->Raise();
+    frame->Refresh();
+    frame->Update();
+    Pump(300);
+    const wxRect rect = frame->GetScreenRect();
+    wxBitmap shot(rect.width, rect.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    const wxString folder = BinDir() + wxS("../screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.SaveFile(folder + wxS("/main-window.png"), wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(FrameTest, FirstStartCoversTheMiddleOfThePrimaryScreen)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    const wxRect screen = wxDisplay().GetGeometry();
+    const wxRect expected(static_cast<int>(screen.width * 0.1), static_cast<int>(screen.height * 0.1),
+                          static_cast<int>(screen.width * 0.8), static_cast<int>(screen.height * 0.8));
+    EXPECT_EQ(CTamMainFrame::ReadPlacement(), expected);
+    EXPECT_EQ(frame->GetRect(), expected);
+    EXPECT_EQ(frame->GetMinSize(), wxSize(600, 500));
+}
+
+TEST_F(FrameTest, PlacementAndBarLayoutComeBackAtTheNextStart)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    frame->SetSize(wxRect(120, 90, 900, 700));
+    frame->GetDockManager().GetPane(frame->GetBrowserBar()).Hide();
+    frame->GetDockManager().Update();
+    Pump(300);
+    const wxRect placed = frame->GetRect();
+    EXPECT_EQ(placed.GetSize(), wxSize(900, 700));
+    Close();
+
+    EXPECT_EQ(Setting(wxS("PosX")), placed.x);
+    EXPECT_EQ(Setting(wxS("PosY")), placed.y);
+    EXPECT_EQ(Setting(wxS("Width")), 900);
+    EXPECT_EQ(Setting(wxS("Height")), 700);
+    EXPECT_EQ(Setting(wxS("Maximized")), 0);
+    EXPECT_FALSE(GetSettingString(wxS("BarState"), wxS("Layout"), wxString()).empty());
+    EXPECT_TRUE(wxFileName::FileExists(dir.File(wxS("settings.ini"))));
+
+    frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetRect(), placed);
+    EXPECT_TRUE(frame->GetDockManager().GetPane(frame->GetTreeBar()).IsShown());
+    EXPECT_FALSE(frame->GetDockManager().GetPane(frame->GetBrowserBar()).IsShown());
+}
+
+TEST_F(FrameTest, StoredPlacementOffTheScreenIsBroughtBack)
+{
+    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")),
+                          "[Settings]\nPosX=5000\nPosY=-3000\nWidth=900\nHeight=20000\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    const wxRect area = wxDisplay().GetClientArea();
+    const wxRect rect = frame->GetRect();
+    EXPECT_TRUE(area.Contains(rect)) << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+    EXPECT_EQ(rect.width, 900);
+    EXPECT_EQ(rect.height, area.height);
+}
+
+TEST_F(FrameTest, StoredLayoutNamingAnUnknownBarIsIgnored)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxAuiManager& dock = frame->GetDockManager();
+    const wxString current = dock.SavePerspective();
+    EXPECT_TRUE(CTamMainFrame::ValidateBarState(dock, current));
+    wxString foreign = current;
+    foreign.Replace(wxS("name=CollectibleBrowser;"), wxS("name=SomeOtherBar;"));
+    EXPECT_FALSE(CTamMainFrame::ValidateBarState(dock, foreign));
+    EXPECT_FALSE(CTamMainFrame::ValidateBarState(dock, wxS("garbage")));
+    EXPECT_FALSE(CTamMainFrame::ValidateBarState(dock, wxString()));
+
+    // Stored with the browser bar hidden under another name: nothing of it is applied.
+    dock.GetPane(frame->GetBrowserBar()).Hide();
+    wxString hidden = dock.SavePerspective();
+    dock.GetPane(frame->GetBrowserBar()).Show();
+    dock.Update();
+    hidden.Replace(wxS("name=CollectionTree;"), wxS("name=OldTree;"));
+    WriteSettingString(wxS("BarState"), wxS("Layout"), hidden);
+    EXPECT_FALSE(frame->LoadBarState());
+    EXPECT_TRUE(dock.GetPane(frame->GetBrowserBar()).IsShown());
+}
+
+TEST_F(FrameTest, ClosingStoresPlacementByTheSwitches)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    auto reset = [] {
+        for (const wxChar* key : {wxS("PosX"), wxS("PosY"), wxS("Width"), wxS("Height"), wxS("Maximized")})
+            WriteSettingInt(wxS("Settings"), key, -1);
+    };
+    const wxRect rect(10, 20, 700, 600);
+
+    reset();
+    CTamMainFrame::WritePlacement(rect, true, false);
+    EXPECT_EQ(Setting(wxS("Maximized")), 1);
+    EXPECT_EQ(Setting(wxS("PosX")), -1);
+    EXPECT_EQ(Setting(wxS("Width")), -1);
+
+    reset();
+    CTamMainFrame::WritePlacement(rect, false, true);
+    EXPECT_EQ(Setting(wxS("Maximized")), -1);
+    EXPECT_EQ(Setting(wxS("PosX")), -1);
+
+    reset();
+    WriteSettingBool(wxS("Settings"), wxS("SavePos"), false);
+    CTamMainFrame::WritePlacement(rect, false, false);
+    EXPECT_EQ(Setting(wxS("Maximized")), 0);
+    EXPECT_EQ(Setting(wxS("PosX")), -1);
+    EXPECT_EQ(Setting(wxS("PosY")), -1);
+    EXPECT_EQ(Setting(wxS("Width")), 700);
+    EXPECT_EQ(Setting(wxS("Height")), 600);
+
+    reset();
+    WriteSettingBool(wxS("Settings"), wxS("SaveSize"), false);
+    CTamMainFrame::WritePlacement(rect, false, false);
+    EXPECT_EQ(Setting(wxS("Maximized")), -1);
+    EXPECT_EQ(Setting(wxS("Width")), -1);
+}
+
+TEST_F(FrameTest, ToolbarKeepsTheReferenceGroupOfTheNode)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    const std::vector<int> head = {cmd::kNew, cmd::kOpen, cmd::kSave, 0, cmd::kPrint, cmd::kSaveView,
+                                   cmd::kFind, cmd::kCollectionStatistics, 0, cmd::kAddCollectible, 0};
+    const std::vector<int> tail = {0, cmd::kExport, cmd::kImport, 0, cmd::kSettings, cmd::kHelp};
+    const std::pair<int, int> cases[] = {
+        {1, cmd::kNewCurrency}, {9, cmd::kNewCurrency}, {14, cmd::kNewContact}, {28, cmd::kNewContact},
+        {2, cmd::kNewCountry},  {5, cmd::kNewCountry},  {33, cmd::kNewCountry}, {3, cmd::kNewQuality},
+        {7, cmd::kNewQuality},
+    };
+    for (const auto& [node, addCommand] : cases) {
+        frame->UpdateToolbarLayout(node, false);
+        std::vector<int> expected = head;
+        for (int c : {addCommand, cmd::kEdit, cmd::kComments, cmd::kDelete})
+            expected.push_back(c);
+        expected.insert(expected.end(), tail.begin(), tail.end());
+        EXPECT_EQ(ToolIds(frame->GetMainToolBar()), expected) << "node kind " << node;
+    }
+    frame->UpdateToolbarLayout(0, false);
+    EXPECT_EQ(frame->GetMainToolBar()->GetToolsCount(), 19u);
+}
+
+TEST_F(FrameTest, ADocumentThatCannotBeOpenedLeavesANewCollection)
+{
+    // A bare word is a document name: it cannot be opened, and the program goes on.
+    CTamMainFrame* frame = Start({wxS("nosplash")});
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(dir.File(wxS("nosplash"))));
+    ASSERT_TRUE(App().GetDocument());
+    EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
+    EXPECT_FALSE(App().GetDocument()->IsModified());
+    EXPECT_FALSE(App().IsSplashAllowed());
+    Close();
+
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(WriteFile(dir.File(wxS("coins.tam")), std::string("\x0d", 1)));
+    frame = Start({wxS("coins.tam")});
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].Contains(wxS("cannot read")));
+    EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
+    EXPECT_EQ(App().GetFirstRecentFile(), wxString());
+}
+
+TEST_F(FrameTest, ImageListsOfTheApplication)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().GetCurrencyImageList()->GetImageCount(), 22);
+    EXPECT_EQ(App().GetTreeImageList()->GetImageCount(), 12);
+    EXPECT_EQ(App().GetQualityImageList()->GetImageCount(), 8);
+    EXPECT_EQ(App().GetCurrencyImageList()->GetSize(), wxSize(17, 17));
+    // No flag pictures in this program folder: the flag list stays empty.
+    EXPECT_EQ(App().GetFlagImageList()->GetImageCount(), 0);
+    Close();
+
+    // With one picture every flag index still has its place.
+    wxFileName::Mkdir(dir.Path() + wxS("Flags/Icons"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxImage flag(16, 11);
+    flag.SetRGB(wxRect(0, 0, 16, 11), 200, 0, 0);
+    ASSERT_TRUE(flag.SaveFile(dir.File(wxS("Flags/Icons/001.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(Start());
+    wxImageList* flags = App().GetFlagImageList();
+    ASSERT_EQ(flags->GetImageCount(), 273);
+    const wxImage second = flags->GetBitmap(1).ConvertToImage();
+    EXPECT_EQ(second.GetRed(8, 8), 200);
+}
+
+TEST(ProgramPictures, SheetToLookAt)
+{
+    // The drawn pictures side by side: every emblem with every badge, then the three strips.
+    const Emblem emblems[] = {Emblem::Coin,     Emblem::Banknote, Emblem::Disc,       Emblem::Movie,
+                              Emblem::General,  Emblem::Currency, Emblem::Contact,    Emblem::Country,
+                              Emblem::Quality,  Emblem::Statistics, Emblem::Export,   Emblem::Import,
+                              Emblem::Document};
+    const Badge badges[] = {Badge::None, Badge::Add, Badge::Edit, Badge::Comments, Badge::Delete};
+    const int cell = 36;
+    const wxBitmap strips[] = {DrawCurrencyStrip(), DrawTreeStrip(), DrawQualityStrip()};
+    EXPECT_EQ(strips[0].GetWidth(), 17 * 22);
+    EXPECT_EQ(strips[1].GetWidth(), 17 * 12);
+    EXPECT_EQ(strips[2].GetWidth(), 17 * 8);
+    wxBitmap sheet(cell * 13, cell * 5 + 3 * 21);
+    {
+        wxMemoryDC dc(sheet);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        for (int e = 0; e < 13; ++e)
+            for (int b = 0; b < 5; ++b)
+                dc.DrawBitmap(DrawToolPicture(emblems[e], badges[b], 32), e * cell + 2, b * cell + 2, true);
+        for (int i = 0; i < 3; ++i)
+            dc.DrawBitmap(strips[i], 2, cell * 5 + i * 21, true);
+    }
+    const wxString folder = BinDir() + wxS("../screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(sheet.SaveFile(folder + wxS("/pictures.png"), wxBITMAP_TYPE_PNG));
+}
+
+TEST_F(FrameTest, RecentFilesComeFromTheSettingsStore)
+{
+    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")),
+                          "[Recent File List]\nFile1=/c/a.tam\nFile2=/c/b.tam\nFile3=\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(App().GetFirstRecentFile(), wxS("/c/a.tam"));
+    wxFileHistory* history = App().GetDocManager()->GetFileHistory();
+    ASSERT_EQ(history->GetCount(), 2u);
+    EXPECT_EQ(history->GetMaxFiles(), 8u);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_FILE1));
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(wxID_FILE2));
+
+    App().GetDocManager()->RemoveFileFromHistory(0);
+    EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File1"), wxString()), wxS("/c/b.tam"));
+    EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File2"), wxS("?")), wxString());
+}
+
+TEST_F(FrameTest, PrinterDefaults)
+{
+    ASSERT_TRUE(Start());
+    const int* margins = App().GetPrintMargins();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(margins[i], 150);
+    // The tests run in the C locale, whose paper is A4.
+    EXPECT_EQ(App().GetPaperSize(), wxSize(2100, 2970));
+    EXPECT_EQ(App().GetPrintData().GetPaperId(), wxPAPER_A4);
+}
+
+TEST_F(FrameTest, NewAndOpenRefillTheOneDocument)
+{
+    ASSERT_TRUE(Start());
+    CTamDocManager* manager = App().GetDocManager();
+    CTamDoc* doc = App().GetDocument();
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(manager->CreateDocument(wxString(), wxDOC_NEW), doc);
+    EXPECT_EQ(App().GetDocument(), doc);
+    EXPECT_EQ(manager->GetDocuments().size(), 1u);
+
+    // A file that cannot be opened leaves the open collection as it was.
+    EXPECT_EQ(manager->CreateDocument(dir.File(wxS("missing.tam")), wxDOC_SILENT), nullptr);
+    EXPECT_EQ(App().GetDocument(), doc);
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(dir.File(wxS("missing.tam"))));
+    EXPECT_EQ(App().GetMainFrame()->GetTitle(), wxS("Untitled - Vandrel"));
+}

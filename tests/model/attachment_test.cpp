@@ -1,0 +1,567 @@
+#include "base/AppContext.h"
+#include "base/Archive.h"
+#include "base/FileUtil.h"
+#include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
+#include "model/Attachment.h"
+#include "model/HtmlTemplate.h"
+#include "tests/common/TestUtil.h"
+
+#include <wx/defs.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+Bytes Str(const std::string& s) { return Concat({Bytes{static_cast<uint8_t>(s.size())}, Ascii(s)}); }
+Bytes DWord(uint32_t v)
+{
+    return Bytes{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                 static_cast<uint8_t>(v >> 24)};
+}
+Bytes LinkPart(const std::string& url, const std::string& title, const std::string& category)
+{
+    return Concat({Bytes{0x01}, Str(url), Str(title), Str(category)});
+}
+
+CAttachment Linked(const wxString& path, const wxString& title, const wxString& category = wxString())
+{
+    CAttachment a;
+    a.SetUrl(path);
+    a.SetTitle(title);
+    a.SetCategory(category);
+    return a;
+}
+
+CAttachment Inserted(const wxString& name, const wxString& title, const std::string& bytes,
+                     const wxString& category = wxString())
+{
+    CAttachment a = Linked(name, title, category);
+    a.SetData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return a;
+}
+
+std::string DataOf(const CAttachment& a) { return std::string(a.GetData().begin(), a.GetData().end()); }
+
+// title|url|category|bytes of each attachment
+std::vector<std::string> Describe(const CAttachments& list)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < list.GetCount(); ++i) {
+        const CAttachment& a = list.GetAt(i);
+        out.push_back(std::string(a.GetTitle().utf8_str()) + "|" + std::string(a.GetUrl().utf8_str()) + "|" +
+                      std::string(a.GetCategory().utf8_str()) + "|" + (a.IsLinked() ? "link" : DataOf(a)));
+    }
+    return out;
+}
+
+class RecordingLauncher : public IUrlLauncher
+{
+public:
+    bool OpenInBrowser(const wxString& url) override
+    {
+        calls.push_back(wxS("browser ") + url);
+        return true;
+    }
+    bool OpenDocument(const wxString& target) override
+    {
+        calls.push_back(wxS("open ") + target);
+        opened.push_back(target);
+        return true;
+    }
+    bool Execute(const std::vector<wxString>&) override
+    {
+        calls.push_back(wxS("execute"));
+        return true;
+    }
+    std::vector<wxString> calls;
+    std::vector<wxString> opened;
+};
+
+class AnsweringHost : public IAppHost
+{
+public:
+    int ShowMessage(const wxString& text, long style) override
+    {
+        messages.push_back(text);
+        styles.push_back(style);
+        return answer;
+    }
+    int answer = wxNO;
+    std::vector<wxString> messages;
+    std::vector<long> styles;
+};
+
+// The desktop and the user replaced by recorders for one test.
+class AttachmentDesktop : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUrlLauncher(&launcher);
+        SetAppHost(&host);
+        CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+    }
+    void TearDown() override
+    {
+        SetUrlLauncher(nullptr);
+        SetAppHost(nullptr);
+        SetAttachmentFileDialog(nullptr);
+    }
+    // Files in the private temporary folder.
+    size_t TempFileCount() const
+    {
+        wxArrayString files;
+        const wxString folder = GetPrivateTempDir();
+        return folder.empty() ? 0 : wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES);
+    }
+
+    TempDir dir;
+    RecordingLauncher launcher;
+    AnsweringHost host;
+};
+
+const char kNoExtension[] = "Error: Unable to create temporary file:\nAttachment has no file extension.";
+const char kNoTempFile[] = "Error: Unable to create temporary file for attachment.";
+
+} // namespace
+
+TEST(Attachment, StoresLinksAndInsertedContent)
+{
+    struct Case
+    {
+        const char* what;
+        CAttachment attachment;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"link", Linked(wxS("C:\\docs\\manual.pdf"), wxS("manual"), wxS("Docs")),
+         Concat({LinkPart("C:\\docs\\manual.pdf", "manual", "Docs"), Bytes{0x00}})},
+        {"inserted", Inserted(wxS("a.txt"), wxS("a"), "xyz"),
+         Concat({LinkPart("a.txt", "a", ""), Bytes{0x01}, DWord(3), Ascii("xyz")})},
+        {"data of size 0 is a link", Inserted(wxS("a.txt"), wxS("a"), ""), Concat({LinkPart("a.txt", "a", ""), Bytes{0x00}})},
+    };
+    for (const Case& c : cases) {
+        CAttachment a = c.attachment;
+        CArchive ar;
+        EXPECT_TRUE(a.Serialize(ar)) << c.what;
+        EXPECT_EQ(Hex(ar.Bytes()), Hex(c.bytes)) << c.what;
+    }
+
+    CAttachments list;
+    list.AddUnique(Linked(wxS("/x"), wxS("x")));
+    list.AddUnique(Inserted(wxS("b.bin"), wxS("b"), std::string("\0\1", 2)));
+    CArchive ar;
+    EXPECT_TRUE(list.Serialize(ar));
+    EXPECT_EQ(Hex(ar.Bytes()), Hex(Concat({Bytes{0x01}, DWord(2), LinkPart("/x", "x", ""), Bytes{0x00},
+                                           LinkPart("b.bin", "b", ""), Bytes{0x01}, DWord(2), Bytes{0x00, 0x01}})));
+}
+
+TEST(Attachments, LoadsHandWrittenRecords)
+{
+    const Bytes link = Concat({LinkPart("/home/u/a.pdf", "a", "Docs"), Bytes{0x00}});
+    const Bytes inserted = Concat({LinkPart("b.txt", "b", ""), Bytes{0x01}, DWord(3), Ascii("abc")});
+    struct Case
+    {
+        const char* what;
+        Bytes bytes;
+        bool ok;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"none", Concat({Bytes{0x01}, DWord(0)}), true, {}},
+        {"a link and inserted content", Concat({Bytes{0x01}, DWord(2), link, inserted}), true,
+         {"a|/home/u/a.pdf|Docs|link", "b|b.txt||abc"}},
+        {"equal attachments both load", Concat({Bytes{0x01}, DWord(2), link, link}), true,
+         {"a|/home/u/a.pdf|Docs|link", "a|/home/u/a.pdf|Docs|link"}},
+        {"inserted with size 0 loads as a link",
+         Concat({Bytes{0x01}, DWord(1), LinkPart("c", "c", ""), Bytes{0x01}, DWord(0)}), true, {"c|c||link"}},
+        {"list version 2", Concat({Bytes{0x02}, DWord(0)}), false, {"old|old||link"}},
+        {"list version 0", Concat({Bytes{0x00}, DWord(0)}), false, {"old|old||link"}},
+        {"link version 2", Concat({Bytes{0x01}, DWord(2), link, Bytes{0x02}, Str(""), Str(""), Str(""), Bytes{0x00}}),
+         false, {"a|/home/u/a.pdf|Docs|link"}},
+        {"content flag 2", Concat({Bytes{0x01}, DWord(2), link, LinkPart("d", "d", ""), Bytes{0x02}}), false,
+         {"a|/home/u/a.pdf|Docs|link"}},
+        {"size larger than the bytes left",
+         Concat({Bytes{0x01}, DWord(1), LinkPart("b.txt", "b", ""), Bytes{0x01}, DWord(0xFFFFFFF0), Ascii("abc")}), false, {}},
+        {"size one more than the bytes left",
+         Concat({Bytes{0x01}, DWord(2), link, LinkPart("b.txt", "b", ""), Bytes{0x01}, DWord(4), Ascii("abc")}), false,
+         {"a|/home/u/a.pdf|Docs|link"}},
+        {"cut inside the size", Concat({Bytes{0x01}, DWord(1), LinkPart("b.txt", "b", ""), Bytes{0x01, 0x03, 0x00}}), false, {}},
+        {"cut before the flag", Concat({Bytes{0x01}, DWord(1), LinkPart("b.txt", "b", "")}), false, {}},
+        {"count larger than the bytes left", Concat({Bytes{0x01}, DWord(0x40000000), link}), false, {}},
+        {"cut inside the count", Bytes{0x01, 0x01}, false, {}},
+        {"nothing at all", Bytes{}, false, {"old|old||link"}},
+    };
+    for (const Case& c : cases) {
+        CAttachments list;
+        list.AddUnique(Linked(wxS("old"), wxS("old")));
+        CArchive ar(c.bytes);
+        EXPECT_EQ(list.Serialize(ar), c.ok) << c.what;
+        EXPECT_EQ(Describe(list), c.after) << c.what;
+    }
+}
+
+TEST(Attachment, ShortContentLeavesNoBytes)
+{
+    CAttachment a = Inserted(wxS("x.txt"), wxS("x"), "previous");
+    CArchive ar(Concat({LinkPart("b.txt", "b", ""), Bytes{0x01}, DWord(10), Ascii("abc")}));
+    EXPECT_FALSE(a.Serialize(ar));
+    EXPECT_TRUE(a.IsLinked());
+    EXPECT_EQ(a.GetSize(), 0u);
+}
+
+TEST(Attachment, CopyMoveAndCompare)
+{
+    CAttachment a = Inserted(wxS("a.txt"), wxS("a"), "abc", wxS("Docs"));
+    CAttachment copy = a;
+    EXPECT_TRUE(copy.Equals(a));
+    EXPECT_EQ(DataOf(copy), "abc");
+
+    const struct { const char* what; CAttachment other; bool differs; } cases[] = {
+        {"same", Inserted(wxS("a.txt"), wxS("a"), "abc", wxS("Docs")), false},
+        {"title", Inserted(wxS("a.txt"), wxS("A"), "abc", wxS("Docs")), true},
+        {"URL", Inserted(wxS("A.txt"), wxS("a"), "abc", wxS("Docs")), true},
+        {"category", Inserted(wxS("a.txt"), wxS("a"), "abc", wxS("docs")), true},
+        {"size", Inserted(wxS("a.txt"), wxS("a"), "abcd", wxS("Docs")), true},
+        {"bytes", Inserted(wxS("a.txt"), wxS("a"), "abd", wxS("Docs")), true},
+        {"no bytes", Linked(wxS("a.txt"), wxS("a"), wxS("Docs")), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(a.Differs(c.other), c.differs) << c.what;
+        EXPECT_EQ(a.Equals(c.other), !c.differs) << c.what;
+    }
+
+    CAttachment target = Linked(wxS("old"), wxS("old"));
+    target.MoveFrom(copy);
+    EXPECT_TRUE(target.Equals(a));
+    EXPECT_TRUE(copy.IsLinked());
+    EXPECT_EQ(copy.GetTitle(), wxS("a"));
+}
+
+TEST(Attachments, ListOperations)
+{
+    const CAttachment a = Linked(wxS("/a"), wxS("a"));
+    const CAttachment b = Inserted(wxS("b.txt"), wxS("b"), "bb");
+    const CAttachment c = Linked(wxS("/c"), wxS("c"));
+
+    CAttachments withTwins;
+    withTwins.AddUnique(a);
+    withTwins.AddUnique(a);
+    withTwins.AddUnique(b);
+    EXPECT_EQ(withTwins.GetCount(), 2u) << "AddUnique keeps one";
+
+    // a list that holds two equal attachments, as a loaded one can
+    CAttachments loaded;
+    CArchive in(Concat({Bytes{0x01}, DWord(3), LinkPart("/a", "a", ""), Bytes{0x00}, LinkPart("/a", "a", ""),
+                        Bytes{0x00}, LinkPart("/c", "c", ""), Bytes{0x00}}));
+    ASSERT_TRUE(loaded.Serialize(in));
+    CAttachments assigned;
+    assigned.AddUnique(c);
+    assigned = loaded;
+    EXPECT_EQ(Describe(assigned), (std::vector<std::string>{"a|/a||link", "c|/c||link"}));
+    CAttachments copied(loaded);
+    EXPECT_EQ(Describe(copied), Describe(assigned));
+    assigned = assigned;
+    EXPECT_EQ(assigned.GetCount(), 2u);
+
+    EXPECT_TRUE(assigned.Differs(loaded));
+    EXPECT_FALSE(assigned.Differs(copied));
+
+    CAttachments all = assigned;
+    all.AddAll(withTwins);
+    EXPECT_EQ(Describe(all), (std::vector<std::string>{"a|/a||link", "c|/c||link", "b|b.txt||bb"}));
+    all.AddAll(all);
+    EXPECT_EQ(all.GetCount(), 3u);
+
+    loaded.RemoveAll(withTwins);
+    EXPECT_EQ(Describe(loaded), (std::vector<std::string>{"a|/a||link", "c|/c||link"})) << "the first equal one only";
+    loaded.RemoveAll(loaded);
+    EXPECT_TRUE(loaded.IsEmpty()) << "a list removed from itself is empty";
+
+    CAttachment taken = Inserted(wxS("t.bin"), wxS("t"), "data");
+    all.AddTake(taken);
+    EXPECT_TRUE(taken.IsLinked());
+    EXPECT_EQ(DataOf(all.GetAt(3)), "data");
+    all.RemoveAt(0);
+    all.RemoveAt(99);
+    EXPECT_EQ(all.GetCount(), 3u);
+    EXPECT_EQ(all.CountLinked(), 1);
+
+    std::vector<wxString> categories{wxS("Docs")};
+    CAttachments cats;
+    cats.AddUnique(Linked(wxS("/1"), wxS("1"), wxS("Docs")));
+    cats.AddUnique(Linked(wxS("/2"), wxS("2"), wxS("Scans")));
+    cats.AddUnique(Linked(wxS("/3"), wxS("3")));
+    cats.AddUnique(Linked(wxS("/4"), wxS("4"), wxS("Scans")));
+    cats.AddUnique(Linked(wxS("/5"), wxS("5"), wxS("docs")));
+    cats.AddCategoriesTo(categories);
+    EXPECT_EQ(categories, (std::vector<wxString>{wxS("Docs"), wxS("Scans"), wxS("docs")}));
+}
+
+TEST(Attachments, SearchAndTemplateTags)
+{
+    CAttachments list;
+    list.AddUnique(Linked(wxS("/home/u/Manual.pdf"), wxS("Manual"), wxS("Docs")));
+    list.AddUnique(Inserted(wxS("scan.png"), wxS("scan"), "png", wxS("Pictures")));
+    list.AddUnique(Inserted(wxS("notes.txt"), wxS("notes"), "n"));
+    const struct { const char* text; bool caseSensitive; bool found; } searches[] = {
+        {"manual", false, true}, {"manual", true, false}, {"PICTURES", false, true}, {".txt", true, true}, {"xyz", false, false},
+    };
+    for (const auto& s : searches)
+        EXPECT_EQ(list.ContainsText(wxString(s.text), s.caseSensitive), s.found) << s.text;
+
+    const struct { const char* text; const char* filled; bool ok; } tags[] = {
+        {"[attaches] [attaches_linked] [attaches_inserted] [title]", "3 1 2 [title]", true},
+        {"[ATTACHES]/[attaches_inserted]", "3/2", false},
+        {"none", "none", false},
+    };
+    for (const auto& t : tags) {
+        CHtmlTemplate tmpl(t.text, CHtmlTemplate::ModeHtml);
+        EXPECT_EQ(list.ReplaceTags(tmpl), t.ok) << t.text;
+        EXPECT_EQ(tmpl.Text(), t.filled) << t.text;
+    }
+}
+
+TEST(Attachment, InformationBlock)
+{
+    const wxString tail =
+        wxS("</table><br><hr color=green><br><table><tr><td valign=\"top\"><font size=\"80%\"><b>Double click</b> - "
+            "open attachment with external application;<br><b>F2</b> - edit attachment properties;</font></td><td "
+            "align=\"right\" valign=\"top\"><a msg=\"edit\">edit</a></td></tr></table>");
+    struct Case
+    {
+        CAttachment attachment;
+        const char* head;
+    };
+    const Case cases[] = {
+        {Linked(wxS("/home/u/manual.pdf"), wxS("manual"), wxS("Docs")),
+         "<h2>Link to file</h2><br><hr color=green><br><table><tr><td>Title:</td><td>manual</td></tr>"
+         "<tr><td>Category:</td><td>Docs</td></tr><tr><td>Filename:</td><td>/home/u/manual.pdf</td></tr>"},
+        {Inserted(wxS("a.txt"), wxString(), std::string(2048, 'x')),
+         "<h2>Attachment</h2><br><hr color=green><br><table><tr><td>Filename:</td><td>a.txt</td></tr>"
+         "<tr><td>Size:</td><td>2.00  KB   (2048 bytes)</td></tr>"},
+        {Inserted(wxS("<img src=x onerror=alert(1)>.txt"), wxS("\"Tom\" & <Jerry>"), "abc", wxS("a'b")),
+         "<h2>Attachment</h2><br><hr color=green><br><table>"
+         "<tr><td>Title:</td><td>&quot;Tom&quot; &amp; &lt;Jerry&gt;</td></tr>"
+         "<tr><td>Category:</td><td>a&#39;b</td></tr>"
+         "<tr><td>Filename:</td><td>&lt;img src=x onerror=alert(1)&gt;.txt</td></tr>"
+         "<tr><td>Size:</td><td>3  Bytes</td></tr>"},
+        {CAttachment(), "<h2>Link to file</h2><br><hr color=green><br><table>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.attachment.GetHtml(), wxString::FromUTF8(c.head) + tail);
+}
+
+TEST(Attachment, ExecutableFileTypes)
+{
+    const struct { const char* ext; const char* head; bool executable; } cases[] = {
+        {"sh", "", true},        {"SH", "", true},        {"desktop", "", true}, {"exe", "", true},
+        {"Bat", "", true},       {"jar", "", true},       {"py", "", true},      {"AppImage", "", true},
+        {"pdf", "", false},      {"txt", "hello", false}, {"", "", false},       {"png", "\x89PNG", false},
+        {"dat", "\x7f" "ELF", true}, {"txt", "#!/bin/sh", true}, {"bin2", "MZ\x90", true}, {"txt", "#", false},
+    };
+    for (const auto& c : cases) {
+        const std::string head(c.head);
+        EXPECT_EQ(IsExecutableFileType(wxString(c.ext), reinterpret_cast<const uint8_t*>(head.data()), head.size()),
+                  c.executable)
+            << c.ext << " " << c.head;
+    }
+}
+
+TEST_F(AttachmentDesktop, PickFileAsLinkOrInserted)
+{
+    const wxString folder = dir.Path() + wxS("docs/");
+    ASSERT_TRUE(wxMkdir(folder));
+    ASSERT_TRUE(WriteFile(folder + wxS("manual.pdf"), "%PDF-1.4"));
+    ASSERT_TRUE(WriteFile(folder + wxS("README"), "read me"));
+    ASSERT_TRUE(WriteFile(folder + wxS("report.final.txt"), "r"));
+    ASSERT_TRUE(WriteFile(folder + wxS("empty.txt"), ""));
+
+    std::vector<CFileOpenRequest> requests;
+    wxString choice;
+    int chosenFilter = 4;
+    SetAttachmentFileDialog([&](const CFileOpenRequest& r, wxString& path, int& filter) {
+        requests.push_back(r);
+        if (choice.empty())
+            return false;
+        path = choice;
+        filter = chosenFilter;
+        return true;
+    });
+
+    struct Case
+    {
+        const char* file;
+        bool link;
+        bool ok;
+        const char* title;
+        wxString url;
+        const char* data;
+    };
+    const Case cases[] = {
+        {"manual.pdf", true, true, "manual", folder + wxS("manual.pdf"), nullptr},
+        {"manual.pdf", false, true, "manual", wxS("manual.pdf"), "%PDF-1.4"},
+        {"README", false, true, "README", wxS("README"), "read me"},
+        {"README", true, true, "README", folder + wxS("README"), nullptr},
+        {"report.final.txt", false, true, "report.final", wxS("report.final.txt"), "r"},
+        {"missing.txt", false, false, "missing", wxS("missing.txt"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        choice = folder + c.file;
+        host.messages.clear();
+        CAttachment a;
+        EXPECT_EQ(a.PickFile(c.link), c.ok);
+        EXPECT_EQ(a.GetTitle(), wxString(c.title));
+        EXPECT_EQ(a.GetUrl(), c.url);
+        EXPECT_EQ(a.IsLinked(), c.data == nullptr);
+        if (c.data) {
+            EXPECT_EQ(DataOf(a), c.data);
+        }
+        if (c.ok) {
+            EXPECT_TRUE(host.messages.empty());
+        } else {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0], wxS("Unable to load content of the file.\n\nFile:\n\tmissing.txt"));
+            EXPECT_EQ(host.styles[0], wxOK | wxICON_ERROR);
+        }
+    }
+    ASSERT_EQ(requests.size(), std::size(cases));
+    EXPECT_EQ(requests[0].title, wxS("Add link to external file"));
+    EXPECT_EQ(requests[1].title, wxS("Insert attachment"));
+    EXPECT_EQ(requests[0].filterIndex, 1) << "the first filter by default";
+    EXPECT_EQ(requests[1].filterIndex, 4) << "the filter used last time";
+    EXPECT_TRUE(requests[0].filter.StartsWith(wxS("Text Documents (*.doc; *.rtf; *.pdf; *.txt)|")));
+    EXPECT_TRUE(requests[0].filter.EndsWith(wxS("|All files (*.*)|*.*")));
+
+    // cancel: nothing filled but the emptied URL, the filter stays
+    choice.clear();
+    chosenFilter = 2;
+    CAttachment cancelled = Linked(wxS("/old"), wxS("old"));
+    EXPECT_FALSE(cancelled.PickFile(false));
+    EXPECT_EQ(cancelled.GetUrl(), wxString());
+    EXPECT_EQ(cancelled.GetTitle(), wxS("old"));
+    EXPECT_EQ(GetSettingInt(wxS("Attachments"), wxS("LastFilter"), 1), 4);
+
+    // an empty file gives nothing to insert
+    choice = folder + wxS("empty.txt");
+    CAttachment empty;
+    EXPECT_FALSE(empty.PickFile(false));
+    EXPECT_EQ(empty.GetUrl(), wxS("empty.txt"));
+
+    // without a dialog (headless) nothing is chosen
+    SetAttachmentFileDialog(nullptr);
+    CAttachment none;
+    EXPECT_FALSE(none.PickFile(true));
+}
+
+TEST_F(AttachmentDesktop, OpeningLinkedFiles)
+{
+    ASSERT_TRUE(WriteFile(dir.File(wxS("manual.pdf")), "%PDF"));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("install.sh")), "echo"));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("data.dat")), std::string("\x7f" "ELF\x02\x01", 6)));
+    struct Case
+    {
+        const char* what;
+        wxString url;
+        int answer;
+        bool asked;
+        std::vector<wxString> calls;
+    };
+    const Case cases[] = {
+        {"a document", dir.File(wxS("manual.pdf")), wxNO, false, {wxS("open ") + dir.File(wxS("manual.pdf"))}},
+        {"a web page", wxS("https://example.org/a.sh"), wxNO, false, {wxS("browser https://example.org/a.sh")}},
+        {"a script, no", dir.File(wxS("install.sh")), wxNO, true, {}},
+        {"a script, yes", dir.File(wxS("install.sh")), wxYES, true, {wxS("open ") + dir.File(wxS("install.sh"))}},
+        {"a program by its content", dir.File(wxS("data.dat")), wxNO, true, {}},
+        {"a file URL of a program", wxS("file://") + dir.File(wxS("data.dat")), wxNO, true, {}},
+        {"a missing file of a script type", wxS("/nowhere/run.desktop"), wxNO, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        launcher.calls.clear();
+        host.messages.clear();
+        host.styles.clear();
+        host.answer = c.answer;
+        Linked(c.url, wxS("t")).Open();
+        EXPECT_EQ(launcher.calls, c.calls);
+        ASSERT_EQ(host.messages.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_TRUE(host.messages[0].EndsWith(wxS("\n\n") + c.url));
+            EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+        }
+    }
+}
+
+TEST_F(AttachmentDesktop, OpeningInsertedContent)
+{
+    struct Case
+    {
+        const char* what;
+        CAttachment attachment;
+        int answer;
+        const char* message; // the one message shown, or null
+        bool written;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"a document", Inserted(wxS("manual.pdf"), wxS("manual"), "%PDF"), wxNO, nullptr, true, "pdf"},
+        {"the title's extension", Inserted(wxString(), wxS("scan.png"), "\x89PNG"), wxNO, nullptr, true, "png"},
+        {"no extension anywhere", Inserted(wxS("README"), wxS("README"), "read me"), wxYES, kNoExtension, false, ""},
+        {"an extension no file name can have", Inserted(wxS("a.tar-gz"), wxS("a"), "x"), wxYES, kNoTempFile, false, ""},
+        {"a script, no", Inserted(wxS("run.sh"), wxS("run"), "echo hi"), wxNO, "?", false, ""},
+        {"a script, yes", Inserted(wxS("run.sh"), wxS("run"), "echo hi"), wxYES, "?", true, "sh"},
+        {"a desktop launcher", Inserted(wxS("x.desktop"), wxS("x"), "[Desktop Entry]"), wxNO, "?", false, ""},
+        {"a text file that is a script", Inserted(wxS("notes.txt"), wxS("notes"), "#!/bin/sh\nrm -rf ~"), wxNO, "?",
+         false, ""},
+        {"a program named as a picture", Inserted(wxS("cat.jpg"), wxS("cat"), "\x7f" "ELF"), wxNO, "?", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        launcher.calls.clear();
+        launcher.opened.clear();
+        host.messages.clear();
+        host.styles.clear();
+        host.answer = c.answer;
+        const size_t before = TempFileCount();
+        c.attachment.Open();
+
+        if (!c.message) {
+            EXPECT_TRUE(host.messages.empty());
+        } else {
+            ASSERT_EQ(host.messages.size(), 1u);
+            if (std::string(c.message) == "?") {
+                EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+            } else {
+                EXPECT_EQ(host.messages[0], wxString(c.message));
+                EXPECT_EQ(host.styles[0], wxOK | wxICON_ERROR);
+            }
+        }
+        EXPECT_EQ(TempFileCount(), before + (c.written ? 1 : 0));
+        if (!c.written) {
+            EXPECT_TRUE(launcher.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(launcher.opened.size(), 1u);
+        const wxString path = launcher.opened[0];
+        EXPECT_TRUE(path.StartsWith(GetPrivateTempDir())) << path;
+        EXPECT_TRUE(path.AfterLast('/').Matches(wxS("vr?????.") + wxString(c.extension))) << path;
+        EXPECT_EQ(ReadFile(path), DataOf(c.attachment));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.utf8_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0111, 0u) << "no execute bit";
+        struct stat folder {};
+        ASSERT_EQ(::stat(GetPrivateTempDir().utf8_str(), &folder), 0);
+        EXPECT_EQ(folder.st_mode & 0077, 0u) << "a folder of this user only";
+    }
+}
