@@ -11,6 +11,7 @@
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExifReport.h"
+#include "model/CatalogHelpers.h"
 #include "model/RichComment.h"
 
 #include <wx/defs.h>
@@ -80,13 +81,6 @@ wxString FileNameOf(const wxString& path)
 {
     const size_t slash = path.find_last_of(wxS('/'));
     return slash == wxString::npos ? path : path.Mid(slash + 1);
-}
-
-bool Contains(const wxString& text, const wxString& part, bool caseSensitive)
-{
-    if (caseSensitive)
-        return text.find(part) != wxString::npos;
-    return text.Lower().find(part.Lower()) != wxString::npos;
 }
 
 bool IsDrivePath(const wxString& path)
@@ -583,9 +577,9 @@ wxString CItemImage::GetInfoHtml(const wxString& heading) const
 
 bool CItemImage::ContainsText(const wxString& text, bool caseSensitive) const
 {
-    return Contains(m_url, text, caseSensitive) || Contains(m_title, text, caseSensitive) ||
-           Contains(m_comments, text, caseSensitive) || Contains(m_copyrights, text, caseSensitive) ||
-           Contains(m_view, text, caseSensitive);
+    return TextContains(m_url, text, caseSensitive) || TextContains(m_title, text, caseSensitive) ||
+           TextContains(m_comments, text, caseSensitive) || TextContains(m_copyrights, text, caseSensitive) ||
+           TextContains(m_view, text, caseSensitive);
 }
 
 bool CItemImage::DiffersFrom(const CItemImage& other) const

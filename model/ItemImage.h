@@ -1,7 +1,6 @@
 #pragma once
-// Item pictures: one picture of a catalogue object (the bytes of its image file kept in the
-// collection, or a link to a file read when needed) and the ordered list of them that every
-// catalogue object owns.
+// One picture of a catalogue object: the bytes of its image file kept in the collection, or a
+// link to a file read when needed. The list of them is CItemImages (model/ItemImages.h).
 //
 // Bytes are kept exactly as they were stored: a picture whose bytes do not decode is written
 // back unchanged and simply has nothing to draw. Decoding is lazy and can be dropped at any time
@@ -24,7 +23,6 @@ namespace vr {
 
 class CArchive;
 class CExportOptions;
-class CHtmlTemplate;
 class CItemImage;
 class CTextSink;
 
@@ -242,60 +240,5 @@ private:
     std::vector<uint8_t> m_data;
     bool m_decodeFailed = false; // the bytes held now did not decode: do not try them again
 };
-
-// --- the pictures of one catalogue object
-
-class CItemImages
-{
-public:
-    CItemImages() = default;
-    CItemImages(const CItemImages&) = default;
-    CItemImages& operator=(const CItemImages&) = default;
-    virtual ~CItemImages() = default;
-
-    size_t GetCount() const { return m_images.size(); }
-    // The caller passes an index below the count.
-    CItemImage& GetAt(size_t index) { return m_images[index]; }
-    const CItemImage& GetAt(size_t index) const { return m_images[index]; }
-    const wxString& GetImageTitle(size_t index) const { return m_images[index].GetTitle(); }
-    void SetImageTitle(unsigned index, const wxString& title);
-
-    void Add(const CItemImage& image) { m_images.push_back(image); }
-    void RemoveAt(size_t index);
-    virtual void RemoveAll() { m_images.clear(); }
-    // Copies of the other list's pictures appended in order.
-    void AppendFrom(const CItemImages& other);
-
-    bool DiffersFrom(const CItemImages& other) const;
-    bool ContainsText(const wxString& text, bool caseSensitive) const;
-    size_t GetLinkedCount() const;
-    // Each picture's view, once, for the suggestions of the view field.
-    void AddViewsToAutoComplete(std::vector<wxString>& suggestions) const;
-    void ReleasePictures();
-
-    // "[images]", "[images_linked]" and "[images_inserted]"; false once no placeholder is left.
-    bool ReplaceTags(CHtmlTemplate& view) const;
-    // "%s, Image %d: %s" of the owner's title, index + 1 and the picture's title; "n/a" past the
-    // last picture.
-    wxString GetImageCaption(const wxString& displayTitle, unsigned index) const;
-
-    // BYTE 1, DWORD count, the pictures' records.
-    bool Serialize(CArchive& ar);
-    // XML: the "Images" element (nothing for no pictures). HTML with pictures: the "Images"
-    // header cell on the header row, else one cell of every picture's link and preview; the
-    // files go beside `exportPath` (the export file), or, without one, beside the file the sink
-    // writes.
-    void WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
-    // Appends the pictures of every "Images" child of an item element; always true.
-    bool ReadXml(const wxXmlNode* item);
-    // One INSERT INTO vr_images per picture, for the collectible of index number `index`.
-    void WriteSqlRows(CTextSink& file, uint32_t index) const;
-
-private:
-    std::vector<CItemImage> m_images;
-};
-
-// The structure of the SQL dump's pictures table, vr_images.
-void WriteSqlImagesTable(CTextSink& file);
 
 } // namespace vr

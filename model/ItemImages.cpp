@@ -5,7 +5,7 @@
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
 #include "model/HtmlTemplate.h"
-#include "model/ItemImage.h"
+#include "model/ItemImages.h"
 
 #include <wx/xml/xml.h>
 

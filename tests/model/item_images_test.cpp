@@ -5,7 +5,8 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "model/HtmlTemplate.h"
-#include "model/ItemImage.h"
+#include "model/ItemImages.h"
+#include "tests/model/CatalogTestSupport.h"
 #include "tests/model/ItemImageSamples.h"
 
 #include <gtest/gtest.h>
@@ -356,4 +357,29 @@ TEST(ItemImagesSql, RowsAndTable)
               "  PRIMARY KEY  (`IS_ID`),\r\n"
               "  UNIQUE KEY `IS_ID` (`IS_ID`)\r\n"
               ") ENGINE=MyISAM DEFAULT CHARSET=utf8mb4;\r\n\r\n\r\n");
+}
+
+// --- the HTML view of the object that owns the pictures
+
+TEST(ItemImagesView, RenderViewWritesEachPictureThatHasBytes)
+{
+    vrtest::TestItem item(wxS("Coin"));
+    item.GetImages().Add(Inserted("<b>Map</b>"));
+    item.GetImages().Add(Inserted("Broken", Ascii("no picture")));
+    item.GetImages().Add(Link("Gone"));
+    vr::CHtmlTemplate view(wxS("[images]/[images_linked]<!--<vr_images>-->(<!--<vr_image>-->"
+                               "<a href=\"[pathfilename.href]\"><img src=\"[pathfilename.src]\" alt=\"[description]\"></a>"
+                               "<!--</vr_image>-->)<!--</vr_images>-->"),
+                           vr::CHtmlTemplate::ModeHtml);
+    std::vector<wxString> files;
+    ASSERT_TRUE(item.RenderView(view, files));
+    ASSERT_EQ(files.size(), 1u);
+    const std::string written = ReadFile(files[0]);
+    EXPECT_EQ(Hex(Bytes(written.begin(), written.end())), Hex(TinyPng()));
+    const wxString text = view.Text();
+    EXPECT_TRUE(text.StartsWith(wxS("3/1(<a href=\"file://") + files[0] + wxS("\"><img src=\"data:image/png;base64,")))
+        << text;
+    EXPECT_TRUE(text.EndsWith(wxS("\" alt=\"&lt;b&gt;Map&lt;/b&gt; (inserted image)\"></a>)"))) << text;
+    for (const wxString& file : files)
+        wxRemoveFile(file);
 }

@@ -7,7 +7,7 @@
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
 #include "kinds/Picture.h"
-#include "model/ItemImage.h"
+#include "model/ItemImages.h"
 
 #include <exception>
 
