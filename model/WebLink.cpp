@@ -12,10 +12,6 @@
 
 #include <wx/xml/xml.h>
 
-#include <cwctype>
-#include <locale.h>
-#include <wctype.h>
-
 namespace vr {
 
 namespace {
