@@ -8,6 +8,7 @@
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
 #include "kinds/CollectibleNeighbours.h"
+#include "model/ItemImages.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
@@ -136,7 +137,7 @@ CCollectible::CCollectible() = default;
 
 bool CCollectible::Serialize(CArchive& ar)
 {
-    if (!CCatalogItem::Serialize(ar) || !SerializePictures(GetImages(), ar) || !m_prices.Serialize(ar) ||
+    if (!CCatalogItem::Serialize(ar) || !GetImages().Serialize(ar) || !m_prices.Serialize(ar) ||
         !m_year.Serialize(ar))
         return false;
     if (ar.IsStoring()) {
@@ -180,7 +181,7 @@ bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
 {
     if (CCatalogItem::ContainsText(text, caseSensitive) ||
         TextContains(GetDisplayTitle(), text, caseSensitive) || m_prices.ContainsText(text) ||
-        PicturesContainText(GetImages(), text, caseSensitive) || m_year.ContainsText(text) ||
+        GetImages().ContainsText(text, caseSensitive) || m_year.ContainsText(text) ||
         m_status.ContainsText(text, caseSensitive))
         return true;
     for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_donator, m_storage,

@@ -2,7 +2,7 @@
 #include "kinds/Collectible.h"
 
 #include "base/VersionInfo.h"
-#include "kinds/CollectibleNeighbours.h"
+#include "model/ItemImages.h"
 #include "kinds/ExportCells.h"
 #include "kinds/SqlDump.h"
 #include "model/DocumentAccess.h"
@@ -103,7 +103,7 @@ void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
                                         included(CustomFieldInclude(i + 1)));
         // the pictures and the status stand with the fields the row writes only in full
         if (included(ExportInclude::Images))
-            WritePicturesExport(GetImages(), file, options);
+            GetImages().WriteExport(file, options);
         GetStatus().WriteExport(file, options);
     }
     if (included(ExportInclude::Links))
@@ -161,7 +161,7 @@ void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
         if (facts.rootFields)
             WriteExportFields(file, options, *facts.rootFields);
         if (included(ExportInclude::Images))
-            WritePicturesExport(GetImages(), file, options);
+            GetImages().WriteExport(file, options);
         m_status.WriteExport(file, options);
     }
     if (included(ExportInclude::Links))
@@ -183,12 +183,12 @@ void CCollectible::WriteSqlDumpHeader(CTextSink& file, CExportOptions& options)
 void CCollectible::WriteSqlImagesTable(CTextSink& file, CExportOptions& options)
 {
     if (CollectionHasPictures())
-        WritePicturesSqlTable(file);
+        vr::WriteSqlImagesTable(file);
 }
 
 void CCollectible::WriteSqlImageRows(CTextSink& file, CExportOptions& options) const
 {
-    WritePicturesSqlRows(GetImages(), file, m_index);
+    GetImages().WriteSqlRows(file, m_index);
 }
 
 void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,

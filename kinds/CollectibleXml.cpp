@@ -5,7 +5,7 @@
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/XmlWriter.h"
-#include "kinds/CollectibleNeighbours.h"
+#include "model/ItemImages.h"
 #include "kinds/ExportCells.h"
 #include "kinds/SubmitRecord.h"
 #include "model/ColumnIds.h"
@@ -182,7 +182,7 @@ bool CCollectible::ReadXmlItem(const wxXmlNode* item)
             continue;
         ReadBaseElement(child->GetName().Lower(), value);
     }
-    if (ReadPicturesXml(GetImages(), item) && GetLinks().ReadXml(item))
+    if (GetImages().ReadXml(item) && GetLinks().ReadXml(item))
         m_status.ReadXml(item);
     return true;
 }

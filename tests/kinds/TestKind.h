@@ -269,6 +269,9 @@ inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
     a.GetLinks().Add(vr::CWebLink(wxS("https://example.org/?a=1&b=2"), wxS("Shop <1>"), wxS("Shops")));
     vr::CItemImage picture;
     picture.SetTitle(wxS("Face & back"));
+    picture.SetView(wxS("Face"));
+    // bytes that are no picture are kept and exported as they are
+    picture.SetData({0x00, '\'', '"', '\\', 0xFF, '\n'}, vr::kPicturePng);
     a.GetImages().Add(picture);
 
     TestKind& b = c.Add(0, wxS("plain"));
@@ -278,6 +281,8 @@ inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
 
     TestKind& d = c.Add(0, wxString::FromUTF8("Ελληνικά 日本語 😀"));
     d.SetIndex(3);
+    d.GetIncomeDate() = vr::CItemDate(1850, 6, 1);
+    d.GetCreated() = vr::CItemDate(2024, 1, 30); // no such day: no date in the dump
     d.SetYear(-50);
     d.SetStorage(FixtureLongText());
     d.SetQuality(wxS("a\tb"));
