@@ -111,6 +111,15 @@ int CompareText(const wxString& a, const wxString& b, bool caseSensitive)
     return caseSensitive ? a.Cmp(b) : CompareNoCase(a, b);
 }
 
+wxString FoldCaseText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        out += static_cast<wxChar>(FoldCase(static_cast<wint_t>((*it).GetValue())));
+    return out;
+}
+
 int ParseLeadingInt(const wxString& text)
 {
     wxString::const_iterator it = text.begin();

@@ -1,5 +1,7 @@
 #include "model/CatalogHelpers.h"
 
+#include "base/NumberFormat.h"
+
 #include "base/LangString.h"
 #include "model/HtmlTemplate.h"
 
@@ -35,7 +37,7 @@ bool TextContains(const wxString& text, const wxString& part, bool caseSensitive
 {
     if (caseSensitive)
         return text.find(part) != wxString::npos;
-    return text.Lower().find(part.Lower()) != wxString::npos;
+    return FoldCaseText(text).find(FoldCaseText(part)) != wxString::npos;
 }
 
 void AddSummaryLine(CStringArray& lines, size_t maxCount, const wxString& caption,

@@ -128,6 +128,7 @@ TEST(ItemList, NullElementsGoToTheEnd)
 
 TEST(ItemList, FindRemoveReplace)
 {
+    int destroyed = 0; // outlives the items that count into it
     Items items{"a", "b", "c"};
     CItemList list;
     items.fill(list);
@@ -135,7 +136,6 @@ TEST(ItemList, FindRemoveReplace)
     EXPECT_EQ(list.Find(nullptr), -1);
 
     TestItem stranger;
-    int destroyed = 0;
     stranger.destroyed = &destroyed;
     EXPECT_FALSE(list.Remove(&stranger, true));
     EXPECT_EQ(list.GetCount(), 3u);
