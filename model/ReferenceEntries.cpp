@@ -22,34 +22,6 @@ const wxChar* const kCategoryPostOffice = wxS("Post Office");
 
 namespace {
 
-// --- the pictures record of an entry
-
-// The picture list answers for its own record and search once it has them; until then an entry
-// can hold no pictures, and its record is the empty list (BYTE 1, DWORD 0).
-template <class Images>
-bool SerializePictures(Images& images, CArchive& ar)
-{
-    if constexpr (requires { images.Serialize(ar); }) {
-        return images.Serialize(ar);
-    } else {
-        if (ar.IsStoring()) {
-            ar.WriteByte(1);
-            ar.WriteDWord(0);
-            return true;
-        }
-        return ar.ReadByte() == 1 && ar.ReadDWord() == 0;
-    }
-}
-
-template <class Images>
-bool PicturesContain(const Images& images, const wxString& text, bool caseSensitive)
-{
-    if constexpr (requires { images.ContainsText(text, caseSensitive); })
-        return images.ContainsText(text, caseSensitive);
-    else
-        return false;
-}
-
 bool HasPictures(const CCatalogItem& item) { return item.GetImages().GetCount() > 0; }
 
 // --- collectibles that name an entry
@@ -285,20 +257,20 @@ bool CQualityEntry::Serialize(CArchive& ar)
         const bool pictures = HasPictures(*this);
         ar.WriteByte(pictures ? 2 : 1);
         ar.WriteInt(m_points);
-        return !pictures || SerializePictures(GetImages(), ar);
+        return !pictures || GetImages().Serialize(ar);
     }
     const uint8_t version = ar.ReadByte();
     if (version != 1 && version != 2)
         return false;
     m_points = ar.ReadInt();
     RebuildListText();
-    return version == 1 || SerializePictures(GetImages(), ar);
+    return version == 1 || GetImages().Serialize(ar);
 }
 
 bool CQualityEntry::ContainsText(const wxString& text, bool caseSensitive) const
 {
     return CCatalogItem::ContainsText(text, caseSensitive) ||
-           PicturesContain(GetImages(), text, caseSensitive) ||
+           GetImages().ContainsText(text, caseSensitive) ||
            TextContains(m_listText, text, caseSensitive);
 }
 
@@ -403,7 +375,7 @@ bool CCountryEntry::Serialize(CArchive& ar)
         ar.WriteDWord(m_exists);
         ar.WriteInt(m_fromYear);
         ar.WriteInt(m_toYear);
-        return SerializePictures(GetImages(), ar);
+        return GetImages().Serialize(ar);
     }
     const uint8_t version = ar.ReadByte();
     auto readFields = [&] {
@@ -425,16 +397,16 @@ bool CCountryEntry::Serialize(CArchive& ar)
     case 3:
         break;
     case 4:
-        ok = SerializePictures(GetImages(), ar);
+        ok = GetImages().Serialize(ar);
         break;
     case 5:
         readFields();
         readBank();
-        ok = SerializePictures(GetImages(), ar);
+        ok = GetImages().Serialize(ar);
         break;
     case 6:
         readFields();
-        ok = SerializePictures(GetImages(), ar);
+        ok = GetImages().Serialize(ar);
         break;
     default:
         return false;
@@ -448,7 +420,7 @@ bool CCountryEntry::Serialize(CArchive& ar)
 bool CCountryEntry::ContainsText(const wxString& text, bool caseSensitive) const
 {
     return CCatalogItem::ContainsText(text, caseSensitive) ||
-           PicturesContain(GetImages(), text, caseSensitive) ||
+           GetImages().ContainsText(text, caseSensitive) ||
            TextContains(GetExistenceText(), text, caseSensitive);
 }
 
@@ -588,20 +560,20 @@ bool CCurrencyEntry::Serialize(CArchive& ar)
         ar.WriteByte(pictures ? (origin ? 4 : 3) : (origin ? 2 : 1));
         if (origin)
             ar.WriteString(m_nameOrigin);
-        return !pictures || SerializePictures(GetImages(), ar);
+        return !pictures || GetImages().Serialize(ar);
     }
     const uint8_t version = ar.ReadByte();
     if (version < 1 || version > 4)
         return false;
     if (version == 2 || version == 4)
         m_nameOrigin = ar.ReadString();
-    return version < 3 || SerializePictures(GetImages(), ar);
+    return version < 3 || GetImages().Serialize(ar);
 }
 
 bool CCurrencyEntry::ContainsText(const wxString& text, bool caseSensitive) const
 {
     return CCatalogItem::ContainsText(text, caseSensitive) ||
-           PicturesContain(GetImages(), text, caseSensitive) ||
+           GetImages().ContainsText(text, caseSensitive) ||
            TextContains(m_nameOrigin, text, caseSensitive);
 }
 
@@ -680,7 +652,7 @@ bool CContactEntry::Serialize(CArchive& ar)
         return false;
     if (ar.IsStoring()) {
         ar.WriteByte(1);
-        if (!SerializePictures(GetImages(), ar) || !m_address.Serialize(ar))
+        if (!GetImages().Serialize(ar) || !m_address.Serialize(ar))
             return false;
         // a second address the record has room for, never used
         CContactAddress unused;
@@ -693,7 +665,7 @@ bool CContactEntry::Serialize(CArchive& ar)
     if (ar.ReadByte() != 1)
         return false;
     CContactAddress dropped;
-    if (!SerializePictures(GetImages(), ar) || !m_address.Serialize(ar) || !dropped.Serialize(ar))
+    if (!GetImages().Serialize(ar) || !m_address.Serialize(ar) || !dropped.Serialize(ar))
         return false;
     for (wxString& s : m_fields)
         s = ar.ReadString();
@@ -703,7 +675,7 @@ bool CContactEntry::Serialize(CArchive& ar)
 bool CContactEntry::ContainsText(const wxString& text, bool caseSensitive) const
 {
     if (CCatalogItem::ContainsText(text, caseSensitive) ||
-        PicturesContain(GetImages(), text, caseSensitive) || m_address.ContainsText(text, caseSensitive))
+        GetImages().ContainsText(text, caseSensitive) || m_address.ContainsText(text, caseSensitive))
         return true;
     for (const wxString& s : m_fields)
         if (TextContains(s, text, caseSensitive))

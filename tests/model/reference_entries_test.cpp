@@ -121,6 +121,46 @@ TEST(ReferenceRecords, EachKindStoresItsNewestVersion)
     }
 }
 
+TEST(ReferenceRecords, PicturesGoIntoTheRecordAndTheSearch)
+{
+    // a linked picture
+    const Bytes onePicture = Concat({{1}, DWord(1), {4}, Str("Face"), Str("http://pic.example/face.jpg"),
+                                     Str(""), Str(""), Str(""), DWord(0), DWord(0)});
+    const Bytes noAddress = AddressRecord(kNoAddress);
+    struct Case
+    {
+        const char* what;
+        std::function<std::unique_ptr<CCatalogItem>()> make;
+        Bytes tail;
+    };
+    const Case cases[] = {
+        {"quality grade: version 2", [] { return std::unique_ptr<CCatalogItem>(new CQualityEntry); },
+         Concat({{2}, Int(5), onePicture})},
+        {"country", [] { return std::unique_ptr<CCatalogItem>(new CCountryEntry); },
+         Concat({{6}, DWord(1), Int(kNoYear), Int(kNoYear), onePicture})},
+        {"currency without origin: version 3", [] { return std::unique_ptr<CCatalogItem>(new CCurrencyEntry); },
+         Concat({{3}, onePicture})},
+        {"currency with origin: version 4", [] { return std::unique_ptr<CCatalogItem>(new CCurrencyEntry); },
+         Concat({{4}, Str("Latin"), onePicture})},
+        {"contact", [] { return std::unique_ptr<CCatalogItem>(new CContactEntry); },
+         Concat({{1}, onePicture, noAddress, noAddress, Str(""), Str(""), Str(""), Str(""), Str(""), Str(""),
+                 Str("")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes record = Concat({StoredRoot("X"), c.tail});
+        std::unique_ptr<CCatalogItem> entry = c.make();
+        CArchive in(record);
+        ASSERT_TRUE(entry->Serialize(in));
+        EXPECT_EQ(in.Remaining(), 0u);
+        EXPECT_EQ(entry->GetImages().GetCount(), 1u);
+        EXPECT_TRUE(entry->ContainsText(wxS("FACE.JPG"), false));
+        CArchive out;
+        ASSERT_TRUE(entry->Serialize(out));
+        EXPECT_EQ(Hex(out.Bytes()), Hex(record));
+    }
+}
+
 TEST(ReferenceRecords, QualityVersionsLoad)
 {
     struct Case
