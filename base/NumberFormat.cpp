@@ -31,6 +31,9 @@ std::string Fixed(double value, int decimals)
 // locale knows them; plain towlower in the "C" locale only knows ASCII).
 wint_t FoldCase(wint_t c)
 {
+    // ASCII without the locale: list sorting folds millions of characters
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
     static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
     return utf8 ? towlower_l(c, utf8) : std::towlower(c);
 }
@@ -39,6 +42,8 @@ int CompareNoCase(const wxString& a, const wxString& b)
 {
     wxString::const_iterator i = a.begin(), j = b.begin();
     for (; i != a.end() && j != b.end(); ++i, ++j) {
+        if (*i == *j)
+            continue;
         const wint_t x = FoldCase(static_cast<wint_t>((*i).GetValue()));
         const wint_t y = FoldCase(static_cast<wint_t>((*j).GetValue()));
         if (x != y)
@@ -104,6 +109,15 @@ bool IsYesText(const wxString& text)
 int CompareText(const wxString& a, const wxString& b, bool caseSensitive)
 {
     return caseSensitive ? a.Cmp(b) : CompareNoCase(a, b);
+}
+
+wxString FoldCaseText(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length());
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+        out += static_cast<wxChar>(FoldCase(static_cast<wint_t>((*it).GetValue())));
+    return out;
 }
 
 int ParseLeadingInt(const wxString& text)

@@ -30,6 +30,9 @@ bool IsYesText(const wxString& text);
 // Negative, 0 or positive; exact when `caseSensitive`, else ignoring case (column sorting).
 int CompareText(const wxString& a, const wxString& b, bool caseSensitive);
 
+// The text in lower case by Unicode's rules, whatever locale the program runs in.
+wxString FoldCaseText(const wxString& text);
+
 // The leading decimal number of a text as atoi and strtol read it: blanks, an optional sign,
 // then digits up to the first other character; 0 without digits; clamped to the int range.
 int ParseLeadingInt(const wxString& text);

@@ -1,5 +1,7 @@
 #include "model/FieldValue.h"
 
+#include "model/CatalogHelpers.h"
+
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
@@ -311,10 +313,7 @@ bool CFieldValue::AssignIfChanged(const CFieldValue& other)
 
 bool CFieldValue::ContainsText(const wxString& text, bool caseSensitive) const
 {
-    const wxString display = GetDisplayText();
-    if (caseSensitive)
-        return display.Find(text) != wxNOT_FOUND;
-    return display.Lower().Find(text.Lower()) != wxNOT_FOUND;
+    return TextContains(GetDisplayText(), text, caseSensitive);
 }
 
 bool CFieldValue::GetChecked() const { return m_type == kFieldCheckbox && m_checked != 0; }

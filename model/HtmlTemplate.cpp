@@ -9,6 +9,7 @@
 #include "model/FieldValue.h"
 #include "model/ItemDate.h"
 #include "model/ItemPrices.h"
+#include "model/RichComment.h"
 
 #include <wx/dir.h>
 #include <wx/wxcrt.h>
@@ -169,6 +170,25 @@ bool CHtmlTemplate::SetFieldValue(const wxString& key, const CFieldValue& value)
 bool CHtmlTemplate::SetDate(const wxString& key, const CItemDate& date)
 {
     return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? date.FormatHtml() : date.Format());
+}
+
+bool CHtmlTemplate::SetRichText(const wxString& key, const CRichComment& comment)
+{
+    if (m_pos < 0 || m_text.find('[', static_cast<size_t>(m_pos)) == wxString::npos) {
+        m_pos = -1;
+        return false;
+    }
+    if (!HasKeyAhead(key))
+        return true;
+    switch (m_mode) {
+    case ModeHtml:
+    case ModeHtmlAlt:
+        return FillRaw(key, comment.GetHtml());
+    case ModeRaw:
+        return FillRaw(key, comment.GetSummary());
+    default:
+        return true;
+    }
 }
 
 bool CHtmlTemplate::ReplaceTagPercent(const wxString& key, double part, double total)

@@ -10,6 +10,7 @@ namespace vr {
 
 class CFieldValue;
 class CItemDate;
+class CRichComment;
 
 class CHtmlTemplate
 {
@@ -46,6 +47,9 @@ public:
     // The date's display text (CItemDate::Format); escaped in the HTML modes, as the display
     // pattern is the user's setting.
     bool SetDate(const wxString& key, const CItemDate& date);
+    // A rich comment: its HTML in the HTML modes, its one-line summary in the raw mode. The
+    // comment is converted only when the key, as given, is still ahead.
+    bool SetRichText(const wxString& key, const CRichComment& comment);
     // part * 100 / total as a percent text ("33.33 %"); the key emptied when total is 0.
     bool ReplaceTagPercent(const wxString& key, double part, double total);
     // a / b with two decimals; the key emptied when b is 0.

@@ -5,6 +5,7 @@
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
+#include "model/CatalogHelpers.h"
 #include "model/StatusList.h"
 
 #include <wx/xml/xml.h>
@@ -48,13 +49,6 @@ wxString StatusNameOfCode(uint8_t code)
     if (code < kBuiltInStatuses.size())
         return GetStatusList().GetTitleByName(kBuiltInStatuses[code].name);
     return GetStatusList().GetDefaultTitle();
-}
-
-bool TextContains(const wxString& text, const wxString& part, bool caseSensitive)
-{
-    if (caseSensitive)
-        return text.Find(part) != wxNOT_FOUND;
-    return text.Lower().Find(part.Lower()) != wxNOT_FOUND;
 }
 
 bool IsNamed(const wxXmlNode* node, const wxChar* name)

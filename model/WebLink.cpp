@@ -7,13 +7,10 @@
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
+#include "model/CatalogHelpers.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/xml/xml.h>
-
-#include <cwctype>
-#include <locale.h>
-#include <wctype.h>
 
 namespace vr {
 
@@ -29,26 +26,6 @@ constexpr unsigned kLinksColumn = 32864;
 wxString Html(const wxString& text)
 {
     return MakeSafeXmlString(text);
-}
-
-// Lower case by Unicode's rules whatever locale the program runs in.
-wxString Folded(const wxString& text)
-{
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    wxString out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const wint_t c = static_cast<wint_t>((*it).GetValue());
-        out += static_cast<wxChar>(utf8 ? towlower_l(c, utf8) : std::towlower(c));
-    }
-    return out;
-}
-
-bool Contains(const wxString& text, const wxString& part, bool caseSensitive)
-{
-    if (caseSensitive)
-        return text.find(part) != wxString::npos;
-    return Folded(text).find(Folded(part)) != wxString::npos;
 }
 
 // The part of the last path component after its last "."; empty when the name has no ".".
@@ -131,8 +108,8 @@ bool CWebLink::IsEqual(const CWebLink& other) const
 
 bool CWebLink::ContainsText(const wxString& text, bool caseSensitive) const
 {
-    return Contains(m_url, text, caseSensitive) || Contains(m_title, text, caseSensitive) ||
-           Contains(m_category, text, caseSensitive);
+    return TextContains(m_url, text, caseSensitive) || TextContains(m_title, text, caseSensitive) ||
+           TextContains(m_category, text, caseSensitive);
 }
 
 wxString CWebLink::GetFileExtension() const

@@ -1,0 +1,140 @@
+#pragma once
+// The root of every object the collection list shows as a row: collectibles, the four kinds of
+// reference entry, statistics rows and import rows. It holds what all of them have (five custom
+// field values, pictures, a rich comment, a title, a creation date, a barcode, web links and
+// attachments) and answers the common half of the questions the list, the bars, the editors,
+// the exporters and the templates ask through the virtual operations below. Derived classes
+// call the root first and then add their own fields.
+#include "model/Attachment.h"
+#include "model/CatalogHelpers.h"
+#include "model/ColumnTextSource.h"
+#include "model/CustomFields.h"
+#include "model/ItemDate.h"
+#include "model/RichComment.h"
+#include "model/TagSource.h"
+#include "model/WebLink.h"
+
+#include <wx/string.h>
+
+namespace vr {
+
+class CArchive;
+class CExportOptions;
+class CHtmlTemplate;
+class CItemList;
+class CTextSink;
+class ICollectionAccess;
+
+// What GetKind answers.
+enum ItemKind : int
+{
+    kItemCollectible = 1,
+    kItemCountry = 2,
+    kItemCurrency = 3,
+    kItemQuality = 4,
+    kItemContact = 5,
+    kItemStatistics = 6,
+    kItemImportRow = 7,
+};
+
+// Interface texts the root uses.
+constexpr unsigned kIdsNumberOfImages = 12615; // "Number of images:"
+constexpr unsigned kIdsBarcode = 14205;        // "&Barcode:"
+
+class CCatalogItem : public CCustomFields, public CTagSource, public IColumnTextSource
+{
+public:
+    // Empty values; created today.
+    CCatalogItem();
+    CCatalogItem(const CCatalogItem&) = default;
+    CCatalogItem& operator=(const CCatalogItem&) = default;
+    ~CCatalogItem() override = default;
+
+    // --- the operations every catalogue object answers, in the order of their table
+
+    // Version 9 of the root record; loads versions 2 to 9. False for an unknown version or a
+    // sub-record that fails (the caller stops reading there).
+    bool Serialize(CArchive& ar) override;
+    // Find and the filter: custom fields, links, attachments, title, comment text, barcode.
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    virtual void SetTitle(const wxString& title) { m_title = title; }
+    void SetTitleText(const wxString& title) { m_title = title; }
+    // Sets the field of a list column from text; false when the column is not settable here.
+    virtual bool SetColumnText(unsigned columnId, const wxString& text);
+    // Opens the item editor for this object; true when the user confirmed.
+    virtual bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+                      CItemList* navigation) = 0;
+    // Edits with every page flag clear; a confirmed edit sends the item-changed hint. The
+    // navigation list is left out while the gallery is shown.
+    virtual bool EditExisting(CItemList* navigation);
+    // Caption-and-value lines for the information bar, up to `maxCount` lines in all.
+    virtual void GetSummaryLines(CStringArray& lines, size_t maxCount) const;
+    virtual int GetKind() const = 0;
+    // The pairs of the HTML view (see CatalogHelpers.h: they are HTML).
+    virtual void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const;
+    // How many collectibles use this object, or a row count.
+    virtual int GetUsageCount() const = 0;
+    // Negative, 0 or positive: this object before, equal to or after `other` in the ascending
+    // order of the column; 0 for a column not compared here.
+    virtual int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const;
+    // The text of a list cell; false, with `out` untouched, for a column not answered here.
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    // Fills a view template into the object's HTML page; the paths of the temporary picture
+    // files it wrote are added to `imageFiles` for the caller to delete.
+    virtual bool RenderView(CHtmlTemplate& view, std::vector<wxString>& imageFiles);
+    virtual int GetImageIndex() const = 0;
+
+    // Title, comments, created date, barcode, pictures, links, attachments and, when the object
+    // has custom-field settings, the custom-field tags. "[full_title]" only when `full` is set.
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+
+    // --- the rest
+
+    const wxString& GetTitle() const { return m_title; }
+    const CItemDate& GetCreated() const { return m_created; }
+    CItemDate& GetCreated() { return m_created; }
+    const CRichComment& GetCommentsRef() const { return m_comments; }
+    CRichComment& GetCommentsRef() { return m_comments; }
+    // The comment on one line (the comments column and summary).
+    wxString GetCommentSummary() const { return m_comments.GetSummary(); }
+    const wxString& GetBarcode() const { return m_barcode; }
+    void SetBarcode(const wxString& barcode) { m_barcode = barcode; }
+    CWebLinks& GetLinks() { return m_links; }
+    const CWebLinks& GetLinks() const { return m_links; }
+    CAttachments& GetAttachments() { return m_attachments; }
+    const CAttachments& GetAttachments() const { return m_attachments; }
+
+    bool IsNotStatsItem() const { return GetKind() != kItemStatistics; }
+
+    // The active document's collection, or null.
+    static ICollectionAccess* GetDocument();
+    // The custom-field settings of the list objects of this kind belong to, or null.
+    CCustomFieldSettings* GetCustomFieldSettings() const;
+    // Whether pictures may be added to objects of this kind ("ItemImages" settings).
+    bool CanHaveImages() const;
+
+    // The Comments and Add Images commands: EditExisting with only those pages asked for.
+    bool EditComments(CItemList* navigation);
+    bool EditAddImages(CItemList* navigation);
+    // Drops the decoded pictures; the stored bytes stay.
+    void FreeImageCache();
+
+    // A pair whose value links to an internal action ("vr:<action>:<value>"); the browser bar
+    // acts on it. An empty value gives an empty pair.
+    static void AddPropertyLinkPair(CStringArray& names, CStringArray& values, bool showEmpty,
+                                    const wxString& value, const wxString& action,
+                                    const wxString& caption);
+
+private:
+    bool EditWith(bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
+    bool LoadRecord(CArchive& ar, uint8_t version);
+
+    CRichComment m_comments;
+    wxString m_title;
+    CItemDate m_created;
+    wxString m_barcode;
+    CWebLinks m_links;
+    CAttachments m_attachments;
+};
+
+} // namespace vr

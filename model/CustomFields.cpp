@@ -1,0 +1,197 @@
+#include "model/CustomFields.h"
+
+#include "base/Archive.h"
+#include "base/ExportOptions.h"
+#include "base/LangString.h"
+#include "kinds/ExportCells.h"
+#include "model/CatalogHelpers.h"
+#include "model/ColumnIds.h"
+#include "model/HtmlTemplate.h"
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kFieldsEmpty = 0;
+constexpr uint8_t kFieldsStored = 1;
+constexpr uint8_t kSettingsVersion = 1;
+
+wxString Numbered(const wxChar* prefix, int index)
+{
+    return wxString::Format(wxS("%s%d"), prefix, index + 1);
+}
+
+} // namespace
+
+wxString GetDefaultCustomFieldTitle(int index)
+{
+    const unsigned id = kColumnCustomField1 + static_cast<unsigned>(index);
+    if (IsInterfaceLanguageActive()) {
+        CLangString s;
+        if (s.HasString(id, wxS("Columns"))) {
+            s.LoadSectionString(id, wxS("Columns"));
+            return s.GetText();
+        }
+    }
+    return wxString::Format(wxS("Field %d"), index + 1);
+}
+
+CCustomFields::CCustomFields(Mode mode)
+{
+    if (mode == TitleMode)
+        SetDefaultTitles();
+}
+
+const wxString& CCustomFields::GetFieldAt(int index) const
+{
+    static const wxString kNone;
+    if (index < 0 || index >= kCustomFieldCount)
+        return kNone;
+    return m_fields[index];
+}
+
+void CCustomFields::SetField(int index, const wxString& text)
+{
+    if (index >= 0 && index < kCustomFieldCount)
+        m_fields[index] = text;
+}
+
+bool CCustomFields::AreAllEmpty() const
+{
+    for (const wxString& s : m_fields)
+        if (!s.empty())
+            return false;
+    return true;
+}
+
+void CCustomFields::SetDefaultTitles()
+{
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        m_fields[i] = GetDefaultCustomFieldTitle(i);
+}
+
+bool CCustomFields::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        if (AreAllEmpty()) {
+            ar.WriteByte(kFieldsEmpty);
+            return true;
+        }
+        ar.WriteByte(kFieldsStored);
+        for (const wxString& s : m_fields)
+            ar.WriteString(s);
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version == kFieldsEmpty)
+        return true;
+    if (version != kFieldsStored)
+        return false;
+    for (wxString& s : m_fields)
+        s = ar.ReadString();
+    return true;
+}
+
+bool CCustomFields::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    for (const wxString& s : m_fields)
+        if (TextContains(s, text, caseSensitive))
+            return true;
+    return false;
+}
+
+bool CCustomFields::ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSettings& settings) const
+{
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        if (!view.SetValue(Numbered(wxS("[customfield"), i) + wxS("]"), m_fields[i]))
+            return false;
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        if (!view.SetValue(Numbered(wxS("[customfieldname"), i) + wxS("]"), settings.GetFieldAt(i)))
+            return false;
+    return true;
+}
+
+void CCustomFields::WriteExportFields(CTextSink& file, const CExportOptions& options,
+                                      const CCustomFieldSettings& settings) const
+{
+    for (int i = 0; i < kCustomFieldCount; ++i) {
+        if (!settings.IsFieldShown(i))
+            continue;
+        WriteExportCell(file, options, Numbered(wxS("customfield"), i), m_fields[i],
+                        options.IsIncluded(CustomFieldInclude(i + 1)));
+    }
+}
+
+// --- settings
+
+CCustomFieldSettings::CCustomFieldSettings() : CCustomFields(TitleMode)
+{
+    SetAllFlags();
+}
+
+void CCustomFieldSettings::SetAllFlags()
+{
+    m_master = 1;
+    m_shown.fill(1);
+}
+
+void CCustomFieldSettings::Reset()
+{
+    SetAllFlags();
+    SetDefaultTitles();
+}
+
+bool CCustomFieldSettings::Serialize(CArchive& ar)
+{
+    if (!CCustomFields::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(kSettingsVersion);
+        ar.WriteDWord(m_master);
+        for (uint32_t flag : m_shown)
+            ar.WriteDWord(flag);
+        return true;
+    }
+    if (ar.ReadByte() != kSettingsVersion)
+        return false;
+    m_master = ar.ReadDWord();
+    for (uint32_t& flag : m_shown)
+        flag = ar.ReadDWord();
+    return true;
+}
+
+bool CCustomFieldSettings::IsFieldShown(int index) const
+{
+    return index >= 0 && index < kCustomFieldCount && m_shown[index] != 0;
+}
+
+void CCustomFieldSettings::SetFieldShown(int index, bool shown)
+{
+    if (index >= 0 && index < kCustomFieldCount)
+        m_shown[index] = shown ? 1 : 0;
+}
+
+bool CCustomFieldSettings::HasShownFields() const
+{
+    return GetMasterFlag() && CountShownFields() > 0;
+}
+
+int CCustomFieldSettings::CountShownFields() const
+{
+    if (!GetMasterFlag())
+        return 0;
+    int n = 0;
+    for (uint32_t flag : m_shown)
+        n += flag != 0 ? 1 : 0;
+    return n;
+}
+
+void CCustomFieldSettings::WriteStructure(CTextSink& file, CExportOptions& options) const
+{
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        if (IsFieldShown(i))
+            WriteFieldDescriptor(file, options, Numbered(wxS("customfield"), i), wxS("string"),
+                                 GetFieldAt(i));
+}
+
+} // namespace vr

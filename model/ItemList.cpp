@@ -1,0 +1,133 @@
+#include "model/ItemList.h"
+
+#include "model/CatalogItem.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+// Catalogue objects are destroyed through their picture interface.
+void Destroy(CCatalogItem* item)
+{
+    delete static_cast<CTagSource*>(item);
+}
+
+} // namespace
+
+CItemList::~CItemList()
+{
+    if (m_owning)
+        DestroyItems();
+}
+
+void CItemList::DestroyItems()
+{
+    for (CCatalogItem* item : m_items)
+        if (item)
+            Destroy(item);
+    m_items.clear();
+}
+
+wxString CItemList::GetTitleAt(size_t index) const
+{
+    const CCatalogItem* item = m_items[index];
+    return item ? item->GetTitle() : wxString();
+}
+
+size_t CItemList::Add(CCatalogItem* item)
+{
+    m_items.push_back(item);
+    return m_items.size() - 1;
+}
+
+void CItemList::RemoveAt(size_t index)
+{
+    if (index < m_items.size())
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+int CItemList::Find(const CCatalogItem* item) const
+{
+    const auto it = std::find(m_items.begin(), m_items.end(), item);
+    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+}
+
+bool CItemList::Remove(CCatalogItem* item, bool destroy)
+{
+    const int index = Find(item);
+    if (index < 0)
+        return false;
+    if (destroy && m_owning && item)
+        Destroy(item);
+    m_items.erase(m_items.begin() + index);
+    return true;
+}
+
+bool CItemList::Replace(CCatalogItem* oldItem, CCatalogItem* newItem)
+{
+    if (oldItem == newItem)
+        return true;
+    const int index = Find(oldItem);
+    if (index < 0)
+        return false;
+    m_items[static_cast<size_t>(index)] = newItem;
+    return true;
+}
+
+void CItemList::Sort(unsigned columnId, bool ascending)
+{
+    // The order is that of an exchange sort which swaps elements i < j whenever element i
+    // compares >= element j (<= descending): sorted by the column, equal items reversed. A
+    // stable sort followed by reversing each run of equal items gives that order in n log n.
+    const auto last = std::stable_partition(m_items.begin(), m_items.end(),
+                                            [](const CCatalogItem* item) { return item != nullptr; });
+    const auto compare = [columnId](const CCatalogItem* a, const CCatalogItem* b) {
+        return a->CompareColumn(*b, columnId, false);
+    };
+    if (ascending)
+        std::stable_sort(m_items.begin(), last,
+                         [&](const CCatalogItem* a, const CCatalogItem* b) { return compare(a, b) < 0; });
+    else
+        std::stable_sort(m_items.begin(), last,
+                         [&](const CCatalogItem* a, const CCatalogItem* b) { return compare(a, b) > 0; });
+    for (auto run = m_items.begin(); run != last;) {
+        auto next = run + 1;
+        while (next != last && compare(*run, *next) == 0)
+            ++next;
+        std::reverse(run, next);
+        run = next;
+    }
+}
+
+void CItemList::Reset()
+{
+    CCustomFieldSettings::Reset();
+    if (m_owning)
+        DestroyItems();
+    m_items.clear();
+}
+
+void CItemList::MoveAllFrom(CItemList& other)
+{
+    if (&other == this || other.m_items.empty())
+        return;
+    m_items.insert(m_items.end(), other.m_items.begin(), other.m_items.end());
+    other.m_items.clear();
+}
+
+void CItemList::SetPointers(CCatalogItem* const* items, size_t count)
+{
+    m_items.assign(items, items + count);
+}
+
+size_t CItemList::FreeImageCaches()
+{
+    for (CCatalogItem* item : m_items)
+        if (item)
+            item->FreeImageCache();
+    return m_items.size();
+}
+
+} // namespace vr

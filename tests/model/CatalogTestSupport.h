@@ -1,0 +1,78 @@
+#pragma once
+// A catalogue object standing in for a kind, and a collection standing in for the open
+// document, for the tests of the catalogue root and the item list.
+#include "model/CatalogItem.h"
+#include "model/CurrentNodeKind.h"
+#include "model/DocumentAccess.h"
+#include "model/ItemList.h"
+
+#include <map>
+#include <vector>
+
+namespace vrtest {
+
+class TestItem : public vr::CCatalogItem
+{
+public:
+    explicit TestItem(const wxString& title = wxString(), int kind = vr::kItemCollectible)
+        : m_kind(kind)
+    {
+        SetTitleText(title);
+    }
+    ~TestItem() override
+    {
+        if (destroyed)
+            ++*destroyed;
+    }
+
+    struct EditCall
+    {
+        bool isNew, imagesPage, addImage, commentsPage;
+        vr::CItemList* navigation;
+    };
+
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+              vr::CItemList* navigation) override
+    {
+        edits.push_back({isNew, imagesPage, addImage, commentsPage, navigation});
+        return editResult;
+    }
+    int GetKind() const override { return m_kind; }
+    int GetUsageCount() const override { return usage; }
+    int GetImageIndex() const override { return 0; }
+    wxString GetDisplayTitle() const override { return wxS("#1 ") + GetTitle(); }
+
+    int usage = 0;
+    bool editResult = false;
+    std::vector<EditCall> edits;
+    int* destroyed = nullptr; // counts destructions when set
+
+private:
+    int m_kind;
+};
+
+// The open collection as the catalogue objects see it; active while the object lives.
+class TestCollection : public vr::ICollectionAccess
+{
+public:
+    TestCollection() { vr::SetActiveDocument(this); }
+    ~TestCollection() override { vr::SetActiveDocument(nullptr); }
+
+    vr::CCustomFieldSettings* GetRootFieldSettings() override { return &root; }
+    vr::CCustomFieldSettings* GetReferenceListFieldSettings(int itemKind) override
+    {
+        const auto it = lists.find(itemKind);
+        return it == lists.end() ? nullptr : &it->second;
+    }
+    uint32_t GetStatisticsItemCount() const override { return statisticsItems; }
+    const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
+    void UpdateViews(int hint) override { hints.push_back(hint); }
+
+    vr::CCustomFieldSettings root;
+    std::map<int, vr::CCustomFieldSettings> lists;
+    uint32_t statisticsItems = 0;
+    vr::CCurrentNodeKind node;
+    std::vector<int> hints;
+};
+
+} // namespace vrtest
