@@ -22,7 +22,7 @@ bool CTamDoc::OnNewDocument()
     if (!wxDocument::OnNewDocument())
         return false;
     Modify(false);
-    m_nodeKind = kNodeCollection;
+    m_nodeKind.Reset();
     UpdateViews(kHintNewOrOpened);
     return true;
 }
@@ -37,9 +37,9 @@ void CTamDoc::UpdateViews(int hint)
 
 void CTamDoc::ChangeView(NodeKind kind, bool notify)
 {
-    if (kind == m_nodeKind)
+    if (kind == m_nodeKind.GetKind())
         return;
-    m_nodeKind = kind;
+    m_nodeKind.Set(kind);
     if (notify)
         UpdateViews(kHintNodeChanged);
 }
@@ -47,7 +47,7 @@ void CTamDoc::ChangeView(NodeKind kind, bool notify)
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
     m_collectionKind = kind;
-    m_nodeKind = kNodeCollection;
+    m_nodeKind.Reset();
 }
 
 wxString CTamDoc::GetContainerName(int index) const

@@ -26,7 +26,8 @@ public:
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
     // kind that is selected already does nothing.
     void ChangeView(NodeKind kind, bool notify = true);
-    NodeKind GetNodeKind() const { return m_nodeKind; }
+    NodeKind GetNodeKind() const { return m_nodeKind.GetKind(); }
+    const CCurrentNodeKind& GetCurrentNode() const { return m_nodeKind; }
 
     // The collection kind, which new and load set; the node kind goes back to the collection.
     void SetCollectionKind(uint8_t kind);
@@ -53,7 +54,7 @@ protected:
 
 private:
     uint8_t m_collectionKind = 0;
-    NodeKind m_nodeKind = kNodeCollection;
+    CCurrentNodeKind m_nodeKind;
 };
 
 } // namespace vr

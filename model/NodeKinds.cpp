@@ -304,4 +304,6 @@ bool IsCollectibleListKind(NodeKind kind) { return IsCollectibleListKind(GetActi
 
 bool HasLowerPane(NodeKind kind) { return HasLowerPane(GetActiveTreeSource(), kind); }
 
+bool CCurrentNodeKind::IsCollectibleListNode() const { return IsCollectibleListKind(GetKind()); }
+
 } // namespace vr

@@ -3,6 +3,7 @@
 // the list shows. Their numbers, place in the tree, names and titles, pictures, which kinds an
 // open collection offers, the walk over the tree order and the kind groups.
 #include "model/CollectionTreeSource.h"
+#include "model/CurrentNodeKind.h"
 
 #include <wx/string.h>
 
@@ -10,9 +11,7 @@
 
 namespace vr {
 
-using NodeKind = uint8_t;
-
-constexpr NodeKind kNodeCollection = 0;
+// NodeKind, kNodeCollection and kNodeGallery come with the selected-node holder.
 constexpr NodeKind kNodeCurrencies = 1;
 constexpr NodeKind kNodeCountries = 2;
 constexpr NodeKind kNodeQualities = 3;
@@ -23,7 +22,6 @@ constexpr NodeKind kNodeByCentury = 10;
 constexpr NodeKind kNodeWithoutYear = 12;
 constexpr NodeKind kNodeByIncomeYear = 13;
 constexpr NodeKind kNodeSearchResults = 20;
-constexpr NodeKind kNodeGallery = 21;
 constexpr NodeKind kNodeDuplicates = 24;
 constexpr NodeKind kNodeContacts = 28;
 constexpr NodeKind kNodeCommemorative = 29;

@@ -318,6 +318,14 @@ TEST(NodeKinds, OneArgumentFormsAskTheActiveCollection)
     EXPECT_EQ(GetNextSiblingKind(kNodeCollection, kNodeDuplicates, false), kNodeQualities);
     EXPECT_TRUE(IsCollectibleListKind(43));
     EXPECT_TRUE(HasLowerPane(43));
+    CCurrentNodeKind node;
+    EXPECT_TRUE(node.IsCollectibleListNode());
+    node.Set(43);
+    EXPECT_TRUE(node.IsCollectibleListNode());
+    node.Set(kNodeCountries);
+    EXPECT_FALSE(node.IsCollectibleListNode());
+    node.Set(43);
     SetActiveTreeSource(nullptr);
     EXPECT_FALSE(IsCollectibleListKind(43));
+    EXPECT_FALSE(node.IsCollectibleListNode());
 }
