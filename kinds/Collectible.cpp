@@ -7,12 +7,13 @@
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
-#include "kinds/CollectibleNeighbours.h"
 #include "model/ItemImages.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
 
 #include <wx/xml/xml.h>
 
@@ -80,20 +81,13 @@ struct CollectionFacts
     }
 };
 
-// The first "National Bank" link of a country entry (category compared ignoring case).
-const CWebLink* FindNationalBankLink(const CCatalogItem& country)
-{
-    const CWebLinks& links = country.GetLinks();
-    for (size_t i = 0; i < links.GetCount(); ++i)
-        if (links.GetAt(i).GetCategory().IsSameAs(wxS("National Bank"), false))
-            return &links.GetAt(i);
-    return nullptr;
-}
-
-CCatalogItem* FindEntry(int itemKind, const wxString& title)
+// The entry of a reference list named exactly so; null without a document, list or name.
+template <class List>
+auto FindEntry(List* (ICollectionAccess::*list)(), const wxString& name) -> typename List::EntryType*
 {
     ICollectionAccess* doc = GetActiveDocument();
-    return doc && !title.empty() ? doc->FindReferenceEntry(itemKind, title) : nullptr;
+    List* entries = doc && !name.empty() ? (doc->*list)() : nullptr;
+    return entries ? entries->FindByName(name) : nullptr;
 }
 
 // A plain text inside HTML markup.
@@ -425,6 +419,39 @@ wxString CCollectible::GetCenturyText() const
     return GetCenturyName(GetYearValue() / 100 + 1);
 }
 
+wxString CCollectible::GetReferenceText(ReferenceField field) const
+{
+    switch (field) {
+    case ReferenceField::Quality:
+        return GetQuality();
+    case ReferenceField::Country:
+        return GetCountry();
+    case ReferenceField::Currency:
+        return GetCurrency();
+    case ReferenceField::Donator:
+        return m_donator;
+    }
+    return wxString();
+}
+
+void CCollectible::SetReferenceText(ReferenceField field, const wxString& text)
+{
+    switch (field) {
+    case ReferenceField::Quality:
+        SetQuality(text);
+        break;
+    case ReferenceField::Country:
+        m_country = text;
+        break;
+    case ReferenceField::Currency:
+        m_currency = text;
+        break;
+    case ReferenceField::Donator:
+        m_donator = text;
+        break;
+    }
+}
+
 void CCollectible::SetYearFlag(bool set)
 {
     if (set)
@@ -433,7 +460,7 @@ void CCollectible::SetYearFlag(bool set)
         m_year.Clear();
 }
 
-int CCollectible::GetContinent() const { return ContinentOfCountry(GetCountry().Lower()); }
+int CCollectible::GetContinent() const { return GetContinentOfCountry(GetCountry().Lower()); }
 
 void CCollectible::RememberLastCountryCurrency() const
 {
@@ -450,14 +477,14 @@ wxString CCollectible::GetDonatorHtml() const
     if (m_donator.empty())
         return wxString();
     const wxString text = Html(m_donator);
-    const CCatalogItem* contact = FindEntry(kItemContact, m_donator);
+    const CContactEntry* contact = FindEntry(&ICollectionAccess::GetContactList, m_donator);
     if (!contact)
         return text;
-    const wxString email = GetContactEmail(*contact);
+    const wxString& email = contact->Get(CContactEntry::Email);
     if (!email.empty())
         return wxS("<a title=\"") + Html(email) + wxS("\" href=\"mailto:") + Html(email) + wxS("\">") +
                text + wxS("</a>");
-    const wxString site = GetContactWebSite(*contact);
+    const wxString& site = contact->Get(CContactEntry::WebSite);
     if (!site.empty())
         return wxS("<a title=\"") + Html(site) + wxS("\" href=\"") + Html(site) +
                wxS("\" target=\"_blank\">") + text + wxS("</a>");
@@ -497,26 +524,25 @@ bool CCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
     if (!more)
         return false;
 
-    if (const CCatalogItem* country = FindEntry(kItemCountry, GetCountry())) {
-        const CWebLink* bank = FindNationalBankLink(*country);
+    if (const CCountryEntry* country = FindEntry(&ICollectionAccess::GetCountryList, GetCountry())) {
         if (!view.SetRichText(wxS("[country_comments]"), country->GetCommentsRef()) ||
-            !view.SetValue(wxS("[country_nationalbank]"), bank ? bank->GetTitle() : wxString()) ||
-            !view.SetValue(wxS("[country_nationalbankurl]"), bank ? bank->GetUrl() : wxString()))
+            !view.SetValue(wxS("[country_nationalbank]"), country->GetNationalBankName()) ||
+            !view.SetValue(wxS("[country_nationalbankurl]"), country->GetNationalBankUrl()))
             return false;
     } else if (!view.ClearValue(wxS("[country_comments]")) || !view.ClearValue(wxS("[country_nationalbank]")) ||
                !view.ClearValue(wxS("[country_nationalbankurl]"))) {
         return false;
     }
-    if (const CCatalogItem* currency = FindEntry(kItemCurrency, GetCurrency())) {
+    if (const CCurrencyEntry* currency = FindEntry(&ICollectionAccess::GetCurrencyList, GetCurrency())) {
         if (!view.SetRichText(wxS("[currency_comments]"), currency->GetCommentsRef()) ||
-            !view.SetValue(wxS("[currency_nameorigin]"), GetCurrencyNameOrigin(*currency)))
+            !view.SetValue(wxS("[currency_nameorigin]"), currency->GetNameOrigin()))
             return false;
     } else if (!view.ClearValue(wxS("[currency_comments]")) || !view.ClearValue(wxS("[currency_nameorigin]"))) {
         return false;
     }
-    if (const CCatalogItem* quality = FindEntry(kItemQuality, GetQuality()))
+    if (const CQualityEntry* quality = FindEntry(&ICollectionAccess::GetQualityList, GetQuality()))
         return view.SetRichText(wxS("[quality_comments]"), quality->GetCommentsRef()) &&
-               view.ReplaceTagNumber(wxS("[quality_mark]"), GetQualityPoints(*quality));
+               view.ReplaceTagNumber(wxS("[quality_mark]"), quality->GetPoints());
     return view.ClearValue(wxS("[quality_comments]")) && view.ClearValue(wxS("[quality_mark]"));
 }
 

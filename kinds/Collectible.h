@@ -15,6 +15,7 @@
 #include "model/ItemPrices.h"
 #include "model/ItemStatus.h"
 #include "model/ItemYear.h"
+#include "model/ReferenceTexts.h"
 #include "model/WebId.h"
 
 #include <wx/string.h>
@@ -36,7 +37,7 @@ constexpr unsigned kIdsPurchaseComments = 13531; // "Purchasing co&mments:"
 constexpr unsigned kIdsIncomeDate = 13538;       // "Income &date:"
 constexpr unsigned kIdsIncomeFrom = 13539;       // "Income &from:"
 
-class CCollectible : public CCatalogItem
+class CCollectible : public CCatalogItem, public IReferenceTexts
 {
 public:
     // Index 1, no prices, no year, income today, empty texts and status.
@@ -97,6 +98,11 @@ public:
     virtual void ClearYear() { m_year.Clear(); }
     // "%d", or the "EmptyYear" setting when the year is not set.
     virtual wxString GetYearText() const { return m_year.GetText(); }
+
+    // The names of its quality grade, country, currency and donator, as the reference lists
+    // rename and count them. A kind that keeps some of them elsewhere overrides both.
+    wxString GetReferenceText(ReferenceField field) const override;
+    void SetReferenceText(ReferenceField field, const wxString& text) override;
 
     // --- fields
 

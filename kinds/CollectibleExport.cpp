@@ -45,13 +45,15 @@ bool HasTableCells(ExportFormat format)
            format == ExportFormat::HtmlWithPictures;
 }
 
-// Whether the collection has a picture anywhere; a collection that cannot say gets the table.
+// Whether the collection has a picture anywhere; without a document the table is written.
 bool CollectionHasPictures()
 {
-    const ICollectionAccess* doc = GetActiveDocument();
-    const CItemList* all = doc ? doc->GetAllCollectibles() : nullptr;
-    if (!all)
+    ICollectionAccess* doc = GetActiveDocument();
+    if (!doc)
         return true;
+    const CItemList* all = doc->GetAllItems();
+    if (!all)
+        return false;
     for (const CCatalogItem* item : *all)
         if (item && item->GetImages().GetCount() > 0)
             return true;

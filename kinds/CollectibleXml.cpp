@@ -10,6 +10,7 @@
 #include "kinds/SubmitRecord.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
+#include "model/ReferenceEntries.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>

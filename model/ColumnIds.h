@@ -14,15 +14,12 @@ constexpr unsigned kColumnCustomField1 = 32866; // to 32870 for custom field 5
 constexpr unsigned kColumnCustomField5 = 32870;
 constexpr unsigned kColumnUserFieldBase = 32100;
 
-// Columns of every collectible.
+// Columns of every collectible (country, currency, quality and donator are with the reference
+// entries, model/ReferenceEntries.h).
 constexpr unsigned kColumnIndexText = 32836;
-constexpr unsigned kColumnCountry = 32839;
-constexpr unsigned kColumnCurrency = 32840;
-constexpr unsigned kColumnQuality = 32841;
 constexpr unsigned kColumnPrice = 32842;
 constexpr unsigned kColumnDuplicates = 32843;
 constexpr unsigned kColumnIncome = 32845;
-constexpr unsigned kColumnDonator = 32846;
 constexpr unsigned kColumnStorage = 32847;
 constexpr unsigned kColumnYear = 32851;
 constexpr unsigned kColumnCentury = 32856;

@@ -1,5 +1,7 @@
 #include "model/DocumentAccess.h"
 
+#include <wx/wxcrt.h>
+
 namespace vr {
 
 namespace {
@@ -7,6 +9,14 @@ namespace {
 ICollectionAccess* g_activeDocument = nullptr;
 
 } // namespace
+
+wxString ICollectionAccess::GetItemTitle(bool upper, bool singular) const
+{
+    wxString noun = singular ? wxS("Collectible") : wxS("Collectibles");
+    if (!upper)
+        noun[0] = wxTolower(noun[0]);
+    return noun;
+}
 
 ICollectionAccess* GetActiveDocument() { return g_activeDocument; }
 
@@ -22,11 +32,5 @@ bool ICollectionAccess::HasCountries() const { return KindHasCountries(GetCollec
 bool ICollectionAccess::HasCurrencies() const { return KindHasCurrencies(GetCollectionKind()); }
 bool ICollectionAccess::HasQuality() const { return KindHasQuality(GetCollectionKind()); }
 bool ICollectionAccess::HasYear() const { return KindHasYear(GetCollectionKind()); }
-
-wxString ICollectionAccess::GetItemTitle(bool upper, bool singular) const
-{
-    return upper ? (singular ? wxS("Collectible") : wxS("Collectibles"))
-                 : (singular ? wxS("collectible") : wxS("collectibles"));
-}
 
 } // namespace vr

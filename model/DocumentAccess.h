@@ -8,10 +8,13 @@
 
 namespace vr {
 
-class CCatalogItem;
+class CContactList;
+class CCountryList;
+class CCurrencyList;
 class CCurrentNodeKind;
 class CCustomFieldSettings;
 class CItemList;
+class CQualityList;
 
 class ICollectionAccess
 {
@@ -31,8 +34,21 @@ public:
     // Sends an update hint to the views; the data hints also mark the document modified.
     virtual void UpdateViews(int hint) = 0;
 
-    // --- what collectibles ask of their collection. The defaults answer for a coin
-    // collection with every field, prices and statuses in use and no lists.
+    // The flat list of every collectible of every container, and the one of the collectibles
+    // in the containers used in statistics; null while there are none. Renaming a reference
+    // entry walks the first, its usage count the second.
+    virtual CItemList* GetAllItems() { return nullptr; }
+    virtual CItemList* GetStatisticsItems() { return nullptr; }
+    // The four reference lists; null when the collection has none.
+    virtual CCurrencyList* GetCurrencyList() { return nullptr; }
+    virtual CCountryList* GetCountryList() { return nullptr; }
+    virtual CQualityList* GetQualityList() { return nullptr; }
+    virtual CContactList* GetContactList() { return nullptr; }
+    // The item noun of the collection, singular or plural, first letter upper- or lower-cased.
+    virtual wxString GetItemTitle(bool upper, bool singular) const;
+
+    // --- what collectibles ask of their collection besides. The defaults answer for a coin
+    // collection with every field and prices and statuses in use.
 
     // The collection kind: 0 coin ... 7 medal, 8 custom.
     virtual uint8_t GetCollectionKind() const { return 0; }
@@ -45,22 +61,12 @@ public:
     // The collection's switches for prices and for ownership and loan statuses.
     virtual bool ArePricesUsed() const { return true; }
     virtual bool AreStatusesUsed() const { return true; }
-    // The item noun, singular or plural, its first letter upper- or lower-cased.
-    virtual wxString GetItemTitle(bool upper, bool singular) const;
     // The display-title template of collectibles; "#[index] [title]" when none is set.
     virtual wxString GetTitleTemplate() const { return wxS("#[index] [title]"); }
     // The collection's title (the root container's name).
     virtual wxString GetTitle() const { return wxString(); }
     // The custom field (0-4) the "By Field" grouping shows.
     virtual int GetStatisticsFieldIndex() const { return 0; }
-    // The entry of a reference list (2 countries, 3 currencies, 4 quality grades, 5 contacts)
-    // whose title is exactly `title`; null when there is none.
-    virtual CCatalogItem* FindReferenceEntry(int itemKind, const wxString& title) const
-    {
-        return nullptr;
-    }
-    // Every collectible of the collection, container by container; null when not known.
-    virtual const CItemList* GetAllCollectibles() const { return nullptr; }
 };
 
 // The field questions as the built-in kinds answer them (false for the custom kind and for

@@ -143,7 +143,8 @@ TEST(ItemExport, FirstCollectibleWritesTheHeaderAndOthersAreSkipped)
     RecordingHost host;
     TestKindCollection collection;
     TestKind a(wxS("a")), b(wxS("b"));
-    TestEntry country(kItemCountry, wxS("Peru"));
+    CCountryEntry country;
+    country.SetTitleText(wxS("Peru"));
     CItemList items;
     items.Add(nullptr);
     items.Add(&country);

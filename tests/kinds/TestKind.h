@@ -10,10 +10,11 @@
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
 
 #include <wx/xml/xml.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -126,21 +127,6 @@ private:
     float m_weight = 0.0f;
 };
 
-// A reference entry (country, currency, quality grade or contact) with the root's fields.
-class TestEntry : public vr::CCatalogItem
-{
-public:
-    TestEntry(int kind, const wxString& title) : m_kind(kind) { SetTitleText(title); }
-    bool Edit(bool, bool, bool, bool, vr::CItemList*) override { return false; }
-    int GetKind() const override { return m_kind; }
-    int GetUsageCount() const override { return 0; }
-    int GetImageIndex() const override { return 0; }
-    wxString GetDisplayTitle() const override { return GetTitle(); }
-
-private:
-    int m_kind;
-};
-
 // The open collection as the collectibles see it: containers of test items, active while the
 // object lives.
 class TestKindCollection : public vr::ICollectionAccess
@@ -173,10 +159,10 @@ public:
     void UpdateViews(int hint) override { hints.push_back(hint); }
 
     uint8_t GetCollectionKind() const override { return kind; }
-    bool HasCountries() const override { return countries; }
-    bool HasCurrencies() const override { return currencies; }
-    bool HasQuality() const override { return quality; }
-    bool HasYear() const override { return year; }
+    bool HasCountries() const override { return hasCountries; }
+    bool HasCurrencies() const override { return hasCurrencies; }
+    bool HasQuality() const override { return hasQuality; }
+    bool HasYear() const override { return hasYear; }
     bool ArePricesUsed() const override { return prices; }
     bool AreStatusesUsed() const override { return statuses; }
     wxString GetItemTitle(bool upper, bool singular) const override
@@ -189,19 +175,21 @@ public:
     wxString GetTitleTemplate() const override { return titleTemplate; }
     wxString GetTitle() const override { return title; }
     int GetStatisticsFieldIndex() const override { return statisticsField; }
-    vr::CCatalogItem* FindReferenceEntry(int itemKind, const wxString& name) const override
-    {
-        const auto it = entries.find({itemKind, name});
-        return it == entries.end() ? nullptr : it->second.get();
-    }
-    const vr::CItemList* GetAllCollectibles() const override { return &all; }
+    vr::CItemList* GetAllItems() override { return &all; }
+    vr::CItemList* GetStatisticsItems() override { return &all; }
+    vr::CCurrencyList* GetCurrencyList() override { return &currencies; }
+    vr::CCountryList* GetCountryList() override { return &countries; }
+    vr::CQualityList* GetQualityList() override { return &qualities; }
+    vr::CContactList* GetContactList() override { return &contacts; }
 
-    TestEntry& AddEntry(int itemKind, const wxString& name)
+    // An entry of one of the reference lists, appended under that name.
+    template <class Entry, class List>
+    Entry& AddEntry(List& list, const wxString& name)
     {
-        auto entry = std::make_unique<TestEntry>(itemKind, name);
-        TestEntry& ref = *entry;
-        entries[{itemKind, name}] = std::move(entry);
-        return ref;
+        auto* entry = new Entry;
+        entry->SetTitleText(name);
+        list.Add(entry);
+        return *entry;
     }
 
     // The flat list, container by container.
@@ -218,12 +206,16 @@ public:
     vr::CCustomFieldSettings rootFields;
     vr::CCurrentNodeKind node;
     std::vector<int> hints;
+    vr::CCurrencyList currencies;
+    vr::CCountryList countries;
+    vr::CQualityList qualities;
+    vr::CContactList contacts;
     uint8_t kind = 0;
-    bool countries = true, currencies = true, quality = true, year = true, prices = true, statuses = true;
+    bool hasCountries = true, hasCurrencies = true, hasQuality = true, hasYear = true, prices = true,
+         statuses = true;
     wxString titleTemplate = wxS("#[index] [title]");
     wxString title = wxS("Test collection");
     int statisticsField = 0;
-    std::map<std::pair<int, wxString>, std::unique_ptr<vr::CCatalogItem>> entries;
 };
 
 // The values the export fixture holds: separators, quotes, line breaks, markup, a backslash,

@@ -142,8 +142,8 @@ TEST(CollectibleExport, HeaderAndRowsHaveTheSameCells)
         {"custom kind without quality and year",
          [](TestKindCollection& c) {
              c.kind = kCollectionCustom;
-             c.quality = false;
-             c.year = false;
+             c.hasQuality = false;
+             c.hasYear = false;
          }},
         {"custom fields switched off", [](TestKindCollection& c) { c.rootFields.SetMasterFlag(false); }},
     };

@@ -289,7 +289,7 @@ TEST(CollectibleTemplates, DisplayTitleAndTags)
 
     item.SetCountry(wxS("Peru"));
     item.SetCurrency(wxS("Sol"));
-    TestEntry& peru = collection.AddEntry(kItemCountry, wxS("Peru"));
+    CCountryEntry& peru = collection.AddEntry<CCountryEntry>(collection.countries, wxS("Peru"));
     peru.GetCommentsRef().SetText(wxS("Andes"));
     peru.GetLinks().Add(CWebLink(wxS("https://bank.example/"), wxS("Other"), wxS("Shops")));
     peru.GetLinks().Add(CWebLink(wxS("https://bcrp.example/"), wxS("Central Reserve"), wxS("national bank")));
@@ -298,10 +298,13 @@ TEST(CollectibleTemplates, DisplayTitleAndTags)
                            "[index]|[buy_comments]|[status]|[storage]|[unknown]"),
                        CHtmlTemplate::ModeRaw);
     item.GetStatus().SetStatusName(wxS("Sold"));
+    collection.AddEntry<CCurrencyEntry>(collection.currencies, wxS("Sol")).SetNameOrigin(wxS("the sun"));
+    item.SetQuality(wxS("VF"));
+    collection.AddEntry<CQualityEntry>(collection.qualities, wxS("VF")).SetPoints(35);
     EXPECT_TRUE(item.ReplaceTags(view, false));
     // a tag no one fills is left, and the answer says so
     EXPECT_EQ(std::string(view.Text().utf8_str()),
-              "Peru|Andes|Central Reserve|https://bcrp.example/|||||4||Sold||[unknown]");
+              "Peru|Andes|Central Reserve|https://bcrp.example/||the sun||35|4||Sold||[unknown]");
 }
 
 TEST(CollectibleTemplates, ReplacementStopsWhenNoTagIsLeft)
@@ -317,7 +320,11 @@ TEST(CollectibleTemplates, DonatorHtml)
 {
     TestKindCollection collection;
     for (const wxChar* contact : {wxS("Contact"), wxS("bob@example.org"), wxS("bob, x@example.org")})
-        collection.AddEntry(kItemContact, contact);
+        collection.AddEntry<CContactEntry>(collection.contacts, contact);
+    collection.AddEntry<CContactEntry>(collection.contacts, wxS("Mail & Co"))
+        .Set(CContactEntry::Email, wxS("m@example.org"));
+    CContactEntry& site = collection.AddEntry<CContactEntry>(collection.contacts, wxS("Site"));
+    site.Set(CContactEntry::WebSite, wxS("https://example.org/?a=1&b=\"2\""));
     const struct
     {
         const char* donator;
@@ -331,6 +338,9 @@ TEST(CollectibleTemplates, DonatorHtml)
         {"Contact", "Contact"},
         {"bob@example.org", "<a href=\"mailto:bob@example.org\">bob@example.org</a>"},
         {"bob, x@example.org", "bob, x@example.org"},
+        {"Mail & Co", "<a title=\"m@example.org\" href=\"mailto:m@example.org\">Mail &amp; Co</a>"},
+        {"Site", "<a title=\"https://example.org/?a=1&amp;b=&quot;2&quot;\" "
+                 "href=\"https://example.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\">Site</a>"},
     };
     for (const auto& c : cases) {
         TestKind item;
@@ -344,7 +354,7 @@ TEST(CollectibleTemplates, PreviewFillsTheCollectiblesTags)
     TestKindCollection collection;
     TestKind item(wxS("x"));
     item.SetDonator(wxS("a@b.example"));
-    collection.AddEntry(kItemContact, wxS("a@b.example"));
+    collection.AddEntry<CContactEntry>(collection.contacts, wxS("a@b.example"));
     CHtmlTemplate view(wxS("<p>[collectible_title]: [donator] [title]</p>"), CHtmlTemplate::ModeHtml);
     std::vector<wxString> files;
     EXPECT_TRUE(item.RenderView(view, files));
@@ -386,4 +396,22 @@ TEST(CollectibleYear, Operations)
     item.SetYearText(wxS("n/a"));
     EXPECT_FALSE(item.IsYearSet());
     EXPECT_EQ(item.GetCenturyText(), wxString());
+}
+
+TEST(CollectibleReferences, RenamedAndCountedThroughTheirTexts)
+{
+    TestKindCollection collection;
+    TestKind& item = collection.Add(0, wxS("x"));
+    item.SetDonator(wxS("Ann"));
+    item.SetCountry(wxS("Peru"));
+    item.SetQuality(wxS("VF"));
+    CContactEntry& ann = collection.AddEntry<CContactEntry>(collection.contacts, wxS("Ann"));
+    CCountryEntry& peru = collection.AddEntry<CCountryEntry>(collection.countries, wxS("Peru"));
+    EXPECT_EQ(ann.GetUsageCount(), 1);
+    EXPECT_EQ(peru.GetUsageCount(), 1);
+    ann.SetTitle(wxS("Anna"));
+    peru.SetTitle(wxS("Republic of Peru"));
+    EXPECT_EQ(item.GetDonator(), wxS("Anna"));
+    EXPECT_EQ(item.GetCountry(), wxS("Republic of Peru"));
+    EXPECT_EQ(item.GetQuality(), wxS("VF"));
 }
