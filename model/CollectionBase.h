@@ -69,10 +69,11 @@ public:
 
     // --- flat lists, search results and the lists that refer to objects
 
-    CContainer& GetAllItems() { return m_allItems; }
-    const CContainer& GetAllItems() const { return m_allItems; }
-    CContainer& GetStatisticsItems() { return m_statisticsItems; }
-    const CContainer& GetStatisticsItems() const { return m_statisticsItems; }
+    // Never null.
+    CContainer* GetAllItems() { return &m_allItems; }
+    const CContainer* GetAllItems() const { return &m_allItems; }
+    CContainer* GetStatisticsItems() { return &m_statisticsItems; }
+    const CContainer* GetStatisticsItems() const { return &m_statisticsItems; }
     void RebuildAllItems();
     void RebuildStatisticsItems();
     // The hits of the last Find (not owning).
