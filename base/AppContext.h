@@ -29,6 +29,8 @@ public:
     virtual void StepProgress(int delayMs) {}
     virtual void SetProgressPos(uint32_t pos) {}
     virtual void EndProgress() {}
+    // The open document's file path; empty when none is open or it was never saved.
+    virtual wxString GetDocumentPath() const { return wxString(); }
 };
 
 // The current host; never null (a silent one until the window layer installs its own).

@@ -1,60 +1,74 @@
 #pragma once
-// Stand-in for the picture list of a catalogue object: only what the catalogue root asks of it,
-// until the item pictures (records, decoding, temporary files) replace this header.
+// The ordered list of pictures that every catalogue object owns: its record in the collection
+// file, its exports, its XML, search, counts and captions.
+#include "model/ItemImage.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
+
+class wxXmlNode;
 
 namespace vr {
 
-class CItemImage
-{
-public:
-    const wxString& GetTitle() const { return m_title; }
-    void SetTitle(const wxString& title) { m_title = title; }
-    bool IsLink() const { return false; }
-    // The picture's bytes in a new temporary file, and its thumbnail as a data URI; empty
-    // when the picture has no bytes (this stand-in never has any).
-    wxString WriteTempFile(wxString* thumbnail = nullptr)
-    {
-        if (thumbnail)
-            thumbnail->clear();
-        return wxString();
-    }
-    // Title and kind of picture, for the view templates' "[description]".
-    wxString GetSummaryText() const { return m_title + wxS(" (inserted image)"); }
-    void ReleasePicture() {}
-
-private:
-    wxString m_title;
-};
+class CArchive;
+class CExportOptions;
+class CHtmlTemplate;
+class CTextSink;
 
 class CItemImages
 {
 public:
+    CItemImages() = default;
+    CItemImages(const CItemImages&) = default;
+    CItemImages& operator=(const CItemImages&) = default;
+    virtual ~CItemImages() = default;
+
     size_t GetCount() const { return m_images.size(); }
+    // The caller passes an index below the count.
     CItemImage& GetAt(size_t index) { return m_images[index]; }
     const CItemImage& GetAt(size_t index) const { return m_images[index]; }
     const wxString& GetImageTitle(size_t index) const { return m_images[index].GetTitle(); }
+    void SetImageTitle(unsigned index, const wxString& title);
+
     void Add(const CItemImage& image) { m_images.push_back(image); }
+    void RemoveAt(size_t index);
     virtual void RemoveAll() { m_images.clear(); }
-    size_t GetLinkedCount() const
-    {
-        size_t n = 0;
-        for (const CItemImage& image : m_images)
-            n += image.IsLink() ? 1 : 0;
-        return n;
-    }
-    void ReleasePictures()
-    {
-        for (CItemImage& image : m_images)
-            image.ReleasePicture();
-    }
-    virtual ~CItemImages() = default;
+    // Copies of the other list's pictures appended in order.
+    void AppendFrom(const CItemImages& other);
+
+    bool DiffersFrom(const CItemImages& other) const;
+    bool ContainsText(const wxString& text, bool caseSensitive) const;
+    size_t GetLinkedCount() const;
+    // Each picture's view, once, for the suggestions of the view field.
+    void AddViewsToAutoComplete(std::vector<wxString>& suggestions) const;
+    void ReleasePictures();
+
+    // "[images]", "[images_linked]" and "[images_inserted]"; false once no placeholder is left.
+    bool ReplaceTags(CHtmlTemplate& view) const;
+    // "%s, Image %d: %s" of the owner's title, index + 1 and the picture's title; "n/a" past the
+    // last picture.
+    wxString GetImageCaption(const wxString& displayTitle, unsigned index) const;
+
+    // BYTE 1, DWORD count, the pictures' records.
+    bool Serialize(CArchive& ar);
+    // XML: the "Images" element (nothing for no pictures). HTML with pictures: the "Images"
+    // header cell on the header row, else one cell of every picture's link and preview; the
+    // files go beside `exportPath` (the export file), or, without one, beside the file the sink
+    // writes.
+    void WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
+    // Appends the pictures of every "Images" child of an item element; always true.
+    bool ReadXml(const wxXmlNode* item);
+    // One INSERT INTO vr_images per picture, for the collectible of index number `index`.
+    void WriteSqlRows(CTextSink& file, uint32_t index) const;
 
 private:
     std::vector<CItemImage> m_images;
 };
+
+// The structure of the SQL dump's pictures table, vr_images.
+void WriteSqlImagesTable(CTextSink& file);
 
 } // namespace vr

@@ -7,6 +7,7 @@ packages=(
   libwxgtk3.2-dev libgtest-dev xvfb xauth x11-utils
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libexpat1-dev libagg-dev
   libxml2-utils locales
+  mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
 )
 
 missing=()

@@ -1,0 +1,834 @@
+#include "model/ItemImage.h"
+
+#include "base/AppContext.h"
+#include "base/Archive.h"
+#include "base/Base64.h"
+#include "base/ExportOptions.h"
+#include "base/FileIO.h"
+#include "base/FileUtil.h"
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "base/XmlWriter.h"
+#include "kinds/ExifReport.h"
+#include "model/CatalogHelpers.h"
+#include "model/RichComment.h"
+
+#include <wx/defs.h>
+#include <wx/filename.h>
+#include <wx/xml/xml.h>
+
+#include <climits>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace vr {
+
+namespace {
+
+constexpr unsigned kIdsViewFace = 14407;
+constexpr unsigned kIdsViewBack = 14408;
+constexpr unsigned kIdsSaveImageAs = 32821;
+
+// The record stores the size as a signed 32-bit number: nothing larger can be kept.
+constexpr uint64_t kMaxPictureBytes = INT32_MAX;
+
+struct FormatRow
+{
+    int code;
+    const wchar_t* description;
+    const wchar_t* patterns;
+    bool open;
+    bool save;
+};
+
+constexpr FormatRow kFormats[] = {
+    {-1, L"All Supported files", L"*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf", true, true},
+    {kPictureBmp, L"BMP files", L"*.bmp", true, true},
+    {kPictureGif, L"GIF files", L"*.gif", true, true},
+    {kPictureJpeg, L"JPG files", L"*.jpg;*.jpeg", true, true},
+    {kPicturePng, L"PNG files", L"*.png", true, true},
+    {kPictureIco, L"ICO files", L"*.ico", true, true},
+    {kPictureTiff, L"TIF files", L"*.tif;*.tiff", true, true},
+    {kPictureTga, L"TGA files", L"*.tga", true, true},
+    {kPicturePcx, L"PCX files", L"*.pcx", true, true},
+    {kPictureWbmp, L"WBMP files", L"*.wbmp", true, true},
+    {kPictureMetafile, L"WMF/EMF files", L"*.wmf;*.emf", true, false},
+};
+
+const FormatRow* FindFormatRow(int code)
+{
+    for (const FormatRow& row : kFormats)
+        if (row.code == code)
+            return &row;
+    return nullptr;
+}
+
+bool RowInFilter(const FormatRow& row, bool forSave) { return forSave ? row.save : row.open; }
+
+wxString RowFilter(const FormatRow& row, bool withPatterns)
+{
+    wxString text = row.description;
+    if (withPatterns)
+        text << wxS(" (") << row.patterns << wxS(")");
+    text << wxS("|") << row.patterns;
+    return text;
+}
+
+// The file name part of a path.
+wxString FileNameOf(const wxString& path)
+{
+    const size_t slash = path.find_last_of(wxS('/'));
+    return slash == wxString::npos ? path : path.Mid(slash + 1);
+}
+
+bool IsDrivePath(const wxString& path)
+{
+    return path.length() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+}
+
+wxString Html(const wxString& text) { return MakeSafeXmlString(text); }
+
+wxString YesNo(bool on) { return on ? wxString(wxS("Yes")) : wxString(wxS("No")); }
+
+void ShowSaveFailure(const wxString& path)
+{
+    wxString text = wxS("Unable to save image into the specified file.");
+    if (!path.empty())
+        text = wxS("Unable to save image into the specified file:\n\nFile: ") + path;
+    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+}
+
+IPictureUi g_silentUi;
+IPictureUi* g_ui = &g_silentUi;
+
+} // namespace
+
+// --- formats and file names
+
+wxString GetPathExtension(const wxString& path)
+{
+    // only the file name counts: a folder may have a point in its name
+    const wxString name = FileNameOf(path);
+    const size_t dot = name.find_last_of(wxS('.'));
+    return dot == wxString::npos ? wxString() : name.Mid(dot + 1).Lower();
+}
+
+int GetImageFormatFromExtension(const wxString& extension)
+{
+    const wxString e = extension.Lower();
+    if (e == wxS("bmp"))
+        return kPictureBmp;
+    if (e == wxS("jpg") || e == wxS("jpeg"))
+        return kPictureJpeg;
+    if (e == wxS("gif"))
+        return kPictureGif;
+    if (e == wxS("png"))
+        return kPicturePng;
+    if (e == wxS("ico"))
+        return kPictureIco;
+    if (e == wxS("tiff") || e == wxS("tif"))
+        return kPictureTiff;
+    if (e == wxS("tga"))
+        return kPictureTga;
+    if (e == wxS("pcx"))
+        return kPicturePcx;
+    if (e == wxS("wbmp"))
+        return kPictureWbmp;
+    if (e == wxS("wmf") || e == wxS("emf"))
+        return kPictureMetafile;
+    return kPictureNone;
+}
+
+bool IsImageFileName(const wxString& path)
+{
+    return GetImageFormatFromExtension(GetPathExtension(path)) != kPictureNone;
+}
+
+wxString GetImageFormatDescription(int code)
+{
+    const FormatRow* row = FindFormatRow(code);
+    return row ? wxString(row->description) : wxString();
+}
+
+wxString GetImageFormatPatterns(int code)
+{
+    const FormatRow* row = FindFormatRow(code);
+    return row ? wxString(row->patterns) : wxString();
+}
+
+wxString GetImageFormatExtension(int code)
+{
+    const FormatRow* row = FindFormatRow(code);
+    if (!row)
+        return wxString();
+    const wxString patterns = row->patterns;
+    return patterns.StartsWith(wxS("*.")) ? patterns.Mid(2, 3) : wxString();
+}
+
+bool CanSaveImageFormat(int code)
+{
+    const FormatRow* row = FindFormatRow(code);
+    return row && row->save;
+}
+
+wxString BuildImageFilter(bool forSave)
+{
+    wxString filter;
+    for (const FormatRow& row : kFormats) {
+        if (!RowInFilter(row, forSave))
+            continue;
+        if (!filter.empty())
+            filter << wxS("|");
+        filter << RowFilter(row, forSave || row.code != -1);
+    }
+    return filter;
+}
+
+int GetFormatAtFilterIndex(int index, bool forSave)
+{
+    int n = 0;
+    for (const FormatRow& row : kFormats) {
+        if (!RowInFilter(row, forSave))
+            continue;
+        if (n++ == index)
+            return row.code;
+    }
+    return kPictureNone;
+}
+
+int GetFormatFilterIndex(int code, bool forSave)
+{
+    int n = 0;
+    for (const FormatRow& row : kFormats) {
+        if (!RowInFilter(row, forSave))
+            continue;
+        if (row.code == code)
+            return n;
+        ++n;
+    }
+    return -1;
+}
+
+wxString ResolveLinkedPath(const wxString& path)
+{
+    if (path.empty())
+        return wxString();
+    if (CanOpenFile(path))
+        return path;
+    // a link made on a system with drive letters: the same path on the document's drive
+    if (IsDrivePath(path)) {
+        const wxString document = AppHost().GetDocumentPath();
+        if (IsDrivePath(document) && wxString(document[0]).Lower() != wxString(path[0]).Lower()) {
+            wxString moved = path;
+            moved[0] = document[0];
+            if (CanOpenFile(moved))
+                return moved;
+        }
+    }
+    return wxString();
+}
+
+// --- window services
+
+IPictureUi& PictureUi() { return *g_ui; }
+
+void SetPictureUi(IPictureUi* ui) { g_ui = ui ? ui : &g_silentUi; }
+
+bool IsBitmapOnClipboard() { return PictureUi().HasClipboardImage(); }
+
+// --- one picture
+
+CItemImage::CItemImage() = default;
+CItemImage::~CItemImage() = default;
+CItemImage::CItemImage(CItemImage&& other) noexcept = default;
+CItemImage& CItemImage::operator=(CItemImage&& other) noexcept = default;
+
+CItemImage::CItemImage(const CItemImage& other)
+    : m_title(other.m_title),
+      m_type(other.m_type),
+      m_url(other.m_url),
+      m_copyrights(other.m_copyrights),
+      m_comments(other.m_comments),
+      m_view(other.m_view),
+      m_specimen(other.m_specimen),
+      m_sample(other.m_sample),
+      m_isLink(other.m_isLink),
+      m_data(other.m_data),
+      m_decodeFailed(other.m_decodeFailed)
+{
+    // the decoded picture is never copied: the copy decodes its own when it needs one
+}
+
+CItemImage& CItemImage::operator=(const CItemImage& other)
+{
+    if (this != &other) {
+        CItemImage copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+void CItemImage::SetUrl(const wxString& url)
+{
+    m_url = url;
+    if (IsLink()) {
+        m_data.clear();
+        m_picture.reset();
+        m_decodeFailed = false;
+    }
+}
+
+void CItemImage::SetData(std::vector<uint8_t> bytes, int type)
+{
+    m_data = std::move(bytes);
+    m_type = type;
+    m_picture.reset();
+    m_decodeFailed = false;
+}
+
+bool CItemImage::EnsureLoaded()
+{
+    if (m_picture)
+        return true;
+    if (IsLink() && !ReadFileData(m_url))
+        return false;
+    if (!HasData() || m_decodeFailed)
+        return false;
+    auto picture = std::make_unique<CPicture>();
+    if (picture->Decode(m_data.data(), m_data.size(), m_type) != PictureDecode::Ok) {
+        m_decodeFailed = true;
+        return false;
+    }
+    m_picture = std::move(picture);
+    return true;
+}
+
+void CItemImage::ReleasePicture() { m_picture.reset(); }
+
+bool CItemImage::ReadFileData(const wxString& path)
+{
+    if (HasData())
+        return true;
+    const wxString extension = GetPathExtension(path);
+    if (extension.empty())
+        return false;
+    m_type = GetImageFormatFromExtension(extension);
+    const wxString resolved = ResolveLinkedPath(path);
+    if (resolved.empty())
+        return false;
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(NativePath(resolved), error);
+    if (error || size > kMaxPictureBytes)
+        return false;
+    std::vector<uint8_t> bytes;
+    if (!ReadFileToBuffer(resolved, bytes) || bytes.size() > kMaxPictureBytes)
+        return false;
+    m_data = std::move(bytes);
+    m_picture.reset();
+    m_decodeFailed = false;
+    return true;
+}
+
+bool CItemImage::LoadFromFile(const wxString& path)
+{
+    if (!ReadFileData(path))
+        return false;
+    m_url = path;
+    const wxString name = FileNameOf(path);
+    const size_t dot = name.find(wxS('.'));
+    m_title = dot == wxString::npos ? wxString() : name.Left(dot);
+    SetViewFromTitle();
+    return true;
+}
+
+bool CItemImage::ChooseAndLoad(const wxString& ownerTitle, bool& cancelled)
+{
+    wxString title = IsLink() ? wxS("Add link to image") : wxS("Insert image");
+    if (!ownerTitle.empty())
+        title << wxS(" for ") << ownerTitle;
+    wxString path;
+    if (!PictureUi().ChooseImageFile(title, BuildImageFilter(false), path)) {
+        cancelled = true;
+        return false;
+    }
+    cancelled = false;
+    return LoadFromFile(path);
+}
+
+bool CItemImage::ChooseFile(const wxString& ownerTitle, bool& cancelled)
+{
+    return ChooseAndLoad(ownerTitle, cancelled);
+}
+
+bool CItemImage::ChooseLinkFile(const wxString& ownerTitle, bool& cancelled)
+{
+    m_isLink = 1;
+    return ChooseAndLoad(ownerTitle, cancelled);
+}
+
+void CItemImage::SetViewFromTitle()
+{
+    const wxString lower = m_title.Lower();
+    if (lower.Contains(wxS("obverse")) || lower.Contains(wxS("face")) || lower.EndsWith(wxS("_f")))
+        m_view = CLangString(kIdsViewFace).GetText();
+    if (lower.Contains(wxS("reverse")) || lower.Contains(wxS("back")) || lower.EndsWith(wxS("_b")))
+        m_view = CLangString(kIdsViewBack).GetText();
+    if (lower.Contains(wxS("specimen")))
+        m_specimen = 1;
+}
+
+// --- drawing and turning
+
+bool CItemImage::Draw(IPictureCanvas& canvas)
+{
+    if (!EnsureLoaded())
+        return false;
+    return canvas.DrawImage(m_picture->GetImage(), 0, 0, GetWidth(), GetHeight(), false);
+}
+
+bool CItemImage::DrawFitted(IPictureCanvas& canvas, int boxWidth, int boxHeight)
+{
+    if (!EnsureLoaded() || GetWidth() == 0 || GetHeight() == 0)
+        return false;
+    CFittedRect fit;
+    if (!FitPictureIntoBox(GetWidth(), GetHeight(), boxWidth, boxHeight, fit))
+        return false;
+    if (fit.width == GetWidth() && fit.height == GetHeight())
+        return canvas.DrawImage(m_picture->GetImage(), fit.left, fit.top, fit.width, fit.height, false);
+    const int mode = NormalizeResampleMode(GetSettingInt(wxS("Images"), wxS("ResampleMode"), kResampleBilinear));
+    CPicture scaled;
+    if (m_picture->Resample(fit.width, fit.height, mode, scaled))
+        return canvas.DrawImage(scaled.GetImage(), fit.left, fit.top, fit.width, fit.height, false);
+    return canvas.DrawImage(m_picture->GetImage(), fit.left, fit.top, fit.width, fit.height, true);
+}
+
+bool CItemImage::RotateLeft() { return EnsureLoaded() && m_picture->RotateLeft(); }
+
+bool CItemImage::RotateRight() { return EnsureLoaded() && m_picture->RotateRight(); }
+
+// --- clipboard
+
+bool CItemImage::CopyToClipboard()
+{
+    return m_picture && m_picture->IsValid() && PictureUi().SetClipboardImage(m_picture->GetImage());
+}
+
+bool CItemImage::PasteFromClipboard(wxString& info)
+{
+    IAppHost& host = AppHost();
+    host.BeginProgress(12);
+    struct EndProgress
+    {
+        ~EndProgress() { AppHost().EndProgress(); }
+    } end;
+    host.StepProgress(100);
+    if (!PictureUi().HasClipboardImage())
+        return false;
+    host.StepProgress(100);
+    wxImage image;
+    if (!PictureUi().GetClipboardImage(image) || !image.IsOk())
+        return false;
+    host.StepProgress(100);
+    const bool pasted = PasteImage(image, info);
+    host.StepProgress(0);
+    return pasted;
+}
+
+bool CItemImage::PasteImage(const wxImage& image, wxString& info)
+{
+    if (!image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
+        return false;
+    const CPicture picture(image);
+    std::vector<uint8_t> png;
+    if (!picture.Encode(kPicturePng, png))
+        return false;
+    // a pasted picture is kept in the collection, never as a link
+    m_isLink = 0;
+    SetData(std::move(png), kPicturePng);
+    const long long raw = static_cast<long long>(image.GetWidth()) * image.GetHeight() * 4;
+    const long long size = static_cast<long long>(m_data.size());
+    info = wxString::Format(wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: BMP\n\tData: %lld bytes\n\n"
+                                "Inserted image in collection:\n\tFormat: PNG\n\tData: %lld bytes\n\tCompression rate: %s %%"),
+                            image.GetWidth(), image.GetHeight(), raw, size,
+                            FormatFloat(static_cast<float>(static_cast<double>(size) * 100.0 / static_cast<double>(raw))));
+    return true;
+}
+
+// --- files
+
+void CItemImage::SaveAs(const wxString& proposedName)
+{
+    const FormatRow* row = FindFormatRow(m_type);
+    if (!row || row->code == -1) {
+        ShowSaveFailure(wxString());
+        return;
+    }
+    wxString title = CLangString(kIdsSaveImageAs).GetText();
+    title.Replace(wxS("&"), wxString());
+    title.Replace(wxS("."), wxString());
+    wxString path;
+    if (!PictureUi().ChooseSaveFile(title, RowFilter(*row, true), GetImageFormatExtension(m_type), proposedName, path))
+        return;
+    if (path.empty() || !SaveToFile(path))
+        ShowSaveFailure(path);
+}
+
+bool CItemImage::SaveToFile(const wxString& path) const
+{
+    if (path.empty() || !HasData())
+        return false;
+    return WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
+}
+
+wxString CItemImage::WriteTempFile(wxString* thumbnail)
+{
+    if (thumbnail)
+        thumbnail->clear();
+    if (!EnsureLoaded())
+        return wxString();
+    const wxString extension = GetImageFormatExtension(m_type);
+    const int mode = GetSettingInt(wxS("Images"), wxS("ResampleMode.Thumbnail"), kResampleBilinear);
+    if (thumbnail && mode != 0) {
+        std::vector<uint8_t> small;
+        if (!extension.empty() &&
+            MakeThumbnail(*m_picture, 160, 80, NormalizeResampleMode(mode), m_type, small)) {
+            const std::string text = Base64EncodeBytes(
+                std::string_view(reinterpret_cast<const char*>(small.data()), small.size()));
+            *thumbnail = wxS("data:image/") + extension + wxS(";base64,") + wxString::FromAscii(text.c_str());
+        }
+    }
+    if (!HasData())
+        return wxString();
+    return CreateTempFileWithData(extension, m_data.data(), m_data.size());
+}
+
+bool CItemImage::GetEncodedCopy(std::vector<uint8_t>& out) const
+{
+    out.clear();
+    if (HasData()) {
+        out = m_data;
+        return true;
+    }
+    return m_picture && m_picture->Encode(m_type, out);
+}
+
+// --- texts
+
+wxString CItemImage::GetTypeText() const
+{
+    const bool specimen = IsSpecimen();
+    const bool sample = IsSample();
+    if (m_view.empty()) {
+        if (specimen && sample)
+            return wxS("Specimen, sample image");
+        if (specimen)
+            return wxS("Specimen");
+        if (sample)
+            return wxS("Sample image");
+        return wxString();
+    }
+    if (specimen && sample)
+        return m_view + wxS(", specimen, sample image");
+    if (specimen)
+        return m_view + wxS(", specimen");
+    if (sample)
+        return m_view + wxS(", sample image");
+    return m_view;
+}
+
+wxString CItemImage::GetSummaryText() const
+{
+    wxString text = m_title + (IsLink() ? wxS(" (link to image)") : wxS(" (inserted image)"));
+    const wxString type = GetTypeText();
+    if (!type.empty())
+        text << wxS("; Type: ") << type;
+    return text;
+}
+
+wxString CItemImage::GetInfoHtml(const wxString& heading) const
+{
+    wxString html;
+    html << wxS("<h2>") << Html(heading) << (IsLink() ? wxS(" (link to image)") : wxS(" (inserted image)"))
+         << wxS("</h2><br><hr color=green><table border=0>");
+    if (!m_title.empty())
+        html << wxS("<tr><td>Title:</td><td>") << Html(m_title) << wxS("</td></tr>");
+    const wxString type = GetTypeText();
+    if (!type.empty())
+        html << wxS("<tr><td>Type:</td><td>") << Html(type) << wxS("</td></tr>");
+    if (!m_comments.empty())
+        html << wxS("<tr><td>Comments:</td><td>") << PlainTextToHtml(m_comments) << wxS("</td></tr>");
+    if (!m_copyrights.empty())
+        html << wxS("<tr><td>Copyrights:</td><td>") << PlainTextToHtml(m_copyrights) << wxS("</td></tr>");
+    if (m_picture && m_picture->IsValid()) {
+        html << wxS("<tr><td colspan=2 align=right><a msg=\"edit\">edit</a><br><hr color=green><br></td></tr>")
+             << wxS("<tr><td>Dimensions:</td><td>")
+             << wxString::Format(wxS("%d x %d pixels"), GetWidth(), GetHeight()) << wxS("</td></tr>");
+        const wxString size = FormatFileSize(m_data.size());
+        if (!size.empty())
+            html << wxS("<tr><td>Size:</td><td>") << size << wxS("</td></tr>");
+    } else {
+        html << wxS("<tr><td colspan=2 align=right><a msg=\"edit\">edit</a></td></tr>");
+    }
+    html << wxS("</table>");
+    return html;
+}
+
+bool CItemImage::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return TextContains(m_url, text, caseSensitive) || TextContains(m_title, text, caseSensitive) ||
+           TextContains(m_comments, text, caseSensitive) || TextContains(m_copyrights, text, caseSensitive) ||
+           TextContains(m_view, text, caseSensitive);
+}
+
+bool CItemImage::DiffersFrom(const CItemImage& other) const
+{
+    if (m_title != other.m_title || m_type != other.m_type)
+        return true;
+    if (HasData() && other.HasData() && m_data != other.m_data)
+        return true;
+    if (m_specimen != other.m_specimen || m_sample != other.m_sample || m_url != other.m_url ||
+        m_copyrights != other.m_copyrights || m_comments != other.m_comments || m_view != other.m_view)
+        return true;
+    if (m_picture && other.m_picture) {
+        std::vector<uint8_t> mine, theirs;
+        if (GetEncodedCopy(mine) && other.GetEncodedCopy(theirs) && !mine.empty() && !theirs.empty())
+            return mine != theirs;
+    }
+    return false;
+}
+
+// --- dialogs and reports
+
+bool CItemImage::EditProperties(const wxString& text, bool flag)
+{
+    CImageProperties fields;
+    fields.title = m_title;
+    fields.url = m_url;
+    fields.copyrights = m_copyrights;
+    fields.comments = m_comments;
+    fields.view = m_view;
+    fields.specimen = IsSpecimen();
+    fields.sample = IsSample();
+    if (!PictureUi().EditImageProperties(*this, text, flag, fields))
+        return false;
+    bool changed = false;
+    auto take = [&changed](wxString& field, const wxString& value) {
+        if (field != value) {
+            field = value;
+            changed = true;
+        }
+    };
+    take(m_title, fields.title);
+    take(m_copyrights, fields.copyrights);
+    take(m_comments, fields.comments);
+    take(m_view, fields.view);
+    if (fields.url != m_url) {
+        SetUrl(fields.url);
+        changed = true;
+    }
+    if (fields.specimen != IsSpecimen()) {
+        SetSpecimen(fields.specimen);
+        changed = true;
+    }
+    if (fields.sample != IsSample()) {
+        SetSample(fields.sample);
+        changed = true;
+    }
+    return changed;
+}
+
+bool CItemImage::GetExifReport(wxString& text) const
+{
+    if (!IsLink())
+        return vr::GetExifReport(m_type, m_data.data(), m_data.size(), text);
+    // a link is read from its file as it is now
+    std::vector<uint8_t> bytes;
+    if (m_type == kPictureJpeg) {
+        const wxString path = ResolveLinkedPath(m_url);
+        if (!path.empty())
+            ReadFileToBuffer(path, bytes);
+    }
+    return vr::GetExifReport(m_type, bytes.data(), bytes.size(), text);
+}
+
+void CItemImage::ShowExif() const
+{
+    wxString text;
+    const bool ok = GetExifReport(text);
+    AppHost().ShowMessage(GetExifMessage(ok, text), wxOK);
+}
+
+// --- record and exchange
+
+bool CItemImage::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        if (IsLink()) {
+            ar.WriteByte(4);
+            ar.WriteString(m_title);
+            ar.WriteString(m_url);
+        } else {
+            ar.WriteByte(3);
+            ar.WriteString(m_title);
+            ar.WriteInt(m_type);
+            const bool fits = m_data.size() <= kMaxPictureBytes;
+            const uint32_t size = fits ? static_cast<uint32_t>(m_data.size()) : 0;
+            ar.WriteDWord(size);
+            if (size > 0)
+                ar.WriteBytes(m_data.data(), size);
+            ar.WriteString(m_url);
+        }
+        ar.WriteString(m_copyrights);
+        ar.WriteString(m_comments);
+        ar.WriteString(m_view);
+        ar.WriteDWord(m_specimen);
+        ar.WriteDWord(m_sample);
+        return true;
+    }
+
+    const uint8_t schema = ar.ReadByte();
+    if (schema < 2 || schema > 4)
+        return false;
+    *this = CItemImage();
+    if (schema == 4) {
+        m_title = ar.ReadString();
+        m_url = ar.ReadString();
+        m_copyrights = ar.ReadString();
+        m_comments = ar.ReadString();
+        m_view = ar.ReadString();
+        m_specimen = ar.ReadDWord();
+        m_sample = ar.ReadDWord();
+        m_isLink = 1;
+        return true;
+    }
+    m_title = ar.ReadString();
+    m_type = ar.ReadInt();
+    const int32_t size = ar.ReadInt();
+    if (size < 0 || (schema == 2 && size == 0))
+        return false;
+    if (size > 0) {
+        // the size is checked against what the file still holds before anything is allocated
+        if (static_cast<uint64_t>(size) > ar.Remaining())
+            return false;
+        m_data = ar.ReadBlock(static_cast<uint64_t>(size));
+    }
+    if (schema == 2) {
+        SetViewFromTitle();
+        return true;
+    }
+    m_url = ar.ReadString();
+    m_copyrights = ar.ReadString();
+    m_comments = ar.ReadString();
+    m_view = ar.ReadString();
+    m_specimen = ar.ReadDWord();
+    m_sample = ar.ReadDWord();
+    return true;
+}
+
+wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath)
+{
+    switch (options.GetFormat()) {
+    case ExportFormat::Xml: {
+        WriteXmlOpenTag(file, wxS("Image"), options);
+        WriteXmlElement(file, wxS("Title"), m_title, options);
+        WriteXmlElement(file, wxS("Comments"), m_comments, options);
+        WriteXmlElement(file, wxS("Copyrights"), m_copyrights, options);
+        WriteXmlElement(file, wxS("URL"), m_url, options);
+        WriteXmlElement(file, wxS("View"), m_view, options);
+        WriteXmlElement(file, wxS("Type"), wxString::Format(wxS("%d"), m_type), options);
+        WriteXmlElement(file, wxS("Specimen"), YesNo(IsSpecimen()), options);
+        WriteXmlElement(file, wxS("Sample"), YesNo(IsSample()), options);
+        WriteXmlElement(file, wxS("Link"), YesNo(IsLink()), options);
+        if (EnsureLoaded()) {
+            WriteXmlElement(file, wxS("Width"), wxString::Format(wxS("%u"), static_cast<unsigned>(GetWidth())), options);
+            WriteXmlElement(file, wxS("Height"), wxString::Format(wxS("%u"), static_cast<unsigned>(GetHeight())), options);
+        }
+        if (HasData()) {
+            WriteXmlElement(file, wxS("BufferSize"), wxString::Format(wxS("%zu"), m_data.size()), options);
+            const std::string text = Base64EncodeBytes(
+                std::string_view(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
+            // the text and its end mark in a buffer of twice the bytes
+            if (text.size() + 1 <= 2 * m_data.size()) {
+                WriteXmlElement(file, wxS("EncodedSize"), wxString::Format(wxS("%zu"), text.size()), options);
+                WriteXmlElement(file, wxS("Data"), wxString::FromAscii(text.c_str()), options);
+            }
+        }
+        WriteXmlCloseTag(file, wxS("Image"), options);
+        return wxString();
+    }
+    case ExportFormat::HtmlWithPictures: {
+        if (options.headerRow || exportPath.empty())
+            return wxString();
+        if (IsLink())
+            ReadFileData(m_url);
+        if (!HasData())
+            return wxString();
+        wxFileName target(exportPath);
+        target.MakeAbsolute();
+        const wxString fullPath = target.GetFullPath();
+        const wxString folder = fullPath + wxS("_images");
+        const wxString name = WriteNumberedFile(folder, GetImageFormatExtension(m_type), m_data.data(), m_data.size());
+        if (name.empty())
+            return wxString();
+        wxString html;
+        html << wxS("<a href=\"") << Html(wxS("file://") + folder + wxS("/") + name) << wxS("\">")
+             << wxS("<img width=\"50\" src=\"") << Html(target.GetFullName() + wxS("_images/") + name) << wxS("\">")
+             << wxS("</a>");
+        return html;
+    }
+    default:
+        return wxString();
+    }
+}
+
+bool CItemImage::ReadXml(const wxXmlNode* node)
+{
+    if (!node)
+        return false;
+    wxString data;
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        const wxXmlNode* only = child->GetChildren();
+        if (!only || only->GetNext())
+            continue;
+        // the parser has resolved the entities already
+        wxString text = only->GetContent();
+        text.Trim(true).Trim(false);
+        if (text.empty())
+            continue;
+        const wxString name = child->GetName().Lower();
+        if (name == wxS("title"))
+            m_title = text;
+        else if (name == wxS("type"))
+            m_type = ParseLeadingInt(text);
+        else if (name == wxS("data"))
+            data = text;
+        else if (name == wxS("copyrights"))
+            m_copyrights = text;
+        else if (name == wxS("comments"))
+            m_comments = text;
+        else if (name == wxS("url"))
+            m_url = text;
+        else if (name == wxS("view"))
+            m_view = text;
+        else if (name == wxS("specimen"))
+            m_specimen = IsYesText(text) ? 1 : 0;
+        else if (name == wxS("sample"))
+            m_sample = IsYesText(text) ? 1 : 0;
+        else if (name == wxS("link"))
+            m_isLink = IsYesText(text) ? 1 : 0;
+    }
+    if (m_title.empty() || data.empty() || m_type == kPictureNone)
+        return false;
+    const wxScopedCharBuffer ascii = data.utf8_str();
+    std::optional<std::vector<uint8_t>> bytes = Base64DecodeBytes(std::string_view(ascii.data(), ascii.length()));
+    if (!bytes || bytes->empty() || bytes->size() > kMaxPictureBytes)
+        return false;
+    SetData(std::move(*bytes), m_type);
+    return true;
+}
+
+} // namespace vr

@@ -1,0 +1,218 @@
+// The picture list of a catalogue object: record, exports, XML, search, counts and captions.
+#include "base/Archive.h"
+#include "base/ExportOptions.h"
+#include "base/TextSink.h"
+#include "base/XmlWriter.h"
+#include "kinds/ExportCells.h"
+#include "model/HtmlTemplate.h"
+#include "model/ItemImages.h"
+
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+// The smallest record a picture can have (schema 2: byte, empty title, type, size, one byte).
+constexpr size_t kMinImageRecord = 11;
+
+const wxString kImagesTable = wxS("vr_images");
+
+} // namespace
+
+void CItemImages::SetImageTitle(unsigned index, const wxString& title)
+{
+    if (index < m_images.size())
+        m_images[index].SetTitle(title);
+}
+
+void CItemImages::RemoveAt(size_t index)
+{
+    if (index < m_images.size())
+        m_images.erase(m_images.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CItemImages::AppendFrom(const CItemImages& other)
+{
+    if (&other == this) {
+        const std::vector<CItemImage> copy = m_images;
+        m_images.insert(m_images.end(), copy.begin(), copy.end());
+        return;
+    }
+    m_images.insert(m_images.end(), other.m_images.begin(), other.m_images.end());
+}
+
+bool CItemImages::DiffersFrom(const CItemImages& other) const
+{
+    if (m_images.size() != other.m_images.size())
+        return true;
+    for (size_t i = 0; i < m_images.size(); ++i)
+        if (m_images[i].DiffersFrom(other.m_images[i]))
+            return true;
+    return false;
+}
+
+bool CItemImages::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return std::any_of(m_images.begin(), m_images.end(),
+                       [&](const CItemImage& image) { return image.ContainsText(text, caseSensitive); });
+}
+
+size_t CItemImages::GetLinkedCount() const
+{
+    return static_cast<size_t>(std::count_if(m_images.begin(), m_images.end(),
+                                             [](const CItemImage& image) { return image.IsLink(); }));
+}
+
+void CItemImages::AddViewsToAutoComplete(std::vector<wxString>& suggestions) const
+{
+    for (const CItemImage& image : m_images) {
+        const wxString& view = image.GetView();
+        if (!view.empty() && std::find(suggestions.begin(), suggestions.end(), view) == suggestions.end())
+            suggestions.push_back(view);
+    }
+}
+
+void CItemImages::ReleasePictures()
+{
+    for (CItemImage& image : m_images)
+        image.ReleasePicture();
+}
+
+bool CItemImages::ReplaceTags(CHtmlTemplate& view) const
+{
+    const size_t count = m_images.size();
+    const size_t linked = GetLinkedCount();
+    return view.SetNumber(wxS("[images]"), count) && view.SetNumber(wxS("[images_linked]"), linked) &&
+           view.SetNumber(wxS("[images_inserted]"), count - linked);
+}
+
+wxString CItemImages::GetImageCaption(const wxString& displayTitle, unsigned index) const
+{
+    if (index >= m_images.size())
+        return wxS("n/a");
+    return wxString::Format(wxS("%s, Image %d: %s"), displayTitle, static_cast<int>(index) + 1,
+                            m_images[index].GetTitle());
+}
+
+bool CItemImages::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteByte(1);
+        ar.WriteDWord(static_cast<uint32_t>(m_images.size()));
+        for (CItemImage& image : m_images)
+            if (!image.Serialize(ar))
+                return false;
+        return true;
+    }
+    if (ar.ReadByte() != 1)
+        return false;
+    const uint32_t count = ar.ReadDWord();
+    // a damaged count cannot stand for more pictures than the file still holds
+    if (static_cast<uint64_t>(count) * kMinImageRecord > ar.Remaining())
+        return false;
+    m_images.resize(count);
+    for (CItemImage& image : m_images)
+        if (!image.Serialize(ar))
+            return false;
+    return true;
+}
+
+void CItemImages::WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath)
+{
+    switch (options.GetFormat()) {
+    case ExportFormat::Xml:
+        if (m_images.empty() || options.headerRow)
+            return;
+        WriteXmlOpenTag(file, wxS("Images"), options);
+        for (CItemImage& image : m_images)
+            image.WriteExport(file, options, exportPath);
+        WriteXmlCloseTag(file, wxS("Images"), options);
+        return;
+    case ExportFormat::HtmlWithPictures: {
+        const bool include = options.IsIncluded(ExportInclude::Images);
+        if (options.headerRow) {
+            WriteExportTextCell(file, options, wxS("Images"), wxS("Images"), include);
+            return;
+        }
+        if (!include)
+            return;
+        wxString path = exportPath;
+        if (path.empty())
+            if (const CFileSink* sink = dynamic_cast<const CFileSink*>(&file))
+                path = sink->GetPath();
+        wxString html;
+        for (CItemImage& image : m_images)
+            html += image.WriteExport(file, options, path);
+        WriteExportHtmlCell(file, options, wxS("Images"), html, true);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool CItemImages::ReadXml(const wxXmlNode* item)
+{
+    if (!item)
+        return true;
+    for (const wxXmlNode* list = item->GetChildren(); list; list = list->GetNext()) {
+        if (list->GetType() != wxXML_ELEMENT_NODE || !list->GetName().IsSameAs(wxS("Images"), false))
+            continue;
+        for (const wxXmlNode* node = list->GetChildren(); node; node = node->GetNext()) {
+            if (node->GetType() != wxXML_ELEMENT_NODE || !node->GetName().IsSameAs(wxS("Image"), false))
+                continue;
+            CItemImage image;
+            if (image.ReadXml(node))
+                m_images.push_back(std::move(image));
+        }
+    }
+    return true;
+}
+
+void CItemImages::WriteSqlRows(CTextSink& file, uint32_t index) const
+{
+    for (const CItemImage& image : m_images) {
+        wxString columns, values;
+        AppendSqlUnsigned(columns, values, wxS("IS_COLLECTIBLE_INDEX"), index);
+        AppendSqlString(columns, values, wxS("IS_TITLE"), image.GetTitle());
+        AppendSqlString(columns, values, wxS("IS_URL"), image.GetUrl());
+        AppendSqlString(columns, values, wxS("IS_TYPE"), image.GetView());
+        AppendSqlString(columns, values, wxS("IS_COMMENTS"), image.GetComments());
+        AppendSqlString(columns, values, wxS("IS_COPYRIGHTS"), image.GetCopyrights());
+        AppendSqlInt(columns, values, wxS("IS_IS_SPECIMEN"), image.IsSpecimen() ? 1 : 0);
+        AppendSqlInt(columns, values, wxS("IS_IS_SAMPLE"), image.IsSample() ? 1 : 0);
+        std::vector<uint8_t> bytes;
+        const bool hasBytes = image.GetEncodedCopy(bytes) && !bytes.empty();
+        AppendSqlBlob(columns, values, wxS("IS_IMAGE"), bytes, hasBytes);
+        WriteSqlInsert(file, kImagesTable, columns, values);
+    }
+}
+
+void WriteSqlImagesTable(CTextSink& file)
+{
+    auto q = [](const wxChar* name) { return QuoteSqlIdentifier(name); };
+    wxString text;
+    text << wxS("\r\n#\r\n# Table structure for table 'vr_images'\r\n#\r\n\r\n")
+         << wxS("DROP TABLE IF EXISTS ") << q(wxS("vr_images")) << wxS(";\r\n\r\n")
+         << wxS("CREATE TABLE ") << q(wxS("vr_images")) << wxS(" (\r\n")
+         << wxS("  ") << q(wxS("IS_ID")) << wxS(" int(11) unsigned NOT NULL auto_increment,\r\n")
+         << wxS("  ") << q(wxS("IS_COLLECTIBLE_INDEX")) << wxS(" float default NULL,\r\n")
+         // texts of any length: a longer title or path must not stop the script in strict mode
+         << wxS("  ") << q(wxS("IS_TITLE")) << wxS(" text default NULL,\r\n")
+         << wxS("  ") << q(wxS("IS_URL")) << wxS(" text default NULL,\r\n")
+         << wxS("  ") << q(wxS("IS_TYPE")) << wxS(" text default NULL,\r\n")
+         << wxS("  ") << q(wxS("IS_COMMENTS")) << wxS(" text default NULL,\r\n")
+         << wxS("  ") << q(wxS("IS_COPYRIGHTS")) << wxS(" text default NULL,\r\n")
+         << wxS("  ") << q(wxS("IS_IS_SPECIMEN")) << wxS(" int(2) unsigned default '0',\r\n")
+         << wxS("  ") << q(wxS("IS_IS_SAMPLE")) << wxS(" int(2) unsigned default '0',\r\n")
+         << wxS("  ") << q(wxS("IS_IMAGE")) << wxS(" longblob default NULL,\r\n")
+         << wxS("  PRIMARY KEY  (") << q(wxS("IS_ID")) << wxS("),\r\n")
+         << wxS("  UNIQUE KEY ") << q(wxS("IS_ID")) << wxS(" (") << q(wxS("IS_ID")) << wxS(")\r\n")
+         << wxS(") ENGINE=MyISAM DEFAULT CHARSET=utf8mb4;\r\n\r\n\r\n");
+    file.Write(text);
+}
+
+} // namespace vr

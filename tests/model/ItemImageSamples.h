@@ -1,0 +1,95 @@
+#pragma once
+// Hand-written picture records and pictures shared by the item picture tests, and hosts that
+// record what the pictures ask of the application and the window layer.
+#include "base/AppContext.h"
+#include "model/ItemImage.h"
+#include "tests/common/TestUtil.h"
+
+#include <string>
+#include <vector>
+
+namespace vrtest {
+
+Bytes Dw(uint32_t v);
+// An archive string of fewer than 255 Windows-1252 characters: its length byte and the bytes.
+Bytes Str(const std::string& s);
+
+// A 2 x 1 PNG (red, blue) written byte by byte.
+const Bytes& TinyPng();
+// A PNG header claiming 60000 x 60000 pixels, with no picture data after it.
+const Bytes& OversizedPng();
+
+// The fields of a picture record.
+struct RecordFields
+{
+    RecordFields(std::string title_, uint32_t type_, Bytes data_ = {}, std::string url_ = {},
+                 std::string copyrights_ = {}, std::string comments_ = {}, std::string view_ = {},
+                 uint32_t specimen_ = 0, uint32_t sample_ = 0)
+        : title(std::move(title_)), type(type_), data(std::move(data_)), url(std::move(url_)),
+          copyrights(std::move(copyrights_)), comments(std::move(comments_)), view(std::move(view_)),
+          specimen(specimen_), sample(sample_)
+    {
+    }
+    std::string title;
+    uint32_t type;
+    Bytes data;
+    std::string url;
+    std::string copyrights;
+    std::string comments;
+    std::string view;
+    uint32_t specimen;
+    uint32_t sample;
+};
+// Schema 3 (inserted), schema 4 (link) and schema 2 (title, type, size and bytes).
+Bytes Schema3(const RecordFields& f);
+Bytes Schema4(const RecordFields& f);
+Bytes Schema2(const RecordFields& f);
+
+// A picture loaded from a record; fails the test when the record does not load.
+vr::CItemImage LoadImage(const Bytes& record);
+// The bytes a picture stores.
+Bytes StoreImage(vr::CItemImage& image);
+
+// A host that keeps every message and counts the progress calls.
+class RecordingHost : public vr::IAppHost
+{
+public:
+    RecordingHost() { vr::SetAppHost(this); }
+    ~RecordingHost() override { vr::SetAppHost(nullptr); }
+    int ShowMessage(const wxString& text, long style) override
+    {
+        messages.push_back(text);
+        return wxOK;
+    }
+    void BeginProgress(uint32_t steps) override { ++begins; }
+    void EndProgress() override { ++ends; }
+    wxString GetDocumentPath() const override { return documentPath; }
+
+    std::vector<wxString> messages;
+    int begins = 0;
+    int ends = 0;
+    wxString documentPath;
+};
+
+// Keeps every drawing call.
+class RecordingCanvas : public vr::IPictureCanvas
+{
+public:
+    struct Call
+    {
+        int x, y, width, height;
+        bool smooth;
+        int imageWidth, imageHeight;
+    };
+    bool DrawImage(const wxImage& image, int x, int y, int width, int height, bool smooth) override
+    {
+        calls.push_back({x, y, width, height, smooth, image.GetWidth(), image.GetHeight()});
+        return true;
+    }
+    std::vector<Call> calls;
+};
+
+// A picture of width x height as PNG bytes.
+Bytes PngOfSize(int width, int height);
+
+} // namespace vrtest

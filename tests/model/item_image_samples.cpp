@@ -1,0 +1,84 @@
+#include "tests/model/ItemImageSamples.h"
+
+#include "base/Archive.h"
+#include "kinds/Picture.h"
+
+#include <gtest/gtest.h>
+
+namespace vrtest {
+
+Bytes Dw(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+
+Bytes Str(const std::string& s)
+{
+    Bytes b{uint8_t(s.size())};
+    b.insert(b.end(), s.begin(), s.end());
+    return b;
+}
+
+const Bytes& TinyPng()
+{
+    static const Bytes png = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a,                         // signature
+        0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,                         // IHDR
+        0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, // 2 x 1, RGB
+        0x00, 0x7b, 0x40, 0xe8, 0xdd,                                           //
+        0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54,                         // IDAT
+        0x78, 0xda, 0x63, 0xf8, 0xcf, 0x00, 0x04, 0xff, 0x01, 0x07, 0x00, 0x01, //
+        0xff, 0x3d, 0x7d, 0x8c, 0x49,                                           //
+        0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82, // IEND
+    };
+    return png;
+}
+
+const Bytes& OversizedPng()
+{
+    static const Bytes png = Concat({Bytes(TinyPng().begin(), TinyPng().begin() + 16),
+                                     {0x00, 0x00, 0xea, 0x60, 0x00, 0x00, 0xea, 0x60, 0x08, 0x02, 0x00, 0x00, 0x00},
+                                     Dw(0)});
+    return png;
+}
+
+Bytes Schema3(const RecordFields& f)
+{
+    return Concat({{3}, Str(f.title), Dw(f.type), Dw(uint32_t(f.data.size())), f.data, Str(f.url),
+                   Str(f.copyrights), Str(f.comments), Str(f.view), Dw(f.specimen), Dw(f.sample)});
+}
+
+Bytes Schema4(const RecordFields& f)
+{
+    return Concat({{4}, Str(f.title), Str(f.url), Str(f.copyrights), Str(f.comments), Str(f.view),
+                   Dw(f.specimen), Dw(f.sample)});
+}
+
+Bytes Schema2(const RecordFields& f)
+{
+    return Concat({{2}, Str(f.title), Dw(f.type), Dw(uint32_t(f.data.size())), f.data});
+}
+
+vr::CItemImage LoadImage(const Bytes& record)
+{
+    vr::CArchive ar(record);
+    vr::CItemImage image;
+    EXPECT_TRUE(image.Serialize(ar));
+    EXPECT_TRUE(ar.AtEnd());
+    return image;
+}
+
+Bytes StoreImage(vr::CItemImage& image)
+{
+    vr::CArchive ar;
+    EXPECT_TRUE(image.Serialize(ar));
+    return ar.TakeBytes();
+}
+
+Bytes PngOfSize(int width, int height)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), 10, 200, 30);
+    std::vector<uint8_t> png;
+    EXPECT_TRUE(vr::CPicture(image).Encode(vr::kPicturePng, png));
+    return png;
+}
+
+} // namespace vrtest

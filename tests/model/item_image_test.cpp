@@ -1,0 +1,605 @@
+// One item picture: its record in every schema, the format table, names and views, texts,
+// files, drawing, the clipboard and dialog seams and the EXIF report.
+#include "base/Archive.h"
+#include "base/Base64.h"
+#include "base/FileUtil.h"
+#include "base/SettingsStore.h"
+#include "kinds/Picture.h"
+#include "model/ItemImage.h"
+#include "tests/model/ItemImageSamples.h"
+
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+
+using namespace vrtest;
+using vr::CItemImage;
+
+// --- the record
+
+TEST(ItemImageRecord, SchemasLoadAndStoreBack)
+{
+    const RecordFields png{"Coin", 4, TinyPng(), "/pics/coin.png", "(c) me", "nice", "Face", 1, 0};
+    const RecordFields garbage{"Broken", 3, Ascii("not a picture at all"), "", "", "", "", 0, 1};
+    const RecordFields oversized{"Huge", 4, OversizedPng(), "", "", "", "", 0, 0};
+    const RecordFields empty{"Nothing", 4, {}, "u", "c", "m", "v", 0, 0};
+    const RecordFields link{"Linked", 0, {}, "/nowhere/missing.jpg", "c", "m", "Back", 0, 1};
+    // values a damaged file may hold in the flags and the type are kept as they are
+    const RecordFields odd{"Odd", 99, Ascii("xyz"), "", "", "", "", 7, 0xFFFFFFFF};
+    struct Case
+    {
+        const char* what;
+        Bytes record;
+        bool link;
+        bool decodes;
+        int width;
+    };
+    const Case cases[] = {
+        {"inserted PNG", Schema3(png), false, true, 2},
+        {"bytes that are no picture", Schema3(garbage), false, false, 0},
+        {"header beyond its data", Schema3(oversized), false, false, 0},
+        {"inserted without bytes", Schema3(empty), false, false, 0},
+        {"link to a missing file", Schema4(link), true, false, 0},
+        {"odd numbers", Schema3(odd), false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CItemImage image = LoadImage(c.record);
+        EXPECT_EQ(image.IsLink(), c.link);
+        // drawing a picture that does not decode stays quiet and leaves the bytes alone
+        EXPECT_EQ(image.EnsureLoaded(), c.decodes);
+        EXPECT_EQ(image.GetWidth(), c.width);
+        EXPECT_EQ(Hex(StoreImage(image)), Hex(c.record));
+        // a copy stores the same bytes
+        CItemImage copy = image;
+        EXPECT_EQ(Hex(StoreImage(copy)), Hex(c.record));
+    }
+}
+
+TEST(ItemImageRecord, FieldsOfEachSchema)
+{
+    CItemImage inserted = LoadImage(Schema3({"Coin", 4, TinyPng(), "/pics/coin.png", "(c) me", "nice", "Face", 1, 0}));
+    EXPECT_EQ(inserted.GetTitle(), "Coin");
+    EXPECT_EQ(inserted.GetType(), 4);
+    EXPECT_EQ(inserted.GetUrl(), "/pics/coin.png");
+    EXPECT_EQ(inserted.GetCopyrights(), "(c) me");
+    EXPECT_EQ(inserted.GetComments(), "nice");
+    EXPECT_EQ(inserted.GetView(), "Face");
+    EXPECT_TRUE(inserted.IsSpecimen());
+    EXPECT_FALSE(inserted.IsSample());
+    EXPECT_EQ(Hex(Bytes(inserted.GetData().begin(), inserted.GetData().end())), Hex(TinyPng()));
+
+    CItemImage link = LoadImage(Schema4({"L", 0, {}, "/x/y.png", "c", "m", "v", 0, 1}));
+    EXPECT_TRUE(link.IsLink());
+    EXPECT_FALSE(link.HasData());
+    EXPECT_EQ(link.GetUrl(), "/x/y.png");
+    EXPECT_TRUE(link.IsSample());
+
+    // schema 2 has no further fields: the view comes from the title, and it is stored as 3
+    CItemImage old = LoadImage(Schema2({"coin_F", 4, TinyPng()}));
+    EXPECT_EQ(old.GetView(), "Face");
+    EXPECT_EQ(Hex(StoreImage(old)), Hex(Schema3({"coin_F", 4, TinyPng(), "", "", "", "Face", 0, 0})));
+}
+
+TEST(ItemImageRecord, BadRecordsFail)
+{
+    struct Case
+    {
+        const char* what;
+        Bytes record;
+        size_t readTo; // where reading stopped
+    };
+    const Bytes title = Str("T");
+    const Case cases[] = {
+        {"schema 1", {1, 0, 0, 0}, 1},
+        {"schema 5", {5, 0, 0, 0}, 1},
+        {"schema 2 of size 0", Concat({{2}, title, Dw(4), Dw(0)}), 11},
+        {"schema 3 of negative size", Concat({{3}, title, Dw(4), Dw(0xFFFFFFFF), Repeat(0, 40)}), 11},
+        // a size beyond what the file holds is refused before anything is allocated
+        {"schema 3 size beyond the data", Concat({{3}, title, Dw(4), Dw(0x7FFFFFFF), Repeat(0, 40)}), 11},
+        {"schema 2 size beyond the data", Concat({{2}, title, Dw(4), Dw(100), Repeat(0, 99)}), 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vr::CArchive ar(c.record);
+        CItemImage image;
+        EXPECT_FALSE(image.Serialize(ar));
+        EXPECT_EQ(ar.Position(), c.readTo);
+        EXPECT_FALSE(image.HasData());
+    }
+    // a text cut short is the archive's failure
+    vr::CArchive cut(Concat({{4}, Str("Title"), {20, 'a'}}));
+    CItemImage image;
+    EXPECT_THROW(image.Serialize(cut), vr::CArchiveException);
+}
+
+TEST(ItemImageRecord, LinkReadsItsFileOnFirstUseAndNeverStoresIt)
+{
+    TempDir dir;
+    const wxString path = dir.File(wxS("coin.png"));
+    ASSERT_TRUE(WriteFile(path, std::string(TinyPng().begin(), TinyPng().end())));
+    const RecordFields fields{"Coin", 0, {}, std::string(path.utf8_str()), "", "", "", 0, 0};
+    CItemImage link = LoadImage(Schema4(fields));
+    EXPECT_TRUE(link.EnsureLoaded());
+    EXPECT_EQ(link.GetType(), 4);
+    EXPECT_EQ(link.GetWidth(), 2);
+    EXPECT_EQ(Hex(StoreImage(link)), Hex(Schema4(fields)));
+
+    // a new path drops the cached bytes: the next use reads the new file
+    link.SetUrl(dir.File(wxS("gone.png")));
+    EXPECT_FALSE(link.HasData());
+    EXPECT_FALSE(link.EnsureLoaded());
+}
+
+// --- formats and names
+
+TEST(ItemImageFormats, ExtensionsAndFilters)
+{
+    const struct
+    {
+        const char* path;
+        int format;
+    } cases[] = {
+        {"a/b/coin.JPEG", 3}, {"coin.jpg", 3}, {"x.bmp", 1}, {"x.gif", 2}, {"x.Png", 4}, {"x.ico", 5},
+        {"x.tif", 6}, {"x.tiff", 6}, {"x.tga", 7}, {"x.pcx", 8}, {"x.wbmp", 9}, {"x.wmf", 10}, {"x.emf", 10},
+        {"notes.txt", 0}, {"noextension", 0}, {"/my.pictures/coin", 0}, {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(vr::GetImageFormatFromExtension(vr::GetPathExtension(wxString::FromUTF8(c.path))), c.format);
+        EXPECT_EQ(vr::IsImageFileName(wxString::FromUTF8(c.path)), c.format != 0);
+    }
+    EXPECT_EQ(vr::GetPathExtension(wxS("/my.pictures/coin")), wxString());
+
+    EXPECT_EQ(vr::GetImageFormatExtension(3), "jpg");
+    EXPECT_EQ(vr::GetImageFormatExtension(6), "tif");
+    EXPECT_EQ(vr::GetImageFormatExtension(9), "wbm");
+    EXPECT_EQ(vr::GetImageFormatExtension(10), "wmf");
+    EXPECT_EQ(vr::GetImageFormatExtension(42), wxString());
+    EXPECT_FALSE(vr::CanSaveImageFormat(10));
+    EXPECT_TRUE(vr::CanSaveImageFormat(4));
+
+    const wxString open = vr::BuildImageFilter(false);
+    EXPECT_TRUE(open.StartsWith(wxS("All Supported files|*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;"
+                                    "*.wbmp;*.wmf;*.emf|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|")));
+    EXPECT_TRUE(open.EndsWith(wxS("|WMF/EMF files (*.wmf;*.emf)|*.wmf;*.emf")));
+    const wxString save = vr::BuildImageFilter(true);
+    EXPECT_TRUE(save.StartsWith(wxS("All Supported files (*.bmp;")));
+    EXPECT_FALSE(save.Contains(wxS("WMF")));
+
+    EXPECT_EQ(vr::GetFormatAtFilterIndex(0, false), -1);
+    EXPECT_EQ(vr::GetFormatAtFilterIndex(3, false), 3);
+    EXPECT_EQ(vr::GetFormatAtFilterIndex(10, false), 10);
+    EXPECT_EQ(vr::GetFormatFilterIndex(10, false), 10);
+    EXPECT_EQ(vr::GetFormatFilterIndex(10, true), -1);
+    EXPECT_EQ(vr::GetFormatFilterIndex(4, true), 4);
+}
+
+TEST(ItemImageNames, ViewFromTitle)
+{
+    const struct
+    {
+        const char* title;
+        const char* view;
+        bool specimen;
+    } cases[] = {
+        {"coin_F", "Face", false},         {"coin_b", "Back", false},       {"Obverse", "Face", false},
+        {"obverse and reverse", "Back", false}, {"FACE", "Face", false},     {"feedback", "Back", false},
+        {"SPECIMEN note", "", true},       {"Specimen_f", "Face", true},    {"plain", "", false},
+        {"coin_fx", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        CItemImage image;
+        image.SetTitle(c.title);
+        image.SetViewFromTitle();
+        EXPECT_EQ(image.GetView(), c.view);
+        EXPECT_EQ(image.IsSpecimen(), c.specimen);
+    }
+    // nothing is ever cleared
+    CItemImage kept;
+    kept.SetView(wxS("Edge"));
+    kept.SetSpecimen(true);
+    kept.SetTitle(wxS("plain"));
+    kept.SetViewFromTitle();
+    EXPECT_EQ(kept.GetView(), "Edge");
+    EXPECT_TRUE(kept.IsSpecimen());
+}
+
+TEST(ItemImageFiles, LoadFromFileNamesThePicture)
+{
+    TempDir dir;
+    const std::string png(TinyPng().begin(), TinyPng().end());
+    ASSERT_TRUE(WriteFile(dir.File(wxS("coin.front.jpg")), png));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("reverse_b.png")), png));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("noextension")), png));
+
+    CItemImage image;
+    ASSERT_TRUE(image.LoadFromFile(dir.File(wxS("coin.front.jpg"))));
+    EXPECT_EQ(image.GetTitle(), "coin");
+    EXPECT_EQ(image.GetUrl(), dir.File(wxS("coin.front.jpg")));
+    EXPECT_EQ(image.GetType(), 3);
+    EXPECT_FALSE(image.IsLink());
+    // the bytes are PNG whatever the name says: they decode as what they are and stay as they are
+    EXPECT_TRUE(image.EnsureLoaded());
+    EXPECT_EQ(Hex(Bytes(image.GetData().begin(), image.GetData().end())), Hex(TinyPng()));
+
+    CItemImage back;
+    ASSERT_TRUE(back.LoadFromFile(dir.File(wxS("reverse_b.png"))));
+    EXPECT_EQ(back.GetView(), "Back");
+
+    CItemImage none;
+    EXPECT_FALSE(none.LoadFromFile(dir.File(wxS("noextension"))));
+    EXPECT_FALSE(none.LoadFromFile(dir.File(wxS("missing.png"))));
+    EXPECT_EQ(none.GetTitle(), wxString());
+}
+
+TEST(ItemImageFiles, LinkOnAnotherDriveFollowsTheDocument)
+{
+    RecordingHost host;
+    // no drives here: a drive path that cannot be opened resolves to nothing
+    host.documentPath = wxS("D:\\collections\\coins.tam");
+    EXPECT_EQ(vr::ResolveLinkedPath(wxS("C:\\pictures\\coin.jpg")), wxString());
+    EXPECT_EQ(vr::ResolveLinkedPath(wxString()), wxString());
+    TempDir dir;
+    ASSERT_TRUE(WriteFile(dir.File(wxS("a.png")), "x"));
+    EXPECT_EQ(vr::ResolveLinkedPath(dir.File(wxS("a.png"))), dir.File(wxS("a.png")));
+}
+
+// --- texts
+
+TEST(ItemImageTexts, TypeAndSummary)
+{
+    const struct
+    {
+        const char* view;
+        bool specimen, sample, link;
+        const char* type;
+        const char* summary;
+    } cases[] = {
+        {"", false, false, false, "", "T (inserted image)"},
+        {"", true, false, false, "Specimen", "T (inserted image); Type: Specimen"},
+        {"", false, true, true, "Sample image", "T (link to image); Type: Sample image"},
+        {"", true, true, false, "Specimen, sample image", "T (inserted image); Type: Specimen, sample image"},
+        {"Face", false, false, true, "Face", "T (link to image); Type: Face"},
+        {"Face", true, false, false, "Face, specimen", "T (inserted image); Type: Face, specimen"},
+        {"Back", false, true, false, "Back, sample image", "T (inserted image); Type: Back, sample image"},
+        {"Back", true, true, false, "Back, specimen, sample image",
+         "T (inserted image); Type: Back, specimen, sample image"},
+    };
+    for (const auto& c : cases) {
+        CItemImage image;
+        image.SetTitle(wxS("T"));
+        image.SetView(c.view);
+        image.SetSpecimen(c.specimen);
+        image.SetSample(c.sample);
+        image.SetLink(c.link);
+        EXPECT_EQ(image.GetTypeText(), c.type);
+        EXPECT_EQ(image.GetSummaryText(), c.summary);
+    }
+}
+
+TEST(ItemImageTexts, InfoHtmlEscapesItsTexts)
+{
+    CItemImage image = LoadImage(Schema3({"<b>Coin</b> & co", 4, TinyPng(), "", "\"quoted\"", "line1\r\n<i>", "Face", 0, 0}));
+    const wxString bare = image.GetInfoHtml(wxS("My <coin>"));
+    EXPECT_EQ(bare, wxS("<h2>My &lt;coin&gt; (inserted image)</h2><br><hr color=green><table border=0>"
+                        "<tr><td>Title:</td><td>&lt;b&gt;Coin&lt;/b&gt; &amp; co</td></tr>"
+                        "<tr><td>Type:</td><td>Face</td></tr>"
+                        "<tr><td>Comments:</td><td>line1<br>&lt;i&gt;</td></tr>"
+                        "<tr><td>Copyrights:</td><td>&quot;quoted&quot;</td></tr>"
+                        "<tr><td colspan=2 align=right><a msg=\"edit\">edit</a></td></tr></table>"));
+    ASSERT_TRUE(image.EnsureLoaded());
+    const wxString loaded = image.GetInfoHtml(wxS("H"));
+    EXPECT_TRUE(loaded.EndsWith(wxS("<tr><td colspan=2 align=right><a msg=\"edit\">edit</a><br><hr color=green><br>"
+                                    "</td></tr><tr><td>Dimensions:</td><td>2 x 1 pixels</td></tr>"
+                                    "<tr><td>Size:</td><td>70  Bytes</td></tr></table>")))
+        << loaded;
+}
+
+TEST(ItemImageTexts, ContainsTextAndDifferences)
+{
+    CItemImage image = LoadImage(Schema3({"Title", 4, TinyPng(), "/p/Url.png", "Copy", "Comment", "View", 0, 0}));
+    for (const char* part : {"url", "itl", "omm", "opy", "iew"})
+        EXPECT_TRUE(image.ContainsText(part, false)) << part;
+    EXPECT_FALSE(image.ContainsText(wxS("URL"), true));
+    EXPECT_FALSE(image.ContainsText(wxS("absent"), false));
+
+    CItemImage same = image;
+    EXPECT_FALSE(image.DiffersFrom(same));
+    same.SetView(wxS("Back"));
+    EXPECT_TRUE(image.DiffersFrom(same));
+    CItemImage otherBytes = image;
+    otherBytes.SetData(PngOfSize(3, 3), 4);
+    EXPECT_TRUE(image.DiffersFrom(otherBytes));
+    // decoded pictures compare by their bytes
+    CItemImage a = image, b = image;
+    ASSERT_TRUE(a.EnsureLoaded());
+    ASSERT_TRUE(b.EnsureLoaded());
+    EXPECT_FALSE(a.DiffersFrom(b));
+}
+
+// --- files
+
+TEST(ItemImageFiles, TempFileAndThumbnail)
+{
+    CItemImage image;
+    image.SetData(PngOfSize(400, 100), 4);
+    wxString thumbnail;
+    const wxString path = image.WriteTempFile(&thumbnail);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(path.StartsWith(vr::GetPrivateTempDir()));
+    EXPECT_TRUE(path.EndsWith(wxS(".png")));
+    const std::string written = ReadFile(path);
+    EXPECT_EQ(Hex(Bytes(written.begin(), written.end())), Hex(Bytes(image.GetData().begin(), image.GetData().end())));
+    wxRemoveFile(path);
+
+    const wxString prefix = wxS("data:image/png;base64,");
+    ASSERT_TRUE(thumbnail.StartsWith(prefix)) << thumbnail;
+    const auto small = vr::Base64DecodeBytes(std::string(thumbnail.Mid(prefix.length()).utf8_str()));
+    ASSERT_TRUE(small);
+    vr::CPicture decoded;
+    ASSERT_EQ(decoded.Decode(small->data(), small->size(), vr::kPicturePng), vr::PictureDecode::Ok);
+    EXPECT_EQ(decoded.GetWidth(), 160);
+    EXPECT_EQ(decoded.GetHeight(), 40);
+
+    // without thumbnails
+    vr::WriteSettingInt(wxS("Images"), wxS("ResampleMode.Thumbnail"), 0);
+    const wxString second = image.WriteTempFile(&thumbnail);
+    vr::WriteSettingInt(wxS("Images"), wxS("ResampleMode.Thumbnail"), 3);
+    EXPECT_TRUE(thumbnail.empty());
+    EXPECT_FALSE(second.empty());
+    wxRemoveFile(second);
+
+    // a picture that does not decode gives neither
+    CItemImage broken;
+    broken.SetData(Ascii("garbage"), 4);
+    thumbnail = wxS("old");
+    EXPECT_EQ(broken.WriteTempFile(&thumbnail), wxString());
+    EXPECT_TRUE(thumbnail.empty());
+}
+
+TEST(ItemImageFiles, SaveAsWritesTheStoredBytes)
+{
+    struct Ui : vr::IPictureUi
+    {
+        bool ChooseSaveFile(const wxString& title, const wxString& filter, const wxString& ext,
+                            const wxString& proposed, wxString& path) override
+        {
+            seenFilter = filter;
+            seenExt = ext;
+            path = answer;
+            return ok;
+        }
+        wxString answer, seenFilter, seenExt;
+        bool ok = true;
+    } ui;
+    vr::SetPictureUi(&ui);
+    RecordingHost host;
+    TempDir dir;
+
+    // a metafile is kept and saved as its bytes, though it cannot be drawn
+    CItemImage wmf;
+    wmf.SetData(Ascii("metafile bytes"), 10);
+    ui.answer = dir.File(wxS("out.wmf"));
+    wmf.SaveAs(wxS("proposed"));
+    EXPECT_EQ(ui.seenFilter, "WMF/EMF files (*.wmf;*.emf)|*.wmf;*.emf");
+    EXPECT_EQ(ui.seenExt, "wmf");
+    EXPECT_EQ(ReadFile(ui.answer), "metafile bytes");
+    EXPECT_TRUE(host.messages.empty());
+
+    // cancel says nothing; a folder that does not exist says where
+    ui.ok = false;
+    wmf.SaveAs(wxS("proposed"));
+    EXPECT_TRUE(host.messages.empty());
+    ui.ok = true;
+    ui.answer = dir.File(wxS("no/such/folder/out.wmf"));
+    wmf.SaveAs(wxS("proposed"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], wxS("Unable to save image into the specified file:\n\nFile: ") + ui.answer);
+
+    // a picture of no known format is not offered
+    CItemImage unknown;
+    unknown.SetData(Ascii("x"), 0);
+    unknown.SaveAs(wxS("p"));
+    EXPECT_EQ(host.messages.back(), "Unable to save image into the specified file.");
+    vr::SetPictureUi(nullptr);
+}
+
+// --- drawing
+
+TEST(ItemImageDrawing, FittedIntoABox)
+{
+    const struct
+    {
+        int width, height, box;
+        RecordingCanvas::Call call;
+    } cases[] = {
+        {1000, 500, 200, {0, 50, 200, 100, false, 200, 100}},
+        {100, 50, 200, {50, 75, 100, 50, false, 100, 50}},
+        {50, 400, 200, {87, 0, 25, 200, false, 25, 200}},
+    };
+    for (const auto& c : cases) {
+        CItemImage image;
+        image.SetData(PngOfSize(c.width, c.height), 4);
+        RecordingCanvas canvas;
+        ASSERT_TRUE(image.DrawFitted(canvas, c.box, c.box));
+        ASSERT_EQ(canvas.calls.size(), 1u);
+        const auto& got = canvas.calls[0];
+        EXPECT_EQ(got.x, c.call.x);
+        EXPECT_EQ(got.y, c.call.y);
+        EXPECT_EQ(got.width, c.call.width);
+        EXPECT_EQ(got.height, c.call.height);
+        EXPECT_EQ(got.imageWidth, c.call.imageWidth);
+        EXPECT_EQ(got.imageHeight, c.call.imageHeight);
+    }
+    // nothing to draw, and nothing drawn
+    CItemImage broken;
+    broken.SetData(OversizedPng(), 4);
+    RecordingCanvas canvas;
+    EXPECT_FALSE(broken.DrawFitted(canvas, 100, 100));
+    EXPECT_FALSE(broken.Draw(canvas));
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(ItemImageDrawing, RotationTurnsOnlyTheDecodedPicture)
+{
+    CItemImage image = LoadImage(Schema3({"T", 4, TinyPng()}));
+    ASSERT_TRUE(image.RotateRight());
+    EXPECT_EQ(image.GetWidth(), 1);
+    EXPECT_EQ(image.GetHeight(), 2);
+    EXPECT_EQ(Hex(StoreImage(image)), Hex(Schema3({"T", 4, TinyPng()})));
+    image.ReleasePicture();
+    EXPECT_EQ(image.GetWidth(), 0);
+    ASSERT_TRUE(image.RotateLeft());
+    EXPECT_EQ(image.GetHeight(), 2);
+}
+
+// --- clipboard and dialogs
+
+TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
+{
+    struct Ui : vr::IPictureUi
+    {
+        bool HasClipboardImage() override { return has; }
+        bool GetClipboardImage(wxImage& image) override
+        {
+            image = wxImage(10, 5);
+            return true;
+        }
+        bool SetClipboardImage(const wxImage& image) override
+        {
+            copied = image.GetWidth();
+            return true;
+        }
+        bool has = true;
+        int copied = 0;
+    } ui;
+    vr::SetPictureUi(&ui);
+    RecordingHost host;
+
+    CItemImage image;
+    image.SetLink(true);
+    wxString info;
+    ASSERT_TRUE(image.PasteFromClipboard(info));
+    EXPECT_FALSE(image.IsLink());
+    EXPECT_EQ(image.GetType(), 4);
+    EXPECT_EQ(vr::DetectPictureFormat(image.GetData().data(), image.GetData().size()), vr::kPicturePng);
+    EXPECT_EQ(image.GetWidth(), 0); // decoded again from the bytes when needed
+    const wxString expected = wxString::Format(
+        wxS("Clipboard data:\n\tImage size: 10 x 5 pixels\n\tFormat: BMP\n\tData: 200 bytes\n\n"
+            "Inserted image in collection:\n\tFormat: PNG\n\tData: %zu bytes\n\tCompression rate: "),
+        image.GetData().size());
+    EXPECT_TRUE(info.StartsWith(expected)) << info;
+    EXPECT_TRUE(info.EndsWith(wxS(" %")));
+    EXPECT_EQ(host.begins, 1);
+    EXPECT_EQ(host.ends, 1);
+
+    ASSERT_TRUE(image.EnsureLoaded());
+    EXPECT_TRUE(image.CopyToClipboard());
+    EXPECT_EQ(ui.copied, 10);
+
+    ui.has = false;
+    EXPECT_FALSE(image.PasteFromClipboard(info));
+    EXPECT_EQ(host.ends, 2);
+    vr::SetPictureUi(nullptr);
+    EXPECT_FALSE(vr::IsBitmapOnClipboard());
+}
+
+TEST(ItemImageSeams, EditPropertiesWritesBackWhatChanged)
+{
+    CItemImage image = LoadImage(Schema4({"T", 0, {}, "/a.png", "c", "m", "Face", 0, 0}));
+    // headless there is no dialog: nothing changes
+    EXPECT_FALSE(image.EditProperties(wxS("text"), true));
+
+    struct Ui : vr::IPictureUi
+    {
+        bool EditImageProperties(CItemImage& image, const wxString& text, bool flag,
+                                 vr::CImageProperties& fields) override
+        {
+            seenText = text;
+            seenFlag = flag;
+            seenView = fields.view;
+            if (change) {
+                fields.view = wxS("Back");
+                fields.specimen = true;
+                fields.url = wxS("/b.png");
+            }
+            return true;
+        }
+        bool change = false;
+        bool seenFlag = false;
+        wxString seenText, seenView;
+    } ui;
+    vr::SetPictureUi(&ui);
+    EXPECT_FALSE(image.EditProperties(wxS("text"), true));
+    EXPECT_EQ(ui.seenText, "text");
+    EXPECT_TRUE(ui.seenFlag);
+    EXPECT_EQ(ui.seenView, "Face");
+    ui.change = true;
+    EXPECT_TRUE(image.EditProperties(wxS("text"), false));
+    EXPECT_EQ(image.GetView(), "Back");
+    EXPECT_TRUE(image.IsSpecimen());
+    EXPECT_EQ(image.GetUrl(), "/b.png");
+    vr::SetPictureUi(nullptr);
+}
+
+// --- EXIF
+
+namespace {
+
+// A JPEG with an EXIF block (little-endian) naming the camera and an exposure of 1/250 s.
+Bytes ExifJpeg()
+{
+    auto le16 = [](uint32_t v) { return Bytes{uint8_t(v), uint8_t(v >> 8)}; };
+    // IFD0 at 8: Make (in place), ExifIFD pointer; the EXIF directory at 38: ExposureTime
+    const Bytes tiff = Concat({Ascii("II"), le16(42), Dw(8),
+                               le16(2),
+                               le16(0x010F), le16(2), Dw(4), Ascii("Cam"), {0},
+                               le16(0x8769), le16(4), Dw(1), Dw(38),
+                               Dw(0),
+                               le16(1),
+                               le16(0x829A), le16(5), Dw(1), Dw(56),
+                               Dw(0),
+                               Dw(1), Dw(250)});
+    const Bytes app1 = Concat({Ascii("Exif"), {0, 0}, tiff});
+    const Bytes sof = {8, 0, 2, 0, 3, 3, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0};
+    auto segment = [](uint8_t marker, const Bytes& payload) {
+        const size_t n = payload.size() + 2;
+        return Concat({{0xFF, marker, uint8_t(n >> 8), uint8_t(n)}, payload});
+    };
+    return Concat({{0xFF, 0xD8}, segment(0xE1, app1), segment(0xC0, sof), {0xFF, 0xD9}});
+}
+
+} // namespace
+
+TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
+{
+    RecordingHost host;
+    const std::string report = "Camera make: Cam\nCamera model: \nWidth x Height: 3 x 2\n"
+                               "Exposure time: 0.004 s  (1/250)\nEncoding: Baseline\n\n";
+    CItemImage inserted;
+    inserted.SetData(ExifJpeg(), 3);
+    EXPECT_TRUE(inserted.IsJpeg());
+    inserted.ShowExif();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].utf8_string(), report);
+
+    // a link is read from its file
+    TempDir dir;
+    const Bytes jpeg = ExifJpeg();
+    ASSERT_TRUE(WriteFile(dir.File(wxS("photo.jpg")), std::string(jpeg.begin(), jpeg.end())));
+    CItemImage link = LoadImage(Schema4({"P", 0, {}, std::string(dir.File(wxS("photo.jpg")).utf8_str())}));
+    link.EnsureLoaded(); // the type comes from the file's name
+    wxString text;
+    EXPECT_TRUE(link.GetExifReport(text));
+    EXPECT_EQ(text.utf8_string(), report);
+
+    CItemImage png = LoadImage(Schema3({"P", 4, TinyPng()}));
+    png.ShowExif();
+    EXPECT_EQ(host.messages.back(), "Unable to get EXIF data.\nThere is no valid EXIF in the image file.");
+
+    CItemImage noBytes;
+    noBytes.SetData({}, 3);
+    noBytes.ShowExif();
+    EXPECT_EQ(host.messages.back(), "Unable to get EXIF data.\nUnable to create temporary file for image.");
+}

@@ -1,0 +1,385 @@
+// The picture list: its record, counts, captions and template tags, XML, export cells and the
+// rows of the SQL pictures table.
+#include "base/Archive.h"
+#include "base/Base64.h"
+#include "base/ExportOptions.h"
+#include "base/TextSink.h"
+#include "model/HtmlTemplate.h"
+#include "model/ItemImages.h"
+#include "tests/model/CatalogTestSupport.h"
+#include "tests/model/ItemImageSamples.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+using namespace vrtest;
+using vr::CItemImage;
+using vr::CItemImages;
+
+namespace {
+
+CItemImage Inserted(const std::string& title, const Bytes& data = TinyPng())
+{
+    return LoadImage(Schema3({title, 4, data}));
+}
+
+CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.png")
+{
+    return LoadImage(Schema4({title, 0, {}, url}));
+}
+
+std::unique_ptr<wxXmlDocument> ParseXml(const std::string& text)
+{
+    auto doc = std::make_unique<wxXmlDocument>();
+    wxMemoryInputStream in(text.data(), text.size());
+    EXPECT_TRUE(doc->Load(in)) << text;
+    return doc;
+}
+
+} // namespace
+
+TEST(ItemImagesRecord, ListOfEveryKind)
+{
+    const Bytes one = Schema3({"A", 4, TinyPng()});
+    const Bytes two = Schema4({"B", 0, {}, "/b.png", "", "", "Back", 0, 1});
+    const Bytes damaged = Schema3({"C", 3, Ascii("\xff\xd8 not really")});
+    const Bytes record = Concat({{1}, Dw(3), one, two, damaged});
+    vr::CArchive ar(record);
+    CItemImages images;
+    ASSERT_TRUE(images.Serialize(ar));
+    EXPECT_TRUE(ar.AtEnd());
+    ASSERT_EQ(images.GetCount(), 3u);
+    EXPECT_EQ(images.GetImageTitle(1), "B");
+    EXPECT_EQ(images.GetLinkedCount(), 1u);
+
+    vr::CArchive out;
+    ASSERT_TRUE(images.Serialize(out));
+    EXPECT_EQ(Hex(out.Bytes()), Hex(record));
+
+    // no pictures: BYTE 1 and a count of 0
+    CItemImages none;
+    vr::CArchive empty;
+    ASSERT_TRUE(none.Serialize(empty));
+    EXPECT_EQ(Hex(empty.Bytes()), Hex(Concat({{1}, Dw(0)})));
+}
+
+TEST(ItemImagesRecord, BadListsFail)
+{
+    struct Case
+    {
+        const char* what;
+        Bytes record;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"schema 2", Concat({{2}, Dw(1), Schema3({"A", 4, TinyPng()})}), 0},
+        // a count far beyond the bytes is refused before anything is made
+        {"damaged count", Concat({{1}, Dw(0xFFFFFFF0), Schema3({"A", 4, TinyPng()})}), 0},
+        {"second picture fails", Concat({{1}, Dw(2), Schema3({"A", 4, TinyPng()}), {9}, Repeat(0, 20)}), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vr::CArchive ar(c.record);
+        CItemImages images;
+        EXPECT_FALSE(images.Serialize(ar));
+        EXPECT_EQ(images.GetCount(), c.kept);
+    }
+    vr::CArchive schema2(Concat({{2}, Dw(1)}));
+    CItemImages images;
+    EXPECT_FALSE(images.Serialize(schema2));
+    EXPECT_EQ(schema2.Position(), 1u);
+}
+
+TEST(ItemImagesList, EditingAndComparing)
+{
+    CItemImages images;
+    images.Add(Inserted("A"));
+    images.Add(Link("B"));
+    images.Add(Inserted("C"));
+    images.RemoveAt(1);
+    ASSERT_EQ(images.GetCount(), 2u);
+    EXPECT_EQ(images.GetImageTitle(1), "C");
+    images.SetImageTitle(1, wxS("D"));
+    images.SetImageTitle(7, wxS("nowhere"));
+    EXPECT_EQ(images.GetImageTitle(1), "D");
+
+    CItemImages copy = images;
+    EXPECT_FALSE(copy.DiffersFrom(images));
+    CItemImages swapped;
+    swapped.Add(images.GetAt(1));
+    swapped.Add(images.GetAt(0));
+    EXPECT_TRUE(swapped.DiffersFrom(images));
+    copy.AppendFrom(images);
+    EXPECT_EQ(copy.GetCount(), 4u);
+    EXPECT_TRUE(copy.DiffersFrom(images));
+
+    images.GetAt(0).SetView(wxS("Face"));
+    images.GetAt(1).SetView(wxS("Face"));
+    copy.GetAt(2).SetView(wxS("Back"));
+    std::vector<wxString> views;
+    images.AddViewsToAutoComplete(views);
+    copy.AddViewsToAutoComplete(views);
+    EXPECT_EQ(views, (std::vector<wxString>{wxS("Face"), wxS("Back")}));
+    EXPECT_TRUE(copy.ContainsText(wxS("back"), false));
+    EXPECT_FALSE(copy.ContainsText(wxS("back"), true));
+
+    ASSERT_TRUE(images.GetAt(0).EnsureLoaded());
+    images.ReleasePictures();
+    EXPECT_EQ(images.GetAt(0).GetWidth(), 0);
+    images.RemoveAll();
+    EXPECT_EQ(images.GetCount(), 0u);
+}
+
+TEST(ItemImagesTags, CountsAndCaptions)
+{
+    const struct
+    {
+        int inserted, linked;
+        const char* filled;
+    } cases[] = {
+        {0, 0, "0 0 0 [x]"},
+        {1, 2, "3 2 1 [x]"},
+    };
+    for (const auto& c : cases) {
+        CItemImages images;
+        for (int i = 0; i < c.inserted; ++i)
+            images.Add(Inserted("I"));
+        for (int i = 0; i < c.linked; ++i)
+            images.Add(Link("L"));
+        vr::CHtmlTemplate view(wxS("[images] [images_linked] [images_inserted] [x]"), vr::CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(images.ReplaceTags(view));
+        EXPECT_EQ(view.GetText(), c.filled);
+    }
+    // the chain stops once nothing is left to fill
+    CItemImages one;
+    one.Add(Inserted("I"));
+    vr::CHtmlTemplate only(wxS("[images]"), vr::CHtmlTemplate::ModeRaw);
+    EXPECT_FALSE(one.ReplaceTags(only));
+    EXPECT_EQ(only.GetText(), "1");
+
+    CItemImages peru;
+    peru.Add(Inserted("Map"));
+    peru.Add(Inserted("Flag"));
+    EXPECT_EQ(peru.GetImageCaption(wxS("Peru"), 0), "Peru, Image 1: Map");
+    EXPECT_EQ(peru.GetImageCaption(wxS("Peru"), 1), "Peru, Image 2: Flag");
+    EXPECT_EQ(peru.GetImageCaption(wxS("Peru"), 5), "n/a");
+}
+
+// --- XML
+
+TEST(ItemImagesXml, ElementsAndReadingBack)
+{
+    CItemImages images;
+    images.Add(LoadImage(Schema3({"A & <B>", 4, TinyPng(), "/p/a.png", "(c)", "two lines", "Face", 1, 0})));
+    images.Add(Link("Linked"));
+    vr::CExportOptions options;
+    options.format = vr::ExportFormat::Xml;
+    vr::CStringSink sink;
+    images.WriteExport(sink, options);
+    EXPECT_EQ(options.depth, 0);
+
+    const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
+    const std::string expected =
+        "<Images>\r\n"
+        "\t<Image>\r\n"
+        "\t\t<Title>A &amp; &lt;B&gt;</Title>\r\n"
+        "\t\t<Comments>two lines</Comments>\r\n"
+        "\t\t<Copyrights>(c)</Copyrights>\r\n"
+        "\t\t<URL>/p/a.png</URL>\r\n"
+        "\t\t<View>Face</View>\r\n"
+        "\t\t<Type>4</Type>\r\n"
+        "\t\t<Specimen>Yes</Specimen>\r\n"
+        "\t\t<Sample>No</Sample>\r\n"
+        "\t\t<Link>No</Link>\r\n"
+        "\t\t<Width>2</Width>\r\n"
+        "\t\t<Height>1</Height>\r\n"
+        "\t\t<BufferSize>70</BufferSize>\r\n"
+        "\t\t<EncodedSize>96</EncodedSize>\r\n"
+        "\t\t<Data>" + data + "</Data>\r\n"
+        "\t</Image>\r\n"
+        "\t<Image>\r\n"
+        "\t\t<Title>Linked</Title>\r\n"
+        "\t\t<Comments />\r\n"
+        "\t\t<Copyrights />\r\n"
+        "\t\t<URL>/nowhere/x.png</URL>\r\n"
+        "\t\t<View />\r\n"
+        // a link's format is known once its file was looked for
+        "\t\t<Type>0</Type>\r\n"
+        "\t\t<Specimen>No</Specimen>\r\n"
+        "\t\t<Sample>No</Sample>\r\n"
+        "\t\t<Link>Yes</Link>\r\n"
+        "\t</Image>\r\n"
+        "</Images>\r\n";
+    EXPECT_EQ(sink.Bytes(), expected);
+
+    // read back from an item element: the picture with data comes back, the link without does not
+    auto doc = ParseXml("<ITEM>" + sink.Bytes() + "</ITEM>");
+    CItemImages read;
+    EXPECT_TRUE(read.ReadXml(doc->GetRoot()));
+    ASSERT_EQ(read.GetCount(), 1u);
+    EXPECT_FALSE(read.GetAt(0).DiffersFrom(images.GetAt(0)));
+
+    // no pictures, no element
+    CItemImages none;
+    vr::CStringSink nothing;
+    none.WriteExport(nothing, options);
+    EXPECT_EQ(nothing.Bytes(), "");
+}
+
+TEST(ItemImagesXml, WhatIsNotRead)
+{
+    const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
+    const struct
+    {
+        const char* what;
+        std::string xml;
+        size_t count;
+    } cases[] = {
+        {"capitals", "<ITEM><IMAGES><IMAGE><TITLE>T</TITLE><TYPE>4</TYPE><DATA>" + data + "</DATA></IMAGE></IMAGES></ITEM>", 1},
+        {"lower case", "<item><images><image><title>T</title><type>4</type><data>" + data + "</data></image></images></item>", 1},
+        {"no data", "<ITEM><Images><Image><Title>T</Title><Type>4</Type></Image></Images></ITEM>", 0},
+        {"empty title", "<ITEM><Images><Image><Title></Title><Type>4</Type><Data>" + data + "</Data></Image></Images></ITEM>", 0},
+        {"type 0", "<ITEM><Images><Image><Title>T</Title><Type>0</Type><Data>" + data + "</Data></Image></Images></ITEM>", 0},
+        {"bad Base64", "<ITEM><Images><Image><Title>T</Title><Type>4</Type><Data>!!notbase64</Data></Image></Images></ITEM>", 0},
+        {"two lists, one bad picture", "<ITEM><Images><Image><Title>T</Title><Type>4</Type><Data>" + data +
+                                           "</Data></Image><Image/></Images><Images><Image><Title>U</Title><Type>4</Type><Data>" +
+                                           data + "</Data></Image></Images></ITEM>", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = ParseXml(c.xml);
+        CItemImages images;
+        EXPECT_TRUE(images.ReadXml(doc->GetRoot()));
+        EXPECT_EQ(images.GetCount(), c.count);
+    }
+    // entities are resolved once, by the parser
+    auto doc = ParseXml("<ITEM><Images><Image><Title>a &amp;lt; b</Title><Type>4</Type><Data>" + data +
+                        "</Data><Specimen>yes</Specimen></Image></Images></ITEM>");
+    CItemImages images;
+    images.ReadXml(doc->GetRoot());
+    ASSERT_EQ(images.GetCount(), 1u);
+    EXPECT_EQ(images.GetAt(0).GetTitle(), "a &lt; b");
+    EXPECT_TRUE(images.GetAt(0).IsSpecimen());
+}
+
+// --- export cells
+
+TEST(ItemImagesCells, HtmlWithPicturesWritesFilesBesideTheExport)
+{
+    TempDir dir;
+    const wxString exportPath = dir.File(wxS("a&b 'list'.html"));
+    CItemImages images;
+    images.Add(Inserted("<script>alert(1)</script>"));
+    images.Add(LoadImage(Schema3({"wmf", 10, Ascii("metafile")})));
+    images.Add(Link("gone"));
+
+    vr::CExportOptions options;
+    options.format = vr::ExportFormat::HtmlWithPictures;
+    vr::CStringSink header;
+    options.headerRow = true;
+    images.WriteExport(header, options, exportPath);
+    EXPECT_EQ(header.Bytes(), "\t\t<th nowrap>Images</th>\r\n");
+
+    options.headerRow = false;
+    vr::CStringSink row;
+    images.WriteExport(row, options, exportPath);
+    const wxString folder = exportPath + wxS("_images/");
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files);
+    files.Sort();
+    ASSERT_EQ(files.size(), 2u);
+    const wxString png = files[0].AfterLast('/'), wmf = files[1].AfterLast('/');
+    EXPECT_TRUE(png.EndsWith(wxS(".png")));
+    EXPECT_TRUE(wmf.EndsWith(wxS(".wmf")));
+    EXPECT_EQ(ReadFile(folder + wmf), "metafile");
+    const wxString escapedFolder = dir.Path() + wxS("a&amp;b &#39;list&#39;.html_images/");
+    const wxString expected = wxString(wxS("\t\t<td nowrap>")) +
+                              wxS("<a href=\"file://") + escapedFolder + png + wxS("\"><img width=\"50\" src=\"a&amp;b &#39;list&#39;.html_images/") + png + wxS("\"></a>") +
+                              wxS("<a href=\"file://") + escapedFolder + wmf + wxS("\"><img width=\"50\" src=\"a&amp;b &#39;list&#39;.html_images/") + wmf + wxS("\"></a>") +
+                              wxS("</td>\r\n");
+    EXPECT_EQ(wxString::FromUTF8(row.Bytes()), expected);
+
+    // without the Images column nothing at all
+    options.SetIncluded(vr::ExportInclude::Images, false);
+    vr::CStringSink skipped;
+    images.WriteExport(skipped, options, exportPath);
+    EXPECT_EQ(skipped.Bytes(), "");
+}
+
+TEST(ItemImagesCells, OtherFormatsWriteNothing)
+{
+    CItemImages images;
+    images.Add(Inserted("T"));
+    for (vr::ExportFormat f : {vr::ExportFormat::SpreadsheetHtml, vr::ExportFormat::Text, vr::ExportFormat::Csv,
+                               vr::ExportFormat::Rtf, vr::ExportFormat::Html, vr::ExportFormat::Sql}) {
+        vr::CExportOptions options;
+        options.format = f;
+        vr::CStringSink sink;
+        images.WriteExport(sink, options, wxS("/tmp/never"));
+        EXPECT_EQ(sink.Bytes(), "") << static_cast<int>(f);
+    }
+}
+
+// --- SQL
+
+TEST(ItemImagesSql, RowsAndTable)
+{
+    CItemImages images;
+    images.Add(LoadImage(Schema3({"It's \"A\"", 4, {10, 255, 34}, "/p/a.png", "(c)", "one\r\ntwo", "Face", 1, 0})));
+    images.Add(LoadImage(Schema3({"Damaged", 4, {}, "", "", "", "", 0, 0xFFFFFFFF})));
+    vr::CStringSink sink;
+    images.WriteSqlRows(sink, 12);
+    EXPECT_EQ(sink.Bytes(),
+              "INSERT INTO `vr_images` (`IS_COLLECTIBLE_INDEX`,`IS_TITLE`,`IS_URL`,`IS_TYPE`,`IS_COMMENTS`,"
+              "`IS_COPYRIGHTS`,`IS_IS_SPECIMEN`,`IS_IS_SAMPLE`,`IS_IMAGE`) VALUES(12,\"It\\'s \\\"A\\\"\",\"/p/a.png\","
+              "\"Face\",\"one\\r\\ntwo\",\"(c)\",1,0,0x0aff22);\r\n"
+              "INSERT INTO `vr_images` (`IS_COLLECTIBLE_INDEX`,`IS_TITLE`,`IS_URL`,`IS_TYPE`,`IS_COMMENTS`,"
+              "`IS_COPYRIGHTS`,`IS_IS_SPECIMEN`,`IS_IS_SAMPLE`) VALUES(12,\"Damaged\",NULL,NULL,NULL,NULL,0,1);\r\n");
+
+    vr::CStringSink table;
+    vr::WriteSqlImagesTable(table);
+    EXPECT_EQ(table.Bytes(),
+              "\r\n#\r\n# Table structure for table 'vr_images'\r\n#\r\n\r\n"
+              "DROP TABLE IF EXISTS `vr_images`;\r\n\r\n"
+              "CREATE TABLE `vr_images` (\r\n"
+              "  `IS_ID` int(11) unsigned NOT NULL auto_increment,\r\n"
+              "  `IS_COLLECTIBLE_INDEX` float default NULL,\r\n"
+              "  `IS_TITLE` text default NULL,\r\n"
+              "  `IS_URL` text default NULL,\r\n"
+              "  `IS_TYPE` text default NULL,\r\n"
+              "  `IS_COMMENTS` text default NULL,\r\n"
+              "  `IS_COPYRIGHTS` text default NULL,\r\n"
+              "  `IS_IS_SPECIMEN` int(2) unsigned default '0',\r\n"
+              "  `IS_IS_SAMPLE` int(2) unsigned default '0',\r\n"
+              "  `IS_IMAGE` longblob default NULL,\r\n"
+              "  PRIMARY KEY  (`IS_ID`),\r\n"
+              "  UNIQUE KEY `IS_ID` (`IS_ID`)\r\n"
+              ") ENGINE=MyISAM DEFAULT CHARSET=utf8mb4;\r\n\r\n\r\n");
+}
+
+// --- the HTML view of the object that owns the pictures
+
+TEST(ItemImagesView, RenderViewWritesEachPictureThatHasBytes)
+{
+    vrtest::TestItem item(wxS("Coin"));
+    item.GetImages().Add(Inserted("<b>Map</b>"));
+    item.GetImages().Add(Inserted("Broken", Ascii("no picture")));
+    item.GetImages().Add(Link("Gone"));
+    vr::CHtmlTemplate view(wxS("[images]/[images_linked]<!--<vr_images>-->(<!--<vr_image>-->"
+                               "<a href=\"[pathfilename.href]\"><img src=\"[pathfilename.src]\" alt=\"[description]\"></a>"
+                               "<!--</vr_image>-->)<!--</vr_images>-->"),
+                           vr::CHtmlTemplate::ModeHtml);
+    std::vector<wxString> files;
+    ASSERT_TRUE(item.RenderView(view, files));
+    ASSERT_EQ(files.size(), 1u);
+    const std::string written = ReadFile(files[0]);
+    EXPECT_EQ(Hex(Bytes(written.begin(), written.end())), Hex(TinyPng()));
+    const wxString text = view.Text();
+    EXPECT_TRUE(text.StartsWith(wxS("3/1(<a href=\"file://") + files[0] + wxS("\"><img src=\"data:image/png;base64,")))
+        << text;
+    EXPECT_TRUE(text.EndsWith(wxS("\" alt=\"&lt;b&gt;Map&lt;/b&gt; (inserted image)\"></a>)"))) << text;
+    for (const wxString& file : files)
+        wxRemoveFile(file);
+}
