@@ -9,11 +9,20 @@ namespace vr {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamDoc, wxDocument);
 
+CTamDoc::CTamDoc() { SetActiveTreeSource(this); }
+
+CTamDoc::~CTamDoc()
+{
+    if (HasActiveTreeSource() && &GetActiveTreeSource() == this)
+        SetActiveTreeSource(nullptr);
+}
+
 bool CTamDoc::OnNewDocument()
 {
     if (!wxDocument::OnNewDocument())
         return false;
     Modify(false);
+    m_nodeKind.Reset();
     UpdateViews(kHintNewOrOpened);
     return true;
 }
@@ -24,6 +33,27 @@ void CTamDoc::UpdateViews(int hint)
         Modify(false);
     CUpdateHint object(hint);
     UpdateAllViews(nullptr, &object);
+}
+
+void CTamDoc::ChangeView(NodeKind kind, bool notify)
+{
+    if (kind == m_nodeKind.GetKind())
+        return;
+    m_nodeKind.Set(kind);
+    if (notify)
+        UpdateViews(kHintNodeChanged);
+}
+
+void CTamDoc::SetCollectionKind(uint8_t kind)
+{
+    m_collectionKind = kind;
+    m_nodeKind.Reset();
+}
+
+wxString CTamDoc::GetContainerName(int index) const
+{
+    // The root container is named after the document until the collection has a title of its own.
+    return index == 0 ? GetUserReadableName() : wxString();
 }
 
 bool CTamDoc::DoOpenDocument(const wxString& file)

@@ -8,6 +8,11 @@ namespace vr {
 enum UpdateHint : int
 {
     kHintNewOrOpened = 0,
+    kHintContainerAdded = 130,
+    kHintContainerChanged = 131,
+    kHintContainerDeleted = 132,
+    kHintNodeChanged = 201,
+    kHintOptionsApplied = 204,
     kHintClosing = 400,
 };
 

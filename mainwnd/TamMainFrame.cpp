@@ -7,6 +7,7 @@
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
+#include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
@@ -225,7 +226,7 @@ void CTamMainFrame::CreateStatusPanes()
 
 void CTamMainFrame::CreateDockingBars()
 {
-    m_treeBar = new wxPanel(this, kTreeBarId);
+    m_treeBar = new CCollectionTreeBar(this, kTreeBarId);
     m_browserBar = new wxPanel(this, kBrowserBarId);
     m_dock.AddPane(m_treeBar, wxAuiPaneInfo()
                                   .Name(kTreeBarName)
@@ -301,6 +302,20 @@ void CTamMainFrame::CreateMenus()
             later.push_back(b.command);
     for (int command : later)
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+}
+
+wxWindow* CTamMainFrame::GetTreeBar() const { return m_treeBar; }
+
+void CTamMainFrame::DispatchDocumentHint(int hint)
+{
+    CTamDoc* doc = CTamApp::Get() ? CTamApp::Get()->GetDocument() : nullptr;
+    if (!doc || IsBeingDeleted())
+        return;
+    const NodeKind kind = doc->GetNodeKind();
+    if (m_treeBar)
+        m_treeBar->OnDocumentHint(hint, kind, doc->GetCollectionTitle());
+    if (hint == kHintNodeChanged)
+        UpdateToolbarLayout(kind, false);
 }
 
 CTamView* CTamMainFrame::GetMainView() const

@@ -14,6 +14,7 @@ class wxPanel;
 
 namespace vr {
 
+class CCollectionTreeBar;
 class CThinSplitterWnd;
 class CTamView;
 
@@ -40,7 +41,8 @@ public:
     wxView* GetFilterView() const;
 
     CImageToolBar* GetMainToolBar() const { return m_toolBar; }
-    wxWindow* GetTreeBar() const { return m_treeBar; }
+    wxWindow* GetTreeBar() const;
+    CCollectionTreeBar* GetCollectionTreeBar() const { return m_treeBar; }
     wxWindow* GetBrowserBar() const { return m_browserBar; }
     wxWindow* GetInfoBar() const { return m_infoBar; }
     wxWindow* GetSummaryBar() const { return m_summaryBar; }
@@ -51,6 +53,9 @@ public:
     // Loads the whole toolbar and keeps the buttons of the collection kind and the node kind;
     // the first layout shows Save, Save view, Edit, Comments, Delete and Export disabled.
     void UpdateToolbarLayout(int nodeKind, bool initial);
+
+    // The frame's part of a document update hint: the tree bar first, then the toolbar.
+    void DispatchDocumentHint(int hint);
 
     // The stored window rectangle ("Settings": PosX, PosY, Width, Height; by default the middle
     // 80 % of the primary screen), made to lie on the screens there are now.
@@ -78,7 +83,7 @@ private:
     wxAuiManager m_dock;
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
-    wxPanel* m_treeBar = nullptr;
+    CCollectionTreeBar* m_treeBar = nullptr;
     wxPanel* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;
     wxPanel* m_infoBar = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+// The Collection Tree bar: the docking bar on the left of the main frame that holds the
+// collection tree.
+#include "model/NodeKinds.h"
+
+#include <wx/panel.h>
+
+namespace vr {
+
+class CCollectionTreeCtrl;
+
+class CCollectionTreeBar : public wxPanel
+{
+public:
+    static constexpr int kTreeId = 10023;
+
+    CCollectionTreeBar(wxWindow* parent, wxWindowID id);
+
+    // The main frame gives it every document hint with the document's node kind and the
+    // collection title.
+    void OnDocumentHint(int hint, NodeKind kind, const wxString& title);
+    // The node names again, after the interface language changed.
+    void RefreshTree();
+
+    CCollectionTreeCtrl* GetTree() const { return m_tree; }
+
+private:
+    CCollectionTreeCtrl* m_tree = nullptr;
+};
+
+} // namespace vr

@@ -1,0 +1,51 @@
+#include "model/CollectionTreeSource.h"
+
+namespace vr {
+
+BuiltInKindFields GetBuiltInKindFields(uint8_t collectionKind)
+{
+    BuiltInKindFields fields;
+    if (collectionKind > 7)
+        return fields;
+    // Discs have neither a year nor a country; only money and stamps carry a currency.
+    fields.year = fields.country = collectionKind != 5;
+    fields.currency = collectionKind == 0 || collectionKind == 1 || collectionKind == 3;
+    fields.quality = true;
+    return fields;
+}
+
+namespace {
+
+// What the node kinds see while no collection is open.
+class CEmptyTreeSource : public ICollectionTreeSource
+{
+public:
+    uint8_t GetCollectionKind() const override { return 0; }
+    int GetContainerCount() const override { return 0; }
+    wxString GetContainerName(int) const override { return wxString(); }
+    wxString GetContainerDisplayTitle(int) const override { return wxString(); }
+    bool HasYear() const override { return GetBuiltInKindFields(0).year; }
+    bool HasCountries() const override { return GetBuiltInKindFields(0).country; }
+    bool HasCurrencies() const override { return GetBuiltInKindFields(0).currency; }
+    bool HasQuality() const override { return GetBuiltInKindFields(0).quality; }
+    bool UsesPrices() const override { return true; }
+    int GetFieldDefinitionCount() const override { return 0; }
+    bool HasShownRootCustomFields() const override { return false; }
+    wxString GetStatisticsFieldTitle() const override { return wxString(); }
+};
+
+const ICollectionTreeSource* g_activeSource = nullptr;
+
+} // namespace
+
+const ICollectionTreeSource& GetActiveTreeSource()
+{
+    static const CEmptyTreeSource empty;
+    return g_activeSource ? *g_activeSource : empty;
+}
+
+void SetActiveTreeSource(const ICollectionTreeSource* source) { g_activeSource = source; }
+
+bool HasActiveTreeSource() { return g_activeSource != nullptr; }
+
+} // namespace vr

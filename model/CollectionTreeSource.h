@@ -1,0 +1,57 @@
+#pragma once
+// What the collection tree and the node kinds ask of the open collection. The collection object
+// answers it; the document makes it the active one while it is open.
+#include <wx/string.h>
+
+#include <cstdint>
+
+namespace vr {
+
+class ICollectionTreeSource
+{
+public:
+    virtual ~ICollectionTreeSource() = default;
+
+    // 0 coin, 1 banknote, 2 poster, 3 stamp, 4 book, 5 disc, 6 movie, 7 medal, 8 custom.
+    virtual uint8_t GetCollectionKind() const = 0;
+    // The containers, the root container (the collection itself) at index 0 included.
+    virtual int GetContainerCount() const = 0;
+    // The container's name; the root container's name is the collection title.
+    virtual wxString GetContainerName(int index) const = 0;
+    // The container's alternative title when it has one, else its name.
+    virtual wxString GetContainerDisplayTitle(int index) const = 0;
+
+    // Whether the collection's items have a year, country, currency and quality field.
+    virtual bool HasYear() const = 0;
+    virtual bool HasCountries() const = 0;
+    virtual bool HasCurrencies() const = 0;
+    virtual bool HasQuality() const = 0;
+    // The prices switch: while it is off the collection keeps no prices.
+    virtual bool UsesPrices() const = 0;
+    // The user field definitions of a custom collection.
+    virtual int GetFieldDefinitionCount() const = 0;
+    // Whether the root container's custom-field settings show at least one field.
+    virtual bool HasShownRootCustomFields() const = 0;
+    // The title of the field the statistics by field are about.
+    virtual wxString GetStatisticsFieldTitle() const = 0;
+};
+
+// The fields every item of a built-in collection kind has; the custom kind (8) and unknown kinds
+// have none of them built in (a custom collection has them through its field definitions).
+struct BuiltInKindFields
+{
+    bool year = false;
+    bool country = false;
+    bool currency = false;
+    bool quality = false;
+};
+BuiltInKindFields GetBuiltInKindFields(uint8_t collectionKind);
+
+// The source the one-argument node-kind functions read: the active one, else an empty coin
+// collection without containers.
+const ICollectionTreeSource& GetActiveTreeSource();
+// Set by the document while it is open; null when none is.
+void SetActiveTreeSource(const ICollectionTreeSource* source);
+bool HasActiveTreeSource();
+
+} // namespace vr

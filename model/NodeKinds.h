@@ -1,0 +1,103 @@
+#pragma once
+// The node kinds: one byte naming the selected node of the collection tree, which decides what
+// the list shows. Their numbers, place in the tree, names and titles, pictures, which kinds an
+// open collection offers, the walk over the tree order and the kind groups.
+#include "model/CollectionTreeSource.h"
+#include "model/CurrentNodeKind.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+namespace vr {
+
+// NodeKind, kNodeCollection and kNodeGallery come with the selected-node holder.
+constexpr NodeKind kNodeCurrencies = 1;
+constexpr NodeKind kNodeCountries = 2;
+constexpr NodeKind kNodeQualities = 3;
+constexpr NodeKind kNodeStatistics = 4;
+constexpr NodeKind kNodeByCountry = 5;
+constexpr NodeKind kNodeByYear = 6;
+constexpr NodeKind kNodeByCentury = 10;
+constexpr NodeKind kNodeWithoutYear = 12;
+constexpr NodeKind kNodeByIncomeYear = 13;
+constexpr NodeKind kNodeSearchResults = 20;
+constexpr NodeKind kNodeDuplicates = 24;
+constexpr NodeKind kNodeContacts = 28;
+constexpr NodeKind kNodeCommemorative = 29;
+constexpr NodeKind kNodeByContinent = 30;
+constexpr NodeKind kNodeByField = 37;
+constexpr NodeKind kNodeFirstContainer = 43;   // user container 1
+constexpr NodeKind kNodeLastContainer = 92;    // user container 50
+// None, in navigation; as a parent, the top level of the tree.
+constexpr NodeKind kNodeNone = 255;
+// One view-state record and one tree handle per kind 0-92.
+constexpr int kNodeKindCount = 93;
+
+// Interface text ids of the names (12700-12733) and titles (12800-12833).
+constexpr unsigned kIdsNodeNameFirst = 12700;
+constexpr unsigned kIdsNodeTitleFirst = 12800;
+constexpr unsigned kIdsByContinentTitle = 12813;
+constexpr unsigned kIdsByFieldTitle = 12830;
+
+// Pictures of the tree's image list.
+enum NodeImage : int
+{
+    kNodeImageQuality = 0,
+    kNodeImageCountry = 2,
+    kNodeImageGrouping = 3,
+    kNodeImageCurrency = 6,
+    kNodeImageItems = 7,
+    kNodeImageSearch = 8,
+    kNodeImageGallery = 9,
+    kNodeImageStatistics = 10,
+    kNodeImageContact = 11,
+};
+
+// The children of a parent in table order, ending with kNodeNone; null when the parent has none.
+// Under the collection, kNodeFirstContainer stands for all user containers.
+const NodeKind* GetChildOrderTable(NodeKind parent);
+// Whether a kind is one of the built-in kinds 0-42 (22 and 23 are not assigned).
+bool IsBuiltInNodeKind(NodeKind kind);
+// The tree picture of a kind; -1 for kinds that are not assigned or lie above 92.
+int GetNodeKindImage(NodeKind kind);
+// The continent index (0 Africa ... 5 Oceania) of kinds 31-36, else -1.
+int GetNodeKindContinent(NodeKind kind);
+
+// The short name (tree, Items pane) and the long title (information bar); both empty for 22,
+// 23, containers that do not exist and kinds above 92.
+wxString GetNodeKindName(const ICollectionTreeSource& source, NodeKind kind);
+wxString GetNodeKindTitle(const ICollectionTreeSource& source, NodeKind kind);
+// Whether the collection offers the kind.
+bool IsNodeKindVisible(const ICollectionTreeSource& source, NodeKind kind);
+
+// The walk over the tree order: the next kind to place under a parent, or kNodeNone. In
+// container-only mode the top level holds only the collection and the collection only its
+// user containers.
+NodeKind GetFirstChildKind(const ICollectionTreeSource& source, NodeKind parent, bool containerOnly);
+NodeKind GetNextSiblingKind(const ICollectionTreeSource& source, NodeKind parent, NodeKind current,
+                            bool containerOnly);
+NodeKind GetNextTableSibling(const ICollectionTreeSource& source, NodeKind parent, NodeKind current);
+
+// Kinds whose rows are collectibles; a container kind only while its container exists.
+bool IsCollectibleListKind(const ICollectionTreeSource& source, NodeKind kind);
+bool IsCountryKind(NodeKind kind);
+bool IsContinentKind(NodeKind kind);
+bool IsCurrencyKind(NodeKind kind);
+bool IsQualityKind(NodeKind kind);
+bool IsContactKind(NodeKind kind);
+// In none of the country, currency, quality and contact groups.
+bool IsNonReferenceKind(NodeKind kind);
+// Whether the lower pane can be shown for the kind.
+bool HasLowerPane(const ICollectionTreeSource& source, NodeKind kind);
+
+// The same, asked of the active document's collection.
+wxString GetNodeKindName(NodeKind kind);
+wxString GetNodeKindTitle(NodeKind kind);
+bool IsNodeKindVisible(NodeKind kind);
+NodeKind GetFirstChildKind(NodeKind parent, bool containerOnly);
+NodeKind GetNextSiblingKind(NodeKind parent, NodeKind current, bool containerOnly);
+bool IsCollectibleListKind(NodeKind kind);
+bool HasLowerPane(NodeKind kind);
+
+} // namespace vr
