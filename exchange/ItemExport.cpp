@@ -116,7 +116,7 @@ bool IsWrittenFormat(ExportFormat format)
     }
 }
 
-CCollectible* AsCollectible(CCatalogItem* item)
+CCollectible* AsCollectibleItem(CCatalogItem* item)
 {
     return item && item->GetKind() == kItemCollectible ? dynamic_cast<CCollectible*>(item) : nullptr;
 }
@@ -147,7 +147,7 @@ void ClearUnusedIncludeFlags(const CItemList& items, CExportOptions& options)
     for (CCatalogItem* entry : items) {
         if (options.AreAllIncludeFlagsSet())
             break;
-        const CCollectible* item = AsCollectible(entry);
+        const CCollectible* item = AsCollectibleItem(entry);
         if (!item)
             continue;
         mark(ExportInclude::Duplicates, item->GetDuplicates() != 0);
@@ -174,7 +174,7 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
     WritePreamble(file, options, title);
     bool headerWritten = false;
     for (CCatalogItem* entry : items) {
-        if (CCollectible* item = AsCollectible(entry)) {
+        if (CCollectible* item = AsCollectibleItem(entry)) {
             // the first collectible writes the header, so every row has its columns named
             if (!headerWritten) {
                 options.headerRow = true;

@@ -9,7 +9,7 @@
 #include "base/XmlWriter.h"
 #include "model/ItemImages.h"
 #include "model/ColumnIds.h"
-#include "model/DocumentAccess.h"
+#include "kinds/CollectionFacts.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
@@ -52,34 +52,6 @@ wxString UnsignedOrEmpty(uint32_t value) { return value == 0 ? wxString() : Unsi
 
 // A caption from an interface text: "&" and ":" removed, trimmed.
 wxString CleanCaption(unsigned textId) { return CleanLabelText(CLangString(textId).GetText()); }
-
-// What the base asks of the open collection; without one, a built-in kind with every field.
-struct CollectionFacts
-{
-    bool builtIn = true;
-    bool quality = true;
-    bool countries = true;
-    bool currencies = true;
-    bool year = true;
-    bool prices = true;
-    bool statuses = true;
-    const CCustomFieldSettings* rootFields = nullptr;
-
-    CollectionFacts()
-    {
-        ICollectionAccess* doc = GetActiveDocument();
-        if (!doc)
-            return;
-        builtIn = doc->GetCollectionKind() != kCollectionCustom;
-        quality = doc->HasQuality();
-        countries = doc->HasCountries();
-        currencies = doc->HasCurrencies();
-        year = doc->HasYear();
-        prices = doc->ArePricesUsed();
-        statuses = doc->AreStatusesUsed();
-        rootFields = doc->GetRootFieldSettings();
-    }
-};
 
 // The entry of a reference list named exactly so; null without a document, list or name.
 template <class List>
@@ -343,7 +315,7 @@ void CCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 
 void CCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
 {
-    const CollectionFacts facts;
+    const CCollectionFacts facts;
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnTitle), GetTitle());
     CCatalogItem::GetPropertyPairs(names, values, showEmpty);
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnIncome), m_income.Format());

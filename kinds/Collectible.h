@@ -10,6 +10,7 @@
 // the custom kind keeps them among its typed user fields.
 #include "base/ExportOptions.h"
 #include "model/CatalogItem.h"
+#include "model/CollectibleAccess.h"
 #include "model/CurrentNodeKind.h"
 #include "model/ItemDate.h"
 #include "model/ItemPrices.h"
@@ -37,7 +38,7 @@ constexpr unsigned kIdsPurchaseComments = 13531; // "Purchasing co&mments:"
 constexpr unsigned kIdsIncomeDate = 13538;       // "Income &date:"
 constexpr unsigned kIdsIncomeFrom = 13539;       // "Income &from:"
 
-class CCollectible : public CCatalogItem, public IReferenceTexts
+class CCollectible : public CCatalogItem, public IReferenceTexts, public ICollectibleAccess
 {
 public:
     // Index 1, no prices, no year, income today, empty texts and status.
@@ -78,20 +79,21 @@ public:
     // for the SQL dump, whose rows the kinds build.
     virtual void WriteExportRow(CTextSink& file, CExportOptions& options);
     // The face value; 0.0 for kinds without one.
-    virtual double GetNominal() const { return 0.0; }
+    double GetNominal() const override { return 0.0; }
     // The field descriptors of the base; the counter is passed along untouched.
-    virtual void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter);
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
     // Fills the item from an item element; always true.
     virtual bool ReadXmlItem(const wxXmlNode* item);
-    // Parses an item document and reads its first "ITEM" under "Collection"; false when the
-    // text does not parse or has no such element.
-    virtual bool LoadFromXml(const wxString& text);
-    virtual wxString GetQuality() const { return m_quality; }
-    virtual wxString GetCountry() const { return m_country; }
-    virtual wxString GetCurrency() const { return m_currency; }
+    // Parses an item document and reads its first "ITEM" under "Collection" onto this item: a
+    // list the document carries (pictures, links, status) replaces the item's, what it leaves
+    // out stays. False when the text does not parse or has no such element.
+    bool LoadFromXml(const wxString& text) override;
+    wxString GetQuality() const override { return m_quality; }
+    wxString GetCountry() const override { return m_country; }
+    wxString GetCurrency() const override { return m_currency; }
     virtual void SetQuality(const wxString& quality) { m_quality = quality; }
-    virtual bool IsYearSet() const { return m_year.IsSet(); }
-    virtual int32_t GetYearValue() const { return m_year.GetYear(); }
+    bool IsYearSet() const override { return m_year.IsSet(); }
+    int GetYearValue() const override { return m_year.GetYear(); }
     virtual void SetYearText(const wxString& text) { m_year.SetText(text); }
     virtual void SetYear(int32_t year) { m_year.Set(year); }
     virtual void SetYearFlag(bool set);
@@ -106,14 +108,14 @@ public:
 
     // --- fields
 
-    const CWebId& GetWebId() const { return m_webId; }
+    const CWebId& GetWebId() const override { return m_webId; }
     CWebId& GetWebId() { return m_webId; }
-    uint32_t GetIndex() const { return m_index; }
+    uint32_t GetIndex() const override { return m_index; }
     void SetIndex(uint32_t index) { m_index = index; }
-    uint32_t GetDuplicates() const { return m_duplicates; }
+    uint32_t GetDuplicates() const override { return m_duplicates; }
     void SetDuplicates(uint32_t duplicates) { m_duplicates = duplicates; }
-    float GetPrice() const { return m_prices.GetPrice(); }
-    float GetCatalogPrice() const { return m_prices.GetCatalogPrice(); }
+    float GetPrice() const override { return m_prices.GetPrice(); }
+    float GetCatalogPrice() const override { return m_prices.GetCatalogPrice(); }
     void SetPrice(float price) { m_prices.SetPrice(price); }
     void SetCatalogPrice(float value) { m_prices.SetCatalogPrice(value); }
     bool HasPrice() const { return m_prices.HasPrice(); }
@@ -123,7 +125,7 @@ public:
     const CItemPrices& GetPrices() const { return m_prices; }
     const wxString& GetStorage() const { return m_storage; }
     void SetStorage(const wxString& storage) { m_storage = storage; }
-    const wxString& GetDonator() const { return m_donator; }
+    wxString GetDonator() const override { return m_donator; }
     void SetDonator(const wxString& donator) { m_donator = donator; }
     const wxString& GetExternalIndex() const { return m_externalIndex; }
     void SetExternalIndex(const wxString& index) { m_externalIndex = index; }

@@ -5,39 +5,12 @@
 #include "model/ItemImages.h"
 #include "kinds/ExportCells.h"
 #include "kinds/SqlDump.h"
-#include "model/DocumentAccess.h"
+#include "kinds/CollectionFacts.h"
 #include "model/ItemList.h"
 
 namespace vr {
 
 namespace {
-
-// What the header and the rows ask of the open collection; without one, a built-in kind with
-// every field and no custom-field settings.
-struct ExportFacts
-{
-    bool builtIn = true;
-    bool quality = true;
-    bool countries = true;
-    bool currencies = true;
-    bool year = true;
-    bool prices = true;
-    const CCustomFieldSettings* rootFields = nullptr;
-
-    ExportFacts()
-    {
-        ICollectionAccess* doc = GetActiveDocument();
-        if (!doc)
-            return;
-        builtIn = doc->GetCollectionKind() != kCollectionCustom;
-        quality = doc->HasQuality();
-        countries = doc->HasCountries();
-        currencies = doc->HasCurrencies();
-        year = doc->HasYear();
-        prices = doc->ArePricesUsed();
-        rootFields = doc->GetRootFieldSettings();
-    }
-};
 
 bool HasTableCells(ExportFormat format)
 {
@@ -66,7 +39,7 @@ void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
     if (!HasTableCells(options.GetFormat()))
         return;
-    const ExportFacts facts;
+    const CCollectionFacts facts;
     const auto caption = [&](const wxChar* text, bool include = true) {
         WriteExportTextCell(file, options, wxString(), text, include);
     };
@@ -117,7 +90,7 @@ void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
     const ExportFormat format = options.GetFormat();
     if (format == ExportFormat::Sql)
         return;
-    const ExportFacts facts;
+    const CCollectionFacts facts;
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
 
     // the item document names its item, so a reader can show what it read

@@ -7,10 +7,10 @@
 #include "base/XmlWriter.h"
 #include "model/ItemImages.h"
 #include "kinds/ExportCells.h"
-#include "kinds/SubmitRecord.h"
 #include "model/ColumnIds.h"
-#include "model/DocumentAccess.h"
+#include "kinds/CollectionFacts.h"
 #include "model/ReferenceEntries.h"
+#include "model/SubmitRecord.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -85,37 +85,35 @@ bool CCollectible::BuildItemXml(wxString& xml, CExportOptions& options, bool ste
 
 bool CCollectible::BuildItemSubmitRecord(CSubmitRecord& record)
 {
-    record.url = GetWebId().GetId();
-    record.title = GetDisplayTitle();
+    record.SetUrl(GetWebId().GetId());
+    record.SetTitle(GetDisplayTitle());
     CExportOptions options = MakeWebAccountXmlOptions();
     wxString xml;
     if (!BuildItemXml(xml, options, false))
         return false;
-    record.xml = xml;
+    record.SetXml(xml);
     const wxScopedCharBuffer bytes = xml.utf8_str();
-    record.crc = static_cast<uint32_t>(
-        crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.length()));
-    record.needsSubmit = 0;
+    record.SetCrc(static_cast<uint32_t>(
+        crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.length())));
+    record.SetNeedsSubmit(false);
     return true;
 }
 
 void CCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
 {
-    const ICollectionAccess* doc = GetActiveDocument();
-    const bool builtIn = !doc || doc->GetCollectionKind() != kCollectionCustom;
-    const bool prices = !doc || doc->ArePricesUsed();
+    const CCollectionFacts facts;
     const auto field = [&](const wxChar* tag, const wxChar* type, unsigned column) {
         WriteFieldDescriptor(file, options, tag, type, GetColumnCaption(column));
     };
-    if (!doc || doc->HasQuality())
+    if (facts.quality)
         field(wxS("Quality"), wxS("quality"), kColumnQuality);
-    if (builtIn && (!doc || doc->HasCountries()))
+    if (facts.builtIn && facts.countries)
         field(wxS("Country"), wxS("country"), kColumnCountry);
-    if (builtIn && (!doc || doc->HasCurrencies()))
+    if (facts.builtIn && facts.currencies)
         field(wxS("Currency"), wxS("currency"), kColumnCurrency);
-    if (prices)
+    if (facts.prices)
         field(wxS("CatalogPrice"), wxS("number"), kColumnCatalogPrice);
-    if (!doc || doc->HasYear())
+    if (facts.year)
         field(wxS("Year"), wxS("number"), kColumnYear);
     field(wxS("Comments"), wxS("text"), kColumnComments);
     if (!options.fullFieldSet)
@@ -126,7 +124,7 @@ void CCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int&
     field(wxS("Income"), wxS("date"), kColumnIncome);
     field(wxS("Storage"), wxS("string"), kColumnStorage);
     field(wxS("Donator"), wxS("contact"), kColumnDonator);
-    if (prices) {
+    if (facts.prices) {
         field(wxS("Price"), wxS("number"), kColumnPrice);
         WriteFieldDescriptorText(file, options, wxS("BuyComments"), wxS("text"),
                                  GetColumnCaption(kColumnPrice) + wxS(": ") + GetColumnCaption(kColumnComments));
@@ -202,9 +200,22 @@ bool CCollectible::LoadFromXml(const wxString& text)
     const wxXmlNode* root = document.GetRoot();
     if (!root || !IsNamed(root, wxS("Collection")))
         return false;
-    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
-        if (IsNamed(child, wxS("ITEM")) && ReadXmlItem(child))
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+        if (!IsNamed(child, wxS("ITEM")))
+            continue;
+        // the document's lists take the place of the item's, so an item read onto a copy of
+        // itself does not hold its pictures, links and history twice
+        for (const wxXmlNode* list = child->GetChildren(); list; list = list->GetNext()) {
+            if (IsNamed(list, wxS("Images")))
+                GetImages().RemoveAll();
+            else if (IsNamed(list, wxS("Links")))
+                GetLinks().RemoveAll();
+            else if (IsNamed(list, wxS("ItemStatus")))
+                m_status = CItemStatus();
+        }
+        if (ReadXmlItem(child))
             return true;
+    }
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "model/DocumentAccess.h"
 
+#include "model/CollectionKind.h"
+
 #include <wx/wxcrt.h>
 
 namespace vr {
@@ -28,9 +30,9 @@ bool KindHasCurrencies(uint8_t kind) { return kind <= 1 || kind == 3; }
 bool KindHasQuality(uint8_t kind) { return kind <= 7; }
 bool KindHasYear(uint8_t kind) { return kind <= 7 && kind != 5; }
 
-bool ICollectionAccess::HasCountries() const { return KindHasCountries(GetCollectionKind()); }
-bool ICollectionAccess::HasCurrencies() const { return KindHasCurrencies(GetCollectionKind()); }
-bool ICollectionAccess::HasQuality() const { return KindHasQuality(GetCollectionKind()); }
-bool ICollectionAccess::HasYear() const { return KindHasYear(GetCollectionKind()); }
+bool ICollectionAccess::HasCountries() const { return KindHasCountries(GetCurrentCollectionKind()); }
+bool ICollectionAccess::HasCurrencies() const { return KindHasCurrencies(GetCurrentCollectionKind()); }
+bool ICollectionAccess::HasQuality() const { return KindHasQuality(GetCurrentCollectionKind()); }
+bool ICollectionAccess::HasYear() const { return KindHasYear(GetCurrentCollectionKind()); }
 
 } // namespace vr

@@ -47,11 +47,9 @@ public:
     // The item noun of the collection, singular or plural, first letter upper- or lower-cased.
     virtual wxString GetItemTitle(bool upper, bool singular) const;
 
-    // --- what collectibles ask of their collection besides. The defaults answer for a coin
-    // collection with every field and prices and statuses in use.
+    // --- what collectibles ask of their collection besides. The defaults answer for the open
+    // collection kind with prices and statuses in use.
 
-    // The collection kind: 0 coin ... 7 medal, 8 custom.
-    virtual uint8_t GetCollectionKind() const { return 0; }
     // Whether the collection's items have these fields (for the custom kind: a user field of
     // that type). The defaults follow the built-in kinds.
     virtual bool HasCountries() const;
@@ -75,7 +73,6 @@ bool KindHasCountries(uint8_t kind);
 bool KindHasCurrencies(uint8_t kind);
 bool KindHasQuality(uint8_t kind);
 bool KindHasYear(uint8_t kind);
-constexpr uint8_t kCollectionCustom = 8;
 
 // Update hints catalogue objects send.
 constexpr int kHintItemChanged = 202;

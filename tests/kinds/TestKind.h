@@ -6,6 +6,7 @@
 #include "kinds/Collectible.h"
 #include "kinds/ExportCells.h"
 #include "kinds/SqlDump.h"
+#include "model/CollectionKind.h"
 #include "model/CurrentNodeKind.h"
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
@@ -133,7 +134,13 @@ class TestKindCollection : public vr::ICollectionAccess
 {
 public:
     TestKindCollection() { vr::SetActiveDocument(this); }
-    ~TestKindCollection() override { vr::SetActiveDocument(nullptr); }
+    ~TestKindCollection() override
+    {
+        vr::SetActiveDocument(nullptr);
+        vr::SetCurrentCollectionKind(vr::kKindCoin);
+    }
+    // The open collection kind is the program's, not the collection's.
+    void SetKind(vr::CollectionKind kind) { vr::SetCurrentCollectionKind(kind); }
     TestKindCollection(const TestKindCollection&) = delete;
     TestKindCollection& operator=(const TestKindCollection&) = delete;
 
@@ -158,7 +165,6 @@ public:
     const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
     void UpdateViews(int hint) override { hints.push_back(hint); }
 
-    uint8_t GetCollectionKind() const override { return kind; }
     bool HasCountries() const override { return hasCountries; }
     bool HasCurrencies() const override { return hasCurrencies; }
     bool HasQuality() const override { return hasQuality; }
@@ -210,7 +216,6 @@ public:
     vr::CCountryList countries;
     vr::CQualityList qualities;
     vr::CContactList contacts;
-    uint8_t kind = 0;
     bool hasCountries = true, hasCurrencies = true, hasQuality = true, hasYear = true, prices = true,
          statuses = true;
     wxString titleTemplate = wxS("#[index] [title]");

@@ -3,7 +3,7 @@
 #include "base/TextSink.h"
 #include "base/VersionInfo.h"
 #include "base/XmlWriter.h"
-#include "kinds/SubmitRecord.h"
+#include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
@@ -141,7 +141,7 @@ TEST(CollectibleExport, HeaderAndRowsHaveTheSameCells)
          }},
         {"custom kind without quality and year",
          [](TestKindCollection& c) {
-             c.kind = kCollectionCustom;
+             c.SetKind(kKindCustom);
              c.hasQuality = false;
              c.hasYear = false;
          }},
@@ -191,7 +191,7 @@ TEST(CollectibleExport, HeaderCaptionsFollowTheCollection)
     EXPECT_NE(Export(ExportFormat::HtmlWithPictures, {&item}).find("<th nowrap>Images</th>"), std::string::npos);
 
     collection.prices = false;
-    collection.kind = kCollectionCustom;
+    collection.SetKind(kKindCustom);
     const std::string some = Export(ExportFormat::Html, {&item});
     for (const char* caption : {"CatalogPrice", "Price", "BuyComments", "Country", "Currency"})
         EXPECT_EQ(some.find(std::string("<th nowrap>") + caption + "</th>"), std::string::npos) << caption;

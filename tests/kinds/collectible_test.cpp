@@ -267,7 +267,7 @@ TEST(CollectibleSummary, LinesAndPairs)
     EXPECT_EQ(values[static_cast<size_t>(country - names.begin())],
               wxS("<a href=\"vr:open_country:A&amp;B\">A&amp;B</a>"));
     // the custom kind shows its own country pair, not the base's
-    collection.kind = kCollectionCustom;
+    collection.SetKind(kKindCustom);
     names.clear();
     values.clear();
     plain.GetPropertyPairs(names, values, true);

@@ -1,6 +1,8 @@
 // The item document: written byte for byte, read back with names in any letter case, its CRC.
 #include "base/TextSink.h"
-#include "kinds/SubmitRecord.h"
+#include "model/CollectibleFactory.h"
+#include "model/Container.h"
+#include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
@@ -109,24 +111,19 @@ TEST(ItemDocument, SubmitRecordOfTheWebAccount)
     Fill(item);
     CSubmitRecord record;
     ASSERT_TRUE(item.BuildItemSubmitRecord(record));
-    EXPECT_EQ(Utf8(record.xml), kWebDocument);
-    EXPECT_EQ(record.url, wxS("a-b"));
-    EXPECT_EQ(record.title, wxS("#3 A & B"));
-    EXPECT_EQ(record.crc, Crc(kWebDocument));
-    EXPECT_EQ(record.needsSubmit, 0);
+    EXPECT_EQ(Utf8(record.GetXml()), kWebDocument);
+    EXPECT_EQ(record.GetUrl(), wxS("a-b"));
+    EXPECT_EQ(record.GetTitle(), wxS("#3 A & B"));
+    EXPECT_EQ(record.GetCrc(), Crc(kWebDocument));
+    EXPECT_FALSE(record.NeedsSubmit());
 
     // the same item gives the same CRC; one character more in any field changes it
     CSubmitRecord again;
     ASSERT_TRUE(item.BuildItemSubmitRecord(again));
-    EXPECT_EQ(again.crc, record.crc);
+    EXPECT_EQ(again.GetCrc(), record.GetCrc());
     item.SetStorage(wxS("x"));
     ASSERT_TRUE(item.BuildItemSubmitRecord(again));
-    EXPECT_NE(again.crc, record.crc);
-
-    record.Reset();
-    EXPECT_TRUE(record.xml.empty() && record.url.empty() && record.title.empty());
-    EXPECT_EQ(record.crc, 0u);
-    EXPECT_EQ(record.needsSubmit, 1);
+    EXPECT_NE(again.GetCrc(), record.GetCrc());
 }
 
 TEST(ItemDocument, WrittenAndReadBack)
@@ -255,10 +252,49 @@ TEST(ItemDocument, FieldDescriptors)
     EXPECT_EQ(counter, 0);
 
     // a custom collection without prices: no country, currency or price descriptors
-    collection.kind = kCollectionCustom;
+    collection.SetKind(kKindCustom);
     collection.prices = false;
     sink.Clear();
     item.WriteStructure(sink, options, counter);
     for (const char* tag : {"Country", "Currency", "CatalogPrice", "<Tag>Price", "BuyComments"})
         EXPECT_EQ(sink.Bytes().find(tag), std::string::npos) << tag;
+}
+
+TEST(ItemDocument, ReadOntoACopyOfTheItemItself)
+{
+    TestKindCollection collection;
+    const CollectibleFactory before =
+        SetCollectibleFactory([](CollectionKind) -> CCatalogItem* { return new TestKind; });
+    CContainer container(true);
+    auto* item = new TestKind(wxS("old"));
+    Fill(*item);
+    item->GetStatus().AddChange(CStatusHistoryEntry(wxS("Sold"), wxS("Bob"), wxS("c"), CItemDate(2020, 1, 2)));
+    CItemImage picture;
+    picture.SetTitle(wxS("Face"));
+    picture.SetData({1, 2, 3}, kPicturePng);
+    item->GetImages().Add(picture);
+    CAttachment attachment;
+    attachment.SetUrl(wxS("/home/ann/doc.pdf"));
+    item->GetAttachments().AddUnique(attachment);
+    container.Add(item);
+
+    CExportOptions options = CCollectible::MakePluginXmlOptions();
+    wxString xml;
+    ASSERT_TRUE(item->BuildItemXml(xml, options, false));
+    xml.Replace(wxS("<Storage />"), wxS("<Storage>shelf</Storage>"));
+    auto* replaced = dynamic_cast<TestKind*>(container.ReplaceFromXml(item, xml));
+    SetCollectibleFactory(before);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(replaced->GetStorage(), wxS("shelf"));
+    // the lists the document carries are not doubled; what it leaves out stays
+    EXPECT_EQ(replaced->GetLinks().GetCount(), 1u);
+    EXPECT_EQ(replaced->GetStatus().GetHistory().size(), 1u);
+    EXPECT_EQ(replaced->GetImages().GetCount(), 1u);
+    EXPECT_EQ(replaced->GetAttachments().GetCount(), 1u);
+    EXPECT_EQ(replaced->GetWebId().GetId(), wxS("a-b"));
+    EXPECT_EQ(container.GetAt(0), replaced);
+
+    // a document that is no item document changes nothing
+    EXPECT_EQ(container.ReplaceFromXml(replaced, wxS("<Collection/>")), nullptr);
+    EXPECT_EQ(container.GetAt(0), replaced);
 }
