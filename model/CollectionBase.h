@@ -65,14 +65,14 @@ public:
     // there is one, else they are destroyed; the last container takes the freed index.
     virtual bool DeleteContainer(int index);
     // The collection title: the root container's name.
-    wxString GetTitle() const;
+    wxString GetTitle() const override;
 
     // --- flat lists, search results and the lists that refer to objects
 
     // Never null.
-    CContainer* GetAllItems() { return &m_allItems; }
+    CContainer* GetAllItems() override { return &m_allItems; }
     const CContainer* GetAllItems() const { return &m_allItems; }
-    CContainer* GetStatisticsItems() { return &m_statisticsItems; }
+    CContainer* GetStatisticsItems() override { return &m_statisticsItems; }
     const CContainer* GetStatisticsItems() const { return &m_statisticsItems; }
     void RebuildAllItems();
     void RebuildStatisticsItems();
@@ -90,10 +90,10 @@ public:
 
     // --- per-kind questions, for the open collection kind
 
-    bool HasCountries() const;
-    bool HasCurrencies() const;
-    bool HasQuality() const;
-    bool HasYear() const;
+    bool HasCountries() const override;
+    bool HasCurrencies() const override;
+    bool HasQuality() const override;
+    bool HasYear() const override;
     // The View-menu command of the kind; 0 for an unknown kind.
     static int GetViewCommandId();
     // Whether a list column applies to the kind; false for every column of an unknown kind.
