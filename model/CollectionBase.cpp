@@ -363,6 +363,31 @@ bool CCollectionBase::LoadRootContainer(CArchive& ar, const wxString& title)
     return ok;
 }
 
+// --- what the collection tree asks
+
+uint8_t CCollectionBase::GetCollectionKind() const
+{
+    return GetCurrentCollectionKind();
+}
+
+wxString CCollectionBase::GetContainerName(int index) const
+{
+    const CContainer* container = GetContainer(index);
+    return container ? container->GetName() : wxString();
+}
+
+wxString CCollectionBase::GetContainerDisplayTitle(int index) const
+{
+    const CContainer* container = GetContainer(index);
+    return container ? container->GetDisplayTitle() : wxString();
+}
+
+bool CCollectionBase::HasShownRootCustomFields() const
+{
+    const CContainer* root = GetFirstContainer();
+    return root && root->HasShownFields();
+}
+
 // --- what containers and catalogue objects ask
 
 CCatalogItem* CCollectionBase::CreateCollectible()
