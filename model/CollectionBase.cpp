@@ -235,6 +235,14 @@ bool CCollectionBase::DeleteCollectible(CCatalogItem* item)
     return m_containers[static_cast<size_t>(index)]->DeleteItem(item);
 }
 
+CCatalogItem* CCollectionBase::ReplaceItemFromXml(CCatalogItem* item, const wxString& xml)
+{
+    const int index = FindContainerOf(item);
+    if (index < 0)
+        return nullptr;
+    return m_containers[static_cast<size_t>(index)]->ReplaceFromXml(item, xml);
+}
+
 // --- per-kind questions
 
 bool CCollectionBase::HasCountries() const

@@ -86,6 +86,9 @@ public:
     // Removes a collectible from its container and destroys it, after every list that refers
     // to it let go of it; false when no container holds it.
     bool DeleteCollectible(CCatalogItem* item);
+    // Replaces a collectible by an item document applied onto a copy of it, in its container
+    // and in every list (CContainer::ReplaceFromXml); null when that fails.
+    CCatalogItem* ReplaceItemFromXml(CCatalogItem* item, const wxString& xml);
 
     // --- per-kind questions, for the open collection kind
 

@@ -36,6 +36,12 @@ public:
         return m_viewStates.at(static_cast<size_t>(nodeKind));
     }
 
+    // The view state of a node kind, or null for kinds without one (above 92).
+    CNodeViewState* FindViewState(int nodeKind)
+    {
+        return nodeKind >= 0 && nodeKind < kNodeKindCount ? &m_viewStates[static_cast<size_t>(nodeKind)] : nullptr;
+    }
+
     // BYTE 2, BYTE 93 and the 93 records. Reads tail versions 2 and 1 (conditions and columns
     // only); records past the 93rd are read and dropped. False for another version or a record
     // that fails; the states read before keep what was read.

@@ -255,7 +255,8 @@ CCatalogItem* CContainer::DuplicateItem(CCatalogItem* source)
 
 CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml)
 {
-    if (!oldItem || Find(oldItem) < 0)
+    // only the owner of an item can replace it
+    if (!oldItem || !IsOwning() || Find(oldItem) < 0)
         return nullptr;
     // Starting from a copy keeps what the document does not carry (attachments, the web id,
     // pictures it leaves out) instead of losing it.
@@ -268,8 +269,7 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     Replace(oldItem, item);
     if (m_owner)
         m_owner->ReplaceItemEverywhere(oldItem, item);
-    if (IsOwning())
-        DestroyCatalogItem(oldItem);
+    DestroyCatalogItem(oldItem);
     return item;
 }
 

@@ -324,8 +324,12 @@ TEST_F(CollectionBaseTest, DeletedObjectsLeaveEveryListThatRefersToThem)
 
     // a replacement takes the old object's place in every list
     CCatalogItem* a = root->GetAt(0);
-    CCatalogItem* a2 = root->ReplaceFromXml(a, wxS("<Collection><ITEM><Title>A</Title></ITEM></Collection>"));
+    const wxString xml = wxS("<Collection><ITEM><Title>A</Title></ITEM></Collection>");
+    EXPECT_EQ(collection->ReplaceItemFromXml(&stranger, xml), nullptr);
+    EXPECT_EQ(collection->GetAllItems()->ReplaceFromXml(a, xml), nullptr); // lists that only refer
+    CCatalogItem* a2 = collection->ReplaceItemFromXml(a, xml);
     ASSERT_NE(a2, nullptr);
+    EXPECT_EQ(root->GetAt(0), a2);
     EXPECT_EQ(rows->GetAt(0), a2);
     EXPECT_EQ(collection->GetAllItems()->GetAt(0), a2);
 

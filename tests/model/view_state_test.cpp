@@ -208,5 +208,8 @@ TEST_F(ViewStateTest, DeletedContainerTakesTheMovedContainersViewState)
     collection.Reset();
     for (int k = 0; k < 93; ++k)
         EXPECT_TRUE(IsReset(collection.GetViewState(k))) << k;
+    EXPECT_EQ(collection.FindViewState(92), &collection.GetViewState(92));
+    EXPECT_EQ(collection.FindViewState(93), nullptr);
+    EXPECT_EQ(collection.FindViewState(255), nullptr);
     EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeCollection);
 }
