@@ -77,7 +77,11 @@ int CountIf(const CItemList& list, Pred pred)
 // Collectibles that name a reference entry, compared exactly.
 int CountNaming(const CItemList& list, ReferenceField field, const wxString& name)
 {
-    return CountIf(list, [&](const ICollectibleAccess& c) { return c.GetReferenceText(field) == name; });
+    int n = 0;
+    for (const CCatalogItem* item : list)
+        if (const IReferenceTexts* texts = AsReferenceTexts(item))
+            n += texts->GetReferenceText(field) == name ? 1 : 0;
+    return n;
 }
 
 // Face values are compared as 4-byte floats, so every value the queries return finds its items.
