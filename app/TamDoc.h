@@ -17,12 +17,17 @@ public:
     // Gives the hint to every view; closing (400) also clears the modified flag.
     void UpdateViews(int hint);
 
-    uint8_t GetCollectionKind() const { return 0; }
+    uint8_t GetCollectionKind() const { return m_collectionKind; }
+    // The kind a new collection is made of.
+    void SetCollectionKind(uint8_t kind) { m_collectionKind = kind; }
     uint8_t GetNodeKind() const { return 0; }
 
 protected:
     bool DoOpenDocument(const wxString& file) override;
     bool DoSaveDocument(const wxString& file) override;
+
+private:
+    uint8_t m_collectionKind = 0;
 };
 
 } // namespace vr

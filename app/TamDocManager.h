@@ -32,6 +32,11 @@ public:
 
 private:
     void SaveFileHistoryToSettings();
+    // A new document: the start-up settings or the new-collection dialog choose its kind, or a
+    // file to open instead.
+    wxDocument* NewDocument(CTamDoc* doc, bool created);
+    // Reads a file into the document; on failure the document is left for the caller to mend.
+    bool OpenInto(CTamDoc* doc, const wxString& path);
 
     wxDocTemplate* m_template = nullptr;
 };
