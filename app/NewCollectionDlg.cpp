@@ -5,6 +5,7 @@
 #include "app/doc/NewCollectionChoice.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "mainwnd/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -163,6 +164,7 @@ CNewCollectionDlg::CNewCollectionDlg(wxWindow* parent)
     top->Add(buttons, 0, wxEXPAND | wxALL, 10);
 
     SetSizerAndFit(top);
+    EnableEnhancedDrag(this);
     SelectKind(m_kind);
     if (wxRadioButton* button = GetKindButton(m_kind))
         button->SetFocus();

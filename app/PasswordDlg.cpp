@@ -2,6 +2,7 @@
 
 #include "app/StartupPictures.h"
 #include "base/LangString.h"
+#include "mainwnd/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -48,6 +49,7 @@ CPasswordDlg::CPasswordDlg(wxWindow* parent, const wxString& caption, const wxSt
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
     SetSizerAndFit(top);
+    EnableEnhancedDrag(this);
     SetMinSize(wxSize(kWidth, -1));
     Fit();
     m_password->SetFocus();
