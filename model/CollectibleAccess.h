@@ -1,7 +1,11 @@
 #pragma once
 // What containers and the collection object ask of a collectible. The collectible kinds live a
 // layer above the catalogue model, so the model reaches them only through this interface, which
-// every collectible class implements beside its CCatalogItem root.
+// every collectible class implements beside its CCatalogItem root. The names of the reference
+// entries it carries (quality grade, country, currency, donator) come through IReferenceTexts,
+// which collectibles implement as well.
+#include "model/ReferenceTexts.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -27,11 +31,6 @@ public:
     // Price paid and catalogue value; 0 means not set.
     virtual float GetPrice() const = 0;
     virtual float GetCatalogPrice() const = 0;
-    // Names of reference entries, compared with entry titles exactly.
-    virtual wxString GetQuality() const = 0;
-    virtual wxString GetCountry() const = 0;
-    virtual wxString GetCurrency() const = 0;
-    virtual wxString GetDonator() const = 0;
     virtual bool IsYearSet() const = 0;
     virtual int GetYearValue() const = 0;
     // The in-circulation flag of coins and banknotes.
@@ -57,5 +56,7 @@ public:
 // The collectible side of a catalogue object; null for null, reference entries and other rows.
 ICollectibleAccess* AsCollectible(CCatalogItem* item);
 const ICollectibleAccess* AsCollectible(const CCatalogItem* item);
+// The reference texts of a collectible; null for objects without them.
+const IReferenceTexts* AsReferenceTexts(const CCatalogItem* item);
 
 } // namespace vr

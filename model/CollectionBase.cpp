@@ -235,6 +235,14 @@ bool CCollectionBase::DeleteCollectible(CCatalogItem* item)
     return m_containers[static_cast<size_t>(index)]->DeleteItem(item);
 }
 
+CCatalogItem* CCollectionBase::ReplaceItemFromXml(CCatalogItem* item, const wxString& xml)
+{
+    const int index = FindContainerOf(item);
+    if (index < 0)
+        return nullptr;
+    return m_containers[static_cast<size_t>(index)]->ReplaceFromXml(item, xml);
+}
+
 // --- per-kind questions
 
 bool CCollectionBase::HasCountries() const
@@ -361,6 +369,31 @@ bool CCollectionBase::LoadRootContainer(CArchive& ar, const wxString& title)
     RebuildAllItems();
     RebuildStatisticsItems();
     return ok;
+}
+
+// --- what the collection tree asks
+
+uint8_t CCollectionBase::GetCollectionKind() const
+{
+    return GetCurrentCollectionKind();
+}
+
+wxString CCollectionBase::GetContainerName(int index) const
+{
+    const CContainer* container = GetContainer(index);
+    return container ? container->GetName() : wxString();
+}
+
+wxString CCollectionBase::GetContainerDisplayTitle(int index) const
+{
+    const CContainer* container = GetContainer(index);
+    return container ? container->GetDisplayTitle() : wxString();
+}
+
+bool CCollectionBase::HasShownRootCustomFields() const
+{
+    const CContainer* root = GetFirstContainer();
+    return root && root->HasShownFields();
 }
 
 // --- what containers and catalogue objects ask

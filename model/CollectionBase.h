@@ -8,6 +8,7 @@
 #include "model/DocumentAccess.h"
 #include "model/FieldDef.h"
 #include "model/ItemHolders.h"
+#include "model/NodeKinds.h"
 
 #include <wx/string.h>
 
@@ -21,12 +22,10 @@ class CArchive;
 class CCatalogItem;
 class CCustomFieldSettings;
 
-// Node kinds of the user containers: container i (from 1) is node kind 42 + i, up to 92.
-constexpr int kFirstContainerNode = 43;
-constexpr int kLastContainerNode = 92;
-constexpr int kMaxUserContainers = kLastContainerNode - kFirstContainerNode + 1; // 50
+// User container i (from 1) is node kind 42 + i, up to 92: 50 of them have a node kind.
+constexpr int kMaxUserContainers = kNodeLastContainer - kNodeFirstContainer + 1;
 
-class CCollectionBase : public ICollectionAccess, public IContainerOwner
+class CCollectionBase : public ICollectionAccess, public IContainerOwner, public ICollectionTreeSource
 {
 public:
     CCollectionBase();
@@ -47,7 +46,7 @@ public:
     // Element 0 or null; never makes one.
     CContainer* GetFirstContainer() const;
     CCustomFieldSettings* GetFirstContainerFieldSettings() const;
-    int GetContainerCount() const { return static_cast<int>(m_containers.size()); }
+    int GetContainerCount() const override { return static_cast<int>(m_containers.size()); }
     int GetLastContainerIndex() const { return m_containers.empty() ? 0 : GetContainerCount() - 1; }
     // Null outside 0 .. count - 1.
     CContainer* GetContainer(int index) const;
@@ -87,6 +86,9 @@ public:
     // Removes a collectible from its container and destroys it, after every list that refers
     // to it let go of it; false when no container holds it.
     bool DeleteCollectible(CCatalogItem* item);
+    // Replaces a collectible by an item document applied onto a copy of it, in its container
+    // and in every list (CContainer::ReplaceFromXml); null when that fails.
+    CCatalogItem* ReplaceItemFromXml(CCatalogItem* item, const wxString& xml);
 
     // --- per-kind questions, for the open collection kind
 
@@ -125,6 +127,15 @@ public:
     void ForgetItems(std::span<CCatalogItem* const> items) override;
     void ReplaceItemEverywhere(const CCatalogItem* oldItem, CCatalogItem* newItem) override;
     void GetItemNouns(wxString& singular, wxString& plural, wxString& titleTemplate) const override;
+
+    // --- what the collection tree asks (ICollectionTreeSource), this level's part
+
+    uint8_t GetCollectionKind() const override;
+    // Empty for an index without a container.
+    wxString GetContainerName(int index) const override;
+    wxString GetContainerDisplayTitle(int index) const override;
+    int GetFieldDefinitionCount() const override { return static_cast<int>(m_fieldDefs.GetCount()); }
+    bool HasShownRootCustomFields() const override;
 
     // --- what catalogue objects ask (ICollectionAccess), this level's part
 

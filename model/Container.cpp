@@ -74,6 +74,16 @@ int CountIf(const CItemList& list, Pred pred)
     return n;
 }
 
+// Collectibles that name a reference entry, compared exactly.
+int CountNaming(const CItemList& list, ReferenceField field, const wxString& name)
+{
+    int n = 0;
+    for (const CCatalogItem* item : list)
+        if (const IReferenceTexts* texts = AsReferenceTexts(item))
+            n += texts->GetReferenceText(field) == name ? 1 : 0;
+    return n;
+}
+
 // Face values are compared as 4-byte floats, so every value the queries return finds its items.
 float NominalOf(const ICollectibleAccess& c) { return static_cast<float>(c.GetNominal()); }
 float PriceOf(const ICollectibleAccess& c) { return c.GetPrice(); }
@@ -249,7 +259,8 @@ CCatalogItem* CContainer::DuplicateItem(CCatalogItem* source)
 
 CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml)
 {
-    if (!oldItem || Find(oldItem) < 0)
+    // only the owner of an item can replace it
+    if (!oldItem || !IsOwning() || Find(oldItem) < 0)
         return nullptr;
     // Starting from a copy keeps what the document does not carry (attachments, the web id,
     // pictures it leaves out) instead of losing it.
@@ -262,8 +273,7 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     Replace(oldItem, item);
     if (m_owner)
         m_owner->ReplaceItemEverywhere(oldItem, item);
-    if (IsOwning())
-        DestroyCatalogItem(oldItem);
+    DestroyCatalogItem(oldItem);
     return item;
 }
 
@@ -325,7 +335,7 @@ uint32_t CContainer::GetNextIndex() const
 
 int CContainer::CountWithCountry(const wxString& name) const
 {
-    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetCountry() == name; });
+    return CountNaming(*this, ReferenceField::Country, name);
 }
 
 bool CContainer::HasWithCountry(const wxString& name) const
@@ -335,7 +345,7 @@ bool CContainer::HasWithCountry(const wxString& name) const
 
 int CContainer::CountWithCurrency(const wxString& name) const
 {
-    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetCurrency() == name; });
+    return CountNaming(*this, ReferenceField::Currency, name);
 }
 
 bool CContainer::HasWithCurrency(const wxString& name) const
@@ -345,7 +355,7 @@ bool CContainer::HasWithCurrency(const wxString& name) const
 
 int CContainer::CountWithQuality(const wxString& name) const
 {
-    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetQuality() == name; });
+    return CountNaming(*this, ReferenceField::Quality, name);
 }
 
 bool CContainer::HasWithQuality(const wxString& name) const
@@ -355,7 +365,7 @@ bool CContainer::HasWithQuality(const wxString& name) const
 
 int CContainer::CountWithDonator(const wxString& name) const
 {
-    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetDonator() == name; });
+    return CountNaming(*this, ReferenceField::Donator, name);
 }
 
 bool CContainer::HasWithDonator(const wxString& name) const
@@ -529,9 +539,9 @@ bool CContainer::BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8,
     WriteXmlOpenTag(file, wxS("Collectibles"), options);
     for (const CSubmitRecord& record : items) {
         WriteXmlOpenTag(file, wxS("Item"), options);
-        WriteXmlElement(file, wxS("Title"), record.GetTitle(), options);
-        WriteXmlElement(file, wxS("URL"), record.GetUrl(), options);
-        WriteXmlElementULong(file, wxS("CRC"), record.GetCrc(), options);
+        WriteXmlElement(file, wxS("Title"), record.title, options);
+        WriteXmlElement(file, wxS("URL"), record.url, options);
+        WriteXmlElementULong(file, wxS("CRC"), record.crc, options);
         WriteXmlCloseTag(file, wxS("Item"), options);
     }
     WriteXmlCloseTag(file, wxS("Collectibles"), options);
@@ -547,12 +557,12 @@ bool CContainer::BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8,
 bool CContainer::FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items) const
 {
     record.Reset();
-    record.SetUrl(m_webId.GetId());
-    record.SetTitle(m_name);
+    record.url = m_webId.GetId();
+    record.title = m_name;
     wxString xml;
     if (!BuildSyncXml(xml, true, true, items))
         return false;
-    record.SetXml(xml);
+    record.xml = xml;
     return true;
 }
 

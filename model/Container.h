@@ -97,7 +97,8 @@ public:
     // The item's replacement by an item document (a plug-in's result, a synchronised item): a
     // copy of the old item with the document applied onto it, so that what the document does not
     // carry stays. The copy takes the old item's place everywhere and the old item is destroyed.
-    // Null, with nothing changed, when the old item is not here or the document does not apply.
+    // Null, with nothing changed, when the old item is not owned here or the document does not
+    // apply.
     CCatalogItem* ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml);
     // A new collectible from an import row's cells, cell i set through SetColumnText with column
     // id i (ids 0, -1 and the preview's 31000-31499 skipped, as are empty cells); appended when

@@ -1,6 +1,7 @@
 #pragma once
-// One unit of web-account synchronisation: an item or the collection as XML, with its address
-// on the account, its title, the server's reply and the checksum of the XML.
+// One unit of the web account's synchronisation: an item's or the collection's document, its
+// address and title, the server's reply, the CRC-32 of the document and whether it still has to
+// be sent.
 #include <wx/string.h>
 
 #include <cstdint>
@@ -10,31 +11,23 @@ namespace vr {
 class CSubmitRecord
 {
 public:
-    CSubmitRecord() = default;
+    // Empty texts, CRC 0, still to be sent.
+    void Reset()
+    {
+        xml.clear();
+        url.clear();
+        title.clear();
+        reply.clear();
+        crc = 0;
+        needsSubmit = 1;
+    }
 
-    const wxString& GetXml() const { return m_xml; }
-    void SetXml(const wxString& xml) { m_xml = xml; }
-    const wxString& GetUrl() const { return m_url; }
-    void SetUrl(const wxString& url) { m_url = url; }
-    const wxString& GetTitle() const { return m_title; }
-    void SetTitle(const wxString& title) { m_title = title; }
-    const wxString& GetReply() const { return m_reply; }
-    void SetReply(const wxString& reply) { m_reply = reply; }
-    uint32_t GetCrc() const { return m_crc; }
-    void SetCrc(uint32_t crc) { m_crc = crc; }
-    bool NeedsSubmit() const { return m_needsSubmit; }
-    void SetNeedsSubmit(bool on) { m_needsSubmit = on; }
-
-    // Empty texts, checksum 0, to be submitted.
-    void Reset() { *this = CSubmitRecord(); }
-
-private:
-    wxString m_xml;
-    wxString m_url;
-    wxString m_title;
-    wxString m_reply;
-    uint32_t m_crc = 0;
-    bool m_needsSubmit = true;
+    wxString xml;
+    wxString url;
+    wxString title;
+    wxString reply;
+    uint32_t crc = 0;
+    uint8_t needsSubmit = 1;
 };
 
 } // namespace vr

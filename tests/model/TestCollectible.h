@@ -21,7 +21,7 @@
 
 namespace vrtest {
 
-class TestCollectible : public vr::CCatalogItem, public vr::ICollectibleAccess
+class TestCollectible : public vr::CCatalogItem, public vr::ICollectibleAccess, public vr::IReferenceTexts
 {
 public:
     static constexpr uint8_t kVersion = 1;
@@ -95,10 +95,11 @@ public:
     double GetNominal() const override { return nominal; }
     float GetPrice() const override { return price; }
     float GetCatalogPrice() const override { return catalogPrice; }
-    wxString GetQuality() const override { return quality; }
-    wxString GetCountry() const override { return country; }
-    wxString GetCurrency() const override { return currency; }
-    wxString GetDonator() const override { return donator; }
+    wxString GetReferenceText(vr::ReferenceField field) const override
+    {
+        return const_cast<TestCollectible*>(this)->Text(field);
+    }
+    void SetReferenceText(vr::ReferenceField field, const wxString& text) override { Text(field) = text; }
     bool IsYearSet() const override { return yearSet; }
     int GetYearValue() const override { return year; }
     bool GetInUse() const override { return inUse; }
@@ -165,6 +166,21 @@ public:
     int coinType = 0;
     vr::CWebId webId;
     std::vector<wxString> fieldValues;
+
+private:
+    wxString& Text(vr::ReferenceField field)
+    {
+        switch (field) {
+        case vr::ReferenceField::Quality:
+            return quality;
+        case vr::ReferenceField::Country:
+            return country;
+        case vr::ReferenceField::Currency:
+            return currency;
+        default:
+            return donator;
+        }
+    }
 };
 
 // Kinds 0-8 make a TestCollectible; counts the calls.

@@ -509,9 +509,9 @@ TEST_F(ContainerTest, SynchronisationXmlOfOneItem)
     container.GetWebId().SetId(wxS("coins_medals"));
     container.AddItem(new TestCollectible(wxS("Lira")));
     CSubmitRecord record;
-    record.SetTitle(wxS("#1 Lira"));
-    record.SetUrl(wxS("lira"));
-    record.SetCrc(3735928559u);
+    record.title = wxS("#1 Lira");
+    record.url = wxS("lira");
+    record.crc = 3735928559u;
     const CSubmitRecord records[] = {record};
 
     wxString xml;
@@ -543,14 +543,14 @@ TEST_F(ContainerTest, SynchronisationXmlOfOneItem)
     EXPECT_EQ(xml.utf8_string(), expected);
 
     CSubmitRecord own;
-    own.SetReply(wxS("left over"));
-    own.SetNeedsSubmit(false);
+    own.reply = wxS("left over");
+    own.needsSubmit = 0;
     ASSERT_TRUE(container.FillSubmitRecord(own, records));
-    EXPECT_EQ(own.GetUrl(), wxS("coins_medals"));
-    EXPECT_EQ(own.GetTitle(), wxS("Coins & Medals"));
-    EXPECT_EQ(own.GetXml(), xml);
-    EXPECT_TRUE(own.GetReply().empty());
-    EXPECT_TRUE(own.NeedsSubmit());
+    EXPECT_EQ(own.url, wxS("coins_medals"));
+    EXPECT_EQ(own.title, wxS("Coins & Medals"));
+    EXPECT_EQ(own.xml, xml);
+    EXPECT_TRUE(own.reply.empty());
+    EXPECT_EQ(own.needsSubmit, 1);
 }
 
 TEST_F(ContainerTest, SynchronisationXmlWithoutATemporaryItem)
