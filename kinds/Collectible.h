@@ -88,9 +88,9 @@ public:
     // list the document carries (pictures, links, status) replaces the item's, what it leaves
     // out stays. False when the text does not parse or has no such element.
     bool LoadFromXml(const wxString& text) override;
-    wxString GetQuality() const override { return m_quality; }
-    wxString GetCountry() const override { return m_country; }
-    wxString GetCurrency() const override { return m_currency; }
+    virtual wxString GetQuality() const { return m_quality; }
+    virtual wxString GetCountry() const { return m_country; }
+    virtual wxString GetCurrency() const { return m_currency; }
     virtual void SetQuality(const wxString& quality) { m_quality = quality; }
     bool IsYearSet() const override { return m_year.IsSet(); }
     int GetYearValue() const override { return m_year.GetYear(); }
@@ -125,7 +125,7 @@ public:
     const CItemPrices& GetPrices() const { return m_prices; }
     const wxString& GetStorage() const { return m_storage; }
     void SetStorage(const wxString& storage) { m_storage = storage; }
-    wxString GetDonator() const override { return m_donator; }
+    const wxString& GetDonator() const { return m_donator; }
     void SetDonator(const wxString& donator) { m_donator = donator; }
     const wxString& GetExternalIndex() const { return m_externalIndex; }
     void SetExternalIndex(const wxString& index) { m_externalIndex = index; }

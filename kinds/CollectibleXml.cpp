@@ -85,17 +85,17 @@ bool CCollectible::BuildItemXml(wxString& xml, CExportOptions& options, bool ste
 
 bool CCollectible::BuildItemSubmitRecord(CSubmitRecord& record)
 {
-    record.SetUrl(GetWebId().GetId());
-    record.SetTitle(GetDisplayTitle());
+    record.url = GetWebId().GetId();
+    record.title = GetDisplayTitle();
     CExportOptions options = MakeWebAccountXmlOptions();
     wxString xml;
     if (!BuildItemXml(xml, options, false))
         return false;
-    record.SetXml(xml);
+    record.xml = xml;
     const wxScopedCharBuffer bytes = xml.utf8_str();
-    record.SetCrc(static_cast<uint32_t>(
-        crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.length())));
-    record.SetNeedsSubmit(false);
+    record.crc = static_cast<uint32_t>(
+        crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.length()));
+    record.needsSubmit = 0;
     return true;
 }
 

@@ -29,8 +29,8 @@ struct CCollectionFacts
         countries = doc->HasCountries();
         currencies = doc->HasCurrencies();
         year = doc->HasYear();
-        prices = doc->ArePricesUsed();
-        statuses = doc->AreStatusesUsed();
+        prices = doc->GetPricesUsed() != 0;
+        statuses = doc->GetStatusesUsed() != 0;
         rootFields = doc->GetRootFieldSettings();
     }
 };

@@ -56,9 +56,9 @@ public:
     virtual bool HasCurrencies() const;
     virtual bool HasQuality() const;
     virtual bool HasYear() const;
-    // The collection's switches for prices and for ownership and loan statuses.
-    virtual bool ArePricesUsed() const { return true; }
-    virtual bool AreStatusesUsed() const { return true; }
+    // The collection's switches for ownership and loan statuses and for prices (0 off).
+    virtual uint32_t GetStatusesUsed() const { return 1; }
+    virtual uint32_t GetPricesUsed() const { return 1; }
     // The display-title template of collectibles; "#[index] [title]" when none is set.
     virtual wxString GetTitleTemplate() const { return wxS("#[index] [title]"); }
     // The collection's title (the root container's name).

@@ -169,8 +169,8 @@ public:
     bool HasCurrencies() const override { return hasCurrencies; }
     bool HasQuality() const override { return hasQuality; }
     bool HasYear() const override { return hasYear; }
-    bool ArePricesUsed() const override { return prices; }
-    bool AreStatusesUsed() const override { return statuses; }
+    uint32_t GetPricesUsed() const override { return prices ? 1 : 0; }
+    uint32_t GetStatusesUsed() const override { return statuses ? 1 : 0; }
     wxString GetItemTitle(bool upper, bool singular) const override
     {
         wxString noun = singular ? wxString(wxS("test item")) : wxString(wxS("test items"));

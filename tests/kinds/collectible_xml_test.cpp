@@ -111,19 +111,19 @@ TEST(ItemDocument, SubmitRecordOfTheWebAccount)
     Fill(item);
     CSubmitRecord record;
     ASSERT_TRUE(item.BuildItemSubmitRecord(record));
-    EXPECT_EQ(Utf8(record.GetXml()), kWebDocument);
-    EXPECT_EQ(record.GetUrl(), wxS("a-b"));
-    EXPECT_EQ(record.GetTitle(), wxS("#3 A & B"));
-    EXPECT_EQ(record.GetCrc(), Crc(kWebDocument));
-    EXPECT_FALSE(record.NeedsSubmit());
+    EXPECT_EQ(Utf8(record.xml), kWebDocument);
+    EXPECT_EQ(record.url, wxS("a-b"));
+    EXPECT_EQ(record.title, wxS("#3 A & B"));
+    EXPECT_EQ(record.crc, Crc(kWebDocument));
+    EXPECT_EQ(record.needsSubmit, 0);
 
     // the same item gives the same CRC; one character more in any field changes it
     CSubmitRecord again;
     ASSERT_TRUE(item.BuildItemSubmitRecord(again));
-    EXPECT_EQ(again.GetCrc(), record.GetCrc());
+    EXPECT_EQ(again.crc, record.crc);
     item.SetStorage(wxS("x"));
     ASSERT_TRUE(item.BuildItemSubmitRecord(again));
-    EXPECT_NE(again.GetCrc(), record.GetCrc());
+    EXPECT_NE(again.crc, record.crc);
 }
 
 TEST(ItemDocument, WrittenAndReadBack)
