@@ -2,6 +2,11 @@
 
 #include "app/UpdateHint.h"
 #include "base/AppContext.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/WindowHelpers.h"
+#include "model/CatalogItem.h"
+#include "model/ItemList.h"
 
 #include <wx/filename.h>
 
@@ -9,12 +14,18 @@ namespace vr {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamDoc, wxDocument);
 
-CTamDoc::CTamDoc() { SetActiveTreeSource(this); }
+CTamDoc::CTamDoc()
+{
+    SetActiveTreeSource(this);
+    SetActiveListSource(this);
+}
 
 CTamDoc::~CTamDoc()
 {
     if (HasActiveTreeSource() && &GetActiveTreeSource() == this)
         SetActiveTreeSource(nullptr);
+    if (GetActiveListSource() == this)
+        SetActiveListSource(nullptr);
 }
 
 bool CTamDoc::OnNewDocument()
@@ -23,6 +34,8 @@ bool CTamDoc::OnNewDocument()
         return false;
     Modify(false);
     m_nodeKind.Reset();
+    for (CListViewState& state : m_viewStates)
+        state.Reset();
     UpdateViews(kHintNewOrOpened);
     return true;
 }
@@ -54,6 +67,58 @@ wxString CTamDoc::GetContainerName(int index) const
 {
     // The root container is named after the document until the collection has a title of its own.
     return index == 0 ? GetUserReadableName() : wxString();
+}
+
+CItemList* CTamDoc::BuildNodeItems(NodeKind) { return new CItemList(false); }
+
+CListViewState* CTamDoc::GetViewState(NodeKind kind)
+{
+    return kind < kNodeKindCount ? &m_viewStates[kind] : nullptr;
+}
+
+CCustomFieldSettings* CTamDoc::GetReferenceListFieldSettings(int itemKind)
+{
+    if (itemKind < kItemCountry || itemKind > kItemContact)
+        return nullptr;
+    return &m_referenceFieldSettings[static_cast<size_t>(itemKind - kItemCountry)];
+}
+
+wxString CTamDoc::GetItemTitle(bool upper, bool singular) const
+{
+    const wxString noun = singular ? wxS("collectible") : wxS("collectibles");
+    return upper ? noun.Left(1).Upper() + noun.Mid(1) : noun;
+}
+
+wxString CTamDoc::GetCustomColumnTitle(int field) const
+{
+    return field >= 0 && field < kCustomFieldCount ? m_rootFieldSettings.GetFieldAt(field) : wxString();
+}
+
+int CTamDoc::GetStatisticsFieldIndex() const
+{
+    const CTamView* view = GetMainView();
+    return view ? view->GetChosenField() : 0;
+}
+
+CCatalogItem* CTamDoc::GetSelectedItem() const
+{
+    if (!GetMainView() || !m_list)
+        return nullptr;
+    // the gallery's pictures are chosen in the lower pane, which has no selection yet
+    if (GetNodeKind() == kNodeGallery)
+        return nullptr;
+    return m_list->GetSelectedItem();
+}
+
+CItemList* CTamDoc::GetViewItems() const { return m_list ? m_list->GetItems() : nullptr; }
+
+void CTamDoc::RefreshListColors()
+{
+    if (!m_list)
+        return;
+    m_list->ReloadColors(true);
+    m_list->Refresh();
+    m_list->Update();
 }
 
 bool CTamDoc::DoOpenDocument(const wxString& file)
