@@ -1,5 +1,7 @@
 #include "model/DocumentAccess.h"
 
+#include <wx/wxcrt.h>
+
 namespace vr {
 
 namespace {
@@ -7,6 +9,14 @@ namespace {
 ICollectionAccess* g_activeDocument = nullptr;
 
 } // namespace
+
+wxString ICollectionAccess::GetItemTitle(bool upper, bool singular) const
+{
+    wxString noun = singular ? wxS("Collectible") : wxS("Collectibles");
+    if (!upper)
+        noun[0] = wxTolower(noun[0]);
+    return noun;
+}
 
 ICollectionAccess* GetActiveDocument() { return g_activeDocument; }
 

@@ -2,12 +2,19 @@
 // What catalogue objects ask of the open collection. The collection object implements it; the
 // document layer makes it the active one while a document is open. Without one (no document,
 // most tests) objects answer as if their lists had no settings and no statistics.
+#include <wx/string.h>
+
 #include <cstdint>
 
 namespace vr {
 
+class CContactList;
+class CCountryList;
+class CCurrencyList;
 class CCurrentNodeKind;
 class CCustomFieldSettings;
+class CItemList;
+class CQualityList;
 
 class ICollectionAccess
 {
@@ -26,6 +33,19 @@ public:
     virtual const CCurrentNodeKind& GetCurrentNode() const = 0;
     // Sends an update hint to the views; the data hints also mark the document modified.
     virtual void UpdateViews(int hint) = 0;
+
+    // The flat list of every collectible of every container, and the one of the collectibles
+    // in the containers used in statistics; null while there are none. Renaming a reference
+    // entry walks the first, its usage count the second.
+    virtual CItemList* GetAllItems() { return nullptr; }
+    virtual CItemList* GetStatisticsItems() { return nullptr; }
+    // The four reference lists; null when the collection has none.
+    virtual CCurrencyList* GetCurrencyList() { return nullptr; }
+    virtual CCountryList* GetCountryList() { return nullptr; }
+    virtual CQualityList* GetQualityList() { return nullptr; }
+    virtual CContactList* GetContactList() { return nullptr; }
+    // The item noun of the collection, singular or plural, first letter upper- or lower-cased.
+    virtual wxString GetItemTitle(bool upper, bool singular) const;
 };
 
 // Update hints catalogue objects send.

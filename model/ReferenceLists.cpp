@@ -1,0 +1,177 @@
+#include "model/ReferenceLists.h"
+
+#include "base/Archive.h"
+#include "base/NumberFormat.h"
+#include "model/ItemList.h"
+#include "model/ReferenceEntries.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kListVersion = 3;
+// The smallest entry record: a version-4 root part (version, empty title, time, empty custom
+// fields) and the entry's version byte.
+constexpr size_t kMinEntryBytes = 8;
+
+} // namespace
+
+template <class Entry>
+CReferenceList<Entry>::~CReferenceList()
+{
+    DeleteEntries();
+}
+
+template <class Entry>
+void CReferenceList<Entry>::DeleteEntries()
+{
+    for (Entry* entry : m_entries)
+        delete entry;
+    m_entries.clear();
+}
+
+template <class Entry>
+int CReferenceList<Entry>::Add(Entry* entry)
+{
+    if (!entry)
+        return 0;
+    m_entries.push_back(entry);
+    return static_cast<int>(m_entries.size() - 1);
+}
+
+template <class Entry>
+wxString CReferenceList<Entry>::GetNameAt(size_t index) const
+{
+    return index < m_entries.size() ? m_entries[index]->GetTitle() : wxString();
+}
+
+template <class Entry>
+Entry* CReferenceList<Entry>::FindByName(const wxString& name) const
+{
+    for (Entry* entry : m_entries)
+        if (entry->GetTitle() == name)
+            return entry;
+    return nullptr;
+}
+
+template <class Entry>
+bool CReferenceList<Entry>::NewEntry(bool& added)
+{
+    auto entry = std::make_unique<Entry>();
+    added = entry->Edit(true, false, false, false, nullptr);
+    if (added)
+        Add(entry.release());
+    return true;
+}
+
+template <class Entry>
+bool CReferenceList<Entry>::RemoveEntry(Entry* entry)
+{
+    const auto it = std::find(m_entries.begin(), m_entries.end(), entry);
+    if (!entry || it == m_entries.end())
+        return false;
+    delete entry;
+    m_entries.erase(it);
+    return true;
+}
+
+template <class Entry>
+bool CReferenceList<Entry>::RemoveAt(size_t index)
+{
+    if (index >= m_entries.size())
+        return false;
+    delete m_entries[index];
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+template <class Entry>
+void CReferenceList<Entry>::FindText(const wxString& text, bool caseSensitive, CItemList& results,
+                                     const ProgressStep& step) const
+{
+    // "3" also finds the fourth entry; "abc" finds none by position
+    const long number = ParseLeadingInt(text);
+    const bool numeric = text.Contains(wxString::Format(wxS("%ld"), number));
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry* entry = m_entries[i];
+        if (entry->ContainsText(text, caseSensitive) ||
+            (numeric && number >= 0 && static_cast<size_t>(number) == i))
+            results.Add(entry);
+        if (step)
+            step();
+    }
+}
+
+template <class Entry>
+void CReferenceList<Entry>::SortByColumn(unsigned columnId)
+{
+    std::stable_sort(m_entries.begin(), m_entries.end(), [columnId](const Entry* a, const Entry* b) {
+        return a->CompareColumn(*b, columnId, false) < 0;
+    });
+}
+
+template <class Entry>
+void CReferenceList<Entry>::Reset()
+{
+    CCustomFieldSettings::Reset();
+    DeleteEntries();
+}
+
+template <class Entry>
+bool CReferenceList<Entry>::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        // the array part: its count and one value per entry that readers skip
+        ar.WriteCount(static_cast<uint32_t>(m_entries.size()));
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            ar.WriteDWord(0);
+        ar.WriteByte(kListVersion);
+        if (!CCustomFieldSettings::Serialize(ar))
+            return false;
+        ar.WriteDWord(static_cast<uint32_t>(m_entries.size()));
+        for (Entry* entry : m_entries)
+            if (!entry->Serialize(ar))
+                return false;
+        return true;
+    }
+
+    DeleteEntries();
+    const uint32_t elements = ar.ReadCount();
+    ar.CheckCount(elements, 4);
+    for (uint32_t i = 0; i < elements; ++i)
+        ar.ReadDWord();
+    switch (ar.ReadByte()) {
+    case 1:
+        break;
+    case 2:
+        if (!CCustomFields::Serialize(ar))
+            return false;
+        break;
+    case 3:
+        if (!CCustomFieldSettings::Serialize(ar))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    const uint32_t count = ar.ReadDWord();
+    ar.CheckCount(count, kMinEntryBytes);
+    for (uint32_t i = 0; i < count; ++i) {
+        // appended only once read completely, so a damaged entry leaves nothing half-read
+        auto entry = std::make_unique<Entry>();
+        if (!entry->Serialize(ar))
+            return false;
+        m_entries.push_back(entry.release());
+    }
+    return true;
+}
+
+template class CReferenceList<CCurrencyEntry>;
+template class CReferenceList<CCountryEntry>;
+template class CReferenceList<CQualityEntry>;
+template class CReferenceList<CContactEntry>;
+
+} // namespace vr

@@ -1,0 +1,26 @@
+#pragma once
+// The texts by which a collectible names reference entries. Collectibles keep a quality grade,
+// a country, a currency and a donator by name only; renaming an entry rewrites the equal texts
+// and the usage counts compare them, both through this interface.
+#include <wx/string.h>
+
+namespace vr {
+
+enum class ReferenceField
+{
+    Quality,
+    Country,
+    Currency,
+    Donator, // names a contact
+};
+
+class IReferenceTexts
+{
+public:
+    virtual ~IReferenceTexts() = default;
+    // The kind's own accessors, so a custom collectible answers from its user fields.
+    virtual wxString GetReferenceText(ReferenceField field) const = 0;
+    virtual void SetReferenceText(ReferenceField field, const wxString& text) = 0;
+};
+
+} // namespace vr

@@ -1,0 +1,137 @@
+#pragma once
+// Collectibles that name reference entries, a collection holding the four lists and flat lists
+// of such collectibles, a host that records questions and progress, and bytes of records written
+// by hand, for the tests of the reference entries, lists and updates.
+#include "base/AppContext.h"
+#include "model/ItemDate.h"
+#include "model/ItemList.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+#include "model/ReferenceTexts.h"
+#include "tests/common/TestUtil.h"
+#include "tests/model/CatalogTestSupport.h"
+
+#include <wx/defs.h>
+
+#include <string>
+#include <vector>
+
+namespace reftest {
+
+using vrtest::Bytes;
+using vrtest::Concat;
+
+inline Bytes Str(const std::string& s)
+{
+    Bytes b{static_cast<uint8_t>(s.size())};
+    b.insert(b.end(), s.begin(), s.end());
+    return b;
+}
+
+inline Bytes DWord(uint32_t v)
+{
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}
+
+inline Bytes Int(int32_t v) { return DWord(static_cast<uint32_t>(v)); }
+
+// The root part as a version-4 record: title, a 4-byte time, no custom fields.
+inline Bytes OldRoot(const std::string& title) { return Concat({{4}, Str(title), DWord(31536000), {0}}); }
+
+// The root part as the program stores it for an object created on 2001-05-09 with nothing but
+// a title.
+inline Bytes StoredRoot(const std::string& title)
+{
+    return Concat({{9}, Str(title), Str("{\\rtf1\\deftab708\\pard\\plain }"), Str(""),
+                   {1}, DWord(0),                              // links
+                   {1}, DWord(2001), DWord(4), DWord(9),       // created
+                   {1}, DWord(0),                              // attachments
+                   {0}});                                      // custom fields
+}
+
+// An empty pictures record.
+inline const Bytes kNoPictures = Concat({{1}, DWord(0)});
+
+// A collectible standing in for the kinds: it names a quality grade, a country, a currency and
+// a donator by text.
+class TestCollectible : public vrtest::TestItem, public vr::IReferenceTexts
+{
+public:
+    TestCollectible(const wxString& quality, const wxString& country, const wxString& currency,
+                    const wxString& donator)
+        : m_texts{quality, country, currency, donator}
+    {
+    }
+    wxString GetReferenceText(vr::ReferenceField field) const override
+    {
+        return m_texts[static_cast<int>(field)];
+    }
+    void SetReferenceText(vr::ReferenceField field, const wxString& text) override
+    {
+        m_texts[static_cast<int>(field)] = text;
+    }
+
+private:
+    wxString m_texts[4];
+};
+
+// The open collection: its lists, and collectibles of which those added with `inStatistics`
+// are also in the statistics list.
+class RefCollection : public vrtest::TestCollection
+{
+public:
+    vr::CItemList* GetAllItems() override { return &all; }
+    vr::CItemList* GetStatisticsItems() override { return &statistics; }
+    vr::CCurrencyList* GetCurrencyList() override { return &currencies; }
+    vr::CCountryList* GetCountryList() override { return &countries; }
+    vr::CQualityList* GetQualityList() override { return &qualities; }
+    vr::CContactList* GetContactList() override { return &contacts; }
+    wxString GetItemTitle(bool upper, bool singular) const override
+    {
+        return singular ? wxS("Coin") : wxS("Coins");
+    }
+
+    TestCollectible* AddCollectible(const wxString& quality, const wxString& country,
+                                    const wxString& currency, const wxString& donator,
+                                    bool inStatistics = true)
+    {
+        auto* item = new TestCollectible(quality, country, currency, donator);
+        all.Add(item);
+        if (inStatistics)
+            statistics.Add(item);
+        return item;
+    }
+
+    vr::CItemList all{true};
+    vr::CItemList statistics;
+    vr::CCurrencyList currencies;
+    vr::CCountryList countries;
+    vr::CQualityList qualities;
+    vr::CContactList contacts;
+};
+
+// Records the questions and progress calls and answers every question with `answer`.
+class RecordingHost : public vr::IAppHost
+{
+public:
+    RecordingHost() { vr::SetAppHost(this); }
+    ~RecordingHost() override { vr::SetAppHost(nullptr); }
+
+    int ShowMessage(const wxString& text, long style) override
+    {
+        questions.push_back(text);
+        return answer;
+    }
+    void BeginProgress(uint32_t steps) override { begun.push_back(steps); }
+    void StepProgress(int) override { ++steps; }
+    void EndProgress() override { ++ended; }
+
+    int answer = wxYES;
+    std::vector<wxString> questions;
+    std::vector<uint32_t> begun;
+    int steps = 0;
+    int ended = 0;
+};
+
+} // namespace reftest
