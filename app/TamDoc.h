@@ -3,22 +3,22 @@
 // collection file format is in, a new collection is empty and files can be neither read nor
 // written; the collection is a coin collection with only its root container.
 #include "model/CollectionTreeSource.h"
-#include "model/CustomFields.h"
-#include "model/ListSource.h"
 #include "model/NodeKinds.h"
 
 #include <wx/docview.h>
 
-#include <array>
 #include <cstdint>
+#include <memory>
 
 namespace vr {
 
 class CCatalogItem;
+class CCollectionData;
 class CFilteredCollectionList;
 class CItemList;
+class IListSource;
 
-class CTamDoc : public wxDocument, public ICollectionTreeSource, public IListSource
+class CTamDoc : public wxDocument, public ICollectionTreeSource
 {
     wxDECLARE_DYNAMIC_CLASS(CTamDoc);
 
@@ -33,8 +33,8 @@ public:
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
     // kind that is selected already does nothing.
     void ChangeView(NodeKind kind, bool notify = true);
-    NodeKind GetNodeKind() const override { return m_nodeKind.GetKind(); }
-    const CCurrentNodeKind& GetCurrentNode() const { return m_nodeKind; }
+    NodeKind GetNodeKind() const;
+    const CCurrentNodeKind& GetCurrentNode() const;
 
     // The collection kind, which new and load set; the node kind goes back to the collection.
     void SetCollectionKind(uint8_t kind);
@@ -55,24 +55,11 @@ public:
     // The root container's name.
     wxString GetCollectionTitle() const { return GetContainerName(0); }
 
-    // What the collection list asks. Until the collection holds objects every node kind lists
-    // none; the view states live for the document's life and new clears them.
-    CItemList* BuildNodeItems(NodeKind kind) override;
-    CListViewState* GetViewState(NodeKind kind) override;
-    CCustomFieldSettings* GetRootFieldSettings() override { return &m_rootFieldSettings; }
-    CCustomFieldSettings* GetReferenceListFieldSettings(int itemKind) override;
-    wxString GetItemTitle(bool upper, bool singular) const override;
-    wxString GetCustomColumnTitle(int field) const override;
-    // The custom field the main view's field chooser shows.
-    int GetStatisticsFieldIndex() const override;
-    bool AreCollectibleImagesAllowed() const override { return true; }
-    bool AreStatusesUsed() const override { return true; }
-    bool ArePricesUsed() const override { return UsesPrices(); }
-    const CItemList* GetAllCollectibles() const override { return nullptr; }
-    wxString GetStatusName(const CCatalogItem&) const override { return wxString(); }
-    void SetShownRowCount(size_t count) override { m_shownRowCount = count; }
-    size_t GetShownRowCount() const { return m_shownRowCount; }
-    void SetModifiedFlag() override { Modify(true); }
+    // The collection the document holds; the list reads it through the list source.
+    CCollectionData& GetCollection();
+    IListSource& GetListSource();
+    // The number of rows the main list shows (Save View and export read it).
+    size_t GetShownRowCount() const;
 
     // The main list, which the main view registers for the window's life.
     void SetListCtrl(CFilteredCollectionList* list) { m_list = list; }
@@ -89,12 +76,12 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    class CDocumentCollection;
+    class CDocumentListSource;
+
     uint8_t m_collectionKind = 0;
-    CCurrentNodeKind m_nodeKind;
-    std::array<CListViewState, kNodeKindCount> m_viewStates;
-    CCustomFieldSettings m_rootFieldSettings;
-    std::array<CCustomFieldSettings, 4> m_referenceFieldSettings;
-    size_t m_shownRowCount = 0;
+    std::unique_ptr<CDocumentCollection> m_collection;
+    std::unique_ptr<CDocumentListSource> m_listSource;
     CFilteredCollectionList* m_list = nullptr;
 };
 

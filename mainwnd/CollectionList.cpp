@@ -256,7 +256,7 @@ void CCollectionList::SaveColumnLayout()
     IListSource* source = Source();
     if (m_nodeKind == kNoNode || !source)
         return;
-    CListViewState* state = source->GetViewState(m_nodeKind);
+    CNodeViewState* state = source->GetViewState(m_nodeKind);
     if (!state)
         return;
     const std::vector<int> positions = GetColumnPositions();
@@ -290,7 +290,7 @@ void CCollectionList::RebuildColumns(bool saveFirst)
     m_nodeKind = kind;
     BuildColumnSet(source->GetCollectionKind());
     UpdateCustomFieldColumns(false);
-    if (const CListViewState* state = source->GetViewState(kind))
+    if (const CNodeViewState* state = source->GetViewState(kind))
         ApplyStoredLayout(m_layout, *state);
     for (size_t i = 0; i < m_layout.GetColumnCount(); ++i)
         ApplyColumn(static_cast<int>(i));

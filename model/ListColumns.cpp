@@ -472,7 +472,7 @@ void BuildColumnSet(CListLayout& layout, uint8_t collectionKind, NodeKind nodeKi
     layout.ascending = true;
 }
 
-bool ApplyStoredLayout(CListLayout& layout, const CListViewState& state)
+bool ApplyStoredLayout(CListLayout& layout, const CNodeViewState& state)
 {
     std::vector<CColumnState> states = layout.GetStates();
     int32_t sortColumn = layout.sortColumn;
@@ -485,7 +485,7 @@ bool ApplyStoredLayout(CListLayout& layout, const CListViewState& state)
     return true;
 }
 
-bool StoreLayout(const CListLayout& layout, CListViewState& state)
+bool StoreLayout(const CListLayout& layout, CNodeViewState& state)
 {
     bool changed = false;
     if (state.GetSortColumn() != layout.sortColumn || state.IsAscending() != layout.ascending) {

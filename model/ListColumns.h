@@ -16,7 +16,7 @@
 namespace vr {
 
 class CCustomFieldSettings;
-class CListViewState;
+class CNodeViewState;
 class IListSource;
 
 // Column alignment.
@@ -127,10 +127,10 @@ void UpdateCustomFieldColumns(CListLayout& layout, bool append, NodeKind nodeKin
 
 // Lays a node kind's stored layout over a set just built: only when it fits the set. False when
 // the defaults stay.
-bool ApplyStoredLayout(CListLayout& layout, const CListViewState& state);
+bool ApplyStoredLayout(CListLayout& layout, const CNodeViewState& state);
 // Writes the layout (widths, order, visibility, sort) into the view state; true when anything
 // stored changed.
-bool StoreLayout(const CListLayout& layout, CListViewState& state);
+bool StoreLayout(const CListLayout& layout, CNodeViewState& state);
 
 // The display order after the column at display position `from` is dropped at position `to`
 // (0 .. n: before the column there, n after the last).

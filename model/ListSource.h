@@ -2,45 +2,19 @@
 // What the collection list asks of the open collection: the rows of a node kind, the view state
 // each node kind keeps (column layout and sort), and the titles and switches its columns depend
 // on. The document answers it while it is open; tests give one of their own.
-#include "model/ColumnLayout.h"
 #include "model/CurrentNodeKind.h"
+#include "model/NodeViewState.h"
 
 #include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace vr {
 
 class CCatalogItem;
 class CCustomFieldSettings;
 class CItemList;
-
-// The list's part of a node kind's view state: the stored column layout and the sort (an index
-// into the node kind's column set, -1 for none).
-class CListViewState
-{
-public:
-    CColumnLayout& GetColumns() { return m_columns; }
-    const CColumnLayout& GetColumns() const { return m_columns; }
-    int32_t GetSortColumn() const { return m_sortColumn; }
-    void SetSortColumn(int32_t column) { m_sortColumn = column; }
-    bool IsAscending() const { return m_ascending; }
-    void SetAscending(bool on) { m_ascending = on; }
-    void Reset() { *this = CListViewState(); }
-
-    // Lays the stored columns over a column set's defaults and hands over the sort when the
-    // stored layout fits the set (one state per column, the positions a permutation); a sort
-    // column the set does not have leaves the set's own. False, with everything untouched,
-    // when the layout does not fit.
-    bool ApplyTo(std::vector<CColumnState>& columns, int32_t& sortColumn, bool& ascending) const;
-
-private:
-    CColumnLayout m_columns;
-    int32_t m_sortColumn = -1;
-    bool m_ascending = true;
-};
 
 class IListSource
 {
@@ -60,7 +34,7 @@ public:
     // A new empty list that refers to objects in the same way (the filtered rows).
     virtual CItemList* MakeRowList();
     // The view state of a node kind 0-92; null for other kinds.
-    virtual CListViewState* GetViewState(NodeKind kind) = 0;
+    virtual CNodeViewState* GetViewState(NodeKind kind) = 0;
 
     // The custom-field settings of collectibles (the root container's), and of the reference
     // list that holds objects of an item kind (2 countries, 3 currencies, 4 quality grades,

@@ -87,7 +87,7 @@ public:
             list->Add(item);
         return list;
     }
-    vr::CListViewState* GetViewState(vr::NodeKind k) override { return k < 93 ? &states[k] : nullptr; }
+    vr::CNodeViewState* GetViewState(vr::NodeKind k) override { return k < 93 ? &states[k] : nullptr; }
     vr::CCustomFieldSettings* GetRootFieldSettings() override { return &root; }
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int itemKind) override
     {
@@ -135,7 +135,7 @@ public:
     std::map<vr::NodeKind, std::vector<vr::CCatalogItem*>> rows;
     std::vector<std::unique_ptr<ListRow>> owned;
     vr::CItemList all{false};
-    std::array<vr::CListViewState, 93> states;
+    std::array<vr::CNodeViewState, 93> states;
     vr::CCustomFieldSettings root;
     std::array<std::unique_ptr<vr::CCustomFieldSettings>, 4> references;
     std::vector<wxString> userFields;

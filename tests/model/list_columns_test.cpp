@@ -254,7 +254,7 @@ TEST(ColumnLayouts, StoredLayoutIsTakenOnlyWhenItFitsTheSet)
     for (const Case& c : cases) {
         CListLayout layout = Build(source, 0, 1);
         const std::vector<CColumnState> defaults = layout.GetStates();
-        CListViewState state;
+        CNodeViewState state;
         state.GetColumns().SetCount(c.stored.size());
         for (size_t i = 0; i < c.stored.size(); ++i)
             state.GetColumns()[i] = c.stored[i];
@@ -271,7 +271,7 @@ TEST(ColumnLayouts, StoringReportsChangesAndResizesTheRecord)
 {
     TestListSource source;
     CListLayout layout = Build(source, 0, 1);
-    CListViewState state;
+    CNodeViewState state;
     EXPECT_TRUE(StoreLayout(layout, state));
     EXPECT_EQ(state.GetColumns().GetCount(), layout.GetColumnCount());
     EXPECT_EQ(state.GetColumns().GetStates(), layout.GetStates());
