@@ -428,7 +428,9 @@ void CCollectionList::BuildColumnMenu(wxMenu& menu, bool includeIndexColumn)
     const CCustomFieldSettings* settings =
         source && m_nodeKind != kNoNode ? GetNodeFieldSettings(*source, m_nodeKind, false) : nullptr;
     const bool collectibles = source && m_nodeKind != kNoNode && source->IsCollectibleListNode(m_nodeKind);
-    for (const CListColumn& c : m_layout.GetColumns()) {
+    const std::vector<CListColumn>& columns = m_layout.GetColumns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const CListColumn& c = columns[i];
         if (c.id == kColumnIdIndex && !includeIndexColumn)
             continue;
         if (IsCustomFieldColumn(c.id) && !c.visible) {
@@ -444,20 +446,26 @@ void CCollectionList::BuildColumnMenu(wxMenu& menu, bool includeIndexColumn)
             if ((c.id == kColumnPrice || c.id == kColumnCatalogPrice) && !source->ArePricesUsed())
                 continue;
         }
-        if (menu.FindItem(static_cast<int>(c.id)))
-            continue;
-        menu.AppendCheckItem(static_cast<int>(c.id), c.title)->Check(c.visible);
+        menu.AppendCheckItem(kMenuFirstId + static_cast<int>(i), c.title)->Check(c.visible);
     }
+}
+
+unsigned CCollectionList::GetColumnIdOfMenuItem(int itemId) const
+{
+    const CListColumn* c = m_layout.FindColumnAt(itemId - kMenuFirstId);
+    return c ? c->id : 0;
 }
 
 void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
 {
+    m_importMenuIds.clear();
     IListSource* source = Source();
     if (!source)
         return;
     auto add = [&](unsigned id, const wxString& title) {
-        if (!menu.FindItem(static_cast<int>(id)))
-            menu.AppendCheckItem(static_cast<int>(id), title)->Check(m_layout.FindColumn(id) >= 0);
+        const int item = kMenuFirstId + static_cast<int>(m_importMenuIds.size());
+        m_importMenuIds.push_back(id);
+        menu.AppendCheckItem(item, title)->Check(m_layout.FindColumn(id) >= 0);
     };
     const uint8_t kind = source->GetCollectionKind();
     if (kind == 8) {
@@ -467,7 +475,7 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
     }
     for (unsigned id = 32836; id <= 32888; ++id) {
         const bool left = id == 32849 || id == 32850 || (id >= 32853 && id <= 32857) || id == 32862 ||
-                          id == 32865 || IsCustomFieldColumn(id) || (id >= 32875 && id <= 32880) ||
+                          id == kColumnImagesId || IsCustomFieldColumn(id) || (id >= 32875 && id <= 32880) ||
                           id == kColumnPrice || id == kColumnCatalogPrice;
         if (left || !source->IsFieldOfKind(id))
             continue;
@@ -485,6 +493,12 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
     const CCustomFieldSettings* root = source->GetRootFieldSettings();
     for (int i = 0; i < kCustomFieldCount; ++i)
         add(kColumnCustomFirst + static_cast<unsigned>(i), root ? root->GetFieldAt(i) : GetDefaultCustomFieldTitle(i));
+}
+
+unsigned CCollectionList::GetFieldIdOfImportMenuItem(int itemId) const
+{
+    const int k = itemId - kMenuFirstId;
+    return k >= 0 && static_cast<size_t>(k) < m_importMenuIds.size() ? m_importMenuIds[static_cast<size_t>(k)] : 0;
 }
 
 void CCollectionList::RefreshForLanguage()
@@ -593,19 +607,19 @@ void CCollectionList::ShowHeaderMenu(const wxPoint& screenPoint)
         if (column < 0)
             return;
         BuildImportFieldMenu(menu);
-        const int id = GetPopupMenuSelectionFromUser(menu, at);
-        if (id != 0 && id != wxID_NONE)
-            AssignColumnId(column, static_cast<unsigned>(id));
+        const unsigned field = GetFieldIdOfImportMenuItem(GetPopupMenuSelectionFromUser(menu, at));
+        if (field != 0)
+            AssignColumnId(column, field);
         return;
     }
     BuildColumnMenu(menu, true);
     if (menu.GetMenuItemCount() == 0)
         return;
-    const int id = GetPopupMenuSelectionFromUser(menu, at);
-    if (id == wxID_NONE || id == 0)
+    const unsigned id = GetColumnIdOfMenuItem(GetPopupMenuSelectionFromUser(menu, at));
+    if (id == 0)
         return;
     // the column commands travel to the main window like menu commands
-    wxCommandEvent command(wxEVT_MENU, id);
+    wxCommandEvent command(wxEVT_MENU, static_cast<int>(id));
     command.SetEventObject(this);
     ProcessWindowEvent(command);
 }

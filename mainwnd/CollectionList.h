@@ -85,10 +85,16 @@ public:
     void SetImportRows(CItemList* rows, int columns);
     // Gives an import column a field; a column that had it becomes a placeholder again.
     void AssignColumnId(int i, unsigned id);
-    // The current columns as menu items (their ids and titles), checked while shown.
+    // Pop-up menus carry item ids from here up (menu item ids stay below 32767, the column ids
+    // do not): the item of column i, or of the i-th field offered.
+    static constexpr int kMenuFirstId = 1025;
+    // The current columns as menu items with their titles, checked while shown.
     void BuildColumnMenu(wxMenu& menu, bool includeIndexColumn);
+    // The column id a chosen item of that menu stands for; 0 for none.
+    unsigned GetColumnIdOfMenuItem(int itemId) const;
     // The fields an import column can take, the ones in use checked.
     void BuildImportFieldMenu(wxMenu& menu);
+    unsigned GetFieldIdOfImportMenuItem(int itemId) const;
     void RefreshForLanguage();
 
 protected:
@@ -116,6 +122,7 @@ private:
     CListLayout m_layout;
     bool m_importMode = false;
     IListSource* m_source = nullptr;
+    std::vector<unsigned> m_importMenuIds;
 };
 
 } // namespace vr

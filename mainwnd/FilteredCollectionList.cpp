@@ -48,7 +48,7 @@ void CFilteredCollectionList::ReloadColors(bool redraw)
                 if (!item)
                     continue;
                 const wxString status = source->GetStatusName(*item);
-                if (m_oddColors.find(status) == m_oddColors.end())
+                if (!status.empty() && m_oddColors.find(status) == m_oddColors.end())
                     AddStatusColor(status);
             }
         }
@@ -58,6 +58,8 @@ void CFilteredCollectionList::ReloadColors(bool redraw)
 
 bool CFilteredCollectionList::GetStatusColor(const wxString& status, bool oddRow, wxColour& out) const
 {
+    if (status.empty())
+        return false; // no status known: the plain row colour
     const auto& colours = oddRow ? m_oddColors : m_evenColors;
     const auto it = colours.find(status);
     if (it == colours.end())
