@@ -1,5 +1,6 @@
 #include "mainwnd/TamView.h"
 
+#include "app/UpdateHint.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 
@@ -16,6 +17,12 @@ bool CTamView::OnCreate(wxDocument* doc, long flags)
 }
 
 void CTamView::OnDraw(wxDC*) {}
+
+void CTamView::OnUpdate(wxView*, wxObject* hint)
+{
+    if (auto* frame = dynamic_cast<CTamMainFrame*>(GetFrame()))
+        frame->DispatchDocumentHint(GetHintCode(hint));
+}
 
 bool CTamView::OnClose(bool) { return true; }
 

@@ -12,6 +12,8 @@ class CTamView : public wxView
 public:
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC* dc) override;
+    // Every document hint reaches the main frame last.
+    void OnUpdate(wxView* sender, wxObject* hint) override;
     // The document outlives its views: closing a view does not close it.
     bool OnClose(bool deleteWindow) override;
     // The frame's title names the collection file.
