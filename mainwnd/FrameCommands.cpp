@@ -111,8 +111,8 @@ bool CTamMainFrame::TryAfter(wxEvent& event)
     if (event.GetEventType() != wxEVT_UPDATE_UI || event.GetId() <= 0)
         return false;
     wxObject* source = event.GetEventObject();
-    const auto* toolBar = wxDynamicCast(source, wxToolBarBase);
-    const bool command = wxDynamicCast(source, wxMenu) || source == this ||
+    const auto* toolBar = dynamic_cast<const wxToolBarBase*>(source);
+    const bool command = dynamic_cast<const wxMenu*>(source) || source == this ||
                          (toolBar && toolBar->GetId() != event.GetId());
     if (!command)
         return false;

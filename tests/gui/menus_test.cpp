@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
+#include "controls/ThinSplitterWnd.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
@@ -747,4 +748,58 @@ TEST(ToolbarLayout, ButtonsByCollectionKindAndNodeKind)
         EXPECT_EQ(ApplyToolbarCuts(FullToolbar(), ToolbarLayoutCuts(c.kind, c.node, c.selected)),
                   Layout(c.group, c.fullGroup, c.references))
             << "kind " << c.kind << " node " << c.node << " selected " << c.selected;
+}
+
+namespace {
+
+// Answers every modal dialog with Cancel and counts them.
+class CancelDialogs : public wxModalDialogHook
+{
+public:
+    CancelDialogs() { Register(); }
+    ~CancelDialogs() override { Unregister(); }
+    int count = 0;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++count;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    frame->Raise();
+    frame->GetSplitter()->GetWindow2()->SetFocus();
+    Pump(300);
+    CancelDialogs dialogs;
+    wxUIActionSimulator sim;
+    const wxRect client = frame->GetSplitter()->GetWindow2()->GetScreenRect();
+    sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
+    sim.MouseClick();
+    Pump(300);
+
+    // Save asks for a file only while the collection has changes.
+    sim.Char('s', wxMOD_CONTROL);
+    Pump(500);
+    EXPECT_EQ(dialogs.count, 0);
+    App().GetDocument()->Modify(true);
+    sim.Char('s', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&dialogs] { return dialogs.count == 1; }, 3000));
+    App().GetDocument()->Modify(false);
+
+    // F1 is the help, whose file is missing here.
+    sim.Char(WXK_F1);
+    EXPECT_TRUE(PumpUntil([] { return Messages().size() == 1; }, 3000));
+    // Ctrl+1 is the new collectible, which has no handler yet: nothing happens.
+    sim.Char('1', wxMOD_CONTROL);
+    Pump(300);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(dialogs.count, 1);
 }
