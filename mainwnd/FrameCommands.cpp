@@ -8,6 +8,7 @@
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/MenuBuilder.h"
 #include "model/HtmlTemplate.h"
@@ -167,10 +168,7 @@ void CTamMainFrame::BindFrameCommands()
     });
 
     // View: the bars.
-    auto bind = [this](int id, auto command, auto update) {
-        Bind(wxEVT_MENU, command, id);
-        Bind(wxEVT_UPDATE_UI, update, id);
-    };
+    auto bind = [this](int id, auto command, auto update) { BindCommand(*this, id, command, update); };
     bind(cmd::kViewToolbar, [this](wxCommandEvent&) {
         if (wxToolBar* bar = GetToolBar()) {
             bar->Show(!bar->IsShown());
@@ -221,7 +219,7 @@ void CTamMainFrame::BindFrameCommands()
     Bind(wxEVT_UPDATE_UI, EnableAlways, cmd::kFirstLanguage, cmd::kLastLanguage);
 
     // Tools and Help.
-    bind(cmd::kCalculator, [this](wxCommandEvent&) { m_launcher.Run(); }, EnableAlways);
+    BindCommand(*this, cmd::kCalculator, [this](wxCommandEvent&) { m_launcher.Run(); });
     BindHelpCommands();
 }
 

@@ -9,6 +9,7 @@
 #include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>
@@ -38,11 +39,7 @@ void ShowHelpTopic(const wxString& topic)
 
 void CTamMainFrame::BindHelpCommands()
 {
-    auto always = [](wxUpdateUIEvent& event) { event.Enable(true); };
-    auto bind = [this, always](int id, auto command) {
-        Bind(wxEVT_MENU, command, id);
-        Bind(wxEVT_UPDATE_UI, always, id);
-    };
+    auto bind = [this](int id, auto command) { BindCommand(*this, id, command); };
     bind(cmd::kHelp, [](wxCommandEvent&) { ShowHelpTopic(wxS("Vandrel.htm")); });
     bind(cmd::kHotKeys, [](wxCommandEvent&) { ShowHelpTopic(wxS("hot_keys.htm")); });
     bind(cmd::kWebSite, [](wxCommandEvent&) { UrlLauncher().OpenInBrowser(kWebSite); });

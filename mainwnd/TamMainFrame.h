@@ -14,7 +14,6 @@
 #include <vector>
 
 class wxGauge;
-class wxMenuBar;
 class wxPanel;
 
 namespace vr {
@@ -74,8 +73,9 @@ public:
     // Menus and commands (FrameCommands.cpp). The menu bar and the accelerators of a menu; the
     // bar it replaces goes once the event being handled is over.
     void InstallMainMenu(const CMenuNode& menu, const std::vector<CAcceleratorKey>& keys);
-    // Whether the command's update handlers leave it enabled; a command that no handler takes
-    // is disabled (in menus, on the toolbar and for its keys alike).
+    // Whether the command's update handlers leave it enabled; a command whose update event no
+    // handler answers is disabled (in menus, on the toolbar and for its keys alike) and does not
+    // run: bind commands with BindCommand (mainwnd/CommandRouting.h).
     bool IsCommandEnabled(int command);
     // The status prompt of a command (the program's id or wx's).
     wxString GetMessageString(int command) const;
@@ -104,8 +104,11 @@ public:
     wxGauge* GetProgressControl() const { return m_progress; }
     static constexpr int kProgressControlId = 1333;
 
-protected:
+    // A disabled command does not run, whichever way it came (a key, a menu item not updated
+    // since the command's state changed).
     bool ProcessEvent(wxEvent& event) override;
+
+protected:
     bool TryAfter(wxEvent& event) override;
 
 private:
