@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -80,8 +81,17 @@ int32_t SetRunningTotals(const CItemList& rows)
     return total;
 }
 
-// A name as the groupings compare it, ignoring case.
-std::wstring FoldKey(const wxString& text) { return FoldCaseText(text).ToStdWstring(); }
+// Texts as keys of hash maps: exactly, or folded first when compared ignoring case.
+struct TextHash
+{
+    size_t operator()(const wxString& text) const
+    {
+        return std::hash<std::wstring_view>()(std::wstring_view(text.wc_str(), text.length()));
+    }
+};
+template <class Value>
+using TextMap = std::unordered_map<wxString, Value, TextHash>;
+using TextSet = std::unordered_set<wxString, TextHash>;
 
 size_t StatisticsCount(const CNodeRowSources& sources)
 {
@@ -221,9 +231,9 @@ RowList BuildSpanRows(const CNodeRowSources& sources, NodeKind nodeKind, SpanKin
 
 // For each name (ignoring case) of the kind's grouping text, the first income year it appears
 // in; collectibles with an empty name have none.
-std::unordered_map<std::wstring, int32_t> FirstYearOfNames(const CItemList& statistics, NodeKind nodeKind)
+TextMap<int32_t> FirstYearOfNames(const CItemList& statistics, NodeKind nodeKind)
 {
-    std::unordered_map<std::wstring, int32_t> first;
+    TextMap<int32_t> first;
     for (const CCatalogItem* item : statistics) {
         const Source* s = SourceOf(item);
         if (!s)
@@ -232,7 +242,7 @@ std::unordered_map<std::wstring, int32_t> FirstYearOfNames(const CItemList& stat
         if (name.empty())
             continue;
         const int32_t year = IncomeYearOf(*s);
-        const auto [it, added] = first.emplace(FoldKey(name), year);
+        const auto [it, added] = first.emplace(FoldCaseText(name), year);
         if (!added && year < it->second)
             it->second = year;
     }
@@ -335,6 +345,22 @@ RowList BuildValueRows(const CNodeRowSources& sources, NodeKind nodeKind, ValueK
 
 // --- by continent
 
+// The continent depends on the country name alone, so it is looked up once per name.
+class ContinentCache
+{
+public:
+    int Of(const Source& s)
+    {
+        const auto [it, added] = m_byCountry.emplace(s.GetReferenceText(ReferenceField::Country), 0);
+        if (added)
+            it->second = s.GetContinent();
+        return it->second;
+    }
+
+private:
+    TextMap<int> m_byCountry;
+};
+
 RowList BuildContinentRows(const CNodeRowSources& sources)
 {
     constexpr int kContinents = 7;
@@ -345,9 +371,10 @@ RowList BuildContinentRows(const CNodeRowSources& sources)
         rows[c]->SetContinent(c);
     }
     if (sources.statistics) {
+        ContinentCache continents;
         for (const CCatalogItem* item : *sources.statistics) {
             const Source* s = SourceOf(item);
-            const int c = s ? s->GetContinent() : kNoContinent;
+            const int c = s ? continents.Of(*s) : kNoContinent;
             // a country the table lacks counts nowhere
             if (c < 0 || c >= kContinents)
                 continue;
@@ -364,26 +391,38 @@ RowList BuildContinentRows(const CNodeRowSources& sources)
 RowList BuildTextRows(const CNodeRowSources& sources, NodeKind nodeKind)
 {
     const bool weights = nodeKind == kNodeByMaterial && sources.collectionKind == kCollectionCoin;
-    RowList list = NewOwningList();
-    std::unordered_map<std::wstring, CStatsItem*> byName;
+    std::vector<std::unique_ptr<CStatsItem>> rows;
+    TextMap<CStatsItem*> byName;
     for (const CCatalogItem* item : *sources.statistics) {
         const Source* s = SourceOf(item);
         if (!s)
             continue;
         const wxString text = s->GetGroupingText(nodeKind);
-        CStatsItem*& row = byName[FoldKey(text)];
+        CStatsItem*& row = byName[FoldCaseText(text)];
         // the first text met titles the group
-        if (!row)
-            row = weights ? AddRow<CStatsWeightItem>(*list, nodeKind, text)
-                          : AddRow<CStatsItem>(*list, nodeKind, text);
+        if (!row) {
+            rows.push_back(weights ? std::make_unique<CStatsWeightItem>(nodeKind)
+                                   : std::make_unique<CStatsItem>(nodeKind));
+            row = rows.back().get();
+            row->SetTitleText(text);
+        }
         row->AddToCount(1);
         row->AddPrices(s->GetPrice(), s->GetCatalogPrice());
         if (weights)
             static_cast<CStatsWeightItem*>(row)->AddWeight(s->GetWeight());
     }
-    if (list->IsEmpty())
+    if (rows.empty())
         return nullptr;
-    list->Sort(kColumnTitle, true);
+    // ascending by title, compared exactly as the rows compare their titles; no two groups
+    // have equal titles, so the order is the list sort's
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a->GetTitle().Cmp(b->GetTitle()) < 0;
+    });
+    RowList list = NewOwningList();
+    for (auto& row : rows) {
+        list->Add(row.get());
+        row.release();
+    }
     SetPercents(*list, StatisticsCount(sources));
     SetRunningTotals(*list);
     return list;
@@ -407,13 +446,13 @@ RowList UsedEntryRows(const CNodeRowSources& sources, const List* entries, Refer
 {
     if (!entries)
         return nullptr;
-    std::unordered_set<std::wstring> used;
+    TextSet used;
     for (const CCatalogItem* item : *sources.statistics)
         if (const Source* s = SourceOf(item))
-            used.insert(s->GetReferenceText(field).ToStdWstring());
+            used.insert(s->GetReferenceText(field));
     RowList list = NewReferringList(sources);
     for (auto* entry : *entries)
-        if (entry && used.contains(entry->GetTitle().ToStdWstring()))
+        if (entry && used.contains(entry->GetTitle()))
             list->Add(entry);
     return list;
 }
@@ -524,7 +563,7 @@ bool CollectNewNames(const CItemList& statistics, NodeKind nodeKind, double year
         const wxString name = s.GetGroupingText(nodeKind);
         if (name.empty())
             return false;
-        const auto it = first.find(FoldKey(name));
+        const auto it = first.find(FoldCaseText(name));
         return it != first.end() && it->second == year;
     });
 }
@@ -546,7 +585,8 @@ bool CollectByText(const CItemList& statistics, const wxString& text, NodeKind n
 
 bool CollectByNumber(const CItemList& statistics, int continent, CItemList& out)
 {
-    return CollectWhere(statistics, out, [&](const Source& s) { return s.GetContinent() == continent; });
+    ContinentCache continents;
+    return CollectWhere(statistics, out, [&](const Source& s) { return continents.Of(s) == continent; });
 }
 
 bool CollectRowItems(const CItemList& statistics, const CStatsItemBase& row, CItemList& out)
