@@ -1,0 +1,450 @@
+#include "model/CollectionLists.h"
+
+#include "base/LangString.h"
+#include "base/SettingsStore.h"
+#include "model/CatalogItem.h"
+#include "model/CollectibleAccess.h"
+#include "model/ReferenceEntries.h"
+
+#include <wx/utils.h>
+
+#include <unordered_set>
+
+namespace vr {
+
+namespace {
+
+const wxChar* const kSwitchSections[] = {wxS("ItemImages"), wxS("ItemLinks"), wxS("ItemAttaches")};
+const wxChar* const kSwitchKeys[] = {wxS("Collectibles"), wxS("Country"), wxS("Currency"), wxS("Quality"),
+                                     wxS("Contact")};
+constexpr uint32_t kSwitchDefaults[3][5] = {{1, 0, 0, 0, 1}, {1, 1, 1, 0, 1}, {1, 0, 0, 0, 0}};
+
+const wxChar* const kPlainTemplate = wxS("#[index] [title]");
+
+// The first character upper- or lower-cased; an empty text stays empty.
+wxString WithFirstLetter(wxString text, bool upper)
+{
+    if (!text.empty())
+        text[0] = upper ? wxToupper(text[0]) : wxTolower(text[0]);
+    return text;
+}
+
+// The entries of a list whose name the collectibles of `items` carry in the field.
+template <typename List>
+int CountUsed(const List& list, const CItemList* items, ReferenceField field)
+{
+    std::unordered_set<wxString> used;
+    if (items)
+        for (const CCatalogItem* item : *items)
+            if (const IReferenceTexts* texts = AsReferenceTexts(item))
+                used.insert(texts->GetReferenceText(field));
+    int n = 0;
+    for (const auto* entry : list)
+        if (entry && used.contains(entry->GetTitle()))
+            ++n;
+    return n;
+}
+
+template <typename List>
+void CopyEntries(const List& list, CItemList& rows)
+{
+    std::vector<CCatalogItem*> items(list.begin(), list.end());
+    rows.SetPointers(items.data(), items.size());
+}
+
+template <typename List>
+bool RemoveFrom(List& list, CCatalogItem* entry)
+{
+    auto* typed = dynamic_cast<typename List::EntryType*>(entry);
+    return typed && list.RemoveEntry(typed);
+}
+
+} // namespace
+
+wxString MakeKindTitle(bool upper, bool singular, CollectionKind kind, const CCollectionLists* collection)
+{
+    wxString noun;
+    if (kind < kKindCustom)
+        noun = CLangString(kIdsFirstKindNoun + 2u * kind + (singular ? 0u : 1u)).GetText();
+    else if (kind == kKindCustom && collection)
+        noun = singular ? collection->GetItemNoun() : collection->GetItemNounPlural();
+    return WithFirstLetter(noun, upper);
+}
+
+CCollectionLists::CCollectionLists()
+{
+    m_currencies.SetMasterFlag(false);
+    m_countries.SetMasterFlag(false);
+    m_qualities.SetMasterFlag(false);
+    m_contacts.SetMasterFlag(false);
+    ReadAllSwitchesFromSettings();
+}
+
+void CCollectionLists::Reset()
+{
+    CCollectionBase::Reset();
+    m_currencies.Reset();
+    m_countries.Reset();
+    m_qualities.Reset();
+    m_contacts.Reset();
+    m_comments.clear();
+    m_password.clear();
+    m_webUserName = GetSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), wxString());
+    m_webPassword.clear();
+    m_owner = wxGetUserId();
+    m_currencies.SetMasterFlag(false);
+    m_countries.SetMasterFlag(false);
+    m_qualities.SetMasterFlag(false);
+    m_contacts.SetMasterFlag(false);
+    ReadAllSwitchesFromSettings();
+    m_statusesUsed = 1;
+    m_pricesUsed = 1;
+    m_itemNoun = wxS("Collectible");
+    m_itemNounPlural = wxS("Collectibles");
+    const CollectionKind kind = GetCurrentCollectionKind();
+    m_itemNoun = MakeKindTitle(true, true, kind, this);
+    m_itemNounPlural = MakeKindTitle(true, false, kind, this);
+    m_titleTemplate = GetDefaultTitleTemplate();
+}
+
+// --- reference lists
+
+CContactEntry* CCollectionLists::GetOrAddContact(const wxString& name)
+{
+    if (name.empty())
+        return nullptr;
+    if (CContactEntry* contact = m_contacts.FindEntryByName(name))
+        return contact;
+    auto* contact = new CContactEntry();
+    contact->SetTitle(name);
+    m_contacts.Add(contact);
+    return contact;
+}
+
+bool CCollectionLists::DeleteReferenceEntry(CCatalogItem* entry)
+{
+    if (!entry)
+        return false;
+    ForgetItem(entry);
+    switch (entry->GetKind()) {
+    case kItemCountry:
+        return RemoveFrom(m_countries, entry);
+    case kItemCurrency:
+        return RemoveFrom(m_currencies, entry);
+    case kItemQuality:
+        return RemoveFrom(m_qualities, entry);
+    case kItemContact:
+        return RemoveFrom(m_contacts, entry);
+    default:
+        return false;
+    }
+}
+
+// --- switches
+
+void CCollectionLists::ReadSwitchesFromSettings(int family)
+{
+    if (family < 0 || family > kSwitchAttaches)
+        return;
+    for (int target = 0; target < 5; ++target)
+        m_switches[family * 5 + target] =
+            GetSettingInt(kSwitchSections[family], kSwitchKeys[target],
+                          static_cast<int>(kSwitchDefaults[family][target])) != 0
+                ? 1u
+                : 0u;
+}
+
+void CCollectionLists::ReadAllSwitchesFromSettings()
+{
+    for (int family = kSwitchImages; family <= kSwitchAttaches; ++family)
+        ReadSwitchesFromSettings(family);
+}
+
+// --- nouns and titles
+
+wxString CCollectionLists::GetItemTitle(bool upper, bool singular) const
+{
+    return WithFirstLetter(singular ? m_itemNoun : m_itemNounPlural, upper);
+}
+
+wxString CCollectionLists::GetKindName() const
+{
+    const CollectionKind kind = GetCurrentCollectionKind();
+    if (kind < kKindCustom)
+        return GetStringTableText(kIdsFirstKindNoun + 2u * kind);
+    if (kind == kKindCustom)
+        return m_itemNoun;
+    return wxString();
+}
+
+wxString CCollectionLists::GetDefaultTitleTemplate()
+{
+    static const wxChar* const keys[] = {wxS("Coin"), wxS("Banknote"), wxS("Poster"), wxS("Stamp"),
+                                         wxS("Book"), wxS("Disc"), wxS("Film"), wxS("Medal")};
+    static const wxChar* const defaults[] = {
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("#[index]. [title], [author], [country] ([year])"),
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("#[index]. [title], [author], [country] ([year])"),
+        wxS("#[index] [title]"),
+        wxS("#[index] [title]"),
+        wxS("#[index] [title]"),
+    };
+    const CollectionKind kind = GetCurrentCollectionKind();
+    if (kind >= kKindCustom)
+        return kPlainTemplate;
+    wxString text = GetSettingString(wxS("CollectibleTitle"), keys[kind], defaults[kind]);
+    static const std::pair<const wxChar*, const wxChar*> tags[] = {
+        {wxS("[INDEX]"), wxS("[index]")},       {wxS("[NOMINAL]"), wxS("[nominal]")},
+        {wxS("[TITLE]"), wxS("[title]")},       {wxS("[CURRENCY]"), wxS("[currency]")},
+        {wxS("[AUTHOR]"), wxS("[author]")},     {wxS("[YEAR]"), wxS("[year]")},
+        {wxS("[COUNTRY]"), wxS("[country]")}};
+    for (const auto& [from, to] : tags)
+        text.Replace(from, to);
+    return text;
+}
+
+wxString CCollectionLists::GetTitleTemplate() const
+{
+    return m_titleTemplate.empty() ? wxString(kPlainTemplate) : m_titleTemplate;
+}
+
+// --- custom fields
+
+wxString CCollectionLists::GetCustomFieldTitle(int index) const
+{
+    if (index < 0)
+        return wxString();
+    if (GetCurrentCollectionKind() == kKindCustom) {
+        const CFieldDefs& defs = GetFieldDefs();
+        return static_cast<size_t>(index) < defs.GetCount() ? defs.GetAt(static_cast<size_t>(index)).GetTitle()
+                                                             : wxString();
+    }
+    const CContainer* root = GetFirstContainer();
+    if (index >= kCustomFieldCount)
+        return wxString();
+    return root ? root->GetFieldAt(index) : GetDefaultCustomFieldTitle(index);
+}
+
+int CCollectionLists::GetCustomFieldCount() const
+{
+    if (GetCurrentCollectionKind() == kKindCustom)
+        return static_cast<int>(GetFieldDefs().GetCount());
+    const CContainer* root = GetFirstContainer();
+    return root ? root->CountShownFields() : kCustomFieldCount;
+}
+
+wxString CCollectionLists::GetCustomFieldTag(int index) const
+{
+    const CFieldDefs& defs = GetFieldDefs();
+    if (GetCurrentCollectionKind() != kKindCustom || index < 0 || static_cast<size_t>(index) >= defs.GetCount())
+        return wxString();
+    return defs.GetAt(static_cast<size_t>(index)).GetTag();
+}
+
+wxString CCollectionLists::GetCustomFieldSqlType(int index) const
+{
+    const CFieldDefs& defs = GetFieldDefs();
+    if (index < 0 || static_cast<size_t>(index) >= defs.GetCount())
+        return wxString();
+    return GetFieldSqlType(defs.GetAt(static_cast<size_t>(index)).GetType());
+}
+
+int CCollectionLists::FindFieldByTag(const wxString& tag) const
+{
+    const CFieldDefs& defs = GetFieldDefs();
+    for (size_t i = 0; i < defs.GetCount(); ++i)
+        if (defs.GetAt(i).GetTag() == tag)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// --- statistics page
+
+void CCollectionLists::GetYearStatistics(int& withoutYear, int& averageYear, int& yearSpan,
+                                         CCatalogItem*& oldest, CCatalogItem*& youngest) const
+{
+    const CContainer* items = GetStatisticsItems();
+    int without = 0;
+    int64_t sum = 0;
+    for (CCatalogItem* item : *items) {
+        const ICollectibleAccess* c = AsCollectible(item);
+        if (!c)
+            continue;
+        if (!c->IsYearSet()) {
+            ++without;
+            continue;
+        }
+        const int year = c->GetYearValue();
+        sum += year;
+        const ICollectibleAccess* o = AsCollectible(oldest);
+        const ICollectibleAccess* y = AsCollectible(youngest);
+        if (!o || year < o->GetYearValue())
+            oldest = item;
+        if (!y || year > y->GetYearValue())
+            youngest = item;
+    }
+    withoutYear = without;
+    const ICollectibleAccess* o = AsCollectible(oldest);
+    const ICollectibleAccess* y = AsCollectible(youngest);
+    if (o && y)
+        yearSpan = y->GetYearValue() - o->GetYearValue() + 1;
+    const int64_t withYear = static_cast<int64_t>(items->GetCount()) - without;
+    if (withYear > 0)
+        averageYear = static_cast<int>(sum / withYear);
+}
+
+void CCollectionLists::GetPriceStatistics(int& priced, int& unpriced, int& valued, int& unvalued,
+                                          float& priceSum, float& valueSum, CCatalogItem*& dearest,
+                                          CCatalogItem*& mostValued) const
+{
+    for (CCatalogItem* item : *GetStatisticsItems()) {
+        const ICollectibleAccess* c = AsCollectible(item);
+        if (!c)
+            continue;
+        const float price = c->GetPrice();
+        if (price != 0.0f) {
+            ++priced;
+            priceSum += price;
+            const ICollectibleAccess* d = AsCollectible(dearest);
+            if (!d || price > d->GetPrice())
+                dearest = item;
+        } else {
+            ++unpriced;
+        }
+        const float value = c->GetCatalogPrice();
+        if (value != 0.0f) {
+            ++valued;
+            valueSum += value;
+            const ICollectibleAccess* m = AsCollectible(mostValued);
+            if (!m || value > m->GetCatalogPrice())
+                mostValued = item;
+        } else {
+            ++unvalued;
+        }
+    }
+}
+
+void CCollectionLists::GetCoinTypeCounts(int& commemorative, int& nonCirculating) const
+{
+    commemorative = 0;
+    nonCirculating = 0;
+    for (const CCatalogItem* item : *GetStatisticsItems()) {
+        const ICollectibleAccess* c = AsCollectible(item);
+        if (!c)
+            continue;
+        if (c->GetCoinType() == 1)
+            ++commemorative;
+        else if (c->GetCoinType() == 2)
+            ++nonCirculating;
+    }
+}
+
+int CCollectionLists::CountUsedCountries() const
+{
+    return CountUsed(m_countries, GetFirstContainer(), ReferenceField::Country);
+}
+
+int CCollectionLists::CountUsedCurrencies() const
+{
+    return CountUsed(m_currencies, GetFirstContainer(), ReferenceField::Currency);
+}
+
+int CCollectionLists::CountUsedQuality() const
+{
+    return CountUsed(m_qualities, GetFirstContainer(), ReferenceField::Quality);
+}
+
+int CCollectionLists::CountUsedContacts() const
+{
+    return CountUsed(m_contacts, GetFirstContainer(), ReferenceField::Donator);
+}
+
+// --- rows of a tree node
+
+CItemList* CCollectionLists::BuildNodeItems(int nodeKind)
+{
+    const CItemList* source = nullptr;
+    switch (nodeKind) {
+    case 0:
+        source = GetFirstContainer();
+        break;
+    case 20:
+        source = &GetSearchResults();
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 28: {
+        CItemList* rows = MakeRowList();
+        if (nodeKind == 1)
+            CopyEntries(m_currencies, *rows);
+        else if (nodeKind == 2)
+            CopyEntries(m_countries, *rows);
+        else if (nodeKind == 3)
+            CopyEntries(m_qualities, *rows);
+        else
+            CopyEntries(m_contacts, *rows);
+        return rows;
+    }
+    default:
+        if (nodeKind >= kNodeFirstContainer && nodeKind <= kNodeLastContainer) {
+            source = GetContainer(nodeKind - kNodeFirstContainer + 1);
+            if (!source)
+                return nullptr;
+            break;
+        }
+        return BuildStatisticsNodeItems(nodeKind);
+    }
+    if (!source)
+        return nullptr;
+    CItemList* rows = MakeRowList();
+    for (CCatalogItem* item : *source)
+        rows->Add(item);
+    return rows;
+}
+
+CItemList* CCollectionLists::BuildStatisticsNodeItems(int nodeKind)
+{
+    return nullptr;
+}
+
+// --- what the collection tree asks
+
+bool CCollectionLists::UsesPrices() const
+{
+    return m_pricesUsed != 0;
+}
+
+wxString CCollectionLists::GetStatisticsFieldTitle() const
+{
+    return GetCustomFieldTitle(GetStatisticsFieldIndex());
+}
+
+// --- what catalogue objects and containers ask
+
+CCustomFieldSettings* CCollectionLists::GetReferenceListFieldSettings(int itemKind)
+{
+    switch (itemKind) {
+    case kItemCountry:
+        return &m_countries;
+    case kItemCurrency:
+        return &m_currencies;
+    case kItemQuality:
+        return &m_qualities;
+    case kItemContact:
+        return &m_contacts;
+    default:
+        return nullptr;
+    }
+}
+
+void CCollectionLists::GetItemNouns(wxString& singular, wxString& plural, wxString& titleTemplate) const
+{
+    singular = m_itemNoun;
+    plural = m_itemNounPlural;
+    titleTemplate = m_titleTemplate;
+}
+
+} // namespace vr

@@ -1,0 +1,580 @@
+#include "model/Container.h"
+
+#include "base/AppContext.h"
+#include "base/Archive.h"
+#include "base/ExportOptions.h"
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "base/TextSink.h"
+#include "base/XmlWriter.h"
+#include "model/CatalogItem.h"
+#include "model/CollectibleAccess.h"
+#include "model/CollectibleFactory.h"
+#include "model/CollectionKind.h"
+#include "model/ItemImages.h"
+#include "model/SubmitRecord.h"
+
+#include <wx/defs.h>
+
+#include <optional>
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kContainerVersion = 6;
+// Import preview columns carry placeholder ids the import dialog gives meaning to.
+constexpr int kFirstPreviewColumn = 31000;
+constexpr int kLastPreviewColumn = 31499;
+// Smallest records, for checking counts read from a file against the bytes left.
+constexpr size_t kMinItemRecord = 1;
+
+template <typename Fn>
+void ForEachCollectible(const CItemList& list, Fn fn)
+{
+    for (const CCatalogItem* item : list)
+        if (const ICollectibleAccess* c = AsCollectible(item))
+            fn(*c);
+}
+
+// Maximum or minimum of a float field: the first item's value, then the greater (smaller);
+// -1 without items.
+template <typename Get>
+float Extreme(const CItemList& list, Get get, bool greatest)
+{
+    std::optional<float> result;
+    ForEachCollectible(list, [&](const ICollectibleAccess& c) {
+        const float v = get(c);
+        if (!result || (greatest ? v > *result : v < *result))
+            result = v;
+    });
+    return result ? *result : -1.0f;
+}
+
+template <typename Get>
+float NextAbove(const CItemList& list, Get get, float value)
+{
+    std::optional<float> result;
+    ForEachCollectible(list, [&](const ICollectibleAccess& c) {
+        const float v = get(c);
+        if (v > value && (!result || v < *result))
+            result = v;
+    });
+    return result ? *result : -1.0f;
+}
+
+template <typename Pred>
+int CountIf(const CItemList& list, Pred pred)
+{
+    int n = 0;
+    ForEachCollectible(list, [&](const ICollectibleAccess& c) {
+        if (pred(c))
+            ++n;
+    });
+    return n;
+}
+
+// Collectibles that name a reference entry, compared exactly.
+int CountNaming(const CItemList& list, ReferenceField field, const wxString& name)
+{
+    int n = 0;
+    for (const CCatalogItem* item : list)
+        if (const IReferenceTexts* texts = AsReferenceTexts(item))
+            n += texts->GetReferenceText(field) == name ? 1 : 0;
+    return n;
+}
+
+// Face values are compared as 4-byte floats, so every value the queries return finds its items.
+float NominalOf(const ICollectibleAccess& c) { return static_cast<float>(c.GetNominal()); }
+float PriceOf(const ICollectibleAccess& c) { return c.GetPrice(); }
+float CatalogPriceOf(const ICollectibleAccess& c) { return c.GetCatalogPrice(); }
+
+} // namespace
+
+CContainer::CContainer() : CItemList(true) {}
+
+CContainer::CContainer(bool owning) : CItemList(owning) {}
+
+CContainer::~CContainer()
+{
+    DestroyAllItems();
+}
+
+void CContainer::SetDefaultTitle()
+{
+    m_name = CLangString(kIdsDefaultCollectionTitle).GetText();
+}
+
+void CContainer::DestroyAllItems()
+{
+    if (!IsOwning() || IsEmpty())
+        return;
+    std::vector<CCatalogItem*> items(begin(), end());
+    if (m_owner)
+        m_owner->ForgetItems(items);
+    RemoveAll();
+    for (CCatalogItem* item : items)
+        DestroyCatalogItem(item);
+}
+
+void CContainer::Reset()
+{
+    DestroyAllItems();
+    CItemList::Reset();
+}
+
+bool CContainer::DeleteItem(CCatalogItem* item)
+{
+    if (Find(item) < 0)
+        return false;
+    if (IsOwning() && item && m_owner) {
+        CCatalogItem* const one[] = {item};
+        m_owner->ForgetItems(one);
+    }
+    return Remove(item, true);
+}
+
+CCatalogItem* CContainer::CreateItem() const
+{
+    if (m_owner)
+        return m_owner->CreateCollectible();
+    return CreateCollectible(GetCurrentCollectionKind(), nullptr);
+}
+
+// --- record
+
+bool CContainer::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading()) {
+        try {
+            return Load(ar);
+        } catch (const CArchiveException&) {
+            return false;
+        }
+    }
+    ar.WriteCount(0); // the legacy list, always empty
+    ar.WriteByte(kContainerVersion);
+    if (!CCustomFieldSettings::Serialize(ar))
+        return false;
+    ar.WriteString(m_name);
+    ar.WriteString(m_altTitle);
+    ar.WriteByte(static_cast<uint8_t>(m_kind));
+    ar.WriteDWord(m_useInStatistics);
+    if (!m_webId.Serialize(ar))
+        return false;
+    uint32_t count = 0;
+    for (const CCatalogItem* item : *this)
+        count += item ? 1 : 0;
+    ar.WriteDWord(count);
+    for (CCatalogItem* item : *this)
+        if (item && !item->Serialize(ar))
+            return false;
+    return true;
+}
+
+bool CContainer::Load(CArchive& ar)
+{
+    // the legacy list: 4-byte values nothing uses
+    const uint32_t legacy = ar.ReadCount();
+    ar.CheckCount(legacy, 4);
+    for (uint32_t i = 0; i < legacy; ++i)
+        ar.ReadDWord();
+
+    m_useInStatistics = 1;
+    const uint8_t version = ar.ReadByte();
+    if (version < 1 || version > kContainerVersion)
+        return false;
+    if (version == 2) {
+        if (!CCustomFields::Serialize(ar)) // the titles alone
+            return false;
+    } else if (version >= 3) {
+        if (!CCustomFieldSettings::Serialize(ar))
+            return false;
+    }
+    if (version >= 4) {
+        m_name = ar.ReadString();
+        m_altTitle = ar.ReadString();
+        m_kind = ar.ReadByte();
+    }
+    if (version >= 5)
+        m_useInStatistics = ar.ReadDWord();
+    if (version >= 6 && !m_webId.Serialize(ar))
+        return false;
+
+    const uint32_t count = ar.ReadDWord();
+    ar.CheckCount(count, kMinItemRecord);
+    DestroyAllItems();
+    for (uint32_t i = 0; i < count; ++i) {
+        CCatalogItem* item = CreateItem();
+        if (!item)
+            return false;
+        bool ok = false;
+        try {
+            ok = item->Serialize(ar);
+        } catch (const CArchiveException&) {
+            ok = false;
+        }
+        if (!ok) {
+            DestroyCatalogItem(item);
+            return false;
+        }
+        Add(item);
+    }
+    return true;
+}
+
+// --- items
+
+CCatalogItem* CContainer::MakeCopy(CCatalogItem* source)
+{
+    if (!source)
+        return nullptr;
+    CCatalogItem* copy = CreateItem();
+    if (!copy)
+        return nullptr;
+    bool ok = false;
+    try {
+        CArchive out;
+        if (source->Serialize(out)) {
+            CArchive in(out.TakeBytes());
+            ok = copy->Serialize(in);
+        }
+    } catch (const CArchiveException&) {
+        ok = false;
+    }
+    if (!ok) {
+        DestroyCatalogItem(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+CCatalogItem* CContainer::DuplicateItem(CCatalogItem* source)
+{
+    CCatalogItem* copy = MakeCopy(source);
+    if (copy)
+        Add(copy);
+    return copy;
+}
+
+CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml)
+{
+    // only the owner of an item can replace it
+    if (!oldItem || !IsOwning() || Find(oldItem) < 0)
+        return nullptr;
+    // Starting from a copy keeps what the document does not carry (attachments, the web id,
+    // pictures it leaves out) instead of losing it.
+    CCatalogItem* item = MakeCopy(oldItem);
+    ICollectibleAccess* collectible = AsCollectible(item);
+    if (!collectible || !collectible->LoadFromXml(xml)) {
+        DestroyCatalogItem(item);
+        return nullptr;
+    }
+    Replace(oldItem, item);
+    if (m_owner)
+        m_owner->ReplaceItemEverywhere(oldItem, item);
+    DestroyCatalogItem(oldItem);
+    return item;
+}
+
+CCatalogItem* CContainer::AddFromImportRow(const std::vector<wxString>& cells,
+                                           const std::vector<int>& columnIds)
+{
+    if (cells.size() != columnIds.size())
+        return nullptr;
+    CCatalogItem* item = CreateItem();
+    if (!item)
+        return nullptr;
+    bool taken = false;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int id = columnIds[i];
+        if (id == 0 || id == -1 || cells[i].empty())
+            continue;
+        if (id >= kFirstPreviewColumn && id <= kLastPreviewColumn)
+            continue;
+        if (item->SetColumnText(static_cast<unsigned>(id), cells[i]))
+            taken = true;
+    }
+    if (!taken) {
+        DestroyCatalogItem(item);
+        return nullptr;
+    }
+    Add(item);
+    return item;
+}
+
+void CContainer::Search(const wxString& text, bool caseSensitive, CItemList& results,
+                        const std::function<void()>& step) const
+{
+    const int number = ParseLeadingInt(text);
+    const bool numeric = text.Contains(wxString::Format(wxS("%d"), number));
+    for (size_t i = 0; i < GetCount(); ++i) {
+        CCatalogItem* item = GetAt(i);
+        if (item) {
+            if (item->ContainsText(text, caseSensitive))
+                results.Add(item);
+            else if (numeric && number >= 0 && i == static_cast<size_t>(number))
+                results.Add(item);
+        }
+        if (step)
+            step();
+    }
+}
+
+uint32_t CContainer::GetNextIndex() const
+{
+    uint32_t next = 1;
+    ForEachCollectible(*this, [&](const ICollectibleAccess& c) {
+        if (c.GetIndex() >= next)
+            next = c.GetIndex() + 1;
+    });
+    return next;
+}
+
+// --- reference usage
+
+int CContainer::CountWithCountry(const wxString& name) const
+{
+    return CountNaming(*this, ReferenceField::Country, name);
+}
+
+bool CContainer::HasWithCountry(const wxString& name) const
+{
+    return CountWithCountry(name) > 0;
+}
+
+int CContainer::CountWithCurrency(const wxString& name) const
+{
+    return CountNaming(*this, ReferenceField::Currency, name);
+}
+
+bool CContainer::HasWithCurrency(const wxString& name) const
+{
+    return CountWithCurrency(name) > 0;
+}
+
+int CContainer::CountWithQuality(const wxString& name) const
+{
+    return CountNaming(*this, ReferenceField::Quality, name);
+}
+
+bool CContainer::HasWithQuality(const wxString& name) const
+{
+    return CountWithQuality(name) > 0;
+}
+
+int CContainer::CountWithDonator(const wxString& name) const
+{
+    return CountNaming(*this, ReferenceField::Donator, name);
+}
+
+bool CContainer::HasWithDonator(const wxString& name) const
+{
+    return CountWithDonator(name) > 0;
+}
+
+// --- statistics
+
+float CContainer::GetMaxNominal() const { return Extreme(*this, NominalOf, true); }
+float CContainer::GetMinNominal() const { return Extreme(*this, NominalOf, false); }
+float CContainer::GetNextNominalAbove(float value) const { return NextAbove(*this, NominalOf, value); }
+
+int CContainer::GetNominalSums(float value, float& priceSum, float& catalogSum) const
+{
+    int n = 0;
+    ForEachCollectible(*this, [&](const ICollectibleAccess& c) {
+        if (NominalOf(c) == value) {
+            priceSum += c.GetPrice();
+            catalogSum += c.GetCatalogPrice();
+            ++n;
+        }
+    });
+    return n;
+}
+
+float CContainer::GetMaxPrice() const { return Extreme(*this, PriceOf, true); }
+float CContainer::GetMinPrice() const { return Extreme(*this, PriceOf, false); }
+float CContainer::GetNextPriceAbove(float value) const { return NextAbove(*this, PriceOf, value); }
+
+int CContainer::CountWithPrice(float value) const
+{
+    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetPrice() == value; });
+}
+
+float CContainer::GetMaxCatalogPrice() const { return Extreme(*this, CatalogPriceOf, true); }
+float CContainer::GetMinCatalogPrice() const { return Extreme(*this, CatalogPriceOf, false); }
+
+float CContainer::GetNextCatalogPriceAbove(float value) const
+{
+    return NextAbove(*this, CatalogPriceOf, value);
+}
+
+int CContainer::CountWithCatalogPrice(float value) const
+{
+    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetCatalogPrice() == value; });
+}
+
+int CContainer::CountInCirculation(bool inUse) const
+{
+    const CollectionKind kind = GetCurrentCollectionKind();
+    if (kind != kKindCoin && kind != kKindBanknote)
+        return 0;
+    return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetInUse() == inUse; });
+}
+
+// --- pictures
+
+size_t CContainer::GetImageCount() const
+{
+    size_t n = 0;
+    for (const CCatalogItem* item : *this)
+        if (item)
+            n += item->GetImages().GetCount();
+    return n;
+}
+
+size_t CContainer::GetLinkedImageCount() const
+{
+    size_t n = 0;
+    for (const CCatalogItem* item : *this)
+        if (item)
+            n += item->GetImages().GetLinkedCount();
+    return n;
+}
+
+bool CContainer::HasImages() const
+{
+    for (const CCatalogItem* item : *this)
+        if (item && item->GetImages().GetCount() > 0)
+            return true;
+    return false;
+}
+
+CCatalogItem* CContainer::FindItemByImage(size_t n) const
+{
+    for (CCatalogItem* item : *this) {
+        if (!item)
+            continue;
+        const size_t count = item->GetImages().GetCount();
+        if (n < count)
+            return item;
+        n -= count;
+    }
+    return nullptr;
+}
+
+CItemImage* CContainer::GetImageByIndex(size_t n, wxString& title) const
+{
+    for (CCatalogItem* item : *this) {
+        if (!item)
+            continue;
+        const size_t count = item->GetImages().GetCount();
+        if (n < count) {
+            title = item->GetDisplayTitle();
+            return &item->GetImages().GetAt(n);
+        }
+        n -= count;
+    }
+    title.clear();
+    static CItemImage empty;
+    empty = CItemImage();
+    return &empty;
+}
+
+void CContainer::FillImageTitles(std::vector<wxString>& captions) const
+{
+    for (const CCatalogItem* item : *this) {
+        if (!item)
+            continue;
+        const size_t count = item->GetImages().GetCount();
+        for (size_t i = 0; i < count; ++i)
+            captions.push_back(item->GetImageCaption(static_cast<unsigned>(i)));
+    }
+}
+
+void CContainer::CollectAttachmentCategories(std::vector<wxString>& categories) const
+{
+    for (const CCatalogItem* item : *this)
+        if (item)
+            item->GetAttachments().AddCategoriesTo(categories);
+}
+
+// --- web synchronisation
+
+bool CContainer::BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8,
+                              std::span<const CSubmitRecord> items) const
+{
+    CStringSink file;
+    CExportOptions options(wxS("temp.xml"));
+    options.indent = false;
+    options.oneTagPerLine = true;
+    options.writeEmptyTags = true;
+    options.fullFieldSet = fullFieldSet;
+    options.utf8 = utf8;
+
+    wxString singular, plural, titleTemplate;
+    if (m_owner)
+        m_owner->GetItemNouns(singular, plural, titleTemplate);
+
+    WriteXmlOpenTag(file, wxS("Collection"), options);
+    WriteXmlElement(file, wxS("ItemType"), wxS("Collection"), options);
+    WriteXmlElement(file, wxS("Title"), m_name, options);
+    WriteXmlElementInt(file, wxS("Items"), static_cast<int>(GetCount()), options);
+    WriteXmlElement(file, wxS("URL"), m_webId.GetId(), options);
+    WriteXmlElement(file, wxS("ItemSingular"), singular, options);
+    WriteXmlElement(file, wxS("ItemPlural"), plural, options);
+    WriteXmlElement(file, wxS("ItemTemplate"), titleTemplate, options);
+
+    WriteXmlOpenTag(file, wxS("Structure"), options);
+    CCatalogItem* temporary = CreateItem();
+    if (ICollectibleAccess* collectible = AsCollectible(temporary)) {
+        int counter = 1;
+        collectible->WriteStructure(file, options, counter);
+    } else {
+        AppHost().ShowMessage(wxS("Error: Unable to create temporary collectible."), wxOK);
+    }
+    DestroyCatalogItem(temporary);
+    WriteXmlCloseTag(file, wxS("Structure"), options);
+
+    WriteXmlOpenTag(file, wxS("Collectibles"), options);
+    for (const CSubmitRecord& record : items) {
+        WriteXmlOpenTag(file, wxS("Item"), options);
+        WriteXmlElement(file, wxS("Title"), record.title, options);
+        WriteXmlElement(file, wxS("URL"), record.url, options);
+        WriteXmlElementULong(file, wxS("CRC"), record.crc, options);
+        WriteXmlCloseTag(file, wxS("Item"), options);
+    }
+    WriteXmlCloseTag(file, wxS("Collectibles"), options);
+    WriteXmlCloseTag(file, wxS("Collection"), options);
+
+    const std::string& bytes = file.Bytes();
+    out = wxString::FromUTF8(bytes.data(), bytes.size());
+    if (out.empty() && !bytes.empty())
+        return false;
+    return true;
+}
+
+bool CContainer::FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items) const
+{
+    record.Reset();
+    record.url = m_webId.GetId();
+    record.title = m_name;
+    wxString xml;
+    if (!BuildSyncXml(xml, true, true, items))
+        return false;
+    record.xml = xml;
+    return true;
+}
+
+void WriteXmlElementInt(CTextSink& file, const wxString& element, int value, const CExportOptions& options)
+{
+    WriteXmlElement(file, element, wxString::Format(wxS("%d"), value), options);
+}
+
+void WriteXmlElementULong(CTextSink& file, const wxString& element, unsigned long value,
+                          const CExportOptions& options)
+{
+    WriteXmlElement(file, element, wxString::Format(wxS("%lu"), value), options);
+}
+
+} // namespace vr
