@@ -3,7 +3,8 @@
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
 #include "model/DateYMD.h"
-#include "model/GroupingSource.h"
+#include "model/CollectibleAccess.h"
+#include "model/WebId.h"
 #include "model/CatalogItem.h"
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-class Collectible : public vr::CCatalogItem, public vr::IGroupingSource
+class Collectible : public vr::CCatalogItem, public vr::ICollectibleAccess, public vr::IReferenceTexts
 {
 public:
     bool Edit(bool, bool, bool, bool, vr::CItemList*) override { return false; }
@@ -64,6 +65,10 @@ public:
             return wxString();
         }
     }
+    uint32_t GetIndex() const override { return 1; }
+    const vr::CWebId& GetWebId() const override { return webId; }
+    bool LoadFromXml(const wxString&) override { return false; }
+    void WriteStructure(vr::CTextSink&, vr::CExportOptions&, int&) override {}
     double GetNominal() const override { return nominal; }
     float GetPrice() const override { return price; }
     float GetCatalogPrice() const override { return catalogPrice; }
@@ -81,6 +86,7 @@ public:
     double nominal = 0.0;
     float price = 0.0f, catalogPrice = 0.0f, weight = 0.0f;
     vr::CItemDate income;
+    vr::CWebId webId;
     wxString country, currency, quality, donator, storage, material;
     int coinType = 0;
     uint32_t duplicates = 0;

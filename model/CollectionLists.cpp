@@ -4,6 +4,7 @@
 #include "base/SettingsStore.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
+#include "model/NodeRows.h"
 #include "model/ReferenceEntries.h"
 
 #include <wx/utils.h>
@@ -407,7 +408,14 @@ CItemList* CCollectionLists::BuildNodeItems(int nodeKind)
 
 CItemList* CCollectionLists::BuildStatisticsNodeItems(int nodeKind)
 {
-    return nullptr;
+    CNodeRowSources sources;
+    sources.statistics = GetStatisticsItems();
+    sources.collectionKind = GetCollectionKind();
+    sources.countries = &m_countries;
+    sources.currencies = &m_currencies;
+    sources.qualities = &m_qualities;
+    sources.makeRowList = [this] { return MakeRowList(); };
+    return BuildStatisticsRows(sources, nodeKind);
 }
 
 // --- what the collection tree asks

@@ -4,7 +4,7 @@
 #include "base/NumberFormat.h"
 #include "model/ColumnIds.h"
 #include "model/DateYMD.h"
-#include "model/GroupingSource.h"
+#include "model/CollectibleAccess.h"
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
@@ -32,11 +32,17 @@ namespace vr {
 
 namespace {
 
-using Source = IGroupingSource;
+using Source = ICollectibleAccess;
 
 constexpr uint8_t kCollectionCoin = 0;
 
-const Source* SourceOf(const CCatalogItem* item) { return AsGroupingSource(item); }
+const Source* SourceOf(const CCatalogItem* item) { return AsCollectible(item); }
+
+wxString ReferenceTextOf(const CCatalogItem* item, ReferenceField field)
+{
+    const IReferenceTexts* texts = AsReferenceTexts(item);
+    return texts ? texts->GetReferenceText(field) : wxString();
+}
 
 using RowList = std::unique_ptr<CItemList>;
 
@@ -349,9 +355,9 @@ RowList BuildValueRows(const CNodeRowSources& sources, NodeKind nodeKind, ValueK
 class ContinentCache
 {
 public:
-    int Of(const Source& s)
+    int Of(const CCatalogItem* item, const Source& s)
     {
-        const auto [it, added] = m_byCountry.emplace(s.GetReferenceText(ReferenceField::Country), 0);
+        const auto [it, added] = m_byCountry.emplace(ReferenceTextOf(item, ReferenceField::Country), 0);
         if (added)
             it->second = s.GetContinent();
         return it->second;
@@ -374,7 +380,7 @@ RowList BuildContinentRows(const CNodeRowSources& sources)
         ContinentCache continents;
         for (const CCatalogItem* item : *sources.statistics) {
             const Source* s = SourceOf(item);
-            const int c = s ? continents.Of(*s) : kNoContinent;
+            const int c = s ? continents.Of(item, *s) : kNoContinent;
             // a country the table lacks counts nowhere
             if (c < 0 || c >= kContinents)
                 continue;
@@ -448,8 +454,8 @@ RowList UsedEntryRows(const CNodeRowSources& sources, const List* entries, Refer
         return nullptr;
     TextSet used;
     for (const CCatalogItem* item : *sources.statistics)
-        if (const Source* s = SourceOf(item))
-            used.insert(s->GetReferenceText(field));
+        if (SourceOf(item))
+            used.insert(ReferenceTextOf(item, field));
     RowList list = NewReferringList(sources);
     for (auto* entry : *entries)
         if (entry && used.contains(entry->GetTitle()))
@@ -586,7 +592,13 @@ bool CollectByText(const CItemList& statistics, const wxString& text, NodeKind n
 bool CollectByNumber(const CItemList& statistics, int continent, CItemList& out)
 {
     ContinentCache continents;
-    return CollectWhere(statistics, out, [&](const Source& s) { return continents.Of(s) == continent; });
+    bool any = false;
+    for (CCatalogItem* item : statistics)
+        if (const Source* s = SourceOf(item); s && continents.Of(item, *s) == continent) {
+            out.Add(item);
+            any = true;
+        }
+    return any;
 }
 
 bool CollectRowItems(const CItemList& statistics, const CStatsItemBase& row, CItemList& out)
@@ -620,11 +632,6 @@ bool CollectRowItems(const CItemList& statistics, const CStatsItemBase& row, CIt
     default:
         return CollectByText(statistics, row.GetTitle(), kind, out);
     }
-}
-
-const IGroupingSource* AsGroupingSource(const CCatalogItem* item)
-{
-    return dynamic_cast<const IGroupingSource*>(item);
 }
 
 } // namespace vr

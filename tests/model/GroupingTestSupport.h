@@ -7,7 +7,8 @@
 #include "model/CurrentNodeKind.h"
 #include "model/DateYMD.h"
 #include "model/DocumentAccess.h"
-#include "model/GroupingSource.h"
+#include "model/CollectibleAccess.h"
+#include "model/WebId.h"
 #include "model/ItemDate.h"
 #include "model/ItemEditor.h"
 #include "model/ItemList.h"
@@ -18,7 +19,7 @@
 
 namespace vrtest {
 
-class StatsCollectible : public vr::CCatalogItem, public vr::IGroupingSource
+class StatsCollectible : public vr::CCatalogItem, public vr::ICollectibleAccess, public vr::IReferenceTexts
 {
 public:
     StatsCollectible() : income(2000, 0, 1) {}
@@ -76,6 +77,10 @@ public:
         }
         }
     }
+    uint32_t GetIndex() const override { return 1; }
+    const vr::CWebId& GetWebId() const override { return webId; }
+    bool LoadFromXml(const wxString&) override { return false; }
+    void WriteStructure(vr::CTextSink&, vr::CExportOptions&, int&) override {}
     double GetNominal() const override { return nominal; }
     float GetPrice() const override { return price; }
     float GetCatalogPrice() const override { return catalogPrice; }
@@ -105,6 +110,7 @@ public:
     float price = 0.0f;
     float catalogPrice = 0.0f;
     vr::CItemDate income;
+    vr::CWebId webId;
     wxString quality, country, currency, donator, storage;
     int continent = 8;
     uint32_t duplicates = 0;
