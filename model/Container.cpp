@@ -134,20 +134,22 @@ bool CContainer::DeleteItem(CCatalogItem* item)
     return Remove(item, true);
 }
 
-CCatalogItem* CContainer::CreateItem() const
+CCatalogItem* CContainer::CreateItem(IContainerOwner* collection) const
 {
-    if (m_owner)
-        return m_owner->CreateCollectible();
+    if (!collection)
+        collection = m_owner;
+    if (collection)
+        return collection->CreateCollectible();
     return CreateCollectible(GetCurrentCollectionKind(), nullptr);
 }
 
 // --- record
 
-bool CContainer::Serialize(CArchive& ar)
+bool CContainer::Serialize(CArchive& ar, IContainerOwner* collection)
 {
     if (ar.IsLoading()) {
         try {
-            return Load(ar);
+            return Load(ar, collection);
         } catch (const CArchiveException&) {
             return false;
         }
@@ -172,7 +174,7 @@ bool CContainer::Serialize(CArchive& ar)
     return true;
 }
 
-bool CContainer::Load(CArchive& ar)
+bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
 {
     // the legacy list: 4-byte values nothing uses
     const uint32_t legacy = ar.ReadCount();
@@ -205,7 +207,7 @@ bool CContainer::Load(CArchive& ar)
     ar.CheckCount(count, kMinItemRecord);
     DestroyAllItems();
     for (uint32_t i = 0; i < count; ++i) {
-        CCatalogItem* item = CreateItem();
+        CCatalogItem* item = CreateItem(collection);
         if (!item)
             return false;
         bool ok = false;
