@@ -3,8 +3,9 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "model/ColumnIds.h"
-#include "model/DateYMD.h"
 #include "model/CollectibleAccess.h"
+#include "model/CollectionKind.h"
+#include "model/DateYMD.h"
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
@@ -34,8 +35,6 @@ namespace {
 
 using Source = ICollectibleAccess;
 
-constexpr uint8_t kCollectionCoin = 0;
-
 const Source* SourceOf(const CCatalogItem* item) { return AsCollectible(item); }
 
 wxString ReferenceTextOf(const CCatalogItem* item, ReferenceField field)
@@ -57,10 +56,10 @@ RowList NewReferringList(const CNodeRowSources& sources)
 template <class Row>
 Row* AddRow(CItemList& list, NodeKind kind, const wxString& title)
 {
-    auto* row = new Row(kind);
-    list.Add(row);
+    auto row = std::make_unique<Row>(kind);
     row->SetTitleText(title);
-    return row;
+    list.Add(row.get());
+    return row.release();
 }
 
 CStatsItemBase& RowAt(const CItemList& rows, size_t i) { return static_cast<CStatsItemBase&>(*rows.GetAt(i)); }
@@ -396,7 +395,7 @@ RowList BuildContinentRows(const CNodeRowSources& sources)
 
 RowList BuildTextRows(const CNodeRowSources& sources, NodeKind nodeKind)
 {
-    const bool weights = nodeKind == kNodeByMaterial && sources.collectionKind == kCollectionCoin;
+    const bool weights = nodeKind == kNodeByMaterial && sources.collectionKind == kKindCoin;
     std::vector<std::unique_ptr<CStatsItem>> rows;
     TextMap<CStatsItem*> byName;
     for (const CCatalogItem* item : *sources.statistics) {
@@ -538,7 +537,7 @@ RowList BuildRows(const CNodeRowSources& sources, int nodeKind)
     case kNodeDuplicates:
         return CollectibleRows(sources, [](const Source& s) { return s.GetDuplicates() != 0; });
     case kNodeCommemorative:
-        if (sources.collectionKind != kCollectionCoin)
+        if (sources.collectionKind != kKindCoin)
             return nullptr;
         return CollectibleRows(sources, [](const Source& s) { return s.GetCoinType() == 1; });
     default:
