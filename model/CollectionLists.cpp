@@ -4,6 +4,7 @@
 #include "base/SettingsStore.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
+#include "model/ItemDate.h"
 #include "model/NodeRows.h"
 #include "model/ReferenceEntries.h"
 
@@ -404,6 +405,23 @@ CItemList* CCollectionLists::BuildNodeItems(int nodeKind)
     for (CCatalogItem* item : *source)
         rows->Add(item);
     return rows;
+}
+
+void CCollectionLists::FindIncomeYearRange(CCatalogItem*& oldest, CCatalogItem*& newest) const
+{
+    const auto incomeYear = [](const CCatalogItem* item) {
+        const ICollectibleAccess* c = AsCollectible(item);
+        return c ? c->GetIncomeDate().GetYear() : 0;
+    };
+    for (CCatalogItem* item : *GetStatisticsItems()) {
+        if (!AsCollectible(item))
+            continue;
+        const int32_t year = incomeYear(item);
+        if (!oldest || year < incomeYear(oldest))
+            oldest = item;
+        if (!newest || year > incomeYear(newest))
+            newest = item;
+    }
 }
 
 CItemList* CCollectionLists::BuildStatisticsNodeItems(int nodeKind)

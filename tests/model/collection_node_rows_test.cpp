@@ -120,3 +120,28 @@ TEST_F(CollectionNodeRowsTest, OpeningARowOfTheOpenCollection)
     EXPECT_EQ(editor.shown, 1);
     SetActiveDocument(nullptr);
 }
+
+TEST_F(CollectionNodeRowsTest, IncomeYearRange)
+{
+    CCatalogItem* oldest = nullptr;
+    CCatalogItem* newest = nullptr;
+    collection.GetRootContainer()->Reset();
+    collection.RebuildStatisticsItems();
+    collection.FindIncomeYearRange(oldest, newest);
+    EXPECT_EQ(oldest, nullptr);
+    EXPECT_EQ(newest, nullptr);
+
+    std::vector<vrtest::StatsCollectible*> items;
+    for (int year : {2005, 2001, 2009, 2001, 2009}) {
+        auto* item = new vrtest::StatsCollectible;
+        item->Income(year);
+        collection.GetRootContainer()->AddItem(item);
+        items.push_back(item);
+    }
+    collection.RebuildStatisticsItems();
+    collection.FindIncomeYearRange(oldest, newest);
+    // the first of equals
+    EXPECT_EQ(oldest, items[1]);
+    EXPECT_EQ(newest, items[2]);
+    EXPECT_EQ(Titles(*Build(kNodeByIncomeYear)).size(), 9u);
+}
