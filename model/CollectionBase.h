@@ -65,7 +65,7 @@ public:
     // there is one, else they are destroyed; the last container takes the freed index.
     virtual bool DeleteContainer(int index);
     // The collection title: the root container's name.
-    wxString GetTitle() const;
+    wxString GetTitle() const override;
 
     // --- flat lists, search results and the lists that refer to objects
 
