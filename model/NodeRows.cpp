@@ -356,7 +356,11 @@ class ContinentCache
 public:
     int Of(const CCatalogItem* item, const Source& s)
     {
-        const auto [it, added] = m_byCountry.emplace(ReferenceTextOf(item, ReferenceField::Country), 0);
+        // without its country text the collectible is asked itself
+        const IReferenceTexts* texts = AsReferenceTexts(item);
+        if (!texts)
+            return s.GetContinent();
+        const auto [it, added] = m_byCountry.emplace(texts->GetReferenceText(ReferenceField::Country), 0);
         if (added)
             it->second = s.GetContinent();
         return it->second;
