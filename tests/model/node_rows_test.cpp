@@ -124,7 +124,12 @@ protected:
         c5.quality = wxS("VF");
         c5.storage = wxS("apple");
         c5.weight = 1.0f;
-        c5.texts = {{kNodeByMaterial, wxS("Gold")}};
+        c5.texts = {{kNodeByMaterial, wxS("Gold")}, {kNodeByLanguage, wxS("fr")}, {kNodeByPublisher, wxS("Seuil")}};
+        c3.texts[kNodeByLanguage] = wxS("FR");
+        c2.texts[kNodeByIllustrator] = wxS("Tenniel");
+        c1.texts[kNodeByPrinter] = wxS("Mame");
+        c4.texts[kNodeByPrinter] = wxS("Didot");
+        c4.texts[kNodeByRegion] = wxS("Elsewhere");
 
         AddEntries<CCountryEntry>(countries, {"France", "Germany", "Japan", "Atlantis"});
         AddEntries<CCurrencyEntry>(currencies, {"Euro", "Franc", "Mark", "Yen"});
@@ -191,7 +196,11 @@ TEST_F(NodeRowsTest, EveryGroupingOverTheFixture)
         {kNodeByMaterial, kMedals, true, {"=1/1 $2.5/0", "Gold=2/3 $1.25/0", "Silver=2/5 $2.5/7"}},
         {kNodeByAuthor, kCoins, true, {"=4/4 $3.75/4", "Zola=1/5 $2.5/3"}},
         {kNodeByMint, kCoins, true, {"=3/3 $2.5/4", "Paris=2/5 $3.75/3"}},
-        {kNodeByRegion, kCoins, true, {"=5/5 $6.25/7"}},
+        {kNodeByIllustrator, kCoins, true, {"=4/4 $5/7", "Tenniel=1/5 $1.25/0"}},
+        {kNodeByLanguage, kCoins, true, {"=3/3 $6.25/3", "FR=2/5 $0/4"}},
+        {kNodeByPrinter, kCoins, true, {"=3/3 $1.25/4", "Didot=1/4 $2.5/0", "Mame=1/5 $2.5/3"}},
+        {kNodeByPublisher, kCoins, true, {"=4/4 $6.25/7", "Seuil=1/5 $0/0"}},
+        {kNodeByRegion, kCoins, true, {"=4/4 $3.75/7", "Elsewhere=1/5 $2.5/0"}},
         {kNodeByField, kCoins, true, {"=5/5 $6.25/7"}},
         // every continent, also those without a collectible; unknown countries count nowhere
         {kNodeByContinent, kCoins, true,
