@@ -1,7 +1,10 @@
-// Building the rows of every statistics node over 100,000 collectibles, as the list does each
-// time a node is selected: prints the time per node kind. The values are spread so that the
+// Building the rows of every statistics node over 100,000 collectibles, asked of the collection
+// object as the list asks each time a node is selected: prints the time per node kind. The values are spread so that the
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
+#include "model/CollectionData.h"
+#include "model/CollectionKind.h"
+#include "model/Container.h"
 #include "model/DateYMD.h"
 #include "model/CollectibleAccess.h"
 #include "model/WebId.h"
@@ -9,7 +12,6 @@
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
 #include "model/NodeKinds.h"
-#include "model/NodeRows.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 
@@ -102,28 +104,27 @@ int main()
     std::mt19937 random(7);
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
-    vr::CCountryList countries;
-    vr::CCurrencyList currencies;
-    vr::CQualityList qualities;
+    // the rows are asked of the collection object, as the list asks for them
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    vr::CCollectionData collection;
+    collection.Reset();
     for (int i = 0; i < 200; ++i) {
         auto* country = new vr::CCountryEntry;
         country->SetTitleText(wxString::Format(wxS("Country %d"), i));
-        countries.Add(country);
+        collection.GetCountryList()->Add(country);
         auto* currency = new vr::CCurrencyEntry;
         currency->SetTitleText(wxString::Format(wxS("Currency %d"), i));
-        currencies.Add(currency);
+        collection.GetCurrencyList()->Add(currency);
     }
     for (int i = 0; i < 10; ++i) {
         auto* quality = new vr::CQualityEntry;
         quality->SetTitleText(wxString::Format(wxS("Q%d"), i));
-        qualities.Add(quality);
+        collection.GetQualityList()->Add(quality);
     }
 
-    std::vector<std::unique_ptr<Collectible>> items;
-    items.reserve(kItems);
-    vr::CItemList statistics;
+    vr::CContainer* root = collection.GetRootContainer();
     for (int i = 0; i < kItems; ++i) {
-        auto c = std::make_unique<Collectible>();
+        auto* c = new Collectible;
         c->SetTitleText(wxString::Format(wxS("Item %d"), i));
         c->yearSet = pick(10) != 0;
         c->year = i == 0 ? 1000000 : 1500 + pick(526);
@@ -140,36 +141,37 @@ int main()
         c->material = pick(2) ? wxS("Silver") : wxS("silver");
         c->coinType = pick(3);
         c->duplicates = static_cast<uint32_t>(pick(4));
-        statistics.Add(c.get());
-        items.push_back(std::move(c));
+        root->Add(c);
     }
+    collection.RebuildAllItems();
+    collection.RebuildStatisticsItems();
 
-    vr::CNodeRowSources sources;
-    sources.statistics = &statistics;
-    sources.collectionKind = 0;
-    sources.countries = &countries;
-    sources.currencies = &currencies;
-    sources.qualities = &qualities;
-
-    std::printf("%d collectibles in statistics\n", kItems);
+    std::printf("%zu collectibles in statistics\n", collection.GetStatisticsItems()->GetCount());
     std::printf("kind  rows     ms (best of %d)\n", kRuns);
     double slowest = 0.0;
     for (int kind = 5; kind <= 42; ++kind) {
-        // the best of a few runs, so a busy machine disturbs the figure less
+        // search results, gallery and contacts are no statistics
+        if ((kind >= 20 && kind <= 23) || kind == 28)
+            continue;
+        // the best of a few runs, so a busy machine disturbs the figure less; the list is
+        // destroyed inside the timing, as the list window drops its rows
         double ms = 0.0;
-        std::unique_ptr<vr::CItemList> rows;
+        size_t count = 0;
+        bool any = false;
         for (int run = 0; run < kRuns; ++run) {
-            rows.reset();
             const auto start = std::chrono::steady_clock::now();
-            rows.reset(vr::BuildStatisticsRows(sources, kind));
+            std::unique_ptr<vr::CItemList> rows(collection.BuildNodeItems(kind));
+            any = rows != nullptr;
+            count = rows ? rows->GetCount() : 0;
+            rows.reset();
             const auto end = std::chrono::steady_clock::now();
             const double t = std::chrono::duration<double, std::milli>(end - start).count();
             ms = run == 0 ? t : std::min(ms, t);
         }
-        if (!rows)
+        if (!any)
             continue;
         slowest = std::max(slowest, ms);
-        std::printf("%4d  %6zu  %7.1f  %s\n", kind, rows->GetCount(), ms,
+        std::printf("%4d  %6zu  %7.1f  %s\n", kind, count, ms,
                     vr::GetNodeKindName(static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
     }
     std::printf("slowest: %.1f ms\n", slowest);
