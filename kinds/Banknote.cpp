@@ -1,0 +1,315 @@
+#include "kinds/Banknote.h"
+
+#include "base/Archive.h"
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "kinds/ExportCells.h"
+#include "model/HtmlTemplate.h"
+#include "model/ReferenceEntries.h"
+
+#include <wx/xml/xml.h>
+
+namespace vr {
+
+namespace {
+
+constexpr int32_t kOrientationCount = 4;
+
+// The words of the item document, by code.
+const wxChar* const kOrientationWords[kOrientationCount] = {
+    wxS("portrait"), wxS("landscape"), wxS("portrait/landscape"), wxS("landscape/portrait")};
+
+wxString CleanCaption(unsigned id) { return CleanLabelText(CLangString(id).GetText()); }
+
+// Lower case without blanks: "Portrait / Landscape" and "portrait/landscape" read the same.
+wxString OrientationKey(const wxString& text)
+{
+    wxString key;
+    for (wxUniChar c : text.Lower())
+        if (!wxIsspace(c))
+            key += c;
+    return key;
+}
+
+} // namespace
+
+// --- record
+
+bool CBanknote::Serialize(CArchive& ar)
+{
+    if (!CCollectible::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(kVersion);
+        ar.WriteInt(m_inUse);
+        ar.WriteDouble(m_nominal);
+        ar.WriteInt(m_regional);
+        ar.WriteString(m_region);
+        ar.WriteString(m_mint);
+        ar.WriteString(m_material);
+        ar.WriteInt(m_orientation);
+        ar.WriteFloat(m_width);
+        ar.WriteFloat(m_height);
+        ar.WriteString(m_serialNumber);
+        ar.WriteString(m_signatory);
+        ar.WriteString(m_krause);
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version < 1 || version > kVersion)
+        return false;
+    return LoadLevel(ar, version);
+}
+
+bool CBanknote::LoadLevel(CArchive& ar, uint8_t version)
+{
+    m_inUse = ar.ReadInt();
+    // the face value was a float before version 7
+    m_nominal = version >= 7 ? ar.ReadDouble() : static_cast<double>(ar.ReadFloat());
+    if (version < 2)
+        return true;
+    m_regional = ar.ReadInt();
+    m_region = ar.ReadString();
+    m_mint = ar.ReadString();
+    if (version < 3)
+        return true;
+    m_material = ar.ReadString();
+    const int32_t orientation = ar.ReadInt();
+    // before version 6 a flag: set for portrait, clear for landscape
+    if (version >= 6)
+        m_orientation = orientation;
+    else
+        m_orientation = orientation != 0 ? kOrientationPortrait : kOrientationLandscape;
+    m_width = ar.ReadFloat();
+    m_height = ar.ReadFloat();
+    if (version < 4)
+        return true;
+    m_serialNumber = ar.ReadString();
+    if (version < 5)
+        return true;
+    m_signatory = ar.ReadString();
+    if (version < 8)
+        return true;
+    m_krause = ar.ReadString();
+    return true;
+}
+
+// --- texts
+
+wxString CBanknote::GetWidthText() const { return FormatFloat(m_width, 2); }
+wxString CBanknote::GetHeightText() const { return FormatFloat(m_height, 2); }
+
+wxString CBanknote::GetOrientationText() const
+{
+    if (m_orientation < 0 || m_orientation >= kOrientationCount)
+        return wxString();
+    return CLangString(kIdsOrientationPortrait + static_cast<unsigned>(m_orientation)).GetText();
+}
+
+bool CBanknote::SetOrientationText(const wxString& text)
+{
+    const wxString key = OrientationKey(text);
+    if (key.empty())
+        return false;
+    for (int32_t code = 0; code < kOrientationCount; ++code) {
+        const unsigned id = kIdsOrientationPortrait + static_cast<unsigned>(code);
+        // the item document's words, the built-in texts, then the interface language's
+        if (key == kOrientationWords[code] || key == OrientationKey(GetStringTableText(id))) {
+            m_orientation = code;
+            return true;
+        }
+    }
+    for (int32_t code = 0; code < kOrientationCount; ++code)
+        if (key == OrientationKey(CLangString(kIdsOrientationPortrait + static_cast<unsigned>(code)).GetText())) {
+            m_orientation = code;
+            return true;
+        }
+    return false;
+}
+
+// --- search, list and views
+
+bool CBanknote::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    if (CMoneyCollectible::ContainsText(text, caseSensitive))
+        return true;
+    for (const wxString& field : {GetWidthText(), GetHeightText(), m_serialNumber, m_signatory})
+        if (TextContains(field, text, caseSensitive))
+            return true;
+    return false;
+}
+
+bool CBanknote::SetColumnText(unsigned columnId, const wxString& text)
+{
+    switch (columnId) {
+    case kColumnSerialNumber:
+        m_serialNumber = text;
+        return !text.empty();
+    case kColumnSignatory:
+        m_signatory = text;
+        return !text.empty();
+    default:
+        return CMoneyCollectible::SetColumnText(columnId, text);
+    }
+}
+
+bool CBanknote::GetColumnText(unsigned columnId, wxString& out) const
+{
+    switch (columnId) {
+    case kColumnSerialNumber:
+        out = m_serialNumber;
+        return true;
+    case kColumnSignatory:
+        out = m_signatory;
+        return true;
+    default:
+        return CMoneyCollectible::GetColumnText(columnId, out);
+    }
+}
+
+int CBanknote::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
+{
+    const auto* other = dynamic_cast<const CBanknote*>(&otherItem);
+    if (other && columnId == kColumnSerialNumber)
+        return CompareText(m_serialNumber, other->m_serialNumber, caseSensitive);
+    if (other && columnId == kColumnSignatory)
+        return CompareText(m_signatory, other->m_signatory, caseSensitive);
+    return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+}
+
+bool CBanknote::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
+{
+    return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
+}
+
+void CBanknote::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
+{
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnSerialNumber), m_serialNumber);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnSignatory), m_signatory);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsOrientation), GetOrientationText());
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsBanknoteWidth),
+                    m_width != 0.0f ? GetWidthText() : wxString());
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsBanknoteHeight),
+                    m_height != 0.0f ? GetHeightText() : wxString());
+    CMoneyCollectible::GetPropertyPairs(names, values, showEmpty);
+}
+
+int CBanknote::GetImageIndex() const { return static_cast<int16_t>(GetCountryFlagIndex(GetCountry())); }
+
+bool CBanknote::ReplaceTags(CHtmlTemplate& view, bool full)
+{
+    return CMoneyCollectible::ReplaceTags(view, full) && view.SetValue(wxS("[width]"), GetWidthText()) &&
+           view.SetValue(wxS("[height]"), GetHeightText()) &&
+           view.SetValue(wxS("[orientation]"), GetOrientationText()) &&
+           view.SetValue(wxS("[serialnumber]"), m_serialNumber) && view.SetValue(wxS("[signatory]"), m_signatory);
+}
+
+// --- exports
+
+std::vector<CSqlColumn> CBanknote::GetSqlColumns(const CExportOptions& options)
+{
+    std::vector<CSqlColumn> columns = {
+        {wxS("BS_WIDTH"), kSqlTypeDouble},      {wxS("BS_HEIGHT"), kSqlTypeDouble},
+        {wxS("BS_ORIENTATION"), kSqlTypeInt},   {wxS("BS_KRAUSE"), kSqlTypeText},
+        {wxS("BS_NOMINAL"), kSqlTypeDouble},    {wxS("BS_IS_REGIONAL"), kSqlTypeFlag},
+        {wxS("BS_REGION"), kSqlTypeText},       {wxS("BS_MINT"), kSqlTypeText},
+        {wxS("BS_MATERIAL"), kSqlTypeText},     {wxS("BS_SERIALNUMBER"), kSqlTypeText},
+        {wxS("BS_SIGNATORY"), kSqlTypeText},    {wxS("BS_IN_USE"), kSqlTypeFlag},
+    };
+    AddSqlBaseColumns(columns, wxS("BS_"), options, {});
+    return columns;
+}
+
+void CBanknote::AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const
+{
+    AppendSqlFloat(columns, values, wxS("BS_WIDTH"), m_width);
+    AppendSqlFloat(columns, values, wxS("BS_HEIGHT"), m_height);
+    AppendSqlInt(columns, values, wxS("BS_ORIENTATION"), m_orientation);
+    AppendSqlString(columns, values, wxS("BS_KRAUSE"), m_krause);
+    AppendSqlNominal(columns, values, wxS("BS_NOMINAL"));
+    AppendSqlUnsigned(columns, values, wxS("BS_IS_REGIONAL"), m_regional != 0 ? 1 : 0);
+    AppendSqlString(columns, values, wxS("BS_REGION"), m_region);
+    AppendSqlString(columns, values, wxS("BS_MINT"), m_mint);
+    AppendSqlString(columns, values, wxS("BS_MATERIAL"), m_material);
+    AppendSqlString(columns, values, wxS("BS_SERIALNUMBER"), m_serialNumber);
+    AppendSqlString(columns, values, wxS("BS_SIGNATORY"), m_signatory);
+    AppendSqlUnsigned(columns, values, wxS("BS_IN_USE"), m_inUse != 0 ? 1 : 0);
+    AppendSqlBaseValues(columns, values, wxS("BS_"), options, {});
+}
+
+void CBanknote::WriteExportHeader(CTextSink& file, CExportOptions& options)
+{
+    switch (options.GetFormat()) {
+    case ExportFormat::SpreadsheetHtml:
+    case ExportFormat::Html:
+    case ExportFormat::HtmlWithPictures:
+        WriteExportRowStart(file, options);
+        CMoneyCollectible::WriteExportHeader(file, options);
+        for (const wxChar* caption :
+             {wxS("Width"), wxS("Height"), wxS("Orientation"), wxS("Serial Number"), wxS("Signatory")})
+            WriteExportTextCell(file, options, wxString(), caption);
+        WriteExportRowEnd(file, options);
+        break;
+    case ExportFormat::Sql:
+        WriteSqlDumpHeader(file, options);
+        WriteSqlTableStructure(file, kSqlTable, wxS("BS_ID"), GetSqlColumns(options));
+        WriteSqlImagesTable(file, options);
+        WriteSqlDumpingComment(file, kSqlTable);
+        break;
+    default:
+        break;
+    }
+}
+
+void CBanknote::WriteExportRow(CTextSink& file, CExportOptions& options)
+{
+    if (options.GetFormat() == ExportFormat::Sql) {
+        wxString columns, values;
+        AppendSqlValues(columns, values, options);
+        WriteSqlImageRows(file, options);
+        WriteSqlInsert(file, kSqlTable, columns, values);
+        return;
+    }
+    WriteExportRowStart(file, options);
+    CMoneyCollectible::WriteExportRow(file, options);
+    WriteExportFloatCell(file, options, wxS("Width"), m_width);
+    WriteExportFloatCell(file, options, wxS("Height"), m_height);
+    WriteExportCell(file, options, wxS("Orientation"), GetOrientationText());
+    WriteExportCell(file, options, wxS("SerialNumber"), m_serialNumber);
+    WriteExportCell(file, options, wxS("Signatory"), m_signatory);
+    WriteExportRowEnd(file, options);
+}
+
+void CBanknote::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
+{
+    WriteFieldDescriptor(file, options, wxS("Width"), wxS("number"), CleanCaption(kIdsBanknoteWidth));
+    WriteFieldDescriptor(file, options, wxS("Height"), wxS("number"), CleanCaption(kIdsBanknoteHeight));
+    WriteFieldDescriptor(file, options, wxS("Orientation"), wxS("string"), CleanCaption(kIdsOrientation));
+    WriteFieldDescriptor(file, options, wxS("SerialNumber"), wxS("string"), GetColumnCaption(kColumnSerialNumber));
+    WriteFieldDescriptor(file, options, wxS("Signatory"), wxS("string"), GetColumnCaption(kColumnSignatory));
+    CMoneyCollectible::WriteStructure(file, options, fieldCounter);
+}
+
+bool CBanknote::ReadXmlItem(const wxXmlNode* item)
+{
+    CMoneyCollectible::ReadXmlItem(item);
+    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+        wxString value;
+        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+            continue;
+        const wxString name = child->GetName().Lower();
+        if (name == wxS("width"))
+            m_width = static_cast<float>(ParseLeadingDouble(value));
+        else if (name == wxS("height"))
+            m_height = static_cast<float>(ParseLeadingDouble(value));
+        else if (name == wxS("serialnumber"))
+            m_serialNumber = value;
+        else if (name == wxS("signatory"))
+            m_signatory = value;
+        else if (name == wxS("orientation"))
+            SetOrientationText(value);
+    }
+    return true;
+}
+
+} // namespace vr

@@ -1,0 +1,90 @@
+#pragma once
+// The collectible of a banknote collection: the money fields and the note's own orientation,
+// width, height, serial number and signatory.
+#include "kinds/MoneyCollectible.h"
+#include "kinds/SqlDump.h"
+
+#include <vector>
+
+namespace vr {
+
+// Interface texts of the banknote fields.
+constexpr unsigned kIdsBanknoteWidth = 13543;       // "&Width:"
+constexpr unsigned kIdsBanknoteHeight = 13544;      // "&Height:"
+constexpr unsigned kIdsOrientation = 13545;         // "&Orientation:"
+constexpr unsigned kIdsOrientationPortrait = 13610; // then Landscape, Portrait / Landscape,
+                                                    // Landscape / Portrait to 13613
+
+constexpr unsigned kColumnSerialNumber = 32885;
+constexpr unsigned kColumnSignatory = 32886;
+
+// Orientation codes.
+enum BanknoteOrientation : int32_t
+{
+    kOrientationPortrait = 0,
+    kOrientationLandscape = 1,
+    kOrientationPortraitLandscape = 2,
+    kOrientationLandscapePortrait = 3,
+};
+
+class CBanknote : public CMoneyCollectible
+{
+public:
+    static constexpr uint8_t kVersion = 8;
+    static constexpr const wxChar* kSqlTable = wxS("vr_banknotes");
+
+    CBanknote() = default;
+
+    // The base record, then the byte 8 and the note's money record; loads versions 1 to 8 (a
+    // portrait flag before version 6).
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool SetColumnText(unsigned columnId, const wxString& text) override;
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    // The country's flag, -1 without one.
+    int GetImageIndex() const override;
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
+    bool ReadXmlItem(const wxXmlNode* item) override;
+
+    // Two decimals, trailing zeros removed (0 -> "0").
+    wxString GetWidthText() const;
+    wxString GetHeightText() const;
+    // The interface text of the code; empty for a code outside 0-3.
+    wxString GetOrientationText() const;
+    // A code from its text: the words of the item document ("portrait/landscape"), the
+    // built-in and the interface texts ("Portrait / Landscape"), ignoring case and blanks
+    // around the slash. False, with the code unchanged, when nothing matches.
+    bool SetOrientationText(const wxString& text);
+
+    int32_t GetOrientation() const { return m_orientation; }
+    void SetOrientation(int32_t orientation) { m_orientation = orientation; }
+    float GetWidth() const { return m_width; }
+    void SetWidth(float width) { m_width = width; }
+    float GetHeight() const { return m_height; }
+    void SetHeight(float height) { m_height = height; }
+    const wxString& GetSerialNumber() const { return m_serialNumber; }
+    void SetSerialNumber(const wxString& number) { m_serialNumber = number; }
+    const wxString& GetSignatory() const { return m_signatory; }
+    void SetSignatory(const wxString& signatory) { m_signatory = signatory; }
+
+    // The banknotes table's columns after its id; and one note's values in the same order.
+    static std::vector<CSqlColumn> GetSqlColumns(const CExportOptions& options);
+    void AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const;
+
+private:
+    bool LoadLevel(CArchive& ar, uint8_t version);
+
+    int32_t m_orientation = kOrientationLandscape;
+    float m_width = 0.0f;
+    float m_height = 0.0f;
+    wxString m_serialNumber;
+    wxString m_signatory;
+};
+
+} // namespace vr

@@ -1,0 +1,38 @@
+#include "kinds/Book.h"
+
+#include "base/Archive.h"
+
+namespace vr {
+
+bool CBook::Serialize(CArchive& ar)
+{
+    if (!CPrintedCollectible::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(kVersion);
+        return true;
+    }
+    return ar.ReadByte() == kVersion;
+}
+
+bool CBook::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return CPrintedCollectible::ContainsText(text, caseSensitive);
+}
+
+bool CBook::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
+{
+    return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
+}
+
+void CBook::WriteExportHeader(CTextSink& file, CExportOptions& options)
+{
+    WriteKindExportHeader(file, options, kSqlTable, kSqlPrefix);
+}
+
+void CBook::WriteExportRow(CTextSink& file, CExportOptions& options)
+{
+    WriteKindExportRow(file, options, kSqlTable, kSqlPrefix);
+}
+
+} // namespace vr

@@ -1,0 +1,27 @@
+#pragma once
+// The collectible of a book collection: the printed-matter fields under a record byte of its own.
+#include "kinds/PrintedCollectible.h"
+
+namespace vr {
+
+class CBook : public CPrintedCollectible
+{
+public:
+    static constexpr uint8_t kVersion = 1;
+    static constexpr const wxChar* kSqlTable = wxS("vr_books");
+    static constexpr const wxChar* kSqlPrefix = wxS("BS_");
+
+    CBook() = default;
+
+    // The printed-matter record (the base record and that level), then the byte 1.
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
+    // Formats 1, 7, 8: the header row; 9: the dump's comment, the books table and the pictures
+    // table.
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    // Format 9: the picture rows and the INSERT; else the printed-matter row.
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+};
+
+} // namespace vr

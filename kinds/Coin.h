@@ -1,0 +1,93 @@
+#pragma once
+// The collectible of a coin collection: the money fields and the coin's own edge type,
+// diameter, thickness, rotation of the reverse, weight and coin type.
+#include "kinds/MoneyCollectible.h"
+#include "kinds/SqlDump.h"
+
+#include <vector>
+
+namespace vr {
+
+// Interface texts of the coin fields.
+constexpr unsigned kIdsCoinType = 13555;           // "Coin &Type:"
+constexpr unsigned kIdsCoinTypeRegular = 13556;    // "Regular issue coinage"
+constexpr unsigned kIdsCoinTypeCommemorative = 13557;
+constexpr unsigned kIdsCoinTypeNclt = 13558;
+constexpr unsigned kIdsWeight = 13559;             // "&Weight:"
+constexpr unsigned kIdsDiameter = 13560;           // "&Diameter:"
+constexpr unsigned kIdsThickness = 13561;          // "&Thickness:"
+constexpr unsigned kIdsReversRotation = 13562;     // "&Rotation of Reverse:"
+constexpr unsigned kIdsHerdType = 13563;           // "Type of &Herd:"
+
+constexpr unsigned kColumnCoinType = 32882;
+constexpr unsigned kColumnWeight = 32981;
+
+class CCoin : public CMoneyCollectible
+{
+public:
+    static constexpr uint8_t kVersion = 7;
+    static constexpr const wxChar* kSqlTable = wxS("vr_coins");
+
+    CCoin() = default;
+
+    // The base record, then the byte 7 and the coin's money record; loads versions 1 to 7.
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool SetColumnText(unsigned columnId, const wxString& text) override;
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    // The country's flag, -1 without one.
+    int GetImageIndex() const override;
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+    // Formats 1, 7, 8: the header row; 9: the dump's comment, the coins table and the pictures
+    // table.
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    // Format 9: the item's picture rows and its INSERT; else the row of the format.
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
+    bool ReadXmlItem(const wxXmlNode* item) override;
+    int GetCoinType() const override { return m_coinType; }
+
+    // Two decimals, trailing zeros removed (20.5 -> "20.50", 0 -> "0").
+    wxString GetDiameterText() const;
+    wxString GetThicknessText() const;
+    wxString GetReversRotationText() const;
+    // Empty for 0, else two decimals.
+    wxString GetWeightText() const;
+    // The interface text of the type; every type but 1 and 2 reads as a regular issue.
+    wxString GetCoinTypeText() const;
+    // The built-in English texts first, then the interface's; no match leaves the type.
+    void SetCoinTypeText(const wxString& text);
+    // 1 and 2 are kept, every other value is 0.
+    void SetCoinType(int type) { m_coinType = type == 1 || type == 2 ? type : 0; }
+
+    const wxString& GetHerdType() const { return m_herdType; }
+    void SetHerdType(const wxString& herdType) { m_herdType = herdType; }
+    float GetDiameter() const { return m_diameter; }
+    void SetDiameter(float value) { m_diameter = value; }
+    float GetThickness() const { return m_thickness; }
+    void SetThickness(float value) { m_thickness = value; }
+    float GetReversRotation() const { return m_reversRotation; }
+    void SetReversRotation(float value) { m_reversRotation = value; }
+    float GetWeight() const { return m_weight; }
+    void SetWeight(float value) { m_weight = value; }
+
+    // The coins table's columns after its id, the optional ones under their include flags; and
+    // one coin's values in the same order.
+    static std::vector<CSqlColumn> GetSqlColumns(const CExportOptions& options);
+    void AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const;
+
+private:
+    bool LoadLevel(CArchive& ar, uint8_t version);
+
+    wxString m_herdType;
+    float m_diameter = 0.0f;
+    float m_thickness = 0.0f;
+    float m_reversRotation = 0.0f;
+    float m_weight = 0.0f;
+    int32_t m_coinType = 0;
+};
+
+} // namespace vr

@@ -1,0 +1,274 @@
+#include "kinds/MoneyCollectible.h"
+
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "kinds/ExportCells.h"
+#include "model/DocumentAccess.h"
+#include "model/FieldValue.h"
+#include "model/HtmlTemplate.h"
+#include "model/ItemEditor.h"
+#include "model/ReferenceEntries.h"
+
+#include <wx/xml/xml.h>
+
+#include <cmath>
+
+namespace vr {
+
+namespace {
+
+int CompareNumbers(double mine, double other)
+{
+    if (mine > other)
+        return 1;
+    return mine == other ? 0 : -1;
+}
+
+int CompareInts(int32_t mine, int32_t other) { return (mine > other) - (mine < other); }
+
+wxString YesNoWord(bool flag) { return flag ? GetYesText() : GetNoText(); }
+
+bool HasTableCells(ExportFormat format)
+{
+    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
+           format == ExportFormat::HtmlWithPictures;
+}
+
+// "New: " and the item noun for a new item, else its title, as the editor's caption.
+bool RunCollectibleEditor(CCollectible& item, bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+                          CItemList* navigation)
+{
+    wxString caption;
+    if (isNew) {
+        const ICollectionAccess* doc = GetActiveDocument();
+        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
+    } else {
+        caption = item.GetDisplayTitle();
+    }
+    return RunItemEditor(item, caption, isNew, navigation, imagesPage, addImage, commentsPage);
+}
+
+} // namespace
+
+double ParseLeadingDouble(const wxString& text) { return CFieldValue::ParseDouble(text); }
+
+wxString CMoneyCollectible::GetNominalText() const
+{
+    if (m_nominal == 0.5 && GetSettingBool(kConvertFractionSection, kConvertFractionKey, true))
+        return wxS("1/2");
+    return FormatDouble(m_nominal);
+}
+
+void CMoneyCollectible::SetNominalText(const wxString& text)
+{
+    m_nominal = text == wxS("1/2") ? 0.5 : ParseLeadingDouble(text);
+}
+
+bool CMoneyCollectible::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    if (CCollectible::ContainsText(text, caseSensitive) || GetNominalText() == text)
+        return true;
+    for (const wxString* field : {&m_region, &m_mint, &m_material, &m_krause})
+        if (TextContains(*field, text, caseSensitive))
+            return true;
+    return false;
+}
+
+bool CMoneyCollectible::SetColumnText(unsigned columnId, const wxString& text)
+{
+    switch (columnId) {
+    case kColumnNominal:
+        // the list reads a plain number; "1/2" gives 1
+        m_nominal = ParseLeadingDouble(text);
+        return m_nominal != 0.0;
+    case kColumnInUse:
+        m_inUse = IsYesText(text) ? 1 : 0;
+        return true;
+    case kColumnRegion:
+        m_region = text;
+        m_regional = text.empty() ? 0 : 1;
+        return !text.empty();
+    case kColumnMint:
+        m_mint = text;
+        return !text.empty();
+    case kColumnMaterial:
+        m_material = text;
+        return !text.empty();
+    case kColumnKrause:
+        m_krause = text;
+        return !text.empty();
+    default:
+        return CCollectible::SetColumnText(columnId, text);
+    }
+}
+
+bool CMoneyCollectible::GetColumnText(unsigned columnId, wxString& out) const
+{
+    switch (columnId) {
+    case kColumnNominal:
+        out = GetNominalText();
+        return true;
+    case kColumnInUse:
+        out = YesNoWord(m_inUse != 0);
+        return true;
+    case kColumnRegion:
+        out = m_region;
+        return true;
+    case kColumnMint:
+        out = m_mint;
+        return true;
+    case kColumnMaterial:
+        out = m_material;
+        return true;
+    case kColumnKrause:
+        out = m_krause;
+        return true;
+    default:
+        return CCollectible::GetColumnText(columnId, out);
+    }
+}
+
+int CMoneyCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
+{
+    const auto* other = dynamic_cast<const CMoneyCollectible*>(&otherItem);
+    if (!other)
+        return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+    switch (columnId) {
+    case kColumnNominal:
+        return CompareNumbers(m_nominal, other->m_nominal);
+    case kColumnInUse:
+        return CompareInts(m_inUse, other->m_inUse);
+    case kColumnRegion:
+        return CompareText(m_region, other->m_region, caseSensitive);
+    case kColumnMint:
+        return CompareText(m_mint, other->m_mint, caseSensitive);
+    case kColumnMaterial:
+        return CompareText(m_material, other->m_material, caseSensitive);
+    case kColumnKrause:
+        return CompareText(m_krause, other->m_krause, caseSensitive);
+    default:
+        return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+    }
+}
+
+void CMoneyCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
+{
+    if (lines.size() < maxCount)
+        lines.push_back(GetDisplayTitle());
+    AddSummaryLineById(lines, maxCount, kIdsQualityCaption, GetQuality());
+    AddSummaryLineById(lines, maxCount, kIdsCommentsCaption, GetCommentSummary());
+    AddSummaryLineById(lines, maxCount, kIdsKrause, m_krause);
+    CCollectible::GetSummaryLines(lines, maxCount);
+}
+
+void CMoneyCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
+{
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnNominal), GetNominalText());
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnRegion),
+                    m_regional != 0 ? m_region : wxString());
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnMint), m_mint);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnMaterial), m_material);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnKrause), m_krause);
+    CCollectible::GetPropertyPairs(names, values, showEmpty);
+}
+
+wxString CMoneyCollectible::GetGroupingText(NodeKind nodeKind) const
+{
+    switch (nodeKind) {
+    case kNodeByFaceValue:
+        return GetNominalText();
+    case kNodeByMaterial:
+        return m_material;
+    case kNodeByMint:
+        return m_mint;
+    case kNodeByRegion:
+        return m_region;
+    default:
+        return CCollectible::GetGroupingText(nodeKind);
+    }
+}
+
+bool CMoneyCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
+{
+    return view.SetValue(wxS("[nominal]"), GetNominalText()) && CCollectible::ReplaceTags(view, full) &&
+           view.SetYesNo(wxS("[in_use]"), m_inUse != 0) && view.SetYesNo(wxS("[regional]"), m_regional != 0) &&
+           view.SetValue(wxS("[region]"), m_region) && view.SetValue(wxS("[mint]"), m_mint) &&
+           view.SetValue(wxS("[material]"), m_material) && view.SetValue(wxS("[krause]"), m_krause);
+}
+
+void CMoneyCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
+{
+    if (!HasTableCells(options.GetFormat()))
+        return;
+    CCollectible::WriteExportHeader(file, options);
+    for (const wxChar* caption : {wxS("Nominal"), wxS("InUse"), wxS("Regional"), wxS("Region"), wxS("Mint"),
+                                  wxS("Material"), wxS("Krause")})
+        WriteExportTextCell(file, options, wxString(), caption);
+}
+
+void CMoneyCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
+{
+    CCollectible::WriteExportRow(file, options);
+    WriteExportDoubleCell(file, options, wxS("Nominal"), m_nominal);
+    WriteExportYesNoCell(file, options, wxS("InUse"), m_inUse != 0);
+    WriteExportYesNoCell(file, options, wxS("Regional"), m_regional != 0);
+    WriteExportCell(file, options, wxS("Region"), m_region);
+    WriteExportCell(file, options, wxS("Mint"), m_mint);
+    WriteExportCell(file, options, wxS("Material"), m_material);
+    WriteExportCell(file, options, wxS("Krause"), m_krause);
+}
+
+void CMoneyCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
+{
+    const auto cleaned = [](unsigned id) { return CleanLabelText(CLangString(id).GetText()); };
+    WriteFieldDescriptor(file, options, wxS("Nominal"), wxS("number"), GetColumnCaption(kColumnNominal));
+    WriteFieldDescriptor(file, options, wxS("InUse"), wxS("boolean"), cleaned(kIdsInCirculation));
+    WriteFieldDescriptor(file, options, wxS("Regional"), wxS("boolean"), cleaned(kIdsRegionalIssue));
+    WriteFieldDescriptor(file, options, wxS("Region"), wxS("string"), GetColumnCaption(kColumnRegion));
+    WriteFieldDescriptor(file, options, wxS("Mint"), wxS("string"), GetColumnCaption(kColumnMint));
+    WriteFieldDescriptor(file, options, wxS("Material"), wxS("string"), GetColumnCaption(kColumnMaterial));
+    WriteFieldDescriptor(file, options, wxS("Krause"), wxS("string"), cleaned(kIdsKrause));
+    CCollectible::WriteStructure(file, options, fieldCounter);
+}
+
+bool CMoneyCollectible::ReadXmlItem(const wxXmlNode* item)
+{
+    CCollectible::ReadXmlItem(item);
+    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+        wxString value;
+        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+            continue;
+        const wxString name = child->GetName().Lower();
+        if (name == wxS("nominal"))
+            SetNominalText(value);
+        else if (name == wxS("inuse"))
+            m_inUse = IsYesText(value) ? 1 : 0;
+        else if (name == wxS("regional"))
+            m_regional = IsYesText(value) ? 1 : 0;
+        else if (name == wxS("region"))
+            m_region = value;
+        else if (name == wxS("mint"))
+            m_mint = value;
+        else if (name == wxS("material"))
+            m_material = value;
+        else if (name == wxS("krause"))
+            m_krause = value;
+    }
+    return true;
+}
+
+bool CMoneyCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+                                  CItemList* navigation)
+{
+    return RunCollectibleEditor(*this, isNew, imagesPage, addImage, commentsPage, navigation);
+}
+
+void CMoneyCollectible::AppendSqlNominal(wxString& columns, wxString& values, const wxString& column) const
+{
+    const wxString literal = std::isfinite(m_nominal) ? FormatDouble(m_nominal) : wxString(wxS("NULL"));
+    columns << (columns.empty() ? wxS("") : wxS(",")) << QuoteSqlIdentifier(column);
+    values << (values.empty() ? wxS("") : wxS(",")) << literal;
+}
+
+} // namespace vr

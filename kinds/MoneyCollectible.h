@@ -1,0 +1,105 @@
+#pragma once
+// What coins and banknotes share beyond the collectible base: the face value, whether the piece
+// is in circulation, a regional issue and its region, the mint, the material and the Krause
+// catalogue number. The money kinds write these fields inside their own records (each in its
+// own order), so this level keeps the base's Serialize.
+#include "kinds/Collectible.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+namespace vr {
+
+// Interface texts of the money fields.
+constexpr unsigned kIdsInCirculation = 13552; // "In circulatio&n"
+constexpr unsigned kIdsRegionalIssue = 13553; // "&Regional issue:"
+constexpr unsigned kIdsKrause = 13564;        // "&Krause #:"
+constexpr unsigned kIdsQualityCaption = 13528; // "&Quality:"
+
+// List columns of the money fields.
+constexpr unsigned kColumnNominal = 32838;
+constexpr unsigned kColumnInUse = 32852;
+constexpr unsigned kColumnRegion = 32871;
+constexpr unsigned kColumnMint = 32872;
+constexpr unsigned kColumnMaterial = 32873;
+constexpr unsigned kColumnKrause = 32982;
+
+// Grouping nodes of the money fields.
+constexpr NodeKind kNodeByFaceValue = 8;
+constexpr NodeKind kNodeByMaterial = 25;
+constexpr NodeKind kNodeByMint = 26;
+constexpr NodeKind kNodeByRegion = 27;
+
+// Settings: a face value of exactly one half shows as "1/2" while this is on.
+inline const wxChar* const kConvertFractionSection = wxS("Settings.View");
+inline const wxChar* const kConvertFractionKey = wxS("ConvertFractionalFaceValues");
+
+class CMoneyCollectible : public CCollectible
+{
+public:
+    // Face value 0, in circulation, no regional issue, empty texts.
+    CMoneyCollectible() = default;
+    CMoneyCollectible(const CMoneyCollectible&) = default;
+    CMoneyCollectible& operator=(const CMoneyCollectible&) = default;
+    ~CMoneyCollectible() override = default;
+
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool SetColumnText(unsigned columnId, const wxString& text) override;
+    void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+    wxString GetGroupingText(NodeKind nodeKind) const override;
+    // Formats 1, 7 and 8: the base captions and the money captions (the kinds write the row
+    // start and end around them); nothing for the other formats.
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    // The base cells and the money cells (the kinds write the row start and end around them).
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    double GetNominal() const override { return m_nominal; }
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
+    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool GetInUse() const override { return m_inUse != 0; }
+
+    // "1/2" for exactly 0.5 while the setting is on; else the two-decimal text (2 -> "2").
+    wxString GetNominalText() const;
+    // "1/2" sets 0.5; any other text is read as the decimal number it starts with (0 without).
+    void SetNominalText(const wxString& text);
+
+    void SetNominal(double nominal) { m_nominal = nominal; }
+    void SetInUse(bool inUse) { m_inUse = inUse ? 1 : 0; }
+    bool IsRegional() const { return m_regional != 0; }
+    void SetRegional(bool regional) { m_regional = regional ? 1 : 0; }
+    const wxString& GetRegion() const { return m_region; }
+    // Leaves the regional flag as it is.
+    void SetRegion(const wxString& region) { m_region = region; }
+    const wxString& GetMint() const { return m_mint; }
+    void SetMint(const wxString& mint) { m_mint = mint; }
+    const wxString& GetMaterial() const { return m_material; }
+    void SetMaterial(const wxString& material) { m_material = material; }
+    const wxString& GetKrause() const { return m_krause; }
+    void SetKrause(const wxString& krause) { m_krause = krause; }
+
+protected:
+    // The item editor with the money kinds' caption: "New: " and the item noun, or the title.
+    bool RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
+    // The face value into its numeric SQL column: the number whatever the list shows (one half
+    // is 0.5, never "1/2"); NULL when it is no number.
+    void AppendSqlNominal(wxString& columns, wxString& values, const wxString& column) const;
+
+    // The record's fields, which the kinds write in their own orders. The two flags keep the
+    // 32-bit value read, so a record is written back as it came.
+    double m_nominal = 0.0;
+    int32_t m_inUse = 1;
+    int32_t m_regional = 0;
+    wxString m_region;
+    wxString m_mint;
+    wxString m_material;
+    wxString m_krause;
+};
+
+// The leading decimal number of a text, as a double (0 without one).
+double ParseLeadingDouble(const wxString& text);
+
+} // namespace vr

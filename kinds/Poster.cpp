@@ -1,0 +1,49 @@
+#include "kinds/Poster.h"
+
+#include "base/Archive.h"
+
+namespace vr {
+
+bool CPoster::Serialize(CArchive& ar)
+{
+    if (!CCollectible::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        if (!HasPrintedFields()) {
+            ar.WriteByte(kVersionPlain);
+            return true;
+        }
+        ar.WriteByte(kVersionPrinted);
+        return SerializeLevel(ar);
+    }
+    switch (ar.ReadByte()) {
+    case kVersionPlain:
+        return true;
+    case kVersionPrinted:
+        return SerializeLevel(ar);
+    default:
+        return false;
+    }
+}
+
+bool CPoster::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return CPrintedCollectible::ContainsText(text, caseSensitive);
+}
+
+bool CPoster::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
+{
+    return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
+}
+
+void CPoster::WriteExportHeader(CTextSink& file, CExportOptions& options)
+{
+    WriteKindExportHeader(file, options, kSqlTable, kSqlPrefix);
+}
+
+void CPoster::WriteExportRow(CTextSink& file, CExportOptions& options)
+{
+    WriteKindExportRow(file, options, kSqlTable, kSqlPrefix);
+}
+
+} // namespace vr

@@ -1,0 +1,33 @@
+#pragma once
+// The collectible of a poster collection: the printed-matter fields, kept in the record only when
+// the poster has any of them.
+#include "kinds/PrintedCollectible.h"
+
+namespace vr {
+
+class CPoster : public CPrintedCollectible
+{
+public:
+    // Version 1 is the base record alone; version 2 adds the printed-matter level.
+    static constexpr uint8_t kVersionPlain = 1;
+    static constexpr uint8_t kVersionPrinted = 2;
+    static constexpr const wxChar* kSqlTable = wxS("vr_posters");
+    static constexpr const wxChar* kSqlPrefix = wxS("PS_");
+
+    CPoster() = default;
+
+    // The base record, then the byte 1 when every printed-matter field is empty (so files
+    // without them stay as they were), else the byte 2 and the printed-matter level (the byte 1,
+    // the five texts, the signature flag, the ISBN). Loads both; a version 1 record leaves the
+    // printed-matter fields as they are.
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
+    // Formats 1, 7, 8: the header row; 9: the dump's comment, the posters table and the
+    // pictures table.
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    // Format 9: the picture rows and the INSERT; else the printed-matter row.
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+};
+
+} // namespace vr

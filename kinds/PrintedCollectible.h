@@ -1,0 +1,113 @@
+#pragma once
+// What books and posters share beyond the collectible base: author, publisher, illustrator,
+// printer, language, ISBN and whether the piece carries the author's signature.
+#include "kinds/Collectible.h"
+#include "kinds/SqlDump.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace vr {
+
+// Interface texts of the printed-matter fields.
+constexpr unsigned kIdsPublisher = 13567;        // "&Publisher:"
+constexpr unsigned kIdsIllustrator = 13568;      // "Illustrat&or:"
+constexpr unsigned kIdsPrinter = 13569;          // "Pri&nter:"
+constexpr unsigned kIdsAuthorSignature = 13571;  // "with author &signature?"
+
+constexpr unsigned kColumnAuthor = 32848;
+constexpr unsigned kColumnIllustrator = 32858;
+constexpr unsigned kColumnLanguage = 32859;
+constexpr unsigned kColumnPrinter = 32860;
+constexpr unsigned kColumnPublisher = 32861;
+
+// Grouping nodes of the printed-matter fields.
+constexpr NodeKind kNodeByAuthor = 15;
+constexpr NodeKind kNodeByIllustrator = 16;
+constexpr NodeKind kNodeByLanguage = 17;
+constexpr NodeKind kNodeByPrinter = 18;
+constexpr NodeKind kNodeByPublisher = 19;
+
+class CPrintedCollectible : public CCollectible
+{
+public:
+    static constexpr uint8_t kLevelVersion = 1;
+
+    CPrintedCollectible() = default;
+    CPrintedCollectible(const CPrintedCollectible&) = default;
+    CPrintedCollectible& operator=(const CPrintedCollectible&) = default;
+    ~CPrintedCollectible() override = default;
+
+    // The base record, then this level (the byte 1 and the fields).
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool SetColumnText(unsigned columnId, const wxString& text) override;
+    void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    // The country's flag, -1 without one.
+    int GetImageIndex() const override;
+    // Author, illustrator, language, printer and publisher for their groupings; every other
+    // grouping as any collectible answers it.
+    wxString GetGroupingText(NodeKind nodeKind) const override;
+    // Every format but the SQL dump: the row start, the base cells, the printed-matter cells and
+    // the row end; nothing for the dump, whose rows the kinds write.
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
+    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+
+    const wxString& GetAuthor() const { return m_author; }
+    void SetAuthor(const wxString& text) { m_author = text; }
+    const wxString& GetPublisher() const { return m_publisher; }
+    void SetPublisher(const wxString& text) { m_publisher = text; }
+    const wxString& GetIllustrator() const { return m_illustrator; }
+    void SetIllustrator(const wxString& text) { m_illustrator = text; }
+    const wxString& GetPrinter() const { return m_printer; }
+    void SetPrinter(const wxString& text) { m_printer = text; }
+    const wxString& GetLanguage() const { return m_language; }
+    void SetLanguage(const wxString& text) { m_language = text; }
+    const wxString& GetISBN() const { return m_isbn; }
+    void SetISBN(const wxString& text) { m_isbn = text; }
+    int32_t HasAuthorSignature() const { return m_authorSignature; }
+    void SetAuthorSignature(int32_t signature) { m_authorSignature = signature; }
+
+    // Whether any printed-matter field holds something.
+    bool HasPrintedFields() const;
+
+    // A kind's table: its columns after the id, "<prefix>AUTHOR" to the custom fields; and one
+    // item's values in the same order. Books and posters have no currency column.
+    static std::vector<CSqlColumn> GetSqlColumns(const wxString& prefix, const CExportOptions& options);
+    void AppendSqlValues(wxString& columns, wxString& values, const wxString& prefix,
+                         const CExportOptions& options) const;
+
+protected:
+    // This level alone: the byte 1, the five texts, the signature flag, the ISBN.
+    bool SerializeLevel(CArchive& ar);
+    // The item editor with the kinds' caption: "New: " and the item noun, or the title.
+    bool RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
+    // The header row of formats 1, 7 and 8; the dump's comment, the kind's table and the
+    // pictures table for format 9.
+    void WriteKindExportHeader(CTextSink& file, CExportOptions& options, const wxString& table,
+                               const wxString& prefix);
+    // The item's picture rows and its INSERT for format 9; else the printed-matter row.
+    void WriteKindExportRow(CTextSink& file, CExportOptions& options, const wxString& table,
+                            const wxString& prefix);
+
+private:
+    // The field behind a printed-matter list column; null for other columns.
+    const wxString* FieldOfColumn(unsigned columnId) const;
+
+    wxString m_author;
+    wxString m_publisher;
+    wxString m_illustrator;
+    wxString m_printer;
+    wxString m_language;
+    wxString m_isbn;
+    int32_t m_authorSignature = 0;
+};
+
+} // namespace vr
