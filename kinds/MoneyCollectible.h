@@ -4,6 +4,7 @@
 // catalogue number. The money kinds write these fields inside their own records (each in its
 // own order), so this level keeps the base's Serialize.
 #include "kinds/Collectible.h"
+#include "model/NodeKinds.h"
 
 #include <wx/string.h>
 
@@ -24,12 +25,6 @@ constexpr unsigned kColumnRegion = 32871;
 constexpr unsigned kColumnMint = 32872;
 constexpr unsigned kColumnMaterial = 32873;
 constexpr unsigned kColumnKrause = 32982;
-
-// Grouping nodes of the money fields.
-constexpr NodeKind kNodeByFaceValue = 8;
-constexpr NodeKind kNodeByMaterial = 25;
-constexpr NodeKind kNodeByMint = 26;
-constexpr NodeKind kNodeByRegion = 27;
 
 // Settings: a face value of exactly one half shows as "1/2" while this is on.
 inline const wxChar* const kConvertFractionSection = wxS("Settings.View");

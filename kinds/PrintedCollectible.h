@@ -2,6 +2,7 @@
 // What books and posters share beyond the collectible base: author, publisher, illustrator,
 // printer, language, ISBN and whether the piece carries the author's signature.
 #include "kinds/Collectible.h"
+#include "model/NodeKinds.h"
 #include "kinds/SqlDump.h"
 
 #include <wx/string.h>
@@ -22,13 +23,6 @@ constexpr unsigned kColumnIllustrator = 32858;
 constexpr unsigned kColumnLanguage = 32859;
 constexpr unsigned kColumnPrinter = 32860;
 constexpr unsigned kColumnPublisher = 32861;
-
-// Grouping nodes of the printed-matter fields.
-constexpr NodeKind kNodeByAuthor = 15;
-constexpr NodeKind kNodeByIllustrator = 16;
-constexpr NodeKind kNodeByLanguage = 17;
-constexpr NodeKind kNodeByPrinter = 18;
-constexpr NodeKind kNodeByPublisher = 19;
 
 class CPrintedCollectible : public CCollectible
 {
