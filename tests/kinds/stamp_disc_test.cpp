@@ -361,7 +361,8 @@ TEST(StampSql, TableAndRowNameTheSameColumns)
         ASSERT_EQ(inserted.size(), 1u);
         EXPECT_EQ(inserted[0], std::vector<std::string>(wanted.begin() + 1, wanted.end()));
         // the face value is a number, the year signed
-        EXPECT_EQ(InsertedValues(sql, "vr_stamps").substr(0, 18), "0.50,0,\"It\\'s\",NUL") << sql;
+        const std::string lead = "0.50,0,\"It\\'s\",NULL,1,";
+        EXPECT_EQ(InsertedValues(sql, "vr_stamps").substr(0, lead.size()), lead) << sql;
         EXPECT_NE(sql.find("`ST_YEAR` int(11) NOT NULL"), std::string::npos);
         EXPECT_NE(sql.find(",1,-50,"), std::string::npos);
         EXPECT_NE(sql.find(") ENGINE=MyISAM"), std::string::npos);
