@@ -3,6 +3,7 @@
 #include "kinds/Disc.h"
 #include "kinds/Stamp.h"
 #include "model/HtmlTemplate.h"
+#include "model/ItemEditor.h"
 #include "tests/kinds/KindTestSupport.h"
 #include "tests/kinds/TestKind.h"
 
@@ -28,6 +29,49 @@ wxString ItemDocument(const char* elements)
 }
 
 } // namespace
+
+// An item editor that records what it was asked and answers as told.
+class RecordingEditor : public IItemEditor
+{
+public:
+    RecordingEditor() { SetItemEditor(this); }
+    ~RecordingEditor() override { SetItemEditor(nullptr); }
+    bool EditItem(CCatalogItem& item, const wxString& caption, bool isNew, CItemList*, bool imagesPage, bool,
+                  bool commentsPage) override
+    {
+        edited = &item;
+        captions.push_back(caption);
+        flags = {isNew, imagesPage, commentsPage};
+        return answer;
+    }
+    CCatalogItem* edited = nullptr;
+    std::vector<wxString> captions;
+    std::vector<bool> flags;
+    bool answer = true;
+};
+
+// --- every kind
+
+TEST(KindEdit, CaptionOfANewItemAndOfAnExistingOne)
+{
+    TestKindCollection collection;
+    RecordingEditor editor;
+    CStamp stamp;
+    CDisc disc;
+    stamp.SetIndex(3);
+    stamp.SetTitleText(wxS("Zeppelin"));
+    EXPECT_TRUE(stamp.Edit(true, false, false, true, nullptr));
+    EXPECT_EQ(editor.edited, &stamp);
+    EXPECT_EQ(editor.flags, (std::vector<bool>{true, false, true}));
+    editor.answer = false;
+    EXPECT_FALSE(stamp.Edit(false, true, false, false, nullptr));
+    EXPECT_EQ(editor.flags, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(disc.Edit(true, false, false, false, nullptr));
+    EXPECT_EQ(editor.captions, (std::vector<wxString>{wxS("New: Test item"), wxS("#3 Zeppelin"), wxS("New: Test item")}));
+    SetItemEditor(nullptr);
+    // without an editor nothing is edited
+    EXPECT_FALSE(disc.Edit(true, false, false, false, nullptr));
+}
 
 // --- stamp
 
