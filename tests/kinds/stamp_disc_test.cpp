@@ -412,6 +412,13 @@ TEST(StampSql, TableAndRowNameTheSameColumns)
         EXPECT_NE(sql.find(") ENGINE=MyISAM"), std::string::npos);
         EXPECT_NE(sql.find("# Dumping data for table 'vr_stamps'"), std::string::npos);
     }
+    // a face value that is no number (a damaged record) is no value in its column
+    stamp.SetNominal(std::nan(""));
+    CExportOptions options;
+    options.format = ExportFormat::Sql;
+    CStringSink sink;
+    stamp.WriteExportRow(sink, options);
+    EXPECT_EQ(InsertedValues(sink.Bytes(), "vr_stamps").substr(0, 7), "NULL,0,");
 }
 
 // --- disc
