@@ -78,6 +78,9 @@ public:
     // The base's cells of one item (kinds write the row start and end around them); nothing
     // for the SQL dump, whose rows the kinds build.
     virtual void WriteExportRow(CTextSink& file, CExportOptions& options);
+    // Whether the kind writes the title among its own cells; the base then leaves out the
+    // "Title" element it writes for every other kind's item document.
+    virtual bool WritesOwnTitle() const { return false; }
     // The face value; 0.0 for kinds without one.
     double GetNominal() const override { return 0.0; }
     // The field descriptors of the base; the counter is passed along untouched.

@@ -94,7 +94,7 @@ void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
 
     // the item document names its item, so a reader can show what it read
-    if (format == ExportFormat::Xml)
+    if (format == ExportFormat::Xml && !WritesOwnTitle())
         WriteExportCell(file, options, wxS("Title"), GetTitle());
     if (facts.quality)
         WriteExportCell(file, options, wxS("Quality"), GetQuality(), included(ExportInclude::Quality));

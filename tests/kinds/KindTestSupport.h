@@ -6,6 +6,7 @@
 #include "base/TextSink.h"
 #include "kinds/Collectible.h"
 #include "tests/common/TestUtil.h"
+#include "tests/kinds/RecordBytes.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -14,35 +15,6 @@
 #include <vector>
 
 namespace vrtest {
-
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Int(int32_t v) { return DWord(static_cast<uint32_t>(v)); }
-
-inline Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
-
-inline Bytes Double(double d)
-{
-    uint64_t v;
-    std::memcpy(&v, &d, sizeof v);
-    return Concat({DWord(static_cast<uint32_t>(v)), DWord(static_cast<uint32_t>(v >> 32))});
-}
 
 // A collectible base record of schema 5: a root record of version 9 titled "T" created on
 // 9 May 2001 with an empty comment, no pictures, a price of 2.5, the year 1999, 3 duplicates,
@@ -133,36 +105,7 @@ inline std::vector<InsertRow> Inserts(const std::string& sql, const std::string&
     return rows;
 }
 
-// The header (the first item's) and the rows of the items in one format, as the export writes
-// them.
-inline std::string ExportItems(vr::ExportFormat format, std::initializer_list<vr::CCollectible*> items)
-{
-    vr::CExportOptions options;
-    options.format = format;
-    vr::CStringSink sink;
-    bool first = true;
-    for (vr::CCollectible* item : items) {
-        if (first) {
-            options.headerRow = true;
-            item->WriteExportHeader(sink, options);
-            options.headerRow = false;
-            first = false;
-        }
-        item->WriteExportRow(sink, options);
-    }
-    return sink.Bytes();
-}
-
 inline std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
-
-// How often `part` occurs in `text`.
-inline size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
 
 // The number of cells ("<td" or "<th") of each table row.
 inline std::vector<size_t> CellsPerRow(const std::string& html)

@@ -1,6 +1,7 @@
-// kinds-export KIND OUT.ext: a collection of coins, banknotes, books or posters holding awkward
+// kinds-export KIND OUT.ext: a collection of items of one kind holding awkward
 // values, exported through the program's export, the format by OUT's ending.
 #include "tests/tamtool/Tamtool.h"
+#include "tests/tamtool/KindSamples.h"
 
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"
@@ -111,7 +112,11 @@ int RunKindsExport(const tamtool::Args& a)
     vr::CVersionInfo::Program().Load(wxString(), false);
     vr::CCollectionData collection;
     collection.GetRootContainer()->SetName(wxS("Kinds"));
-    if (!AddSamples(a[0], *collection.GetRootContainer())) {
+    vr::CollectionKind other = vr::kKindCoin;
+    const bool more = tamtool::AddMoreKindSamples(a[0], *collection.GetRootContainer(), other);
+    if (more)
+        vr::SetCurrentCollectionKind(other);
+    if (!more && !AddSamples(a[0], *collection.GetRootContainer())) {
         tamtool::Err(wxS("kinds-export: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
@@ -121,6 +126,7 @@ int RunKindsExport(const tamtool::Args& a)
     vr::CExportOptions options = vr::MakeItemExportOptions(a[1]);
     const bool done = vr::ExportItems(*collection.GetAllItems(), a[1], options);
     vr::SetActiveDocument(nullptr);
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
     if (!done) {
         tamtool::Err(wxS("kinds-export: cannot export to ") + a[1] + wxS("\n"));
         return 1;
@@ -128,6 +134,6 @@ int RunKindsExport(const tamtool::Args& a)
     return 0;
 }
 
-tamtool::Registrar kindsExport("kinds-export", "coin|banknote|book|poster OUT.ext", RunKindsExport);
+tamtool::Registrar kindsExport("kinds-export", "coin|banknote|book|poster|stamp|disc|movie|medal OUT.ext", RunKindsExport);
 
 } // namespace

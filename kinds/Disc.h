@@ -1,0 +1,67 @@
+#pragma once
+// The collectible of a disc collection (audio, video and data discs): three content flags, a
+// capacity, a disc type and a list of items (the tracks or files, one link record each, of
+// which only the address text is used).
+#include "kinds/Collectible.h"
+#include "model/WebLink.h"
+
+namespace vr {
+
+class CDisc : public CCollectible
+{
+public:
+    static constexpr uint8_t kVersion = 2;
+    static constexpr const wxChar* kTable = wxS("vr_discs");
+
+    static constexpr unsigned kColumnType = 32863;
+
+    // Interface texts.
+    static constexpr unsigned kIdsType = 13574;     // "T&ype:"
+    static constexpr unsigned kIdsAudio = 13575;    // "&Audo"
+    static constexpr unsigned kIdsVideo = 13576;    // "&Video"
+    static constexpr unsigned kIdsData = 13577;     // "&Data"
+    static constexpr unsigned kIdsCapacity = 13578; // "&Capacity:"
+
+    CDisc() = default;
+
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool SetColumnText(unsigned columnId, const wxString& text) override;
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
+    void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    int GetImageIndex() const override;
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
+    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+
+    // The items' texts in order, joined by CR LF.
+    wxString GetItemsText() const;
+    const CWebLinks& GetItems() const { return m_items; }
+    CWebLinks& GetItems() { return m_items; }
+
+    uint32_t IsAudio() const { return m_isAudio; }
+    uint32_t IsVideo() const { return m_isVideo; }
+    uint32_t IsData() const { return m_isData; }
+    void SetAudio(uint32_t flag) { m_isAudio = flag; }
+    void SetVideo(uint32_t flag) { m_isVideo = flag; }
+    void SetData(uint32_t flag) { m_isData = flag; }
+    const wxString& GetCapacity() const { return m_capacity; }
+    void SetCapacity(const wxString& capacity) { m_capacity = capacity; }
+    const wxString& GetType() const { return m_type; }
+    void SetType(const wxString& type) { m_type = type; }
+
+private:
+    uint32_t m_isAudio = 0; // the flags kept as stored
+    uint32_t m_isVideo = 0;
+    uint32_t m_isData = 0;
+    wxString m_capacity;
+    wxString m_type;
+    CWebLinks m_items;
+};
+
+} // namespace vr

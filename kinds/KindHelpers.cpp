@@ -1,0 +1,67 @@
+#include "kinds/KindHelpers.h"
+
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "kinds/ExportCells.h"
+#include "model/DocumentAccess.h"
+#include "model/ItemEditor.h"
+#include "model/ReferenceEntries.h"
+
+#include <wx/xml/xml.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace vr {
+
+bool EditKindItem(CCollectible& item, bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+                  CItemList* navigation)
+{
+    wxString caption;
+    if (isNew) {
+        const ICollectionAccess* doc = GetActiveDocument();
+        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
+    } else {
+        caption = item.GetDisplayTitle();
+    }
+    return RunItemEditor(item, caption, isNew, navigation, imagesPage, addImage, commentsPage);
+}
+
+int GetCountryIconIndex(const wxString& country)
+{
+    // the flag database answers 0xFFFF for no flag, which the list takes as -1
+    return static_cast<int16_t>(GetCountryFlagIndex(country));
+}
+
+void ForEachXmlItemValue(const wxXmlNode* item,
+                         const std::function<void(const wxString& name, const wxString& value)>& take)
+{
+    if (!item)
+        return;
+    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+        wxString value;
+        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+            continue;
+        take(child->GetName().Lower(), value);
+    }
+}
+
+wxString YesNoWord(bool flag) { return flag ? GetYesText() : GetNoText(); }
+
+void AppendSqlDouble(wxString& columns, wxString& values, const wxString& column, double value,
+                     bool include)
+{
+    if (!include)
+        return;
+    const wxString text = !std::isfinite(value) ? wxString(wxS("NULL"))
+                          : value == 0.0        ? wxString(wxS("0"))
+                                                : FormatDouble(value);
+    if (!columns.empty())
+        columns += wxS(",");
+    columns += QuoteSqlIdentifier(column);
+    if (!values.empty())
+        values += wxS(",");
+    values += text;
+}
+
+} // namespace vr

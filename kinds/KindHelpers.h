@@ -1,0 +1,53 @@
+#pragma once
+// Small pieces the stamp, disc, movie and medal kinds share: the editor's caption, the flag
+// icon of the country, the texts of an item element, yes and no words and an SQL double.
+#include "kinds/Collectible.h"
+
+#include <wx/string.h>
+
+#include <functional>
+
+class wxXmlNode;
+
+namespace vr {
+
+class CItemList;
+
+// Runs the item editor sheet: "New: " and the collection's item noun for a new item, else the
+// item's display title as the caption. True when the user confirmed.
+bool EditKindItem(CCollectible& item, bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+                  CItemList* navigation);
+
+// The flag icon of a country name, -1 for none (an empty name, "n/a", a name without a flag).
+int GetCountryIconIndex(const wxString& country);
+
+// Calls `take` with the lower-cased name and the trimmed text of every child element of an
+// item element that holds exactly one text node that is not empty.
+void ForEachXmlItemValue(const wxXmlNode* item,
+                         const std::function<void(const wxString& name, const wxString& value)>& take);
+
+// The interface word for yes or no (the property view).
+wxString YesNoWord(bool flag);
+// "Yes" or "No", not translated (export cells).
+inline const wxChar* YesNoText(bool flag) { return flag ? wxS("Yes") : wxS("No"); }
+
+// A double value in an INSERT statement: "0" for 0.0, else the two-decimal text; NULL for a
+// value that is no number.
+void AppendSqlDouble(wxString& columns, wxString& values, const wxString& column, double value,
+                     bool include = true);
+
+// Formats whose header is a row of captions: spreadsheet-style HTML and the two HTML formats.
+inline bool IsCaptionRowFormat(ExportFormat format)
+{
+    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
+           format == ExportFormat::HtmlWithPictures;
+}
+
+// The other item as the same kind, or null.
+template <class Kind>
+const Kind* AsSameKind(const CCatalogItem& other)
+{
+    return dynamic_cast<const Kind*>(&other);
+}
+
+} // namespace vr

@@ -1,0 +1,83 @@
+#pragma once
+// The collectible of a movie collection. The movie's title is the catalogue object's own; the
+// kind adds director, producer, composer, genre, running time, language, a colour flag, the
+// budget and the title of the first release.
+#include "kinds/Collectible.h"
+
+namespace vr {
+
+class CMovie : public CCollectible
+{
+public:
+    static constexpr uint8_t kVersion = 3;
+    static constexpr const wxChar* kTable = wxS("vr_movies");
+
+    static constexpr unsigned kColumnLanguage = 32859;
+
+    // Interface texts.
+    static constexpr unsigned kIdsCountry = 13549;   // "&Country:"
+    static constexpr unsigned kIdsDirector = 13596;  // "&Director:"
+    static constexpr unsigned kIdsProducer = 13597;  // "&Producer:"
+    static constexpr unsigned kIdsComposer = 13598;  // "&Composer:"
+    static constexpr unsigned kIdsGenre = 13599;     // "&Genre:"
+    static constexpr unsigned kIdsLanguage = 13600;  // "&Language:"
+    static constexpr unsigned kIdsColored = 13601;   // "Colored"
+    static constexpr unsigned kIdsRuntime = 13602;   // "&Runtime:"
+    static constexpr unsigned kIdsBudget = 13604;    // "&Budget:"
+    static constexpr unsigned kIdsTitle = 13606;     // "&Title:"
+    static constexpr unsigned kIdsOrigTitle = 13616; // "&Original Title:"
+
+    CMovie() = default;
+
+    bool Serialize(CArchive& ar) override;
+    bool ContainsText(const wxString& text, bool caseSensitive) const override;
+    bool SetColumnText(unsigned columnId, const wxString& text) override;
+    bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
+    void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetColumnText(unsigned columnId, wxString& out) const override;
+    int GetImageIndex() const override;
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    bool WritesOwnTitle() const override { return true; }
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
+    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
+
+    // "%d minutes" and "%d mln", fixed English, for 0 too.
+    wxString GetRuntimeText() const;
+    wxString GetBudgetText() const;
+
+    const wxString& GetDirector() const { return m_director; }
+    void SetDirector(const wxString& text) { m_director = text; }
+    const wxString& GetProducer() const { return m_producer; }
+    void SetProducer(const wxString& text) { m_producer = text; }
+    const wxString& GetComposer() const { return m_composer; }
+    void SetComposer(const wxString& text) { m_composer = text; }
+    const wxString& GetGenre() const { return m_genre; }
+    void SetGenre(const wxString& text) { m_genre = text; }
+    int32_t GetRuntime() const { return m_runtime; }
+    void SetRuntime(int32_t minutes) { m_runtime = minutes; }
+    const wxString& GetLanguage() const { return m_language; }
+    void SetLanguage(const wxString& text) { m_language = text; }
+    uint32_t IsColored() const { return m_isColored; }
+    void SetColored(uint32_t flag) { m_isColored = flag; }
+    int32_t GetBudget() const { return m_budget; }
+    void SetBudget(int32_t millions) { m_budget = millions; }
+    const wxString& GetOrigTitle() const { return m_origTitle; }
+    void SetOrigTitle(const wxString& text) { m_origTitle = text; }
+
+private:
+    wxString m_director;
+    wxString m_producer;
+    wxString m_composer;
+    wxString m_genre;
+    int32_t m_runtime = 0;
+    wxString m_language;
+    uint32_t m_isColored = 0; // kept as stored
+    int32_t m_budget = 0;
+    wxString m_origTitle;
+};
+
+} // namespace vr

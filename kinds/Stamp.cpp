@@ -1,0 +1,243 @@
+#include "kinds/Stamp.h"
+
+#include "base/Archive.h"
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "kinds/ExportCells.h"
+#include "kinds/KindHelpers.h"
+#include "kinds/SqlDump.h"
+#include "model/FieldValue.h"
+#include "model/HtmlTemplate.h"
+
+namespace vr {
+
+namespace {
+
+constexpr unsigned kIdsComments = 12616; // "&Comments:"
+const wxChar* const kPrefix = wxS("ST_");
+
+} // namespace
+
+// --- record
+
+bool CStamp::Serialize(CArchive& ar)
+{
+    if (!CCollectible::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(kVersion);
+        ar.WriteDouble(m_nominal);
+        ar.WriteDWord(m_souvenirSheet);
+        ar.WriteString(m_category);
+        ar.WriteString(m_postmark);
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    switch (version) {
+    case 1:
+    case 2:
+        // the first versions kept the face value as a float
+        m_nominal = ar.ReadFloat();
+        break;
+    case 3:
+        m_nominal = ar.ReadDouble();
+        break;
+    default:
+        return false;
+    }
+    m_souvenirSheet = ar.ReadDWord();
+    if (version >= 2) {
+        m_category = ar.ReadString();
+        m_postmark = ar.ReadString();
+    }
+    return true;
+}
+
+// --- face value
+
+wxString CStamp::GetNominalText() const { return FormatDouble(m_nominal); }
+
+void CStamp::SetNominalText(const wxString& text)
+{
+    m_nominal = text == wxS("1/2") ? 0.5 : CFieldValue::ParseDouble(text);
+}
+
+// --- search, list and views
+
+bool CStamp::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return CCollectible::ContainsText(text, caseSensitive) || GetNominalText() == text ||
+           TextContains(m_category, text, caseSensitive) || TextContains(m_postmark, text, caseSensitive);
+}
+
+bool CStamp::SetColumnText(unsigned columnId, const wxString& text)
+{
+    switch (columnId) {
+    case kColumnNominal:
+        // the list takes a plain number; only the item document knows "1/2"
+        m_nominal = CFieldValue::ParseDouble(text);
+        return m_nominal != 0.0;
+    case kColumnPostmark:
+        m_postmark = text;
+        return !text.empty();
+    case kColumnCategory:
+        m_category = text;
+        return !text.empty();
+    default:
+        return CCollectible::SetColumnText(columnId, text);
+    }
+}
+
+bool CStamp::GetColumnText(unsigned columnId, wxString& out) const
+{
+    switch (columnId) {
+    case kColumnNominal:
+        out = GetNominalText();
+        return true;
+    case kColumnPostmark:
+        out = m_postmark;
+        return true;
+    case kColumnCategory:
+        out = m_category;
+        return true;
+    default:
+        return CCollectible::GetColumnText(columnId, out);
+    }
+}
+
+int CStamp::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
+{
+    const CStamp* stamp = AsSameKind<CStamp>(other);
+    if (stamp) {
+        switch (columnId) {
+        case kColumnNominal:
+            return m_nominal > stamp->m_nominal ? 1 : m_nominal < stamp->m_nominal ? -1 : 0;
+        case kColumnPostmark:
+            return CompareText(m_postmark, stamp->m_postmark, caseSensitive);
+        case kColumnCategory:
+            return CompareText(m_category, stamp->m_category, caseSensitive);
+        default:
+            break;
+        }
+    }
+    return CCollectible::CompareColumn(other, columnId, caseSensitive);
+}
+
+int CStamp::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }
+
+wxString CStamp::GetGroupingText(NodeKind nodeKind) const
+{
+    if (nodeKind == kNodeByNominal)
+        return GetNominalText();
+    return CCollectible::GetGroupingText(nodeKind);
+}
+
+bool CStamp::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
+{
+    return EditKindItem(*this, isNew, imagesPage, addImage, commentsPage, navigation);
+}
+
+void CStamp::GetSummaryLines(CStringArray& lines, size_t maxCount) const
+{
+    if (lines.size() < maxCount)
+        lines.push_back(GetDisplayTitle());
+    AddSummaryLineById(lines, maxCount, kIdsQuality, GetQuality());
+    AddSummaryLineById(lines, maxCount, kIdsComments, GetCommentSummary());
+    if (lines.size() < maxCount)
+        lines.push_back(m_souvenirSheet ? wxS("This stamp is placed in souvenir sheet")
+                                        : wxS("This stamp without souvenir sheet"));
+    CCollectible::GetSummaryLines(lines, maxCount);
+}
+
+void CStamp::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
+{
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsCategory), m_category);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsPostmark), m_postmark);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnNominal), GetNominalText());
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsSouvenirSheet), YesNoWord(m_souvenirSheet));
+    CCollectible::GetPropertyPairs(names, values, showEmpty);
+}
+
+bool CStamp::ReplaceTags(CHtmlTemplate& view, bool full)
+{
+    if (!CCollectible::ReplaceTags(view, full))
+        return false;
+    return view.SetValue(wxS("[nominal]"), GetNominalText()) && view.SetValue(wxS("[category]"), m_category) &&
+           view.SetValue(wxS("[postmark]"), m_postmark) && view.SetYesNo(wxS("[souvenir_sheet]"), m_souvenirSheet);
+}
+
+// --- exports
+
+void CStamp::WriteExportHeader(CTextSink& file, CExportOptions& options)
+{
+    const ExportFormat format = options.GetFormat();
+    if (IsCaptionRowFormat(format)) {
+        WriteExportRowStart(file, options);
+        CCollectible::WriteExportHeader(file, options);
+        for (const wxChar* caption : {wxS("Nominal"), wxS("SouvenirSheet"), wxS("Category"), wxS("Postmark")})
+            WriteExportTextCell(file, options, wxString(), caption);
+        WriteExportRowEnd(file, options);
+    } else if (format == ExportFormat::Sql) {
+        WriteSqlDumpHeader(file, options);
+        std::vector<CSqlColumn> columns = {
+            {wxS("ST_NOMINAL"), kSqlTypeDouble},
+            {wxS("ST_IN_SOUVENIR_SHEET"), kSqlTypeFlag},
+            {wxS("ST_CATEGORY"), kSqlTypeText},
+            {wxS("ST_POSTMARK"), kSqlTypeText},
+        };
+        AddSqlBaseColumns(columns, kPrefix, options, {});
+        WriteSqlTableStructure(file, kTable, wxS("ST_ID"), columns);
+        WriteSqlImagesTable(file, options);
+        WriteSqlDumpingComment(file, kTable);
+    }
+}
+
+void CStamp::WriteExportRow(CTextSink& file, CExportOptions& options)
+{
+    if (options.GetFormat() == ExportFormat::Sql) {
+        wxString columns, values;
+        // the face value is a number in its double column
+        AppendSqlDouble(columns, values, wxS("ST_NOMINAL"), m_nominal);
+        AppendSqlUnsigned(columns, values, wxS("ST_IN_SOUVENIR_SHEET"), m_souvenirSheet ? 1 : 0);
+        AppendSqlString(columns, values, wxS("ST_CATEGORY"), m_category);
+        AppendSqlString(columns, values, wxS("ST_POSTMARK"), m_postmark);
+        AppendSqlBaseValues(columns, values, kPrefix, options, {});
+        WriteSqlImageRows(file, options);
+        WriteSqlInsert(file, kTable, columns, values);
+        return;
+    }
+    WriteExportRowStart(file, options);
+    CCollectible::WriteExportRow(file, options);
+    WriteExportDoubleCell(file, options, wxS("Nominal"), GetNominal());
+    WriteExportYesNoCell(file, options, wxS("SouvenirSheet"), m_souvenirSheet != 0);
+    WriteExportCell(file, options, wxS("Category"), m_category);
+    WriteExportCell(file, options, wxS("Postmark"), m_postmark);
+    WriteExportRowEnd(file, options);
+}
+
+void CStamp::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
+{
+    WriteFieldDescriptor(file, options, wxS("Nominal"), wxS("number"), GetColumnCaption(kIdsFaceValue));
+    WriteFieldDescriptor(file, options, wxS("SouvenirSheet"), wxS("boolean"), GetColumnCaption(kIdsSouvenirSheet));
+    WriteFieldDescriptor(file, options, wxS("Category"), wxS("string"), GetColumnCaption(kIdsCategory));
+    WriteFieldDescriptor(file, options, wxS("Postmark"), wxS("string"), GetColumnCaption(kIdsPostmark));
+    CCollectible::WriteStructure(file, options, fieldCounter);
+}
+
+bool CStamp::ReadXmlItem(const wxXmlNode* item)
+{
+    CCollectible::ReadXmlItem(item);
+    ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {
+        if (name == wxS("nominal"))
+            SetNominalText(value);
+        else if (name == wxS("souvenirsheet"))
+            m_souvenirSheet = IsYesText(value) ? 1 : 0;
+        else if (name == wxS("category"))
+            m_category = value;
+        else if (name == wxS("postmark"))
+            m_postmark = value;
+    });
+    return true;
+}
+
+} // namespace vr
