@@ -413,11 +413,6 @@ void CCustomCollectible::ClearYear()
 
 wxString CCustomCollectible::GetYearText() const { return FormatYear(GetYearValue(), IsYearSet()); }
 
-wxString CCustomCollectible::GetReferenceText(ReferenceField field) const
-{
-    return CCollectible::GetReferenceText(field);
-}
-
 void CCustomCollectible::SetReferenceText(ReferenceField field, const wxString& text)
 {
     int type = kFieldNone;

@@ -63,7 +63,8 @@ public:
     void ClearYear() override;
     wxString GetYearText() const override;
 
-    wxString GetReferenceText(ReferenceField field) const override;
+    // The base reads them through the operations above; a rename rewrites every field of the
+    // type that names what the first one names.
     void SetReferenceText(ReferenceField field, const wxString& text) override;
 
 private:

@@ -144,6 +144,24 @@ TEST_F(CustomKindTest, FactoryGivesOneTypedValuePerField)
     EXPECT_EQ(bare->GetValues().GetCount(), 0u);
 }
 
+TEST_F(CustomKindTest, MovingAFieldMovesEveryItemsValue)
+{
+    Define({CFieldDef(kFieldNumber, wxS("N"), wxS("n")), CFieldDef(kFieldString, wxS("S"), wxS("s"))});
+    auto item = Make();
+    Set(*item, 0, wxS("12"));
+    Set(*item, 1, wxS("text"));
+    CCustomCollectible* held = item.release();
+    collection->GetRootContainer()->AddItem(held);
+    collection->RebuildAllItems();
+    collection->MoveFieldDown(0);
+    EXPECT_EQ(Defs().GetAt(0).GetTag(), wxS("s"));
+    EXPECT_EQ(held->GetValues().GetAt(0).GetString(), wxS("text"));
+    EXPECT_EQ(held->GetValues().GetAt(1).GetNumber(), 12);
+    // an index past the values changes nothing
+    held->SwapFieldValues(0, 5);
+    EXPECT_EQ(held->GetValues().GetAt(0).GetString(), wxS("text"));
+}
+
 // --- the record
 
 TEST_F(CustomKindTest, RecordReadsAndWritesValuesBeforeTheSchemaByte)
