@@ -40,7 +40,7 @@ void BuildCustomFixture(vr::CCollectionData& collection)
         {vr::kFieldCountry, wxS("Country"), wxS("Country")},
         {vr::kFieldCurrency, wxS("Currency"), wxS("Currency")},
         {vr::kFieldQuality, wxS("Grade"), wxS("grade")},
-        {vr::kFieldCombobox, wxS("Shelf"), wxString()},
+        {vr::kFieldCombobox, wxS("Shelf"), wxS("")},
         {vr::kFieldGps, wxS("Where"), wxS("where")},
         {vr::kFieldComments, wxS("Notes"), wxS("we`ird")},
         {vr::kFieldString, wxS("Long"), wxS("a_tag_that_is_much_longer_than_any_column_name_a_server_takes_x")},
