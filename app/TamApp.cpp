@@ -16,6 +16,7 @@
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
+#include "kinds/KindFactory.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/HtmlTemplate.h"
@@ -137,6 +138,8 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     SetEventSoundPlayer(m_soundPlayer.get());
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
+    // every collectible the documents load or make comes from here
+    InstallKindFactory();
 
     // The single-document template; a manager left by an earlier start (tests) goes first.
     delete m_docManager;

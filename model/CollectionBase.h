@@ -107,6 +107,7 @@ public:
 
     CFieldDefs& GetFieldDefs() { return m_fieldDefs; }
     const CFieldDefs& GetFieldDefs() const { return m_fieldDefs; }
+    const CFieldDefs* GetFieldDefinitions() const override { return &m_fieldDefs; }
     // Exchange definition i with its neighbour, and the values of every collectible with it.
     void MoveFieldUp(int index);
     void MoveFieldDown(int index);

@@ -16,6 +16,7 @@
 namespace vr {
 
 class CContactEntry;
+class CXmlFileWriter;
 
 // The families and targets of the 15 switches; switch (family, target) is element
 // family * 5 + target, the order the document file keeps them in.
@@ -122,6 +123,19 @@ public:
     wxString GetCustomFieldSqlType(int index) const;
     // The first definition whose tag equals the text exactly; -1 when none.
     int FindFieldByTag(const wxString& tag) const;
+
+    // --- the collection-structure file (model/CollectionStructure.h)
+
+    // The item nouns, the title template and the field definitions through the writer.
+    void SaveStructureFile(CXmlFileWriter& writer) const;
+    // The same into a file, in the code page the structure file keeps; false, with the reason in
+    // `error`, when the file cannot be written (an existing file then stays as it was).
+    bool SaveStructureFile(const wxString& path, wxString* error = nullptr) const;
+    // Reads a structure file: the title texts it gives replace the collection's and its fields
+    // are appended to the definitions. With `replace` the containers with their collectibles
+    // and the definitions go first. Nothing changes unless the whole file parsed and held a
+    // title text or a field; otherwise its message is shown and the result is false.
+    bool LoadStructureFile(const wxString& path, bool replace = false);
 
     // --- figures of the statistics page (over the statistics list)
 

@@ -13,6 +13,7 @@ class CCountryList;
 class CCurrencyList;
 class CCurrentNodeKind;
 class CCustomFieldSettings;
+class CFieldDefs;
 class CItemList;
 class CQualityList;
 
@@ -65,6 +66,8 @@ public:
     virtual wxString GetTitle() const { return wxString(); }
     // The custom field (0-4) the "By Field" grouping shows.
     virtual int GetStatisticsFieldIndex() const { return 0; }
+    // The user field definitions of a custom collection; null when the collection keeps none.
+    virtual const CFieldDefs* GetFieldDefinitions() const { return nullptr; }
 };
 
 // The field questions as the built-in kinds answer them (false for the custom kind and for

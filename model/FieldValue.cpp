@@ -66,6 +66,25 @@ wxString FormatSixDecimals(double value)
     return r.ec == std::errc() ? wxString::FromAscii(buf, r.ptr - buf) : wxString(wxS("0.000000"));
 }
 
+// The shortest exponent form that reads back as the same double, without the locale.
+wxString FormatExponent(double value)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    return r.ec == std::errc() ? wxString::FromAscii(buf, r.ptr - buf) : wxString(wxS("0"));
+}
+
+// A literal the program made, appended like the other SQL values.
+void AppendSqlRaw(wxString& columns, wxString& values, const wxString& column, const wxString& literal)
+{
+    if (!columns.empty())
+        columns += wxS(",");
+    columns += QuoteSqlIdentifier(column);
+    if (!values.empty())
+        values += wxS(",");
+    values += literal;
+}
+
 } // namespace
 
 // --- parsing
@@ -355,8 +374,21 @@ void CFieldValue::AppendSqlValue(wxString& columns, wxString& values, const wxSt
         // the date itself, not its quoted text quoted a second time, which a DATE column refuses
         AppendSqlDate(columns, values, column, m_date);
         break;
+    case kFieldNumber:
+    case kFieldYear:
+        AppendSqlInt(columns, values, column, m_number);
+        break;
+    case kFieldCheckbox:
+        AppendSqlInt(columns, values, column, m_checked ? 1 : 0);
+        break;
     case kFieldFloats:
-        AppendSqlString(columns, values, column, std::isfinite(m_double) ? GetSqlText() : wxString());
+        // a number literal; one too long for six decimals in exponent form
+        if (!std::isfinite(m_double))
+            AppendSqlString(columns, values, column, wxString());
+        else if (std::fabs(m_double) < 1e15)
+            AppendSqlRaw(columns, values, column, GetSqlText());
+        else
+            AppendSqlRaw(columns, values, column, FormatExponent(m_double));
         break;
     case kFieldComments:
         AppendSqlRichText(columns, values, column, m_comment.GetText());

@@ -66,7 +66,8 @@ public:
     // The export cell of the value (its export text) as element `element`.
     void WriteExportCell(CTextSink& file, const CExportOptions& options,
                          const wxString& element) const;
-    // The value in an INSERT statement: its SQL text as a string, a date as a date or NULL.
+    // The value in an INSERT statement: numbers, years and check boxes as numbers, a date as a
+    // date or NULL, every other value's SQL text as a string.
     void AppendSqlValue(wxString& columns, wxString& values, const wxString& column) const;
 
     // Writes schema 4; reads schemas 1 to 4.

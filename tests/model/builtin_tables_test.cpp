@@ -300,11 +300,17 @@ TEST(BuiltInTablesTest, QuotedInstitutionsAndOrigins)
 
 TEST(BuiltInTablesTest, CurrenciesWithoutOrigin)
 {
+    std::set<int> without;
     for (const char* name : kWithoutOrigin) {
         const int slot = CurrencySlot(name);
         ASSERT_GE(slot, 0) << name;
+        without.insert(slot);
         EXPECT_TRUE(vr::GetBuiltInCurrencyNameOrigin(slot).empty()) << name;
     }
+    // every other currency tells where its name comes from
+    for (int i = 0; i < 90; ++i)
+        if (!without.count(i))
+            EXPECT_FALSE(vr::GetBuiltInCurrencyNameOrigin(i).empty()) << Str(vr::GetBuiltInCurrencyName(i));
 }
 
 // A slot outside the table reads as the closing record instead of memory past it.

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "kinds/KindFactory.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     if (vr::AppContext().portable)
         vr::AppContext().iniPath = vr::GetProgramDir() + wxS("settings.ini");
     vr::CSettingsStore::Get().ConfigureFromContext();
+    vr::InstallKindFactory();
 
     if (i >= argc) {
         tamtool::PrintUsage();

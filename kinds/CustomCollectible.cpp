@@ -1,0 +1,531 @@
+#include "kinds/CustomCollectible.h"
+
+#include "base/Archive.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "kinds/CollectionFacts.h"
+#include "kinds/ExportCells.h"
+#include "kinds/SqlDump.h"
+#include "model/ColumnIds.h"
+#include "model/DocumentAccess.h"
+#include "model/HtmlTemplate.h"
+#include "model/ItemEditor.h"
+#include "model/NodeKinds.h"
+#include "model/ReferenceEntries.h"
+
+#include <wx/xml/xml.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace vr {
+
+namespace {
+
+constexpr const wxChar* kSqlPrefix = wxS("VR_");
+// Column names a server takes are at most 64 characters; room is left for a number.
+constexpr size_t kMaxSqlColumnName = 56;
+
+// The collection's definitions, or null without a document that keeps them.
+const CFieldDefs* Definitions()
+{
+    const ICollectionAccess* doc = GetActiveDocument();
+    return doc ? doc->GetFieldDefinitions() : nullptr;
+}
+
+// Definition i, or null when the collection has none there.
+const CFieldDef* DefinitionAt(size_t i)
+{
+    const CFieldDefs* defs = Definitions();
+    return defs && i < defs->GetCount() ? &defs->GetAt(i) : nullptr;
+}
+
+wxString FieldTitle(size_t i)
+{
+    const CFieldDef* def = DefinitionAt(i);
+    return def ? def->GetTitle() : wxString();
+}
+
+// The user field of a list column, or -1.
+int UserFieldOfColumn(unsigned columnId)
+{
+    if (columnId < kColumnUserFieldBase || columnId >= kColumnUserFieldBase + CCustomCollectible::kMaxUserFields)
+        return -1;
+    return static_cast<int>(columnId - kColumnUserFieldBase);
+}
+
+bool IsTableFormat(ExportFormat format)
+{
+    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
+           format == ExportFormat::HtmlWithPictures;
+}
+
+// Column types that hold every value the values write, in a strict server.
+const wxChar* SqlColumnType(int type)
+{
+    switch (type) {
+    case kFieldNumber:
+    case kFieldYear:
+        return wxS("int(11) default NULL");
+    case kFieldCheckbox:
+        return wxS("int(2) default NULL");
+    case kFieldDate:
+        return kSqlTypeDate;
+    case kFieldFloats:
+        return wxS("double default NULL");
+    default:
+        return kSqlTypeText;
+    }
+}
+
+CCollectible::SqlBaseColumns BaseColumns()
+{
+    CCollectible::SqlBaseColumns which;
+    which.country = false;
+    which.currency = false;
+    which.year = CCollectible::SqlBaseColumns::Year::None;
+    which.customFields = false;
+    return which;
+}
+
+// The table's fixed columns after the user fields, with their include flags.
+std::vector<CSqlColumn> FixedSqlColumns(const CExportOptions& options)
+{
+    std::vector<CSqlColumn> columns;
+    CCollectible::AddSqlBaseColumns(columns, kSqlPrefix, options, BaseColumns());
+    return columns;
+}
+
+std::vector<wxString> UserSqlColumnNames(const CExportOptions& options)
+{
+    std::vector<wxString> fixed{wxString(kSqlPrefix) + wxS("ID")};
+    // every fixed name is kept out, included or not, so the names do not change with the flags
+    CExportOptions all = options;
+    all.include.fill(true);
+    for (const CSqlColumn& column : FixedSqlColumns(all))
+        fixed.push_back(column.name);
+    const CFieldDefs* defs = Definitions();
+    return MakeCustomSqlColumnNames(defs ? *defs : CFieldDefs(), fixed);
+}
+
+bool IsAsciiLetter(wxUniChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(wxUniChar c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+std::vector<wxString> MakeCustomSqlColumnNames(const CFieldDefs& defs, const std::vector<wxString>& fixed)
+{
+    std::set<wxString> taken;
+    for (const wxString& name : fixed)
+        taken.insert(name.Lower());
+    std::vector<wxString> names;
+    for (size_t i = 0; i < defs.GetCount(); ++i) {
+        wxString name;
+        // printable ASCII only: the server folds case and accents when it compares names
+        for (wxUniChar c : defs.GetAt(i).GetTag())
+            name += c >= 0x20 && c < 0x7F ? c : wxUniChar('_');
+        name.Trim(true).Trim(false);
+        if (name.length() > kMaxSqlColumnName)
+            name.Truncate(kMaxSqlColumnName);
+        name.Trim(true);
+        if (name.empty())
+            name = wxString::Format(wxS("field_%zu"), i + 1);
+        wxString unique = name;
+        for (int n = 2; taken.count(unique.Lower()); ++n)
+            unique = wxString::Format(wxS("%s_%d"), name, n);
+        taken.insert(unique.Lower());
+        names.push_back(unique);
+    }
+    return names;
+}
+
+wxString MakeFieldElementName(const wxString& tag, size_t index)
+{
+    if (tag.empty())
+        return wxString::Format(wxS("field_%zu"), index + 1);
+    wxString name;
+    for (wxUniChar c : tag)
+        name += IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' || c == '-' || c == '.' ? c : wxUniChar('_');
+    if (!IsAsciiLetter(name[0]) && name[0] != '_')
+        name = wxS("_") + name;
+    return name;
+}
+
+// --- values
+
+void CCustomCollectible::ApplyFieldDefinitions(const CFieldDefs& defs)
+{
+    m_values.RemoveAll();
+    for (size_t i = 0; i < defs.GetCount(); ++i)
+        m_values.Add(CFieldValue(defs.GetAt(i).GetType()));
+}
+
+void CCustomCollectible::SwapFieldValues(size_t a, size_t b)
+{
+    if (a < m_values.GetCount() && b < m_values.GetCount())
+        std::swap(m_values.ElementAt(a), m_values.ElementAt(b));
+}
+
+const CFieldValue* CCustomCollectible::FindValue(int type) const
+{
+    for (size_t i = 0; i < m_values.GetCount(); ++i)
+        if (m_values.GetAt(i).GetType() == type)
+            return &m_values.GetAt(i);
+    return nullptr;
+}
+
+CFieldValue* CCustomCollectible::FindValue(int type)
+{
+    return const_cast<CFieldValue*>(std::as_const(*this).FindValue(type));
+}
+
+// --- record
+
+bool CCustomCollectible::Serialize(CArchive& ar)
+{
+    if (!CCollectible::Serialize(ar) || !m_values.Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(kSchema);
+        return true;
+    }
+    try {
+        return ar.ReadByte() == kSchema;
+    } catch (const CArchiveException&) {
+        return false;
+    }
+}
+
+// --- list, search, bars
+
+bool CCustomCollectible::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    return CCollectible::ContainsText(text, caseSensitive) || m_values.ContainsText(text, caseSensitive);
+}
+
+bool CCustomCollectible::SetColumnText(unsigned columnId, const wxString& text)
+{
+    const int field = UserFieldOfColumn(columnId);
+    if (field >= 0) {
+        if (static_cast<size_t>(field) >= m_values.GetCount())
+            return false;
+        CFieldValue& value = m_values.ElementAt(static_cast<size_t>(field));
+        value.SetText(text);
+        return !value.IsEmpty();
+    }
+    switch (columnId) {
+    case kColumnCountry:
+    case kColumnCurrency:
+    case kColumnYear:
+        return false;
+    case kColumnQuality:
+        // the grade lives in the quality fields
+        SetQuality(text);
+        return !GetQuality().empty();
+    default:
+        return CCollectible::SetColumnText(columnId, text);
+    }
+}
+
+bool CCustomCollectible::GetColumnText(unsigned columnId, wxString& out) const
+{
+    const int field = UserFieldOfColumn(columnId);
+    if (field >= 0) {
+        if (static_cast<size_t>(field) >= m_values.GetCount())
+            return false;
+        out = m_values.GetAt(static_cast<size_t>(field)).GetDisplayText();
+        return true;
+    }
+    switch (columnId) {
+    case kColumnCountry:
+    case kColumnCurrency:
+    case kColumnYear:
+        return false;
+    case kColumnQuality:
+        out = GetQuality();
+        return true;
+    default:
+        return CCollectible::GetColumnText(columnId, out);
+    }
+}
+
+int CCustomCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
+{
+    const auto* other = dynamic_cast<const CCustomCollectible*>(&otherItem);
+    if (!other)
+        return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+    const int field = UserFieldOfColumn(columnId);
+    if (field >= 0) {
+        const size_t i = static_cast<size_t>(field);
+        const bool mine = i < m_values.GetCount();
+        const bool theirs = i < other->m_values.GetCount();
+        if (!mine || !theirs)
+            return static_cast<int>(mine) - static_cast<int>(theirs);
+        return m_values.GetAt(i).Compare(other->m_values.GetAt(i), caseSensitive);
+    }
+    if (columnId == kColumnQuality)
+        return CompareText(GetQuality(), other->GetQuality(), caseSensitive);
+    return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+}
+
+bool CCustomCollectible::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
+                              CItemList* navigation)
+{
+    wxString caption;
+    if (isNew) {
+        const ICollectionAccess* doc = GetActiveDocument();
+        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
+    } else {
+        caption = GetDisplayTitle();
+    }
+    return RunItemEditor(*this, caption, isNew, navigation, imagesPage, addImage, commentsPage);
+}
+
+void CCustomCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
+{
+    if (lines.size() < maxCount)
+        lines.push_back(GetDisplayTitle());
+    for (size_t i = 0; i < m_values.GetCount() && lines.size() < maxCount; ++i)
+        AddSummaryLine(lines, maxCount, FieldTitle(i), m_values.GetAt(i).GetDisplayText());
+    if (lines.size() < maxCount)
+        CCollectible::GetSummaryLines(lines, maxCount);
+}
+
+void CCustomCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
+{
+    if (const CFieldDefs* defs = Definitions()) {
+        for (size_t i = 0; i < defs->GetCount() && i < m_values.GetCount(); ++i) {
+            const CFieldDef& def = defs->GetAt(i);
+            const CFieldValue& value = m_values.GetAt(i);
+            const wxChar* action = nullptr;
+            switch (def.GetType()) {
+            case kFieldCountry:
+                action = wxS("open_country");
+                break;
+            case kFieldCurrency:
+                action = wxS("open_currency");
+                break;
+            case kFieldQuality:
+                action = wxS("open_quality");
+                break;
+            default:
+                break;
+            }
+            if (action)
+                AddPropertyLinkPair(names, values, showEmpty, value.GetText(), action, def.GetTitle());
+            else
+                AddPropertyHtmlPair(names, values, showEmpty, def.GetTitle(), value.GetHtml());
+        }
+    }
+    CCollectible::GetPropertyPairs(names, values, showEmpty);
+}
+
+int CCustomCollectible::GetImageIndex() const
+{
+    const wxString country = GetCountry();
+    if (!country.empty())
+        return static_cast<int16_t>(GetCountryFlagIndex(country));
+    const wxString currency = GetCurrency();
+    if (!currency.empty())
+        return GetCurrencySymbolIndex(currency);
+    return -1;
+}
+
+wxString CCustomCollectible::GetGroupingText(NodeKind nodeKind) const
+{
+    if (nodeKind != kNodeByField)
+        return CCollectible::GetGroupingText(nodeKind);
+    const ICollectionAccess* doc = GetActiveDocument();
+    const int field = doc ? doc->GetStatisticsFieldIndex() : 0;
+    if (field < 0 || static_cast<size_t>(field) >= m_values.GetCount())
+        return wxString();
+    return m_values.GetAt(static_cast<size_t>(field)).GetDisplayText();
+}
+
+bool CCustomCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
+{
+    if (!CCollectible::ReplaceTags(view, full))
+        return false;
+    for (size_t i = 0; i < m_values.GetCount(); ++i) {
+        const CFieldDef* def = DefinitionAt(i);
+        if (!def || def->GetTag().empty())
+            continue;
+        if (!view.SetValue(def->GetTagPlaceholder(), m_values.GetAt(i).GetExportText()))
+            return false;
+    }
+    return true;
+}
+
+// --- quality, country, currency and year from the typed values
+
+wxString CCustomCollectible::GetQuality() const
+{
+    const CFieldValue* value = FindValue(kFieldQuality);
+    return value ? value->GetText() : wxString();
+}
+
+wxString CCustomCollectible::GetCountry() const
+{
+    const CFieldValue* value = FindValue(kFieldCountry);
+    return value ? value->GetText() : wxString();
+}
+
+wxString CCustomCollectible::GetCurrency() const
+{
+    const CFieldValue* value = FindValue(kFieldCurrency);
+    return value ? value->GetText() : wxString();
+}
+
+void CCustomCollectible::SetQuality(const wxString& quality)
+{
+    for (size_t i = 0; i < m_values.GetCount(); ++i)
+        if (m_values.GetAt(i).GetType() == kFieldQuality)
+            m_values.ElementAt(i).SetText(quality);
+}
+
+int CCustomCollectible::GetYearValue() const
+{
+    const CFieldValue* value = FindValue(kFieldYear);
+    return value ? value->GetNumber() : 0;
+}
+
+void CCustomCollectible::SetYearText(const wxString& text)
+{
+    const wxString emptyYear = GetSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("N/A"));
+    if (!text.empty() && !text.IsSameAs(emptyYear, false))
+        SetYear(CFieldValue::ParseNumber(text));
+    else
+        ClearYear();
+}
+
+void CCustomCollectible::SetYear(int32_t year)
+{
+    if (CFieldValue* value = FindValue(kFieldYear))
+        value->SetNumber(year);
+}
+
+void CCustomCollectible::ClearYear()
+{
+    if (CFieldValue* value = FindValue(kFieldYear))
+        value->SetText(wxS("0"));
+}
+
+wxString CCustomCollectible::GetYearText() const { return FormatYear(GetYearValue(), IsYearSet()); }
+
+void CCustomCollectible::SetReferenceText(ReferenceField field, const wxString& text)
+{
+    int type = kFieldNone;
+    switch (field) {
+    case ReferenceField::Quality:
+        SetQuality(text);
+        return;
+    case ReferenceField::Country:
+        type = kFieldCountry;
+        break;
+    case ReferenceField::Currency:
+        type = kFieldCurrency;
+        break;
+    case ReferenceField::Donator:
+        CCollectible::SetReferenceText(field, text);
+        return;
+    }
+    // a rename: every field of the type that names what the first one names
+    const CFieldValue* first = FindValue(type);
+    if (!first)
+        return;
+    const wxString before = first->GetText();
+    for (size_t i = 0; i < m_values.GetCount(); ++i) {
+        CFieldValue& value = m_values.ElementAt(i);
+        if (value.GetType() == type && value.GetText() == before)
+            value.SetText(text);
+    }
+}
+
+// --- exports
+
+void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
+{
+    const ExportFormat format = options.GetFormat();
+    if (IsTableFormat(format)) {
+        WriteExportRowStart(file, options);
+        CCollectible::WriteExportHeader(file, options);
+        for (size_t i = 0; i < m_values.GetCount(); ++i)
+            WriteExportTextCell(file, options, wxString(), FieldTitle(i));
+        WriteExportRowEnd(file, options);
+        return;
+    }
+    if (format != ExportFormat::Sql)
+        return;
+    WriteSqlDumpHeader(file, options);
+    const std::vector<wxString> names = UserSqlColumnNames(options);
+    const CFieldDefs* defs = Definitions();
+    std::vector<CSqlColumn> columns;
+    for (size_t i = 0; i < names.size(); ++i)
+        columns.push_back(CSqlColumn{names[i], SqlColumnType(defs->GetAt(i).GetType()), true});
+    for (CSqlColumn& column : FixedSqlColumns(options))
+        columns.push_back(std::move(column));
+    WriteSqlTableStructure(file, kSqlTable, wxString(kSqlPrefix) + wxS("ID"), columns);
+    WriteSqlImagesTable(file, options);
+    WriteSqlDumpingComment(file, kSqlTable);
+}
+
+void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
+{
+    if (options.GetFormat() == ExportFormat::Sql) {
+        const std::vector<wxString> names = UserSqlColumnNames(options);
+        const CFieldDefs* defs = Definitions();
+        wxString columns, values;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int type = defs->GetAt(i).GetType();
+            CFieldValue value = i < m_values.GetCount() ? m_values.GetAt(i) : CFieldValue(type);
+            // the value goes into the column its definition made
+            if (value.GetType() != type)
+                value.ChangeType(type);
+            value.AppendSqlValue(columns, values, names[i]);
+        }
+        AppendSqlBaseValues(columns, values, kSqlPrefix, options, BaseColumns());
+        WriteSqlImageRows(file, options);
+        WriteSqlInsert(file, kSqlTable, columns, values);
+        return;
+    }
+    WriteExportRowStart(file, options);
+    CCollectible::WriteExportRow(file, options);
+    for (size_t i = 0; i < m_values.GetCount(); ++i) {
+        const CFieldDef* def = DefinitionAt(i);
+        m_values.GetAt(i).WriteExportCell(file, options, MakeFieldElementName(def ? def->GetTag() : wxString(), i));
+    }
+    WriteExportRowEnd(file, options);
+}
+
+void CCustomCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
+{
+    if (const CFieldDefs* defs = Definitions())
+        defs->WriteXml(file, options);
+    CCollectible::WriteStructure(file, options, fieldCounter);
+}
+
+bool CCustomCollectible::ReadXmlItem(const wxXmlNode* item)
+{
+    const CFieldDefs* defs = Definitions();
+    if (defs) {
+        for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+            wxString value;
+            if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+                continue;
+            const wxString& name = child->GetName();
+            for (size_t i = 0; i < defs->GetCount() && i < m_values.GetCount(); ++i) {
+                const wxString& tag = defs->GetAt(i).GetTag();
+                // a tag that is no element name was written in the form the writer made of it
+                if ((!tag.empty() && name.IsSameAs(tag, false)) ||
+                    name.IsSameAs(MakeFieldElementName(tag, i), false)) {
+                    m_values.ElementAt(i).SetText(value);
+                    break;
+                }
+            }
+        }
+    }
+    return CCollectible::ReadXmlItem(item);
+}
+
+} // namespace vr
