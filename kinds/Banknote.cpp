@@ -225,12 +225,7 @@ void CBanknote::AppendSqlValues(wxString& columns, wxString& values, const CExpo
     AppendSqlFloat(columns, values, wxS("BS_WIDTH"), m_width);
     AppendSqlFloat(columns, values, wxS("BS_HEIGHT"), m_height);
     AppendSqlInt(columns, values, wxS("BS_ORIENTATION"), m_orientation);
-    AppendSqlString(columns, values, wxS("BS_KRAUSE"), m_krause);
-    AppendSqlNominal(columns, values, wxS("BS_NOMINAL"));
-    AppendSqlUnsigned(columns, values, wxS("BS_IS_REGIONAL"), m_regional != 0 ? 1 : 0);
-    AppendSqlString(columns, values, wxS("BS_REGION"), m_region);
-    AppendSqlString(columns, values, wxS("BS_MINT"), m_mint);
-    AppendSqlString(columns, values, wxS("BS_MATERIAL"), m_material);
+    AppendSqlMoneyValues(columns, values, wxS("BS_"));
     AppendSqlString(columns, values, wxS("BS_SERIALNUMBER"), m_serialNumber);
     AppendSqlString(columns, values, wxS("BS_SIGNATORY"), m_signatory);
     AppendSqlUnsigned(columns, values, wxS("BS_IN_USE"), m_inUse != 0 ? 1 : 0);

@@ -214,12 +214,7 @@ void CCoin::AppendSqlValues(wxString& columns, wxString& values, const CExportOp
     AppendSqlFloat(columns, values, wxS("VR_REVERS_ROTATION"), m_reversRotation);
     AppendSqlFloat(columns, values, wxS("VR_WEIGHT"), m_weight);
     AppendSqlInt(columns, values, wxS("VR_COINTYPE"), m_coinType);
-    AppendSqlString(columns, values, wxS("VR_KRAUSE"), m_krause);
-    AppendSqlNominal(columns, values, wxS("VR_NOMINAL"));
-    AppendSqlUnsigned(columns, values, wxS("VR_IS_REGIONAL"), m_regional != 0 ? 1 : 0);
-    AppendSqlString(columns, values, wxS("VR_REGION"), m_region);
-    AppendSqlString(columns, values, wxS("VR_MINT"), m_mint);
-    AppendSqlString(columns, values, wxS("VR_MATERIAL"), m_material);
+    AppendSqlMoneyValues(columns, values, wxS("VR_"));
     AppendSqlUnsigned(columns, values, wxS("VR_IN_USE"), m_inUse != 0 ? 1 : 0);
     AppendSqlBaseValues(columns, values, wxS("VR_"), options, {});
 }

@@ -271,4 +271,14 @@ void CMoneyCollectible::AppendSqlNominal(wxString& columns, wxString& values, co
     values << (values.empty() ? wxS("") : wxS(",")) << literal;
 }
 
+void CMoneyCollectible::AppendSqlMoneyValues(wxString& columns, wxString& values, const wxString& prefix) const
+{
+    AppendSqlString(columns, values, prefix + wxS("KRAUSE"), m_krause);
+    AppendSqlNominal(columns, values, prefix + wxS("NOMINAL"));
+    AppendSqlUnsigned(columns, values, prefix + wxS("IS_REGIONAL"), m_regional != 0 ? 1 : 0);
+    AppendSqlString(columns, values, prefix + wxS("REGION"), m_region);
+    AppendSqlString(columns, values, prefix + wxS("MINT"), m_mint);
+    AppendSqlString(columns, values, prefix + wxS("MATERIAL"), m_material);
+}
+
 } // namespace vr

@@ -82,6 +82,9 @@ protected:
     // The face value into its numeric SQL column: the number whatever the list shows (one half
     // is 0.5, never "1/2"); NULL when it is no number.
     void AppendSqlNominal(wxString& columns, wxString& values, const wxString& column) const;
+    // The money columns both kinds write in this order: Krause number, face value, regional flag,
+    // region, mint, material (`prefix` is the kind's column prefix).
+    void AppendSqlMoneyValues(wxString& columns, wxString& values, const wxString& prefix) const;
 
     // The record's fields, which the kinds write in their own orders. The two flags keep the
     // 32-bit value read, so a record is written back as it came.
