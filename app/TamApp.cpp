@@ -6,10 +6,13 @@
 
 #include "app/AppHost.h"
 #include "app/AppIcons.h"
+#include "app/CanberraSoundPlayer.h"
+#include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "app/UpdateHint.h"
 #include "base/AppContext.h"
+#include "base/EventSounds.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
@@ -106,6 +109,8 @@ CTamApp* CTamApp::Get() { return dynamic_cast<CTamApp*>(wxApp::GetInstance()); }
 
 std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }
 
+std::unique_ptr<IEventSoundPlayer> CTamApp::MakeSoundPlayer() { return std::make_unique<CCanberraSoundPlayer>(); }
+
 bool CTamApp::OnInit()
 {
     // wx's own option parser would refuse "-nosplash" and "-portable": the arguments are ours.
@@ -125,6 +130,9 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     SetAppHost(m_host.get());
     m_launcher = std::make_unique<CDesktopLauncher>();
     SetUrlLauncher(m_launcher.get());
+    SetEventSoundPlayer(nullptr);
+    m_soundPlayer = MakeSoundPlayer();
+    SetEventSoundPlayer(m_soundPlayer.get());
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxInitAllImageHandlers();
 
@@ -156,12 +164,23 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
         return false;
     }
     SetTopWindow(m_mainFrame);
+    // No splash when start-up is going to ask for the kind of the new collection.
+    if (m_showSplash && GetSettingInt(wxS("Settings"), wxS("SNDASU"), 1) != 0)
+        ShowSplashScreen(m_mainFrame);
     m_mainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == m_mainFrame)
             m_mainFrame = nullptr;
         event.Skip();
     });
-    OpenFirstDocument(commandLine.fileName);
+    if (!OpenFirstDocument(commandLine.fileName)) {
+        // The new-collection question was cancelled: the program ends.
+        HideSplashScreen();
+        m_docManager->CloseDocuments(true);
+        m_mainFrame->Destroy();
+        m_mainFrame = nullptr;
+        context.progressOff = context.startingUp = false;
+        return false;
+    }
     m_mainFrame->Show();
 
     GetFlagImageList();
@@ -190,20 +209,26 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     SetPaperSizeFromPrintData();
     for (int& margin : m_margins)
         margin = kDefaultMargin;
+    HideSplashScreen();
     return true;
 }
 
-void CTamApp::OpenFirstDocument(const wxString& fileName)
+bool CTamApp::OpenFirstDocument(const wxString& fileName)
 {
-    // A document that cannot be opened has shown why; the program goes on with a new collection.
+    // A document that cannot be opened has shown why; the program goes on with a new collection,
+    // unless the user cancels the question for its kind.
     if (fileName.empty() || !m_docManager->CreateDocument(fileName, wxDOC_SILENT)) {
         if (!GetDocument())
-            m_docManager->CreateDocument(wxString(), wxDOC_NEW);
+            return m_docManager->CreateDocument(wxString(), wxDOC_NEW) != nullptr;
     }
+    return true;
 }
 
 int CTamApp::OnExit()
 {
+    PlayExitSound();
+    SetEventSoundPlayer(nullptr);
+    m_soundPlayer.reset();
     SetUrlLauncher(nullptr);
     m_launcher.reset();
     delete m_docManager;

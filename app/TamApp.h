@@ -18,6 +18,7 @@ class CTamDoc;
 class CTamDocManager;
 class CTamMainFrame;
 class IAppHost;
+class IEventSoundPlayer;
 class CDesktopLauncher;
 
 class CTamApp : public wxApp
@@ -70,16 +71,19 @@ public:
 protected:
     // The host that shows headless code's messages; tests give one of their own.
     virtual std::unique_ptr<IAppHost> MakeAppHost();
+    // The player of the event sounds.
+    virtual std::unique_ptr<IEventSoundPlayer> MakeSoundPlayer();
 
 private:
     void OnIdle(wxIdleEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);
     void OnFilePageSetup(wxCommandEvent& event);
-    void OpenFirstDocument(const wxString& fileName);
+    bool OpenFirstDocument(const wxString& fileName);
     void SetPaperSizeFromPrintData();
 
     std::unique_ptr<IAppHost> m_host;
     std::unique_ptr<CDesktopLauncher> m_launcher; // opens links and files for headless code
+    std::unique_ptr<IEventSoundPlayer> m_soundPlayer;
     CTamDocManager* m_docManager = nullptr;
     CTamMainFrame* m_mainFrame = nullptr;
     bool m_showSplash = false;

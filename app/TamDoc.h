@@ -8,8 +8,15 @@
 #include <wx/docview.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace vr {
+
+class CCatalogItem;
+class CCollectionData;
+class CFilteredCollectionList;
+class CItemList;
+class IListSource;
 
 class CTamDoc : public wxDocument, public ICollectionTreeSource
 {
@@ -26,8 +33,8 @@ public:
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
     // kind that is selected already does nothing.
     void ChangeView(NodeKind kind, bool notify = true);
-    NodeKind GetNodeKind() const { return m_nodeKind.GetKind(); }
-    const CCurrentNodeKind& GetCurrentNode() const { return m_nodeKind; }
+    NodeKind GetNodeKind() const;
+    const CCurrentNodeKind& GetCurrentNode() const;
 
     // The collection kind, which new and load set; the node kind goes back to the collection.
     void SetCollectionKind(uint8_t kind);
@@ -48,13 +55,34 @@ public:
     // The root container's name.
     wxString GetCollectionTitle() const { return GetContainerName(0); }
 
+    // The collection the document holds; the list reads it through the list source.
+    CCollectionData& GetCollection();
+    IListSource& GetListSource();
+    // The number of rows the main list shows (Save View and export read it).
+    size_t GetShownRowCount() const;
+
+    // The main list, which the main view registers for the window's life.
+    void SetListCtrl(CFilteredCollectionList* list) { m_list = list; }
+    CFilteredCollectionList* GetListCtrl() const { return m_list; }
+    // The object of the main list's selected row; null without one.
+    CCatalogItem* GetSelectedItem() const;
+    // The rows the main list shows; null without a list.
+    CItemList* GetViewItems() const;
+    // The list takes the status and row colours of the settings again and repaints.
+    void RefreshListColors();
+
 protected:
     bool DoOpenDocument(const wxString& file) override;
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    class CDocumentCollection;
+    class CDocumentListSource;
+
     uint8_t m_collectionKind = 0;
-    CCurrentNodeKind m_nodeKind;
+    std::unique_ptr<CDocumentCollection> m_collection;
+    std::unique_ptr<CDocumentListSource> m_listSource;
+    CFilteredCollectionList* m_list = nullptr;
 };
 
 } // namespace vr

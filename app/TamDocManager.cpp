@@ -1,9 +1,13 @@
 #include "app/TamDocManager.h"
 
+#include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
+#include "app/doc/NewCollectionChoice.h"
 #include "app/doc/StartupOptions.h"
 #include "base/LangString.h"
 #include "mainwnd/TamView.h"
+
+#include <wx/app.h>
 
 namespace vr {
 
@@ -64,20 +68,57 @@ wxDocument* CTamDocManager::CreateDocument(const wxString& pathIn, long flags)
     }
 
     if (isNew)
-        return doc->OnNewDocument() ? doc : nullptr;
+        return NewDocument(doc, created);
 
     const bool wasModified = doc->IsModified();
-    doc->Modify(false);
-    if (doc->OnOpenDocument(path)) {
-        AddFileToHistory(path);
+    if (OpenInto(doc, path))
         return doc;
-    }
     // The reason has been shown. A half-read collection is not kept; an untouched one is.
     if (created || doc->IsModified())
         doc->OnNewDocument();
     else
         doc->Modify(wasModified);
     return nullptr;
+}
+
+bool CTamDocManager::OpenInto(CTamDoc* doc, const wxString& path)
+{
+    doc->Modify(false);
+    if (!doc->OnOpenDocument(path))
+        return false;
+    AddFileToHistory(path);
+    return true;
+}
+
+wxDocument* CTamDocManager::NewDocument(CTamDoc* doc, bool created)
+{
+    wxFileHistory* history = GetFileHistory();
+    const wxString lastFile = history && history->GetCount() > 0 ? history->GetHistoryFile(0) : wxString();
+    const CNewDocumentDecision decision = DecideNewDocument(doc->GetCollectionKind(), lastFile);
+    uint8_t kind = decision.kind;
+    bool ask = decision.action == CNewDocumentDecision::Action::Ask;
+    if (decision.action == CNewDocumentDecision::Action::ReopenLast) {
+        if (OpenInto(doc, decision.path))
+            return doc;
+        // The last collection cannot be read: coins, unless the user chooses otherwise.
+        kind = 0;
+        ask = true;
+    }
+    if (ask) {
+        const CNewCollectionRequest request = AskNewCollection(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+        if (!request.accepted)
+            return nullptr;
+        if (!request.fileToOpen.empty()) {
+            if (OpenInto(doc, request.fileToOpen))
+                return doc;
+            if (created || doc->IsModified())
+                doc->OnNewDocument();
+            return nullptr;
+        }
+        kind = request.kind;
+    }
+    doc->SetCollectionKind(kind);
+    return doc->OnNewDocument() ? doc : nullptr;
 }
 
 wxString CTamDocManager::MakeNewDocumentName() { return CLangString(61440).GetText(); }

@@ -32,6 +32,14 @@ public:
 
 private:
     void SaveFileHistoryToSettings();
+    // A new document: the start-up settings or the new-collection dialog choose its kind, or a
+    // file to open instead.
+    wxDocument* NewDocument(CTamDoc* doc, bool created);
+    // Reads a file into the document; on failure the document is left for the caller to mend.
+    // Every way of opening a collection file comes here (File > Open, the recent files, the
+    // command line, Open... of the new-collection dialog, the last file at start-up), so the
+    // password check of a protected collection belongs here too.
+    bool OpenInto(CTamDoc* doc, const wxString& path);
 
     wxDocTemplate* m_template = nullptr;
 };

@@ -40,18 +40,20 @@ wint_t FoldCase(wint_t c)
 
 int CompareNoCase(const wxString& a, const wxString& b)
 {
-    wxString::const_iterator i = a.begin(), j = b.begin();
-    for (; i != a.end() && j != b.end(); ++i, ++j) {
-        if (*i == *j)
+    // over the characters themselves: sorting a list compares millions of texts
+    const wxStringCharType* i = a.wx_str();
+    const wxStringCharType* j = b.wx_str();
+    const size_t m = a.length(), n = b.length();
+    const size_t common = m < n ? m : n;
+    for (size_t k = 0; k < common; ++k) {
+        if (i[k] == j[k])
             continue;
-        const wint_t x = FoldCase(static_cast<wint_t>((*i).GetValue()));
-        const wint_t y = FoldCase(static_cast<wint_t>((*j).GetValue()));
+        const wint_t x = FoldCase(static_cast<wint_t>(i[k]));
+        const wint_t y = FoldCase(static_cast<wint_t>(j[k]));
         if (x != y)
             return x < y ? -1 : 1;
     }
-    if (i == a.end())
-        return j == b.end() ? 0 : -1;
-    return 1;
+    return m == n ? 0 : m < n ? -1 : 1;
 }
 
 wxString TrimDecimals(std::string text)

@@ -254,11 +254,12 @@ void CTamMainFrame::CreateClient()
     m_splitter = new CThinSplitterWnd(m_client);
     const wxColour listColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
     auto* filterRow = new wxPanel(m_splitter);
-    auto* viewRow = new wxPanel(m_splitter);
+    m_viewRow = new wxPanel(m_splitter);
+    m_viewRow->SetSizer(new wxBoxSizer(wxVERTICAL));
     filterRow->SetBackgroundColour(listColour);
-    viewRow->SetBackgroundColour(listColour);
+    m_viewRow->SetBackgroundColour(listColour);
     m_splitter->SetUpperRow(kFilterRowHeight, kFilterRowHeight);
-    m_splitter->SetPanes(filterRow, viewRow);
+    m_splitter->SetPanes(filterRow, m_viewRow);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_infoBar, 0, wxEXPAND);

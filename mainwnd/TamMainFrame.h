@@ -47,6 +47,8 @@ public:
     wxWindow* GetInfoBar() const { return m_infoBar; }
     wxWindow* GetSummaryBar() const { return m_summaryBar; }
     CThinSplitterWnd* GetSplitter() const { return m_splitter; }
+    // The lower row of the splitter, which holds the main view's window.
+    wxPanel* GetViewRow() const { return m_viewRow; }
     wxAuiManager& GetDockManager() { return m_dock; }
     bool IsProgressActive() const { return m_progressActive; }
 
@@ -89,6 +91,7 @@ private:
     wxPanel* m_infoBar = nullptr;
     wxPanel* m_summaryBar = nullptr;
     CThinSplitterWnd* m_splitter = nullptr;
+    wxPanel* m_viewRow = nullptr;
     bool m_progressActive = false;
 };
 

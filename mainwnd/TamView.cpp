@@ -1,27 +1,197 @@
 #include "mainwnd/TamView.h"
 
+#include "app/TamDoc.h"
 #include "app/UpdateHint.h"
+#include "base/ExportedUtil.h"
+#include "base/SettingsStore.h"
+#include "controls/SplitPaneStatic.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
+#include "model/CatalogItem.h"
+#include "model/CustomFields.h"
+#include "model/ListSource.h"
+
+#include <wx/choice.h>
+#include <wx/listbase.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
 namespace vr {
 
+namespace {
+
+const wxChar* const kImageBarSection = wxS("ViewImageBar");
+const wxChar* const kFilterSection = wxS("ViewFilter");
+const wxChar* const kSettings = wxS("Settings");
+constexpr int kOpenLink = 32894;
+constexpr int kLastBuiltInKind = 42;
+constexpr int kHintSelectionMoved = 224;
+constexpr int kHintImageBar = 228;
+
+// Whether a kind's image-bar flag is read from the settings, and its default.
+bool ReadsImageBarFlag(int kind, int& def)
+{
+    switch (kind) {
+    case 0: case 5: case 6: case 10: case 12: case 13: case 24: case 28: case 29:
+        def = 1;
+        return true;
+    case 1: case 2: case 3: case 7: case 9: case 14:
+        def = 0;
+        return true;
+    default:
+        def = 1;
+        return kind >= 30 && kind <= 39;
+    }
+}
+
+// The flags of these kinds are fixed: their list is never shown.
+bool IsFixedKind(int kind) { return kind == kNodeStatistics || kind == kNodeGallery; }
+
+} // namespace
+
 wxIMPLEMENT_DYNAMIC_CLASS(CTamView, wxView);
+
+CTamView::CTamView()
+{
+    Bind(wxEVT_MENU, &CTamView::OnCollectionEdit, this, cmd::kEdit);
+    Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateCollectionEdit, this, cmd::kEdit);
+    for (auto [first, last] : {std::pair{32835, 32888}, std::pair{32980, 32982}, std::pair{32100, 32600}}) {
+        Bind(wxEVT_MENU, &CTamView::OnShowHideColumn, this, first, last);
+        Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateShowHideColumn, this, first, last);
+    }
+    Bind(wxEVT_MENU, &CTamView::OnOpenLink, this, kOpenLink);
+    Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateOpenLink, this, kOpenLink);
+}
+
+CTamView::~CTamView()
+{
+    if (m_flagsRead)
+        WriteFlags();
+    if (auto* doc = dynamic_cast<CTamDoc*>(GetDocument()); doc && doc->GetListCtrl() == m_list)
+        doc->SetListCtrl(nullptr);
+    if (m_window)
+        m_window->Destroy();
+}
 
 bool CTamView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
     SetFrame(GetMainFrame());
+    ReadFlags();
+    CreateWindows();
     return true;
+}
+
+void CTamView::ReadFlags()
+{
+    for (int kind = 0; kind < kNodeKindCount; ++kind) {
+        int def = 0;
+        if (IsFixedKind(kind))
+            m_imageBar[kind] = 1;
+        else if (ReadsImageBarFlag(kind, def))
+            m_imageBar[kind] = GetSettingInt(kImageBarSection, wxString::Format(wxS("%d"), kind), def);
+        else
+            m_imageBar[kind] = 0;
+        m_filterRow[kind] =
+            kind <= kLastBuiltInKind ? GetSettingInt(kFilterSection, wxString::Format(wxS("%d"), kind), 0) : 0;
+    }
+    m_filterRow[kNodeStatistics] = m_filterRow[kNodeGallery] = 0;
+    m_flagsRead = true;
+}
+
+void CTamView::WriteFlags() const
+{
+    // the flags of the containers live only while the program runs
+    for (int kind = 0; kind <= kLastBuiltInKind; ++kind) {
+        if (IsFixedKind(kind))
+            continue;
+        const wxString key = wxString::Format(wxS("%d"), kind);
+        // a value already stored is not written again
+        if (GetSettingInt(kImageBarSection, key, -1) != m_imageBar[kind])
+            WriteSettingInt(kImageBarSection, key, m_imageBar[kind]);
+        if (GetSettingInt(kFilterSection, key, -1) != m_filterRow[kind])
+            WriteSettingInt(kFilterSection, key, m_filterRow[kind]);
+    }
+}
+
+void CTamView::CreateWindows()
+{
+    CTamMainFrame* frame = GetMainFrame();
+    wxPanel* row = frame ? frame->GetViewRow() : nullptr;
+    if (!row)
+        return;
+    m_window = new wxPanel(row, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE);
+    if (row->GetSizer())
+        row->GetSizer()->Add(m_window.get(), 1, wxEXPAND);
+    m_fieldChooser = new wxChoice(m_window.get(), kFieldChooserId);
+    m_fieldChooser->Hide();
+
+    m_split = new CSplitPaneStatic;
+    m_split->Create(m_window.get(), wxID_ANY, wxPoint(0, 0), wxSize(200, 200));
+    m_list = new CFilteredCollectionList;
+    m_list->Create(m_split, kListId);
+    m_lowerPane = new wxPanel(m_split, wxID_ANY);
+    m_split->SetPanes(m_list, m_lowerPane);
+    m_split->SetOrientation(CSplitPaneStatic::kStacked);
+    m_split->SetSplitPos(GetSettingInt(kSettings, wxS("SplitterPosition"), 200));
+    m_split->SetMinimumSizes(80, 80);
+
+    m_list->SetRememberedRows(m_rememberedRows.data());
+    m_list->SetStatusColors(true);
+    m_list->EnableGridLines(true);
+    m_list->EnableColumnDrag(true);
+    // the background without "UseListBkColor" is the control's own
+    m_list->SetDefaultBackground(m_list->GetListBackground());
+    m_list->ReloadColors(false);
+    if (auto* doc = dynamic_cast<CTamDoc*>(GetDocument()))
+        doc->SetListCtrl(m_list);
+
+    m_window->Bind(wxEVT_SIZE, &CTamView::OnSize, this);
+    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CTamView::OnListItemChanged, this);
+    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
+        wxCommandEvent edit(wxEVT_MENU, cmd::kEdit);
+        OnCollectionEdit(edit);
+    });
+    m_fieldChooser->Bind(wxEVT_CHOICE, &CTamView::OnFieldComboSelChange, this);
+    row->Layout();
 }
 
 void CTamView::OnDraw(wxDC*) {}
 
-void CTamView::OnUpdate(wxView*, wxObject* hint)
+NodeKind CTamView::GetCurrentKind() const
+{
+    const IListSource* source = m_list ? m_list->GetSource() : GetActiveListSource();
+    return source ? source->GetNodeKind() : kNodeCollection;
+}
+
+void CTamView::OnUpdate(wxView*, wxObject* hintObject)
+{
+    const int hint = GetHintCode(hintObject);
+    if (hint == kHintNewOrOpened) {
+        m_rememberedRows.fill(0);
+        m_chosenField = 0;
+    }
+    if (m_split && (hint == kHintNewOrOpened || hint == kHintNodeChanged || hint == kHintImageBar)) {
+        LayoutPanes();
+        m_split->ShowPanes(IsListShown(), IsLowerPaneShown());
+        m_split->ApplyPaneVisibility();
+        m_split->ShowPanes(IsListShown(), IsLowerPaneShown());
+    }
+    FillFieldCombo();
+    if (m_list)
+        m_list->OnDocumentHint(hint);
+    // the lower pane hears the hint here once it is part of the view
+    DispatchToFrame(hint);
+}
+
+void CTamView::DispatchToFrame(int hint)
 {
     if (auto* frame = dynamic_cast<CTamMainFrame*>(GetFrame()))
-        frame->DispatchDocumentHint(GetHintCode(hint));
+        frame->DispatchDocumentHint(hint);
 }
 
 bool CTamView::OnClose(bool) { return true; }
@@ -33,5 +203,167 @@ void CTamView::OnChangeFilename()
     if (frame && doc)
         frame->SetLabel(doc->GetUserReadableName() + wxS(" - Vandrel"));
 }
+
+// --- panes
+
+void CTamView::LayoutPanes()
+{
+    if (!m_window || !m_split)
+        return;
+    const wxSize client = m_window->GetClientSize();
+    if (GetCurrentKind() == kNodeByField) {
+        const int strip = m_fieldChooser->GetBestSize().y;
+        m_split->SetSize(0, strip, client.x, std::max(0, client.y - strip));
+        m_fieldChooser->SetSize(0, 0, client.x, strip);
+        m_fieldChooser->Show();
+    } else {
+        m_fieldChooser->Hide();
+        m_split->SetSize(0, 0, client.x, client.y);
+    }
+}
+
+void CTamView::FillFieldCombo()
+{
+    if (!m_fieldChooser)
+        return;
+    m_fieldChooser->Clear();
+    if (GetCurrentKind() != kNodeByField)
+        return;
+    IListSource* source = m_list ? m_list->GetSource() : nullptr;
+    if (!source)
+        return;
+    if (source->GetCollectionKind() == 8) {
+        for (int n = 0; n < source->GetFieldDefinitionCount(); ++n)
+            m_fieldChooser->Append(source->GetCustomColumnTitle(n));
+    } else if (const CCustomFieldSettings* root = source->GetRootFieldSettings()) {
+        for (int i = 0; i < kCustomFieldCount; ++i)
+            m_fieldChooser->Append(root->GetFieldAt(i));
+    }
+    if (m_chosenField >= 0 && m_chosenField < static_cast<int>(m_fieldChooser->GetCount()))
+        m_fieldChooser->SetSelection(m_chosenField);
+}
+
+bool CTamView::IsListShown() const
+{
+    const NodeKind kind = GetCurrentKind();
+    return kind != kNodeStatistics && kind != kNodeGallery;
+}
+
+bool CTamView::IsLowerPaneShown() const
+{
+    const NodeKind kind = GetCurrentKind();
+    return GetDocument() && kind < kNodeKindCount && HasLowerPane(kind) && m_imageBar[kind] == 1;
+}
+
+bool CTamView::CanShowImageBar() const { return GetDocument() && HasLowerPane(GetCurrentKind()); }
+
+void CTamView::HideImageBar()
+{
+    const NodeKind kind = GetCurrentKind();
+    if (kind < kNodeKindCount)
+        m_imageBar[kind] = 0;
+    CUpdateHint hint(kHintImageBar);
+    OnUpdate(this, &hint);
+}
+
+void CTamView::RefreshForLanguage()
+{
+    if (m_list)
+        m_list->RefreshForLanguage();
+}
+
+wxWindow* CTamView::GetLowerPane() const { return m_lowerPane; }
+
+wxWindow* CTamView::GetFieldChooser() const { return m_fieldChooser; }
+
+wxWindow* CTamView::GetViewWindow() const { return m_window.get(); }
+
+void CTamView::OnSize(wxSizeEvent& event)
+{
+    if (m_list)
+        LayoutPanes();
+    event.Skip();
+}
+
+// --- notifications
+
+void CTamView::OnListItemChanged(wxListEvent& event)
+{
+    // the list sends this when a row becomes the selected and focused one
+    const NodeKind kind = GetCurrentKind();
+    if (kind < kNodeKindCount)
+        m_rememberedRows[kind] = static_cast<int>(event.GetIndex());
+    DispatchToFrame(kHintSelectionMoved);
+}
+
+void CTamView::OnFieldComboSelChange(wxCommandEvent&)
+{
+    if (GetCurrentKind() != kNodeByField)
+        return;
+    m_chosenField = m_fieldChooser->GetSelection();
+    m_list->OnDocumentHint(kHintNodeChanged);
+}
+
+// --- commands
+
+void CTamView::OnCollectionEdit(wxCommandEvent&)
+{
+    if (!m_list || GetCurrentKind() == kNodeGallery)
+        return;
+    if (CCatalogItem* item = m_list->GetSelectedItem())
+        item->EditExisting(m_list->GetShownItems());
+}
+
+void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event)
+{
+    event.Enable(m_list && GetCurrentKind() != kNodeGallery && m_list->GetSelectedItem() != nullptr);
+}
+
+void CTamView::OnShowHideColumn(wxCommandEvent& event)
+{
+    if (!m_list)
+        return;
+    const int i = m_list->GetLayout().FindColumn(static_cast<unsigned>(event.GetId()));
+    if (i < 0)
+        return;
+    m_list->ShowColumn(i, !m_list->GetLayout().GetColumns()[static_cast<size_t>(i)].visible);
+}
+
+void CTamView::OnUpdateShowHideColumn(wxUpdateUIEvent& event)
+{
+    const int i = m_list ? m_list->GetLayout().FindColumn(static_cast<unsigned>(event.GetId())) : -1;
+    event.Enable(i >= 0);
+    if (i >= 0 && event.IsCheckable())
+        event.Check(m_list->GetLayout().GetColumns()[static_cast<size_t>(i)].visible);
+}
+
+wxString CTamView::GetLinkToOpen() const
+{
+    const CCatalogItem* item = m_list ? m_list->GetSelectedItem() : nullptr;
+    if (!item)
+        return wxString();
+    const NodeKind kind = GetCurrentKind();
+    if (kind == kNodeCountries || kind == kNodeByCountry) {
+        const CWebLinks& links = item->GetLinks();
+        for (size_t i = 0; i < links.GetCount(); ++i)
+            if (links.GetAt(i).GetCategory() == wxS("National Bank"))
+                return links.GetAt(i).GetUrl();
+        return wxString();
+    }
+    if (kind == kNodeContacts) {
+        wxString url;
+        return item->GetColumnText(32864, url) ? url : wxString();
+    }
+    return wxString();
+}
+
+void CTamView::OnOpenLink(wxCommandEvent&)
+{
+    const wxString url = GetLinkToOpen();
+    if (!url.empty())
+        OpenUrlEx(url);
+}
+
+void CTamView::OnUpdateOpenLink(wxUpdateUIEvent& event) { event.Enable(!GetLinkToOpen().empty()); }
 
 } // namespace vr

@@ -1,23 +1,101 @@
 #pragma once
-// The main view of the collection document. It ties the document to the main frame; the list
-// it shows lives in the frame's lower splitter row.
+// The main view of the collection document: in the frame's lower splitter row it shows the
+// field chooser (node kind 37 only) above the collection list, a draggable bar and the lower
+// pane. It hands every document hint to the list, then the lower pane, then the frame; it keeps
+// per node kind whether the lower pane ("image bar") and the filter row are shown and which row
+// to select again; and it handles the commands that act on the list's selection and columns.
+#include "model/NodeKinds.h"
+
 #include <wx/docview.h>
+#include <wx/weakref.h>
+
+#include <array>
+
+class wxChoice;
+class wxListEvent;
+class wxPanel;
+class wxUpdateUIEvent;
 
 namespace vr {
+
+class CFilteredCollectionList;
+class CSplitPaneStatic;
 
 class CTamView : public wxView
 {
     wxDECLARE_DYNAMIC_CLASS(CTamView);
 
 public:
+    static constexpr int kListId = 1000;
+    static constexpr int kFieldChooserId = 1349;
+
+    CTamView();
+    // Stores the image-bar and filter-row flags of node kinds 0-42 (4 and 21 excepted).
+    ~CTamView() override;
+
+    // Builds the view's window in the main frame and reads the per-kind flags.
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC* dc) override;
-    // Every document hint reaches the main frame.
+    // Lays out the panes (hints 0, 201, 228), refills the field chooser and passes the hint to
+    // the list, the lower pane and the frame, in that order.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     // The document outlives its views: closing a view does not close it.
     bool OnClose(bool deleteWindow) override;
     // The frame's title names the collection file.
     void OnChangeFilename() override;
+
+    // Places the field chooser and the split pane in the view's window.
+    void LayoutPanes();
+    // The custom fields of the collection, for node kind 37.
+    void FillFieldCombo();
+    // The list is hidden for the statistics page and the gallery.
+    bool IsListShown() const;
+    bool IsLowerPaneShown() const;
+    bool CanShowImageBar() const;
+    // The lower pane's close button: no lower pane for the current node kind.
+    void HideImageBar();
+    void RefreshForLanguage();
+
+    CFilteredCollectionList* GetList() const { return m_list; }
+    CSplitPaneStatic* GetSplitPane() const { return m_split; }
+    wxWindow* GetLowerPane() const;
+    wxWindow* GetFieldChooser() const;
+    wxWindow* GetViewWindow() const;
+
+    // The per-kind tables, indexed by node kind, and the field chosen for node kind 37.
+    std::array<int, kNodeKindCount>& GetImageBarFlags() { return m_imageBar; }
+    std::array<int, kNodeKindCount>& GetFilterRowFlags() { return m_filterRow; }
+    std::array<int, kNodeKindCount>& GetRememberedRows() { return m_rememberedRows; }
+    int GetChosenField() const { return m_chosenField; }
+
+private:
+    NodeKind GetCurrentKind() const;
+    void CreateWindows();
+    void ReadFlags();
+    void WriteFlags() const;
+    void OnSize(wxSizeEvent& event);
+    void OnListItemChanged(wxListEvent& event);
+    void OnFieldComboSelChange(wxCommandEvent& event);
+    void OnCollectionEdit(wxCommandEvent& event);
+    void OnUpdateCollectionEdit(wxUpdateUIEvent& event);
+    void OnShowHideColumn(wxCommandEvent& event);
+    void OnUpdateShowHideColumn(wxUpdateUIEvent& event);
+    void OnOpenLink(wxCommandEvent& event);
+    void OnUpdateOpenLink(wxUpdateUIEvent& event);
+    // The address Open Link opens for the selected object; empty when there is none.
+    wxString GetLinkToOpen() const;
+    void DispatchToFrame(int hint);
+
+    wxWeakRef<wxPanel> m_window;
+    wxChoice* m_fieldChooser = nullptr;
+    CSplitPaneStatic* m_split = nullptr;
+    CFilteredCollectionList* m_list = nullptr;
+    wxPanel* m_lowerPane = nullptr;
+    std::array<int, kNodeKindCount> m_imageBar{};
+    std::array<int, kNodeKindCount> m_filterRow{};
+    std::array<int, kNodeKindCount> m_rememberedRows{};
+    int m_chosenField = 0;
+    bool m_flagsRead = false;
 };
 
 } // namespace vr

@@ -14,4 +14,9 @@ const ICollectibleAccess* AsCollectible(const CCatalogItem* item)
     return dynamic_cast<const ICollectibleAccess*>(item);
 }
 
+const IReferenceTexts* AsReferenceTexts(const CCatalogItem* item)
+{
+    return dynamic_cast<const IReferenceTexts*>(item);
+}
+
 } // namespace vr

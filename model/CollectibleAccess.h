@@ -2,7 +2,8 @@
 // What containers and the collection object ask of a collectible. The collectible kinds live a
 // layer above the catalogue model, so the model reaches them only through this interface, which
 // every collectible class implements beside its CCatalogItem root. The names of the reference
-// entries it carries (quality grade, country, currency, donator) come through IReferenceTexts.
+// entries it carries (quality grade, country, currency, donator) come through IReferenceTexts,
+// which collectibles implement as well.
 #include "model/ReferenceTexts.h"
 
 #include <wx/string.h>
@@ -18,7 +19,7 @@ class CFieldDefs;
 class CTextSink;
 class CWebId;
 
-class ICollectibleAccess : public IReferenceTexts
+class ICollectibleAccess
 {
 public:
     virtual ~ICollectibleAccess() = default;
@@ -57,5 +58,7 @@ public:
 // The collectible side of a catalogue object; null for null, reference entries and other rows.
 ICollectibleAccess* AsCollectible(CCatalogItem* item);
 const ICollectibleAccess* AsCollectible(const CCatalogItem* item);
+// The reference texts of a collectible; null for objects without them.
+const IReferenceTexts* AsReferenceTexts(const CCatalogItem* item);
 
 } // namespace vr

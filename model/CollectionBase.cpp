@@ -124,7 +124,9 @@ CContainer* CCollectionBase::AppendContainer()
 
 CContainer* CCollectionBase::AddContainer()
 {
-    return AppendContainer();
+    if (m_containers.empty())
+        AppendContainer(); // the root container comes first
+    return CanAddUserContainer() ? AppendContainer() : nullptr;
 }
 
 CContainer* CCollectionBase::GetRootContainer()
@@ -326,7 +328,7 @@ bool CCollectionBase::StoreContainers(CArchive& ar)
     ar.WriteByte(1);
     ar.WriteDWord(static_cast<uint32_t>(m_containers.size()));
     for (const auto& container : m_containers)
-        if (!container->Serialize(ar))
+        if (!container->Serialize(ar, this))
             return false;
     return true;
 }
@@ -344,7 +346,7 @@ bool CCollectionBase::ReadContainers(CArchive& ar)
         const uint32_t count = ar.ReadDWord();
         ar.CheckCount(count, kMinContainerRecord);
         for (uint32_t i = 0; i < count && ok; ++i)
-            ok = AppendContainer()->Serialize(ar);
+            ok = AppendContainer()->Serialize(ar, this);
     } catch (const CArchiveException&) {
         ok = false;
     }
@@ -365,7 +367,7 @@ bool CCollectionBase::LoadRootContainer(CArchive& ar, const wxString& title)
 {
     CContainer* root = GetRootContainer();
     root->SetName(title);
-    const bool ok = root->Serialize(ar);
+    const bool ok = root->Serialize(ar, this);
     RebuildAllItems();
     RebuildStatisticsItems();
     return ok;

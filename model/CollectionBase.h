@@ -55,16 +55,17 @@ public:
     int FindContainerOf(const CCatalogItem* item) const;
     // The first recycle bin that is not `except`, or null.
     CContainer* FindRecycleBin(const CContainer* except) const;
-    // Appends a new empty owning container of this collection (New container command).
-    CContainer* AddContainer();
-    // Whether another user container still has a node kind (and a view state) of its own.
+    // Whether another user container still gets a node kind (and a view state) of its own.
     bool CanAddUserContainer() const { return GetContainerCount() <= kMaxUserContainers; }
+    // Appends a new empty owning container of this collection (New container command); null
+    // once there are 50 user containers. A file may hold more: loading keeps them all.
+    CContainer* AddContainer();
     // Refuses the root container, indexes outside the vector and a collection with only the
     // root container. The container's collectibles go to a recycle bin other than itself when
     // there is one, else they are destroyed; the last container takes the freed index.
     virtual bool DeleteContainer(int index);
     // The collection title: the root container's name.
-    wxString GetTitle() const;
+    wxString GetTitle() const override;
 
     // --- flat lists, search results and the lists that refer to objects
 

@@ -36,8 +36,8 @@ int CountUsed(const List& list, const CItemList* items, ReferenceField field)
     std::unordered_set<wxString> used;
     if (items)
         for (const CCatalogItem* item : *items)
-            if (const ICollectibleAccess* c = AsCollectible(item))
-                used.insert(c->GetReferenceText(field));
+            if (const IReferenceTexts* texts = AsReferenceTexts(item))
+                used.insert(texts->GetReferenceText(field));
     int n = 0;
     for (const auto* entry : list)
         if (entry && used.contains(entry->GetTitle()))

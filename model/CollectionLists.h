@@ -94,9 +94,9 @@ public:
     // One family of switches from the settings, with their defaults.
     void ReadSwitchesFromSettings(int family);
     void ReadAllSwitchesFromSettings();
-    uint32_t GetStatusesUsed() const { return m_statusesUsed; }
+    uint32_t GetStatusesUsed() const override { return m_statusesUsed; }
     void SetStatusesUsed(uint32_t value) { m_statusesUsed = value; }
-    uint32_t GetPricesUsed() const { return m_pricesUsed; }
+    uint32_t GetPricesUsed() const override { return m_pricesUsed; }
     void SetPricesUsed(uint32_t value) { m_pricesUsed = value; }
 
     // --- nouns and titles
@@ -110,7 +110,7 @@ public:
     // capitals brought to small letters; "#[index] [title]" for the custom kind.
     static wxString GetDefaultTitleTemplate();
     // The stored template, or "#[index] [title]" when it is empty.
-    wxString GetTitleTemplate() const;
+    wxString GetTitleTemplate() const override;
 
     // --- custom fields (user fields of a custom collection, else the five custom fields)
 
@@ -160,7 +160,7 @@ public:
     wxString GetStatisticsFieldTitle() const override;
     // The field the "By Field" statistics are about (a custom field, or a user field of a custom
     // collection); the document answers from its main view.
-    virtual int GetStatisticsFieldIndex() const { return 0; }
+    int GetStatisticsFieldIndex() const override { return 0; }
 
     // --- what catalogue objects and containers ask
 

@@ -77,7 +77,11 @@ int CountIf(const CItemList& list, Pred pred)
 // Collectibles that name a reference entry, compared exactly.
 int CountNaming(const CItemList& list, ReferenceField field, const wxString& name)
 {
-    return CountIf(list, [&](const ICollectibleAccess& c) { return c.GetReferenceText(field) == name; });
+    int n = 0;
+    for (const CCatalogItem* item : list)
+        if (const IReferenceTexts* texts = AsReferenceTexts(item))
+            n += texts->GetReferenceText(field) == name ? 1 : 0;
+    return n;
 }
 
 // Face values are compared as 4-byte floats, so every value the queries return finds its items.
@@ -130,20 +134,22 @@ bool CContainer::DeleteItem(CCatalogItem* item)
     return Remove(item, true);
 }
 
-CCatalogItem* CContainer::CreateItem() const
+CCatalogItem* CContainer::CreateItem(IContainerOwner* collection) const
 {
-    if (m_owner)
-        return m_owner->CreateCollectible();
+    if (!collection)
+        collection = m_owner;
+    if (collection)
+        return collection->CreateCollectible();
     return CreateCollectible(GetCurrentCollectionKind(), nullptr);
 }
 
 // --- record
 
-bool CContainer::Serialize(CArchive& ar)
+bool CContainer::Serialize(CArchive& ar, IContainerOwner* collection)
 {
     if (ar.IsLoading()) {
         try {
-            return Load(ar);
+            return Load(ar, collection);
         } catch (const CArchiveException&) {
             return false;
         }
@@ -168,7 +174,7 @@ bool CContainer::Serialize(CArchive& ar)
     return true;
 }
 
-bool CContainer::Load(CArchive& ar)
+bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
 {
     // the legacy list: 4-byte values nothing uses
     const uint32_t legacy = ar.ReadCount();
@@ -201,7 +207,7 @@ bool CContainer::Load(CArchive& ar)
     ar.CheckCount(count, kMinItemRecord);
     DestroyAllItems();
     for (uint32_t i = 0; i < count; ++i) {
-        CCatalogItem* item = CreateItem();
+        CCatalogItem* item = CreateItem(collection);
         if (!item)
             return false;
         bool ok = false;

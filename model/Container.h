@@ -19,8 +19,10 @@ namespace vr {
 
 class CArchive;
 class CCatalogItem;
+class CExportOptions;
 class CItemImage;
 class CSubmitRecord;
+class CTextSink;
 
 // The kind of a container: one byte in the file, 32 bits in memory.
 enum ContainerKind : int32_t
@@ -84,10 +86,13 @@ public:
     // let go of it. False when it is not here.
     bool DeleteItem(CCatalogItem* item);
 
-    // Version 6 written; versions 1-6 read. A load that fails (unknown version, a damaged
-    // record, an item that cannot be made or read) returns false and keeps the items read
-    // completely before it.
-    bool Serialize(CArchive& ar);
+    // The container record: version 6 written; versions 1-6 read, the items made by
+    // `collection` (null: by the owner, or without one by the factory for the open collection
+    // kind). A load that fails (unknown version, a damaged record, an item that cannot be made
+    // or read) returns false and keeps the items read completely before it.
+    bool Serialize(CArchive& ar, IContainerOwner* collection);
+    // The custom-field settings' record alone.
+    using CCustomFieldSettings::Serialize;
 
     // A new collectible with every stored field of the source (written to a memory archive and
     // read back), appended here; null when that fails.
@@ -163,8 +168,8 @@ public:
     bool FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items) const;
 
 private:
-    bool Load(CArchive& ar);
-    CCatalogItem* CreateItem() const;
+    bool Load(CArchive& ar, IContainerOwner* collection);
+    CCatalogItem* CreateItem(IContainerOwner* collection = nullptr) const;
     void DestroyAllItems();
 
     CWebId m_webId;
@@ -176,8 +181,6 @@ private:
 };
 
 // Number elements through WriteXmlElement: "%d" and "%lu".
-class CExportOptions;
-class CTextSink;
 void WriteXmlElementInt(CTextSink& file, const wxString& element, int value, const CExportOptions& options);
 void WriteXmlElementULong(CTextSink& file, const wxString& element, unsigned long value,
                           const CExportOptions& options);

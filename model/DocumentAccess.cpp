@@ -1,5 +1,7 @@
 #include "model/DocumentAccess.h"
 
+#include "model/CollectionKind.h"
+
 #include <wx/wxcrt.h>
 
 namespace vr {
@@ -21,5 +23,16 @@ wxString ICollectionAccess::GetItemTitle(bool upper, bool singular) const
 ICollectionAccess* GetActiveDocument() { return g_activeDocument; }
 
 void SetActiveDocument(ICollectionAccess* document) { g_activeDocument = document; }
+
+// Discs have no country and no year; only coins, banknotes and stamps have a currency.
+bool KindHasCountries(uint8_t kind) { return kind <= 7 && kind != 5; }
+bool KindHasCurrencies(uint8_t kind) { return kind <= 1 || kind == 3; }
+bool KindHasQuality(uint8_t kind) { return kind <= 7; }
+bool KindHasYear(uint8_t kind) { return kind <= 7 && kind != 5; }
+
+bool ICollectionAccess::HasCountries() const { return KindHasCountries(GetCurrentCollectionKind()); }
+bool ICollectionAccess::HasCurrencies() const { return KindHasCurrencies(GetCurrentCollectionKind()); }
+bool ICollectionAccess::HasQuality() const { return KindHasQuality(GetCurrentCollectionKind()); }
+bool ICollectionAccess::HasYear() const { return KindHasYear(GetCurrentCollectionKind()); }
 
 } // namespace vr

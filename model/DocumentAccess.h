@@ -46,7 +46,33 @@ public:
     virtual CContactList* GetContactList() { return nullptr; }
     // The item noun of the collection, singular or plural, first letter upper- or lower-cased.
     virtual wxString GetItemTitle(bool upper, bool singular) const;
+
+    // --- what collectibles ask of their collection besides. The defaults answer for the open
+    // collection kind with prices and statuses in use.
+
+    // Whether the collection's items have these fields (for the custom kind: a user field of
+    // that type). The defaults follow the built-in kinds.
+    virtual bool HasCountries() const;
+    virtual bool HasCurrencies() const;
+    virtual bool HasQuality() const;
+    virtual bool HasYear() const;
+    // The collection's switches for ownership and loan statuses and for prices (0 off).
+    virtual uint32_t GetStatusesUsed() const { return 1; }
+    virtual uint32_t GetPricesUsed() const { return 1; }
+    // The display-title template of collectibles; "#[index] [title]" when none is set.
+    virtual wxString GetTitleTemplate() const { return wxS("#[index] [title]"); }
+    // The collection's title (the root container's name).
+    virtual wxString GetTitle() const { return wxString(); }
+    // The custom field (0-4) the "By Field" grouping shows.
+    virtual int GetStatisticsFieldIndex() const { return 0; }
 };
+
+// The field questions as the built-in kinds answer them (false for the custom kind and for
+// codes outside 0-8).
+bool KindHasCountries(uint8_t kind);
+bool KindHasCurrencies(uint8_t kind);
+bool KindHasQuality(uint8_t kind);
+bool KindHasYear(uint8_t kind);
 
 // Update hints catalogue objects send.
 constexpr int kHintItemChanged = 202;

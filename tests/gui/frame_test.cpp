@@ -1,4 +1,5 @@
 #include "app/AppIcons.h"
+#include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "base/ProgramDir.h"
@@ -18,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/testing.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -416,7 +418,10 @@ TEST_F(FrameTest, NewAndOpenRefillTheOneDocument)
     CTamDocManager* manager = App().GetDocManager();
     CTamDoc* doc = App().GetDocument();
     ASSERT_TRUE(doc);
-    EXPECT_EQ(manager->CreateDocument(wxString(), wxDOC_NEW), doc);
+    wxDocument* renewed = nullptr;
+    wxTEST_DIALOG(renewed = manager->CreateDocument(wxString(), wxDOC_NEW),
+                  wxExpectDismissableModal<CNewCollectionDlg>(wxID_OK));
+    EXPECT_EQ(renewed, doc);
     EXPECT_EQ(App().GetDocument(), doc);
     EXPECT_EQ(manager->GetDocuments().size(), 1u);
 

@@ -21,7 +21,7 @@
 
 namespace vrtest {
 
-class TestCollectible : public vr::CCatalogItem, public vr::ICollectibleAccess
+class TestCollectible : public vr::CCatalogItem, public vr::ICollectibleAccess, public vr::IReferenceTexts
 {
 public:
     static constexpr uint8_t kVersion = 1;

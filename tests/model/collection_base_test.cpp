@@ -105,6 +105,30 @@ TEST_F(CollectionBaseTest, DeleteContainerMovesTheLastIntoTheFreedIndex)
     EXPECT_EQ(only.GetContainerCount(), 1);
 }
 
+TEST_F(CollectionBaseTest, FiftyUserContainersAtMost)
+{
+    CCollectionData collection;
+    EXPECT_NE(collection.AddContainer(), nullptr);
+    EXPECT_EQ(collection.GetContainerCount(), 2); // the root container came first
+    while (collection.CanAddUserContainer())
+        ASSERT_NE(collection.AddContainer(), nullptr);
+    EXPECT_EQ(collection.GetContainerCount(), 51);
+    EXPECT_EQ(collection.AddContainer(), nullptr);
+
+    // a file may hold more, and keeps them
+    Bytes bytes = Concat({{1}, DWord(53)});
+    for (int i = 0; i < 53; ++i)
+        bytes = Concat({bytes, ContainerRecord("c", true, {})});
+    CArchive in(bytes);
+    ASSERT_TRUE(collection.LoadContainers(in, wxS("Title")));
+    EXPECT_EQ(collection.GetContainerCount(), 53);
+    // the container that moves into index 3 had no view state: node kind 45 starts afresh
+    collection.GetViewState(45).SetSortColumn(2);
+    EXPECT_TRUE(collection.DeleteContainer(3));
+    EXPECT_EQ(collection.GetContainerCount(), 52);
+    EXPECT_EQ(collection.GetViewState(45).GetSortColumn(), -1);
+}
+
 TEST_F(CollectionBaseTest, DeletedCollectiblesGoToAnotherRecycleBin)
 {
     CCollectionData collection;

@@ -113,7 +113,7 @@ TEST_F(ContainerTest, ReadsEveryVersion)
         SCOPED_TRACE(c.version);
         CArchive in(Concat({c.legacy, {c.version}, c.fields, kTwoItems}));
         CContainer container;
-        ASSERT_TRUE(container.Serialize(in));
+        ASSERT_TRUE(container.Serialize(in, nullptr));
         EXPECT_TRUE(in.AtEnd());
         EXPECT_EQ(container.GetName(), wxString::FromUTF8(c.name));
         EXPECT_EQ(container.GetAltTitle(), wxString::FromUTF8(c.altTitle));
@@ -144,7 +144,7 @@ TEST_F(ContainerTest, StoresVersion6)
     container.AddItem(item);
 
     CArchive out;
-    ASSERT_TRUE(container.Serialize(out));
+    ASSERT_TRUE(container.Serialize(out, nullptr));
     const Bytes expected = Concat({Word(0), {6}, kDefaultSettings, Str("Coins"), Str(""), {1}, DWord(1),
                                    {2}, Str("coins"), DWord(1), DWord(1),
                                    ItemRecord("A", 3, "France", 1.5f, "", 1, kEmptyRtf)});
@@ -152,7 +152,7 @@ TEST_F(ContainerTest, StoresVersion6)
 
     CArchive in(out.Bytes());
     CContainer loaded;
-    ASSERT_TRUE(loaded.Serialize(in));
+    ASSERT_TRUE(loaded.Serialize(in, nullptr));
     EXPECT_EQ(loaded.GetName(), wxS("Coins"));
     EXPECT_EQ(loaded.GetKind(), kContainerWishList);
     ASSERT_EQ(loaded.GetCount(), 1u);
@@ -190,7 +190,7 @@ TEST_F(ContainerTest, DamagedRecordFailsAndKeepsTheItemsReadCompletely)
         const size_t alive = TestCollectible::Live().size();
         CArchive in(c.bytes);
         CContainer container;
-        EXPECT_FALSE(container.Serialize(in));
+        EXPECT_FALSE(container.Serialize(in, nullptr));
         ASSERT_EQ(container.GetCount(), c.kept);
         for (size_t i = 0; i < c.kept; ++i)
             EXPECT_EQ(ItemAt(container, i)->GetTitle(), wxString(static_cast<char>('A' + i)));
@@ -204,7 +204,7 @@ TEST_F(ContainerTest, LoadWithoutAFactoryFails)
     SetCollectibleFactory(nullptr);
     CArchive in(Concat({Word(0), {1}, kTwoItems}));
     CContainer container;
-    EXPECT_FALSE(container.Serialize(in));
+    EXPECT_FALSE(container.Serialize(in, nullptr));
     EXPECT_TRUE(container.IsEmpty());
 }
 

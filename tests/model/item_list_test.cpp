@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -109,6 +110,40 @@ TEST(ItemList, SortGivesTheOrderOfTheExchangeSort)
                 list.Sort(column, ascending);
                 ASSERT_EQ(Order(list), expected) << "round " << round << " column " << column;
             }
+        }
+    }
+}
+
+TEST(ItemList, LongListsSortInTheSameOrder)
+{
+    // long lists are sorted in parts at once; the order is that of one stable sort whose runs
+    // of equal items are then reversed, which the exchange sort gives on short lists
+    std::mt19937 random(7);
+    Items items;
+    for (size_t i = 0; i < 40000; ++i) {
+        TestItem* item = items.add(wxString::Format(wxS("k%u"), static_cast<unsigned>(random() % 50)));
+        item->usage = static_cast<int>(random() % 3);
+    }
+    for (unsigned column : {kColumnTitle, kColumnUsageCount}) {
+        for (bool ascending : {true, false}) {
+            CItemList list;
+            items.fill(list);
+            std::vector<CCatalogItem*> expected = Order(list);
+            auto compare = [column](const CCatalogItem* a, const CCatalogItem* b) {
+                return a->CompareColumn(*b, column, false);
+            };
+            std::stable_sort(expected.begin(), expected.end(), [&](auto* a, auto* b) {
+                return ascending ? compare(a, b) < 0 : compare(a, b) > 0;
+            });
+            for (auto run = expected.begin(); run != expected.end();) {
+                auto next = run + 1;
+                while (next != expected.end() && compare(*run, *next) == 0)
+                    ++next;
+                std::reverse(run, next);
+                run = next;
+            }
+            list.Sort(column, ascending);
+            EXPECT_EQ(Order(list), expected) << "column " << column << (ascending ? " up" : " down");
         }
     }
 }

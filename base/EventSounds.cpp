@@ -1,0 +1,142 @@
+#include "base/EventSounds.h"
+
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace vr {
+
+namespace {
+
+std::atomic<IEventSoundPlayer*> g_player{nullptr};
+
+const wxChar* const kSection = wxS("Sounds");
+
+struct EventDefault
+{
+    const wxChar* event;
+    const wxChar* sound;
+};
+
+const EventDefault kDefaults[kEventSoundCount] = {
+    {wxS("DocLoad"), wxS("doc loaded")},
+    {wxS("DocSave"), wxS("doc saved")},
+    {wxS("ChangeView"), wxS("change view")},
+    {wxS("SaveView"), wxS("exported imported")},
+    {wxS("Export"), wxS("exported imported")},
+    {wxS("ItemOpen"), wxS("item open")},
+    {wxS("ItemClose"), wxS("")},
+    {wxS("Exit"), wxS("exit")},
+};
+
+bool PlayFile(const CSoundFile* file)
+{
+    IEventSoundPlayer* player = g_player.load();
+    return file && player && player->Play(file->path);
+}
+
+} // namespace
+
+const wxChar* const kEventSoundKeys[kEventSoundCount] = {
+    wxS("DocLoad"), wxS("DocSave"), wxS("ChangeView"), wxS("SaveView"),
+    wxS("Export"),  wxS("ItemOpen"), wxS("ItemClose"), wxS("Exit"),
+};
+
+void SetEventSoundPlayer(IEventSoundPlayer* player) { g_player.store(player); }
+
+IEventSoundPlayer* GetEventSoundPlayer() { return g_player.load(); }
+
+const wxChar* GetDefaultEventSound(const wxString& event)
+{
+    for (const EventDefault& d : kDefaults)
+        if (event == d.event)
+            return d.sound;
+    return nullptr;
+}
+
+wxString GetEventSoundName(const wxString& event)
+{
+    const wxChar* def = GetDefaultEventSound(event);
+    return GetSettingString(kSection, event, def ? wxString(def) : wxString());
+}
+
+wxString GetSoundFolder() { return GetProgramDir() + wxS("Sounds") + wxFileName::GetPathSeparator(); }
+
+std::vector<CSoundFile> ListSoundFiles(const wxString& folder)
+{
+    std::vector<CSoundFile> files;
+    if (!wxDir::Exists(folder))
+        return files;
+    wxDir dir(folder);
+    if (!dir.IsOpened())
+        return files;
+    wxString fileName;
+    for (bool more = dir.GetFirst(&fileName, wxString(), wxDIR_FILES); more; more = dir.GetNext(&fileName)) {
+        // Only the extension goes: "intro.long.wav" is the sound "Intro.long".
+        const wxFileName path(folder, fileName);
+        if (!path.GetExt().IsSameAs(wxS("wav"), false) || path.GetName().empty())
+            continue;
+        const wxString name = path.GetName().Left(1).Upper() + path.GetName().Mid(1);
+        files.push_back({name, path.GetFullPath()});
+    }
+    std::sort(files.begin(), files.end(), [](const CSoundFile& a, const CSoundFile& b) {
+        const int byName = a.name.CmpNoCase(b.name);
+        return byName != 0 ? byName < 0 : a.path < b.path;
+    });
+    files.erase(std::unique(files.begin(), files.end(),
+                            [](const CSoundFile& a, const CSoundFile& b) { return a.name.IsSameAs(b.name, false); }),
+                files.end());
+    return files;
+}
+
+const CSoundFile* FindSoundFile(const std::vector<CSoundFile>& files, const wxString& name)
+{
+    if (name.empty())
+        return nullptr;
+    for (const CSoundFile& file : files)
+        if (file.name.IsSameAs(name, false))
+            return &file;
+    return nullptr;
+}
+
+bool PlayEventSound(const wxString& event)
+{
+    if (!GetSettingBool(kSection, wxS("Use"), true))
+        return false;
+    const wxString name = GetEventSoundName(event);
+    if (name.empty())
+        return false;
+    const std::vector<CSoundFile> files = ListSoundFiles(GetSoundFolder());
+    return PlayFile(FindSoundFile(files, name));
+}
+
+bool PlaySoundByName(const wxString& name)
+{
+    if (name.empty())
+        return false;
+    const std::vector<CSoundFile> files = ListSoundFiles(GetSoundFolder());
+    return PlayFile(FindSoundFile(files, name));
+}
+
+bool PlayExitSound(int maxWaitMs, const std::function<void(int)>& sleep)
+{
+    if (!PlayEventSound(wxS("Exit")))
+        return false;
+    IEventSoundPlayer* player = g_player.load();
+    constexpr int kStepMs = 20;
+    for (int waited = 0; player && waited < maxWaitMs && player->IsPlaying(); waited += kStepMs) {
+        if (sleep)
+            sleep(kStepMs);
+        else
+            wxMilliSleep(kStepMs);
+    }
+    return true;
+}
+
+} // namespace vr

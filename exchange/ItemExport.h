@@ -1,0 +1,44 @@
+#pragma once
+// The export of collectibles into one file: the format's preamble, a header written by the
+// first collectible, one row per collectible, the epilogue. The rows are the collectibles' own
+// (CCollectible::WriteExportHeader and WriteExportRow); this part decides which optional
+// columns the file carries and wraps the rows into a document of the format. The Tools/Export
+// command asks for the file and the XML layout, then calls ExportItems.
+//
+// Every file is UTF-8 and says so where its format can: the XML declaration, the HTML meta
+// line, "SET NAMES" in the SQL dump.
+#include "base/ExportOptions.h"
+#include "base/TextSink.h"
+
+#include <wx/string.h>
+
+namespace vr {
+
+class CItemList;
+
+// The address the footer of the HTML exports links to.
+inline const wxChar* const kProductWebSite = wxS("https://vandrel.example.org/");
+
+// The options of an export to `path`: the format from the name's ending, the XML layout
+// switches, the full field set and every include flag on.
+CExportOptions MakeItemExportOptions(const wxString& path);
+
+// Clears each optional column's include flag (Duplicates to Links) that no collectible of the
+// list has a value for; the Images flag keeps its value. Stops early once every flag is set.
+void ClearUnusedIncludeFlags(const CItemList& items, CExportOptions& options);
+
+// The preamble of the format, the header of the first collectible, a row per collectible in
+// list order, the epilogue. Entries that are no collectibles (none, reference entries,
+// statistics rows) are skipped. `title` is the collection's title (HTML head and heading).
+// Progress advances once per entry.
+void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& options,
+                     const wxString& title);
+
+// The whole export into the file at `path` with the options (format from the path, XML layout
+// as chosen): clears the unused include flags, writes the file and reports success. A file that
+// cannot be created or written shows "Unable to create specified file:" with the path and gives
+// false. A format this export does not write (an unknown ending) gives false with nothing
+// written.
+bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options);
+
+} // namespace vr

@@ -1,0 +1,533 @@
+#include "kinds/Collectible.h"
+
+#include "base/AppContext.h"
+#include "base/Archive.h"
+#include "base/FileUtil.h"
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "base/XmlWriter.h"
+#include "model/ItemImages.h"
+#include "model/ColumnIds.h"
+#include "kinds/CollectionFacts.h"
+#include "model/FieldValue.h"
+#include "model/HtmlTemplate.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+
+#include <wx/xml/xml.h>
+
+#include <ctime>
+
+namespace vr {
+
+namespace {
+
+constexpr uint8_t kSchema = 5;
+
+// Grouping nodes of the tree whose text the base gives.
+constexpr NodeKind kNodeByYear = 6;
+constexpr NodeKind kNodeByCentury = 10;
+constexpr NodeKind kNodeByStorage = 11;
+constexpr NodeKind kNodeByIncomeYear = 13;
+constexpr NodeKind kNodeByDonator = 14;
+constexpr NodeKind kNodeByField = 37;
+constexpr NodeKind kNodeByCountry = 38;
+constexpr NodeKind kNodeByCurrency = 39;
+constexpr NodeKind kNodeByPrice = 40;
+constexpr NodeKind kNodeSpendPerYear = 41;
+constexpr NodeKind kNodeByCatalogValue = 42;
+
+// 1 when `mine` is greater, 0 when equal, -1 otherwise.
+int CompareUnsigned(uint32_t mine, uint32_t other)
+{
+    if (mine > other)
+        return 1;
+    return mine == other ? 0 : -1;
+}
+
+wxString UnsignedText(uint32_t value) { return wxString::Format(wxS("%u"), value); }
+
+wxString UnsignedOrEmpty(uint32_t value) { return value == 0 ? wxString() : UnsignedText(value); }
+
+// A caption from an interface text: "&" and ":" removed, trimmed.
+wxString CleanCaption(unsigned textId) { return CleanLabelText(CLangString(textId).GetText()); }
+
+// The entry of a reference list named exactly so; null without a document, list or name.
+template <class List>
+auto FindEntry(List* (ICollectionAccess::*list)(), const wxString& name) -> typename List::EntryType*
+{
+    ICollectionAccess* doc = GetActiveDocument();
+    List* entries = doc && !name.empty() ? (doc->*list)() : nullptr;
+    return entries ? entries->FindByName(name) : nullptr;
+}
+
+// A plain text inside HTML markup.
+wxString Html(const wxString& text) { return MakeSafeXmlString(text); }
+
+} // namespace
+
+uint32_t ParseLeadingUnsigned(const wxString& text)
+{
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && (*it == ' ' || (*it >= '\t' && *it <= '\r')))
+        ++it;
+    if (it != text.end() && *it == '+')
+        ++it;
+    uint64_t value = 0;
+    for (; it != text.end() && *it >= '0' && *it <= '9'; ++it) {
+        value = value * 10 + static_cast<uint64_t>((*it).GetValue() - '0');
+        if (value > UINT32_MAX)
+            value = UINT32_MAX;
+    }
+    return static_cast<uint32_t>(value);
+}
+
+float ParseLeadingFloat(const wxString& text) { return static_cast<float>(CFieldValue::ParseDouble(text)); }
+
+bool GetXmlItemValue(const wxXmlNode* element, wxString& value)
+{
+    const wxXmlNode* child = element->GetChildren();
+    if (!child || child->GetNext())
+        return false;
+    if (child->GetType() != wxXML_TEXT_NODE && child->GetType() != wxXML_CDATA_SECTION_NODE)
+        return false;
+    value = child->GetContent();
+    value.Trim(true).Trim(false);
+    return true;
+}
+
+CCollectible::CCollectible() = default;
+
+// --- record
+
+bool CCollectible::Serialize(CArchive& ar)
+{
+    if (!CCatalogItem::Serialize(ar) || !GetImages().Serialize(ar) || !m_prices.Serialize(ar) ||
+        !m_year.Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(kSchema);
+        ar.WriteDWord(m_duplicates);
+        ar.WriteDWord(m_index);
+        for (const wxString* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country,
+                                     &m_currency, &m_buyComments})
+            ar.WriteString(*text);
+        return m_webId.Serialize(ar) && m_status.Serialize(ar) && m_income.Serialize(ar);
+    }
+    const uint8_t schema = ar.ReadByte();
+    if (schema < 1 || schema > kSchema)
+        return false;
+    return LoadLevel(ar, schema);
+}
+
+bool CCollectible::LoadLevel(CArchive& ar, uint8_t schema)
+{
+    m_duplicates = ar.ReadDWord();
+    m_index = ar.ReadDWord();
+    // schemas 1 to 3 kept the income date as the framework's 32-bit time value
+    if (schema <= 3)
+        m_income.SetTime(static_cast<std::time_t>(ar.ReadInt()));
+    for (wxString* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country, &m_currency})
+        *text = ar.ReadString();
+    if (schema >= 2)
+        m_buyComments = ar.ReadString();
+    if (schema == 5 && !m_webId.Serialize(ar))
+        return false;
+    if (schema >= 3 && !m_status.Serialize(ar))
+        return false;
+    if (schema >= 4 && !m_income.Serialize(ar))
+        return false;
+    return true;
+}
+
+// --- search and list cells
+
+bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    if (CCatalogItem::ContainsText(text, caseSensitive) ||
+        TextContains(GetDisplayTitle(), text, caseSensitive) || m_prices.ContainsText(text) ||
+        GetImages().ContainsText(text, caseSensitive) || m_year.ContainsText(text) ||
+        m_status.ContainsText(text, caseSensitive))
+        return true;
+    for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_donator, m_storage,
+                                  m_externalIndex, m_buyComments, m_income.Format()})
+        if (TextContains(field, text, caseSensitive))
+            return true;
+    return UnsignedText(m_index) == text || UnsignedText(m_duplicates) == text;
+}
+
+bool CCollectible::SetColumnText(unsigned columnId, const wxString& text)
+{
+    switch (columnId) {
+    case kColumnIndexText:
+        m_index = ParseLeadingUnsigned(text);
+        return m_index != 0;
+    case kColumnCountry:
+        m_country = text;
+        return !text.empty();
+    case kColumnCurrency:
+        m_currency = text;
+        return !text.empty();
+    case kColumnQuality:
+        m_quality = text;
+        return !text.empty();
+    case kColumnPrice:
+        m_prices.SetPrice(ParseLeadingFloat(text));
+        return m_prices.HasPrice();
+    case kColumnDuplicates:
+        m_duplicates = ParseLeadingUnsigned(text);
+        return m_duplicates != 0;
+    case kColumnIncome:
+        m_income.Parse(text);
+        return !m_income.IsEmpty();
+    case kColumnDonator:
+        m_donator = text;
+        return !text.empty();
+    case kColumnStorage:
+        m_storage = text;
+        return !text.empty();
+    case kColumnYear:
+        m_year.SetText(text);
+        return m_year.IsSet();
+    case kColumnCatalogPrice:
+        m_prices.SetCatalogPrice(ParseLeadingFloat(text));
+        return m_prices.HasCatalogPrice();
+    case kColumnExternalIndex:
+        m_externalIndex = text;
+        return !text.empty();
+    case kColumnStatus:
+        return m_status.SetStatusName(text);
+    default:
+        return CCatalogItem::SetColumnText(columnId, text);
+    }
+}
+
+bool CCollectible::GetColumnText(unsigned columnId, wxString& out) const
+{
+    switch (columnId) {
+    case kColumnIndexText:
+        out = UnsignedOrEmpty(m_index);
+        return true;
+    case kColumnCountry:
+        out = GetCountry();
+        return true;
+    case kColumnCurrency:
+        out = GetCurrency();
+        return true;
+    case kColumnQuality:
+        out = m_quality;
+        return true;
+    case kColumnPrice:
+        out = m_prices.GetPriceText();
+        return true;
+    case kColumnDuplicates:
+        out = UnsignedOrEmpty(m_duplicates);
+        return true;
+    case kColumnIncome:
+        out = m_income.Format();
+        return true;
+    case kColumnDonator:
+        out = m_donator;
+        return true;
+    case kColumnStorage:
+        out = m_storage;
+        return true;
+    case kColumnYear:
+        out = m_year.GetText();
+        return true;
+    case kColumnCatalogPrice:
+        out = m_prices.GetCatalogPriceText();
+        return true;
+    case kColumnExternalIndex:
+        out = m_externalIndex;
+        return true;
+    case kColumnStatus:
+        out = m_status.GetDisplayText();
+        return true;
+    default:
+        return CCatalogItem::GetColumnText(columnId, out);
+    }
+}
+
+int CCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
+{
+    if (otherItem.GetKind() != kItemCollectible)
+        return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
+    const CCollectible& other = static_cast<const CCollectible&>(otherItem);
+    switch (columnId) {
+    case kColumnIndex:
+    case kColumnIndexText:
+        return CompareUnsigned(m_index, other.m_index);
+    case kColumnCountry:
+        return CompareText(GetCountry(), other.GetCountry(), caseSensitive);
+    case kColumnCurrency:
+        return CompareText(GetCurrency(), other.GetCurrency(), caseSensitive);
+    case kColumnQuality:
+        return CompareText(m_quality, other.m_quality, caseSensitive);
+    case kColumnPrice:
+        return m_prices.ComparePrice(other.m_prices);
+    case kColumnDuplicates:
+        return CompareUnsigned(m_duplicates, other.m_duplicates);
+    case kColumnIncome:
+        return m_income.Compare(other.m_income);
+    case kColumnDonator:
+        return CompareText(m_donator, other.m_donator, caseSensitive);
+    case kColumnStorage:
+        return CompareText(m_storage, other.m_storage, caseSensitive);
+    case kColumnYear:
+    case kColumnCentury:
+        return m_year.Compare(other.m_year);
+    case kColumnCatalogPrice:
+        return m_prices.CompareCatalogPrice(other.m_prices);
+    case kColumnExternalIndex:
+        return CompareText(m_externalIndex, other.m_externalIndex, caseSensitive);
+    case kColumnStatus:
+        return m_status.Compare(other.m_status, caseSensitive);
+    default:
+        return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
+    }
+}
+
+// --- summary, pairs and groupings
+
+void CCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
+{
+    if (lines.size() < maxCount) {
+        wxString line;
+        if (m_donator.empty()) {
+            const wxString caption = CleanCaption(kIdsIncomeDate);
+            if (!caption.empty())
+                line << caption << wxS(": ");
+            line << m_income.Format();
+        } else {
+            line << CleanCaption(kIdsIncomeFrom) << wxS(": ") << m_donator << wxS("; ") << m_income.Format();
+        }
+        if (m_prices.HasPrice())
+            line << wxS(": ") << m_prices.GetPriceText();
+        lines.push_back(line);
+    }
+    if (lines.size() < maxCount && !m_status.IsEmpty())
+        lines.push_back(GetListColumnTitle(kColumnStatus) + wxS(": ") + m_status.GetDisplayText());
+    if (lines.size() < maxCount)
+        CCatalogItem::GetSummaryLines(lines, maxCount);
+}
+
+void CCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
+{
+    const CCollectionFacts facts;
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnTitle), GetTitle());
+    CCatalogItem::GetPropertyPairs(names, values, showEmpty);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnIncome), m_income.Format());
+    AddPropertyPairNumber(names, values, showEmpty, GetColumnCaption(kColumnDuplicates),
+                          static_cast<long>(m_duplicates));
+    AddPropertyPairNumber(names, values, showEmpty, GetColumnCaption(kColumnIndex),
+                          static_cast<long>(m_index));
+    if (facts.prices || m_prices.HasPrice() || m_prices.HasCatalogPrice()) {
+        AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnPrice), m_prices.GetPriceText());
+        AddPropertyPair(names, values, showEmpty, CleanCaption(kIdsCatalogValue),
+                        m_prices.GetCatalogPriceText());
+    }
+    AddPropertyPair(names, values, showEmpty, CleanCaption(kIdsPurchaseComments), m_buyComments);
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnStorage), m_storage);
+    AddPropertyLinkPair(names, values, showEmpty, m_donator, wxS("open_contact"),
+                        GetColumnCaption(kColumnDonator));
+    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnExternalIndex), m_externalIndex);
+    if (facts.builtIn) {
+        if (facts.quality)
+            AddPropertyLinkPair(names, values, showEmpty, GetQuality(), wxS("open_quality"),
+                                GetColumnCaption(kColumnQuality));
+        if (facts.countries)
+            AddPropertyLinkPair(names, values, showEmpty, GetCountry(), wxS("open_country"),
+                                GetColumnCaption(kColumnCountry));
+        if (facts.currencies)
+            AddPropertyLinkPair(names, values, showEmpty, GetCurrency(), wxS("open_currency"),
+                                GetColumnCaption(kColumnCurrency));
+        if (facts.year)
+            AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnYear), m_year.GetText());
+    }
+    if (!facts.statuses && m_status.IsEmpty())
+        return;
+    if (showEmpty || !m_status.IsEmpty())
+        AddPropertyHtmlPair(names, values, true, GetColumnCaption(kColumnStatus), m_status.GetDisplayHtml());
+}
+
+wxString CCollectible::GetGroupingText(NodeKind nodeKind) const
+{
+    switch (nodeKind) {
+    case kNodeByYear:
+        return GetYearText();
+    case kNodeByCentury:
+        return GetCenturyText();
+    case kNodeByStorage:
+        return m_storage;
+    case kNodeByIncomeYear:
+    case kNodeSpendPerYear:
+        return wxString::Format(wxS("%d"), static_cast<int>(m_income.GetYear()));
+    case kNodeByDonator:
+        return m_donator;
+    case kNodeByField: {
+        const ICollectionAccess* doc = GetActiveDocument();
+        const int field = doc ? doc->GetStatisticsFieldIndex() : 0;
+        return field >= 0 && field < kCustomFieldCount ? GetFieldAt(field) : wxString();
+    }
+    case kNodeByCountry:
+        return GetCountry();
+    case kNodeByCurrency:
+        return GetCurrency();
+    case kNodeByPrice:
+        return m_prices.GetPriceText();
+    case kNodeByCatalogValue:
+        return m_prices.GetCatalogPriceText();
+    default:
+        return wxString();
+    }
+}
+
+wxString CCollectible::GetCenturyText() const
+{
+    if (!IsYearSet())
+        return wxString();
+    return GetCenturyName(GetYearValue() / 100 + 1);
+}
+
+wxString CCollectible::GetReferenceText(ReferenceField field) const
+{
+    switch (field) {
+    case ReferenceField::Quality:
+        return GetQuality();
+    case ReferenceField::Country:
+        return GetCountry();
+    case ReferenceField::Currency:
+        return GetCurrency();
+    case ReferenceField::Donator:
+        return m_donator;
+    }
+    return wxString();
+}
+
+void CCollectible::SetReferenceText(ReferenceField field, const wxString& text)
+{
+    switch (field) {
+    case ReferenceField::Quality:
+        SetQuality(text);
+        break;
+    case ReferenceField::Country:
+        m_country = text;
+        break;
+    case ReferenceField::Currency:
+        m_currency = text;
+        break;
+    case ReferenceField::Donator:
+        m_donator = text;
+        break;
+    }
+}
+
+void CCollectible::SetYearFlag(bool set)
+{
+    if (set)
+        m_year.Set(m_year.GetYear());
+    else
+        m_year.Clear();
+}
+
+int CCollectible::GetContinent() const { return GetContinentOfCountry(GetCountry().Lower()); }
+
+void CCollectible::RememberLastCountryCurrency() const
+{
+    const wxString country = GetCountry();
+    if (!country.empty())
+        WriteSettingString(kLastCountryCurrencySection, wxS("LastCountry"), country);
+    const wxString currency = GetCurrency();
+    if (!currency.empty())
+        WriteSettingString(kLastCountryCurrencySection, wxS("LastCurrency"), currency);
+}
+
+wxString CCollectible::GetDonatorHtml() const
+{
+    if (m_donator.empty())
+        return wxString();
+    const wxString text = Html(m_donator);
+    const CContactEntry* contact = FindEntry(&ICollectionAccess::GetContactList, m_donator);
+    if (!contact)
+        return text;
+    const wxString& email = contact->Get(CContactEntry::Email);
+    if (!email.empty())
+        return wxS("<a title=\"") + Html(email) + wxS("\" href=\"mailto:") + Html(email) + wxS("\">") +
+               text + wxS("</a>");
+    const wxString& site = contact->Get(CContactEntry::WebSite);
+    if (!site.empty())
+        return wxS("<a title=\"") + Html(site) + wxS("\" href=\"") + Html(site) +
+               wxS("\" target=\"_blank\">") + text + wxS("</a>");
+    if (IsEmailAddress(m_donator))
+        return wxS("<a href=\"mailto:") + text + wxS("\">") + text + wxS("</a>");
+    return text;
+}
+
+// --- titles, templates and the preview
+
+wxString CCollectible::GetDisplayTitle() const
+{
+    const ICollectionAccess* doc = GetActiveDocument();
+    wxString pattern = doc ? doc->GetTitleTemplate() : wxString();
+    if (pattern.empty())
+        pattern = wxS("#[index] [title]");
+    CHtmlTemplate view(pattern, CHtmlTemplate::ModeRaw);
+    // filling reads the item only; the template operations are not const
+    const_cast<CCollectible*>(this)->ReplaceTags(view, false);
+    return view.GetText(true);
+}
+
+bool CCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
+{
+    if (!CCatalogItem::ReplaceTags(view, full))
+        return false;
+    const bool more =
+        view.SetValue(wxS("[index]"), UnsignedText(m_index)) && view.SetValue(wxS("[year]"), GetYearText()) &&
+        view.SetValue(wxS("[externalindex]"), m_externalIndex) && view.SetValue(wxS("[quality]"), GetQuality()) &&
+        view.SetValue(wxS("[country]"), GetCountry()) && view.SetValue(wxS("[currency]"), GetCurrency()) &&
+        view.SetValue(wxS("[storage]"), m_storage) && view.SetValue(wxS("[donator]"), m_donator) &&
+        view.SetValue(wxS("[duplicates]"), UnsignedText(m_duplicates)) &&
+        view.SetValue(wxS("[price]"), m_prices.GetPriceText()) &&
+        view.SetValue(wxS("[catalogprice]"), m_prices.GetCatalogPriceText()) &&
+        view.SetValue(wxS("[buy_comments]"), m_buyComments) && view.SetDate(wxS("[income]"), m_income) &&
+        view.SetValue(wxS("[status]"), m_status.GetDisplayText());
+    if (!more)
+        return false;
+
+    if (const CCountryEntry* country = FindEntry(&ICollectionAccess::GetCountryList, GetCountry())) {
+        if (!view.SetRichText(wxS("[country_comments]"), country->GetCommentsRef()) ||
+            !view.SetValue(wxS("[country_nationalbank]"), country->GetNationalBankName()) ||
+            !view.SetValue(wxS("[country_nationalbankurl]"), country->GetNationalBankUrl()))
+            return false;
+    } else if (!view.ClearValue(wxS("[country_comments]")) || !view.ClearValue(wxS("[country_nationalbank]")) ||
+               !view.ClearValue(wxS("[country_nationalbankurl]"))) {
+        return false;
+    }
+    if (const CCurrencyEntry* currency = FindEntry(&ICollectionAccess::GetCurrencyList, GetCurrency())) {
+        if (!view.SetRichText(wxS("[currency_comments]"), currency->GetCommentsRef()) ||
+            !view.SetValue(wxS("[currency_nameorigin]"), currency->GetNameOrigin()))
+            return false;
+    } else if (!view.ClearValue(wxS("[currency_comments]")) || !view.ClearValue(wxS("[currency_nameorigin]"))) {
+        return false;
+    }
+    if (const CQualityEntry* quality = FindEntry(&ICollectionAccess::GetQualityList, GetQuality()))
+        return view.SetRichText(wxS("[quality_comments]"), quality->GetCommentsRef()) &&
+               view.ReplaceTagNumber(wxS("[quality_mark]"), quality->GetPoints());
+    return view.ClearValue(wxS("[quality_comments]")) && view.ClearValue(wxS("[quality_mark]"));
+}
+
+bool CCollectible::RenderView(CHtmlTemplate& view, std::vector<wxString>& imageFiles)
+{
+    // The root's preview fills the tags (through ReplaceTags) and the blocks; the two tags only
+    // a collectible's page has come first, so no filled value is searched for tags again.
+    if (view.SetHtml(wxS("[donator]"), GetDonatorHtml())) {
+        const ICollectionAccess* doc = GetActiveDocument();
+        view.SetValue(wxS("[collectible_title]"),
+                      doc ? doc->GetItemTitle(true, true) : wxString(wxS("Collectible")));
+    }
+    return CCatalogItem::RenderView(view, imageFiles);
+}
+
+} // namespace vr

@@ -1,0 +1,222 @@
+// The item document: a collectible as a small XML text of its own (plug-ins, the web account,
+// the XML adders of lists and containers) and the field descriptors of its kind.
+#include "kinds/Collectible.h"
+
+#include "base/AppContext.h"
+#include "base/LangString.h"
+#include "base/XmlWriter.h"
+#include "model/ItemImages.h"
+#include "kinds/ExportCells.h"
+#include "model/ColumnIds.h"
+#include "kinds/CollectionFacts.h"
+#include "model/ReferenceEntries.h"
+#include "model/SubmitRecord.h"
+
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include <zlib.h>
+
+namespace vr {
+
+namespace {
+
+bool IsNamed(const wxXmlNode* node, const wxChar* name)
+{
+    return node->GetType() == wxXML_ELEMENT_NODE && node->GetName().IsSameAs(name, false);
+}
+
+CExportOptions MakeItemXmlOptions()
+{
+    CExportOptions options;
+    options.format = ExportFormat::Xml;
+    options.fullFieldSet = true;
+    options.headerRow = false;
+    options.writeEmptyTags = true;
+    options.include.fill(true);
+    return options;
+}
+
+} // namespace
+
+CExportOptions CCollectible::MakePluginXmlOptions()
+{
+    CExportOptions options = MakeItemXmlOptions();
+    options.indent = true;
+    options.oneTagPerLine = true;
+    options.utf8 = false;
+    return options;
+}
+
+CExportOptions CCollectible::MakeWebAccountXmlOptions()
+{
+    CExportOptions options = MakeItemXmlOptions();
+    options.indent = false;
+    options.oneTagPerLine = false;
+    options.utf8 = true;
+    options.SetIncluded(ExportInclude::Links, false);
+    options.SetIncluded(ExportInclude::Images, false);
+    return options;
+}
+
+bool CCollectible::BuildItemXml(wxString& xml, CExportOptions& options, bool stepProgress)
+{
+    xml.clear();
+    if (stepProgress)
+        AppHost().StepProgress(0);
+    options.format = ExportFormat::Xml;
+    options.headerRow = false;
+    options.depth = 0;
+    CStringSink file;
+    WriteXmlOpenTag(file, wxS("Collection"), options);
+    WriteXmlElement(file, wxS("ItemType"), wxS("Collectible"), options);
+    WriteExportRow(file, options);
+    WriteXmlCloseTag(file, wxS("Collection"), options);
+    if (stepProgress)
+        AppHost().StepProgress(0);
+    xml = wxString::FromUTF8(file.Bytes().data(), file.Bytes().size());
+    if (xml.empty() && !file.Bytes().empty())
+        return false;
+    if (stepProgress)
+        AppHost().StepProgress(0);
+    return true;
+}
+
+bool CCollectible::BuildItemSubmitRecord(CSubmitRecord& record)
+{
+    record.url = GetWebId().GetId();
+    record.title = GetDisplayTitle();
+    CExportOptions options = MakeWebAccountXmlOptions();
+    wxString xml;
+    if (!BuildItemXml(xml, options, false))
+        return false;
+    record.xml = xml;
+    const wxScopedCharBuffer bytes = xml.utf8_str();
+    record.crc = static_cast<uint32_t>(
+        crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.length()));
+    record.needsSubmit = 0;
+    return true;
+}
+
+void CCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
+{
+    const CCollectionFacts facts;
+    const auto field = [&](const wxChar* tag, const wxChar* type, unsigned column) {
+        WriteFieldDescriptor(file, options, tag, type, GetColumnCaption(column));
+    };
+    if (facts.quality)
+        field(wxS("Quality"), wxS("quality"), kColumnQuality);
+    if (facts.builtIn && facts.countries)
+        field(wxS("Country"), wxS("country"), kColumnCountry);
+    if (facts.builtIn && facts.currencies)
+        field(wxS("Currency"), wxS("currency"), kColumnCurrency);
+    if (facts.prices)
+        field(wxS("CatalogPrice"), wxS("number"), kColumnCatalogPrice);
+    if (facts.year)
+        field(wxS("Year"), wxS("number"), kColumnYear);
+    field(wxS("Comments"), wxS("text"), kColumnComments);
+    if (!options.fullFieldSet)
+        return;
+    field(wxS("Index"), wxS("number"), kColumnIndex);
+    field(wxS("ExternalIndex"), wxS("string"), kColumnExternalIndex);
+    field(wxS("Duplicates"), wxS("number"), kColumnDuplicates);
+    field(wxS("Income"), wxS("date"), kColumnIncome);
+    field(wxS("Storage"), wxS("string"), kColumnStorage);
+    field(wxS("Donator"), wxS("contact"), kColumnDonator);
+    if (facts.prices) {
+        field(wxS("Price"), wxS("number"), kColumnPrice);
+        WriteFieldDescriptorText(file, options, wxS("BuyComments"), wxS("text"),
+                                 GetColumnCaption(kColumnPrice) + wxS(": ") + GetColumnCaption(kColumnComments));
+    }
+    if (const CCustomFieldSettings* settings = GetCustomFieldSettings())
+        settings->WriteStructure(file, options);
+}
+
+void CCollectible::ReadBaseElement(const wxString& name, const wxString& value)
+{
+    if (name == wxS("title"))
+        SetTitle(value);
+    else if (name == wxS("quality"))
+        SetQuality(value);
+    else if (name == wxS("country"))
+        m_country = value;
+    else if (name == wxS("currency"))
+        m_currency = value;
+    else if (name == wxS("catalogprice"))
+        m_prices.SetCatalogPrice(ParseLeadingFloat(value));
+    else if (name == wxS("year"))
+        m_year.SetText(value);
+    else if (name == wxS("comments"))
+        GetCommentsRef().SetText(value);
+    else if (name == wxS("index"))
+        m_index = ParseLeadingUnsigned(value);
+    else if (name == wxS("externalindex"))
+        m_externalIndex = value;
+    else if (name == wxS("created"))
+        GetCreated().Parse(value);
+    else if (name == wxS("duplicates"))
+        m_duplicates = ParseLeadingUnsigned(value);
+    else if (name == wxS("income"))
+        m_income.Parse(value);
+    else if (name == wxS("storage"))
+        m_storage = value;
+    else if (name == wxS("donator"))
+        m_donator = value;
+    else if (name == wxS("price"))
+        m_prices.SetPrice(ParseLeadingFloat(value));
+    else if (name == wxS("buycomments") || name == wxS("buy_comments"))
+        m_buyComments = value;
+    else if (name == wxS("barcode"))
+        SetBarcode(value);
+    else if (name.StartsWith(wxS("customfield")) && name.length() == 12 && name[11] >= '1' && name[11] <= '5')
+        SetField(static_cast<int>(name[11].GetValue() - '1'), value);
+}
+
+bool CCollectible::ReadXmlItem(const wxXmlNode* item)
+{
+    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+        wxString value;
+        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+            continue;
+        ReadBaseElement(child->GetName().Lower(), value);
+    }
+    if (GetImages().ReadXml(item) && GetLinks().ReadXml(item))
+        m_status.ReadXml(item);
+    return true;
+}
+
+bool CCollectible::LoadFromXml(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    wxMemoryInputStream stream(bytes.data(), bytes.length());
+    wxXmlDocument document;
+    {
+        // a text that is no XML is an answer here, not a message for the user
+        wxLogNull quiet;
+        if (!document.Load(stream, wxS("UTF-8")))
+            return false;
+    }
+    const wxXmlNode* root = document.GetRoot();
+    if (!root || !IsNamed(root, wxS("Collection")))
+        return false;
+    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+        if (!IsNamed(child, wxS("ITEM")))
+            continue;
+        // the document's lists take the place of the item's, so an item read onto a copy of
+        // itself does not hold its pictures, links and history twice
+        for (const wxXmlNode* list = child->GetChildren(); list; list = list->GetNext()) {
+            if (IsNamed(list, wxS("Images")))
+                GetImages().RemoveAll();
+            else if (IsNamed(list, wxS("Links")))
+                GetLinks().RemoveAll();
+            else if (IsNamed(list, wxS("ItemStatus")))
+                m_status = CItemStatus();
+        }
+        if (ReadXmlItem(child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace vr

@@ -1,0 +1,56 @@
+#include "model/CollectionListSource.h"
+
+#include "model/CollectionData.h"
+
+namespace vr {
+
+uint8_t CCollectionListSource::GetCollectionKind() const { return m_collection.GetCollectionKind(); }
+
+NodeKind CCollectionListSource::GetNodeKind() const { return m_collection.GetCurrentNodeKind(); }
+
+bool CCollectionListSource::IsCollectibleListNode(NodeKind kind) const
+{
+    return IsCollectibleListKind(m_collection, kind);
+}
+
+CItemList* CCollectionListSource::BuildNodeItems(NodeKind kind) { return m_collection.BuildNodeItems(kind); }
+
+CItemList* CCollectionListSource::MakeRowList() { return m_collection.MakeRowList(); }
+
+CNodeViewState* CCollectionListSource::GetViewState(NodeKind kind) { return m_collection.FindViewState(kind); }
+
+CCustomFieldSettings* CCollectionListSource::GetRootFieldSettings() { return m_collection.GetRootFieldSettings(); }
+
+CCustomFieldSettings* CCollectionListSource::GetReferenceListFieldSettings(int itemKind)
+{
+    return m_collection.GetReferenceListFieldSettings(itemKind);
+}
+
+wxString CCollectionListSource::GetItemTitle(bool upper, bool singular) const
+{
+    return m_collection.GetItemTitle(upper, singular);
+}
+
+int CCollectionListSource::GetFieldDefinitionCount() const { return m_collection.GetFieldDefinitionCount(); }
+
+wxString CCollectionListSource::GetCustomColumnTitle(int field) const
+{
+    return m_collection.GetCustomColumnTitle(field);
+}
+
+int CCollectionListSource::GetStatisticsFieldIndex() const { return m_collection.GetStatisticsFieldIndex(); }
+
+bool CCollectionListSource::IsFieldOfKind(unsigned columnId) const { return CCollectionBase::IsFieldOfKind(columnId); }
+
+bool CCollectionListSource::AreCollectibleImagesAllowed() const
+{
+    return m_collection.GetSwitch(kSwitchImages, kSwitchCollectibles) != 0;
+}
+
+bool CCollectionListSource::AreStatusesUsed() const { return m_collection.GetStatusesUsed() != 0; }
+
+bool CCollectionListSource::ArePricesUsed() const { return m_collection.GetPricesUsed() != 0; }
+
+const CItemList* CCollectionListSource::GetAllCollectibles() const { return m_collection.GetAllItems(); }
+
+} // namespace vr

@@ -1,0 +1,197 @@
+// The export of items into a file: options, the include-flag scan, the document around the rows.
+#include "base/AppContext.h"
+#include "base/TextSink.h"
+#include "exchange/ItemExport.h"
+#include "tests/common/TestUtil.h"
+#include "tests/kinds/TestKind.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+class RecordingHost : public IAppHost
+{
+public:
+    RecordingHost() { SetAppHost(this); }
+    ~RecordingHost() override { SetAppHost(nullptr); }
+    int ShowMessage(const wxString& text, long style) override
+    {
+        messages.push_back(text);
+        return wxOK;
+    }
+    void BeginProgress(uint32_t steps) override { begun = steps; }
+    void StepProgress(int) override { ++steps; }
+    void EndProgress() override { ++ended; }
+
+    std::vector<wxString> messages;
+    uint32_t begun = 0;
+    int steps = 0;
+    int ended = 0;
+};
+
+std::string Write(const CItemList& items, ExportFormat format, const wxString& title = wxS("T"))
+{
+    CExportOptions options;
+    options.format = format;
+    CStringSink sink;
+    WriteItemExport(sink, items, options, title);
+    return sink.Bytes();
+}
+
+} // namespace
+
+TEST(ItemExport, OptionsFromTheTargetName)
+{
+    const struct
+    {
+        const char* path;
+        ExportFormat format;
+    } cases[] = {
+        {"a.xml", ExportFormat::Xml},   {"a.XLS", ExportFormat::SpreadsheetHtml}, {"a.txt", ExportFormat::Text},
+        {"a.csv", ExportFormat::Csv},   {"a.htm", ExportFormat::Html}, {"a.html", ExportFormat::HtmlWithPictures},
+        {"a.sql", ExportFormat::Sql},   {"a.doc", ExportFormat::Unknown},
+    };
+    for (const auto& c : cases) {
+        const CExportOptions options = MakeItemExportOptions(wxString::FromUTF8(c.path));
+        EXPECT_EQ(options.GetFormat(), c.format) << c.path;
+        EXPECT_TRUE(options.AreAllIncludeFlagsSet());
+        EXPECT_TRUE(options.indent && options.oneTagPerLine && options.writeEmptyTags && options.fullFieldSet);
+        EXPECT_FALSE(options.headerRow);
+    }
+}
+
+TEST(ItemExport, IncludeFlagsOfValuesNoItemHasAreCleared)
+{
+    TestKindCollection collection;
+    TestKind& first = collection.Add(0, wxS("a"));
+    TestKind& second = collection.Add(1, wxS("b"));
+    CExportOptions options = MakeItemExportOptions(wxS("x.csv"));
+    ClearUnusedIncludeFlags(collection.all, options);
+    for (int i = 0; i < static_cast<int>(ExportInclude::Images); ++i)
+        EXPECT_FALSE(options.include[i]) << i;
+    EXPECT_TRUE(options.IsIncluded(ExportInclude::Images));
+
+    const struct
+    {
+        ExportInclude field;
+        std::function<void(TestKind&)> give;
+    } cases[] = {
+        {ExportInclude::Duplicates, [](TestKind& i) { i.SetDuplicates(1); }},
+        {ExportInclude::Storage, [](TestKind& i) { i.SetStorage(wxS("s")); }},
+        {ExportInclude::ExternalIndex, [](TestKind& i) { i.SetExternalIndex(wxS("e")); }},
+        {ExportInclude::Quality, [](TestKind& i) { i.SetQuality(wxS("q")); }},
+        {ExportInclude::CatalogPrice, [](TestKind& i) { i.SetCatalogPrice(1.0f); }},
+        {ExportInclude::Price, [](TestKind& i) { i.SetPrice(1.0f); }},
+        {ExportInclude::BuyComments, [](TestKind& i) { i.SetBuyComments(wxS("b")); }},
+        {ExportInclude::Barcode, [](TestKind& i) { i.SetBarcode(wxS("1")); }},
+        {ExportInclude::Year, [](TestKind& i) { i.SetYear(0); }},
+        {ExportInclude::CustomField1, [](TestKind& i) { i.SetField(0, wxS("c")); }},
+        {ExportInclude::CustomField5, [](TestKind& i) { i.SetField(4, wxS("c")); }},
+        {ExportInclude::Status, [](TestKind& i) { i.GetStatus().SetContact(wxS("Bob")); }},
+        {ExportInclude::Links, [](TestKind& i) { i.GetLinks().AddUrl(wxS("https://example.org/")); }},
+    };
+    for (const auto& c : cases) {
+        c.give(second);
+        options = MakeItemExportOptions(wxS("x.csv"));
+        ClearUnusedIncludeFlags(collection.all, options);
+        EXPECT_TRUE(options.IsIncluded(c.field)) << int(c.field);
+    }
+    options = MakeItemExportOptions(wxS("x.csv"));
+    ClearUnusedIncludeFlags(collection.all, options);
+    EXPECT_FALSE(options.IsIncluded(ExportInclude::CustomField2));
+
+    // one item with a barcode brings the column into every row
+    first.SetBarcode(wxString());
+    second.SetBarcode(wxS("4006381333931"));
+    collection.rootFields.SetMasterFlag(true);
+    const std::string csv = Write(collection.all, ExportFormat::Csv);
+    EXPECT_NE(csv.find(";4006381333931;"), std::string::npos);
+    second.SetBarcode(wxString());
+    ClearUnusedIncludeFlags(collection.all, options);
+    EXPECT_FALSE(options.IsIncluded(ExportInclude::Barcode));
+}
+
+TEST(ItemExport, NoItemsWritePreambleAndEpilogueOnly)
+{
+    TestKindCollection collection;
+    CItemList none;
+    EXPECT_EQ(Write(none, ExportFormat::Xml),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Collection>\r\n</Collection>\r\n");
+    for (ExportFormat format : {ExportFormat::Text, ExportFormat::Csv, ExportFormat::Sql})
+        EXPECT_EQ(Write(none, format), "") << int(format);
+    const std::string html = Write(none, ExportFormat::Html, wxS("Tom & <Jerry>"));
+    EXPECT_EQ(html.find("<tr>"), std::string::npos);
+    EXPECT_NE(html.find("\t<title>Tom &amp; &lt;Jerry&gt;</title>\r\n"), std::string::npos);
+    EXPECT_NE(html.find("<h1>Tom &amp; &lt;Jerry&gt;</h1>\r\n<table cellspacing=1>\r\n</table>\r\n"), std::string::npos);
+    EXPECT_NE(html.find("charset=UTF-8"), std::string::npos);
+    EXPECT_TRUE(html.ends_with("</table>\r\n<center>Generated by <a href=\"https://vandrel.example.org/\">Vandrel</a>."
+                               "</center>\r\n</body>\r\n</html>\r\n"));
+    const std::string sheet = Write(none, ExportFormat::SpreadsheetHtml);
+    EXPECT_EQ(sheet.rfind("<!DOCTYPE", 0), 0u);
+    EXPECT_EQ(sheet.find("<html"), sheet.rfind("<html"));
+    EXPECT_NE(sheet.find("charset=UTF-8"), std::string::npos);
+    EXPECT_TRUE(sheet.ends_with("collapse'>\r\n</table>\r\n</div>\r\n</body>\r\n</html>\r\n"));
+}
+
+TEST(ItemExport, FirstCollectibleWritesTheHeaderAndOthersAreSkipped)
+{
+    RecordingHost host;
+    TestKindCollection collection;
+    TestKind a(wxS("a")), b(wxS("b"));
+    CCountryEntry country;
+    country.SetTitleText(wxS("Peru"));
+    CItemList items;
+    items.Add(nullptr);
+    items.Add(&country);
+    items.Add(&a);
+    items.Add(&b);
+    const std::string html = Write(items, ExportFormat::Html);
+    size_t rows = 0, headers = 0;
+    for (size_t at = html.find("\t<tr>"); at != std::string::npos; at = html.find("\t<tr>", at + 1))
+        ++rows;
+    for (size_t at = html.find("<th nowrap>Quality</th>"); at != std::string::npos;
+         at = html.find("<th nowrap>Quality</th>", at + 1))
+        ++headers;
+    EXPECT_EQ(rows, 3u);
+    EXPECT_EQ(headers, 1u);
+    EXPECT_EQ(html.find("Peru"), std::string::npos);
+    // a progress step for every entry, empty or not
+    EXPECT_EQ(host.steps, 4);
+}
+
+TEST(ItemExport, ToAFile)
+{
+    RecordingHost host;
+    TestKindCollection collection;
+    BuildExportFixture(wxS("awkward"), collection);
+    TempDir dir;
+
+    const wxString path = dir.File(wxS("out.csv"));
+    CExportOptions options = MakeItemExportOptions(path);
+    ASSERT_TRUE(ExportItems(collection.all, path, options));
+    EXPECT_EQ(host.begun, 4u);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_TRUE(host.messages.empty());
+    const std::string csv = ReadFile(path);
+    EXPECT_EQ(csv.rfind("\"VF; fine\";", 0), 0u);
+
+    // a file that cannot be created: one message, no file
+    const wxString missing = dir.File(wxS("no/such/folder/out.csv"));
+    options = MakeItemExportOptions(missing);
+    EXPECT_FALSE(ExportItems(collection.all, missing, options));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + missing);
+
+    // a name of no format this export writes: nothing written
+    for (const wxChar* name : {wxS("out.doc"), wxS("out.rtf")}) {
+        const wxString other = dir.File(name);
+        options = MakeItemExportOptions(other);
+        EXPECT_FALSE(ExportItems(collection.all, other, options));
+        EXPECT_FALSE(wxFileName::FileExists(other));
+    }
+}

@@ -1,0 +1,315 @@
+// The main view in the program's frame, over the document's own collection: the list of the
+// selected node, the panes by node kind, sorting and moving columns into the collection's view
+// states, the column and edit commands, and deletion.
+#include "app/TamDoc.h"
+#include "app/UpdateHint.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "controls/SplitPaneStatic.h"
+#include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "model/CollectionData.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/model/TestCollectible.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/listbase.h>
+#include <wx/uiaction.h>
+
+#include <map>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// A collectible with the cells of the coin list.
+class CoinRow : public TestCollectible
+{
+public:
+    CoinRow(int i) : TestCollectible(wxString::Format(wxS("Coin %d"), i))
+    {
+        static const wxChar* const countries[] = {wxS("Austria"), wxS("Belgium"), wxS("Canada"), wxS("Denmark"),
+                                                  wxS("Egypt"), wxS("France"), wxS("Greece")};
+        index = static_cast<uint32_t>(i);
+        cells[32836] = wxString::Format(wxS("%d"), i);
+        cells[32839] = countries[i % 7];
+        cells[32838] = wxString::Format(wxS("%d Cents"), (i * 7) % 50 + 1);
+        cells[32840] = i % 2 ? wxS("Euro") : wxS("Dollar");
+        cells[32851] = wxString::Format(wxS("%d"), 1950 + (i * 13) % 60);
+        cells[32842] = wxString::Format(wxS("$%d.50"), (i * 31) % 97);
+        cells[32845] = wxString::Format(wxS("March %d, 2024"), i);
+        flag = 20 + 11 * (i % 7);
+    }
+    bool GetColumnText(unsigned id, wxString& out) const override
+    {
+        const auto it = cells.find(id);
+        if (it == cells.end())
+            return TestCollectible::GetColumnText(id, out);
+        out = it->second;
+        return true;
+    }
+    int CompareColumn(const CCatalogItem& other, unsigned id, bool caseSensitive) const override
+    {
+        wxString a, b;
+        GetColumnText(id, a);
+        other.GetColumnText(id, b);
+        return a.Cmp(b);
+    }
+    int GetImageIndex() const override { return flag; }
+    bool Edit(bool isNew, bool, bool, bool, CItemList* navigation) override
+    {
+        edits.push_back(navigation);
+        return true;
+    }
+
+    std::map<unsigned, wxString> cells;
+    int flag = -1;
+    std::vector<CItemList*> edits;
+};
+
+// Records the hints the document gives its views.
+class HintRecorder : public wxView
+{
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
+    bool OnClose(bool) override { return true; }
+    std::vector<int> hints;
+};
+
+void CopyFolder(const wxString& from, const wxString& to)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(from, &files);
+    for (const wxString& file : files) {
+        // plain text operations: the working folder may be one a test has removed
+        const wxString target = to + file.Mid(from.length());
+        wxFileName::Mkdir(target.BeforeLast('/'), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxCopyFile(file, target);
+    }
+}
+
+class MainViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
+        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
+        frame = App().GetMainFrame();
+        ASSERT_TRUE(frame);
+        frame->SetSize(wxRect(0, 0, 1200, 900));
+        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        Pump(200);
+        doc = App().GetDocument();
+        ASSERT_TRUE(doc);
+        view = frame->GetMainView();
+        ASSERT_TRUE(view);
+        list = view->GetList();
+        ASSERT_TRUE(list);
+        CCollectionData& collection = doc->GetCollection();
+        for (int i = 1; i <= 20; ++i) {
+            auto* row = new CoinRow(i);
+            rows.push_back(row);
+            collection.GetRootContainer()->AddItem(row);
+        }
+        collection.RebuildAllItems();
+        doc->UpdateViews(kHintNewOrOpened);
+        Pump(200);
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            frame->Close(true);
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+
+    void Screenshot(wxWindow* window, const wxString& name)
+    {
+        window->Refresh();
+        window->Update();
+        Pump(300);
+        const wxRect rect = window->GetScreenRect();
+        wxBitmap shot(rect.width, rect.height);
+        {
+            wxScreenDC screen;
+            wxMemoryDC memory(shot);
+            memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        }
+        const wxString folder = BinDir() + wxS("../screenshots");
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        EXPECT_TRUE(shot.SaveFile(folder + wxS("/") + name, wxBITMAP_TYPE_PNG));
+    }
+    void ClickHeader(int column)
+    {
+        const wxRect rect = list->GetHeader()->GetItemRect(column);
+        wxUIActionSimulator sim;
+        sim.MouseMove(list->GetHeader()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        Pump(30);
+        sim.MouseClick();
+        Pump(100);
+    }
+    wxString YearAt(long row) const
+    {
+        wxString year;
+        list->GetItem(row)->GetColumnText(32851, year);
+        return year;
+    }
+
+    TempDir dir;
+    TestFactoryScope factory;
+    CTamMainFrame* frame = nullptr;
+    CTamDoc* doc = nullptr;
+    CTamView* view = nullptr;
+    CFilteredCollectionList* list = nullptr;
+    std::vector<CoinRow*> rows;
+};
+
+} // namespace
+
+TEST_F(MainViewTest, TheListShowsTheCollectionsItemsAboveTheLowerPane)
+{
+    EXPECT_EQ(list->GetVirtualCount(), 20);
+    EXPECT_EQ(doc->GetShownRowCount(), 20u);
+    EXPECT_EQ(list->GetItem(0), rows[0]);
+    EXPECT_EQ(doc->GetSelectedItem(), rows[0]);
+    EXPECT_TRUE(list->IsShownOnScreen());
+    EXPECT_EQ(view->IsLowerPaneShown(), view->GetLowerPane()->IsShown());
+    EXPECT_GT(list->GetSize().y, 0);
+    // the whole view to the list, so that all twenty rows show
+    view->HideImageBar();
+    Pump(100);
+    EXPECT_GE(list->GetCountPerPage(), 20);
+    Screenshot(view->GetViewWindow(), wxS("list-20.png"));
+}
+
+TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
+{
+    CListLayout& layout = list->GetLayout();
+    const int year = layout.FindColumn(32851), face = layout.FindColumn(32838), country = layout.FindColumn(32839);
+    list->SelectRow(4);
+    CCatalogItem* selected = list->GetSelectedItem();
+    ClickHeader(year);
+    for (long row = 1; row < list->GetCount(); ++row)
+        EXPECT_LE(YearAt(row - 1), YearAt(row));
+    EXPECT_EQ(list->GetSelectedItem(), selected);
+    EXPECT_EQ(view->GetRememberedRows()[0], list->GetFirstSelectedRow());
+    Screenshot(list, wxS("list-sorted-by-year.png"));
+
+    std::vector<int> positions = list->GetColumnPositions();
+    std::swap(positions[static_cast<size_t>(face)], positions[static_cast<size_t>(country)]);
+    ASSERT_TRUE(list->SetColumnPositions(positions));
+
+    // another node stores the layout in the collection's view state of node 0
+    doc->ChangeView(kNodeCurrencies);
+    Pump(50);
+    const CNodeViewState& state = doc->GetCollection().GetViewState(0);
+    EXPECT_EQ(state.GetSortColumn(), year);
+    EXPECT_TRUE(state.IsAscending());
+    ASSERT_EQ(state.GetColumns().GetCount(), layout.GetColumnCount() == 0 ? 29u : 29u);
+    EXPECT_EQ(state.GetColumns()[static_cast<size_t>(face)].order, positions[static_cast<size_t>(face)]);
+    EXPECT_EQ(state.GetColumns()[static_cast<size_t>(country)].order, positions[static_cast<size_t>(country)]);
+    EXPECT_EQ(list->GetNodeKind(), kNodeCurrencies);
+
+    // and back: columns where they were, rows sorted again, the same row selected
+    doc->ChangeView(kNodeCollection);
+    Pump(50);
+    EXPECT_EQ(list->GetColumnPositions(), positions);
+    EXPECT_EQ(list->GetHeader()->GetSortColumn(), year);
+    for (long row = 1; row < list->GetCount(); ++row)
+        EXPECT_LE(YearAt(row - 1), YearAt(row));
+    EXPECT_EQ(list->GetSelectedItem(), selected);
+}
+
+TEST_F(MainViewTest, StatisticsAndGalleryHideTheList)
+{
+    doc->ChangeView(kNodeStatistics);
+    Pump(50);
+    EXPECT_FALSE(view->IsListShown());
+    EXPECT_FALSE(list->IsShown());
+    EXPECT_TRUE(view->GetLowerPane()->IsShown());
+    EXPECT_EQ(list->GetColumnCount(), 0);
+    doc->ChangeView(kNodeCollection);
+    Pump(50);
+    EXPECT_TRUE(list->IsShown());
+    EXPECT_EQ(list->GetVirtualCount(), 20);
+
+    // without its lower pane the node gives the whole view to the list
+    view->HideImageBar();
+    Pump(50);
+    EXPECT_FALSE(view->GetLowerPane()->IsShown());
+    EXPECT_FALSE(view->GetSplitPane()->GetGrip()->IsShown());
+    EXPECT_EQ(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
+}
+
+TEST_F(MainViewTest, ColumnCommandsReachTheViewThroughTheFrame)
+{
+    const int quality = list->GetLayout().FindColumn(32841);
+    ASSERT_GE(quality, 0);
+    EXPECT_FALSE(list->GetLayout().GetColumns()[static_cast<size_t>(quality)].visible);
+    wxCommandEvent command(wxEVT_MENU, 32841);
+    command.SetEventObject(frame);
+    frame->ProcessWindowEvent(command);
+    EXPECT_TRUE(list->GetLayout().GetColumns()[static_cast<size_t>(quality)].visible);
+    EXPECT_GT(list->GetColumnWidth(quality), 0);
+
+    wxUpdateUIEvent update(32841);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+    wxUpdateUIEvent missing(32905); // "Name" is not in the coin set
+    frame->ProcessWindowEvent(missing);
+    EXPECT_FALSE(missing.GetEnabled());
+}
+
+TEST_F(MainViewTest, EnterEditsTheSelectedItemWithTheShownRows)
+{
+    HintRecorder recorder;
+    recorder.SetDocument(doc);
+    list->SelectRow(2);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    list->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
+    Pump(50);
+    ASSERT_EQ(rows[2]->edits.size(), 1u);
+    EXPECT_EQ(rows[2]->edits[0], list->GetShownItems());
+    // a confirmed edit tells the views that the item changed
+    EXPECT_EQ(recorder.hints, std::vector<int>{kHintItemChanged});
+
+    wxUpdateUIEvent update(32800);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+}
+
+TEST_F(MainViewTest, DeletingAnItemLeavesNoRowBehind)
+{
+    list->SelectRow(5);
+    CCatalogItem* gone = list->GetSelectedItem();
+    ASSERT_TRUE(doc->GetCollection().DeleteCollectible(gone));
+    // painting before the hint finds no destroyed object
+    list->Refresh();
+    list->Update();
+    Pump(50);
+    EXPECT_EQ(list->GetCount(), 19);
+    list->RemoveItem(gone);
+    doc->UpdateViews(110);
+    Pump(50);
+    EXPECT_EQ(list->GetVirtualCount(), 19);
+    EXPECT_EQ(list->GetFirstSelectedRow(), 5);
+    EXPECT_EQ(list->IndexOf(gone), -1);
+}

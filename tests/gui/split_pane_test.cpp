@@ -1,0 +1,115 @@
+#include "controls/SplitPaneStatic.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/uiaction.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// Two panes stacked in an area 600 pixels high, at least 80 pixels each.
+class SplitPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("split"), wxPoint(50, 50), wxSize(400, 700));
+        split = new CSplitPaneStatic;
+        ASSERT_TRUE(split->Create(frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 200)));
+        upper = new wxPanel(split);
+        lower = new wxPanel(split);
+        split->SetPanes(upper, lower);
+        split->SetMinimumSizes(80, 80);
+        frame->Show();
+        PumpUntil([this] { return frame->IsShownOnScreen(); });
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump(50);
+    }
+    void SizeTo(int height)
+    {
+        split->SetSize(0, 0, 400, height);
+        Pump(50);
+    }
+
+    wxFrame* frame = nullptr;
+    CSplitPaneStatic* split = nullptr;
+    wxPanel* upper = nullptr;
+    wxPanel* lower = nullptr;
+};
+
+} // namespace
+
+TEST_F(SplitPaneTest, FirstSizePutsTheBarInTheMiddle)
+{
+    split->SetSplitPos(-1);
+    SizeTo(600);
+    EXPECT_EQ(split->GetSplitPos(), 300);
+    EXPECT_EQ(upper->GetSize().y, 300);
+    EXPECT_EQ(split->GetGrip()->GetPosition().y, 300);
+    EXPECT_EQ(lower->GetPosition().y, 305);
+    EXPECT_EQ(lower->GetSize().y, 295);
+}
+
+TEST_F(SplitPaneTest, DraggingStopsAtTheMinimumSizes)
+{
+    split->SetSplitPos(200);
+    SizeTo(600);
+    struct Case
+    {
+        int toY;
+        int split;
+    };
+    for (const Case& c : {Case{550, 520}, Case{10, 80}, Case{250, 250}}) {
+        split->BeginDrag(0);
+        split->DragTo(c.toY);
+        split->EndDrag();
+        EXPECT_EQ(split->GetSplitPos(), c.split) << c.toY;
+        EXPECT_EQ(upper->GetSize().y, c.split);
+    }
+
+    // and with the mouse on the bar itself
+    const wxRect bar = split->GetGrip()->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(bar.x + 50, bar.y + 2);
+    Pump(30);
+    sim.MouseDown();
+    Pump(30);
+    for (int dy = 20; dy <= 100; dy += 20) {
+        sim.MouseMove(bar.x + 50, bar.y + 2 + dy);
+        Pump(20);
+    }
+    sim.MouseUp();
+    Pump(50);
+    EXPECT_EQ(split->GetSplitPos(), 350);
+    EXPECT_FALSE(split->IsDragging());
+}
+
+TEST_F(SplitPaneTest, OnePaneTakesTheWholeAreaAndTheSplitReturns)
+{
+    split->SetSplitPos(220);
+    SizeTo(600);
+    split->ShowPanes(true, false);
+    split->ApplyPaneVisibility();
+    EXPECT_TRUE(upper->IsShown());
+    EXPECT_FALSE(lower->IsShown());
+    EXPECT_FALSE(split->GetGrip()->IsShown());
+    EXPECT_EQ(upper->GetSize().y, 600);
+
+    split->ShowPanes(false, true);
+    split->ApplyPaneVisibility();
+    EXPECT_FALSE(upper->IsShown());
+    EXPECT_EQ(lower->GetSize().y, 600);
+
+    split->ShowPanes(true, true);
+    split->ApplyPaneVisibility();
+    EXPECT_TRUE(split->GetGrip()->IsShown());
+    EXPECT_EQ(upper->GetSize().y, 220);
+    EXPECT_EQ(lower->GetPosition().y, 225);
+}

@@ -1,0 +1,505 @@
+// The start-up windows: the splash, the new-collection dialog, the password dialog and the
+// Sounds page.
+#include "app/NewCollectionDlg.h"
+#include "app/PasswordDlg.h"
+#include "app/SettingsPageSounds.h"
+#include "app/SplashWnd.h"
+#include "app/StartupPictures.h"
+#include "app/TamDoc.h"
+#include "app/TamDocManager.h"
+#include "base/EventSounds.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "mainwnd/TamMainFrame.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/splash.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// The window's client area (all of it on Xvfb, where no window manager adds a frame). The
+// screen itself is not read: after the first read of the screen, later reads in the same
+// process return that first picture. `settled`: the window has been on screen a while and the
+// event loop must not be pumped here (inside a modal loop).
+void SaveScreenshot(wxWindow* window, const wxString& name, bool settled = false)
+{
+    if (!settled) {
+        PumpUntil([window] { return window->IsShownOnScreen(); });
+        window->Raise();
+        window->Refresh();
+        window->Update();
+        Pump(600);
+    }
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size.x, size.y);
+    {
+        wxClientDC client(window);
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
+    }
+    const wxString folder = BinDir() + wxS("../screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(shot.SaveFile(folder + wxS("/") + name, wxBITMAP_TYPE_PNG));
+}
+
+void Click(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+    event.SetEventObject(button);
+    event.SetInt(1);
+    button->ProcessWindowEvent(event);
+}
+
+void Click(wxWindow* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+// Counts the splash windows that were shown, also while another call runs.
+class SplashWatch : public wxEventFilter
+{
+public:
+    SplashWatch() { wxEvtHandler::AddFilter(this); }
+    ~SplashWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_SHOW && dynamic_cast<wxSplashScreen*>(event.GetEventObject()) &&
+            static_cast<wxShowEvent&>(event).IsShown())
+            ++shown;
+        return Event_Skip;
+    }
+    int shown = 0;
+};
+
+// A program folder of its own in portable mode, with its settings written before the start.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+        RecordingHost::Messages().clear();
+    }
+    void TearDown() override
+    {
+        HideSplashScreen();
+        if (CTamMainFrame* frame = App().GetMainFrame()) {
+            frame->Close();
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+        Pump(50);
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+    bool Start(std::vector<wxString> args = {})
+    {
+        args.insert(args.begin(), wxS("-portable"));
+        return App().StartUp(args, dir.Path());
+    }
+    static void SetSetting(const wxChar* key, int value) { WriteSettingInt(wxS("Settings"), key, value); }
+
+    TempDir dir;
+};
+
+// Chooses a kind in the new-collection dialog and confirms it, without showing it.
+class ChooseKind : public wxExpectModalBase<CNewCollectionDlg, ChooseKind>
+{
+public:
+    explicit ChooseKind(uint8_t kind, bool* splashWasHidden = nullptr) : m_kind(kind), m_splashWasHidden(splashWasHidden) {}
+
+protected:
+    int OnInvoked(CNewCollectionDlg* dlg) const override
+    {
+        if (m_splashWasHidden)
+            *m_splashWasHidden = GetSplashScreen() == nullptr;
+        Click(dlg->GetKindButton(m_kind));
+        return wxID_OK;
+    }
+
+private:
+    uint8_t m_kind;
+    bool* m_splashWasHidden;
+};
+
+class CancelFileDialog : public wxExpectModalBase<wxFileDialog, CancelFileDialog>
+{
+protected:
+    int OnInvoked(wxFileDialog*) const override { return wxID_CANCEL; }
+};
+
+// Types a password into the password dialog and confirms it.
+class TypePassword : public wxExpectModalBase<CPasswordDlg, TypePassword>
+{
+public:
+    TypePassword(const wxString& password, const wxString& expectedField)
+        : m_password(password), m_expectedField(expectedField)
+    {
+    }
+
+protected:
+    int OnInvoked(CPasswordDlg* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetTitle(), wxS("Open Collection"));
+        EXPECT_EQ(dlg->GetPassword(), m_expectedField);
+        EXPECT_TRUE(dlg->GetPasswordCtrl()->HasFlag(wxTE_PASSWORD));
+        dlg->SetPassword(m_password);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_password;
+    wxString m_expectedField;
+};
+
+} // namespace
+
+TEST_F(StartupTest, NewCollectionDialogOffersEveryKindAndReturnsTheChosenOne)
+{
+    SetSetting(wxS("DefaultTypeForNewCollection"), 3);
+    wxFrame owner(nullptr, wxID_ANY, wxS("owner"), wxPoint(100, 100), wxSize(600, 400));
+    owner.Show();
+
+    CNewCollectionRequest request;
+    bool checked = false;
+    // The dialog runs for real; a timer makes the checks inside its modal loop once it is on screen.
+    wxTimer timer;
+    int ticks = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        CNewCollectionDlg* dlg = nullptr;
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<CNewCollectionDlg*>(w); d && d->IsShownOnScreen())
+                dlg = d;
+        if (!dlg)
+            return;
+        ++ticks;
+        if (ticks >= 20) {
+            // The chosen kind has been painted by now.
+            timer.Stop();
+            SaveScreenshot(dlg, wxS("new-collection.png"), true);
+            Click(dlg->FindWindow(wxID_OK));
+            return;
+        }
+        if (ticks != 10)
+            return;
+        EXPECT_EQ(dlg->GetTitle(), wxS("Vandrel"));
+        // One button per kind, in the dialog's order, with the texts of the kinds.
+        const std::vector<std::pair<uint8_t, const char*>> buttons = {
+            {1, "&Banknotes"}, {4, "&Books"},  {0, "&Coins"},   {5, "&Discs"}, {7, "&Medals"},
+            {6, "&Movies"},    {2, "&Posters"}, {3, "&Stamps"}, {8, "<<< custom collectible >>>"}};
+        EXPECT_EQ(CNewCollectionDlg::ButtonKinds().size(), buttons.size());
+        for (const auto& [kind, text] : buttons) {
+            wxRadioButton* button = dlg->GetKindButton(kind);
+            if (!button) {
+                ADD_FAILURE() << "no button for kind " << int(kind);
+                continue;
+            }
+            EXPECT_EQ(button->GetLabel(), wxString::FromAscii(text));
+            // The stored default is checked.
+            EXPECT_EQ(button->GetValue(), kind == 3) << int(kind);
+        }
+        EXPECT_EQ(dlg->GetKindButton(9), nullptr);
+        EXPECT_EQ(dlg->GetSelectedKind(), 3);
+
+        Click(dlg->GetKindButton(7));
+        EXPECT_EQ(dlg->GetSelectedKind(), 7);
+        checked = true;
+    });
+    timer.Start(50);
+    request = AskNewCollection(&owner);
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(request.accepted);
+    EXPECT_EQ(request.kind, 7);
+    EXPECT_TRUE(request.fileToOpen.empty());
+    // The kind becomes the next default.
+    EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("DefaultTypeForNewCollection"), -1), 7);
+}
+
+TEST_F(StartupTest, NewCollectionDialogDoubleClickOpenExistingAndCancel)
+{
+    SetSetting(wxS("DefaultTypeForNewCollection"), 12);
+    {
+        CNewCollectionDlg dlg(nullptr);
+        // A stored default outside the kinds starts on coins.
+        EXPECT_EQ(dlg.GetSelectedKind(), 0);
+        EXPECT_TRUE(dlg.GetKindButton(0)->GetValue());
+        dlg.Show();
+        // Open... cancelled: the dialog stays, the kind unchanged.
+        wxTEST_DIALOG(Click(dlg.GetOpenButton()), CancelFileDialog());
+        EXPECT_TRUE(dlg.IsShown());
+        EXPECT_EQ(dlg.GetSelectedKind(), 0);
+        EXPECT_TRUE(dlg.GetFileToOpen().empty());
+    }
+    {
+        // A file chosen: the dialog ends with OK and that file.
+        struct Chooser : CNewCollectionDlg
+        {
+            using CNewCollectionDlg::CNewCollectionDlg;
+            bool PromptFileName(wxString& path) override
+            {
+                path = wxS("/collections/old.tam");
+                return true;
+            }
+        } dlg(nullptr);
+        dlg.Show();
+        Click(dlg.GetOpenButton());
+        EXPECT_FALSE(dlg.IsShown());
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        EXPECT_EQ(dlg.GetFileToOpen(), wxS("/collections/old.tam"));
+    }
+    {
+        // A double click on a kind chooses it and ends the dialog with OK.
+        CNewCollectionDlg dlg(nullptr);
+        dlg.Show();
+        wxRadioButton* discs = dlg.GetKindButton(5);
+        wxMouseEvent dclick(wxEVT_LEFT_DCLICK);
+        dclick.SetEventObject(discs);
+        discs->ProcessWindowEvent(dclick);
+        EXPECT_EQ(dlg.GetSelectedKind(), 5);
+        EXPECT_EQ(dlg.GetReturnCode(), wxID_OK);
+        EXPECT_FALSE(dlg.IsShown());
+    }
+    // Cancel: nothing chosen, nothing stored.
+    CNewCollectionRequest request;
+    wxTEST_DIALOG(request = AskNewCollection(nullptr), wxExpectDismissableModal<CNewCollectionDlg>(wxID_CANCEL));
+    EXPECT_FALSE(request.accepted);
+    EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("DefaultTypeForNewCollection"), -1), 12);
+}
+
+TEST_F(StartupTest, SplashShowsOverItsOwnerAndHides)
+{
+    wxFrame owner(nullptr, wxID_ANY, wxS("owner"), wxPoint(200, 150), wxSize(900, 700));
+    owner.Show();
+    PumpUntil([&] { return owner.IsShownOnScreen(); });
+
+    EXPECT_TRUE(ShowSplashScreen(&owner));
+    wxWindow* splash = GetSplashScreen();
+    ASSERT_TRUE(splash);
+    // Only one at a time.
+    EXPECT_FALSE(ShowSplashScreen(&owner));
+    EXPECT_EQ(GetSplashScreen(), splash);
+    EXPECT_TRUE(PumpUntil([splash] { return splash->IsShownOnScreen(); }));
+    EXPECT_EQ(splash->GetClientSize(), wxSize(kSplashWidth, kSplashHeight));
+    const wxRect ownerRect = owner.GetScreenRect();
+    const wxRect splashRect = splash->GetScreenRect();
+    EXPECT_NEAR(splashRect.GetX() + splashRect.GetWidth() / 2, ownerRect.GetX() + ownerRect.GetWidth() / 2, 20);
+    EXPECT_NEAR(splashRect.GetY() + splashRect.GetHeight() / 2, ownerRect.GetY() + ownerRect.GetHeight() / 2, 40);
+    SaveScreenshot(splash, wxS("splash.png"));
+
+    HideSplashScreen();
+    EXPECT_EQ(GetSplashScreen(), nullptr);
+    HideSplashScreen();   // nothing left to hide
+    Pump(100);
+
+    // Destroyed with its owner, it leaves nothing behind.
+    auto* other = new wxFrame(nullptr, wxID_ANY, wxS("other"));
+    other->Show();
+    EXPECT_TRUE(ShowSplashScreen(other));
+    other->Destroy();
+    EXPECT_TRUE(PumpUntil([] { return GetSplashScreen() == nullptr; }));
+    EXPECT_TRUE(ShowSplashScreen(&owner));
+    HideSplashScreen();
+}
+
+TEST_F(StartupTest, StartupShowsTheSplashUntilItEnds)
+{
+    SplashWatch watch;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(GetSplashScreen(), nullptr);
+    // The settings chose a coin collection without asking.
+    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 0);
+}
+
+TEST_F(StartupTest, NoSplashWhenSwitchedOff)
+{
+    for (const bool byCommandLine : {true, false}) {
+        SplashWatch watch;
+        if (!byCommandLine)
+            SetSetting(wxS("ShowSplashScreen"), 0);
+        ASSERT_TRUE(Start(byCommandLine ? std::vector<wxString>{wxS("-NOSPLASH")} : std::vector<wxString>{}));
+        EXPECT_EQ(watch.shown, 0) << byCommandLine;
+        App().GetMainFrame()->Close();
+        EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+    }
+}
+
+TEST_F(StartupTest, StartupAsksForTheKindWithTheSplashOutOfTheWay)
+{
+    SetSetting(wxS("SNDASU"), 0);
+    SplashWatch watch;
+    bool splashWasHidden = false;
+    bool started = false;
+    // Also with "nosplash": the splash comes back after the dialog.
+    wxTEST_DIALOG(started = Start({wxS("-nosplash")}), ChooseKind(6, &splashWasHidden));
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(splashWasHidden);
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(GetSplashScreen(), nullptr);
+    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 6);
+    EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("DefaultTypeForNewCollection"), -1), 6);
+
+    // File > New after start-up asks whatever the settings say.
+    SetSetting(wxS("SNDASU"), 1);
+    CTamDocManager* manager = App().GetDocManager();
+    wxDocument* doc = nullptr;
+    wxTEST_DIALOG(doc = manager->CreateDocument(wxString(), wxDOC_NEW), ChooseKind(4));
+    EXPECT_EQ(doc, App().GetDocument());
+    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 4);
+    // Cancelled, the collection stays as it was.
+    wxTEST_DIALOG(doc = manager->CreateDocument(wxString(), wxDOC_NEW),
+                  wxExpectDismissableModal<CNewCollectionDlg>(wxID_CANCEL));
+    EXPECT_EQ(doc, nullptr);
+    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 4);
+}
+
+TEST_F(StartupTest, CancellingTheKindAtStartupEndsTheProgram)
+{
+    SetSetting(wxS("SNDASU"), 0);
+    bool started = true;
+    wxTEST_DIALOG(started = Start(), wxExpectDismissableModal<CNewCollectionDlg>(wxID_CANCEL));
+    EXPECT_FALSE(started);
+    EXPECT_EQ(App().GetMainFrame(), nullptr);
+    EXPECT_EQ(GetSplashScreen(), nullptr);
+}
+
+TEST_F(StartupTest, StartupSettingsCreateTheKindTheyName)
+{
+    // The Settings page stores the kind's position in its list: 2 is posters.
+    SetSetting(wxS("SNDASUID"), 2);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 2);
+}
+
+TEST_F(StartupTest, PasswordDialogGatesTheCollection)
+{
+    const wxString stored = EncodePasswordText(wxS("Secret1"));
+    bool opens = false;
+    wxTEST_DIALOG(opens = AskCollectionPassword(nullptr, stored, wxS("Coins"), wxS("Me")),
+                  TypePassword(wxS("Secret1"), wxString()));
+    EXPECT_TRUE(opens);
+
+    // A wrong one, Retry, then the right one: the field still holds the wrong one when it opens again.
+    wxTEST_DIALOG(opens = AskCollectionPassword(nullptr, stored, wxS("Coins"), wxS("Me")),
+                  TypePassword(wxS("secret1"), wxString()), wxExpectModal<wxMessageDialog>(wxID_OK),
+                  TypePassword(wxS("Secret1"), wxS("secret1")));
+    EXPECT_TRUE(opens);
+
+    // Three wrong ones refuse, Retry or not.
+    wxTEST_DIALOG(opens = AskCollectionPassword(nullptr, stored, wxS("Coins"), wxS("Me")),
+                  TypePassword(wxS("a"), wxString()), wxExpectModal<wxMessageDialog>(wxID_OK),
+                  TypePassword(wxS("b"), wxS("a")), wxExpectModal<wxMessageDialog>(wxID_OK),
+                  TypePassword(wxS("c"), wxS("b")), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_FALSE(opens);
+
+    // The dialog itself shows the collection and its owner, and never the stored text.
+    CPasswordDlg dlg(nullptr, wxS("Open Collection"), wxS("Enter password to open Vandrel Document."),
+                     wxS("Coins"), wxS("Me"));
+    dlg.Show();
+    PumpUntil([&] { return dlg.IsShownOnScreen(); });
+    std::vector<wxString> texts;
+    for (wxWindow* child : dlg.GetChildren()) {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+            texts.push_back(text->GetValue());
+        else if (auto* label = dynamic_cast<wxStaticText*>(child))
+            texts.push_back(label->GetLabel());
+    }
+    EXPECT_EQ(texts, (std::vector<wxString>{wxS("Enter password to open Vandrel Document."), wxS("Collection title:"),
+                                            wxS("Coins"), wxS("Owner:"), wxS("Me"), wxS("&Password:"), wxString()}));
+    SaveScreenshot(&dlg, wxS("password.png"));
+}
+
+TEST_F(StartupTest, SoundsPageListsTheFolderAndWritesOnApply)
+{
+    wxFileName::Mkdir(dir.Path() + wxS("Sounds"), 0700);
+    for (const char* name : {"doc loaded.wav", "EXIT.wav", "chime.long.wav", "readme.txt"})
+        ASSERT_TRUE(WriteFile(dir.Path() + wxS("Sounds/") + wxString::FromAscii(name), "RIFF"));
+    WriteSettingString(wxS("Sounds"), wxS("ChangeView"), wxS("missing"));
+
+    wxFrame frame(nullptr, wxID_ANY, wxS("Sounds"), wxDefaultPosition, wxSize(500, 400));
+    auto* page = new CSettingsPageSounds(&frame);
+    frame.Show();
+    PumpUntil([&] { return frame.IsShownOnScreen(); });
+
+    EXPECT_TRUE(page->GetUseCheckBox()->GetValue());
+    EXPECT_EQ(page->GetLabel(0)->GetLabel(), wxS("&Load doc:"));
+    EXPECT_EQ(page->GetLabel(7)->GetLabel(), wxS("E&xit:"));
+    wxChoice* load = page->GetChoice(0);
+    std::vector<wxString> entries;
+    for (const wxString& entry : load->GetStrings())
+        entries.push_back(entry);
+    EXPECT_EQ(entries, (std::vector<wxString>{wxString(), wxS("Chime.long"), wxS("Doc loaded"), wxS("EXIT")}));
+    // Defaults find their files whatever the case; missing or unset ones show the empty entry.
+    const std::vector<wxString> shown = {wxS("Doc loaded"), wxString(), wxString(), wxString(),
+                                         wxString(),        wxString(), wxString(), wxS("EXIT")};
+    for (int i = 0; i < kEventSoundCount; ++i) {
+        EXPECT_EQ(page->GetChoice(i)->GetStringSelection(), shown[i]) << i;
+        EXPECT_EQ(page->GetPlayButton(i)->IsEnabled(), !shown[i].empty()) << i;
+    }
+
+    // The master switch off greys every row.
+    page->GetUseCheckBox()->SetValue(false);
+    page->UpdateControls();
+    for (int i = 0; i < kEventSoundCount; ++i) {
+        EXPECT_FALSE(page->GetChoice(i)->IsEnabled()) << i;
+        EXPECT_FALSE(page->GetPlayButton(i)->IsEnabled()) << i;
+    }
+    page->GetUseCheckBox()->SetValue(true);
+    page->UpdateControls();
+
+    // Nothing is written before Apply.
+    page->GetChoice(6)->SetStringSelection(wxS("Chime.long"));
+    EXPECT_EQ(GetEventSoundName(wxS("ItemClose")), wxString());
+    bool colours = false, menu = false;
+    page->Apply(colours, menu);
+    EXPECT_FALSE(colours);
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(GetSettingInt(wxS("Sounds"), wxS("Use"), -1), 1);
+    EXPECT_EQ(GetEventSoundName(wxS("ItemClose")), wxS("Chime.long"));
+    EXPECT_EQ(GetEventSoundName(wxS("ChangeView")), wxString());
+    EXPECT_EQ(GetEventSoundName(wxS("Exit")), wxS("EXIT"));
+    SaveScreenshot(&frame, wxS("sounds-page.png"));
+}
+
+TEST(StartupPictures, EveryKindHasItsPicture)
+{
+    wxBitmap sheet(9 * kKindPictureSize, kKindPictureSize);
+    {
+        wxMemoryDC dc(sheet);
+        for (int kind = 0; kind < 9; ++kind) {
+            const wxBitmap picture = DrawCollectionKindPicture(kind);
+            ASSERT_TRUE(picture.IsOk()) << kind;
+            EXPECT_EQ(picture.GetSize(), wxSize(kKindPictureSize, kKindPictureSize));
+            dc.DrawBitmap(picture, kind * kKindPictureSize, 0);
+        }
+    }
+    EXPECT_FALSE(DrawCollectionKindPicture(9).IsOk());
+    EXPECT_FALSE(DrawCollectionKindPicture(-1).IsOk());
+    const wxString folder = BinDir() + wxS("../screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(sheet.SaveFile(folder + wxS("/kind-pictures.png"), wxBITMAP_TYPE_PNG));
+}

@@ -1,0 +1,296 @@
+#pragma once
+// A small collectible kind built on the base the way the real kinds are (its own record level,
+// fields, header and row in every format, SQL table, item XML), and a collection of it standing
+// in for the open document. Used by the kind tests and by tamtool's export fixture.
+#include "base/Archive.h"
+#include "kinds/Collectible.h"
+#include "kinds/ExportCells.h"
+#include "kinds/SqlDump.h"
+#include "model/CollectionKind.h"
+#include "model/CurrentNodeKind.h"
+#include "model/CustomFields.h"
+#include "model/DocumentAccess.h"
+#include "model/ItemList.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+
+#include <wx/xml/xml.h>
+
+#include <memory>
+#include <vector>
+
+namespace vrtest {
+
+// Two fields of its own: a maker (text) and a weight (float).
+class TestKind : public vr::CCollectible
+{
+public:
+    static constexpr uint8_t kVersion = 1;
+    static constexpr const wxChar* kTable = wxS("vr_tests");
+
+    TestKind() = default;
+    explicit TestKind(const wxString& title) { SetTitleText(title); }
+
+    const wxString& GetMaker() const { return m_maker; }
+    void SetMaker(const wxString& maker) { m_maker = maker; }
+    float GetWeight() const { return m_weight; }
+    void SetWeight(float weight) { m_weight = weight; }
+
+    bool Serialize(vr::CArchive& ar) override
+    {
+        if (!CCollectible::Serialize(ar))
+            return false;
+        if (ar.IsStoring()) {
+            ar.WriteByte(kVersion);
+            ar.WriteString(m_maker);
+            ar.WriteFloat(m_weight);
+            return true;
+        }
+        if (ar.ReadByte() != kVersion)
+            return false;
+        m_maker = ar.ReadString();
+        m_weight = ar.ReadFloat();
+        return true;
+    }
+    bool ContainsText(const wxString& text, bool caseSensitive) const override
+    {
+        return CCollectible::ContainsText(text, caseSensitive) || vr::TextContains(m_maker, text, caseSensitive);
+    }
+    bool Edit(bool, bool, bool, bool, vr::CItemList*) override { return false; }
+    int GetImageIndex() const override { return -1; }
+
+    void WriteExportHeader(vr::CTextSink& file, vr::CExportOptions& options) override
+    {
+        switch (options.GetFormat()) {
+        case vr::ExportFormat::SpreadsheetHtml:
+        case vr::ExportFormat::Html:
+        case vr::ExportFormat::HtmlWithPictures:
+            vr::WriteExportRowStart(file, options);
+            CCollectible::WriteExportHeader(file, options);
+            vr::WriteExportTextCell(file, options, wxString(), wxS("Maker"));
+            vr::WriteExportTextCell(file, options, wxString(), wxS("Weight"));
+            vr::WriteExportRowEnd(file, options);
+            break;
+        case vr::ExportFormat::Sql: {
+            WriteSqlDumpHeader(file, options);
+            std::vector<vr::CSqlColumn> columns = {{wxS("TS_MAKER"), vr::kSqlTypeText},
+                                                   {wxS("TS_WEIGHT"), vr::kSqlTypeDouble}};
+            AddSqlBaseColumns(columns, wxS("TS_"), options, {});
+            vr::WriteSqlTableStructure(file, kTable, wxS("TS_ID"), columns);
+            WriteSqlImagesTable(file, options);
+            vr::WriteSqlDumpingComment(file, kTable);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    void WriteExportRow(vr::CTextSink& file, vr::CExportOptions& options) override
+    {
+        if (options.GetFormat() == vr::ExportFormat::Sql) {
+            wxString columns, values;
+            vr::AppendSqlString(columns, values, wxS("TS_MAKER"), m_maker);
+            vr::AppendSqlFloat(columns, values, wxS("TS_WEIGHT"), m_weight);
+            AppendSqlBaseValues(columns, values, wxS("TS_"), options, {});
+            WriteSqlImageRows(file, options);
+            vr::WriteSqlInsert(file, kTable, columns, values);
+            return;
+        }
+        vr::WriteExportRowStart(file, options);
+        CCollectible::WriteExportRow(file, options);
+        vr::WriteExportCell(file, options, wxS("Maker"), m_maker);
+        vr::WriteExportFloatCell(file, options, wxS("Weight"), m_weight);
+        vr::WriteExportRowEnd(file, options);
+    }
+    void WriteStructure(vr::CTextSink& file, vr::CExportOptions& options, int& counter) override
+    {
+        vr::WriteFieldDescriptorText(file, options, wxS("Maker"), wxS("string"), wxS("Maker"));
+        vr::WriteFieldDescriptorText(file, options, wxS("Weight"), wxS("number"), wxS("Weight"));
+        CCollectible::WriteStructure(file, options, counter);
+    }
+    bool ReadXmlItem(const wxXmlNode* item) override
+    {
+        CCollectible::ReadXmlItem(item);
+        for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+            wxString value;
+            if (child->GetType() != wxXML_ELEMENT_NODE || !vr::GetXmlItemValue(child, value) || value.empty())
+                continue;
+            if (child->GetName().IsSameAs(wxS("Maker"), false))
+                m_maker = value;
+            else if (child->GetName().IsSameAs(wxS("Weight"), false))
+                m_weight = vr::ParseLeadingFloat(value);
+        }
+        return true;
+    }
+
+private:
+    wxString m_maker;
+    float m_weight = 0.0f;
+};
+
+// The open collection as the collectibles see it: containers of test items, active while the
+// object lives.
+class TestKindCollection : public vr::ICollectionAccess
+{
+public:
+    TestKindCollection() { vr::SetActiveDocument(this); }
+    ~TestKindCollection() override
+    {
+        vr::SetActiveDocument(nullptr);
+        vr::SetCurrentCollectionKind(vr::kKindCoin);
+    }
+    // The open collection kind is the program's, not the collection's.
+    void SetKind(vr::CollectionKind kind) { vr::SetCurrentCollectionKind(kind); }
+    TestKindCollection(const TestKindCollection&) = delete;
+    TestKindCollection& operator=(const TestKindCollection&) = delete;
+
+    // Appends an item to container `container` (made when missing); returns the item.
+    TestKind& Add(size_t container, std::unique_ptr<TestKind> item)
+    {
+        while (containers.size() <= container)
+            containers.push_back(std::make_unique<vr::CItemList>(true));
+        TestKind& ref = *item;
+        containers[container]->Add(item.release());
+        Rebuild();
+        return ref;
+    }
+    TestKind& Add(size_t container, const wxString& title)
+    {
+        return Add(container, std::make_unique<TestKind>(title));
+    }
+
+    vr::CCustomFieldSettings* GetRootFieldSettings() override { return &rootFields; }
+    vr::CCustomFieldSettings* GetReferenceListFieldSettings(int) override { return nullptr; }
+    uint32_t GetStatisticsItemCount() const override { return static_cast<uint32_t>(all.GetCount()); }
+    const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
+    void UpdateViews(int hint) override { hints.push_back(hint); }
+
+    bool HasCountries() const override { return hasCountries; }
+    bool HasCurrencies() const override { return hasCurrencies; }
+    bool HasQuality() const override { return hasQuality; }
+    bool HasYear() const override { return hasYear; }
+    uint32_t GetPricesUsed() const override { return prices ? 1 : 0; }
+    uint32_t GetStatusesUsed() const override { return statuses ? 1 : 0; }
+    wxString GetItemTitle(bool upper, bool singular) const override
+    {
+        wxString noun = singular ? wxString(wxS("test item")) : wxString(wxS("test items"));
+        if (upper)
+            noun[0] = wxS('T');
+        return noun;
+    }
+    wxString GetTitleTemplate() const override { return titleTemplate; }
+    wxString GetTitle() const override { return title; }
+    int GetStatisticsFieldIndex() const override { return statisticsField; }
+    vr::CItemList* GetAllItems() override { return &all; }
+    vr::CItemList* GetStatisticsItems() override { return &all; }
+    vr::CCurrencyList* GetCurrencyList() override { return &currencies; }
+    vr::CCountryList* GetCountryList() override { return &countries; }
+    vr::CQualityList* GetQualityList() override { return &qualities; }
+    vr::CContactList* GetContactList() override { return &contacts; }
+
+    // An entry of one of the reference lists, appended under that name.
+    template <class Entry, class List>
+    Entry& AddEntry(List& list, const wxString& name)
+    {
+        auto* entry = new Entry;
+        entry->SetTitleText(name);
+        list.Add(entry);
+        return *entry;
+    }
+
+    // The flat list, container by container.
+    void Rebuild()
+    {
+        all.RemoveAll();
+        for (const auto& container : containers)
+            for (vr::CCatalogItem* item : *container)
+                all.Add(item);
+    }
+
+    std::vector<std::unique_ptr<vr::CItemList>> containers;
+    vr::CItemList all;
+    vr::CCustomFieldSettings rootFields;
+    vr::CCurrentNodeKind node;
+    std::vector<int> hints;
+    vr::CCurrencyList currencies;
+    vr::CCountryList countries;
+    vr::CQualityList qualities;
+    vr::CContactList contacts;
+    bool hasCountries = true, hasCurrencies = true, hasQuality = true, hasYear = true, prices = true,
+         statuses = true;
+    wxString titleTemplate = wxS("#[index] [title]");
+    wxString title = wxS("Test collection");
+    int statisticsField = 0;
+};
+
+// The values the export fixture holds: separators, quotes, line breaks, markup, a backslash,
+// non-Latin text, an apostrophe, a long text, the largest index, a negative year, empty dates.
+inline wxString FixtureLongText() { return wxString(wxS('x'), 300) + wxS(" end"); }
+
+// "awkward": two containers with four items of every kind of value; "empty": no items.
+inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
+{
+    if (name == wxS("empty")) {
+        c.containers.push_back(std::make_unique<vr::CItemList>(true));
+        return true;
+    }
+    if (name != wxS("awkward"))
+        return false;
+    c.title = wxS("Tom & Jerry's <coins>");
+    c.rootFields.SetField(0, wxS("Grade note"));
+    c.rootFields.SetFieldShown(1, false);
+
+    TestKind& a = c.Add(0, wxS("Tom & \"Jerry\" <b>bold</b>"));
+    a.SetIndex(7);
+    a.SetQuality(wxS("VF; fine"));
+    a.SetCountry(wxString::FromUTF8("Ελλάδα"));
+    a.SetCurrency(wxString::FromUTF8("€uro 😀"));
+    a.SetCatalogPrice(12.5f);
+    a.SetPrice(12.0f);
+    a.SetYear(1999);
+    a.GetCommentsRef().SetText(wxS("multi\r\nline; \"quoted\" </td>"));
+    a.SetExternalIndex(wxS("EXT'1"));
+    a.SetDuplicates(2);
+    a.GetIncomeDate() = vr::CItemDate(2021, 2, 4);
+    a.GetCreated() = vr::CItemDate(2020, 0, 31);
+    a.SetStorage(wxS("Box \\ 3"));
+    a.SetDonator(wxS("Ann, the \"collector\""));
+    a.SetBuyComments(wxS("paid; cash"));
+    a.SetBarcode(wxS("0123"));
+    a.SetField(0, wxS("cf1 </td><td>"));
+    a.SetField(1, wxS("hidden field"));
+    a.SetMaker(wxS("Mint & Co; Ltd"));
+    a.SetWeight(7.25f);
+    a.GetStatus().SetStatusName(wxS("Loaned"));
+    a.GetStatus().SetContact(wxS("Bob"));
+    a.GetLinks().Add(vr::CWebLink(wxS("https://example.org/?a=1&b=2"), wxS("Shop <1>"), wxS("Shops")));
+    vr::CItemImage picture;
+    picture.SetTitle(wxS("Face & back"));
+    picture.SetView(wxS("Face"));
+    // bytes that are no picture are kept and exported as they are
+    picture.SetData({0x00, '\'', '"', '\\', 0xFF, '\n'}, vr::kPicturePng);
+    a.GetImages().Add(picture);
+
+    TestKind& b = c.Add(0, wxS("plain"));
+    b.SetIndex(4000000000u);
+    b.GetIncomeDate().Clear();
+    b.GetCreated().Clear();
+
+    TestKind& d = c.Add(0, wxString::FromUTF8("Ελληνικά 日本語 😀"));
+    d.SetIndex(3);
+    d.GetIncomeDate() = vr::CItemDate(1850, 6, 1);
+    d.GetCreated() = vr::CItemDate(2024, 1, 30); // no such day: no date in the dump
+    d.SetYear(-50);
+    d.SetStorage(FixtureLongText());
+    d.SetQuality(wxS("a\tb"));
+
+    TestKind& e = c.Add(1, wxS("second; \"box\"\r\nline"));
+    e.SetIndex(9);
+    e.SetCatalogPrice(0.5f);
+    e.GetIncomeDate() = vr::CItemDate(1999, 11, 31);
+    e.GetCreated() = vr::CItemDate(2000, 1, 29);
+    e.SetMaker(wxS("'single'"));
+    return true;
+}
+
+} // namespace vrtest
