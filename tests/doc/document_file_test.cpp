@@ -118,8 +118,8 @@ TEST_F(DocumentFileTest, DamagedFilesFailCleanlyAndLeaveNoPath)
         other[0] = static_cast<char>(version);
         ASSERT_TRUE(WriteFile(path, other));
         EXPECT_EQ(loaded.LoadFile(path), vr::DocLoadResult::Failed);
-        wxString title, password;
-        EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, title, password));
+        vr::CDocHeader header;
+        EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, header));
     }
 }
 
@@ -129,12 +129,22 @@ TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
     doc.SetPasswordText(wxS("secret-form"));
     const wxString path = dir.File(wxS("h.tam"));
     ASSERT_TRUE(doc.SaveFile(path));
-    wxString title, password;
-    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, title, password));
-    EXPECT_EQ(title, wxS("Coins"));
-    EXPECT_EQ(password, wxS("secret-form"));
+    doc.SetOwner(wxS("Ann"));
+    vr::CDocHeader header;
+    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    EXPECT_EQ(header.title, wxS("Coins"));
+    EXPECT_EQ(header.passwordText, wxS("secret-form"));
+    EXPECT_EQ(header.version, 13);
     EXPECT_TRUE(WriteFile(path, ReadFile(path).substr(0, 9)));
-    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, title, password));
+    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    // a header longer than the first bytes read: comments of 100,000 characters
+    doc.SetComments(wxString(wxS('c'), 100000));
+    ASSERT_TRUE(doc.SaveFile(path));
+    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    EXPECT_EQ(header.comments.length(), 100000u);
+    EXPECT_EQ(header.owner, wxS("Ann"));
+    EXPECT_EQ(header.title, wxS("Coins"));
+    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(dir.File(wxS("none.tam")), header));
 }
 
 TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
