@@ -4,6 +4,7 @@
 #include "base/Archive.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
+#include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "model/BuiltInTables.h"
 #include "model/CollectibleAccess.h"
@@ -25,6 +26,7 @@ const wxString kSettings = wxS("Settings");
 const wxString kWebSite = wxS("https://vandrel.example.org");
 const wxString kSupportMail = wxS("support@vandrel.example.org");
 const wxString kContactPage = wxS("https://vandrel.example.org/contact");
+constexpr unsigned kIdsFailedToSave = 61698; // "Failed to save document."
 
 // The header of a file is read from its first bytes; only a header longer than this (very long
 // comments) makes the whole file read.
@@ -559,7 +561,7 @@ bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
     wxString why;
     if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                              &why)) {
-        const wxString text = wxS("Failed to save document.") + (why.empty() ? wxString() : wxS("\n") + why);
+        const wxString text = CLangString(kIdsFailedToSave).GetText() + (why.empty() ? wxString() : wxS("\n") + why);
         AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
         if (error)
             *error = text;
