@@ -1,5 +1,8 @@
 #include "app/AppHost.h"
 
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
@@ -11,6 +14,36 @@ int CAppHost::ShowMessage(const wxString& text, long style)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     return wxMessageBox(text, wxS("Vandrel"), style, parent);
+}
+
+namespace {
+
+CTamMainFrame* ProgressFrame() { return AppContext().progressOff ? nullptr : GetMainFrame(); }
+
+} // namespace
+
+void CAppHost::BeginProgress(uint32_t steps)
+{
+    if (CTamMainFrame* frame = ProgressFrame())
+        frame->BeginProgress(steps);
+}
+
+void CAppHost::StepProgress(int delayMs)
+{
+    if (CTamMainFrame* frame = ProgressFrame())
+        frame->StepProgress(delayMs > 0 ? static_cast<unsigned>(delayMs) : 0u);
+}
+
+void CAppHost::SetProgressPos(uint32_t pos)
+{
+    if (CTamMainFrame* frame = ProgressFrame())
+        frame->SetProgressPos(pos);
+}
+
+void CAppHost::EndProgress()
+{
+    if (CTamMainFrame* frame = ProgressFrame())
+        frame->EndProgress();
 }
 
 namespace {

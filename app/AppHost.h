@@ -8,7 +8,12 @@ class CAppHost : public IAppHost
 {
 public:
     int ShowMessage(const wxString& text, long style) override;
-    // Progress keeps the silent defaults until the status bar has its progress control.
+    // Progress goes to the main frame's progress control; nothing while the application keeps
+    // progress off (at start-up) or before the frame exists.
+    void BeginProgress(uint32_t steps) override;
+    void StepProgress(int delayMs) override;
+    void SetProgressPos(uint32_t pos) override;
+    void EndProgress() override;
 };
 
 // Failed wx assertions go to stderr: a modal dialog per assertion would stop the program (and

@@ -16,6 +16,7 @@
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/HtmlTemplate.h"
 
@@ -39,7 +40,6 @@ namespace vr {
 
 namespace {
 
-constexpr int kPageSetupCommand = 32942;
 constexpr int kDefaultMargin = 150;   // tenths of a millimetre
 
 // The flag pictures, one file per icon id in the order of the flag list; an image's index
@@ -94,7 +94,9 @@ CTamApp::CTamApp()
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
-    Bind(wxEVT_MENU, &CTamApp::OnFilePageSetup, this, kPageSetupCommand);
+    Bind(wxEVT_MENU, &CTamApp::OnFilePageSetup, this, cmd::kPageSetup);
+    for (int id : {static_cast<int>(wxID_PRINT_SETUP), cmd::kPageSetup})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
 }
 
 CTamApp::~CTamApp()

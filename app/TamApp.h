@@ -12,7 +12,11 @@
 #include <memory>
 #include <vector>
 
+class wxMenu;
+
 namespace vr {
+
+struct CMenuContext;
 
 class CTamDoc;
 class CTamDocManager;
@@ -67,6 +71,20 @@ public:
     bool WriteSettingIntByIndex(const wxString& section, int index, int value);
     bool WriteSettingBool(const wxString& section, const wxString& key, bool value);
     bool WriteSettingString(const wxString& section, const wxString& key, const wxString& value);
+
+    // Menus (TamAppMenus.cpp). What the menus are adapted to: the open collection, the
+    // settings, the view templates, the plug-ins and the language files.
+    CMenuContext MakeMenuContext() const;
+    // The number of containers of the open collection, the root container included.
+    size_t GetContainerCount() const;
+    // Rebuilds the main menu of the frame (by default the main frame) for the open collection,
+    // in the interface language.
+    void ReloadMainMenu(CTamMainFrame* frame = nullptr);
+    // The first pop-up of a menu resource, adapted and translated like the main menu; null for
+    // a resource the program does not have. The caller owns it.
+    wxMenu* LoadTranslatedMenu(unsigned resourceId) const;
+    // The collection list's context menu for the selected node kind; null on failure.
+    wxMenu* CreateListContextMenu() const;
 
 protected:
     // The host that shows headless code's messages; tests give one of their own.

@@ -388,7 +388,8 @@ wxString CCollectible::GetCenturyText() const
 {
     if (!IsYearSet())
         return wxString();
-    return GetCenturyName(GetYearValue() / 100 + 1);
+    // counted backwards before year 1, as the statistics rows count them
+    return GetCenturyName(GetCenturyOfYear(GetYearValue()));
 }
 
 wxString CCollectible::GetReferenceText(ReferenceField field) const

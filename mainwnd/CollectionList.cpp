@@ -4,6 +4,7 @@
 #include "app/UpdateHint.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
@@ -619,7 +620,7 @@ void CCollectionList::ShowHeaderMenu(const wxPoint& screenPoint)
     if (id == 0)
         return;
     // the column commands travel to the main window like menu commands
-    wxCommandEvent command(wxEVT_MENU, static_cast<int>(id));
+    wxCommandEvent command(wxEVT_MENU, cmd::WxIdOf(static_cast<int>(id)));
     command.SetEventObject(this);
     ProcessWindowEvent(command);
 }

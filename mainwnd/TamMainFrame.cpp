@@ -9,7 +9,9 @@
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/ToolbarLayout.h"
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/display.h>
@@ -51,33 +53,6 @@ wxString ToolTipOf(int command)
     return lf == wxNOT_FOUND ? whole : whole.Mid(lf + 1);
 }
 
-// The reference kind whose button group the toolbar shows for a node kind.
-enum class ToolbarReference
-{
-    None,
-    Currency,
-    Contact,
-    Country,
-    Quality,
-};
-
-ToolbarReference ReferenceOfNodeKind(int kind)
-{
-    // Search results (20) follow the selected object, which comes with the list; until then
-    // they show the collectible group like every collectible list.
-    switch (kind) {
-    case 1:
-    case 9: return ToolbarReference::Currency;
-    case 14:
-    case 28: return ToolbarReference::Contact;
-    case 2:
-    case 5: return ToolbarReference::Country;
-    case 3:
-    case 7: return ToolbarReference::Quality;
-    default: return kind >= 31 && kind <= 36 ? ToolbarReference::Country : ToolbarReference::None;
-    }
-}
-
 } // namespace
 
 CTamMainFrame::CTamMainFrame() = default;
@@ -101,11 +76,13 @@ bool CTamMainFrame::Create(wxDocManager* manager)
     UpdateToolbarLayout(0, true);
 
     CreateStatusPanes();
+    m_launcher.SetCommand(DesktopCalculators());
     CreateDockingBars();
     CreateClient();
     LoadBarState();
     m_dock.Update();
     CreateMenus();
+    BindFrameCommands();
 
     // Bound after the document frame's own handler, so this one runs first.
     Bind(wxEVT_CLOSE_WINDOW, &CTamMainFrame::OnClose, this);
@@ -161,44 +138,9 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
     const size_t before = m_toolBar->GetToolsCount();
     m_toolBar->LoadImages(m_toolbarTable);
 
-    // One collectible group stays: coin, banknote, disc, movie, or the general one. Higher
-    // groups go first so that the lower positions stay valid.
-    static const int groupFirst[] = {9, 13, 17, 21, 25};
-    int keep = 4;
-    switch (CTamApp::Get() ? CTamApp::Get()->GetCollectionKind() : 0) {
-    case 0: keep = 0; break;
-    case 1: keep = 1; break;
-    case 5: keep = 2; break;
-    case 6: keep = 3; break;
-    default: break;
-    }
-    for (int g = 4; g >= 0; --g)
-        if (g != keep)
-            m_toolBar->DeleteButtons(groupFirst[g], 4);
-
-    // The kept group is at 9-12, then a separator and the reference groups at 14-17
-    // (currency), 18-21 (contact), 22-25 (country) and 26-29 (quality).
-    switch (ReferenceOfNodeKind(nodeKind)) {
-    case ToolbarReference::None: m_toolBar->DeleteButtons(14, 17); break;
-    case ToolbarReference::Currency:
-        m_toolBar->DeleteButtons(10, 3);
-        m_toolBar->DeleteButtons(15, 12);
-        break;
-    case ToolbarReference::Contact:
-        m_toolBar->DeleteButtons(10, 3);
-        m_toolBar->DeleteButtons(19, 8);
-        m_toolBar->DeleteButtons(11, 4);
-        break;
-    case ToolbarReference::Country:
-        m_toolBar->DeleteButtons(10, 3);
-        m_toolBar->DeleteButtons(23, 4);
-        m_toolBar->DeleteButtons(11, 8);
-        break;
-    case ToolbarReference::Quality:
-        m_toolBar->DeleteButtons(10, 3);
-        m_toolBar->DeleteButtons(11, 12);
-        break;
-    }
+    CTamApp* app = CTamApp::Get();
+    for (const CToolbarCut& cut : ToolbarLayoutCuts(app ? app->GetCollectionKind() : 0, nodeKind, SelectedItemKind()))
+        m_toolBar->DeleteButtons(cut.first, cut.count);
     m_toolBar->Realize();
 
     if (initial) {
@@ -213,15 +155,8 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
 
 void CTamMainFrame::CreateStatusPanes()
 {
-    wxStatusBar* bar = CreateStatusBar(5);
     // Every pane but the message pane is as wide as its text.
-    const wxString texts[] = {wxString(), CLangString(32808).GetText(), CLangString(59137).GetText(),
-                              CLangString(59138).GetText(), CLangString(59139).GetText()};
-    int widths[5] = {-1, 0, 0, 0, 0};
-    for (int i = 1; i < 5; ++i)
-        widths[i] = bar->GetTextExtent(texts[i]).x + 12;
-    bar->SetStatusWidths(5, widths);
-    bar->SetStatusText(texts[1], 1);
+    SetStatusBar(new CMainStatusBar(this));
 }
 
 void CTamMainFrame::CreateDockingBars()
@@ -271,53 +206,13 @@ void CTamMainFrame::CreateClient()
 
 void CTamMainFrame::CreateMenus()
 {
-    auto* file = new wxMenu;
-    file->Append(cmd::kNew, wxS("&New...\tCtrl+N"), StatusTextOf(cmd::kNew));
-    file->Append(cmd::kOpen, wxS("&Open...\tCtrl+O"), StatusTextOf(cmd::kOpen));
-    file->AppendSeparator();
-    file->Append(cmd::kSave, wxS("&Save\tCtrl+S"), StatusTextOf(cmd::kSave));
-    file->Append(cmd::kSaveAs, wxS("Save &As..."), StatusTextOf(cmd::kSaveAs));
-    file->AppendSeparator();
-    auto* recent = new wxMenu;
-    file->AppendSubMenu(recent, wxS("Recent &Files"));
-    file->AppendSeparator();
-    file->Append(cmd::kExit, wxS("E&xit"), StatusTextOf(cmd::kExit));
-
-    auto* help = new wxMenu;
-    help->Append(cmd::kAbout, wxS("&About Vandrel..."), StatusTextOf(cmd::kAbout));
-
-    auto* bar = new wxMenuBar;
-    bar->Append(file, wxS("&File"));
-    bar->Append(help, wxS("&Help"));
-    SetMenuBar(bar);
-
-    if (wxDocManager* manager = GetDocumentManager()) {
-        manager->FileHistoryUseMenu(recent);
-        manager->FileHistoryAddFilesToMenu(recent);
-    }
-
-    // Commands whose windows are not part of the program yet stay disabled.
-    std::vector<int> later = {cmd::kAbout};
-    for (const CToolBarButton& b : m_toolbarTable)
-        if (b.command != 0 && b.command != cmd::kNew && b.command != cmd::kOpen && b.command != cmd::kSave)
-            later.push_back(b.command);
-    for (int command : later)
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, command);
+    // The application builds the main menu for the open collection; until the document is there
+    // it is the menu of a new coin collection.
+    if (CTamApp* app = CTamApp::Get())
+        app->ReloadMainMenu(this);
 }
 
 wxWindow* CTamMainFrame::GetTreeBar() const { return m_treeBar; }
-
-void CTamMainFrame::DispatchDocumentHint(int hint)
-{
-    CTamDoc* doc = CTamApp::Get() ? CTamApp::Get()->GetDocument() : nullptr;
-    if (!doc || IsBeingDeleted())
-        return;
-    const NodeKind kind = doc->GetNodeKind();
-    if (m_treeBar)
-        m_treeBar->OnDocumentHint(hint, kind, doc->GetCollectionTitle());
-    if (hint == kHintNodeChanged)
-        UpdateToolbarLayout(kind, false);
-}
 
 CTamView* CTamMainFrame::GetMainView() const
 {

@@ -3,18 +3,23 @@
 // collectible browser bar on the right (docking bars whose layout is kept in the settings),
 // and between them the information bar, the two-row splitter (filter row above the main view)
 // and the summary bar. Its placement is restored at creation and saved when it closes.
+#include "app/doc/MenuModel.h"
 #include "controls/ImageToolBar.h"
+#include "mainwnd/ProgramLauncher.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 
+#include <cstdint>
 #include <vector>
 
+class wxGauge;
 class wxPanel;
 
 namespace vr {
 
 class CCollectionTreeBar;
+class CMainStatusBar;
 class CThinSplitterWnd;
 class CTamView;
 
@@ -56,9 +61,6 @@ public:
     // the first layout shows Save, Save view, Edit, Comments, Delete and Export disabled.
     void UpdateToolbarLayout(int nodeKind, bool initial);
 
-    // The frame's part of a document update hint: the tree bar first, then the toolbar.
-    void DispatchDocumentHint(int hint);
-
     // The stored window rectangle ("Settings": PosX, PosY, Width, Height; by default the middle
     // 80 % of the primary screen), made to lie on the screens there are now.
     static wxRect ReadPlacement();
@@ -72,6 +74,47 @@ public:
     void SaveBarState();
     bool LoadBarState();
 
+    // Menus and commands (FrameCommands.cpp). The menu bar and the accelerators of a menu; the
+    // bar it replaces goes once the event being handled is over.
+    void InstallMainMenu(const CMenuNode& menu, const std::vector<CAcceleratorKey>& keys);
+    // Whether the command's update handlers leave it enabled; a command whose update event no
+    // handler answers is disabled (in menus, on the toolbar and for its keys alike) and does not
+    // run: bind commands with BindCommand (mainwnd/CommandRouting.h).
+    bool IsCommandEnabled(int command);
+    // The status prompt of a command (the program's id or wx's).
+    wxString GetMessageString(int command) const;
+    // A text for the message pane (hover texts of the bars): line feeds become "; Hot-key ".
+    void SetStatusText(const wxString& text, int number = 0) override;
+    CMainStatusBar* GetMainStatusBar() const;
+    CProgramLauncher& GetLauncher() { return m_launcher; }
+    bool IsInPrintPreview() const { return m_inPrintPreview; }
+
+    // Document hints (FrameHints.cpp): the frame's share of every change of the document.
+    void DispatchDocumentHint(int hint);
+    void UpdateInfoBar(int nodeKind);
+    void RepaintMainBar();
+    void ShowFilterRow();
+    // Everything that shows interface texts, after the interface language changed.
+    void ApplyInterfaceLanguage();
+
+    // Progress over the message pane (FrameProgress.cpp); the document's progress calls drive
+    // it. It does not nest: a second begin while one runs does nothing.
+    void BeginProgress(uint32_t count);
+    void StepProgress(unsigned milliseconds);
+    void OffsetProgress(int delta, unsigned milliseconds);
+    void SetProgressPos(uint32_t pos);
+    void EndProgress();
+    void RepositionProgress();
+    wxGauge* GetProgressControl() const { return m_progress; }
+    static constexpr int kProgressControlId = 1333;
+
+    // A disabled command does not run, whichever way it came (a key, a menu item not updated
+    // since the command's state changed).
+    bool ProcessEvent(wxEvent& event) override;
+
+protected:
+    bool TryAfter(wxEvent& event) override;
+
 private:
     void CreateMenus();
     void CreateStatusPanes();
@@ -82,6 +125,15 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
 
+    void BindFrameCommands();
+    void BindHelpCommands();
+    void ToggleDockPane(wxWindow* bar);
+    void ToggleClientBar(wxWindow* bar, const wxChar* settingKey);
+    void PaintProgress(bool now);
+    int SelectedItemKind() const;
+
+    // Ended with the frame, after everything else (it stops the calculator it started).
+    CProgramLauncher m_launcher;
     wxAuiManager m_dock;
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
@@ -93,6 +145,16 @@ private:
     CThinSplitterWnd* m_splitter = nullptr;
     wxPanel* m_viewRow = nullptr;
     bool m_progressActive = false;
+    wxGauge* m_progress = nullptr;
+    uint32_t m_progressRange = 0;
+    uint32_t m_progressPos = 0;
+    long long m_progressPaintedAt = 0;
+    bool m_inPrintPreview = false;
+    int m_infoKind = -1;
+    size_t m_infoCount = 0;
 };
+
+// Opens a topic of the program's help.
+void ShowHelpTopic(const wxString& topic);
 
 } // namespace vr

@@ -28,8 +28,6 @@ const wxChar* const kFilterSection = wxS("ViewFilter");
 const wxChar* const kSettings = wxS("Settings");
 constexpr int kOpenLink = 32894;
 constexpr int kLastBuiltInKind = 42;
-constexpr int kHintSelectionMoved = 224;
-constexpr int kHintImageBar = 228;
 
 // Whether a kind's image-bar flag is read from the settings, and its default.
 bool ReadsImageBarFlag(int kind, int& def)
@@ -59,11 +57,11 @@ CTamView::CTamView()
     Bind(wxEVT_MENU, &CTamView::OnCollectionEdit, this, cmd::kEdit);
     Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateCollectionEdit, this, cmd::kEdit);
     for (auto [first, last] : {std::pair{32835, 32888}, std::pair{32980, 32982}, std::pair{32100, 32600}}) {
-        Bind(wxEVT_MENU, &CTamView::OnShowHideColumn, this, first, last);
-        Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateShowHideColumn, this, first, last);
+        Bind(wxEVT_MENU, &CTamView::OnShowHideColumn, this, cmd::WxIdOf(first), cmd::WxIdOf(last));
+        Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateShowHideColumn, this, cmd::WxIdOf(first), cmd::WxIdOf(last));
     }
-    Bind(wxEVT_MENU, &CTamView::OnOpenLink, this, kOpenLink);
-    Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateOpenLink, this, kOpenLink);
+    Bind(wxEVT_MENU, &CTamView::OnOpenLink, this, cmd::WxIdOf(kOpenLink));
+    Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateOpenLink, this, cmd::WxIdOf(kOpenLink));
 }
 
 CTamView::~CTamView()
@@ -175,7 +173,7 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
         m_rememberedRows.fill(0);
         m_chosenField = 0;
     }
-    if (m_split && (hint == kHintNewOrOpened || hint == kHintNodeChanged || hint == kHintImageBar)) {
+    if (m_split && (hint == kHintNewOrOpened || hint == kHintNodeChanged || hint == kHintImageBarToggled)) {
         LayoutPanes();
         m_split->ShowPanes(IsListShown(), IsLowerPaneShown());
         m_split->ApplyPaneVisibility();
@@ -262,7 +260,7 @@ void CTamView::HideImageBar()
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_imageBar[kind] = 0;
-    CUpdateHint hint(kHintImageBar);
+    CUpdateHint hint(kHintImageBarToggled);
     OnUpdate(this, &hint);
 }
 
@@ -323,7 +321,7 @@ void CTamView::OnShowHideColumn(wxCommandEvent& event)
 {
     if (!m_list)
         return;
-    const int i = m_list->GetLayout().FindColumn(static_cast<unsigned>(event.GetId()));
+    const int i = m_list->GetLayout().FindColumn(static_cast<unsigned>(cmd::ProgramIdOf(event.GetId())));
     if (i < 0)
         return;
     m_list->ShowColumn(i, !m_list->GetLayout().GetColumns()[static_cast<size_t>(i)].visible);
@@ -331,7 +329,7 @@ void CTamView::OnShowHideColumn(wxCommandEvent& event)
 
 void CTamView::OnUpdateShowHideColumn(wxUpdateUIEvent& event)
 {
-    const int i = m_list ? m_list->GetLayout().FindColumn(static_cast<unsigned>(event.GetId())) : -1;
+    const int i = m_list ? m_list->GetLayout().FindColumn(static_cast<unsigned>(cmd::ProgramIdOf(event.GetId()))) : -1;
     event.Enable(i >= 0);
     if (i >= 0 && event.IsCheckable())
         event.Check(m_list->GetLayout().GetColumns()[static_cast<size_t>(i)].visible);

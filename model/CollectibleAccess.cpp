@@ -1,6 +1,8 @@
 #include "model/CollectibleAccess.h"
 
 #include "model/CatalogItem.h"
+#include "model/ItemDate.h"
+#include "model/ReferenceEntries.h"
 
 namespace vr {
 
@@ -12,6 +14,18 @@ ICollectibleAccess* AsCollectible(CCatalogItem* item)
 const ICollectibleAccess* AsCollectible(const CCatalogItem* item)
 {
     return dynamic_cast<const ICollectibleAccess*>(item);
+}
+
+const CItemDate& ICollectibleAccess::GetIncomeDate() const
+{
+    static const CItemDate none(0, 0, 0);
+    return none;
+}
+
+int ICollectibleAccess::GetContinent() const
+{
+    const auto* texts = dynamic_cast<const IReferenceTexts*>(this);
+    return texts ? GetContinentOfCountry(texts->GetReferenceText(ReferenceField::Country).Lower()) : 8;
 }
 
 const IReferenceTexts* AsReferenceTexts(const CCatalogItem* item)

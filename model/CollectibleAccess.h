@@ -4,6 +4,7 @@
 // every collectible class implements beside its CCatalogItem root. The names of the reference
 // entries it carries (quality grade, country, currency, donator) come through IReferenceTexts,
 // which collectibles implement as well.
+#include "model/CurrentNodeKind.h"
 #include "model/ReferenceTexts.h"
 
 #include <wx/string.h>
@@ -16,6 +17,7 @@ namespace vr {
 class CCatalogItem;
 class CExportOptions;
 class CFieldDefs;
+class CItemDate;
 class CTextSink;
 class CWebId;
 
@@ -38,6 +40,18 @@ public:
     // The coin type of coins (1 commemorative, 2 non-circulating legal tender); 0 otherwise.
     virtual int GetCoinType() const { return 0; }
     virtual const CWebId& GetWebId() const = 0;
+
+    // --- what the statistics groupings read
+
+    // The item's value for a grouping node of the tree; empty for other node kinds.
+    virtual wxString GetGroupingText(NodeKind nodeKind) const { return wxString(); }
+    // The day the item came into the collection; an empty date here.
+    virtual const CItemDate& GetIncomeDate() const;
+    // The continent of the country: 0 Africa ... 6 Antarctica, 8 when it has none. Here: the
+    // country's reference text looked up in the continents database.
+    virtual int GetContinent() const;
+    // The weight of coins; 0 otherwise.
+    virtual float GetWeight() const { return 0.0f; }
 
     // Applies an item document (a "Collection" element holding an "ITEM" element) onto this
     // item: what the document carries replaces what the item holds, what it leaves out stays.

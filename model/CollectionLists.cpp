@@ -4,6 +4,8 @@
 #include "base/SettingsStore.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
+#include "model/ItemDate.h"
+#include "model/NodeRows.h"
 #include "model/ReferenceEntries.h"
 
 #include <wx/utils.h>
@@ -405,9 +407,33 @@ CItemList* CCollectionLists::BuildNodeItems(int nodeKind)
     return rows;
 }
 
+void CCollectionLists::FindIncomeYearRange(CCatalogItem*& oldest, CCatalogItem*& newest) const
+{
+    const auto incomeYear = [](const CCatalogItem* item) {
+        const ICollectibleAccess* c = AsCollectible(item);
+        return c ? c->GetIncomeDate().GetYear() : 0;
+    };
+    for (CCatalogItem* item : *GetStatisticsItems()) {
+        if (!AsCollectible(item))
+            continue;
+        const int32_t year = incomeYear(item);
+        if (!oldest || year < incomeYear(oldest))
+            oldest = item;
+        if (!newest || year > incomeYear(newest))
+            newest = item;
+    }
+}
+
 CItemList* CCollectionLists::BuildStatisticsNodeItems(int nodeKind)
 {
-    return nullptr;
+    CNodeRowSources sources;
+    sources.statistics = GetStatisticsItems();
+    sources.collectionKind = GetCollectionKind();
+    sources.countries = &m_countries;
+    sources.currencies = &m_currencies;
+    sources.qualities = &m_qualities;
+    sources.makeRowList = [this] { return MakeRowList(); };
+    return BuildStatisticsRows(sources, nodeKind);
 }
 
 // --- what the collection tree asks

@@ -153,6 +153,9 @@ public:
     // rows. Lists of existing objects only refer to them and lose an object before it is
     // destroyed.
     CItemList* BuildNodeItems(int nodeKind);
+    // The collectibles in statistics with the smallest and the largest income year (the first
+    // of equals); both stay as passed when there is none.
+    void FindIncomeYearRange(CCatalogItem*& oldest, CCatalogItem*& newest) const;
 
     // --- what the collection tree asks
 

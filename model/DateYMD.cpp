@@ -68,4 +68,12 @@ wxString GetCenturyName(int century)
     return wxString::Format(wxS("%lld B.C."), magnitude);
 }
 
+int GetCenturyOfYear(int32_t year)
+{
+    if (year > 0)
+        return year / 100 + 1;
+    // year 0 is the year before 1, so it belongs to the first century before it
+    return -static_cast<int>(-static_cast<int64_t>(year) / 100 + 1);
+}
+
 } // namespace vr

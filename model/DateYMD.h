@@ -36,5 +36,8 @@ public:
 // "I" to "XXIX" for 1 to 29, the same with " B.C." for -1 to -29; any other number as "%d",
 // with " B.C." (of its magnitude) for 0 and below -29.
 wxString GetCenturyName(int century);
+// The century of a year: 0-99 the first (1), 1999 the 20th, 2000 the 21st; years before 1
+// count backwards from -1 ("I B.C." for -50, "II B.C." for -150), so no year is in century 0.
+int GetCenturyOfYear(int32_t year);
 
 } // namespace vr

@@ -17,6 +17,9 @@ public:
     virtual bool EditItem(CCatalogItem& item, const wxString& caption, bool isNew,
                           CItemList* navigation, bool imagesPage, bool addImage,
                           bool commentsPage) = 0;
+    // Runs the sheet for a statistics row with one page that lists the collectibles the row
+    // counted, titled with `caption`; nothing to confirm.
+    virtual void ShowCollectibles(CCatalogItem& row, const wxString& caption, CItemList& collectibles) {}
 };
 
 // The installed editor, or null.

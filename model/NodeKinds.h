@@ -27,6 +27,25 @@ constexpr NodeKind kNodeContacts = 28;
 constexpr NodeKind kNodeCommemorative = 29;
 constexpr NodeKind kNodeByContinent = 30;
 constexpr NodeKind kNodeByField = 37;
+// The groupings of the statistics.
+constexpr NodeKind kNodeByQuality = 7;
+constexpr NodeKind kNodeByFaceValue = 8;
+constexpr NodeKind kNodeByCurrencyName = 9;
+constexpr NodeKind kNodeByStorage = 11;
+constexpr NodeKind kNodeByDonator = 14;
+constexpr NodeKind kNodeByAuthor = 15;
+constexpr NodeKind kNodeByIllustrator = 16;
+constexpr NodeKind kNodeByLanguage = 17;
+constexpr NodeKind kNodeByPrinter = 18;
+constexpr NodeKind kNodeByPublisher = 19;
+constexpr NodeKind kNodeByMaterial = 25;
+constexpr NodeKind kNodeByMint = 26;
+constexpr NodeKind kNodeByRegion = 27;
+constexpr NodeKind kNodeNewCountries = 38;  // new countries per income year
+constexpr NodeKind kNodeNewCurrencies = 39; // new currencies per income year
+constexpr NodeKind kNodeByPrice = 40;
+constexpr NodeKind kNodeSpendPerYear = 41;
+constexpr NodeKind kNodeByCatalogValue = 42;
 constexpr NodeKind kNodeFirstContainer = 43;   // user container 1
 constexpr NodeKind kNodeLastContainer = 92;    // user container 50
 // None, in navigation; as a parent, the top level of the tree.

@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests share: the application object they run under, a message host that
 // records instead of showing, and a pump for the event loop.
+#include "app/AppHost.h"
 #include "app/TamApp.h"
 #include "base/AppContext.h"
 
@@ -9,8 +10,9 @@
 
 namespace vrtest {
 
-// Records the messages headless code and documents would show; answers like the silent host.
-class RecordingHost : public vr::IAppHost
+// Records the messages headless code and documents would show and answers like the silent host;
+// progress goes to the main frame as in the program.
+class RecordingHost : public vr::CAppHost
 {
 public:
     int ShowMessage(const wxString& text, long style) override;

@@ -6,6 +6,7 @@
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
@@ -262,17 +263,17 @@ TEST_F(MainViewTest, ColumnCommandsReachTheViewThroughTheFrame)
     const int quality = list->GetLayout().FindColumn(32841);
     ASSERT_GE(quality, 0);
     EXPECT_FALSE(list->GetLayout().GetColumns()[static_cast<size_t>(quality)].visible);
-    wxCommandEvent command(wxEVT_MENU, 32841);
+    wxCommandEvent command(wxEVT_MENU, cmd::WxIdOf(32841));
     command.SetEventObject(frame);
     frame->ProcessWindowEvent(command);
     EXPECT_TRUE(list->GetLayout().GetColumns()[static_cast<size_t>(quality)].visible);
     EXPECT_GT(list->GetColumnWidth(quality), 0);
 
-    wxUpdateUIEvent update(32841);
+    wxUpdateUIEvent update(cmd::WxIdOf(32841));
     update.SetEventObject(frame);
     frame->ProcessWindowEvent(update);
     EXPECT_TRUE(update.GetEnabled());
-    wxUpdateUIEvent missing(32905); // "Name" is not in the coin set
+    wxUpdateUIEvent missing(cmd::WxIdOf(32905)); // "Name" is not in the coin set
     frame->ProcessWindowEvent(missing);
     EXPECT_FALSE(missing.GetEnabled());
 }
@@ -291,7 +292,7 @@ TEST_F(MainViewTest, EnterEditsTheSelectedItemWithTheShownRows)
     // a confirmed edit tells the views that the item changed
     EXPECT_EQ(recorder.hints, std::vector<int>{kHintItemChanged});
 
-    wxUpdateUIEvent update(32800);
+    wxUpdateUIEvent update(cmd::kEdit);
     frame->ProcessWindowEvent(update);
     EXPECT_TRUE(update.GetEnabled());
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace vr;
 using namespace vrtest;
@@ -374,4 +376,43 @@ TEST_F(CollectionBaseTest, DeletedObjectsLeaveEveryListThatRefersToThem)
     collection.reset();
     late.reset();
     rows.reset();
+}
+
+// Every list column against each kind's row of columns that do not apply, written out in full.
+TEST_F(CollectionBaseTest, EveryColumnOfEveryKind)
+{
+    const std::vector<unsigned> printed = {32838, 32840, 32852, 32871, 32872, 32882, 32883, 32885, 32886};
+    const struct
+    {
+        CollectionKind kind;
+        std::vector<unsigned> notApplying;
+    } cases[] = {
+        {kKindCoin, {32848, 32858, 32859, 32860, 32861, 32883, 32884, 32885, 32886}},
+        {kKindBanknote, {32848, 32858, 32859, 32860, 32861, 32882, 32883, 32884}},
+        {kKindPoster, printed},
+        {kKindStamp, {32852, 32871, 32872, 32882, 32885, 32886}},
+        {kKindBook, printed},
+        {kKindDisc, printed},
+        {kKindMovie, {32838, 32840, 32848, 32852, 32858, 32860, 32861, 32863, 32871, 32872, 32873, 32882, 32883,
+                      32884, 32885, 32886}},
+        {kKindMedal, printed},
+        {kKindCustom, {32838, 32839, 32840, 32848, 32851, 32852, 32858, 32859, 32860, 32861, 32863, 32871, 32872,
+                       32873, 32882, 32883, 32884, 32885, 32886}},
+    };
+    std::vector<unsigned> columns = {32100, 32101, 32600, 32905, 32980, 32981, 32982};
+    for (unsigned id = 32835; id <= 32888; ++id)
+        columns.push_back(id);
+    for (const auto& c : cases) {
+        SetCurrentCollectionKind(c.kind);
+        for (unsigned id : columns) {
+            const bool listed = std::find(c.notApplying.begin(), c.notApplying.end(), id) != c.notApplying.end();
+            EXPECT_EQ(CCollectionBase::IsColumnApplicable(id), !listed) << int(c.kind) << " " << id;
+        }
+    }
+    // a kind value outside the kinds has no columns at all
+    for (CollectionKind kind : {CollectionKind(9), CollectionKind(200)}) {
+        SetCurrentCollectionKind(kind);
+        for (unsigned id : columns)
+            EXPECT_FALSE(CCollectionBase::IsColumnApplicable(id)) << int(kind) << " " << id;
+    }
 }

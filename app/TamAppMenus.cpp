@@ -1,0 +1,79 @@
+#include "app/TamApp.h"
+
+#include "app/TamDoc.h"
+#include "app/doc/CommandPrompt.h"
+#include "app/doc/MenuModel.h"
+#include "base/LangString.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/MenuBuilder.h"
+#include "mainwnd/TamMainFrame.h"
+#include "model/HtmlTemplate.h"
+
+#include <wx/menu.h>
+
+namespace vr {
+
+namespace {
+
+// The menu's prompts: the same as the frame's status prompts.
+PromptFunction MenuPrompts(const CTamMainFrame* frame)
+{
+    return [frame](int wxId) { return frame ? frame->GetMessageString(wxId) : wxString(); };
+}
+
+} // namespace
+
+size_t CTamApp::GetContainerCount() const
+{
+    // The collection keeps only its root container until containers are part of it.
+    return 1;
+}
+
+CMenuContext CTamApp::MakeMenuContext() const
+{
+    CMenuContext context;
+    context.collectionKind = GetCollectionKind();
+    // A custom collection has the fields its definitions give it (none before it has any).
+    context.SetFieldsOfKind(context.collectionKind);
+    context.containerCount = GetContainerCount();
+    context.useContainers = GetSettingInt(wxS("Settings"), wxS("UseContainers"), 1) != 0;
+    context.remoteDatabase = IsRemoteDatabaseEnabled();
+    const CViewTemplateList& templates = CViewTemplateList::Program();
+    for (size_t i = 0; i < templates.GetCount(); ++i)
+        context.viewTemplates.push_back(templates.GetAt(i).title);
+    // The plug-in list is empty until plug-ins are loaded; the custom kind's noun comes with
+    // the collection's item nouns.
+    context.languages = GetLanguageMenuItems();
+    return context;
+}
+
+void CTamApp::ReloadMainMenu(CTamMainFrame* frame)
+{
+    if (!frame)
+        frame = m_mainFrame;
+    if (!frame)
+        return;
+    const CMenuContext context = MakeMenuContext();
+    const std::optional<CMenuNode> menu = vr::LoadTranslatedMenu(menu::kMainMenu, context);
+    if (menu)
+        frame->InstallMainMenu(*menu, GetAcceleratorTable(context.collectionKind));
+}
+
+wxMenu* CTamApp::LoadTranslatedMenu(unsigned resourceId) const
+{
+    const std::optional<CMenuNode> menu = vr::LoadTranslatedMenu(resourceId, MakeMenuContext());
+    if (!menu || menu->children.empty() || !menu->children.front().popup)
+        return nullptr;
+    return BuildWxMenu(menu->children.front(), MenuPrompts(m_mainFrame));
+}
+
+wxMenu* CTamApp::CreateListContextMenu() const
+{
+    // The current container holds no collectibles until collectibles are part of it.
+    const std::optional<CMenuNode> menu = vr::CreateListContextMenu(GetNodeKind(), false, MakeMenuContext());
+    if (!menu || menu->children.empty() || !menu->children.front().popup)
+        return nullptr;
+    return BuildWxMenu(menu->children.front(), MenuPrompts(m_mainFrame));
+}
+
+} // namespace vr

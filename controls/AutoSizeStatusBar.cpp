@@ -1,0 +1,98 @@
+#include "controls/AutoSizeStatusBar.h"
+
+namespace vr {
+
+CAutoSizeStatusBar::CAutoSizeStatusBar(wxWindow* parent, wxWindowID id, long style)
+    : wxStatusBar(parent, id, style)
+{
+    Bind(wxEVT_SIZE, &CAutoSizeStatusBar::OnSize, this);
+}
+
+void CAutoSizeStatusBar::DoUpdateStatusText(int number)
+{
+    wxStatusBar::DoUpdateStatusText(number);
+    RecalcPaneWidths();
+}
+
+int CAutoSizeStatusBar::MeasurePaneText(const wxString& text) const
+{
+    int width = 0;
+    if (!text.empty()) {
+        // Tabs measure as blanks; line feeds do not show in a pane.
+        wxString shown = text;
+        shown.Replace(wxS("\t"), wxS(" "));
+        shown.Replace(wxS("\n"), wxS(" "));
+        width = GetTextExtent(shown).x;
+    }
+    return width + 2 * GetBorderX() + 6;
+}
+
+void CAutoSizeStatusBar::SetPaneMeasureText(int number, const wxString& text)
+{
+    if (number < 0)
+        return;
+    if (static_cast<size_t>(number) >= m_measureTexts.size())
+        m_measureTexts.resize(static_cast<size_t>(number) + 1);
+    m_measureTexts[static_cast<size_t>(number)] = text;
+    RecalcPaneWidths();
+}
+
+void CAutoSizeStatusBar::ClearPaneMeasureText(int number) { SetPaneMeasureText(number, wxString()); }
+
+void CAutoSizeStatusBar::RecalcPaneWidths()
+{
+    if (m_laying)
+        return;
+    const int count = GetFieldsCount();
+    if (count <= 0)
+        return;
+    const int stretch = GetStretchPane();
+    std::vector<int> widths(static_cast<size_t>(count), 0);
+    for (int i = 0; i < count; ++i) {
+        if (i == stretch) {
+            widths[static_cast<size_t>(i)] = -1;
+            continue;
+        }
+        wxString text = static_cast<size_t>(i) < m_measureTexts.size() ? m_measureTexts[static_cast<size_t>(i)]
+                                                                      : wxString();
+        if (text.empty())
+            text = GetStatusText(i);
+        widths[static_cast<size_t>(i)] = MeasurePaneText(text);
+    }
+    bool changed = false;
+    for (int i = 0; i < count && !changed; ++i)
+        changed = GetStatusWidth(i) != widths[static_cast<size_t>(i)];
+    if (changed) {
+        m_laying = true;
+        SetStatusWidths(count, widths.data());
+        m_laying = false;
+    }
+    PlaceStretchOverlay();
+}
+
+void CAutoSizeStatusBar::SetStretchOverlay(wxWindow* window)
+{
+    m_overlay = window;
+    PlaceStretchOverlay();
+}
+
+void CAutoSizeStatusBar::PlaceStretchOverlay()
+{
+    if (!m_overlay)
+        return;
+    wxRect rect;
+    if (GetFieldRect(GetStretchPane(), rect))
+        m_overlay->SetSize(rect);
+}
+
+void CAutoSizeStatusBar::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (event.GetSize().x > 0 && event.GetSize().y > 0) {
+        RecalcPaneWidths();
+        // The field rectangles follow the new size once the bar has taken it.
+        CallAfter([this] { PlaceStretchOverlay(); });
+    }
+}
+
+} // namespace vr

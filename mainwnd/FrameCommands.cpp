@@ -1,0 +1,226 @@
+// The main frame's menus and the routing of its commands: the menu bar and accelerators, the
+// rule that a command nobody handles is disabled, status prompts, and the View commands that
+// show and hide the bars and switch the interface language.
+#include "mainwnd/TamMainFrame.h"
+
+#include "app/TamApp.h"
+#include "app/doc/CommandPrompt.h"
+#include "base/LangString.h"
+#include "base/SettingsStore.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
+#include "mainwnd/MainStatusBar.h"
+#include "mainwnd/MenuBuilder.h"
+#include "model/HtmlTemplate.h"
+
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/weakref.h>
+
+namespace vr {
+
+namespace {
+
+const wxChar* const kSettings = wxS("Settings");
+// What View > Info Bar and View > Main Bar store for a shown bar: the window's visible style bit.
+constexpr int kShownBarSetting = 268435456;
+
+class CFramePromptSource : public CPromptSource
+{
+public:
+    wxString GetTemplateDescription(int index) const override
+    {
+        const CViewTemplateList& templates = CViewTemplateList::Program();
+        return index >= 0 && static_cast<size_t>(index) < templates.GetCount() ? templates.GetAt(index).description
+                                                                                : wxString();
+    }
+};
+
+void EnableAlways(wxUpdateUIEvent& event) { event.Enable(true); }
+
+} // namespace
+
+void CTamMainFrame::InstallMainMenu(const CMenuNode& menu, const std::vector<CAcceleratorKey>& keys)
+{
+    wxMenu* recent = nullptr;
+    wxMenuBar* bar =
+        BuildWxMenuBar(menu, [this](int id) { return GetMessageString(id); }, &recent);
+    wxDocManager* manager = GetDocumentManager();
+    wxMenuBar* old = GetMenuBar();
+    if (manager && old)
+        if (wxMenuItem* item = old->FindItem(cmd::kRecentFile); item && item->GetSubMenu())
+            manager->FileHistoryRemoveMenu(item->GetSubMenu());
+    SetMenuBar(bar);
+    if (manager && recent) {
+        manager->FileHistoryUseMenu(recent);
+        manager->FileHistoryAddFilesToMenu(recent);
+    }
+    SetAcceleratorTable(BuildAcceleratorTable(keys));
+    // The old bar may be the one whose command is running (a language item): it goes after.
+    if (old) {
+        wxWeakRef<wxMenuBar> ref(old);
+        CallAfter([ref] {
+            if (ref)
+                delete ref.get();
+        });
+    }
+}
+
+CMainStatusBar* CTamMainFrame::GetMainStatusBar() const { return dynamic_cast<CMainStatusBar*>(GetStatusBar()); }
+
+wxString CTamMainFrame::GetMessageString(int command) const
+{
+    return GetCommandPrompt(cmd::TextIdOf(command), CFramePromptSource());
+}
+
+void CTamMainFrame::SetStatusText(const wxString& text, int number)
+{
+    if (number != 0) {
+        wxDocParentFrame::SetStatusText(text, number);
+        return;
+    }
+    wxString shown = text;
+    shown.Replace(wxS("\n"), wxS("; Hot-key "));
+    if (wxStatusBar* bar = GetStatusBar(); bar && bar->GetStatusText(0) == shown)
+        return;
+    wxDocParentFrame::SetStatusText(shown, 0);
+}
+
+bool CTamMainFrame::IsCommandEnabled(int command)
+{
+    wxUpdateUIEvent probe(command);
+    probe.SetEventObject(this);
+    ProcessWindowEvent(probe);
+    return !probe.GetSetEnabled() || probe.GetEnabled();
+}
+
+bool CTamMainFrame::ProcessEvent(wxEvent& event)
+{
+    // A disabled command does not run, whichever way it came (a key, a stale menu item).
+    if (event.GetEventType() == wxEVT_MENU && event.GetId() > 0 && !IsCommandEnabled(event.GetId()))
+        return false;
+    return wxDocParentFrame::ProcessEvent(event);
+}
+
+bool CTamMainFrame::TryAfter(wxEvent& event)
+{
+    if (wxDocParentFrame::TryAfter(event))
+        return true;
+    // Nobody answered for a command of a menu or of the toolbar (or for the probe above): the
+    // command has no handler and is disabled. Windows asking for themselves are left alone.
+    if (event.GetEventType() != wxEVT_UPDATE_UI || event.GetId() <= 0)
+        return false;
+    wxObject* source = event.GetEventObject();
+    const auto* toolBar = dynamic_cast<const wxToolBarBase*>(source);
+    const bool command = dynamic_cast<const wxMenu*>(source) || source == this ||
+                         (toolBar && toolBar->GetId() != event.GetId());
+    if (!command)
+        return false;
+    static_cast<wxUpdateUIEvent&>(event).Enable(false);
+    return true;
+}
+
+int CTamMainFrame::SelectedItemKind() const
+{
+    // No object is selected until the collection list is part of the window.
+    return 0;
+}
+
+void CTamMainFrame::ToggleDockPane(wxWindow* bar)
+{
+    if (!bar)
+        return;
+    wxAuiPaneInfo& pane = m_dock.GetPane(bar);
+    if (!pane.IsOk())
+        return;
+    pane.Show(!pane.IsShown());
+    m_dock.Update();
+}
+
+void CTamMainFrame::ToggleClientBar(wxWindow* bar, const wxChar* settingKey)
+{
+    if (!bar)
+        return;
+    bar->Show(!bar->IsShown());
+    if (m_client)
+        m_client->Layout();
+    WriteSettingInt(kSettings, settingKey, bar->IsShown() ? kShownBarSetting : 0);
+}
+
+void CTamMainFrame::BindFrameCommands()
+{
+    // The framework's commands without update handlers of their own.
+    Bind(wxEVT_UPDATE_UI, EnableAlways, wxID_EXIT);
+    Bind(wxEVT_UPDATE_UI, EnableAlways, wxID_FILE1, wxID_FILE9);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        wxDocManager* manager = GetDocumentManager();
+        event.Enable(manager && manager->GetHistoryFilesCount() > 0);
+    }, cmd::kRecentFile);
+
+    // The status prompt of the highlighted menu item, asked for when it shows.
+    Bind(wxEVT_MENU_HIGHLIGHT, [this](wxMenuEvent& event) {
+        if (event.GetMenuId() <= 0) {
+            event.Skip();
+            return;
+        }
+        DoGiveHelp(GetMessageString(event.GetMenuId()), true);
+    });
+
+    // View: the bars.
+    auto bind = [this](int id, auto command, auto update) { BindCommand(*this, id, command, update); };
+    bind(cmd::kViewToolbar, [this](wxCommandEvent&) {
+        if (wxToolBar* bar = GetToolBar()) {
+            bar->Show(!bar->IsShown());
+            SendSizeEvent();
+        }
+    }, [this](wxUpdateUIEvent& event) {
+        event.Enable(GetToolBar() != nullptr);
+        event.Check(GetToolBar() && GetToolBar()->IsShown());
+    });
+    bind(cmd::kViewStatusBar, [this](wxCommandEvent&) {
+        if (wxStatusBar* bar = GetStatusBar()) {
+            bar->Show(!bar->IsShown());
+            SendSizeEvent();
+        }
+    }, [this](wxUpdateUIEvent& event) {
+        event.Enable(GetStatusBar() != nullptr);
+        event.Check(GetStatusBar() && GetStatusBar()->IsShown());
+    });
+    bind(cmd::kViewInfoBar, [this](wxCommandEvent&) { ToggleClientBar(m_infoBar, wxS("InfoBar")); },
+         [this](wxUpdateUIEvent& event) {
+             event.Enable(true);
+             event.Check(m_infoBar && m_infoBar->IsShown());
+         });
+    bind(cmd::kViewMainBar, [this](wxCommandEvent&) { ToggleClientBar(m_summaryBar, wxS("MainBar")); },
+         [this](wxUpdateUIEvent& event) {
+             event.Enable(true);
+             event.Check(m_summaryBar && m_summaryBar->IsShown());
+         });
+    bind(cmd::kViewCollectionTree, [this](wxCommandEvent&) { ToggleDockPane(GetTreeBar()); },
+         [this](wxUpdateUIEvent& event) {
+             event.Enable(true);
+             const wxAuiPaneInfo& pane = m_dock.GetPane(GetTreeBar());
+             event.Check(pane.IsOk() && pane.IsShown());
+         });
+
+    // View: the interface language.
+    bind(cmd::kViewLanguageDefault, [this](wxCommandEvent&) {
+        SwitchInterfaceLanguage(wxString());
+        ApplyInterfaceLanguage();
+    }, [](wxUpdateUIEvent& event) {
+        event.Enable(true);
+        event.Check(!IsInterfaceLanguageActive());
+    });
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+        OnLanguageMenuCommand(event.GetId() - (cmd::kFirstLanguage - 1));
+        ApplyInterfaceLanguage();
+    }, cmd::kFirstLanguage, cmd::kLastLanguage);
+    Bind(wxEVT_UPDATE_UI, EnableAlways, cmd::kFirstLanguage, cmd::kLastLanguage);
+
+    // Tools and Help.
+    BindCommand(*this, cmd::kCalculator, [this](wxCommandEvent&) { m_launcher.Run(); });
+    BindHelpCommands();
+}
+
+} // namespace vr

@@ -1,0 +1,140 @@
+// The frame's share of every document change: the bars, the toolbar, the menus and the filter
+// row follow the hint the document sent.
+#include "mainwnd/TamMainFrame.h"
+
+#include "app/TamApp.h"
+#include "app/TamDoc.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "app/UpdateHint.h"
+#include "base/LangString.h"
+#include "controls/ThinSplitterWnd.h"
+#include "mainwnd/MainStatusBar.h"
+#include "model/HtmlTemplate.h"
+#include "model/StatusList.h"
+
+#include <wx/panel.h>
+
+namespace vr {
+
+namespace {
+
+// The node kinds that have no filter row: statistics and the gallery.
+bool HasNoFilterRow(int kind) { return kind == 4 || kind == 21; }
+
+void Repaint(wxWindow* window)
+{
+    if (window && window->IsShown()) {
+        window->Refresh();
+        window->Update();
+    }
+}
+
+} // namespace
+
+void CTamMainFrame::DispatchDocumentHint(int hint)
+{
+    CTamApp* app = CTamApp::Get();
+    const int kind = app ? app->GetNodeKind() : 0;
+    if (IsBeingDeleted())
+        return;
+    // The tree bar hears every hint first, with the node kind and the collection's title.
+    if (CTamDoc* doc = app ? app->GetDocument() : nullptr; doc && m_treeBar)
+        m_treeBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
+
+    switch (hint) {
+    case kHintNewOrOpened:
+        if (app)
+            app->ReloadMainMenu(this);
+        // A new custom collection without collectibles asks for its fields on the options
+        // sheet's Fields page once the sheet is part of the program.
+        UpdateToolbarLayout(0, false);
+        m_toolBar->Refresh();
+        m_toolBar->Update();
+        ShowFilterRow();
+        m_infoKind = -1;
+        UpdateInfoBar(kind);
+        break;
+    case kHintItemAdded:
+    case kHintItemDeleted:
+    case kHintItemsMoved: UpdateInfoBar(kind); break;
+    case kHintContainerAdded:
+        Repaint(m_infoBar);
+        if (app && app->GetContainerCount() == 2)
+            app->ReloadMainMenu(this);
+        break;
+    case kHintContainerChanged: Repaint(m_infoBar); break;
+    case kHintContainerDeleted:
+        UpdateInfoBar(kind);
+        if (app && app->GetContainerCount() == 1)
+            app->ReloadMainMenu(this);
+        break;
+    case kHintNodeChanged:
+        // The summary lines of the selected object go to the summary bar once it shows them.
+        UpdateInfoBar(kind);
+        UpdateToolbarLayout(kind, false);
+        ShowFilterRow();
+        break;
+    case kHintItemChanged:
+    case kHintSelectionMoved:
+    case kHintPictureChosen:
+        if (kind == 20)
+            UpdateToolbarLayout(20, false);
+        break;
+    case kHintOptionsApplied:
+        if (app)
+            app->ReloadMainMenu(this);
+        Repaint(m_infoBar);
+        break;
+    case kHintModifiedChanged: RepaintMainBar(); break;
+    case kHintAfterFind: UpdateInfoBar(20); break;
+    default: break;
+    }
+}
+
+void CTamMainFrame::UpdateInfoBar(int nodeKind)
+{
+    // The information bar shows the node kind and the number of collectibles in statistics.
+    const size_t count = 0;
+    if (nodeKind == m_infoKind && nodeKind != 20 && nodeKind != 37 && count == m_infoCount)
+        return;
+    m_infoKind = nodeKind;
+    m_infoCount = count;
+    Repaint(m_infoBar);
+}
+
+void CTamMainFrame::RepaintMainBar() { Repaint(m_summaryBar); }
+
+void CTamMainFrame::ShowFilterRow()
+{
+    if (!GetMainView() || !m_splitter)
+        return;
+    CTamApp* app = CTamApp::Get();
+    const int kind = app ? app->GetNodeKind() : 0;
+    // Statistics and the gallery close the row and keep it closed; the other kinds keep the row
+    // as the user left it (the per-kind flags come with the list view).
+    if (HasNoFilterRow(kind)) {
+        m_splitter->SetUpperRow(0, 0);
+        m_splitter->RecalcLayout();
+    }
+    m_splitter->SetTrackingAllowed(!HasNoFilterRow(kind));
+}
+
+void CTamMainFrame::ApplyInterfaceLanguage()
+{
+    LoadYesNoStrings();
+    CViewTemplateList::Program().Reload();
+    if (CTamApp* app = CTamApp::Get())
+        app->ReloadMainMenu(this);
+    GetStatusList().Load();
+    // The frame's own texts: the toolbar's tooltips and prompts, the status panes.
+    m_toolbarTable = BuildToolbarTable();
+    UpdateToolbarLayout(CTamApp::Get() ? CTamApp::Get()->GetNodeKind() : 0, false);
+    if (CMainStatusBar* bar = GetMainStatusBar())
+        bar->ReloadTexts();
+    // The information and summary bars, the tree, the main view and the filter view reload
+    // their texts here once they show them.
+    Repaint(m_infoBar);
+    Repaint(m_summaryBar);
+}
+
+} // namespace vr

@@ -1,0 +1,114 @@
+// The progress control over the message pane of the status bar.
+#include "mainwnd/TamMainFrame.h"
+
+#include "mainwnd/MainStatusBar.h"
+
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace vr {
+
+namespace {
+
+constexpr long long kPaintInterval = 250;   // milliseconds between repaints during long work
+constexpr unsigned kEndPause = 300;         // the full bar shows this long before it goes
+
+int GaugeValue(uint32_t value) { return static_cast<int>(std::min<uint32_t>(value, INT_MAX)); }
+
+} // namespace
+
+void CTamMainFrame::BeginProgress(uint32_t count)
+{
+    CMainStatusBar* bar = GetMainStatusBar();
+    if (m_progressActive || !bar)
+        return;
+    m_progressRange = std::min<uint32_t>(count, INT_MAX);
+    m_progressPos = 0;
+    // The whole count is the range: a large collection fills the bar exactly at its end.
+    m_progress = new wxGauge(bar, kProgressControlId, std::max(GaugeValue(m_progressRange), 1), wxDefaultPosition,
+                             wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH);
+    bar->SetStretchOverlay(m_progress);
+    m_progressActive = true;
+    PaintProgress(true);
+}
+
+void CTamMainFrame::StepProgress(unsigned milliseconds)
+{
+    if (!m_progressActive)
+        return;
+    if (milliseconds)
+        wxMilliSleep(milliseconds);
+    if (!m_progress)
+        return;
+    if (m_progressPos < m_progressRange) {
+        ++m_progressPos;
+        m_progress->SetValue(GaugeValue(m_progressPos));
+    }
+    PaintProgress(false);
+}
+
+void CTamMainFrame::OffsetProgress(int delta, unsigned milliseconds)
+{
+    if (!m_progressActive)
+        return;
+    if (milliseconds)
+        wxMilliSleep(milliseconds);
+    if (!m_progress)
+        return;
+    const long long pos = static_cast<long long>(m_progressPos) + delta;
+    SetProgressPos(static_cast<uint32_t>(std::clamp<long long>(pos, 0, m_progressRange)));
+}
+
+void CTamMainFrame::SetProgressPos(uint32_t pos)
+{
+    if (!m_progressActive || !m_progress)
+        return;
+    m_progressPos = std::min(pos, m_progressRange);
+    m_progress->SetValue(GaugeValue(m_progressPos));
+    PaintProgress(false);
+}
+
+void CTamMainFrame::EndProgress()
+{
+    if (!m_progressActive)
+        return;
+    if (m_progress) {
+        m_progress->SetRange(1);
+        m_progress->SetValue(1);
+        PaintProgress(true);
+        wxMilliSleep(kEndPause);
+        if (CMainStatusBar* bar = GetMainStatusBar())
+            bar->SetStretchOverlay(nullptr);
+        m_progress->Destroy();
+        m_progress = nullptr;
+    }
+    m_progressActive = false;
+    m_progressRange = m_progressPos = 0;
+}
+
+void CTamMainFrame::RepositionProgress()
+{
+    if (!m_progressActive)
+        return;
+    if (CMainStatusBar* bar = GetMainStatusBar())
+        bar->PlaceStretchOverlay();
+}
+
+void CTamMainFrame::PaintProgress(bool now)
+{
+    const long long time = wxGetLocalTimeMillis().GetValue();
+    if (!now && time - m_progressPaintedAt < kPaintInterval)
+        return;
+    m_progressPaintedAt = time;
+    // Only painting and layout run meanwhile: no input, no commands, no timers of the program.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop && !loop->IsYielding())
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+} // namespace vr

@@ -1,0 +1,78 @@
+#include "mainwnd/MainStatusBar.h"
+
+#include "app/TamApp.h"
+#include "base/LangString.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/X11Desktop.h"
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+namespace vr {
+
+namespace {
+constexpr unsigned kItemCountText = 32808;
+constexpr unsigned kIndicatorTexts[3] = {59137, 59138, 59139};
+constexpr int kFirstIndicatorPane = 2;
+constexpr unsigned kBarsMenu = 140;
+constexpr long long kKeyCheckInterval = 250;   // milliseconds
+} // namespace
+
+CMainStatusBar::CMainStatusBar(wxFrame* frame) : CAutoSizeStatusBar(frame, wxID_ANY)
+{
+    SetFieldsCount(kPaneCount);
+    ReloadTexts();
+    Bind(wxEVT_RIGHT_DOWN, &CMainStatusBar::OnRightDown, this);
+    Bind(wxEVT_IDLE, &CMainStatusBar::OnIdle, this);
+}
+
+void CMainStatusBar::ReloadTexts()
+{
+    SetStatusText(CLangString(kItemCountText).GetText(), kItemCountPane);
+    for (int i = 0; i < 3; ++i) {
+        m_indicators[i] = CLangString(kIndicatorTexts[i]).GetText();
+        SetPaneMeasureText(kFirstIndicatorPane + i, m_indicators[i]);
+    }
+    m_keysCheckedAt = 0;
+    UpdateKeyIndicators();
+}
+
+void CMainStatusBar::UpdateKeyIndicators()
+{
+    bool on[3] = {true, true, true};
+    if (!QueryLockKeys(on[0], on[1], on[2]))
+        on[0] = on[1] = on[2] = true;
+    for (int i = 0; i < 3; ++i) {
+        const wxString text = on[i] ? m_indicators[i] : wxString();
+        if (GetStatusText(kFirstIndicatorPane + i) != text)
+            SetStatusText(text, kFirstIndicatorPane + i);
+    }
+}
+
+void CMainStatusBar::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    if (now - m_keysCheckedAt < kKeyCheckInterval)
+        return;
+    m_keysCheckedAt = now;
+    UpdateKeyIndicators();
+}
+
+void CMainStatusBar::OnRightDown(wxMouseEvent& event)
+{
+    event.Skip();
+    auto* frame = dynamic_cast<CTamMainFrame*>(GetParent());
+    CTamApp* app = CTamApp::Get();
+    if (!frame || !app || frame->IsInPrintPreview())
+        return;
+    std::unique_ptr<wxMenu> menu(app->LoadTranslatedMenu(kBarsMenu));
+    if (menu)
+        frame->PopupMenu(menu.get(), frame->ScreenToClient(wxGetMousePosition()));
+}
+
+} // namespace vr

@@ -1,0 +1,32 @@
+#pragma once
+// The main window's status bar: the message pane, the item-count pane and the Caps Lock, Num Lock
+// and Scroll Lock indicators, each as wide as its text. A right click opens the bars menu.
+#include "controls/AutoSizeStatusBar.h"
+
+class wxFrame;
+
+namespace vr {
+
+class CMainStatusBar : public CAutoSizeStatusBar
+{
+public:
+    static constexpr int kPaneCount = 5;
+    static constexpr int kMessagePane = 0;
+    static constexpr int kItemCountPane = 1;
+
+    explicit CMainStatusBar(wxFrame* frame);
+
+    // The item-count pane's first text and the indicator texts in the interface language.
+    void ReloadTexts();
+    // Shows each indicator's text while its lock key is on (always where the state is unknown).
+    void UpdateKeyIndicators();
+
+private:
+    void OnRightDown(wxMouseEvent& event);
+    void OnIdle(wxIdleEvent& event);
+
+    wxString m_indicators[3];
+    long long m_keysCheckedAt = 0;
+};
+
+} // namespace vr

@@ -1,0 +1,808 @@
+#include "app/NewCollectionDlg.h"
+#include "app/TamDoc.h"
+#include "app/TamDocManager.h"
+#include "app/UpdateHint.h"
+#include "base/LangString.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
+#include "base/VersionInfo.h"
+#include "controls/ThinSplitterWnd.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/MainStatusBar.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/ToolbarLayout.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+#include <wx/process.h>
+#include <wx/testing.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <memory>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// Records what would go to the desktop.
+class RecordingLauncher : public IUrlLauncher
+{
+public:
+    bool OpenInBrowser(const wxString& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    bool OpenDocument(const wxString& target) override
+    {
+        opened.push_back(target);
+        return true;
+    }
+    std::vector<wxString> opened;
+};
+
+// The file chooser answered with a path. GTK's chooser takes a path set in code only once its
+// events have run, so they run before the answer.
+class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
+{
+public:
+    explicit ExpectFileChoice(const wxString& path, int id = wxID_OK) : m_path(path), m_id(id) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        dialog->SetPath(m_path);
+        EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
+        return m_id;
+    }
+
+private:
+    wxString m_path;
+    int m_id;
+};
+
+wxString ScreenshotFolder()
+{
+    const wxString folder = BinDir() + wxS("../screenshots");
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return folder;
+}
+
+// The screen's pixels, read from the X server each time (a screen DC's surface keeps showing
+// what it read first).
+bool SaveScreen(const wxRect& rect, const wxString& name)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11)
+        return false;
+    auto* display = static_cast<Display*>(info.dpy);
+    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
+                               static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+    if (!pixels)
+        return false;
+    wxImage image(rect.width, rect.height);
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned long p = XGetPixel(pixels, x, y);
+            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    XDestroyImage(pixels);
+    return image.SaveFile(ScreenshotFolder() + wxS("/") + name, wxBITMAP_TYPE_PNG);
+}
+
+// Each test starts the program in portable mode in a program folder of its own.
+class MenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        RecordingHost::Messages().clear();
+    }
+    void TearDown() override
+    {
+        Close();
+        SetUrlLauncher(nullptr);
+        SetInterfaceLanguage(wxString());
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+
+    CTamMainFrame* Start()
+    {
+        const std::vector<wxString> args = {wxS("-portable"), wxS("-nosplash")};
+        EXPECT_TRUE(App().StartUp(args, dir.Path()));
+        CTamMainFrame* frame = App().GetMainFrame();
+        EXPECT_TRUE(frame);
+        PumpUntil([frame] { return frame && frame->IsShownOnScreen(); });
+        Pump(200);
+        SetUrlLauncher(&launcher);
+        if (frame)
+            frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return frame;
+    }
+
+    void Close()
+    {
+        if (CTamMainFrame* frame = App().GetMainFrame()) {
+            frame->Close(true);
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+    }
+
+    static std::vector<wxString>& Messages() { return RecordingHost::Messages(); }
+
+    TempDir dir;
+    RecordingLauncher launcher;
+};
+
+} // namespace
+
+TEST_F(MenuTest, MenuBarOfACoinCollection)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->GetMenuCount(), 5u);
+    const wxString titles[] = {wxS("&File"), wxS("&Collection"), wxS("&Tools"), wxS("&View"), wxS("&Help")};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+    const wxMenuItem* first = bar->GetMenu(1)->FindItemByPosition(0);
+    EXPECT_EQ(first->GetId(), cmd::WxIdOf(32790));
+    EXPECT_EQ(first->GetItemLabel(), wxS("New &Coin...\tCtrl+1"));
+    EXPECT_EQ(first->GetHelp(), wxS("Add a new coin"));
+    for (int id : {32774, 32944, 32957, 32936, 32952, 32956})
+        EXPECT_FALSE(bar->FindItem(cmd::WxIdOf(id))) << id;
+    for (int id : {57600, 57665, 32796, 32915, 59392, 32777, 57664})
+        EXPECT_TRUE(bar->FindItem(cmd::WxIdOf(id))) << id;
+    // Every item's wx id names its program command.
+    EXPECT_EQ(cmd::ProgramIdOf(cmd::WxIdOf(61001)), 61001);
+    EXPECT_EQ(cmd::ProgramIdOf(wxID_FILE3), 57616);
+    EXPECT_EQ(cmd::WxIdOf(27300), 27300);
+    EXPECT_EQ(cmd::WxIdOf(32100), 32100);
+    EXPECT_TRUE(bar->FindItem(cmd::kViewToolbar)->IsCheckable());
+    EXPECT_FALSE(bar->FindItem(cmd::kCalculator)->IsCheckable());
+}
+
+TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxMenuBar* bar = frame->GetMenuBar();
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    const std::pair<int, bool> cases[] = {
+        {wxID_NEW, true},          {wxID_OPEN, true},         {wxID_SAVEAS, true},
+        {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
+        {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
+        {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, false},
+        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
+        {cmd::kViewImageBar, false}, {cmd::kViewListFilter, false}, {cmd::kDatesCalculator, false},
+        {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
+        {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
+        {cmd::kViewToolbar, true}, {cmd::kViewStatusBar, true}, {cmd::kViewInfoBar, true},
+        {cmd::kViewMainBar, true}, {cmd::kViewCollectionTree, true}, {cmd::kViewLanguageDefault, true},
+        {cmd::kExport, false},     {cmd::kImport, false},     {cmd::kEdit, false},
+        {cmd::WxIdOf(32790), false}, {cmd::WxIdOf(32793), false}, {cmd::kRecentFile, false},
+    };
+    for (const auto& [id, enabled] : cases) {
+        ASSERT_TRUE(bar->FindItem(id)) << cmd::ProgramIdOf(id);
+        EXPECT_EQ(bar->IsEnabled(id), enabled) << cmd::ProgramIdOf(id);
+        EXPECT_EQ(frame->IsCommandEnabled(id), enabled) << cmd::ProgramIdOf(id);
+    }
+    // The toolbar follows the same rule.
+    wxToolBar* tools = frame->GetMainToolBar();
+    EXPECT_FALSE(tools->GetToolEnabled(cmd::kFind));
+    EXPECT_FALSE(tools->GetToolEnabled(cmd::kSettings));
+    EXPECT_TRUE(tools->GetToolEnabled(cmd::kHelp));
+    EXPECT_TRUE(tools->GetToolEnabled(wxID_NEW));
+    // Windows of the frame that ask for their own state are not commands: they stay enabled.
+    EXPECT_TRUE(frame->GetTreeBar()->IsEnabled());
+    EXPECT_TRUE(frame->GetInfoBar()->IsEnabled());
+
+    // A disabled command does not run, also when it comes from a key: Save is off until the
+    // collection changes.
+    wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+    EXPECT_FALSE(frame->ProcessWindowEvent(save));
+    EXPECT_TRUE(Messages().empty());
+    App().GetDocument()->Modify(true);
+    EXPECT_TRUE(frame->IsCommandEnabled(wxID_SAVE));
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(bar->IsEnabled(wxID_SAVE));
+    App().GetDocument()->Modify(false);
+}
+
+TEST_F(MenuTest, ViewCommandsShowAndHideTheBars)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxMenuBar* bar = frame->GetMenuBar();
+    auto checked = [frame, bar](int id) {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return bar->IsChecked(id);
+    };
+
+    // The information and summary bars store the shown state as the window style bit.
+    const std::pair<int, const wxChar*> stored[] = {{cmd::kViewInfoBar, wxS("InfoBar")},
+                                                    {cmd::kViewMainBar, wxS("MainBar")}};
+    for (const auto& [id, key] : stored) {
+        wxWindow* window = id == cmd::kViewInfoBar ? frame->GetInfoBar() : frame->GetSummaryBar();
+        EXPECT_TRUE(checked(id));
+        EXPECT_TRUE(frame->ProcessCommand(id));
+        EXPECT_FALSE(window->IsShown());
+        EXPECT_EQ(GetSettingInt(wxS("Settings"), key, -1), 0);
+        EXPECT_FALSE(checked(id));
+        EXPECT_TRUE(frame->ProcessCommand(id));
+        EXPECT_TRUE(window->IsShown());
+        EXPECT_EQ(GetSettingInt(wxS("Settings"), key, -1), 268435456);
+        EXPECT_TRUE(checked(id));
+    }
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewCollectionTree));
+    EXPECT_FALSE(frame->GetDockManager().GetPane(frame->GetTreeBar()).IsShown());
+    EXPECT_FALSE(checked(cmd::kViewCollectionTree));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewCollectionTree));
+    EXPECT_TRUE(frame->GetDockManager().GetPane(frame->GetTreeBar()).IsShown());
+
+    const int clientHeight = frame->GetClientSize().y;
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewToolbar));
+    EXPECT_FALSE(frame->GetToolBar()->IsShown());
+    EXPECT_FALSE(checked(cmd::kViewToolbar));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewStatusBar));
+    EXPECT_FALSE(frame->GetStatusBar()->IsShown());
+    EXPECT_FALSE(checked(cmd::kViewStatusBar));
+    Pump(200);
+    EXPECT_GT(frame->GetClientSize().y, clientHeight);
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewToolbar));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewStatusBar));
+    EXPECT_TRUE(checked(cmd::kViewToolbar));
+    EXPECT_TRUE(checked(cmd::kViewStatusBar));
+}
+
+TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
+{
+    // Collections cannot be read or written yet: each command reports it, nothing changes, and
+    // the recent-file list gains nothing.
+    const wxString coins = dir.File(wxS("coins.tam"));
+    ASSERT_TRUE(WriteFile(coins, std::string("\x0d", 1)));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    CTamDoc* doc = App().GetDocument();
+    wxFileHistory* history = App().GetDocManager()->GetFileHistory();
+
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(coins));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].StartsWith(coins));
+    EXPECT_TRUE(Messages()[0].Contains(wxS("cannot read")));
+    EXPECT_EQ(App().GetDocument(), doc);
+    EXPECT_EQ(history->GetCount(), 0u);
+    EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
+
+    // Cancelling the file chooser does nothing.
+    Messages().clear();
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(coins, wxID_CANCEL));
+    EXPECT_TRUE(Messages().empty());
+
+    // Save of a collection that was never saved asks for the file, as Save As does.
+    const wxString target = dir.File(wxS("new.tam"));
+    for (int command : {static_cast<int>(wxID_SAVE), static_cast<int>(wxID_SAVEAS)}) {
+        Messages().clear();
+        doc->Modify(true);
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        wxTEST_DIALOG(frame->ProcessCommand(command), ExpectFileChoice(target));
+        ASSERT_EQ(Messages().size(), 1u) << command;
+        EXPECT_TRUE(Messages()[0].StartsWith(target)) << command;
+        EXPECT_TRUE(Messages()[0].Contains(wxS("cannot write"))) << command;
+        EXPECT_TRUE(doc->IsModified()) << command;
+        EXPECT_FALSE(wxFileName::FileExists(target)) << command;
+        EXPECT_EQ(history->GetCount(), 0u) << command;
+    }
+    doc->Modify(false);
+
+    // New refills the one document.
+    Messages().clear();
+    bool processed = false;
+    wxTEST_DIALOG(processed = frame->ProcessCommand(wxID_NEW), wxExpectDismissableModal<CNewCollectionDlg>(wxID_OK));
+    EXPECT_TRUE(processed);
+    EXPECT_EQ(App().GetDocument(), doc);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MenuTest, RecentFilesThroughTheMenu)
+{
+    const wxString coins = dir.File(wxS("coins.tam"));
+    ASSERT_TRUE(WriteFile(coins, std::string("\x0d", 1)));
+    const wxString gone = dir.File(wxS("gone.tam"));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), "[Recent File List]\nFile1=" + coins.utf8_string() +
+                                                             "\nFile2=" + gone.utf8_string() + "\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxMenuBar* bar = frame->GetMenuBar();
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuItem* recent = bar->FindItem(cmd::kRecentFile);
+    ASSERT_TRUE(recent && recent->GetSubMenu());
+    EXPECT_TRUE(recent->IsEnabled());
+    EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 2u);
+    EXPECT_TRUE(bar->IsEnabled(wxID_FILE1));
+    EXPECT_EQ(frame->GetMessageString(wxID_FILE2), wxS("Open this collection"));
+
+    // An existing file that cannot be read says why and stays in the list.
+    EXPECT_TRUE(frame->ProcessCommand(wxID_FILE1));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].Contains(wxS("cannot read")));
+    wxFileHistory* history = App().GetDocManager()->GetFileHistory();
+    EXPECT_EQ(history->GetCount(), 2u);
+
+    // A file that is gone leaves the list, and the settings with it.
+    EXPECT_TRUE(frame->ProcessCommand(wxID_FILE2));
+    ASSERT_EQ(history->GetCount(), 1u);
+    EXPECT_EQ(history->GetHistoryFile(0), coins);
+    EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File2"), wxS("?")), wxString());
+    EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 1u);
+
+    // The menu that hint 0 rebuilds keeps the list.
+    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    wxMenuItem* rebuilt = frame->GetMenuBar()->FindItem(cmd::kRecentFile);
+    ASSERT_TRUE(rebuilt && rebuilt->GetSubMenu());
+    EXPECT_EQ(rebuilt->GetSubMenu()->GetMenuItemCount(), 1u);
+}
+
+TEST_F(MenuTest, HintsRebuildTheMenuAndTheOldOneGoesAfterwards)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxWeakRef<wxMenuBar> before(frame->GetMenuBar());
+    App().GetDocument()->UpdateViews(kHintClosing);
+    EXPECT_EQ(frame->GetMenuBar(), before.get());
+    frame->DispatchDocumentHint(kHintNodeChanged);
+    EXPECT_EQ(frame->GetMenuBar(), before.get());
+    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    EXPECT_NE(frame->GetMenuBar(), before.get());
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(PumpUntil([&before] { return !before; }));
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 5u);
+}
+
+TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)
+{
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    const std::string french = "[MenuItems]\n32916=&Fichier\n32917=&Collection\n32920=&Outils\n32922=&Affichage\n"
+                               "32923=&Langue\n32924=&Aide\n57600=&Nouveau...\\tCtrl+N\n57601=&Ouvrir...\\tCtrl+O\n"
+                               "57603=&Enregistrer\\tCtrl+S\n57665=&Quitter\n32796=Calc&ulatrice...\n"
+                               "[StatusBar]\n57600=Cr\xc3\xa9" "er une nouvelle collection\n";
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/French.lng"), french));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), wxS("&File"));
+    const int frenchItem = cmd::WxIdOf(61001);
+    ASSERT_TRUE(frame->GetMenuBar()->FindItem(frenchItem));
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(frenchItem)->GetItemLabelText(), wxS("French"));
+
+    EXPECT_TRUE(frame->ProcessCommand(frenchItem));
+    wxMenuBar* bar = frame->GetMenuBar();
+    EXPECT_EQ(GetSettingString(wxS("Language"), wxS("Language"), wxString()), wxS("French"));
+    const wxString titles[] = {wxS("&Fichier"), wxS("&Collection"), wxS("&Outils"), wxS("&Affichage"), wxS("&Aide")};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), titles[i]);
+    EXPECT_EQ(bar->FindItem(wxID_NEW)->GetItemLabel(), wxS("&Nouveau...\tCtrl+N"));
+    EXPECT_EQ(bar->FindItem(cmd::kCalculator)->GetItemLabel(), wxS("Calc&ulatrice..."));
+    EXPECT_EQ(bar->FindItem(wxID_SAVEAS)->GetItemLabel(), wxS("Save &As..."));   // no translation
+    EXPECT_TRUE(bar->FindItem(frenchItem)->IsChecked());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(bar->IsChecked(cmd::kViewLanguageDefault));
+    EXPECT_TRUE(bar->IsEnabled(frenchItem));
+    EXPECT_EQ(frame->GetMessageString(wxID_NEW), U8("Créer une nouvelle collection"));
+
+    // The prompt of a highlighted item goes to the message pane.
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_NEW, bar->GetMenu(0));
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), U8("Créer une nouvelle collection"));
+
+    // The picture of the translated File menu, open, to look at.
+    Pump(300);
+    frame->Raise();
+    Pump(200);
+    bool menuOpen = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
+        menuOpen = true;
+        event.Skip();
+    });
+    frame->Bind(wxEVT_MENU_CLOSE, [&menuOpen](wxMenuEvent& event) {
+        menuOpen = false;
+        event.Skip();
+    });
+    wxUIActionSimulator sim;
+    const wxRect rect = frame->GetScreenRect();
+    sim.MouseMove(rect.x + 20, frame->GetMenuBar()->GetScreenPosition().y + 10);
+    sim.MouseClick();
+    EXPECT_TRUE(PumpUntil([&menuOpen] { return menuOpen; }));
+    Pump(500);
+    wxRect area = rect;
+    area.height = std::min(area.height, 520);
+    EXPECT_TRUE(SaveScreen(area, wxS("menus-language.png")));
+    sim.Char(WXK_ESCAPE);
+    if (!PumpUntil([&menuOpen] { return !menuOpen; }, 1000)) {
+        sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        sim.MouseClick();
+    }
+    EXPECT_TRUE(PumpUntil([&menuOpen] { return !menuOpen; }));
+
+    // Back to English.
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), wxS("&File"));
+    EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_NEW)->GetItemLabel(), wxS("&New...\tCtrl+N"));
+    EXPECT_EQ(frame->GetMessageString(wxID_NEW), wxS("Create a new collection"));
+    EXPECT_EQ(GetSettingString(wxS("Language"), wxS("Language"), wxS("?")), wxString());
+}
+
+TEST_F(MenuTest, StatusBarPanesAreAsWideAsTheirTexts)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    CMainStatusBar* bar = frame->GetMainStatusBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->GetFieldsCount(), 5);
+    EXPECT_EQ(bar->GetStatusText(1), wxS("Items: xxxx"));
+    const wxString measured[] = {wxString(), wxS("Items: xxxx"), wxS("CAP"), wxS("NUM"), wxS("SCRL")};
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(bar->GetStatusWidth(i), bar->MeasurePaneText(measured[i])) << i;
+        EXPECT_GT(bar->MeasurePaneText(measured[i]), bar->GetTextExtent(measured[i]).x) << i;
+    }
+    EXPECT_EQ(bar->GetStatusWidth(0), -1);
+    EXPECT_EQ(bar->MeasurePaneText(wxString()), 2 * bar->GetBorderX() + 6);
+
+    // A longer count widens its pane and narrows the message pane at once.
+    wxRect message, count;
+    bar->GetFieldRect(0, message);
+    bar->GetFieldRect(1, count);
+    bar->SetStatusText(wxS("Items: 123456789"), 1);
+    wxRect message2, count2;
+    bar->GetFieldRect(0, message2);
+    bar->GetFieldRect(1, count2);
+    EXPECT_GT(count2.width, count.width);
+    EXPECT_LT(message2.width, message.width);
+
+    // Hover texts: a line feed reads "; Hot-key ".
+    frame->SetStatusText(wxS("Save the collection\nCtrl+S"));
+    EXPECT_EQ(bar->GetStatusText(0), wxS("Save the collection; Hot-key Ctrl+S"));
+
+    // The bars menu of a right click.
+    std::unique_ptr<wxMenu> menu(App().LoadTranslatedMenu(140));
+    ASSERT_TRUE(menu);
+    std::vector<int> ids;
+    for (const wxMenuItem* item : menu->GetMenuItems())
+        ids.push_back(item->IsSeparator() ? 0 : item->GetId());
+    EXPECT_EQ(ids, (std::vector<int>{cmd::kViewToolbar, cmd::kViewInfoBar, cmd::kViewCollectionTree,
+                                     cmd::kViewImageBar, cmd::kViewMainBar, 0, cmd::kViewStatusBar, 0,
+                                     cmd::kViewFullScreen}));
+    EXPECT_FALSE(App().LoadTranslatedMenu(999));
+    std::unique_ptr<wxMenu> list(App().CreateListContextMenu());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->FindItemByPosition(0)->GetId(), cmd::WxIdOf(32790));
+}
+
+TEST_F(MenuTest, ProgressRunsOverTheWholeCountWithoutRunningCommands)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    CMainStatusBar* bar = frame->GetMainStatusBar();
+
+    // While the application keeps progress off, nothing shows.
+    AppContext().progressOff = true;
+    AppHost().BeginProgress(10);
+    EXPECT_FALSE(frame->IsProgressActive());
+    AppContext().progressOff = false;
+
+    constexpr uint32_t kSteps = 100000;
+    AppHost().BeginProgress(kSteps);
+    ASSERT_TRUE(frame->IsProgressActive());
+    wxGauge* gauge = frame->GetProgressControl();
+    ASSERT_TRUE(gauge);
+    EXPECT_EQ(gauge->GetParent(), bar);
+    EXPECT_EQ(gauge->GetId(), CTamMainFrame::kProgressControlId);
+    EXPECT_EQ(gauge->GetRange(), static_cast<int>(kSteps));   // not cut to 16 bits
+    // No nesting.
+    AppHost().BeginProgress(5);
+    EXPECT_EQ(frame->GetProgressControl(), gauge);
+    EXPECT_EQ(gauge->GetRange(), static_cast<int>(kSteps));
+
+    // A command that arrives meanwhile waits until the work is done.
+    wxPostEvent(frame, wxCommandEvent(wxEVT_MENU, cmd::kViewInfoBar));
+    const auto start = std::chrono::steady_clock::now();
+    for (uint32_t i = 0; i < kSteps; ++i) {
+        AppHost().StepProgress(0);
+        if (i + 1 == kSteps / 2) {
+            EXPECT_EQ(gauge->GetValue(), static_cast<int>(kSteps / 2));
+            // Painting only, as the steps do.
+            for (int n = 0; n < 5; ++n) {
+                wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
+                wxMilliSleep(40);
+            }
+            EXPECT_TRUE(SaveScreen(frame->GetScreenRect(), wxS("menus-progress.png")));
+            EXPECT_TRUE(frame->GetInfoBar()->IsShown());
+        }
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    std::printf("100,000 steps: %lld ms\n", static_cast<long long>(ms.count()));
+    EXPECT_EQ(gauge->GetValue(), static_cast<int>(kSteps));
+    AppHost().StepProgress(0);   // beyond the count the bar stays full
+    EXPECT_EQ(gauge->GetValue(), static_cast<int>(kSteps));
+    EXPECT_TRUE(frame->GetInfoBar()->IsShown());
+
+    // It lies over the message pane, also after the window changed its size.
+    wxRect pane;
+    ASSERT_TRUE(bar->GetFieldRect(0, pane));
+    EXPECT_EQ(gauge->GetRect(), pane);
+    frame->SetSize(frame->GetSize() - wxSize(100, 0));
+    Pump(300);
+    ASSERT_TRUE(bar->GetFieldRect(0, pane));
+    EXPECT_EQ(gauge->GetRect(), pane);
+
+    AppHost().SetProgressPos(10);
+    EXPECT_EQ(gauge->GetValue(), 10);
+    AppHost().EndProgress();
+    EXPECT_FALSE(frame->IsProgressActive());
+    EXPECT_EQ(frame->GetProgressControl(), nullptr);
+    AppHost().StepProgress(0);   // after the end: nothing
+    // The command ran once the work was done.
+    EXPECT_TRUE(PumpUntil([frame] { return !frame->GetInfoBar()->IsShown(); }));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewInfoBar));
+
+    // Counts beyond what a gauge holds are kept at its largest value.
+    frame->BeginProgress(0xFFFFFFFFu);
+    ASSERT_TRUE(frame->GetProgressControl());
+    EXPECT_EQ(frame->GetProgressControl()->GetRange(), INT_MAX);
+    frame->EndProgress();
+}
+
+TEST_F(MenuTest, HelpAndWebPageCommands)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kWebSite));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kForum));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kCheckNewVersion));
+    ASSERT_EQ(launcher.opened.size(), 3u);
+    EXPECT_EQ(launcher.opened[0], wxS("https://www.vandrel.org/"));
+    EXPECT_EQ(launcher.opened[1], wxS("https://www.vandrel.org/forum/"));
+    EXPECT_EQ(launcher.opened[2], wxS("https://www.vandrel.org/newversion/") +
+                                      CVersionInfo::Program().GetProductVersion() + wxS("/0/"));
+
+    // Without the help file the user is told where it was looked for.
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kHelp));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].Contains(dir.File(wxS("Vandrel.chm"))));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("Vandrel.chm")), "ITSF"));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kHotKeys));
+    EXPECT_EQ(launcher.opened.back(), dir.File(wxS("Vandrel.chm")));
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+namespace {
+
+// A PATH of its own for the launcher tests.
+class PathOverride
+{
+public:
+    explicit PathOverride(const wxString& path)
+    {
+        m_had = wxGetEnv(wxS("PATH"), &m_old);
+        wxSetEnv(wxS("PATH"), path);
+    }
+    ~PathOverride()
+    {
+        if (m_had)
+            wxSetEnv(wxS("PATH"), m_old);
+        else
+            wxUnsetEnv(wxS("PATH"));
+    }
+
+private:
+    wxString m_old;
+    bool m_had;
+};
+
+size_t LineCount(const wxString& path)
+{
+    const std::string text = ReadFile(path);
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+} // namespace
+
+TEST_F(MenuTest, CalculatorStartsOnceAndEndsWithTheLauncher)
+{
+    TempDir bin;
+    const wxString log = bin.File(wxS("starts.log"));
+    // A calculator that notes each start and then waits.
+    ASSERT_TRUE(WriteFile(bin.File(wxS("galculator")),
+                          "#!/bin/sh\necho started >> '" + log.utf8_string() + "'\nexec /bin/sleep 60\n"));
+    ASSERT_TRUE(WriteFile(bin.File(wxS("kcalc")), "#!/bin/sh\nexit 0\n"));   // not executable: skipped
+    ASSERT_EQ(chmod(bin.File(wxS("galculator")).utf8_str(), 0755), 0);
+    PathOverride path(wxS("/nonexistent:") + bin.Path() + wxS(":relative"));
+
+    auto launcher = std::make_unique<CProgramLauncher>();
+    launcher->SetCommand({wxS("gnome-calculator"), wxS("kcalc"), wxS("galculator")});
+    EXPECT_EQ(launcher->FindProgram(), bin.File(wxS("galculator")));
+    EXPECT_TRUE(launcher->Run());
+    ASSERT_TRUE(launcher->IsRunning());
+    const long first = launcher->GetPid();
+    EXPECT_GT(first, 0);
+    ASSERT_TRUE(PumpUntil([&] { return LineCount(log) == 1; }));
+    // A second use raises the running one instead of starting another.
+    EXPECT_TRUE(launcher->Run());
+    EXPECT_EQ(launcher->GetPid(), first);
+    Pump(300);
+    EXPECT_EQ(LineCount(log), 1u);
+
+    // Closed by the user: the next use starts a new one.
+    ASSERT_EQ(kill(static_cast<pid_t>(first), SIGTERM), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !launcher->IsRunning(); }));
+    EXPECT_TRUE(launcher->Run());
+    ASSERT_TRUE(launcher->IsRunning());
+    const long second = launcher->GetPid();
+    ASSERT_TRUE(PumpUntil([&] { return LineCount(log) == 2; }));
+
+    // The launcher's end ends the program it started.
+    launcher.reset();
+    EXPECT_TRUE(PumpUntil([second] { return !wxProcess::Exists(static_cast<int>(second)); }));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MenuTest, WithoutACalculatorTheCommandSaysSo)
+{
+    TempDir empty;
+    PathOverride path(empty.Path());
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kCalculator));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].StartsWith(wxS("No calculator was found.")));
+    EXPECT_TRUE(Messages()[0].Contains(wxS("gnome-calculator")));
+    EXPECT_FALSE(frame->GetLauncher().IsRunning());
+}
+
+namespace {
+
+// The full toolbar by name, in the order of its entries.
+std::vector<std::string> FullToolbar()
+{
+    std::vector<std::string> entries = {"new", "open", "save", "|", "print", "saveview", "find", "stats", "|"};
+    for (const char* group : {"coin", "banknote", "disc", "movie", "general"})
+        for (const char* action : {"add", "edit", "comments", "delete"})
+            entries.push_back(std::string(group) + "-" + action);
+    entries.push_back("|");
+    for (const char* group : {"currency", "contact", "country", "quality"})
+        for (const char* action : {"add", "edit", "comments", "delete"})
+            entries.push_back(std::string(group) + "-" + action);
+    for (const char* tail : {"|", "export", "import", "|", "settings", "help"})
+        entries.push_back(tail);
+    return entries;
+}
+
+std::vector<std::string> Layout(const std::string& group, bool fullGroup, const std::vector<std::string>& references)
+{
+    std::vector<std::string> entries = {"new", "open", "save", "|", "print", "saveview", "find", "stats", "|"};
+    for (const char* action : {"add", "edit", "comments", "delete"}) {
+        entries.push_back(group + "-" + action);
+        if (!fullGroup)
+            break;
+    }
+    entries.push_back("|");
+    for (const std::string& reference : references)
+        for (const char* action : {"add", "edit", "comments", "delete"})
+            entries.push_back(reference + "-" + action);
+    if (!references.empty())
+        entries.push_back("|");
+    for (const char* tail : {"export", "import", "|", "settings", "help"})
+        entries.push_back(tail);
+    return entries;
+}
+
+} // namespace
+
+TEST(ToolbarLayout, ButtonsByCollectionKindAndNodeKind)
+{
+    ASSERT_EQ(FullToolbar().size(), 52u);
+    struct Case
+    {
+        int kind, node, selected;
+        std::string group;
+        bool fullGroup;
+        std::vector<std::string> references;
+    };
+    const std::vector<std::string> all = {"currency", "contact", "country", "quality"};
+    const Case cases[] = {
+        {0, 0, 0, "coin", true, {}},           {1, 0, 0, "banknote", true, {}},
+        {5, 0, 0, "disc", true, {}},           {6, 0, 0, "movie", true, {}},
+        {2, 0, 0, "general", true, {}},        {8, 0, 0, "general", true, {}},
+        {0, 1, 0, "coin", false, {"currency"}}, {1, 9, 0, "banknote", false, {"currency"}},
+        {5, 14, 0, "disc", false, {"contact"}}, {6, 28, 0, "movie", false, {"contact"}},
+        {0, 2, 0, "coin", false, {"country"}},  {7, 36, 0, "general", false, {"country"}},
+        {0, 3, 0, "coin", false, {"quality"}},  {3, 7, 0, "general", false, {"quality"}},
+        {0, 4, 0, "coin", true, {}},           {0, 43, 0, "coin", true, {}},
+        // Search results follow the selected object.
+        {0, 20, 0, "coin", true, {}},          {0, 20, 1, "coin", true, {}},
+        {0, 20, 2, "coin", false, {"country"}}, {0, 20, 3, "coin", false, {"currency"}},
+        {0, 20, 4, "coin", false, {"quality"}}, {5, 20, 5, "disc", false, {"contact"}},
+        {0, 20, 6, "coin", true, all},         {0, 20, 7, "coin", true, all},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplyToolbarCuts(FullToolbar(), ToolbarLayoutCuts(c.kind, c.node, c.selected)),
+                  Layout(c.group, c.fullGroup, c.references))
+            << "kind " << c.kind << " node " << c.node << " selected " << c.selected;
+}
+
+namespace {
+
+// Answers every modal dialog with Cancel and counts them.
+class CancelDialogs : public wxModalDialogHook
+{
+public:
+    CancelDialogs() { Register(); }
+    ~CancelDialogs() override { Unregister(); }
+    int count = 0;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++count;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    frame->Raise();
+    frame->GetSplitter()->GetWindow2()->SetFocus();
+    Pump(300);
+    CancelDialogs dialogs;
+    wxUIActionSimulator sim;
+    const wxRect client = frame->GetSplitter()->GetWindow2()->GetScreenRect();
+    sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
+    sim.MouseClick();
+    Pump(300);
+
+    // Save asks for a file only while the collection has changes.
+    sim.Char('s', wxMOD_CONTROL);
+    Pump(500);
+    EXPECT_EQ(dialogs.count, 0);
+    App().GetDocument()->Modify(true);
+    sim.Char('s', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&dialogs] { return dialogs.count == 1; }, 3000));
+    App().GetDocument()->Modify(false);
+
+    // F1 is the help, whose file is missing here.
+    sim.Char(WXK_F1);
+    EXPECT_TRUE(PumpUntil([] { return Messages().size() == 1; }, 3000));
+    // Ctrl+1 is the new collectible, which has no handler yet: nothing happens.
+    sim.Char('1', wxMOD_CONTROL);
+    Pump(300);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(dialogs.count, 1);
+}
