@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,7 +125,9 @@ int main()
     vr::CTamDocCore doc;
     vr::SetActiveDocument(&doc);
     auto start = std::chrono::steady_clock::now();
-    const vr::DocLoadResult opened = doc.OpenFile(path);
+    const vr::DocLoadResult opened = doc.LoadFile(path);
+    const double loadSeconds = Seconds(start);
+    doc.ApplyOpenUpdates();
     const double openSeconds = Seconds(start);
     const double afterOpen = StatusMiB("VmRSS");
     if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != static_cast<size_t>(kItems)) {
@@ -133,7 +136,12 @@ int main()
     }
 
     start = std::chrono::steady_clock::now();
-    const bool saved = doc.SaveFile(copy);
+    std::vector<uint8_t> bytes;
+    const bool stored = doc.StoreToBytes(bytes);
+    const double storeSeconds = Seconds(start);
+    bytes = std::vector<uint8_t>();
+    start = std::chrono::steady_clock::now();
+    const bool saved = stored && doc.SaveFile(copy);
     const double saveSeconds = Seconds(start);
     vr::SetActiveDocument(nullptr);
     if (!saved) {
@@ -143,14 +151,17 @@ int main()
 
     std::printf("collectibles:               %d\n", kItems);
     std::printf("file size:                  %.1f MiB\n", fileMiB);
+    std::printf("load (read and records):    %.3f s\n", loadSeconds);
     std::printf("open (load and updates):    %.3f s\n", openSeconds);
+    std::printf("store into memory:          %.3f s\n", storeSeconds);
     std::printf("save (store, sync, rename): %.3f s\n", saveSeconds);
     std::printf("resident before open:       %.1f MiB\n", before);
     std::printf("resident after open:        %.1f MiB\n", afterOpen);
     std::printf("resident peak:              %.1f MiB\n", StatusMiB("VmHWM"));
     wxRemoveFile(path);
     wxRemoveFile(copy);
-    wxRemoveFile(folder + wxS("/settings.ini"));
+    if (wxFileExists(folder + wxS("/settings.ini")))
+        wxRemoveFile(folder + wxS("/settings.ini"));
     wxRmdir(folder);
     return 0;
 }
