@@ -34,6 +34,12 @@ void CAppHost::StepProgress(int delayMs)
         frame->StepProgress(delayMs > 0 ? static_cast<unsigned>(delayMs) : 0u);
 }
 
+void CAppHost::OffsetProgress(uint32_t amount, int delayMs)
+{
+    if (CTamMainFrame* frame = ProgressFrame())
+        frame->OffsetProgress(static_cast<int>(amount), delayMs > 0 ? static_cast<unsigned>(delayMs) : 0u);
+}
+
 void CAppHost::SetProgressPos(uint32_t pos)
 {
     if (CTamMainFrame* frame = ProgressFrame())

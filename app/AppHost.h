@@ -12,6 +12,7 @@ public:
     // progress off (at start-up) or before the frame exists.
     void BeginProgress(uint32_t steps) override;
     void StepProgress(int delayMs) override;
+    void OffsetProgress(uint32_t amount, int delayMs) override;
     void SetProgressPos(uint32_t pos) override;
     void EndProgress() override;
 };

@@ -1,34 +1,65 @@
 #include "app/TamDoc.h"
 
 #include "app/UpdateHint.h"
+#include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionListSource.h"
+#include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
 
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 namespace vr {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamDoc, wxDocument);
 
-// The collection's hints reach the views through the document; the field of the "By Field"
-// statistics is the one the main view's chooser shows.
-class CTamDoc::CDocumentCollection : public CCollectionData
+// The headless document as the windows see it: its hints reach the views, a change of the
+// modified flag the frame, a new collection title the window; the list lets go of the old
+// collection before a load and gives its column layout before a save; the field of the "By
+// Field" statistics is the one the main view's chooser shows.
+class CTamDoc::CDocumentCollection : public CTamDocCore
 {
 public:
     explicit CDocumentCollection(CTamDoc& doc) : m_doc(doc) {}
-    void UpdateViews(int hint) override { m_doc.UpdateViews(hint); }
     int GetStatisticsFieldIndex() const override
     {
         const CTamView* view = GetMainView();
         return view ? view->GetChosenField() : 0;
+    }
+
+protected:
+    void SendHintToViews(int hint) override
+    {
+        CUpdateHint object(hint);
+        m_doc.UpdateAllViews(nullptr, &object);
+    }
+    void OnModifiedFlagChanged() override
+    {
+        m_doc.wxDocument::Modify(IsModified());
+        // the frame shows the flag; while the start-up command runs under the splash it waits
+        CTamMainFrame* frame = GetMainFrame();
+        if (frame && !AppContext().progressOff)
+            frame->DispatchDocumentHint(225);
+    }
+    void OnTitleChanged() override { m_doc.UpdateTitle(); }
+    void OnBeforeLoad() override
+    {
+        if (m_doc.m_list)
+            m_doc.m_list->Reset();
+    }
+    void OnBeforeSave() override
+    {
+        if (m_doc.m_list)
+            m_doc.m_list->SaveColumnLayout();
     }
 
 private:
@@ -68,6 +99,8 @@ CTamDoc::~CTamDoc()
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
 
+CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
+
 IListSource& CTamDoc::GetListSource() { return *m_listSource; }
 
 size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount(); }
@@ -76,45 +109,112 @@ NodeKind CTamDoc::GetNodeKind() const { return m_collection->GetCurrentNodeKind(
 
 const CCurrentNodeKind& CTamDoc::GetCurrentNode() const { return m_collection->GetCurrentNode(); }
 
+// --- lifecycle
+
+bool CTamDoc::DeleteContents()
+{
+    m_collection->DeleteContents();
+    m_collection->GetSearchResults().RemoveAll();
+    return true;
+}
+
 bool CTamDoc::OnNewDocument()
 {
     if (!wxDocument::OnNewDocument())
         return false;
-    Modify(false);
-    m_collection->Reset();
+    wxBusyCursor wait;
+    DeleteContents();
+    m_collection->AddNewCollectionDefaults();
+    if (m_collection->GetRootContainer()->GetName().empty())
+        m_collection->GetRootContainer()->SetName(GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName()
+                                                                       : wxString(wxS("Untitled")));
+    UpdateTitle();
+    m_collection->SetModifiedFlag(false);
     UpdateViews(kHintNewOrOpened);
     return true;
 }
 
-void CTamDoc::UpdateViews(int hint)
+bool CTamDoc::OnOpenDocument(const wxString& file)
 {
-    if (hint == kHintClosing)
-        Modify(false);
-    CUpdateHint object(hint);
-    UpdateAllViews(nullptr, &object);
+    wxBusyCursor wait;
+    const DocLoadResult result = m_collection->LoadFile(file);
+    if (result == DocLoadResult::Failed) {
+        // what was read stays, but not bound to the file: a save asks for a new name
+        SetFilename(wxString(), false);
+        SetDocumentSaved(false);
+        UpdateTitle();
+        m_collection->SetModifiedFlag(false);
+        UpdateViews(kHintNewOrOpened);
+        return false;
+    }
+    if (result == DocLoadResult::Loaded) {
+        SetFilename(file, true);
+        SetDocumentSaved(true);
+        SetTitle(wxString());
+    } else {
+        SetFilename(wxString(), false);
+        SetDocumentSaved(false);
+        UpdateTitle();
+    }
+    m_collection->ApplyOpenUpdates();
+    UpdateViews(kHintNewOrOpened);
+    return true;
 }
 
-void CTamDoc::ChangeView(NodeKind kind, bool notify)
+bool CTamDoc::DoOpenDocument(const wxString& file) { return m_collection->LoadFile(file) != DocLoadResult::Failed; }
+
+bool CTamDoc::DoSaveDocument(const wxString& file)
 {
-    if (kind == GetNodeKind())
-        return;
-    m_collection->GetCurrentNode().Set(kind);
-    if (notify)
-        UpdateViews(kHintNodeChanged);
+    wxBusyCursor wait;
+    // the backup is of the current path, also when saving under a new name
+    m_collection->SetPathName(GetDocumentSaved() ? GetFilename() : wxString());
+    return m_collection->SaveFile(file);
 }
+
+bool CTamDoc::IsModified() const { return m_collection->IsModified(); }
+
+void CTamDoc::Modify(bool modified) { m_collection->SetModifiedFlag(modified); }
+
+void CTamDoc::UpdateTitle()
+{
+    const wxString title = GetCollectionTitle();
+    if (!title.empty())
+        SetTitle(title);
+    else if (GetDocumentManager())
+        SetTitle(GetDocumentManager()->MakeNewDocumentName());
+}
+
+// --- notifier
+
+void CTamDoc::UpdateViews(int hint) { m_collection->UpdateViews(hint); }
+
+void CTamDoc::RefreshViews() { m_collection->RefreshViews(); }
+
+void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(kind, notify); }
 
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
-    m_collectionKind = kind;
     SetCurrentCollectionKind(kind);
     m_collection->GetCurrentNode().Reset();
 }
 
-wxString CTamDoc::GetContainerName(int index) const
-{
-    // The root container is named after the document until the collection has a title of its own.
-    return index == 0 ? GetUserReadableName() : wxString();
-}
+// --- tree questions
+
+uint8_t CTamDoc::GetCollectionKind() const { return m_collection->GetCollectionKind(); }
+int CTamDoc::GetContainerCount() const { return m_collection->GetContainerCount(); }
+wxString CTamDoc::GetContainerName(int index) const { return m_collection->GetContainerName(index); }
+wxString CTamDoc::GetContainerDisplayTitle(int index) const { return m_collection->GetContainerDisplayTitle(index); }
+bool CTamDoc::HasYear() const { return m_collection->HasYear(); }
+bool CTamDoc::HasCountries() const { return m_collection->HasCountries(); }
+bool CTamDoc::HasCurrencies() const { return m_collection->HasCurrencies(); }
+bool CTamDoc::HasQuality() const { return m_collection->HasQuality(); }
+bool CTamDoc::UsesPrices() const { return m_collection->UsesPrices(); }
+int CTamDoc::GetFieldDefinitionCount() const { return m_collection->GetFieldDefinitionCount(); }
+bool CTamDoc::HasShownRootCustomFields() const { return m_collection->HasShownRootCustomFields(); }
+wxString CTamDoc::GetStatisticsFieldTitle() const { return m_collection->GetStatisticsFieldTitle(); }
+wxString CTamDoc::GetCollectionTitle() const { return m_collection->GetTitle(); }
+
+// --- selection and containers
 
 CCatalogItem* CTamDoc::GetSelectedItem() const
 {
@@ -124,6 +224,12 @@ CCatalogItem* CTamDoc::GetSelectedItem() const
     if (GetNodeKind() == kNodeGallery)
         return nullptr;
     return m_list->GetSelectedItem();
+}
+
+CCatalogItem* CTamDoc::GetSelectedCollectible() const
+{
+    CCatalogItem* item = GetSelectedItem();
+    return item && item->GetKind() == kItemCollectible ? item : nullptr;
 }
 
 CItemList* CTamDoc::GetViewItems() const { return m_list ? m_list->GetItems() : nullptr; }
@@ -137,20 +243,16 @@ void CTamDoc::RefreshListColors()
     m_list->Update();
 }
 
-bool CTamDoc::DoOpenDocument(const wxString& file)
-{
-    const wxString reason = wxFileName::IsFileReadable(file)
-                                ? wxS("This version cannot read collection files yet.")
-                                : wxS("The file does not exist or cannot be read.");
-    AppHost().ShowMessage(file + wxS("\n\n") + reason, wxOK | wxICON_ERROR);
-    return false;
-}
+int CTamDoc::GetCurrentContainerIndex() const { return m_collection->GetCurrentContainerIndex(); }
+CContainer* CTamDoc::GetCurrentContainer() { return m_collection->GetCurrentContainer(); }
+CContainer* CTamDoc::FindItemContainer(const CCatalogItem* item) { return m_collection->FindItemContainer(item); }
+int CTamDoc::GetViewSettingsIndex() const { return m_collection->GetViewSettingsIndex(); }
 
-bool CTamDoc::DoSaveDocument(const wxString& file)
-{
-    AppHost().ShowMessage(file + wxS("\n\nThis version cannot write collection files yet."),
-                          wxOK | wxICON_ERROR);
-    return false;
-}
+// --- progress
+
+void CTamDoc::BeginProgress(uint32_t steps) { m_collection->BeginProgress(steps); }
+void CTamDoc::StepProgress(int delayMs) { m_collection->StepProgress(delayMs); }
+void CTamDoc::OffsetProgress(uint32_t amount, int delayMs) { m_collection->OffsetProgress(amount, delayMs); }
+void CTamDoc::EndProgress() { m_collection->EndProgress(); }
 
 } // namespace vr

@@ -1,7 +1,7 @@
 #pragma once
-// The collection document: one object for the whole run, which new and open refill. Until the
-// collection file format is in, a new collection is empty and files can be neither read nor
-// written; the collection is a coin collection with only its root container.
+// The collection document: one object for the whole run, which new and open refill. The
+// collection with its file format, hints and modified flag is the headless document of
+// app/doc; this class joins it to wx's document and view classes and the main window.
 #include "model/CollectionTreeSource.h"
 #include "model/NodeKinds.h"
 
@@ -14,8 +14,10 @@ namespace vr {
 
 class CCatalogItem;
 class CCollectionData;
+class CContainer;
 class CFilteredCollectionList;
 class CItemList;
+class CTamDocCore;
 class IListSource;
 
 class CTamDoc : public wxDocument, public ICollectionTreeSource
@@ -26,12 +28,21 @@ public:
     CTamDoc();
     ~CTamDoc() override;
 
+    // A new collection of the kind set before: defaults, title, not modified, hint 0.
     bool OnNewDocument() override;
-    // Gives the hint to every view; closing (400) also clears the modified flag.
+    // Loads the file, then applies the updates the settings ask for. A failed load leaves the
+    // document untitled with what was read; a partly rescued one is untitled and modified.
+    bool OnOpenDocument(const wxString& file) override;
+    bool DeleteContents() override;
+    bool IsModified() const override;
+    void Modify(bool modified) override;
+
+    // Applies the hint's effect on the modified flag, then gives the hint to every view.
     void UpdateViews(int hint);
+    void RefreshViews();
 
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
-    // kind that is selected already does nothing.
+    // kind that is selected already, or any while a file is read or written, does nothing.
     void ChangeView(NodeKind kind, bool notify = true);
     NodeKind GetNodeKind() const;
     const CCurrentNodeKind& GetCurrentNode() const;
@@ -40,23 +51,24 @@ public:
     void SetCollectionKind(uint8_t kind);
 
     // What the collection tree asks of the collection.
-    uint8_t GetCollectionKind() const override { return m_collectionKind; }
-    int GetContainerCount() const override { return 1; }
+    uint8_t GetCollectionKind() const override;
+    int GetContainerCount() const override;
     wxString GetContainerName(int index) const override;
-    wxString GetContainerDisplayTitle(int index) const override { return GetContainerName(index); }
-    bool HasYear() const override { return GetBuiltInKindFields(m_collectionKind).year; }
-    bool HasCountries() const override { return GetBuiltInKindFields(m_collectionKind).country; }
-    bool HasCurrencies() const override { return GetBuiltInKindFields(m_collectionKind).currency; }
-    bool HasQuality() const override { return GetBuiltInKindFields(m_collectionKind).quality; }
-    bool UsesPrices() const override { return true; }
-    int GetFieldDefinitionCount() const override { return 0; }
-    bool HasShownRootCustomFields() const override { return false; }
-    wxString GetStatisticsFieldTitle() const override { return wxString(); }
+    wxString GetContainerDisplayTitle(int index) const override;
+    bool HasYear() const override;
+    bool HasCountries() const override;
+    bool HasCurrencies() const override;
+    bool HasQuality() const override;
+    bool UsesPrices() const override;
+    int GetFieldDefinitionCount() const override;
+    bool HasShownRootCustomFields() const override;
+    wxString GetStatisticsFieldTitle() const override;
     // The root container's name.
-    wxString GetCollectionTitle() const { return GetContainerName(0); }
+    wxString GetCollectionTitle() const;
 
     // The collection the document holds; the list reads it through the list source.
     CCollectionData& GetCollection();
+    CTamDocCore& GetCore();
     IListSource& GetListSource();
     // The number of rows the main list shows (Save View and export read it).
     size_t GetShownRowCount() const;
@@ -66,10 +78,24 @@ public:
     CFilteredCollectionList* GetListCtrl() const { return m_list; }
     // The object of the main list's selected row; null without one.
     CCatalogItem* GetSelectedItem() const;
+    // The selected object when it is a collectible.
+    CCatalogItem* GetSelectedCollectible() const;
     // The rows the main list shows; null without a list.
     CItemList* GetViewItems() const;
     // The list takes the status and row colours of the settings again and repaints.
     void RefreshListColors();
+
+    // The container of the selected user-container node, else the root container.
+    int GetCurrentContainerIndex() const;
+    CContainer* GetCurrentContainer();
+    CContainer* FindItemContainer(const CCatalogItem* item);
+    int GetViewSettingsIndex() const;
+
+    // Progress in the status bar.
+    void BeginProgress(uint32_t steps);
+    void StepProgress(int delayMs = 0);
+    void OffsetProgress(uint32_t amount, int delayMs = 0);
+    void EndProgress();
 
 protected:
     bool DoOpenDocument(const wxString& file) override;
@@ -79,7 +105,9 @@ private:
     class CDocumentCollection;
     class CDocumentListSource;
 
-    uint8_t m_collectionKind = 0;
+    // The window title after new, open or a container change.
+    void UpdateTitle();
+
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;
     CFilteredCollectionList* m_list = nullptr;

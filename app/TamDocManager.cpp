@@ -1,13 +1,17 @@
 #include "app/TamDocManager.h"
 
 #include "app/NewCollectionDlg.h"
+#include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
+#include "app/doc/TamDocCore.h"
+#include "base/AppContext.h"
 #include "app/doc/NewCollectionChoice.h"
 #include "app/doc/StartupOptions.h"
 #include "base/LangString.h"
 #include "mainwnd/TamView.h"
 
 #include <wx/app.h>
+#include <wx/filename.h>
 
 namespace vr {
 
@@ -54,6 +58,10 @@ wxDocument* CTamDocManager::CreateDocument(const wxString& pathIn, long flags)
             return nullptr;
     }
 
+    // a protected collection asks for its password before anything else happens
+    if (!isNew && !MayOpen(path))
+        return nullptr;
+
     CTamDoc* doc = GetTamDocument();
     const bool created = doc == nullptr;
     if (created) {
@@ -70,23 +78,38 @@ wxDocument* CTamDocManager::CreateDocument(const wxString& pathIn, long flags)
     if (isNew)
         return NewDocument(doc, created);
 
-    const bool wasModified = doc->IsModified();
     if (OpenInto(doc, path))
         return doc;
-    // The reason has been shown. A half-read collection is not kept; an untouched one is.
-    if (created || doc->IsModified())
+    // The reason has been shown. What a failed load read stays, untitled and unmodified; at
+    // start-up there is a new collection instead.
+    if (created)
         doc->OnNewDocument();
-    else
-        doc->Modify(wasModified);
     return nullptr;
+}
+
+bool CTamDocManager::MayOpen(const wxString& path)
+{
+    // a file that cannot be read is reported by the open itself
+    if (!wxFileName::IsFileReadable(path))
+        return true;
+    CDocHeader header;
+    if (!CTamDocCore::ReadHeaderOnly(path, header)) {
+        AppHost().ShowMessage(wxS("Unable to open specified file."), wxOK | wxICON_ERROR);
+        return false;
+    }
+    if (header.passwordText.empty())
+        return true;
+    return AskCollectionPassword(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, header.passwordText, header.title,
+                                 header.owner);
 }
 
 bool CTamDocManager::OpenInto(CTamDoc* doc, const wxString& path)
 {
-    doc->Modify(false);
     if (!doc->OnOpenDocument(path))
         return false;
-    AddFileToHistory(path);
+    // a partly rescued collection is not bound to the damaged file and is no recent file
+    if (doc->GetDocumentSaved())
+        AddFileToHistory(path);
     return true;
 }
 
@@ -98,7 +121,7 @@ wxDocument* CTamDocManager::NewDocument(CTamDoc* doc, bool created)
     uint8_t kind = decision.kind;
     bool ask = decision.action == CNewDocumentDecision::Action::Ask;
     if (decision.action == CNewDocumentDecision::Action::ReopenLast) {
-        if (OpenInto(doc, decision.path))
+        if (MayOpen(decision.path) && OpenInto(doc, decision.path))
             return doc;
         // The last collection cannot be read: coins, unless the user chooses otherwise.
         kind = 0;
@@ -109,9 +132,9 @@ wxDocument* CTamDocManager::NewDocument(CTamDoc* doc, bool created)
         if (!request.accepted)
             return nullptr;
         if (!request.fileToOpen.empty()) {
-            if (OpenInto(doc, request.fileToOpen))
+            if (MayOpen(request.fileToOpen) && OpenInto(doc, request.fileToOpen))
                 return doc;
-            if (created || doc->IsModified())
+            if (created)
                 doc->OnNewDocument();
             return nullptr;
         }

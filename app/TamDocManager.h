@@ -18,8 +18,9 @@ public:
     wxDocTemplate* AddTamTemplate();
 
     // Without a path and wxDOC_NEW, asks for the file. The first call makes the document; a
-    // later one refills it after the user agreed to leave the open collection. A document that
-    // cannot be opened leaves the open collection as it was, or, when there was none, a new one.
+    // later one refills it after the user agreed to leave the open collection. A file that is no
+    // collection, or whose password is not given, leaves the open collection as it was; a load
+    // that fails half way leaves what it read, untitled, or at start-up a new collection.
     wxDocument* CreateDocument(const wxString& path, long flags = 0) override;
     wxString MakeNewDocumentName() override;
     wxFileHistory* OnCreateFileHistory() override;
@@ -36,10 +37,12 @@ private:
     // file to open instead.
     wxDocument* NewDocument(CTamDoc* doc, bool created);
     // Reads a file into the document; on failure the document is left for the caller to mend.
-    // Every way of opening a collection file comes here (File > Open, the recent files, the
-    // command line, Open... of the new-collection dialog, the last file at start-up), so the
-    // password check of a protected collection belongs here too.
     bool OpenInto(CTamDoc* doc, const wxString& path);
+    // Before every way of opening a collection file (File > Open, the recent files, the command
+    // line, Open... of the new-collection dialog, the last file at start-up): reads the header
+    // alone; a file that is no collection gives "Unable to open specified file.", a protected
+    // one asks for its password (three tries). True when the open may go on.
+    bool MayOpen(const wxString& path);
 
     wxDocTemplate* m_template = nullptr;
 };

@@ -27,6 +27,8 @@ public:
     virtual int ShowMessage(const wxString& text, long style);
     virtual void BeginProgress(uint32_t steps) {}
     virtual void StepProgress(int delayMs) {}
+    // Advances by `amount` steps at once, after waiting `delayMs` when it is not 0.
+    virtual void OffsetProgress(uint32_t amount, int delayMs) {}
     virtual void SetProgressPos(uint32_t pos) {}
     virtual void EndProgress() {}
     // The open document's file path; empty when none is open or it was never saved.

@@ -65,6 +65,8 @@ public:
     virtual void ApplyFieldDefinitions(const CFieldDefs& defs) {}
     // Custom collectibles: exchanges user field values a and b (both below the value count).
     virtual void SwapFieldValues(size_t a, size_t b) {}
+    // Custom collectibles: the user field values; null for the other kinds.
+    virtual class CFieldValues* GetFieldValues() { return nullptr; }
 };
 
 // The collectible side of a catalogue object; null for null, reference entries and other rows.

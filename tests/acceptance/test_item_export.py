@@ -146,7 +146,7 @@ class ItemExportTest(unittest.TestCase):
             with open(export(folder, "csv", "empty"), "rb") as f:
                 self.assertEqual(f.read(), b"")
 
-    def test_documents_cannot_be_read_yet(self):
+    def test_a_missing_document_exports_nothing(self):
         with TempFolder() as folder:
             proc = run_tamtool("export", os.path.join(folder, "in.tam"), os.path.join(folder, "out.xml"),
                                check=False)

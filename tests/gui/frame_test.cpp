@@ -326,7 +326,7 @@ TEST_F(FrameTest, ADocumentThatCannotBeOpenedLeavesANewCollection)
     frame = Start({wxS("coins.tam")});
     ASSERT_TRUE(frame);
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
-    EXPECT_TRUE(RecordingHost::Messages()[0].Contains(wxS("cannot read")));
+    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Unable to open specified file."));
     EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
     EXPECT_EQ(App().GetFirstRecentFile(), wxString());
 }

@@ -281,8 +281,8 @@ TEST_F(MenuTest, ViewCommandsShowAndHideTheBars)
 
 TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
 {
-    // Collections cannot be read or written yet: each command reports it, nothing changes, and
-    // the recent-file list gains nothing.
+    // A file that is no collection is reported, nothing changes, and the recent-file list gains
+    // nothing.
     const wxString coins = dir.File(wxS("coins.tam"));
     ASSERT_TRUE(WriteFile(coins, std::string("\x0d", 1)));
     CTamMainFrame* frame = Start();
@@ -292,8 +292,7 @@ TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
 
     wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(coins));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Messages()[0].StartsWith(coins));
-    EXPECT_TRUE(Messages()[0].Contains(wxS("cannot read")));
+    EXPECT_EQ(Messages()[0], wxS("Unable to open specified file."));
     EXPECT_EQ(App().GetDocument(), doc);
     EXPECT_EQ(history->GetCount(), 0u);
     EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
@@ -304,18 +303,19 @@ TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
     EXPECT_TRUE(Messages().empty());
 
     // Save of a collection that was never saved asks for the file, as Save As does.
-    const wxString target = dir.File(wxS("new.tam"));
+    int saved = 0;
     for (int command : {static_cast<int>(wxID_SAVE), static_cast<int>(wxID_SAVEAS)}) {
+        const wxString target = dir.File(wxString::Format(wxS("new%d.tam"), saved));
         Messages().clear();
         doc->Modify(true);
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         wxTEST_DIALOG(frame->ProcessCommand(command), ExpectFileChoice(target));
-        ASSERT_EQ(Messages().size(), 1u) << command;
-        EXPECT_TRUE(Messages()[0].StartsWith(target)) << command;
-        EXPECT_TRUE(Messages()[0].Contains(wxS("cannot write"))) << command;
-        EXPECT_TRUE(doc->IsModified()) << command;
-        EXPECT_FALSE(wxFileName::FileExists(target)) << command;
-        EXPECT_EQ(history->GetCount(), 0u) << command;
+        ++saved;
+        EXPECT_TRUE(Messages().empty()) << command;
+        EXPECT_FALSE(doc->IsModified()) << command;
+        EXPECT_TRUE(wxFileName::FileExists(target)) << command;
+        EXPECT_EQ(history->GetCount(), static_cast<size_t>(saved)) << command;
+        EXPECT_EQ(doc->GetFilename(), target) << command;
     }
     doc->Modify(false);
 
@@ -346,10 +346,10 @@ TEST_F(MenuTest, RecentFilesThroughTheMenu)
     EXPECT_TRUE(bar->IsEnabled(wxID_FILE1));
     EXPECT_EQ(frame->GetMessageString(wxID_FILE2), wxS("Open this collection"));
 
-    // An existing file that cannot be read says why and stays in the list.
+    // An existing file that is no collection says so and stays in the list.
     EXPECT_TRUE(frame->ProcessCommand(wxID_FILE1));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Messages()[0].Contains(wxS("cannot read")));
+    EXPECT_EQ(Messages()[0], wxS("Unable to open specified file."));
     wxFileHistory* history = App().GetDocManager()->GetFileHistory();
     EXPECT_EQ(history->GetCount(), 2u);
 

@@ -1,11 +1,12 @@
 // export IN.tam OUT.ext | export --fixture NAME OUT.ext: every collectible of a collection,
-// container by container, through the program's export, the format by OUT's ending.
+// container by container, through the program's export, the format by OUT's ending. IN is read
+// through the document's own load.
+#include "tests/tamtool/DocSupport.h"
 #include "tests/tamtool/Tamtool.h"
 
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"
 #include "model/CollectionData.h"
-#include "tests/kinds/TestKind.h"
 
 namespace {
 
@@ -28,28 +29,24 @@ int RunExport(const tamtool::Args& a)
     vr::CVersionInfo::Program().Load(wxString(), false);
     if (a.size() == 3 && a[0] == wxS("--fixture")) {
         vr::CCollectionData collection;
-        {
-            // the fixture's items move into the collection's containers, in their order
-            vrtest::TestKindCollection fixture;
-            if (!vrtest::BuildExportFixture(a[1], fixture)) {
-                tamtool::Err(wxS("export: no fixture named ") + a[1] + wxS("\n"));
-                return 2;
-            }
-            collection.GetRootContainer()->SetName(fixture.title);
-            *collection.GetRootFieldSettings() = fixture.rootFields;
-            for (size_t i = 0; i < fixture.containers.size(); ++i) {
-                vr::CContainer* container = i == 0 ? collection.GetRootContainer() : collection.AddContainer();
-                container->MoveAllFrom(*fixture.containers[i]);
-            }
+        if (!tamtool::FillFromFixture(a[1], collection)) {
+            tamtool::Err(wxS("export: no fixture named ") + a[1] + wxS("\n"));
+            return 2;
         }
-        collection.RebuildAllItems();
-        collection.RebuildStatisticsItems();
         return ExportCollection(collection, a[2]);
     }
     if (a.size() == 2) {
-        // reading a collection document comes with the document's file format
-        tamtool::Err(wxS("export: cannot read collection documents yet: ") + a[0] + wxS("\n"));
-        return 1;
+        vr::CTamDocCore doc;
+        tamtool::DocScope scope(doc);
+        wxString why;
+        const vr::DocLoadResult loaded = doc.LoadFile(a[0], &why);
+        if (loaded == vr::DocLoadResult::Failed) {
+            tamtool::Err(wxS("export: ") + why + wxS("\n"));
+            return 1;
+        }
+        if (loaded == vr::DocLoadResult::Recovered)
+            tamtool::Err(wxS("export: ") + why + wxS("\n"));
+        return ExportCollection(doc, a[1]);
     }
     return tamtool::Usage("export");
 }

@@ -1,0 +1,188 @@
+// The collection document file: header bytes, round trips, damaged files, safe saving, backups.
+#include "app/doc/TamDocCore.h"
+#include "base/SettingsStore.h"
+#include "model/CollectionKind.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace vrtest;
+
+namespace {
+
+class DocumentFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vr::CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+        vr::SetCurrentCollectionKind(vr::kKindPoster);
+        doc.DeleteContents();
+    }
+    void TearDown() override
+    {
+        vr::SetCurrentCollectionKind(vr::kKindCoin);
+        vr::CSettingsStore::Get().Configure(false, wxString());
+    }
+    std::string Store()
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(doc.StoreToBytes(bytes));
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    TempDir dir;
+    vr::CTamDocCore doc;
+};
+
+TEST_F(DocumentFileTest, HeaderOfASmallCollection)
+{
+    doc.SetComments(wxString());
+    doc.SetOwner(wxS("Ann"));
+    doc.GetRootContainer()->SetName(wxS("Coins"));
+    doc.SetPasswordText(wxString());
+    const std::string file = Store();
+    const Bytes expected = Concat({
+        Bytes{0x0D, 0x00, 0x03}, Ascii("Ann"), Bytes{0x05}, Ascii("Coins"), Bytes{0x00},
+        Bytes{0x00, 0x00, 0x00, 0x00}, // item total: nothing in an empty poster collection
+        Bytes{0x00},                   // node kind: the collection
+        Bytes{0x02},                   // collection kind: poster
+        Bytes{0x01, 0x01, 0x00, 0x00, 0x00}, // containers: present, one
+    });
+    ASSERT_GE(file.size(), expected.size());
+    EXPECT_EQ(Hex(Bytes(file.begin(), file.begin() + static_cast<long>(expected.size()))), Hex(expected));
+}
+
+TEST_F(DocumentFileTest, EmptyCollectionEndsWithListsDefinitionsTextsSwitchesAndViewStates)
+{
+    doc.SetItemNoun(wxS("P"));
+    doc.SetItemNounPlural(wxS("Ps"));
+    doc.SetTitleTemplate(wxS("T"));
+    for (int i = 0; i < vr::kSwitchCount; ++i)
+        doc.GetSwitches()[static_cast<size_t>(i)] = static_cast<uint32_t>(i);
+    doc.SetStatusesUsed(1);
+    doc.SetPricesUsed(0);
+    doc.SetWebUserName(wxS("u"));
+    doc.SetWebPassword(wxString());
+    const std::string file = Store();
+    Bytes tail = Concat({Bytes{0x01, 0x00, 0x00, 0x00, 0x00}, // field definitions: version 1, none
+                         Bytes{0x01}, Ascii("P"), Bytes{0x02}, Ascii("Ps"), Bytes{0x01}, Ascii("T")});
+    for (uint8_t i = 0; i < 15; ++i)
+        tail = Concat({tail, Bytes{i, 0x00, 0x00, 0x00}});
+    tail = Concat({tail, Bytes{0x01, 0, 0, 0}, Bytes{0x00, 0, 0, 0}, Bytes{0x01}, Ascii("u"), Bytes{0x00},
+                   Bytes{0x02, 93}});
+    const std::string needle(tail.begin(), tail.end());
+    const size_t at = file.find(needle);
+    ASSERT_NE(at, std::string::npos);
+    // each empty reference list: COUNT 0, BYTE 3, its settings, DWORD 0 - just before the definitions
+    EXPECT_EQ(static_cast<uint8_t>(file[at - 4]), 0x00);
+    // the view states follow and nothing after them: a reload gives the same bytes
+    vr::CTamDocCore again;
+    const wxString path = dir.File(wxS("empty.tam"));
+    ASSERT_TRUE(WriteFile(path, file));
+    ASSERT_EQ(again.LoadFile(path), vr::DocLoadResult::Loaded);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(again.StoreToBytes(bytes));
+    EXPECT_EQ(Hex(Bytes(bytes.begin(), bytes.end())), Hex(Bytes(file.begin(), file.end())));
+    EXPECT_EQ(again.GetPathName(), path);
+    EXPECT_FALSE(again.IsModified());
+    EXPECT_EQ(again.GetWebUserName(), wxS("u"));
+    EXPECT_EQ(again.GetPricesUsed(), 0u);
+}
+
+TEST_F(DocumentFileTest, DamagedFilesFailCleanlyAndLeaveNoPath)
+{
+    doc.GetRootContainer()->SetName(wxS("Coins"));
+    const std::string file = Store();
+    const wxString path = dir.File(wxS("cut.tam"));
+    // every cut of the file, and a count far beyond the bytes left
+    for (size_t size = 0; size < file.size(); size += (size < 64 ? 1 : 97)) {
+        ASSERT_TRUE(WriteFile(path, file.substr(0, size)));
+        vr::CTamDocCore loaded;
+        EXPECT_EQ(loaded.LoadFile(path), vr::DocLoadResult::Failed) << size;
+        EXPECT_TRUE(loaded.GetPathName().empty());
+        EXPECT_FALSE(loaded.IsBusy());
+    }
+    std::string huge = file;
+    const size_t containers = 1 + 1 + 1 + 6 + 1 + 4 + 1 + 1 + 1; // count of the containers block
+    huge.replace(containers, 4, "\xFF\xFF\xFF\x7F");
+    ASSERT_TRUE(WriteFile(path, huge));
+    vr::CTamDocCore loaded;
+    EXPECT_EQ(loaded.LoadFile(path), vr::DocLoadResult::Failed);
+    for (uint8_t version : {uint8_t{4}, uint8_t{14}}) {
+        std::string other = file;
+        other[0] = static_cast<char>(version);
+        ASSERT_TRUE(WriteFile(path, other));
+        EXPECT_EQ(loaded.LoadFile(path), vr::DocLoadResult::Failed);
+        vr::CDocHeader header;
+        EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    }
+}
+
+TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
+{
+    doc.GetRootContainer()->SetName(wxS("Coins"));
+    doc.SetPasswordText(wxS("secret-form"));
+    const wxString path = dir.File(wxS("h.tam"));
+    ASSERT_TRUE(doc.SaveFile(path));
+    doc.SetOwner(wxS("Ann"));
+    vr::CDocHeader header;
+    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    EXPECT_EQ(header.title, wxS("Coins"));
+    EXPECT_EQ(header.passwordText, wxS("secret-form"));
+    EXPECT_EQ(header.version, 13);
+    EXPECT_TRUE(WriteFile(path, ReadFile(path).substr(0, 9)));
+    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    // a header longer than the first bytes read: comments of 100,000 characters
+    doc.SetComments(wxString(wxS('c'), 100000));
+    ASSERT_TRUE(doc.SaveFile(path));
+    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    EXPECT_EQ(header.comments.length(), 100000u);
+    EXPECT_EQ(header.owner, wxS("Ann"));
+    EXPECT_EQ(header.title, wxS("Coins"));
+    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(dir.File(wxS("none.tam")), header));
+}
+
+TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
+{
+    const wxString sub = dir.File(wxS("ro"));
+    ASSERT_EQ(mkdir(sub.utf8_str(), 0755), 0);
+    const wxString path = sub + wxS("/c.tam");
+    ASSERT_TRUE(WriteFile(path, "previous bytes"));
+    ASSERT_EQ(chmod(sub.utf8_str(), 0555), 0);
+    doc.SetModifiedFlag(true);
+    wxString error;
+    const bool saved = doc.SaveFile(path, &error);
+    chmod(sub.utf8_str(), 0755);
+    if (geteuid() != 0) { // root writes into read-only folders anyway
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.GetPathName().empty());
+    }
+    EXPECT_EQ(ReadFile(path), saved ? ReadFile(path) : std::string("previous bytes"));
+
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(doc.SaveFile(dir.File(wxS("missing/c.tam")), &error));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocumentFileTest, BackupHoldsThePreviousBytesOfTheCurrentPath)
+{
+    const wxString path = dir.File(wxS("c.tam"));
+    ASSERT_TRUE(doc.SaveFile(path)); // never saved before: no backup
+    EXPECT_FALSE(wxFileExists(path + wxS(".bak")));
+    const std::string first = ReadFile(path);
+    vr::WriteSettingInt(wxS("Settings"), wxS("CreateBackup"), 1);
+    doc.SetOwner(wxS("Bob"));
+    ASSERT_TRUE(doc.SaveFile(dir.File(wxS("other.tam")))); // the backup is of the current path
+    EXPECT_EQ(ReadFile(path + wxS(".bak")), first);
+    EXPECT_FALSE(wxFileExists(dir.File(wxS("other.tam.bak"))));
+    EXPECT_FALSE(doc.IsModified());
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+// The document file written out by hand: a new collection's whole file, the versions 5 to 13 as
+// read, long texts, field value repair and the recovery of a damaged container.
+#include "tests/doc/DocTestSupport.h"
+
+#include "model/Container.h"
+#include "model/ReferenceEntries.h"
+
+using namespace doctest;
+
+namespace {
+
+using DocumentFormatTest = DocTest;
+
+const Bytes kNoFieldDefs = Concat({{1}, DWord(0)});
+
+// The new-collection switches of the settings' defaults: images, links, attachments of
+// collectibles, countries, currencies, quality grades and contacts.
+const uint32_t kDefaultSwitches[15] = {1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0, 0};
+
+TEST_F(DocumentFormatTest, NewEmptyCollectionIsThisFileWholly)
+{
+    vr::CTamDocCore doc;
+    doc.DeleteContents();
+    doc.SetOwner(wxS("Ann"));
+    doc.GetRootContainer()->SetName(wxS("Posters"));
+
+    Bytes switches;
+    for (uint32_t v : kDefaultSwitches)
+        switches = Concat({switches, DWord(v)});
+    Bytes views = {2, 93};
+    for (int k = 0; k < 93; ++k)
+        views = Concat({views, ViewRecord(-1)});
+    const Bytes root = Concat({Word(0), {6}, FieldSettings(1), Str("Posters"), Str(""), {0}, DWord(1), // name, kind
+                               {2}, Str(""), DWord(1),                                              // web id
+                               DWord(0)});                                                          // no items
+    const Bytes expected = Concat({
+        Header(13, "Ann", "Posters", 0, 2, "", 0),
+        {1}, DWord(1), root,
+        ListRecord(0), ListRecord(0), ListRecord(0), ListRecord(0),
+        kNoFieldDefs,
+        Str("Poster"), Str("Posters"), Str("#[index]. [title], [author], [country] ([year])"),
+        switches, DWord(1), DWord(1), // statuses and prices used
+        Str(""), Str(""),             // web account
+        views,
+    });
+    const std::string stored = Stored(doc);
+    EXPECT_EQ(Hex(Bytes(stored.begin(), stored.end())), Hex(expected));
+
+    // reopened it is the same collection, not modified, on the collection node
+    vr::CTamDocCore again;
+    ASSERT_EQ(again.LoadFile(Put(expected)), vr::DocLoadResult::Loaded);
+    EXPECT_EQ(Stored(again), AsString(expected));
+    EXPECT_FALSE(again.IsModified());
+    EXPECT_EQ(again.GetCurrentNodeKind(), vr::kNodeCollection);
+}
+
+// A file of the version as that version was written: two items in the root container, a
+// currency list where the version and kind have one, an empty country and quality-grade list,
+// a contact list whose master flag is on, then what each version adds.
+Bytes OldFile(uint8_t v, uint8_t kind)
+{
+    const Bytes one = Values({ValueRecord(2, "m")});
+    const Bytes root = ContainerRecord("Record name", {FieldedRecord("a", 1, one), FieldedRecord("b", 2, one)});
+    Bytes b = Concat({Header(v, "Ann", "Coins", 3, kind), v >= 12 ? Concat({{1}, DWord(1), root}) : root});
+    if (v >= 9 || kind == 0 || kind == 1 || kind == 3)
+        b = Concat({b, ListRecord(0, {CurrencyEntry("Euro")})});
+    b = Concat({b, ListRecord(0), ListRecord(0)});
+    if (v >= 6)
+        b = Concat({b, ListRecord(1)});
+    if (v >= 8)
+        b = Concat({b, {1}, DWord(1), DefRecord(2, "Mint"), Str("Thing"), Str("Things"), Str("[title]!")});
+    if (v >= 7)
+        for (int i = 0; i < 10; ++i)
+            b = Concat({b, DWord(7)});
+    if (v >= 11)
+        for (int i = 0; i < 5; ++i)
+            b = Concat({b, DWord(8)});
+    if (v >= 10)
+        b = Concat({b, DWord(0)}); // statuses used
+    if (v >= 11)
+        b = Concat({b, DWord(0)}); // prices used
+    if (v >= 13)
+        b = Concat({b, Str("web"), Str("pw")});
+    if (v >= 10)
+        b = Concat({b, {2, 1}, ViewRecord(3)});
+    return b;
+}
+
+TEST_F(DocumentFormatTest, VersionsFiveToThirteen)
+{
+    vr::WriteSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), wxS("settings-user"));
+    for (uint8_t v = 5; v <= 13; ++v) {
+        for (uint8_t kind : {uint8_t{0}, uint8_t{2}}) { // coins, posters
+            SCOPED_TRACE(testing::Message() << "version " << int(v) << " kind " << int(kind));
+            vr::SetCurrentCollectionKind(7);
+            vr::CTamDocCore doc;
+            ASSERT_EQ(doc.LoadFile(Put(OldFile(v, kind))), vr::DocLoadResult::Loaded);
+            EXPECT_FALSE(doc.IsModified());
+            EXPECT_EQ(vr::GetCurrentCollectionKind(), kind);
+            // the single root record of older files carries its own name; the containers block does not
+            EXPECT_EQ(doc.GetTitle(), v >= 12 ? wxS("Coins") : wxS("Record name"));
+            EXPECT_EQ(doc.GetOwner(), wxS("Ann"));
+            EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetCurrentNodeKind(), vr::kNodeCollection); // the stored 7 has no effect
+            // a version-5 poster file has no currency list, a coin file has one
+            const bool currencies = v >= 9 || kind == 0;
+            EXPECT_EQ(doc.GetCurrencies().GetCount(), currencies ? 1u : 0u);
+            EXPECT_EQ(doc.GetContacts().GetMasterFlag(), v >= 6);
+            if (v >= 8) {
+                ASSERT_EQ(doc.GetFieldDefs().GetCount(), 1u);
+                EXPECT_EQ(doc.GetItemNoun(), wxS("Thing"));
+                EXPECT_EQ(doc.GetItemNounPlural(), wxS("Things"));
+                EXPECT_EQ(doc.GetStoredTitleTemplate(), wxS("[title]!"));
+            } else {
+                EXPECT_EQ(doc.GetFieldDefs().GetCount(), 0u);
+                EXPECT_EQ(doc.GetItemNoun(), kind == 0 ? wxS("Coin") : wxS("Poster"));
+                EXPECT_EQ(doc.GetItemNounPlural(), kind == 0 ? wxS("Coins") : wxS("Posters"));
+            }
+            for (size_t i = 0; i < 15; ++i) {
+                const uint32_t fromFile = i < 10 ? 7 : 8;
+                const bool inFile = i < 10 ? v >= 7 : v >= 11;
+                EXPECT_EQ(doc.GetSwitches()[i], inFile ? fromFile : kDefaultSwitches[i]) << i;
+            }
+            EXPECT_EQ(doc.GetStatusesUsed(), v >= 10 ? 0u : 1u);
+            EXPECT_EQ(doc.GetPricesUsed(), v >= 11 ? 0u : 1u);
+            EXPECT_EQ(doc.GetWebUserName(), v >= 13 ? wxS("web") : wxS("settings-user"));
+            EXPECT_EQ(doc.GetWebPassword(), v >= 13 ? wxS("pw") : wxString());
+            EXPECT_EQ(doc.GetViewState(0).GetSortColumn(), v >= 10 ? 3 : -1);
+        }
+    }
+}
+
+TEST_F(DocumentFormatTest, HeaderOnlyLeavesTheKindAndReadsNothingMore)
+{
+    vr::SetCurrentCollectionKind(5);
+    // a header followed by nothing a full load could read
+    const Bytes bytes = Concat({Header(9, "Ann", "Coins", 3, 0, "cGFzcw=="), {0xEE}});
+    vr::CDocHeader header;
+    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(Put(bytes), header));
+    EXPECT_EQ(header.owner, wxS("Ann"));
+    EXPECT_EQ(header.title, wxS("Coins"));
+    EXPECT_EQ(header.passwordText, wxS("cGFzcw=="));
+    EXPECT_EQ(vr::GetCurrentCollectionKind(), 5);
+    vr::CTamDocCore doc;
+    EXPECT_EQ(doc.LoadFile(Put(bytes)), vr::DocLoadResult::Failed);
+}
+
+TEST_F(DocumentFormatTest, LongTextsTakeTheLongerLengthPrefixes)
+{
+    struct Case
+    {
+        size_t length;
+        Bytes prefix;
+    };
+    const Case cases[] = {
+        {254, {0xFE}},
+        {255, {0xFF, 0xFF, 0x00}},
+        {65533, {0xFF, 0xFD, 0xFF}},
+        {65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, Concat({{0xFF, 0xFF, 0xFF}, DWord(70000)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        vr::CTamDocCore doc;
+        doc.DeleteContents();
+        doc.SetComments(wxString(wxS('x'), c.length));
+        const std::string file = Stored(doc);
+        ASSERT_GT(file.size(), 1 + c.prefix.size() + c.length);
+        EXPECT_EQ(Hex(Bytes(file.begin() + 1, file.begin() + 1 + static_cast<long>(c.prefix.size()))), Hex(c.prefix));
+        EXPECT_EQ(file.substr(1 + c.prefix.size(), c.length), std::string(c.length, 'x'));
+        vr::CTamDocCore again;
+        ASSERT_EQ(again.LoadFile(Put(Bytes(file.begin(), file.end()))), vr::DocLoadResult::Loaded);
+        EXPECT_EQ(again.GetComments().length(), c.length);
+    }
+}
+
+TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
+{
+    vr::SetCurrentCollectionKind(8);
+    // two definitions (text, number); one item with a single text value, one with two texts:
+    // a value appended (then typed) for the first, a type set for the second
+    auto file = [](const Bytes& defs, const Bytes& items) {
+        return Concat({Header(13, "Ann", "Custom", 2, 8), {1}, DWord(1), items, ListRecord(0), ListRecord(0),
+                       ListRecord(0), ListRecord(0), defs, Str("T"), Str("Ts"), Str("[title]"), Bytes(15 * 4, 0),
+                       DWord(1), DWord(1), Str(""), Str(""), {2, 0}});
+    };
+    const Bytes defs = Concat({{1}, DWord(2), DefRecord(2, "Mint"), DefRecord(1, "Weight")});
+    const Bytes items = ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, "x")})),
+                                             FieldedRecord("b", 2, Values({ValueRecord(2, "y"), ValueRecord(2, "5")}))});
+    TestDoc doc;
+    ASSERT_EQ(doc.LoadFile(Put(file(defs, items))), vr::DocLoadResult::Loaded);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], wxS("In collection document there was 3 fields with wrong type.\r\n"
+                                    "All these fields are successfully repaired without any lost of your data.\r\n"
+                                    "Just re-save your collection with VR 3.60 (current version) or higher."));
+    EXPECT_TRUE(host.styles[0] & wxICON_EXCLAMATION);
+    EXPECT_TRUE(doc.IsModified());
+    auto* a = static_cast<FieldedItem*>(doc.GetAllItems()->GetAt(0));
+    auto* b = static_cast<FieldedItem*>(doc.GetAllItems()->GetAt(1));
+    ASSERT_EQ(a->values.GetCount(), 2u);
+    EXPECT_EQ(a->values.GetAt(0).GetText(), wxS("x"));
+    EXPECT_EQ(a->values.GetAt(1).GetType(), 1);
+    EXPECT_EQ(b->values.GetAt(1).GetType(), 1);
+    EXPECT_EQ(b->values.GetAt(0).GetText(), wxS("y"));
+
+    // values that fit need no repair, and no definitions none at all
+    host.messages.clear();
+    TestDoc fine;
+    const Bytes fitting = ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, "x"), ValueRecord(1, "")}))});
+    ASSERT_EQ(fine.LoadFile(Put(file(defs, fitting))), vr::DocLoadResult::Loaded);
+    ASSERT_EQ(fine.LoadFile(Put(file(kNoFieldDefs, items))), vr::DocLoadResult::Loaded);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(fine.IsModified());
+}
+
+// A root container whose third item is cut off, followed by bytes nothing should read.
+Bytes DamagedRoot()
+{
+    const Bytes third = FieldedRecord("c", 3, Values({ValueRecord(2, "z")}));
+    const Bytes whole = ContainerRecord("Rescued", {FieldedRecord("a", 1, Values({ValueRecord(2, "x"), ValueRecord(2, "y")})),
+                                            FieldedRecord("b", 2, Values({})), third});
+    return Bytes(whole.begin(), whole.end() - 6);
+}
+
+TEST_F(DocumentFormatTest, DamagedContainerOfVersionTenAndElevenIsRecovered)
+{
+    vr::WriteSettingInt(wxS("ItemAttaches"), wxS("Collectibles"), 0);
+    for (uint8_t v : {uint8_t{10}, uint8_t{11}}) {
+        for (uint8_t kind : {uint8_t{0}, uint8_t{8}}) {
+            SCOPED_TRACE(testing::Message() << "version " << int(v) << " kind " << int(kind));
+            host.messages.clear();
+            const Bytes file = Concat({Header(v, "Ann", "Rescued", 9, kind), DamagedRoot(), {0xEE, 0xEE}});
+            TestDoc doc;
+            ASSERT_EQ(doc.LoadFile(Put(file)), vr::DocLoadResult::Recovered);
+            EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetTitle(), wxS("Rescued"));
+            // untitled and modified: a save asks for a new name
+            EXPECT_TRUE(doc.GetPathName().empty());
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_TRUE(doc.WasRecovered());
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_TRUE(host.messages[0].StartsWith(wxS("Note: Not all collectibles were loaded due to file corruption.\n")));
+            EXPECT_TRUE(host.styles[0] & wxICON_ERROR);
+            // default reference lists: the grades of the kind, the built-in countries
+            EXPECT_EQ(doc.GetQualities().GetCount(), kind == 0 ? 12u : 8u);
+            if (kind == 0)
+                EXPECT_GT(doc.GetCountries().GetCount(), 100u);
+            EXPECT_EQ(doc.GetSwitches()[10], 0u); // attachments of collectibles, from the settings
+            if (kind == 8) {
+                ASSERT_EQ(doc.GetFieldDefs().GetCount(), 2u);
+                EXPECT_EQ(doc.GetFieldDefs().GetAt(1).GetTitle(), wxS("Field2"));
+                EXPECT_EQ(doc.GetFieldDefs().GetAt(1).GetType(), 2);
+                EXPECT_FALSE(doc.GetFieldDefs().GetAt(1).GetTag().empty());
+            } else {
+                EXPECT_EQ(doc.GetFieldDefs().GetCount(), 0u);
+            }
+        }
+    }
+    // version 9 has no recovery, and with no item read there is nothing to recover
+    TestDoc doc;
+    EXPECT_EQ(doc.LoadFile(Put(Concat({Header(9, "Ann", "R", 9, 0), DamagedRoot()}))), vr::DocLoadResult::Failed);
+    EXPECT_EQ(doc.LoadFile(Put(Concat({Header(11, "Ann", "R", 9, 0), Word(0), {5}, {0xEE}}))),
+              vr::DocLoadResult::Failed);
+    EXPECT_TRUE(doc.GetPathName().empty());
+}
+
+TEST_F(DocumentFormatTest, DamagedCountsFailBeforeAnythingIsAllocated)
+{
+    const Bytes good = OldFile(13, 0);
+    struct Case
+    {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"a container count of four billion", Concat({Header(13, "Ann", "C", 0, 0), {1}, DWord(0xFFFFFFF0)})},
+        {"an item count beyond the bytes",
+         Concat({Header(13, "Ann", "C", 0, 0), {1}, DWord(1), Word(0), {5}, {0}, {1}, Bytes(24, 1), Str(""), Str(""),
+                 {0}, DWord(1), DWord(0x7FFFFFFF)})},
+        {"a legacy list count beyond the bytes", Concat({Header(13, "Ann", "C", 0, 0), {1}, DWord(1), {0xFF, 0xFF},
+                                                         DWord(0x40000000)})},
+        {"a string length beyond the bytes", Concat({{13}, {0xFF, 0xFF, 0xFF}, DWord(0xFFFFFFFF)})},
+        {"a field definition count beyond the bytes",
+         Concat({Header(13, "Ann", "C", 0, 0), {0}, ListRecord(0), ListRecord(0), ListRecord(0), ListRecord(0), {1},
+                 DWord(0x10000000)})},
+        {"a cut file", Bytes(good.begin(), good.end() - 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.messages.clear();
+        TestDoc doc;
+        EXPECT_EQ(doc.LoadFile(Put(c.bytes)), vr::DocLoadResult::Failed);
+        EXPECT_TRUE(doc.GetPathName().empty());
+        EXPECT_FALSE(doc.IsBusy());
+        EXPECT_FALSE(host.inProgress);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.")));
+    }
+}
+
+} // namespace

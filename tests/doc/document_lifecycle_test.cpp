@@ -1,0 +1,260 @@
+// The document's hints and modified flag, node changes, the current container, the defaults of
+// a new collection and the updates that follow opening a file.
+#include "tests/doc/DocTestSupport.h"
+
+#include "model/BuiltInTables.h"
+#include "model/Container.h"
+#include "model/ReferenceEntries.h"
+
+using namespace doctest;
+
+namespace {
+
+using DocumentLifecycleTest = DocTest;
+
+TEST_F(DocumentLifecycleTest, HintsSetOrClearTheModifiedFlagBeforeTheViewsHearThem)
+{
+    const int setting[] = {100, 110, 115, 116, 117, 118, 130, 131, 132, 133, 202, 204, 225};
+    const int neutral[] = {0, 201, 224, 228, 300, 999};
+    for (int hint : setting) {
+        TestDoc doc;
+        doc.UpdateViews(hint);
+        EXPECT_TRUE(doc.IsModified()) << hint;
+        EXPECT_EQ(doc.hints, std::vector<int>{hint});
+        EXPECT_EQ(doc.modifiedChanges, 1) << hint;
+        EXPECT_EQ(doc.titleChanges, hint == 131 ? 1 : 0) << hint;
+    }
+    for (int hint : neutral) {
+        TestDoc doc;
+        doc.UpdateViews(hint);
+        EXPECT_FALSE(doc.IsModified()) << hint;
+        doc.SetModifiedFlag(true);
+        doc.UpdateViews(hint);
+        EXPECT_TRUE(doc.IsModified()) << hint;
+        EXPECT_EQ(doc.hints, (std::vector<int>{hint, hint}));
+    }
+    // closing leaves the document unmodified even after changes
+    TestDoc doc;
+    doc.UpdateViews(202);
+    doc.UpdateViews(400);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.hints, (std::vector<int>{202, 400}));
+}
+
+TEST_F(DocumentLifecycleTest, ContainerChangeRebuildsTheStatisticsList)
+{
+    TestDoc doc;
+    doc.DeleteContents();
+    vr::CContainer* box = doc.AddContainer();
+    box->AddItem(new FieldedItem(wxS("in box")));
+    doc.RebuildAllItems();
+    doc.RebuildStatisticsItems();
+    ASSERT_EQ(doc.GetStatisticsItems()->GetCount(), 1u);
+    box->SetUseInStatistics(false);
+    doc.UpdateViews(131);
+    EXPECT_EQ(doc.GetStatisticsItems()->GetCount(), 0u);
+}
+
+TEST_F(DocumentLifecycleTest, ModifiedFlagTellsTheFrameOnlyOfChanges)
+{
+    TestDoc doc;
+    doc.SetModifiedFlag(true);
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(doc.modifiedChanges, 1);
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(doc.modifiedChanges, 2);
+    EXPECT_TRUE(doc.hints.empty()); // the views are not told
+}
+
+TEST_F(DocumentLifecycleTest, ChangeView)
+{
+    TestDoc doc;
+    doc.ChangeView(0); // the kind selected already
+    EXPECT_TRUE(doc.hints.empty());
+    doc.ChangeView(5);
+    EXPECT_EQ(doc.GetCurrentNodeKind(), 5);
+    EXPECT_EQ(doc.hints, std::vector<int>{201});
+    doc.ChangeView(6, false);
+    EXPECT_EQ(doc.GetCurrentNodeKind(), 6);
+    EXPECT_EQ(doc.hints.size(), 1u);
+    doc.SetBusy(true); // a file is being read or written
+    doc.ChangeView(7);
+    EXPECT_EQ(doc.GetCurrentNodeKind(), 6);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentLifecycleTest, CurrentContainerFollowsTheNodeKind)
+{
+    TestDoc doc;
+    doc.DeleteContents();
+    struct Case
+    {
+        int containers; // the root included
+        int node;
+        int index;
+    };
+    const Case cases[] = {
+        {1, 43, 0}, {1, 0, 0}, {51, 42, 0}, {51, 43, 1}, {51, 92, 50}, {51, 20, 0}, {3, 45, 0}, {3, 44, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.containers << " containers, node " << c.node);
+        while (doc.GetContainerCount() > c.containers)
+            doc.DeleteContainer(doc.GetLastContainerIndex());
+        while (doc.GetContainerCount() < c.containers)
+            doc.AddContainer();
+        doc.GetCurrentNode().Set(static_cast<vr::NodeKind>(c.node));
+        EXPECT_EQ(doc.GetCurrentContainerIndex(), c.index);
+        EXPECT_EQ(doc.GetCurrentContainer(), doc.GetContainer(c.index));
+    }
+    vr::SetCurrentCollectionKind(2);
+    doc.GetCurrentNode().Set(5);
+    EXPECT_EQ(doc.GetViewSettingsIndex(), 2 * 43 + 5);
+
+    // the container holding an item, else the current one
+    auto* item = new FieldedItem(wxS("x"));
+    doc.GetContainer(2)->AddItem(item);
+    EXPECT_EQ(doc.FindItemContainer(item), doc.GetContainer(2));
+    FieldedItem stray;
+    doc.GetCurrentNode().Set(44);
+    EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetContainer(2));
+    doc.GetCurrentNode().Set(0);
+    EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetRootContainer());
+}
+
+std::vector<wxString> Names(const vr::CQualityList& list)
+{
+    std::vector<wxString> names;
+    for (size_t i = 0; i < list.GetCount(); ++i)
+        names.push_back(list.GetNameAt(i));
+    return names;
+}
+
+TEST_F(DocumentLifecycleTest, NewCollectionDefaults)
+{
+    {
+        vr::SetCurrentCollectionKind(vr::kKindCoin);
+        TestDoc doc;
+        doc.DeleteContents();
+        doc.AddNewCollectionDefaults();
+        const std::vector<wxString> grades = Names(doc.GetQualities());
+        ASSERT_EQ(grades.size(), 12u);
+        EXPECT_EQ(grades.front(), wxS("MS-70"));
+        EXPECT_EQ(grades.back(), wxS("N/A"));
+        EXPECT_EQ(doc.GetQualities().GetAt(11)->GetCommentsRef().GetText(), wxS("Quality is unspecified for given coin."));
+        EXPECT_GT(doc.GetCountries().GetCount(), 100u);
+        EXPECT_GT(doc.GetCurrencies().GetCount(), 10u);
+        EXPECT_FALSE(doc.IsModified()); // the silent updates send no hint
+        EXPECT_TRUE(doc.hints.empty());
+    }
+    {
+        // a disc collection has no countries and no currencies to fill
+        vr::SetCurrentCollectionKind(vr::kKindDisc);
+        TestDoc doc;
+        doc.DeleteContents();
+        doc.AddNewCollectionDefaults();
+        EXPECT_EQ(doc.GetQualities().GetCount(), 8u);
+        EXPECT_EQ(doc.GetQualities().GetAt(7)->GetCommentsRef().GetText(), wxS("Quality is unspecified for given disc."));
+        EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
+        EXPECT_EQ(doc.GetCurrencies().GetCount(), 0u);
+    }
+    {
+        vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadQuality"), 0);
+        vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadCountries"), 0);
+        vr::SetCurrentCollectionKind(vr::kKindBanknote);
+        TestDoc doc;
+        doc.DeleteContents();
+        doc.AddNewCollectionDefaults();
+        EXPECT_EQ(doc.GetQualities().GetCount(), 0u);
+        EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
+        EXPECT_GT(doc.GetCurrencies().GetCount(), 10u);
+    }
+}
+
+// A built-in currency whose name has an origin text.
+int CurrencyWithOrigin()
+{
+    for (int i = 0; i < vr::GetBuiltInCurrencyCount(); ++i)
+        if (!vr::GetBuiltInCurrencyName(i).empty() && !vr::GetBuiltInCurrencyNameOrigin(i).empty())
+            return i;
+    return -1;
+}
+
+TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
+{
+    const int row = CurrencyWithOrigin();
+    ASSERT_GE(row, 0);
+    const std::string name(vr::GetBuiltInCurrencyName(row).utf8_str());
+    const Bytes file = Concat({Header(13, "Ann", "Coins", 2, 0), {1}, DWord(1), ContainerRecord("Coins", {}),
+                               ListRecord(0, {CurrencyEntry(name), CurrencyEntry("Zzz private")}), ListRecord(0),
+                               ListRecord(0), ListRecord(0), Concat({{1}, DWord(0)}), Str("C"), Str("Cs"), Str("t"),
+                               Bytes(15 * 4, 0), DWord(1), DWord(1), Str(""), Str(""), {2, 0}});
+    const wxString path = Put(file);
+    {
+        TestDoc doc;
+        ASSERT_EQ(doc.OpenFile(path), vr::DocLoadResult::Loaded);
+        const vr::CCurrencyEntry* currency = doc.GetCurrencies().FindEntryByName(vr::GetBuiltInCurrencyName(row));
+        ASSERT_NE(currency, nullptr);
+        EXPECT_EQ(currency->GetNameOrigin(), vr::GetBuiltInCurrencyNameOrigin(row));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.GetCurrentNodeKind(), vr::kNodeCollection);
+        EXPECT_EQ(host.range, 2u + 6u); // the items and lists of the file, and six steps for the updates
+        EXPECT_FALSE(host.inProgress);
+
+        // a second run finds nothing to fill: the origin there stays
+        EXPECT_FALSE(doc.FillCurrencyNameOrigins());
+    }
+    {
+        vr::WriteSettingInt(wxS("Settings"), wxS("OpenUpdateCurrencies"), 0);
+        TestDoc doc;
+        ASSERT_EQ(doc.OpenFile(path), vr::DocLoadResult::Loaded);
+        EXPECT_TRUE(doc.GetCurrencies().FindEntryByName(vr::GetBuiltInCurrencyName(row))->GetNameOrigin().empty());
+        EXPECT_FALSE(doc.IsModified());
+    }
+
+    // donators that are no contacts become contacts, sorted by name
+    TestDoc doc;
+    doc.DeleteContents();
+    for (const char* donator : {"Mia", "", "Bob", "Mia"}) {
+        auto* item = new FieldedItem(wxS("x"));
+        item->donator = wxString::FromUTF8(donator);
+        doc.GetRootContainer()->AddItem(item);
+    }
+    doc.RebuildAllItems();
+    doc.GetOrAddContact(wxS("Zoe"));
+    EXPECT_TRUE(doc.AddDonatorContacts());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(doc.GetContacts().GetCount(), 3u);
+    EXPECT_EQ(doc.GetContacts().GetNameAt(0), wxS("Bob"));
+    EXPECT_EQ(doc.GetContacts().GetNameAt(2), wxS("Zoe"));
+    doc.SetModifiedFlag(false);
+    EXPECT_FALSE(doc.AddDonatorContacts());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentLifecycleTest, CountriesTakeTheTableDatesWithoutBecomingModified)
+{
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    TestDoc doc;
+    doc.DeleteContents();
+    doc.UpdateCountriesFromTable(); // no countries: nothing happens
+    int row = 0;
+    while (row < vr::GetBuiltInCountryCount() &&
+           (vr::GetBuiltInCountryName(row).empty() || vr::GetBuiltInCountryBankUrl(row).empty()))
+        ++row;
+    ASSERT_LT(row, vr::GetBuiltInCountryCount());
+    auto* country = new vr::CCountryEntry();
+    country->SetTitle(vr::GetBuiltInCountryName(row));
+    doc.GetCountries().Add(country);
+    doc.UpdateCountriesFromTable();
+    EXPECT_EQ(country->GetFromYear(), vr::GetBuiltInCountryFromYear(row));
+    EXPECT_EQ(country->GetToYear(), vr::GetBuiltInCountryToYear(row));
+    const size_t links = country->GetLinks().GetCount();
+    ASSERT_GE(links, 1u);
+    EXPECT_EQ(country->GetLinks().GetAt(0).GetUrl(), vr::GetBuiltInCountryBankUrl(row));
+    doc.UpdateCountriesFromTable();
+    EXPECT_EQ(country->GetLinks().GetCount(), links);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// libFuzzer target: bytes as a collection document through the document's load (the whole file
+// and its header alone); what loads is stored and loaded again, which must give the same bytes.
+// Built only with clang and VR_FUZZ; ctest runs it for a short while over tests/data/fuzz/document.
+#include "app/doc/TamDocCore.h"
+#include "base/Archive.h"
+#include "model/CollectibleFactory.h"
+#include "model/DocumentAccess.h"
+#include "tests/kinds/TestKind.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer init;
+    if (!init.IsOk())
+        return 1;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    vr::SetCollectibleFactory([](vr::CollectionKind kind) -> vr::CCatalogItem* {
+        return kind <= vr::kKindCustom ? new vrtest::TestKind : nullptr;
+    });
+    return 0;
+}
+
+namespace {
+
+bool Load(vr::CTamDocCore& doc, const void* data, size_t size)
+{
+    vr::SetActiveDocument(&doc);
+    doc.DeleteContents();
+    vr::CArchive ar(data, size);
+    const bool ok = doc.Serialize(ar);
+    vr::SetActiveDocument(nullptr);
+    return ok;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        vr::CTamDocCore header;
+        vr::CArchive ar(data, size);
+        try {
+            header.SerializeContents(ar, true);
+        } catch (const vr::CArchiveException&) {
+        }
+    }
+    vr::CTamDocCore doc;
+    if (!Load(doc, data, size))
+        return 0;
+    std::vector<uint8_t> first;
+    vr::SetActiveDocument(&doc);
+    const bool stored = doc.StoreToBytes(first);
+    vr::SetActiveDocument(nullptr);
+    if (!stored)
+        return 0;
+    // what this program wrote reads back whole and writes the same bytes
+    vr::CTamDocCore again;
+    if (!Load(again, first.data(), first.size()) || again.WasRecovered())
+        __builtin_trap();
+    std::vector<uint8_t> second;
+    vr::SetActiveDocument(&again);
+    if (!again.StoreToBytes(second) || second != first)
+        __builtin_trap();
+    vr::SetActiveDocument(nullptr);
+    return 0;
+}

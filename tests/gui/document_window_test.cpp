@@ -1,0 +1,187 @@
+// The collection document in the program: saving and opening through the document manager,
+// files that are no collection, damaged and partly rescued files, and the password of a
+// protected collection asked before it opens.
+#include "app/PasswordDlg.h"
+#include "app/TamDoc.h"
+#include "app/TamDocManager.h"
+#include "app/UpdateHint.h"
+#include "app/doc/PasswordText.h"
+#include "app/doc/TamDocCore.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "mainwnd/TamMainFrame.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/model/TestCollectible.h"
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+class HintRecorder : public wxView
+{
+public:
+    void OnDraw(wxDC*) override {}
+    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
+    bool OnClose(bool) override { return true; }
+    std::vector<int> hints;
+};
+
+// Answers the password dialog once it is shown: with a password and OK, or with Cancel.
+void AnswerPasswordDialog(const wxString& password, bool ok)
+{
+    wxTheApp->CallAfter([password, ok] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* dialog = dynamic_cast<CPasswordDlg*>(window); dialog && dialog->IsModal()) {
+                dialog->SetPassword(password);
+                dialog->EndModal(ok ? wxID_OK : wxID_CANCEL);
+                return;
+            }
+        }
+        AnswerPasswordDialog(password, ok); // not shown yet
+    });
+}
+
+class DocumentWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
+        frame = App().GetMainFrame();
+        ASSERT_TRUE(frame);
+        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        doc = App().GetDocument();
+        ASSERT_TRUE(doc);
+        manager = dynamic_cast<CTamDocManager*>(doc->GetDocumentManager());
+        ASSERT_TRUE(manager);
+        recorder = new HintRecorder;
+        recorder->SetDocument(doc);
+        CCollectionData& collection = doc->GetCollection();
+        collection.GetRootContainer()->SetName(wxS("My coins"));
+        for (const char* title : {"one", "two"})
+            collection.GetRootContainer()->AddItem(new TestCollectible(wxString::FromUTF8(title)));
+        collection.RebuildAllItems();
+        doc->UpdateViews(kHintNewOrOpened);
+        RecordingHost::Messages().clear();
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            doc->Modify(false);
+            frame->Close(true);
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+    size_t ItemCount() { return doc->GetCollection().GetAllItems()->GetCount(); }
+
+    TempDir dir;
+    TestFactoryScope factory;
+    CTamMainFrame* frame = nullptr;
+    CTamDoc* doc = nullptr;
+    CTamDocManager* manager = nullptr;
+    HintRecorder* recorder = nullptr;
+};
+
+TEST_F(DocumentWindowTest, SavedCollectionOpensAgain)
+{
+    const wxString path = dir.File(wxS("coins.tam"));
+    doc->Modify(true);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->GetDocumentSaved());
+    EXPECT_EQ(doc->GetFilename(), path);
+    const std::string saved = ReadFile(path);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved[0], 13);
+
+    // a new collection, then the file again through the manager (as File > Open does)
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_EQ(ItemCount(), 0u);
+    recorder->hints.clear();
+    EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), doc);
+    EXPECT_EQ(ItemCount(), 2u);
+    EXPECT_EQ(doc->GetCollectionTitle(), wxS("My coins"));
+    EXPECT_EQ(doc->GetFilename(), path);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_EQ(recorder->hints.back(), kHintNewOrOpened);
+    EXPECT_EQ(manager->GetFileHistory()->GetHistoryFile(0), path);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+TEST_F(DocumentWindowTest, FileThatIsNoCollectionLeavesTheOpenOne)
+{
+    const wxString path = dir.File(wxS("other.tam"));
+    ASSERT_TRUE(WriteFile(path, "PK\x03\x04 not a collection"));
+    doc->Modify(true);
+    EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), nullptr);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Unable to open specified file."));
+    EXPECT_EQ(ItemCount(), 2u);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DocumentWindowTest, DamagedAndRescuedFilesAreNotBoundToTheirPath)
+{
+    const wxString good = dir.File(wxS("good.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(good));
+    const std::string bytes = ReadFile(good);
+
+    // cut inside the view records: the load fails, what was read stays, untitled
+    const wxString cut = dir.File(wxS("cut.tam"));
+    ASSERT_TRUE(WriteFile(cut, bytes.substr(0, bytes.size() - 20)));
+    EXPECT_EQ(manager->CreateDocument(cut, wxDOC_SILENT), nullptr);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Unable to load/save specified file.")));
+    EXPECT_FALSE(doc->GetDocumentSaved());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(ItemCount(), 2u);
+    for (size_t i = 0; i < manager->GetFileHistory()->GetCount(); ++i)
+        EXPECT_NE(manager->GetFileHistory()->GetHistoryFile(i), cut);
+
+    // cut inside the second collectible: the first is rescued
+    const size_t second = bytes.find("two");
+    ASSERT_NE(second, std::string::npos);
+    const std::string rescued = bytes.substr(0, second + 4);
+    const wxString damaged = dir.File(wxS("damaged.tam"));
+    ASSERT_TRUE(WriteFile(damaged, rescued));
+    RecordingHost::Messages().clear();
+    EXPECT_EQ(manager->CreateDocument(damaged, wxDOC_SILENT), doc);
+    EXPECT_EQ(ItemCount(), 1u);
+    EXPECT_FALSE(doc->GetDocumentSaved()); // Save asks for a new name
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_FALSE(RecordingHost::Messages().empty());
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Note: Not all collectibles were loaded")));
+    EXPECT_EQ(ReadFile(damaged), rescued);
+}
+
+TEST_F(DocumentWindowTest, ProtectedCollectionAsksForItsPassword)
+{
+    doc->GetCollection().SetPasswordText(EncodePasswordText(wxS("Secret")));
+    const wxString path = dir.File(wxS("locked.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(doc->OnNewDocument());
+
+    AnswerPasswordDialog(wxString(), false); // cancelled: nothing opens
+    EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), nullptr);
+    EXPECT_EQ(ItemCount(), 0u);
+
+    AnswerPasswordDialog(wxS("Secret"), true);
+    EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), doc);
+    EXPECT_EQ(ItemCount(), 2u);
+    EXPECT_EQ(doc->GetFilename(), path);
+}
+
+} // namespace

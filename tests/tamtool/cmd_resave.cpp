@@ -1,0 +1,43 @@
+// resave IN OUT: the document's load of IN (without the updates that opening applies) and its
+// store as the current version into OUT. A file that fails to load gives no OUT; a damaged one
+// whose collectibles were partly rescued is saved with what was rescued.
+#include "tests/tamtool/DocSupport.h"
+#include "tests/tamtool/Tamtool.h"
+
+#include "base/FileIO.h"
+
+#include <string_view>
+
+namespace {
+
+int RunResave(const tamtool::Args& a)
+{
+    if (a.size() != 2)
+        return tamtool::Usage("resave");
+    vr::CTamDocCore doc;
+    tamtool::DocScope scope(doc);
+    wxString why;
+    const vr::DocLoadResult loaded = doc.LoadFile(a[0], &why);
+    if (loaded == vr::DocLoadResult::Failed) {
+        tamtool::Err(wxS("resave: ") + why + wxS("\n"));
+        return 1;
+    }
+    if (loaded == vr::DocLoadResult::Recovered)
+        tamtool::Err(wxString::Format(wxS("resave: %s; saving the %zu collectibles recovered\n"), why,
+                                      doc.GetAllItems()->GetCount()));
+    std::vector<uint8_t> bytes;
+    if (!doc.StoreToBytes(bytes)) {
+        tamtool::Err(wxS("resave: the collection could not be stored\n"));
+        return 1;
+    }
+    if (!vr::WriteFileAtomically(a[1], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                 &why)) {
+        tamtool::Err(wxS("resave: cannot write ") + a[1] + wxS(": ") + why + wxS("\n"));
+        return 1;
+    }
+    return 0;
+}
+
+tamtool::Registrar resaveCommand("resave", "IN.tam OUT.tam", RunResave);
+
+} // namespace
