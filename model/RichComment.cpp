@@ -28,12 +28,39 @@ void CutSuffix(wxString& s, const wxChar* suffix)
         s.Truncate(s.length() - tail.length());
 }
 
+// The reader ends a paragraph with a bare line feed; the comment's plain text breaks its lines
+// with "\r\n", as a plain comment does before it is stored as RTF. Without this a comment
+// that went through a file would lose its carriage returns and no longer equal what was typed.
+wxString WithCrLfBreaks(const wxString& text)
+{
+    wxString out;
+    out.reserve(text.length() + 8);
+    wxUniChar previous = 0;
+    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+        const wxUniChar c = *it;
+        if (c == '\n' && previous != '\r')
+            out += '\r';
+        out += c;
+        previous = c;
+    }
+    return out;
+}
+
+// The plain text of a comment's RTF; false when the reader cannot parse it.
+bool RtfCommentToPlain(const wxString& rtf, wxString& out)
+{
+    if (!RtfToPlainText(rtf, out))
+        return false;
+    out = WithCrLfBreaks(out);
+    return true;
+}
+
 wxString PlainOf(const wxString& text)
 {
     if (!CRichComment::IsRtfText(text))
         return text;
     wxString out;
-    return RtfToPlainText(text, out) ? out : text;
+    return RtfCommentToPlain(text, out) ? out : text;
 }
 
 } // namespace
@@ -72,7 +99,7 @@ wxString CRichComment::GetPlainText() const
     if (!IsRtf())
         return m_text;
     wxString out;
-    if (!RtfToPlainText(m_text, out))
+    if (!RtfCommentToPlain(m_text, out))
         return m_text;
     return TrimCommentText(out);
 }

@@ -17,6 +17,7 @@ public:
     bool SetText(const wxString& text);
     const wxString& GetText() const { return m_text; }
     bool IsRtf() const;
+    // Plain text as it is; RTF as its text with "\r\n" line breaks, trimmed.
     wxString GetPlainText() const;
     wxString GetRtf() const;
     wxString GetHtml() const;

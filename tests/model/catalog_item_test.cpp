@@ -170,6 +170,28 @@ TEST(CatalogItemRecord, StoresVersionNine)
     EXPECT_EQ(loaded.GetCommentsRef().GetPlainText(), wxS("abc"));
 }
 
+TEST(CatalogItemRecord, CommentWithLineBreaksSurvivesLoadAndStore)
+{
+    const Bytes record = Concat({{9}, Str("T"), Str("{\\rtf1\\deftab708\\pard\\plain multi\\par line \\{1\\}}"),
+                                 Str(""), kNoLinks, kDate2001, kNoAttachments, {0}});
+    TestItem loaded;
+    CArchive in(record);
+    ASSERT_TRUE(loaded.Serialize(in));
+    EXPECT_EQ(loaded.GetCommentsRef().GetPlainText(), wxS("multi\r\nline {1}"));
+    CArchive again;
+    ASSERT_TRUE(loaded.Serialize(again));
+    EXPECT_EQ(Hex(again.Bytes()), Hex(record));
+
+    // the comment typed gives those bytes, and reading them gives the comment typed
+    TestItem typed(wxS("T"));
+    typed.GetCommentsRef().SetText(wxS("multi\r\nline {1}"));
+    typed.GetCreated() = CItemDate(2001, 4, 9);
+    CArchive out;
+    ASSERT_TRUE(typed.Serialize(out));
+    EXPECT_EQ(Hex(out.Bytes()), Hex(record));
+    EXPECT_EQ(loaded.GetCommentsRef().GetPlainText(), typed.GetCommentsRef().GetPlainText());
+}
+
 TEST(CatalogItemRecord, EmptyObjectAndLackingFieldsKeepTheirConstructedValues)
 {
     TestItem fresh;

@@ -19,7 +19,36 @@ TEST(RichComment, PlainTextIsStoredInItsRtfWrapping)
     CRichComment loaded;
     loaded.SetText(path.GetRtf());
     EXPECT_TRUE(loaded.IsRtf());
-    EXPECT_EQ(loaded.GetPlainText(), wxS("C:\\temp\\coins.txt {x}\nnext"));
+    EXPECT_EQ(loaded.GetPlainText(), wxS("C:\\temp\\coins.txt {x}\r\nnext"));
+}
+
+TEST(RichComment, LineBreaksOfRtfComeBackAsCrLf)
+{
+    struct Case
+    {
+        const char* what;
+        const char* rtf;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"one paragraph mark", "{\\rtf1\\deftab708\\pard\\plain multi\\par line}", "multi\r\nline"},
+        {"empty lines between", "{\\rtf1 a\\par\\par\\par b}", "a\r\n\r\n\r\nb"},
+        {"escaped CR LF stays one break", "{\\rtf1 a\\'0d\\'0ab}", "a\r\nb"},
+        {"escaped LF alone", "{\\rtf1 a\\'0ab}", "a\r\nb"},
+        {"line breaks of the RTF source are no text", "{\\rtf1 a\r\nb}", "ab"},
+        {"breaks at the ends are trimmed", "{\\rtf1\\par x\\par\\par}", "x"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CRichComment(wxString::FromUTF8(c.rtf)).GetPlainText(), wxString::FromUTF8(c.plain)) << c.what;
+
+    // a typed comment, stored as RTF and read back, is the text typed
+    const wxString typed = wxS("multi\r\nline; 'quoted'\r\n\r\nend");
+    CRichComment loaded;
+    ASSERT_TRUE(loaded.SetText(CRichComment(typed).GetRtf()));
+    EXPECT_EQ(loaded.GetPlainText(), typed);
+    EXPECT_FALSE(loaded.Differs(typed));
+    EXPECT_FALSE(CRichComment(typed).Differs(loaded.GetText()));
+    EXPECT_EQ(loaded.GetSummary(), wxS("multi line; 'quoted' end"));
 }
 
 TEST(RichComment, SetTextRules)
