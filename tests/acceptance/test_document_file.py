@@ -1,16 +1,20 @@
-"""Collection documents through tamtool: a file this program wrote gives the same bytes when it
-is loaded and saved again (tamtool resave), its export equals the export of the collection it
-was saved from, a damaged file makes no output, and a partly rescued one is saved with what was
-rescued."""
+"""Collection documents through tamtool, with the program's own kinds: a file this program wrote
+gives the same bytes when it is loaded and saved again (tamtool resave), its export equals the
+export of the samples it was saved from (tamtool kinds-export), a damaged file makes no output,
+and a partly rescued one is saved with what was rescued."""
 import os
 import unittest
 
 from tamtool_env import TempFolder, run_tamtool
 
+KINDS = ("coin", "banknote", "book", "poster", "stamp", "disc", "movie", "medal")
+# the exports whose comment cells hold the comment's plain text
+PLAIN_ENDINGS = ("xml", "csv", "txt", "sql")
 
-def save_fixture(folder, name):
-    path = os.path.join(folder, name + ".tam")
-    run_tamtool("savefixture", name, path)
+
+def save_fixture(folder, kind, *options):
+    path = os.path.join(folder, kind + ".tam")
+    run_tamtool("savefixture", kind, path, *options)
     return path
 
 
@@ -19,32 +23,49 @@ def read(path):
         return f.read()
 
 
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 class ResaveTest(unittest.TestCase):
     def test_loading_and_saving_gives_the_same_bytes(self):
-        for fixture in ("awkward", "empty"):
-            with self.subTest(fixture), TempFolder() as folder:
-                first = save_fixture(folder, fixture)
-                again = os.path.join(folder, "again.tam")
-                proc = run_tamtool("resave", first, again)
-                self.assertEqual(proc.stderr_text, "")
-                self.assertEqual(read(again), read(first))
-                self.assertEqual(read(first)[0], 13)
+        for kind in ("empty",) + KINDS:
+            for options in ((), ("--second",)):
+                if kind == "empty" and options:
+                    continue
+                with self.subTest(kind=kind, options=options), TempFolder() as folder:
+                    first = save_fixture(folder, kind, *options)
+                    again = os.path.join(folder, "again.tam")
+                    proc = run_tamtool("resave", first, again)
+                    self.assertEqual(proc.stderr_text, "")
+                    self.assertEqual(read(again), read(first))
+                    self.assertEqual(read(first)[0], 13)
 
-    def test_export_of_a_loaded_file_equals_the_collection_saved(self):
-        for ending in ("xml", "csv"):
-            with self.subTest(ending), TempFolder() as folder:
-                doc = save_fixture(folder, "awkward")
-                from_file = os.path.join(folder, "file." + ending)
-                from_fixture = os.path.join(folder, "fixture." + ending)
-                run_tamtool("export", doc, from_file)
-                run_tamtool("export", "--fixture", "awkward", from_fixture)
-                # a comment kept as rich text comes back with its line break as a line feed
-                expected = read(from_fixture).replace(b"multi\r\nline", b"multi\nline")
-                self.assertEqual(read(from_file), expected)
+    def test_export_of_a_loaded_file_equals_the_export_of_its_samples(self):
+        for kind in KINDS:
+            with TempFolder() as folder:
+                doc = save_fixture(folder, kind)
+                for ending in PLAIN_ENDINGS:
+                    with self.subTest(kind=kind, ending=ending):
+                        from_file = os.path.join(folder, "file." + ending)
+                        from_samples = os.path.join(folder, "samples." + ending)
+                        run_tamtool("export", doc, from_file)
+                        run_tamtool("kinds-export", kind, from_samples)
+                        self.assertEqual(read(from_file), read(from_samples))
+
+    def test_a_comment_keeps_its_line_breaks_through_the_file(self):
+        # the stamp's comment was typed with CR LF; the file holds it as RTF
+        with TempFolder() as folder:
+            doc = save_fixture(folder, "stamp")
+            self.assertIn(b"multi\\par line", read(doc))
+            out = os.path.join(folder, "file.csv")
+            run_tamtool("export", doc, out)
+            self.assertIn(b"multi\r\nline; 'quoted'", read(out))
 
     def test_a_file_that_fails_to_load_gives_no_output(self):
         with TempFolder() as folder:
-            whole = read(save_fixture(folder, "awkward"))
+            whole = read(save_fixture(folder, "coin", "--second"))
             cases = {
                 "cut in the header": whole[:6],
                 "cut in the view records": whole[:-10],
@@ -56,35 +77,41 @@ class ResaveTest(unittest.TestCase):
                 with self.subTest(what):
                     src = os.path.join(folder, "bad.tam")
                     out = os.path.join(folder, "out.tam")
-                    with open(src, "wb") as f:
-                        f.write(data)
+                    write(src, data)
                     proc = run_tamtool("resave", src, out, check=False)
                     self.assertNotEqual(proc.returncode, 0)
                     self.assertIn("resave:", proc.stderr_text)
                     self.assertFalse(os.path.exists(out))
-                    proc = run_tamtool("export", src, os.path.join(folder, "out.xml"), check=False)
+                    exported = os.path.join(folder, "out.xml")
+                    proc = run_tamtool("export", src, exported, check=False)
                     self.assertNotEqual(proc.returncode, 0)
+                    self.assertFalse(os.path.exists(exported))
             proc = run_tamtool("resave", os.path.join(folder, "missing.tam"), os.path.join(folder, "o.tam"),
                                check=False)
             self.assertNotEqual(proc.returncode, 0)
 
     def test_a_damaged_second_container_saves_what_was_rescued(self):
-        with TempFolder() as folder:
-            whole = read(save_fixture(folder, "awkward"))
-            # the second container holds one item; cut the file inside it
-            at = whole.index(b"second; ")
-            src = os.path.join(folder, "damaged.tam")
-            with open(src, "wb") as f:
-                f.write(whole[:at + 20])
-            out = os.path.join(folder, "rescued.tam")
-            proc = run_tamtool("resave", src, out)
-            self.assertIn("recovered", proc.stderr_text)
-            self.assertIn("3 collectibles", proc.stderr_text)
-            # what was saved loads again as a whole collection
-            again = os.path.join(folder, "again.tam")
-            proc = run_tamtool("resave", out, again)
-            self.assertEqual(proc.stderr_text, "")
-            self.assertEqual(read(again), read(out))
+        for kind in KINDS:
+            with self.subTest(kind), TempFolder() as folder:
+                whole = read(save_fixture(folder, kind, "--second"))
+                # cut the file inside the first collectible of the second container
+                at = whole.index(b"second; box")
+                src = os.path.join(folder, "damaged.tam")
+                write(src, whole[:at + 60])
+                out = os.path.join(folder, "rescued.tam")
+                proc = run_tamtool("resave", src, out)
+                self.assertIn("recovered", proc.stderr_text)
+                self.assertIn("2 collectibles", proc.stderr_text)
+                # what was saved loads again as a whole collection of the first container's samples
+                again = os.path.join(folder, "again.tam")
+                proc = run_tamtool("resave", out, again)
+                self.assertEqual(proc.stderr_text, "")
+                self.assertEqual(read(again), read(out))
+                from_file = os.path.join(folder, "file.xml")
+                from_samples = os.path.join(folder, "samples.xml")
+                run_tamtool("export", out, from_file)
+                run_tamtool("kinds-export", kind, from_samples)
+                self.assertEqual(read(from_file), read(from_samples))
 
 
 if __name__ == "__main__":

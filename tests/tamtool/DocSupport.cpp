@@ -1,24 +1,15 @@
 #include "tests/tamtool/DocSupport.h"
 
+#include "model/CollectionKind.h"
 #include "model/Container.h"
 #include "tests/kinds/TestKind.h"
+#include "tests/tamtool/KindSamples.h"
 
 namespace tamtool {
 
-DocScope::DocScope(vr::CTamDocCore& doc) : m_before(vr::GetCollectibleFactory())
-{
-    if (!m_before)
-        vr::SetCollectibleFactory([](vr::CollectionKind kind) -> vr::CCatalogItem* {
-            return kind <= vr::kKindCustom ? new vrtest::TestKind : nullptr;
-        });
-    vr::SetActiveDocument(&doc);
-}
+DocScope::DocScope(vr::CTamDocCore& doc) { vr::SetActiveDocument(&doc); }
 
-DocScope::~DocScope()
-{
-    vr::SetActiveDocument(nullptr);
-    vr::SetCollectibleFactory(m_before);
-}
+DocScope::~DocScope() { vr::SetActiveDocument(nullptr); }
 
 bool FillFromFixture(const wxString& name, vr::CCollectionData& collection)
 {
@@ -33,6 +24,22 @@ bool FillFromFixture(const wxString& name, vr::CCollectionData& collection)
             vr::CContainer* container = i == 0 ? collection.GetRootContainer() : collection.AddContainer();
             container->MoveAllFrom(*fixture.containers[i]);
         }
+    }
+    collection.RebuildAllItems();
+    collection.RebuildStatisticsItems();
+    return true;
+}
+
+bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData& collection)
+{
+    vr::CollectionKind code = vr::kKindCoin;
+    if (!AddKindSamples(kind, *collection.GetRootContainer(), code))
+        return false;
+    collection.GetRootContainer()->SetName(wxS("Kinds"));
+    if (second) {
+        vr::CContainer* box = collection.AddContainer();
+        box->SetName(wxS("second; box"));
+        AddKindSamples(kind, *box, code);
     }
     collection.RebuildAllItems();
     collection.RebuildStatisticsItems();

@@ -1,14 +1,13 @@
 #pragma once
-// What the tamtool commands that read collection documents share: the collectible factory (the
-// test kind where the program has installed none) and the document as the open one.
+// What the tamtool commands that read or write collection documents share: the document as the
+// open one, the test kind's export fixtures and the collections of the kinds' samples.
 #include "app/doc/TamDocCore.h"
-#include "model/CollectibleFactory.h"
 #include "model/DocumentAccess.h"
 
 namespace tamtool {
 
-// Installs the test kind as the factory of every collection kind when none is installed, and
-// makes the document the active one, for the life of the object.
+// Makes the document the active one for the life of the object. The collectibles a load makes
+// come from the factory installed (the program's kinds).
 class DocScope
 {
 public:
@@ -16,13 +15,15 @@ public:
     ~DocScope();
     DocScope(const DocScope&) = delete;
     DocScope& operator=(const DocScope&) = delete;
-
-private:
-    vr::CollectibleFactory m_before;
 };
 
-// Fills the collection with the export fixture of that name ("awkward", "empty"); false for
-// another name.
+// Fills the collection with the test kind's export fixture of that name ("awkward", "empty");
+// false for another name.
 bool FillFromFixture(const wxString& name, vr::CCollectionData& collection);
+
+// Makes the collection one of the kind named (coin, banknote, book, poster, stamp, disc, movie,
+// medal) titled "Kinds" and holding the samples of kinds-export; with `second`, a second
+// container "second; box" holds the samples again. False for another name.
+bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData& collection);
 
 } // namespace tamtool

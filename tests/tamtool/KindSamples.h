@@ -11,4 +11,9 @@ namespace tamtool {
 // false for another name.
 bool AddMoreKindSamples(const wxString& kind, vr::CContainer& container, vr::CollectionKind& code);
 
+// Adds the samples of any kind kinds-export writes (coin, banknote, book, poster, stamp, disc,
+// movie, medal), makes its collection kind the current one and sets `code` to it; false for
+// another name.
+bool AddKindSamples(const wxString& kind, vr::CContainer& container, vr::CollectionKind& code);
+
 } // namespace tamtool

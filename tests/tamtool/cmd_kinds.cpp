@@ -112,11 +112,8 @@ int RunKindsExport(const tamtool::Args& a)
     vr::CVersionInfo::Program().Load(wxString(), false);
     vr::CCollectionData collection;
     collection.GetRootContainer()->SetName(wxS("Kinds"));
-    vr::CollectionKind other = vr::kKindCoin;
-    const bool more = tamtool::AddMoreKindSamples(a[0], *collection.GetRootContainer(), other);
-    if (more)
-        vr::SetCurrentCollectionKind(other);
-    if (!more && !AddSamples(a[0], *collection.GetRootContainer())) {
+    vr::CollectionKind code = vr::kKindCoin;
+    if (!tamtool::AddKindSamples(a[0], *collection.GetRootContainer(), code)) {
         tamtool::Err(wxS("kinds-export: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
@@ -133,6 +130,26 @@ int RunKindsExport(const tamtool::Args& a)
     }
     return 0;
 }
+
+} // namespace
+
+namespace tamtool {
+
+bool AddKindSamples(const wxString& kind, vr::CContainer& container, vr::CollectionKind& code)
+{
+    if (AddMoreKindSamples(kind, container, code)) {
+        vr::SetCurrentCollectionKind(code);
+        return true;
+    }
+    if (!AddSamples(kind, container))
+        return false;
+    code = vr::GetCurrentCollectionKind();
+    return true;
+}
+
+} // namespace tamtool
+
+namespace {
 
 tamtool::Registrar kindsExport("kinds-export", "coin|banknote|book|poster|stamp|disc|movie|medal OUT.ext", RunKindsExport);
 

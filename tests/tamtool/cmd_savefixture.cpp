@@ -1,22 +1,26 @@
-// savefixture NAME OUT.tam: the export fixture of that name saved as a collection document by
-// the document's own save.
+// savefixture KIND OUT.tam [--second]: a collection of the kind's samples (those of kinds-export)
+// saved as a collection document by the document's own save; with --second a second container
+// holds the samples again. KIND "empty" saves a coin collection without collectibles.
 #include "tests/tamtool/DocSupport.h"
 #include "tests/tamtool/Tamtool.h"
+
+#include "model/CollectionKind.h"
 
 namespace {
 
 int RunSaveFixture(const tamtool::Args& a)
 {
-    if (a.size() != 2)
+    const bool second = a.size() == 3 && a[2] == wxS("--second");
+    if (a.size() != 2 && !second)
         return tamtool::Usage("savefixture");
     vr::CTamDocCore doc;
     tamtool::DocScope scope(doc);
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
     doc.DeleteContents();
-    if (!tamtool::FillFromFixture(a[0], doc)) {
-        tamtool::Err(wxS("savefixture: no fixture named ") + a[0] + wxS("\n"));
+    if (a[0] != wxS("empty") && !tamtool::FillFromKindSamples(a[0], second, doc)) {
+        tamtool::Err(wxS("savefixture: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
-    vr::SetActiveDocument(&doc); // the fixture was the open collection while it was built
     wxString why;
     if (!doc.SaveFile(a[1], &why)) {
         tamtool::Err(wxS("savefixture: ") + why + wxS("\n"));
@@ -25,6 +29,8 @@ int RunSaveFixture(const tamtool::Args& a)
     return 0;
 }
 
-tamtool::Registrar saveFixtureCommand("savefixture", "awkward|empty OUT.tam", RunSaveFixture);
+tamtool::Registrar saveFixtureCommand("savefixture",
+                                      "empty|coin|banknote|book|poster|stamp|disc|movie|medal OUT.tam [--second]",
+                                      RunSaveFixture);
 
 } // namespace
