@@ -9,12 +9,12 @@
 #include "app/doc/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "kinds/Coin.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
-#include "tests/model/TestCollectible.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -66,8 +66,12 @@ protected:
         recorder->SetDocument(doc);
         CCollectionData& collection = doc->GetCollection();
         collection.GetRootContainer()->SetName(wxS("My coins"));
-        for (const char* title : {"one", "two"})
-            collection.GetRootContainer()->AddItem(new TestCollectible(wxString::FromUTF8(title)));
+        // real coins: the file goes through the program's own kinds both ways
+        for (const char* title : {"one", "two"}) {
+            auto* coin = new CCoin;
+            coin->SetTitleText(wxString::FromUTF8(title));
+            collection.GetRootContainer()->AddItem(coin);
+        }
         collection.RebuildAllItems();
         doc->UpdateViews(kHintNewOrOpened);
         RecordingHost::Messages().clear();
@@ -87,7 +91,6 @@ protected:
     size_t ItemCount() { return doc->GetCollection().GetAllItems()->GetCount(); }
 
     TempDir dir;
-    TestFactoryScope factory;
     CTamMainFrame* frame = nullptr;
     CTamDoc* doc = nullptr;
     CTamDocManager* manager = nullptr;
