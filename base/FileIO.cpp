@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,72 @@ bool ReadWholeFile(const wxString& path, std::string& out)
     }
     ::close(fd);
     out.resize(done);
+    return true;
+}
+
+// --- CFileBytes
+
+void CFileBytes::Free()
+{
+    if (m_mapped)
+        ::munmap(m_data, m_mapped);
+    m_data = nullptr;
+    m_size = 0;
+    m_mapped = 0;
+    m_grown = std::string();
+}
+
+bool CFileBytes::Read(const wxString& path)
+{
+    Free();
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // one byte more than the size, so that a file that grew meanwhile is noticed
+    const size_t size = static_cast<size_t>(st.st_size);
+    const size_t room = size + 1;
+    void* block = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) {
+        ::close(fd);
+        return ReadIntoString(path);
+    }
+    ::madvise(block, room, MADV_HUGEPAGE);
+    m_data = static_cast<uint8_t*>(block);
+    m_mapped = room;
+    size_t done = 0;
+    while (done < room) {
+        const ssize_t n = ::read(fd, m_data + done, room - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            Free();
+            return false;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (done < room) {
+        m_size = done;
+        return true;
+    }
+    Free();
+    return ReadIntoString(path);
+}
+
+bool CFileBytes::ReadIntoString(const wxString& path)
+{
+    if (!ReadWholeFile(path, m_grown))
+        return false;
+    m_data = reinterpret_cast<uint8_t*>(m_grown.data());
+    m_size = m_grown.size();
     return true;
 }
 

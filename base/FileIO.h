@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,31 @@ bool ReadWholeFile(const wxString& path, std::string& out);
 // Writes `data` to a new temporary file beside `path`, syncs it, renames it over `path` and syncs
 // the folder. On failure the old file is untouched and `error` (when given) says why.
 bool WriteFileAtomically(const wxString& path, std::string_view data, wxString* error = nullptr);
+
+// The bytes of a whole file, read straight into memory of their own that is not cleared first
+// (large files on huge pages where the system allows them).
+class CFileBytes
+{
+public:
+    CFileBytes() = default;
+    CFileBytes(const CFileBytes&) = delete;
+    CFileBytes& operator=(const CFileBytes&) = delete;
+    ~CFileBytes() { Free(); }
+
+    // False when the file cannot be opened or read (nothing is kept then).
+    bool Read(const wxString& path);
+    const uint8_t* Data() const { return m_data; }
+    size_t Size() const { return m_size; }
+
+private:
+    void Free();
+    bool ReadIntoString(const wxString& path);
+
+    uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_mapped = 0;
+    std::string m_grown; // a file that grew while it was read, or no block could be mapped
+};
 
 // A file written in pieces to a new temporary file beside `path` and put in its place only by
 // Commit (synced, renamed over `path`, the folder synced). Until then, and after any failure,

@@ -360,16 +360,16 @@ void CTamDocCore::AddNewCollectionDefaults()
 DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
 {
     DeleteContents();
-    std::string data;
-    if (!ReadWholeFile(path, data)) {
+    CFileBytes data;
+    if (!data.Read(path)) {
         const wxString text = path + wxS("\n\nThe file does not exist or cannot be read.");
         AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
         if (error)
             *error = wxS("cannot read ") + path;
         return DocLoadResult::Failed;
     }
-    m_fileSizeHint = data.size();
-    CArchive ar(data.data(), data.size());
+    m_fileSizeHint = data.Size();
+    CArchive ar(data.Data(), data.Size());
     ar.SetContext(this);
     if (!Serialize(ar)) {
         if (error)
