@@ -1,4 +1,4 @@
-// Opening and saving a collection document of 100,000 coins (about 45 MB):
+// Opening and saving a collection document of 100,000 coins (about 47 MB):
 // the document's own load (with the updates after opening) and save (store, then the file
 // replaced through a synced temporary file), with the resident memory of the process.
 //
