@@ -6,7 +6,28 @@
 
 namespace vr {
 
+namespace {
+
+// Bytes a storing archive gathers before it hands them to its sink.
+constexpr size_t kSinkBlock = 1 << 20;
+
+} // namespace
+
 CArchive::CArchive() : m_mode(Mode::Store) {}
+
+CArchive::CArchive(Sink sink) : m_mode(Mode::Store), m_sink(std::move(sink))
+{
+    m_buffer.reserve(kSinkBlock + 4096);
+}
+
+void CArchive::Flush()
+{
+    if (!m_sink || m_buffer.empty())
+        return;
+    m_sink(m_buffer.data(), m_buffer.size());
+    m_flushed += m_buffer.size();
+    m_buffer.clear();
+}
 
 CArchive::CArchive(std::vector<uint8_t> bytes)
     : m_mode(Mode::Load), m_buffer(std::move(bytes))
@@ -26,6 +47,8 @@ void CArchive::Append(const void* data, size_t size)
         throw CArchiveException("archive is not storing");
     const auto* p = static_cast<const uint8_t*>(data);
     m_buffer.insert(m_buffer.end(), p, p + size);
+    if (m_sink && m_buffer.size() >= kSinkBlock)
+        Flush();
 }
 
 void CArchive::WriteByte(uint8_t v) { Append(&v, 1); }
@@ -60,31 +83,56 @@ void CArchive::WriteDouble(double v)
 
 void CArchive::WriteBytes(const void* data, size_t size) { Append(data, size); }
 
-void CArchive::WriteStringLength(uint32_t length)
+namespace {
+
+// The length prefix of a text: 1, 3 or 7 bytes.
+size_t FormatStringLength(uint32_t length, uint8_t* out)
 {
     if (length < 0xFF) {
-        WriteByte(static_cast<uint8_t>(length));
-    } else if (length < 0xFFFE) {
-        WriteByte(0xFF);
-        WriteWord(static_cast<uint16_t>(length));
-    } else {
-        WriteByte(0xFF);
-        WriteWord(0xFFFF);
-        WriteDWord(length);
+        out[0] = static_cast<uint8_t>(length);
+        return 1;
     }
+    out[0] = 0xFF;
+    if (length < 0xFFFE) {
+        out[1] = static_cast<uint8_t>(length);
+        out[2] = static_cast<uint8_t>(length >> 8);
+        return 3;
+    }
+    out[1] = 0xFF;
+    out[2] = 0xFF;
+    for (int i = 0; i < 4; ++i)
+        out[3 + i] = static_cast<uint8_t>(length >> (8 * i));
+    return 7;
+}
+
+} // namespace
+
+void CArchive::WriteStringLength(uint32_t length)
+{
+    uint8_t prefix[7];
+    Append(prefix, FormatStringLength(length, prefix));
 }
 
 void CArchive::WriteString(const wxString& text)
 {
-    std::string narrow;
-    if (EncodeCp1252(text, narrow)) {
-        WriteStringLength(static_cast<uint32_t>(narrow.size()));
-        Append(narrow.data(), narrow.size());
+    if (!IsStoring())
+        throw CArchiveException("archive is not storing");
+    // Windows-1252 straight into the output: one byte a character, so the length goes first
+    const size_t length = text.length();
+    const size_t start = m_buffer.size();
+    uint8_t prefix[7];
+    const size_t prefixSize = FormatStringLength(static_cast<uint32_t>(length), prefix);
+    m_buffer.resize(start + prefixSize + length);
+    std::memcpy(m_buffer.data() + start, prefix, prefixSize);
+    if (EncodeCp1252(text.wx_str(), length, m_buffer.data() + start + prefixSize)) {
+        if (m_sink && m_buffer.size() >= kSinkBlock)
+            Flush();
         return;
     }
+    m_buffer.resize(start);
     // The code page cannot hold the text: the UTF-16 form keeps what the user typed.
     std::u16string wide;
-    wide.reserve(text.length());
+    wide.reserve(length);
     for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
         const uint32_t cp = (*it).GetValue();
         if (cp >= 0x10000) {
@@ -208,19 +256,29 @@ uint32_t CArchive::ReadLengthPrefix(bool& utf16)
 
 wxString CArchive::ReadString()
 {
+    wxString s;
+    ReadString(s);
+    return s;
+}
+
+void CArchive::ReadString(wxString& out)
+{
     bool utf16 = false;
     const uint32_t length = ReadLengthPrefix(utf16);
+    const uint8_t* p = m_data + m_pos;
     if (!utf16) {
         Need(length);
-        wxString s = DecodeCp1252(
-            std::string_view(reinterpret_cast<const char*>(m_data + m_pos), length));
+        if (m_scratch.size() < length)
+            m_scratch.resize(length);
+        DecodeCp1252(p, length, m_scratch.data());
+        out.assign(m_scratch.data(), length);
         m_pos += length;
-        return s;
+        return;
     }
     Need(static_cast<uint64_t>(length) * 2);
-    std::wstring w;
-    w.reserve(length);
-    const uint8_t* p = m_data + m_pos;
+    if (m_scratch.size() < length)
+        m_scratch.resize(length);
+    size_t n = 0;
     for (uint32_t i = 0; i < length; ++i) {
         uint32_t c = p[2 * i] | (p[2 * i + 1] << 8);
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < length) {
@@ -233,10 +291,10 @@ wxString CArchive::ReadString()
         // a lone surrogate cannot stand in the text: keep its place visibly
         if (c >= 0xD800 && c < 0xE000)
             c = 0xFFFD;
-        w.push_back(static_cast<wchar_t>(c));
+        m_scratch[n++] = static_cast<wchar_t>(c);
     }
+    out.assign(m_scratch.data(), n);
     m_pos += static_cast<size_t>(length) * 2;
-    return wxString(w);
 }
 
 uint32_t CArchive::ReadCount()

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ public:
 
     // A storing archive that collects the bytes in memory.
     CArchive();
+    // A storing archive that hands its bytes on to `sink` in blocks as they fill, the rest at
+    // Flush (Bytes() then holds only what is not handed on yet).
+    using Sink = std::function<void(const uint8_t* data, size_t size)>;
+    explicit CArchive(Sink sink);
     // A loading archive over bytes it keeps.
     explicit CArchive(std::vector<uint8_t> bytes);
     // A loading archive over bytes the caller keeps alive.
@@ -57,6 +62,11 @@ public:
     // An array count: WORD, or 0xFFFF and a DWORD from 65535 on.
     void WriteCount(uint32_t count);
 
+    // Storing: room for `size` bytes before the buffer grows again.
+    void Reserve(size_t size) { m_buffer.reserve(size); }
+    // Storing into a sink: hands on the bytes kept so far.
+    void Flush();
+
     const std::vector<uint8_t>& Bytes() const { return m_buffer; }
     std::vector<uint8_t> TakeBytes() { return std::move(m_buffer); }
 
@@ -72,11 +82,14 @@ public:
     // `size` bytes as a block, checked against what is left first.
     std::vector<uint8_t> ReadBlock(uint64_t size);
     wxString ReadString();
+    // The same text straight into `out`, replacing what it held (no temporary copy of the text;
+    // `out` is untouched when the read fails).
+    void ReadString(wxString& out);
     uint32_t ReadCount();
 
     // Bytes not read yet (loading), or written so far (storing).
     size_t Remaining() const { return m_size - m_pos; }
-    size_t Position() const { return IsStoring() ? m_buffer.size() : m_pos; }
+    size_t Position() const { return IsStoring() ? m_flushed + m_buffer.size() : m_pos; }
     bool AtEnd() const { return m_pos >= m_size; }
 
     // Throws unless `count` elements of at least `minBytesEach` bytes can still follow.
@@ -94,6 +107,9 @@ private:
     size_t m_size = 0;
     size_t m_pos = 0;
     void* m_context = nullptr;
+    Sink m_sink;            // storing: where full blocks go, when set
+    size_t m_flushed = 0;   // storing: bytes handed to the sink so far
+    std::wstring m_scratch; // loading: the characters of the text being decoded
 };
 
 } // namespace vr

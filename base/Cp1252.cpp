@@ -38,13 +38,35 @@ wchar_t Cp1252ToUnicode(unsigned char byte)
     return static_cast<wchar_t>(byte);
 }
 
+void DecodeCp1252(const uint8_t* bytes, size_t size, wchar_t* out)
+{
+    for (size_t i = 0; i < size; ++i) {
+        const uint8_t b = bytes[i];
+        out[i] = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : static_cast<wchar_t>(b);
+    }
+}
+
 wxString DecodeCp1252(std::string_view bytes)
 {
-    std::wstring w;
-    w.resize(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i)
-        w[i] = Cp1252ToUnicode(static_cast<unsigned char>(bytes[i]));
-    return wxString(w);
+    std::wstring w(bytes.size(), L'\0');
+    DecodeCp1252(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), w.data());
+    return wxString(w.data(), w.size());
+}
+
+bool EncodeCp1252(const wchar_t* text, size_t size, uint8_t* out)
+{
+    for (size_t i = 0; i < size; ++i) {
+        const wchar_t c = text[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = static_cast<uint8_t>(c);
+            continue;
+        }
+        unsigned char b;
+        if (!UnicodeToCp1252(c, b))
+            return false;
+        out[i] = b;
+    }
+    return true;
 }
 
 bool EncodeCp1252(const wxString& text, std::string& out)

@@ -1,6 +1,8 @@
 #pragma once
 // Windows-1252, the archive's 8-bit code page, and the text decodings of data files.
 #include <wx/string.h>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,10 +14,16 @@ wchar_t Cp1252ToUnicode(unsigned char byte);
 
 // Decodes Windows-1252 bytes.
 wxString DecodeCp1252(std::string_view bytes);
+// Decodes `size` bytes into `out`, which has room for as many characters.
+void DecodeCp1252(const uint8_t* bytes, size_t size, wchar_t* out);
 
 // Encodes a text to Windows-1252. Returns false (and leaves `out` partly filled) when a
 // character has no byte in the code page.
 bool EncodeCp1252(const wxString& text, std::string& out);
+
+// Encodes `size` characters into `out`, which has room for as many bytes; false when a
+// character has no byte in the code page (`out` is then partly filled).
+bool EncodeCp1252(const wchar_t* text, size_t size, uint8_t* out);
 
 // Encodes with '?' for characters the code page lacks (for places that must give bytes).
 std::string EncodeCp1252Lossy(const wxString& text);

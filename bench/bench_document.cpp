@@ -1,4 +1,4 @@
-// Opening and saving a collection document of 100,000 coin-like collectibles (about 45 MB):
+// Opening and saving a collection document of 100,000 coins (about 47 MB):
 // the document's own load (with the updates after opening) and save (store, then the file
 // replaced through a synced temporary file), with the resident memory of the process.
 //
@@ -6,10 +6,10 @@
 // process cover only the open and the save.
 #include "app/doc/TamDocCore.h"
 #include "base/SettingsStore.h"
-#include "model/CollectibleFactory.h"
+#include "kinds/Coin.h"
+#include "kinds/KindFactory.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
-#include "tests/kinds/TestKind.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -29,10 +29,8 @@ namespace {
 
 constexpr int kItems = 100000;
 
-vr::CCatalogItem* MakeItem(vr::CollectionKind kind) { return kind <= vr::kKindCustom ? new vrtest::TestKind : nullptr; }
-
 // A coin as a collector fills one in: texts of the usual lengths, prices, dates, references.
-void FillCoin(vrtest::TestKind& coin, int i)
+void FillCoin(vr::CCoin& coin, int i)
 {
     static const wxChar* const countries[] = {wxS("Germany"), wxS("France"), wxS("United States of America"),
                                               wxS("Japan"), wxS("Austria-Hungary"), wxS("Spain")};
@@ -53,9 +51,14 @@ void FillCoin(vrtest::TestKind& coin, int i)
     coin.GetCommentsRef().SetText(
         wxS("Obverse: arms with the value below. Reverse: portrait facing left, legend around. "
             "Edge reeded; small mark under the bust."));
-    coin.SetMaker(wxS("State Mint, Berlin (A)"));
+    coin.SetNominal(1 + i % 50);
+    coin.SetMint(wxS("State Mint, Berlin (A)"));
+    coin.SetMaterial(i % 3 == 0 ? wxString(wxS("Silver")) : wxString(wxS("Copper-nickel")));
+    coin.SetKrause(wxString::Format(wxS("%d"), 100 + i % 900));
+    coin.SetDiameter(18.0f + static_cast<float>(i % 20));
     coin.SetWeight(3.5f + static_cast<float>(i % 10));
-    coin.SetField(0, wxS("Copper-nickel"));
+    coin.SetCoinType(i % 10 == 0 ? 1 : 0);
+    coin.SetField(0, wxS("Reeded edge"));
     coin.SetField(1, wxString::Format(wxS("%d mm"), 18 + i % 20));
 }
 
@@ -66,7 +69,7 @@ int WriteCollection(const wxString& path)
     doc.DeleteContents();
     doc.GetRootContainer()->SetName(wxS("Coins of the world"));
     for (int i = 0; i < kItems; ++i) {
-        auto* coin = new vrtest::TestKind;
+        auto* coin = new vr::CCoin;
         FillCoin(*coin, i);
         doc.GetRootContainer()->AddItem(coin);
     }
@@ -106,7 +109,7 @@ int main()
     wxMkdir(folder);
     // settings of its own, so that no backup is asked for
     vr::CSettingsStore::Get().Configure(true, folder + wxS("/settings.ini"));
-    vr::SetCollectibleFactory(&MakeItem);
+    vr::InstallKindFactory();
     const wxString path = folder + wxS("/coins.tam");
     const wxString copy = folder + wxS("/coins-saved.tam");
 
@@ -130,7 +133,8 @@ int main()
     doc.ApplyOpenUpdates();
     const double openSeconds = Seconds(start);
     const double afterOpen = StatusMiB("VmRSS");
-    if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != static_cast<size_t>(kItems)) {
+    if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != static_cast<size_t>(kItems) ||
+        !dynamic_cast<const vr::CCoin*>(doc.GetAllItems()->GetAt(0))) {
         std::fprintf(stderr, "bench_document: the collection did not load\n");
         return 1;
     }

@@ -69,11 +69,11 @@ bool CBanknote::LoadLevel(CArchive& ar, uint8_t version)
     if (version < 2)
         return true;
     m_regional = ar.ReadInt();
-    m_region = ar.ReadString();
-    m_mint = ar.ReadString();
+    ar.ReadString(m_region);
+    ar.ReadString(m_mint);
     if (version < 3)
         return true;
-    m_material = ar.ReadString();
+    ar.ReadString(m_material);
     const int32_t orientation = ar.ReadInt();
     // before version 6 a flag: set for portrait, clear for landscape
     if (version >= 6)
@@ -84,13 +84,13 @@ bool CBanknote::LoadLevel(CArchive& ar, uint8_t version)
     m_height = ar.ReadFloat();
     if (version < 4)
         return true;
-    m_serialNumber = ar.ReadString();
+    ar.ReadString(m_serialNumber);
     if (version < 5)
         return true;
-    m_signatory = ar.ReadString();
+    ar.ReadString(m_signatory);
     if (version < 8)
         return true;
-    m_krause = ar.ReadString();
+    ar.ReadString(m_krause);
     return true;
 }
 

@@ -65,14 +65,14 @@ bool CCoin::LoadLevel(CArchive& ar, uint8_t version)
     if (version < 2)
         return true;
     m_regional = ar.ReadInt();
-    m_region = ar.ReadString();
-    m_mint = ar.ReadString();
+    ar.ReadString(m_region);
+    ar.ReadString(m_mint);
     if (version < 3)
         return true;
-    m_material = ar.ReadString();
+    ar.ReadString(m_material);
     if (version < 4)
         return true;
-    m_herdType = ar.ReadString();
+    ar.ReadString(m_herdType);
     m_diameter = ar.ReadFloat();
     m_thickness = ar.ReadFloat();
     m_reversRotation = ar.ReadFloat();
@@ -82,7 +82,7 @@ bool CCoin::LoadLevel(CArchive& ar, uint8_t version)
     m_coinType = ar.ReadInt();
     if (version < 6)
         return true;
-    m_krause = ar.ReadString();
+    ar.ReadString(m_krause);
     return true;
 }
 

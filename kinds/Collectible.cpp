@@ -129,9 +129,9 @@ bool CCollectible::LoadLevel(CArchive& ar, uint8_t schema)
     if (schema <= 3)
         m_income.SetTime(static_cast<std::time_t>(ar.ReadInt()));
     for (wxString* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country, &m_currency})
-        *text = ar.ReadString();
+        ar.ReadString(*text);
     if (schema >= 2)
-        m_buyComments = ar.ReadString();
+        ar.ReadString(m_buyComments);
     if (schema == 5 && !m_webId.Serialize(ar))
         return false;
     if (schema >= 3 && !m_status.Serialize(ar))

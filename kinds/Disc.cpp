@@ -43,8 +43,8 @@ bool CDisc::Serialize(CArchive& ar)
     m_isAudio = ar.ReadDWord();
     m_isVideo = ar.ReadDWord();
     m_isData = ar.ReadDWord();
-    m_capacity = ar.ReadString();
-    m_type = ar.ReadString();
+    ar.ReadString(m_capacity);
+    ar.ReadString(m_type);
     if (version == kVersion)
         return m_items.Serialize(ar);
     // The first version kept the items as a list of texts: each becomes an item of its own,

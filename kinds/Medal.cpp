@@ -47,14 +47,14 @@ bool CMedal::Serialize(CArchive& ar)
         return false;
     if (!m_manufacturedFrom.Serialize(ar) || !m_manufacturedTo.Serialize(ar))
         return false;
-    m_type = ar.ReadString();
+    ar.ReadString(m_type);
     m_civil = ar.ReadDWord();
-    m_category = ar.ReadString();
-    m_manufacturedBy = ar.ReadString();
+    ar.ReadString(m_category);
+    ar.ReadString(m_manufacturedBy);
     m_totalAwarded = ar.ReadInt();
-    m_awardedTo = ar.ReadString();
-    m_engravingString = ar.ReadString();
-    m_material = ar.ReadString();
+    ar.ReadString(m_awardedTo);
+    ar.ReadString(m_engravingString);
+    ar.ReadString(m_material);
     return true;
 }
 

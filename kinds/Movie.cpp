@@ -42,11 +42,11 @@ bool CMovie::Serialize(CArchive& ar)
     if (version < 1 || version > kVersion)
         return false;
     for (wxString* text : {&m_director, &m_producer, &m_composer, &m_genre})
-        *text = ar.ReadString();
+        ar.ReadString(*text);
     if (version == 1)
         ar.ReadString(); // a text no version after the first used
     m_runtime = ar.ReadInt();
-    m_language = ar.ReadString();
+    ar.ReadString(m_language);
     m_isColored = ar.ReadDWord();
     if (version < 3) {
         // the movie's web address of the first versions joins the item's links
@@ -55,7 +55,7 @@ bool CMovie::Serialize(CArchive& ar)
         return true;
     }
     m_budget = ar.ReadInt();
-    m_origTitle = ar.ReadString();
+    ar.ReadString(m_origTitle);
     return true;
 }
 

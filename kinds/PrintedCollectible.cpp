@@ -50,9 +50,9 @@ bool CPrintedCollectible::SerializeLevel(CArchive& ar)
     if (ar.ReadByte() != kLevelVersion)
         return false;
     for (wxString* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language})
-        *text = ar.ReadString();
+        ar.ReadString(*text);
     m_authorSignature = ar.ReadInt();
-    m_isbn = ar.ReadString();
+    ar.ReadString(m_isbn);
     return true;
 }
 

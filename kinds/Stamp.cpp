@@ -47,8 +47,8 @@ bool CStamp::Serialize(CArchive& ar)
     }
     m_souvenirSheet = ar.ReadDWord();
     if (version >= 2) {
-        m_category = ar.ReadString();
-        m_postmark = ar.ReadString();
+        ar.ReadString(m_category);
+        ar.ReadString(m_postmark);
     }
     return true;
 }

@@ -110,10 +110,10 @@ bool CCatalogItem::LoadRecord(CArchive& ar, uint8_t version)
     // versions 2 and 3 begin with a value nothing uses any more
     if (version <= 3)
         ar.ReadDWord();
-    m_title = ar.ReadString();
+    ar.ReadString(m_title);
     switch (version) {
     case 2:
-        m_comments.SetText(ar.ReadString());
+        m_comments.LoadText(ar);
         ReadCreatedTime(ar, m_created);
         break;
     case 3:
@@ -124,15 +124,15 @@ bool CCatalogItem::LoadRecord(CArchive& ar, uint8_t version)
     case 6:
     case 7:
         ReadCreatedTime(ar, m_created);
-        m_comments.SetText(ar.ReadString());
+        m_comments.LoadText(ar);
         if (version == 7)
-            m_barcode = ar.ReadString();
+            ar.ReadString(m_barcode);
         if (version >= 6 && !m_links.Serialize(ar))
             return false;
         break;
     default: // 8 and 9
-        m_comments.SetText(ar.ReadString());
-        m_barcode = ar.ReadString();
+        m_comments.LoadText(ar);
+        ar.ReadString(m_barcode);
         if (!m_links.Serialize(ar) || !m_created.Serialize(ar))
             return false;
         if (version == 9 && !m_attachments.Serialize(ar))

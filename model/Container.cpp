@@ -194,8 +194,8 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
             return false;
     }
     if (version >= 4) {
-        m_name = ar.ReadString();
-        m_altTitle = ar.ReadString();
+        ar.ReadString(m_name);
+        ar.ReadString(m_altTitle);
         m_kind = ar.ReadByte();
     }
     if (version >= 5)

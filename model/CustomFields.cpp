@@ -88,7 +88,7 @@ bool CCustomFields::Serialize(CArchive& ar)
     if (version != kFieldsStored)
         return false;
     for (wxString& s : m_fields)
-        s = ar.ReadString();
+        ar.ReadString(s);
     return true;
 }
 

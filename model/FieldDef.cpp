@@ -229,8 +229,8 @@ bool CFieldAction::Serialize(CArchive& ar)
     try {
         if (ar.ReadByte() != kActionSchema)
             return false;
-        m_title = ar.ReadString();
-        m_url = ar.ReadString();
+        ar.ReadString(m_title);
+        ar.ReadString(m_url);
         m_separator = ar.ReadDWord();
         return true;
     } catch (const CArchiveException&) {
@@ -428,8 +428,8 @@ bool CFieldDef::Serialize(CArchive& ar)
         if (schema < 1 || schema > kDefSchema)
             return false;
         m_type = ar.ReadByte();
-        m_title = ar.ReadString();
-        m_tag = ar.ReadString();
+        ar.ReadString(m_title);
+        ar.ReadString(m_tag);
         if (schema < 3)
             ar.ReadString(); // a text of older files that nothing uses
         if (schema == 1) {

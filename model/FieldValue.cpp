@@ -421,7 +421,7 @@ bool CFieldValue::Serialize(CArchive& ar)
         m_type = ar.ReadByte();
         m_number = ar.ReadInt();
         m_double = schema >= 3 ? ar.ReadDouble() : 0.0;
-        m_text = ar.ReadString();
+        ar.ReadString(m_text);
         m_checked = ar.ReadDWord();
         m_comment = CRichComment();
         if (schema == 1) {

@@ -108,8 +108,8 @@ bool CFilterCondition::Serialize(CArchive& ar)
             return false;
         CFilterCondition loaded;
         loaded.m_columnId = ar.ReadInt();
-        loaded.m_value = ar.ReadString();
-        loaded.m_columnTitle = ar.ReadString();
+        ar.ReadString(loaded.m_value);
+        ar.ReadString(loaded.m_columnTitle);
         loaded.m_operator = ar.ReadByte();
         loaded.m_connective = ar.ReadByte();
         *this = std::move(loaded);

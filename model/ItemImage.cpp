@@ -693,17 +693,17 @@ bool CItemImage::Serialize(CArchive& ar)
         return false;
     *this = CItemImage();
     if (schema == 4) {
-        m_title = ar.ReadString();
-        m_url = ar.ReadString();
-        m_copyrights = ar.ReadString();
-        m_comments = ar.ReadString();
-        m_view = ar.ReadString();
+        ar.ReadString(m_title);
+        ar.ReadString(m_url);
+        ar.ReadString(m_copyrights);
+        ar.ReadString(m_comments);
+        ar.ReadString(m_view);
         m_specimen = ar.ReadDWord();
         m_sample = ar.ReadDWord();
         m_isLink = 1;
         return true;
     }
-    m_title = ar.ReadString();
+    ar.ReadString(m_title);
     m_type = ar.ReadInt();
     const int32_t size = ar.ReadInt();
     if (size < 0 || (schema == 2 && size == 0))
@@ -718,10 +718,10 @@ bool CItemImage::Serialize(CArchive& ar)
         SetViewFromTitle();
         return true;
     }
-    m_url = ar.ReadString();
-    m_copyrights = ar.ReadString();
-    m_comments = ar.ReadString();
-    m_view = ar.ReadString();
+    ar.ReadString(m_url);
+    ar.ReadString(m_copyrights);
+    ar.ReadString(m_comments);
+    ar.ReadString(m_view);
     m_specimen = ar.ReadDWord();
     m_sample = ar.ReadDWord();
     return true;

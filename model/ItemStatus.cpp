@@ -111,8 +111,8 @@ bool CStatusHistoryEntry::Serialize(CArchive& ar)
     const uint8_t version = ar.ReadByte();
     if (version != 1 && version != 2)
         return false;
-    m_contact = ar.ReadString();
-    m_comments = ar.ReadString();
+    ar.ReadString(m_contact);
+    ar.ReadString(m_comments);
     m_statusName = version == 2 ? ar.ReadString() : StatusNameOfCode(ar.ReadByte());
     return m_created.Serialize(ar);
 }
@@ -249,7 +249,7 @@ bool CItemStatus::Serialize(CArchive& ar)
     if (version != 1 && version != 2)
         return false;
     m_statusName = version == 2 ? ar.ReadString() : StatusNameOfCode(ar.ReadByte());
-    m_contact = ar.ReadString();
+    ar.ReadString(m_contact);
     const uint32_t count = ar.ReadDWord();
     ar.CheckCount(count, kMinEntryBytes);
     m_history.clear();

@@ -566,7 +566,7 @@ bool CCurrencyEntry::Serialize(CArchive& ar)
     if (version < 1 || version > 4)
         return false;
     if (version == 2 || version == 4)
-        m_nameOrigin = ar.ReadString();
+        ar.ReadString(m_nameOrigin);
     return version < 3 || GetImages().Serialize(ar);
 }
 
@@ -634,7 +634,7 @@ bool CContactAddress::Serialize(CArchive& ar)
     if (ar.ReadByte() != 1)
         return false;
     for (wxString& s : m_fields)
-        s = ar.ReadString();
+        ar.ReadString(s);
     return true;
 }
 
@@ -668,7 +668,7 @@ bool CContactEntry::Serialize(CArchive& ar)
     if (!GetImages().Serialize(ar) || !m_address.Serialize(ar) || !dropped.Serialize(ar))
         return false;
     for (wxString& s : m_fields)
-        s = ar.ReadString();
+        ar.ReadString(s);
     return true;
 }
 

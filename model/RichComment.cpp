@@ -77,10 +77,48 @@ wxString TrimCommentText(const wxString& text)
 
 bool CRichComment::IsRtfText(const wxString& text)
 {
-    return text.length() >= 5 && text.Left(5).IsSameAs(wxS("{\\rtf"), false);
+    if (text.length() < 5)
+        return false;
+    const wchar_t* p = text.wx_str();
+    const auto lower = [](wchar_t c) { return c >= 'A' && c <= 'Z' ? static_cast<wchar_t>(c + ('a' - 'A')) : c; };
+    return p[0] == '{' && p[1] == '\\' && lower(p[2]) == 'r' && lower(p[3]) == 't' && lower(p[4]) == 'f';
 }
 
 bool CRichComment::IsRtf() const { return IsRtfText(m_text); }
+
+namespace {
+
+// How GetRtf wraps a plain text.
+constexpr wchar_t kOwnRtfStart[] = L"{\\rtf1\\deftab708\\pard\\plain ";
+constexpr size_t kOwnRtfStartLength = sizeof(kOwnRtfStart) / sizeof(wchar_t) - 1;
+
+// Whether a trimmed text is one SetText takes as it stands on an empty comment, known without
+// converting it: plain text, or a plain text wrapped by GetRtf whose first character is one
+// the plain text keeps (no control word, group, brace or blank).
+bool IsKeptAsItStands(const wxString& text)
+{
+    if (!CRichComment::IsRtfText(text))
+        return true;
+    if (text.length() <= kOwnRtfStartLength + 1 || text.compare(0, kOwnRtfStartLength, kOwnRtfStart) != 0)
+        return false;
+    const wchar_t first = text.wx_str()[kOwnRtfStartLength];
+    return first > ' ' && first != '\\' && first != '{' && first != '}';
+}
+
+} // namespace
+
+void CRichComment::LoadText(CArchive& ar)
+{
+    wxString text;
+    ar.ReadString(text);
+    // the usual stored comment, trimmed and with text, is taken over without copies
+    if (m_text.empty() && !text.empty() && !IsTrimmable(text[0]) && !IsTrimmable(text.Last()) &&
+        IsKeptAsItStands(text)) {
+        m_text.swap(text);
+        return;
+    }
+    SetText(text);
+}
 
 bool CRichComment::SetText(const wxString& text)
 {
@@ -200,7 +238,7 @@ bool CRichComment::Serialize(CArchive& ar)
     }
     if (ar.ReadByte() != 1)
         return false;
-    m_text = ar.ReadString();
+    ar.ReadString(m_text);
     return true;
 }
 

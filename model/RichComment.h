@@ -28,6 +28,8 @@ public:
     int Compare(const CRichComment& other, bool caseSensitive) const;
     // Whether another comment text differs in content from this one.
     bool Differs(const wxString& otherText) const;
+    // Reads a stored text and takes it as SetText does.
+    void LoadText(CArchive& ar);
     // Own record: BYTE 1 and the text.
     bool Serialize(CArchive& ar);
 

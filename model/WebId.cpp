@@ -46,7 +46,7 @@ bool CWebId::Serialize(CArchive& ar)
     const uint8_t version = ar.ReadByte();
     if (version != 1 && version != 2)
         return false;
-    m_id = ar.ReadString();
+    ar.ReadString(m_id);
     if (version >= 2)
         m_flag = ar.ReadDWord();
     return true;

@@ -129,9 +129,9 @@ bool CWebLink::Serialize(CArchive& ar)
     }
     if (ar.ReadByte() != kLinkVersion)
         return false;
-    m_url = ar.ReadString();
-    m_title = ar.ReadString();
-    m_category = ar.ReadString();
+    ar.ReadString(m_url);
+    ar.ReadString(m_title);
+    ar.ReadString(m_category);
     return true;
 }
 

@@ -360,15 +360,16 @@ void CTamDocCore::AddNewCollectionDefaults()
 DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
 {
     DeleteContents();
-    std::string data;
-    if (!ReadWholeFile(path, data)) {
+    CFileBytes data;
+    if (!data.Read(path)) {
         const wxString text = path + wxS("\n\nThe file does not exist or cannot be read.");
         AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
         if (error)
             *error = wxS("cannot read ") + path;
         return DocLoadResult::Failed;
     }
-    CArchive ar(data.data(), data.size());
+    m_fileSizeHint = data.Size();
+    CArchive ar(data.Data(), data.Size());
     ar.SetContext(this);
     if (!Serialize(ar)) {
         if (error)
@@ -527,40 +528,67 @@ bool CTamDocCore::StoreToBytes(std::vector<uint8_t>& bytes)
 {
     CArchive ar;
     ar.SetContext(this);
+    // room for about the file last read or written, so the buffer seldom grows by copying
+    if (m_fileSizeHint)
+        ar.Reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
     if (!Serialize(ar))
         return false;
     bytes = ar.TakeBytes();
+    m_fileSizeHint = bytes.size();
     return true;
+}
+
+bool CTamDocCore::WriteBackup(wxString* error)
+{
+    if (!GetSettingBool(kSettings, wxS("CreateBackup"), false) || m_pathName.empty())
+        return true;
+    std::string previous;
+    // an unreadable or empty old file gives no backup; the save goes on
+    if (!ReadWholeFile(m_pathName, previous) || previous.empty())
+        return true;
+    const wxString backup = m_pathName + wxS(".bak");
+    wxString why;
+    if (WriteFileAtomically(backup, previous, &why))
+        return true;
+    const wxString text = wxString::Format(wxS("Unable to write the backup file %s."), backup) +
+                          (why.empty() ? wxString() : wxS("\n") + why);
+    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+    if (error)
+        *error = text;
+    return false;
 }
 
 bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
 {
     OnBeforeSave();
+    // The records go straight into a temporary file beside the target, which replaces the
+    // target only after the backup; without a temporary file the bytes are gathered in memory
+    // and the write reports why it fails.
+    CAtomicFileWriter file;
     std::vector<uint8_t> bytes;
-    if (!StoreToBytes(bytes)) {
+    if (file.Open(path)) {
+        CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
+        ar.SetContext(this);
+        if (!Serialize(ar)) {
+            if (error)
+                *error = wxS("the collection could not be stored");
+            return false;
+        }
+        ar.Flush();
+        m_fileSizeHint = ar.Position();
+    } else if (!StoreToBytes(bytes)) {
         if (error)
             *error = wxS("the collection could not be stored");
         return false;
     }
-    if (GetSettingBool(kSettings, wxS("CreateBackup"), false) && !m_pathName.empty()) {
-        std::string previous;
-        // an unreadable or empty old file gives no backup; the save goes on
-        if (ReadWholeFile(m_pathName, previous) && !previous.empty()) {
-            const wxString backup = m_pathName + wxS(".bak");
-            wxString why;
-            if (!WriteFileAtomically(backup, previous, &why)) {
-                const wxString text = wxString::Format(wxS("Unable to write the backup file %s."), backup) +
-                                      (why.empty() ? wxString() : wxS("\n") + why);
-                AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
-                if (error)
-                    *error = text;
-                return false;
-            }
-        }
-    }
+    if (!WriteBackup(error))
+        return false;
     wxString why;
-    if (!WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                             &why)) {
+    const bool written =
+        file.IsOpen() ? file.Commit(&why)
+                      : WriteFileAtomically(
+                            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    if (!written) {
         const wxString text = CLangString(kIdsFailedToSave).GetText() + (why.empty() ? wxString() : wxS("\n") + why);
         AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
         if (error)

@@ -156,8 +156,13 @@ private:
     bool Store(CArchive& ar);
     bool Load(CArchive& ar, bool headerOnly);
     void SortReferenceLists();
+    // The backup of the file at the document's path, when the settings ask for one; false
+    // (after telling the user) when it cannot be written.
+    bool WriteBackup(wxString* error);
 
     wxString m_pathName;
+    // Bytes of the file last read or written: the store's first guess of its size.
+    size_t m_fileSizeHint = 0;
     bool m_modified = false;
     bool m_recovered = false;
 };

@@ -158,3 +158,38 @@ TEST(Archive, DamagedInputFailsCleanly)
     EXPECT_THROW(counted.CheckCount(2, 2), CArchiveException);
     EXPECT_THROW(counted.ReadBlock(0xFFFFFFFFFFull), CArchiveException);
 }
+
+TEST(Archive, SinkGetsTheSameBytesInBlocks)
+{
+    // texts in the code page and outside it, over several blocks of the sink
+    const wxString texts[] = {wxS("plain"), U8("aЖ😀"), wxString(wxUniChar('x'), 300), U8("Céœ€"), wxString()};
+    CArchive memory;
+    Bytes sunk;
+    size_t calls = 0;
+    CArchive streamed([&](const uint8_t* data, size_t size) {
+        sunk.insert(sunk.end(), data, data + size);
+        ++calls;
+    });
+    for (int i = 0; i < 50000; ++i) {
+        for (CArchive* ar : {&memory, &streamed}) {
+            ar->WriteString(texts[i % 5]);
+            ar->WriteDWord(static_cast<uint32_t>(i));
+        }
+    }
+    EXPECT_EQ(streamed.Position(), memory.Bytes().size());
+    streamed.Flush();
+    EXPECT_TRUE(streamed.Bytes().empty());
+    EXPECT_GT(calls, 2u);
+    EXPECT_EQ(sunk, memory.Bytes());
+    EXPECT_EQ(streamed.Position(), sunk.size());
+}
+
+TEST(Archive, ReadingIntoATextReplacesItOnlyWhenTheReadSucceeds)
+{
+    wxString text = wxS("old value that is longer");
+    CArchive ar(Bytes{0x02, 'n', 'w', 0x05, 'c', 'u', 't'});
+    ar.ReadString(text);
+    EXPECT_EQ(text, wxS("nw"));
+    EXPECT_THROW(ar.ReadString(text), CArchiveException);
+    EXPECT_EQ(text, wxS("nw"));
+}

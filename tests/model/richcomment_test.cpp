@@ -121,3 +121,35 @@ TEST(RichComment, Record)
     vr::CArchive cut(Bytes{0x01, 0x05, 'a'});
     EXPECT_THROW(r.Serialize(cut), vr::CArchiveException);
 }
+
+// A stored text read into an empty comment ends as SetText leaves it, whether the quick path
+// takes it or not.
+TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
+{
+    const wxString cases[] = {
+        wxS(""),
+        wxS("  \r\n "),
+        wxS("note"),
+        wxS(" note\t"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain abc}"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain }"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain \\par }"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain {\\*\\x hidden}}"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain \\{x\\}}"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain  }"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain 5 coins"),
+        wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\par }"),
+        wxS("{\\RTF1 other}"),
+    };
+    for (const wxString& text : cases) {
+        vr::CArchive out;
+        out.WriteString(text);
+        vr::CArchive in(out.TakeBytes());
+        CRichComment loaded;
+        loaded.LoadText(in);
+        CRichComment set;
+        set.SetText(text);
+        EXPECT_EQ(loaded.GetText(), set.GetText()) << text;
+        EXPECT_TRUE(in.AtEnd()) << text;
+    }
+}
