@@ -148,9 +148,10 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
         return false;
     }
     if (result == DocLoadResult::Loaded) {
+        // the window title follows the file's name: the new collection's title goes first
+        SetTitle(wxString());
         SetFilename(file, true);
         SetDocumentSaved(true);
-        SetTitle(wxString());
     } else {
         SetFilename(wxString(), false);
         SetDocumentSaved(false);

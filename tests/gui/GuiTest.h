@@ -36,4 +36,8 @@ TestApp& App();
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 void Pump(int ms = 100);
 
+// Saves what the screen shows of the window, read from the X server each time (a screen DC
+// keeps showing what it read first), as <build>/screenshots/<name> (PNG).
+bool SaveWindowScreenshot(wxWindow* window, const wxString& name);
+
 } // namespace vrtest

@@ -11,6 +11,7 @@
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/TamMainFrame.h"
+#include "model/CollectibleFactory.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
@@ -55,6 +56,8 @@ protected:
     {
         SetProgramDirOverride(dir.Path());
         ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
+        // start-up installs the program's kinds; these tests save and load the test kind
+        SetCollectibleFactory(&MakeTestCollectible);
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
         PumpUntil([this] { return frame->IsShownOnScreen(); });
