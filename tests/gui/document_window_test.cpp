@@ -56,8 +56,6 @@ protected:
     {
         SetProgramDirOverride(dir.Path());
         ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        // start-up installs the program's kinds; these tests save and load the test kind
-        SetCollectibleFactory(&MakeTestCollectible);
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
         PumpUntil([this] { return frame->IsShownOnScreen(); });
