@@ -44,7 +44,7 @@ inline Bytes Double(double d)
 // The header (the first item's) and the rows of the items in one format, as the export writes
 // them.
 inline std::string ExportItems(vr::ExportFormat format, std::initializer_list<vr::CCollectible*> items,
-                               vr::CExportOptions options = {})
+                               vr::CExportOptions options = vr::CExportOptions())
 {
     options.format = format;
     vr::CStringSink sink;
