@@ -247,9 +247,7 @@ void CBanknote::WriteExportHeader(CTextSink& file, CExportOptions& options)
         break;
     case ExportFormat::Sql:
         WriteSqlDumpHeader(file, options);
-        WriteSqlTableStructure(file, kSqlTable, wxS("BS_ID"), GetSqlColumns(options));
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, kSqlTable);
+        WriteSqlKindTable(file, options, kSqlTable, wxS("BS_ID"), GetSqlColumns(options));
         break;
     default:
         break;
@@ -261,8 +259,7 @@ void CBanknote::WriteExportRow(CTextSink& file, CExportOptions& options)
     if (options.GetFormat() == ExportFormat::Sql) {
         wxString columns, values;
         AppendSqlValues(columns, values, options);
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kSqlTable, columns, values);
+        WriteSqlItemRow(file, options, kSqlTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);

@@ -234,9 +234,7 @@ void CCoin::WriteExportHeader(CTextSink& file, CExportOptions& options)
         break;
     case ExportFormat::Sql:
         WriteSqlDumpHeader(file, options);
-        WriteSqlTableStructure(file, kSqlTable, wxS("VR_ID"), GetSqlColumns(options));
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, kSqlTable);
+        WriteSqlKindTable(file, options, kSqlTable, wxS("VR_ID"), GetSqlColumns(options));
         break;
     default:
         break;
@@ -248,8 +246,7 @@ void CCoin::WriteExportRow(CTextSink& file, CExportOptions& options)
     if (options.GetFormat() == ExportFormat::Sql) {
         wxString columns, values;
         AppendSqlValues(columns, values, options);
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kSqlTable, columns, values);
+        WriteSqlItemRow(file, options, kSqlTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);

@@ -169,6 +169,12 @@ public:
     static void WriteSqlImagesTable(CTextSink& file, CExportOptions& options);
     // One row of the pictures table for each picture of this item.
     void WriteSqlImageRows(CTextSink& file, CExportOptions& options) const;
+    // A kind's table: its structure, the pictures table and the comment before the rows.
+    static void WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
+                                  const wxString& idColumn, const std::vector<CSqlColumn>& columns);
+    // One item of a kind's table: its picture rows, then its own row.
+    void WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table,
+                         const wxString& columns, const wxString& values) const;
     // The columns every kind's table ends with, from INDEX to CUSTOM_FIELD5, each name after
     // `prefix` ("VR_"), the optional ones under their include flags; and one item's values in
     // the same order. A kind that lacks a column says so here.

@@ -166,6 +166,21 @@ void CCollectible::WriteSqlImageRows(CTextSink& file, CExportOptions& options) c
     GetImages().WriteSqlRows(file, m_index);
 }
 
+void CCollectible::WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
+                                     const wxString& idColumn, const std::vector<CSqlColumn>& columns)
+{
+    WriteSqlTableStructure(file, table, idColumn, columns);
+    WriteSqlImagesTable(file, options);
+    WriteSqlDumpingComment(file, table);
+}
+
+void CCollectible::WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table,
+                                   const wxString& columns, const wxString& values) const
+{
+    WriteSqlImageRows(file, options);
+    WriteSqlInsert(file, table, columns, values);
+}
+
 void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
                                      const CExportOptions& options, SqlBaseColumns which)
 {

@@ -465,9 +465,7 @@ void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& opti
         columns.push_back(CSqlColumn{names[i], SqlColumnType(defs->GetAt(i).GetType()), true});
     for (CSqlColumn& column : FixedSqlColumns(options))
         columns.push_back(std::move(column));
-    WriteSqlTableStructure(file, kSqlTable, wxString(kSqlPrefix) + wxS("ID"), columns);
-    WriteSqlImagesTable(file, options);
-    WriteSqlDumpingComment(file, kSqlTable);
+    WriteSqlKindTable(file, options, kSqlTable, wxString(kSqlPrefix) + wxS("ID"), columns);
 }
 
 void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
@@ -485,8 +483,7 @@ void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options
             value.AppendSqlValue(columns, values, names[i]);
         }
         AppendSqlBaseValues(columns, values, kSqlPrefix, options, BaseColumns());
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kSqlTable, columns, values);
+        WriteSqlItemRow(file, options, kSqlTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);

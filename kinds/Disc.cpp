@@ -161,9 +161,7 @@ void CDisc::WriteExportHeader(CTextSink& file, CExportOptions& options)
             {wxS("DS_TYPE"), kSqlTypeText},     {wxS("DS_ITEMS"), kSqlTypeText},
         };
         AddSqlBaseColumns(columns, kPrefix, options, {});
-        WriteSqlTableStructure(file, kTable, wxS("DS_ID"), columns);
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, kTable);
+        WriteSqlKindTable(file, options, kTable, wxS("DS_ID"), columns);
     }
 }
 
@@ -178,8 +176,7 @@ void CDisc::WriteExportRow(CTextSink& file, CExportOptions& options)
         AppendSqlString(columns, values, wxS("DS_TYPE"), m_type);
         AppendSqlString(columns, values, wxS("DS_ITEMS"), GetItemsText());
         AppendSqlBaseValues(columns, values, kPrefix, options, {});
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kTable, columns, values);
+        WriteSqlItemRow(file, options, kTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);

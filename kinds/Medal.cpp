@@ -239,8 +239,7 @@ void CMedal::WriteExportRow(CTextSink& file, CExportOptions& options)
         which.currency = false; // the table has the column; the medal never fills it
         which.year = SqlBaseColumns::Year::Text;
         AppendSqlBaseValues(columns, values, kPrefix, options, which);
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kTable, columns, values);
+        WriteSqlItemRow(file, options, kTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);

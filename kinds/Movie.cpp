@@ -181,9 +181,7 @@ void CMovie::WriteExportHeader(CTextSink& file, CExportOptions& options)
         auto country = std::find_if(columns.begin(), columns.end(),
                                     [](const CSqlColumn& c) { return c.name == wxS("ST_COUNTRY"); });
         columns.insert(country == columns.end() ? columns.end() : country + 1, own.begin(), own.end());
-        WriteSqlTableStructure(file, kTable, wxS("ST_ID"), columns);
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, kTable);
+        WriteSqlKindTable(file, options, kTable, wxS("ST_ID"), columns);
     }
 }
 
@@ -204,8 +202,7 @@ void CMovie::WriteExportRow(CTextSink& file, CExportOptions& options)
         SqlBaseColumns which;
         which.currency = false;
         AppendSqlBaseValues(columns, values, kPrefix, options, which);
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kTable, columns, values);
+        WriteSqlItemRow(file, options, kTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);

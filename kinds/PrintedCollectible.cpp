@@ -245,9 +245,7 @@ void CPrintedCollectible::WriteKindExportHeader(CTextSink& file, CExportOptions&
         WriteExportRowEnd(file, options);
     } else if (options.GetFormat() == ExportFormat::Sql) {
         WriteSqlDumpHeader(file, options);
-        WriteSqlTableStructure(file, table, prefix + wxS("ID"), GetSqlColumns(prefix, options));
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, table);
+        WriteSqlKindTable(file, options, table, prefix + wxS("ID"), GetSqlColumns(prefix, options));
     }
 }
 
@@ -260,8 +258,7 @@ void CPrintedCollectible::WriteKindExportRow(CTextSink& file, CExportOptions& op
     }
     wxString columns, values;
     AppendSqlValues(columns, values, prefix, options);
-    WriteSqlImageRows(file, options);
-    WriteSqlInsert(file, table, columns, values);
+    WriteSqlItemRow(file, options, table, columns, values);
 }
 
 void CPrintedCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)

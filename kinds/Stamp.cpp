@@ -186,9 +186,7 @@ void CStamp::WriteExportHeader(CTextSink& file, CExportOptions& options)
             {wxS("ST_POSTMARK"), kSqlTypeText},
         };
         AddSqlBaseColumns(columns, kPrefix, options, {});
-        WriteSqlTableStructure(file, kTable, wxS("ST_ID"), columns);
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, kTable);
+        WriteSqlKindTable(file, options, kTable, wxS("ST_ID"), columns);
     }
 }
 
@@ -202,8 +200,7 @@ void CStamp::WriteExportRow(CTextSink& file, CExportOptions& options)
         AppendSqlString(columns, values, wxS("ST_CATEGORY"), m_category);
         AppendSqlString(columns, values, wxS("ST_POSTMARK"), m_postmark);
         AppendSqlBaseValues(columns, values, kPrefix, options, {});
-        WriteSqlImageRows(file, options);
-        WriteSqlInsert(file, kTable, columns, values);
+        WriteSqlItemRow(file, options, kTable, columns, values);
         return;
     }
     WriteExportRowStart(file, options);
