@@ -1,5 +1,6 @@
 #include "base/Archive.h"
 
+#include "base/CompactText.h"
 #include "base/Cp1252.h"
 
 #include <cstring>
@@ -150,6 +151,41 @@ void CArchive::WriteString(const wxString& text)
         WriteWord(static_cast<uint16_t>(c));
 }
 
+void CArchive::WriteString(const CText& text)
+{
+    if (!IsStoring())
+        throw CArchiveException("archive is not storing");
+    const std::string& utf8 = text.Utf8();
+    size_t length = 0;
+    bool ascii = true;
+    for (const char c : utf8) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        ascii = ascii && b < 0x80;
+        length += (b & 0xC0) != 0x80; // continuation bytes start no character
+    }
+    const size_t start = m_buffer.size();
+    uint8_t prefix[7];
+    const size_t prefixSize = FormatStringLength(static_cast<uint32_t>(length), prefix);
+    m_buffer.resize(start + prefixSize + length);
+    std::memcpy(m_buffer.data() + start, prefix, prefixSize);
+    uint8_t* out = m_buffer.data() + start + prefixSize;
+    bool encoded = true;
+    if (ascii) {
+        std::memcpy(out, utf8.data(), length);
+    } else {
+        for (size_t i = 0; i < utf8.size() && encoded;)
+            encoded = EncodeCp1252Char(NextUtf8CodePoint(utf8, i), *out++);
+    }
+    if (encoded) {
+        if (m_sink && m_buffer.size() >= kSinkBlock)
+            Flush();
+        return;
+    }
+    // the code page cannot hold it: the rare UTF-16 form goes through wxString
+    m_buffer.resize(start);
+    WriteString(text.Str());
+}
+
 void CArchive::WriteCount(uint32_t count)
 {
     if (count < 0xFFFF) {
@@ -294,6 +330,46 @@ void CArchive::ReadString(wxString& out)
         m_scratch[n++] = static_cast<wchar_t>(c);
     }
     out.assign(m_scratch.data(), n);
+    m_pos += static_cast<size_t>(length) * 2;
+}
+
+void CArchive::ReadString(CText& out)
+{
+    bool utf16 = false;
+    const uint32_t length = ReadLengthPrefix(utf16);
+    const uint8_t* p = m_data + m_pos;
+    Need(static_cast<uint64_t>(length) * (utf16 ? 2 : 1));
+    std::string& utf8 = m_utf8Scratch;
+    utf8.clear();
+    if (!utf16) {
+        size_t i = 0;
+        while (i < length && p[i] < 0x80)
+            ++i;
+        if (i == length) {
+            out.AssignUtf8(std::string_view(reinterpret_cast<const char*>(p), length));
+            m_pos += length;
+            return;
+        }
+        utf8.assign(reinterpret_cast<const char*>(p), i);
+        for (; i < length; ++i)
+            AppendUtf8(utf8, static_cast<char32_t>(Cp1252ToUnicode(p[i])));
+        out.AssignUtf8(std::string_view(utf8));
+        m_pos += length;
+        return;
+    }
+    for (uint32_t i = 0; i < length; ++i) {
+        char32_t c = p[2 * i] | (p[2 * i + 1] << 8);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length) {
+            const char32_t lo = p[2 * (i + 1)] | (p[2 * (i + 1) + 1] << 8);
+            if (lo >= 0xDC00 && lo < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
+                ++i;
+            }
+        }
+        // a lone surrogate becomes U+FFFD, as for wxString
+        AppendUtf8(utf8, c);
+    }
+    out.AssignUtf8(std::string_view(utf8));
     m_pos += static_cast<size_t>(length) * 2;
 }
 

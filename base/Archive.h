@@ -14,6 +14,8 @@
 
 namespace vr {
 
+class CText;
+
 class CArchiveException : public std::runtime_error
 {
 public:
@@ -57,6 +59,7 @@ public:
     void WriteBytes(const void* data, size_t size);
     // A text: Windows-1252 when every character has a byte there, else the UTF-16 form.
     void WriteString(const wxString& text);
+    void WriteString(const CText& text);
     // The length prefix alone (1, 3 or 7 bytes).
     void WriteStringLength(uint32_t length);
     // An array count: WORD, or 0xFFFF and a DWORD from 65535 on.
@@ -85,6 +88,7 @@ public:
     // The same text straight into `out`, replacing what it held (no temporary copy of the text;
     // `out` is untouched when the read fails).
     void ReadString(wxString& out);
+    void ReadString(CText& out);
     uint32_t ReadCount();
 
     // Bytes not read yet (loading), or written so far (storing).
@@ -110,6 +114,7 @@ private:
     Sink m_sink;            // storing: where full blocks go, when set
     size_t m_flushed = 0;   // storing: bytes handed to the sink so far
     std::wstring m_scratch; // loading: the characters of the text being decoded
+    std::string m_utf8Scratch; // loading: the UTF-8 of a stored text being decoded
 };
 
 } // namespace vr

@@ -14,14 +14,14 @@ constexpr std::array<wchar_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool UnicodeToCp1252(wchar_t c, unsigned char& byte)
+bool UnicodeToCp1252(char32_t c, unsigned char& byte)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         byte = static_cast<unsigned char>(c);
         return true;
     }
     for (size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == c) {
+        if (static_cast<char32_t>(kHigh[i]) == c) {
             byte = static_cast<unsigned char>(0x80 + i);
             return true;
         }
@@ -30,6 +30,8 @@ bool UnicodeToCp1252(wchar_t c, unsigned char& byte)
 }
 
 } // namespace
+
+bool EncodeCp1252Char(char32_t c, uint8_t& byte) { return UnicodeToCp1252(c, byte); }
 
 wchar_t Cp1252ToUnicode(unsigned char byte)
 {

@@ -12,6 +12,9 @@ namespace vr {
 // as Windows maps them, so every byte string decodes and encodes back unchanged.
 wchar_t Cp1252ToUnicode(unsigned char byte);
 
+// The byte of one character; false when the code page has none.
+bool EncodeCp1252Char(char32_t c, uint8_t& byte);
+
 // Decodes Windows-1252 bytes.
 wxString DecodeCp1252(std::string_view bytes);
 // Decodes `size` bytes into `out`, which has room for as many characters.

@@ -27,17 +27,6 @@ std::string Fixed(double value, int decimals)
     return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0");
 }
 
-// Lower case by Unicode's rules whatever locale the program runs in (the built-in C.UTF-8
-// locale knows them; plain towlower in the "C" locale only knows ASCII).
-wint_t FoldCase(wint_t c)
-{
-    // ASCII without the locale: list sorting folds millions of characters
-    if (c < 0x80)
-        return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-    return utf8 ? towlower_l(c, utf8) : std::towlower(c);
-}
-
 int CompareNoCase(const wxString& a, const wxString& b)
 {
     // over the characters themselves: sorting a list compares millions of texts
@@ -70,6 +59,17 @@ wxString TrimDecimals(std::string text)
 }
 
 } // namespace
+
+// The built-in C.UTF-8 locale knows Unicode's rules; plain towlower in the "C" locale only
+// knows ASCII.
+wint_t FoldCase(wint_t c)
+{
+    // ASCII without the locale: list sorting folds millions of characters
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return utf8 ? towlower_l(c, utf8) : std::towlower(c);
+}
 
 wxString FormatFloat(float value, int decimals)
 {

@@ -30,6 +30,9 @@ bool IsYesText(const wxString& text);
 // Negative, 0 or positive; exact when `caseSensitive`, else ignoring case (column sorting).
 int CompareText(const wxString& a, const wxString& b, bool caseSensitive);
 
+// One character in lower case by Unicode's rules, whatever locale the program runs in.
+wint_t FoldCase(wint_t c);
+
 // The text in lower case by Unicode's rules, whatever locale the program runs in.
 wxString FoldCaseText(const wxString& text);
 

@@ -99,7 +99,7 @@ double Seconds(std::chrono::steady_clock::time_point since)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     wxInitializer init;
     if (!init.IsOk())
@@ -110,15 +110,18 @@ int main()
     // settings of its own, so that no backup is asked for
     vr::CSettingsStore::Get().Configure(true, folder + wxS("/settings.ini"));
     vr::InstallKindFactory();
-    const wxString path = folder + wxS("/coins.tam");
+    // a file named on the command line is written once and kept, for profiling the open alone
+    const bool kept = argc > 1;
+    const wxString path = kept ? wxString::FromUTF8(argv[1]) : folder + wxS("/coins.tam");
     const wxString copy = folder + wxS("/coins-saved.tam");
 
-    const pid_t child = fork();
-    if (child == 0)
+    const pid_t child = kept && wxFileExists(path) ? 0 : fork();
+    if (child == 0 && !(kept && wxFileExists(path)))
         _exit(WriteCollection(path));
     int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (child > 0)
+        waitpid(child, &status, 0);
+    if (child > 0 && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
         std::fprintf(stderr, "bench_document: the collection could not be written\n");
         return 1;
     }
@@ -162,7 +165,8 @@ int main()
     std::printf("resident before open:       %.1f MiB\n", before);
     std::printf("resident after open:        %.1f MiB\n", afterOpen);
     std::printf("resident peak:              %.1f MiB\n", StatusMiB("VmHWM"));
-    wxRemoveFile(path);
+    if (!kept)
+        wxRemoveFile(path);
     wxRemoveFile(copy);
     if (wxFileExists(folder + wxS("/settings.ini")))
         wxRemoveFile(folder + wxS("/settings.ini"));

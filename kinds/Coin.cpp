@@ -119,7 +119,7 @@ bool CCoin::ContainsText(const wxString& text, bool caseSensitive) const
 {
     if (CMoneyCollectible::ContainsText(text, caseSensitive))
         return true;
-    for (const wxString& field : {m_herdType, GetThicknessText(), GetReversRotationText(), GetDiameterText(),
+    for (const wxString& field : {m_herdType.Str(), GetThicknessText(), GetReversRotationText(), GetDiameterText(),
                                   GetWeightText()})
         if (TextContains(field, text, caseSensitive))
             return true;

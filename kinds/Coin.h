@@ -1,6 +1,7 @@
 #pragma once
 // The collectible of a coin collection: the money fields and the coin's own edge type,
 // diameter, thickness, rotation of the reverse, weight and coin type.
+#include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
 #include "kinds/SqlDump.h"
 
@@ -63,7 +64,7 @@ public:
     // 1 and 2 are kept, every other value is 0.
     void SetCoinType(int type) { m_coinType = type == 1 || type == 2 ? type : 0; }
 
-    const wxString& GetHerdType() const { return m_herdType; }
+    wxString GetHerdType() const { return m_herdType; }
     void SetHerdType(const wxString& herdType) { m_herdType = herdType; }
     float GetDiameter() const { return m_diameter; }
     void SetDiameter(float value) { m_diameter = value; }
@@ -82,7 +83,7 @@ public:
 private:
     bool LoadLevel(CArchive& ar, uint8_t version);
 
-    wxString m_herdType;
+    CText m_herdType;
     float m_diameter = 0.0f;
     float m_thickness = 0.0f;
     float m_reversRotation = 0.0f;

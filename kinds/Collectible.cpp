@@ -110,7 +110,7 @@ bool CCollectible::Serialize(CArchive& ar)
         ar.WriteByte(kSchema);
         ar.WriteDWord(m_duplicates);
         ar.WriteDWord(m_index);
-        for (const wxString* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country,
+        for (const CText* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country,
                                      &m_currency, &m_buyComments})
             ar.WriteString(*text);
         return m_webId.Serialize(ar) && m_status.Serialize(ar) && m_income.Serialize(ar);
@@ -128,7 +128,7 @@ bool CCollectible::LoadLevel(CArchive& ar, uint8_t schema)
     // schemas 1 to 3 kept the income date as the framework's 32-bit time value
     if (schema <= 3)
         m_income.SetTime(static_cast<std::time_t>(ar.ReadInt()));
-    for (wxString* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country, &m_currency})
+    for (CText* text : {&m_storage, &m_donator, &m_externalIndex, &m_quality, &m_country, &m_currency})
         ar.ReadString(*text);
     if (schema >= 2)
         ar.ReadString(m_buyComments);
@@ -150,8 +150,8 @@ bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
         GetImages().ContainsText(text, caseSensitive) || m_year.ContainsText(text) ||
         m_status.ContainsText(text, caseSensitive))
         return true;
-    for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_donator, m_storage,
-                                  m_externalIndex, m_buyComments, m_income.Format()})
+    for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_donator.Str(), m_storage.Str(),
+                                  m_externalIndex.Str(), m_buyComments.Str(), m_income.Format()})
         if (TextContains(field, text, caseSensitive))
             return true;
     return UnsignedText(m_index) == text || UnsignedText(m_duplicates) == text;

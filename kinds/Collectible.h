@@ -8,6 +8,7 @@
 // Kinds derive from it, call the base in each operation they override and add their fields.
 // Quality, country, currency and year are reached only through their virtual operations, since
 // the custom kind keeps them among its typed user fields.
+#include "base/CompactText.h"
 #include "base/ExportOptions.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
@@ -126,15 +127,15 @@ public:
     wxString GetPriceText() const { return m_prices.GetPriceText(); }
     wxString GetCatalogPriceText() const { return m_prices.GetCatalogPriceText(); }
     const CItemPrices& GetPrices() const { return m_prices; }
-    const wxString& GetStorage() const { return m_storage; }
+    wxString GetStorage() const { return m_storage; }
     void SetStorage(const wxString& storage) { m_storage = storage; }
-    const wxString& GetDonator() const { return m_donator; }
+    wxString GetDonator() const { return m_donator; }
     void SetDonator(const wxString& donator) { m_donator = donator; }
-    const wxString& GetExternalIndex() const { return m_externalIndex; }
+    wxString GetExternalIndex() const { return m_externalIndex; }
     void SetExternalIndex(const wxString& index) { m_externalIndex = index; }
     void SetCountry(const wxString& country) { m_country = country; }
     void SetCurrency(const wxString& currency) { m_currency = currency; }
-    const wxString& GetBuyComments() const { return m_buyComments; }
+    wxString GetBuyComments() const { return m_buyComments; }
     void SetBuyComments(const wxString& comments) { m_buyComments = comments; }
     const CItemDate& GetIncomeDate() const { return m_income; }
     CItemDate& GetIncomeDate() { return m_income; }
@@ -201,13 +202,13 @@ private:
     uint32_t m_duplicates = 0;
     uint32_t m_index = 1;
     CItemPrices m_prices;
-    wxString m_storage;
-    wxString m_donator;
-    wxString m_externalIndex;
-    wxString m_quality;
-    wxString m_country;
-    wxString m_currency;
-    wxString m_buyComments;
+    CText m_storage;
+    CText m_donator;
+    CText m_externalIndex;
+    CText m_quality;
+    CText m_country;
+    CText m_currency;
+    CText m_buyComments;
     CItemYear m_year;
     CItemDate m_income;
     CItemStatus m_status;

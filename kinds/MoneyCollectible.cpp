@@ -69,7 +69,7 @@ bool CMoneyCollectible::ContainsText(const wxString& text, bool caseSensitive) c
 {
     if (CCollectible::ContainsText(text, caseSensitive) || GetNominalText() == text)
         return true;
-    for (const wxString* field : {&m_region, &m_mint, &m_material, &m_krause})
+    for (const CText* field : {&m_region, &m_mint, &m_material, &m_krause})
         if (TextContains(*field, text, caseSensitive))
             return true;
     return false;
@@ -166,7 +166,7 @@ void CMoneyCollectible::GetPropertyPairs(CStringArray& names, CStringArray& valu
 {
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnNominal), GetNominalText());
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnRegion),
-                    m_regional != 0 ? m_region : wxString());
+                    m_regional != 0 ? m_region.Str() : wxString());
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnMint), m_mint);
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnMaterial), m_material);
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnKrause), m_krause);

@@ -3,6 +3,7 @@
 // is in circulation, a regional issue and its region, the mint, the material and the Krause
 // catalogue number. The money kinds write these fields inside their own records (each in its
 // own order), so this level keeps the base's Serialize.
+#include "base/CompactText.h"
 #include "kinds/Collectible.h"
 #include "model/NodeKinds.h"
 
@@ -66,14 +67,14 @@ public:
     void SetInUse(bool inUse) { m_inUse = inUse ? 1 : 0; }
     bool IsRegional() const { return m_regional != 0; }
     void SetRegional(bool regional) { m_regional = regional ? 1 : 0; }
-    const wxString& GetRegion() const { return m_region; }
+    wxString GetRegion() const { return m_region; }
     // Leaves the regional flag as it is.
     void SetRegion(const wxString& region) { m_region = region; }
-    const wxString& GetMint() const { return m_mint; }
+    wxString GetMint() const { return m_mint; }
     void SetMint(const wxString& mint) { m_mint = mint; }
-    const wxString& GetMaterial() const { return m_material; }
+    wxString GetMaterial() const { return m_material; }
     void SetMaterial(const wxString& material) { m_material = material; }
-    const wxString& GetKrause() const { return m_krause; }
+    wxString GetKrause() const { return m_krause; }
     void SetKrause(const wxString& krause) { m_krause = krause; }
 
 protected:
@@ -91,10 +92,10 @@ protected:
     double m_nominal = 0.0;
     int32_t m_inUse = 1;
     int32_t m_regional = 0;
-    wxString m_region;
-    wxString m_mint;
-    wxString m_material;
-    wxString m_krause;
+    CText m_region;
+    CText m_mint;
+    CText m_material;
+    CText m_krause;
 };
 
 // The leading decimal number of a text, as a double (0 without one).

@@ -93,7 +93,7 @@ bool CCatalogItem::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar.WriteByte(kRootVersion);
         ar.WriteString(m_title);
-        ar.WriteString(m_comments.GetRtf());
+        m_comments.StoreText(ar);
         ar.WriteString(m_barcode);
         if (!m_links.Serialize(ar) || !m_created.Serialize(ar) || !m_attachments.Serialize(ar))
             return false;

@@ -5,6 +5,7 @@
 // attachments) and answers the common half of the questions the list, the bars, the editors,
 // the exporters and the templates ask through the virtual operations below. Derived classes
 // call the root first and then add their own fields.
+#include "base/CompactText.h"
 #include "model/Attachment.h"
 #include "model/CatalogHelpers.h"
 #include "model/ColumnTextSource.h"
@@ -90,14 +91,14 @@ public:
 
     // --- the rest
 
-    const wxString& GetTitle() const { return m_title; }
+    wxString GetTitle() const { return m_title; }
     const CItemDate& GetCreated() const { return m_created; }
     CItemDate& GetCreated() { return m_created; }
     const CRichComment& GetCommentsRef() const { return m_comments; }
     CRichComment& GetCommentsRef() { return m_comments; }
     // The comment on one line (the comments column and summary).
     wxString GetCommentSummary() const { return m_comments.GetSummary(); }
-    const wxString& GetBarcode() const { return m_barcode; }
+    wxString GetBarcode() const { return m_barcode; }
     void SetBarcode(const wxString& barcode) { m_barcode = barcode; }
     CWebLinks& GetLinks() { return m_links; }
     const CWebLinks& GetLinks() const { return m_links; }
@@ -130,9 +131,9 @@ private:
     bool LoadRecord(CArchive& ar, uint8_t version);
 
     CRichComment m_comments;
-    wxString m_title;
+    CText m_title;
     CItemDate m_created;
-    wxString m_barcode;
+    CText m_barcode;
     CWebLinks m_links;
     CAttachments m_attachments;
 };

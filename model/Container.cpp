@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/Archive.h"
+#include "base/BulkHeap.h"
 #include "base/ExportOptions.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
@@ -221,6 +222,7 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
             return false;
         }
         Add(item);
+        CBulkHeapScope::Note();
     }
     return true;
 }

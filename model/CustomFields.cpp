@@ -42,11 +42,10 @@ CCustomFields::CCustomFields(Mode mode)
         SetDefaultTitles();
 }
 
-const wxString& CCustomFields::GetFieldAt(int index) const
+wxString CCustomFields::GetFieldAt(int index) const
 {
-    static const wxString kNone;
     if (index < 0 || index >= kCustomFieldCount)
-        return kNone;
+        return wxString();
     return m_fields[index];
 }
 
@@ -58,7 +57,7 @@ void CCustomFields::SetField(int index, const wxString& text)
 
 bool CCustomFields::AreAllEmpty() const
 {
-    for (const wxString& s : m_fields)
+    for (const CText& s : m_fields)
         if (!s.empty())
             return false;
     return true;
@@ -78,7 +77,7 @@ bool CCustomFields::Serialize(CArchive& ar)
             return true;
         }
         ar.WriteByte(kFieldsStored);
-        for (const wxString& s : m_fields)
+        for (const CText& s : m_fields)
             ar.WriteString(s);
         return true;
     }
@@ -87,14 +86,14 @@ bool CCustomFields::Serialize(CArchive& ar)
         return true;
     if (version != kFieldsStored)
         return false;
-    for (wxString& s : m_fields)
+    for (CText& s : m_fields)
         ar.ReadString(s);
     return true;
 }
 
 bool CCustomFields::ContainsText(const wxString& text, bool caseSensitive) const
 {
-    for (const wxString& s : m_fields)
+    for (const CText& s : m_fields)
         if (TextContains(s, text, caseSensitive))
             return true;
     return false;

@@ -2,6 +2,7 @@
 // The five free-text custom fields. Every catalogue object holds five values; every list of
 // catalogue objects holds five titles with the flags that say whether custom fields are used at
 // all and which of them are shown.
+#include "base/CompactText.h"
 #include <wx/string.h>
 
 #include <array>
@@ -33,15 +34,15 @@ public:
     virtual ~CCustomFields() = default;
 
     // The string at 0-4; empty for any other index.
-    const wxString& GetFieldAt(int index) const;
+    wxString GetFieldAt(int index) const;
     // Ignores an index outside 0-4.
     void SetField(int index, const wxString& text);
 
-    const wxString& GetField1() const { return m_fields[0]; }
-    const wxString& GetField2() const { return m_fields[1]; }
-    const wxString& GetField3() const { return m_fields[2]; }
-    const wxString& GetField4() const { return m_fields[3]; }
-    const wxString& GetField5() const { return m_fields[4]; }
+    wxString GetField1() const { return m_fields[0]; }
+    wxString GetField2() const { return m_fields[1]; }
+    wxString GetField3() const { return m_fields[2]; }
+    wxString GetField4() const { return m_fields[3]; }
+    wxString GetField5() const { return m_fields[4]; }
     void SetField1(const wxString& text) { m_fields[0] = text; }
     void SetField2(const wxString& text) { m_fields[1] = text; }
     void SetField3(const wxString& text) { m_fields[2] = text; }
@@ -69,7 +70,7 @@ protected:
     void SetDefaultTitles();
 
 private:
-    std::array<wxString, kCustomFieldCount> m_fields;
+    std::array<CText, kCustomFieldCount> m_fields;
 };
 
 // The titles and shown flags of the custom fields of one list (a container or a reference list).

@@ -150,12 +150,12 @@ bool CStatusHistoryEntry::ReadXml(const wxXmlNode* element)
 
 wxString CItemStatus::GetStatusName() const
 {
-    return m_statusName.empty() ? GetStatusList().GetDefaultTitle() : m_statusName;
+    return m_statusName.empty() ? GetStatusList().GetDefaultTitle() : m_statusName.Str();
 }
 
 bool CItemStatus::SetStatusName(const wxString& name)
 {
-    const bool changed = !m_statusName.IsSameAs(name, false);
+    const bool changed = !m_statusName.Str().IsSameAs(name, false);
     m_statusName = name;
     return changed;
 }

@@ -4,6 +4,7 @@
 //
 // Status names are texts: an item keeps the title that was chosen from the status list of the
 // interface language, and an empty name stands for the list's default status.
+#include "base/CompactText.h"
 #include "base/ExportOptions.h"
 #include "model/ItemDate.h"
 
@@ -32,11 +33,11 @@ public:
     {
     }
 
-    const wxString& GetContact() const { return m_contact; }
+    wxString GetContact() const { return m_contact; }
     void SetContact(const wxString& contact) { m_contact = contact; }
-    const wxString& GetComments() const { return m_comments; }
+    wxString GetComments() const { return m_comments; }
     void SetComments(const wxString& comments) { m_comments = comments; }
-    const wxString& GetStatusName() const { return m_statusName; }
+    wxString GetStatusName() const { return m_statusName; }
     void SetStatusName(const wxString& name) { m_statusName = name; }
     const CItemDate& GetCreated() const { return m_created; }
     void SetCreated(const CItemDate& date) { m_created = date; }
@@ -58,9 +59,9 @@ public:
     bool ReadXml(const wxXmlNode* element);
 
 private:
-    wxString m_contact;
-    wxString m_comments;
-    wxString m_statusName;
+    CText m_contact;
+    CText m_comments;
+    CText m_statusName;
     CItemDate m_created; // today when constructed
 };
 
@@ -75,10 +76,10 @@ public:
     // The status name, or the status list's default title when it is empty.
     wxString GetStatusName() const;
     // The name as stored (empty for the default status).
-    const wxString& GetStoredStatusName() const { return m_statusName; }
+    wxString GetStoredStatusName() const { return m_statusName; }
     // Assigns the name; true when it differs from the old one ignoring case.
     bool SetStatusName(const wxString& name);
-    const wxString& GetContact() const { return m_contact; }
+    wxString GetContact() const { return m_contact; }
     void SetContact(const wxString& contact) { m_contact = contact; }
 
     const std::vector<CStatusHistoryEntry>& GetHistory() const { return m_history; }
@@ -121,8 +122,8 @@ public:
     bool ReadXml(const wxXmlNode* item);
 
 private:
-    wxString m_contact;
-    wxString m_statusName;
+    CText m_contact;
+    CText m_statusName;
     std::vector<CStatusHistoryEntry> m_history;
 };
 

@@ -719,30 +719,36 @@ void CContactEntry::GetPropertyPairs(CStringArray& names, CStringArray& values, 
 
 int CContactEntry::GetUsageCount() const { return CountUsage(ReferenceField::Donator, GetTitle()); }
 
-const wxString* CContactEntry::ColumnField(unsigned columnId) const
+bool CContactEntry::ColumnField(unsigned columnId, wxString& out) const
 {
     switch (columnId) {
     case kColumnCountry:
-        return &m_address.Get(CContactAddress::Country);
+        out = m_address.Get(CContactAddress::Country);
+        return true;
     case kColumnName:
-        return &GetTitle();
+        out = GetTitle();
+        return true;
     case kColumnUrl:
-        return &m_fields[WebSite];
+        out = m_fields[WebSite];
+        return true;
     case kColumnEmail:
-        return &m_fields[Email];
+        out = m_fields[Email];
+        return true;
     default:
-        if (columnId >= kColumnPhoneWork && columnId <= kColumnPhoneMobile)
-            return &m_fields[PhoneWork + static_cast<int>(columnId - kColumnPhoneWork)];
-        return nullptr;
+        if (columnId >= kColumnPhoneWork && columnId <= kColumnPhoneMobile) {
+            out = m_fields[PhoneWork + static_cast<int>(columnId - kColumnPhoneWork)];
+            return true;
+        }
+        return false;
     }
 }
 
 int CContactEntry::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
     const auto* contact = dynamic_cast<const CContactEntry*>(&other);
-    const wxString* mine = ColumnField(columnId);
-    if (contact && mine)
-        return CompareText(*mine, *contact->ColumnField(columnId), caseSensitive);
+    wxString mine, theirs;
+    if (contact && ColumnField(columnId, mine) && contact->ColumnField(columnId, theirs))
+        return CompareText(mine, theirs, caseSensitive);
     return CCatalogItem::CompareColumn(other, columnId, caseSensitive);
 }
 
@@ -752,10 +758,8 @@ bool CContactEntry::GetColumnText(unsigned columnId, wxString& out) const
         out = GetTitle();
         return true;
     }
-    if (const wxString* field = ColumnField(columnId)) {
-        out = *field;
+    if (ColumnField(columnId, out))
         return true;
-    }
     return CCatalogItem::GetColumnText(columnId, out);
 }
 

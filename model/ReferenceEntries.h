@@ -243,8 +243,8 @@ public:
     const CContactAddress& GetAddress() const { return m_address; }
 
 private:
-    // The string a column shows, or null for a column not answered here.
-    const wxString* ColumnField(unsigned columnId) const;
+    // The string a column shows; false for a column not answered here.
+    bool ColumnField(unsigned columnId, wxString& out) const;
 
     wxString m_fields[FieldCount];
     CContactAddress m_address;

@@ -10,6 +10,7 @@ namespace vr {
 namespace {
 
 bool IsTrimmable(wxUniChar c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }
+bool IsTrimmableByte(char c) { return c == '\r' || c == '\n' || c == '\t' || c == ' '; }
 
 void ReplaceSymbols(wxString& s)
 {
@@ -84,7 +85,17 @@ bool CRichComment::IsRtfText(const wxString& text)
     return p[0] == '{' && p[1] == '\\' && lower(p[2]) == 'r' && lower(p[3]) == 't' && lower(p[4]) == 'f';
 }
 
-bool CRichComment::IsRtf() const { return IsRtfText(m_text); }
+namespace {
+
+bool IsRtfBytes(const std::string& bytes)
+{
+    return bytes.size() >= 5 && bytes[0] == '{' && bytes[1] == '\\' && (bytes[2] | 0x20) == 'r' &&
+           (bytes[3] | 0x20) == 't' && (bytes[4] | 0x20) == 'f';
+}
+
+} // namespace
+
+bool CRichComment::IsRtf() const { return IsRtfBytes(m_text.Utf8()); }
 
 namespace {
 
@@ -109,15 +120,51 @@ bool IsKeptAsItStands(const wxString& text)
 
 void CRichComment::LoadText(CArchive& ar)
 {
-    wxString text;
-    ar.ReadString(text);
-    // the usual stored comment, trimmed and with text, is taken over without copies
+    CText stored;
+    ar.ReadString(stored);
+    // The usual stored comment, plain, trimmed and with text, is taken over as it is (the
+    // blanks trimmed are ASCII, so the first and last bytes tell).
+    const std::string& bytes = stored.Utf8();
+    if (m_text.empty() && !bytes.empty() && !IsTrimmableByte(bytes.front()) && !IsTrimmableByte(bytes.back()) &&
+        !IsRtfBytes(bytes)) {
+        m_text = std::move(stored);
+        return;
+    }
+    const wxString text = stored.Str();
     if (m_text.empty() && !text.empty() && !IsTrimmable(text[0]) && !IsTrimmable(text.Last()) &&
         IsKeptAsItStands(text)) {
-        m_text.swap(text);
+        m_text = stored;
         return;
     }
     SetText(text);
+}
+
+void CRichComment::StoreText(CArchive& ar) const
+{
+    if (IsRtf()) {
+        ar.WriteString(m_text);
+        return;
+    }
+    // GetRtf's wrapping, done in one pass over the UTF-8
+    const std::string& plain = m_text.Utf8();
+    std::string rtf = "{\\rtf1\\deftab708\\pard\\plain ";
+    rtf.reserve(rtf.size() + plain.size() + 16);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c == '\\' || c == '{' || c == '}') {
+            rtf += '\\';
+            rtf += c;
+        } else if (c == '\n' || (c == '\r' && i + 1 < plain.size() && plain[i + 1] == '\n')) {
+            i += c == '\r';
+            rtf += "\\par ";
+        } else {
+            rtf += c;
+        }
+    }
+    rtf += '}';
+    CText text;
+    text.AssignUtf8(std::move(rtf));
+    ar.WriteString(text);
 }
 
 bool CRichComment::SetText(const wxString& text)

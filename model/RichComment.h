@@ -1,6 +1,8 @@
 #pragma once
 // The comment of a catalogue object or a comment field: plain text, or a whole RTF document
 // when it begins with "{\rtf" (any case).
+#include "base/CompactText.h"
+
 #include <wx/string.h>
 
 namespace vr {
@@ -15,7 +17,7 @@ public:
 
     // Assigns a new text; true when the comment changed (see the rules in the source).
     bool SetText(const wxString& text);
-    const wxString& GetText() const { return m_text; }
+    wxString GetText() const { return m_text; }
     bool IsRtf() const;
     // Plain text as it is; RTF as its text with "\r\n" line breaks, trimmed.
     wxString GetPlainText() const;
@@ -30,6 +32,8 @@ public:
     bool Differs(const wxString& otherText) const;
     // Reads a stored text and takes it as SetText does.
     void LoadText(CArchive& ar);
+    // Writes GetRtf, built straight into the archive's text.
+    void StoreText(CArchive& ar) const;
     // Own record: BYTE 1 and the text.
     bool Serialize(CArchive& ar);
 
@@ -39,7 +43,7 @@ public:
     static bool IsRtfText(const wxString& text);
 
 private:
-    wxString m_text;
+    CText m_text;
 };
 
 // A plain text as HTML: escaped, line breaks as "<br>", (c), (r) and (tm) as their symbols.

@@ -1,6 +1,7 @@
 #pragma once
 // The web-account identity of a container or a collectible: the last part of its address on the
 // web server and the Url of its submit requests.
+#include "base/CompactText.h"
 #include <wx/string.h>
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class CWebId
 public:
     CWebId() = default;
 
-    const wxString& GetId() const { return m_id; }
+    wxString GetId() const { return m_id; }
     void SetId(const wxString& id) { m_id = id; }
     bool IsEmpty() const { return m_id.empty(); }
     uint32_t GetFlag() const { return m_flag; }
@@ -28,7 +29,7 @@ public:
 
 private:
     uint32_t m_flag = 1;
-    wxString m_id;
+    CText m_id;
 };
 
 // An id of safe characters made of a name: letters A-Z and a-z, digits, "-" and "+" stay;

@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/Archive.h"
+#include "base/BulkHeap.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/LangString.h"
@@ -371,6 +372,8 @@ DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
     m_fileSizeHint = data.Size();
     CArchive ar(data.Data(), data.Size());
     ar.SetContext(this);
+    // the items take several times the file's size
+    const CBulkHeapScope bulkHeap(data.Size() * 4);
     if (!Serialize(ar)) {
         if (error)
             *error = wxS("damaged or not a collection document: ") + path;

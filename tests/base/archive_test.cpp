@@ -1,4 +1,5 @@
 #include "base/Archive.h"
+#include "base/CompactText.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,28 @@ using namespace vrtest;
 
 namespace {
 
+// A text written as a wxString; the same text kept as a stored text must give the same bytes.
 Bytes Stored(const wxString& text)
 {
     CArchive ar;
     ar.WriteString(text);
+    CArchive compact;
+    compact.WriteString(vr::CText(text));
+    EXPECT_EQ(Hex(compact.Bytes()), Hex(ar.Bytes()));
     return ar.Bytes();
 }
 
+// Read as a wxString; read as a stored text, it must say the same.
 wxString Loaded(const Bytes& bytes)
 {
     CArchive ar(bytes);
     wxString s = ar.ReadString();
     EXPECT_TRUE(ar.AtEnd());
+    CArchive compact(bytes);
+    vr::CText text;
+    compact.ReadString(text);
+    EXPECT_TRUE(compact.AtEnd());
+    EXPECT_EQ(text.Str(), s);
     return s;
 }
 
@@ -192,4 +203,18 @@ TEST(Archive, ReadingIntoATextReplacesItOnlyWhenTheReadSucceeds)
     EXPECT_EQ(text, wxS("nw"));
     EXPECT_THROW(ar.ReadString(text), CArchiveException);
     EXPECT_EQ(text, wxS("nw"));
+
+    vr::CText stored(wxS("old value"));
+    CArchive again(Bytes{0x02, 'n', 0xE9, 0xFF, 0xFE, 0xFF, 0x02, 0x16, 0x04});
+    again.ReadString(stored);
+    EXPECT_EQ(stored.Str(), U8("né"));
+    EXPECT_THROW(again.ReadString(stored), CArchiveException);
+    EXPECT_EQ(stored.Str(), U8("né"));
+}
+
+// A lone surrogate in the UTF-16 form cannot stand in a text: it reads as U+FFFD either way.
+TEST(Archive, LoneSurrogateReadsAsReplacementCharacter)
+{
+    const Bytes bytes = {0xFF, 0xFE, 0xFF, 0x02, 0x00, 0xD8, 'x', 0x00};
+    EXPECT_EQ(Loaded(bytes), U8("\uFFFDx"));
 }

@@ -312,7 +312,7 @@ TEST_F(MoneyKinds, MoneyColumns)
     const struct
     {
         unsigned column;
-        const wxString& (CMoneyCollectible::*get)() const;
+        wxString (CMoneyCollectible::*get)() const;
     } texts[] = {{kColumnMint, &CMoneyCollectible::GetMint},
                  {kColumnMaterial, &CMoneyCollectible::GetMaterial},
                  {kColumnKrause, &CMoneyCollectible::GetKrause}};

@@ -153,3 +153,23 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
         EXPECT_TRUE(in.AtEnd()) << text;
     }
 }
+
+// What the record stores is GetRtf as a text: same bytes for plain texts with every character
+// the wrapping escapes, a lone CR, text outside the code page, and an RTF document as it is.
+TEST(RichComment, StoredTextIsItsRtf)
+{
+    const char* const texts[] = {
+        "", "abc", "C:\\temp\\{x}}", "a\r\nb\nc\rd", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", "\xD0\x96 \xF0\x9F\x98\x80",
+        "{\\rtf1\\ansi b\\par}", "{\\RTF1 upper}",
+    };
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        CRichComment c;
+        c.Assign(wxString::FromUTF8(t));
+        vr::CArchive direct;
+        c.StoreText(direct);
+        vr::CArchive viaRtf;
+        viaRtf.WriteString(c.GetRtf());
+        EXPECT_EQ(Hex(direct.Bytes()), Hex(viaRtf.Bytes()));
+    }
+}
