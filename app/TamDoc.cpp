@@ -3,6 +3,7 @@
 #include "app/UpdateHint.h"
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
+#include "base/LangString.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
@@ -15,6 +16,7 @@
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -163,6 +165,40 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 }
 
 bool CTamDoc::DoOpenDocument(const wxString& file) { return m_collection->LoadFile(file) != DocLoadResult::Failed; }
+
+bool CTamDoc::SaveAs()
+{
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    if (!docTemplate)
+        return false;
+    const wxString extension = docTemplate->GetDefaultExtension();
+    // a new document's file name is only its untitled name
+    const wxString current = GetDocumentSaved() ? GetFilename() : wxString();
+    wxString folder = wxPathOnly(current);
+    if (folder.empty() && GetDocumentManager())
+        folder = GetDocumentManager()->GetLastDirectory();
+    wxString name = wxFileName(current).GetFullName();
+    if (name.empty()) {
+        const wxString fallback = GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName() : wxString();
+        name = ProposedSaveName(GetTitle(), extension, fallback);
+    }
+    const wxString filter = docTemplate->GetDescription() + wxS(" (") + docTemplate->GetFileFilter() + wxS(")|") +
+                            docTemplate->GetFileFilter();
+    wxString path = wxFileSelector(CLangString(61441), folder, name, extension, filter,
+                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT, GetDocumentWindow());
+    if (path.empty())
+        return false;
+    if (wxFileName(path).GetExt().empty() && !extension.empty())
+        path << wxS('.') << extension;
+    // a file that was not saved becomes neither the document's name nor a recent file
+    if (!OnSaveDocument(path))
+        return false;
+    SetTitle(wxFileNameFromPath(path));
+    SetFilename(path, true);
+    if (GetDocumentManager() && docTemplate->FileMatchesTemplate(path))
+        GetDocumentManager()->AddFileToHistory(path);
+    return true;
+}
 
 bool CTamDoc::DoSaveDocument(const wxString& file)
 {

@@ -34,6 +34,8 @@ public:
     // document untitled with what was read; a partly rescued one is untitled and modified.
     bool OnOpenDocument(const wxString& file) override;
     bool DeleteContents() override;
+    // The framework's Save As, proposing the file name from the collection's title.
+    bool SaveAs() override;
     bool IsModified() const override;
     void Modify(bool modified) override;
 

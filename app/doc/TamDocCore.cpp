@@ -64,6 +64,19 @@ HintEffect GetHintEffect(int hint)
     }
 }
 
+wxString ProposedSaveName(const wxString& title, const wxString& extension, const wxString& fallback)
+{
+    wxString name = title;
+    const size_t cut = name.find_first_of(wxS(" #%;/\\"));
+    if (cut != wxString::npos)
+        name.Truncate(cut);
+    if (name.empty())
+        name = fallback;
+    if (!extension.empty())
+        name << wxS('.') << extension;
+    return name;
+}
+
 wxString GetLoadSaveFailureText()
 {
     return wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"

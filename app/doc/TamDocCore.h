@@ -50,6 +50,11 @@ struct CDocHeader
 // The text of the failure box of a load or a save.
 wxString GetLoadSaveFailureText();
 
+// The file name Save As proposes for a collection never saved: its title cut before the first
+// blank, "#", "%", ";", "/" or backslash, with the extension; `fallback` (and the extension) when
+// the cut leaves nothing, since a name that is only the extension would be a hidden file here.
+wxString ProposedSaveName(const wxString& title, const wxString& extension, const wxString& fallback);
+
 class CTamDocCore : public CCollectionData
 {
 public:

@@ -299,3 +299,29 @@ TEST_F(DocumentFormatTest, DamagedCountsFailBeforeAnythingIsAllocated)
 }
 
 } // namespace
+
+TEST(DocumentSaveName, TitleCutAtTheFirstCharacterAFileNameAvoids)
+{
+    struct Case
+    {
+        const char* title;
+        const char* proposed;
+    };
+    const Case cases[] = {
+        {"Coins", "Coins.tam"},
+        {"Coins of the world", "Coins.tam"},
+        {"Euro#2", "Euro.tam"},
+        {"100%", "100.tam"},
+        {"a;b", "a.tam"},
+        {"Coins/old", "Coins.tam"},
+        {"Coins\\old", "Coins.tam"},
+        {"M\xC3\xBCnzen-Sammlung", "M\xC3\xBCnzen-Sammlung.tam"},
+        // nothing left: the untitled name, never a bare ".tam"
+        {"#1 coins", "Untitled.tam"},
+        {"", "Untitled.tam"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vr::ProposedSaveName(wxString::FromUTF8(c.title), wxS("tam"), wxS("Untitled")),
+                  wxString::FromUTF8(c.proposed))
+            << c.title;
+}

@@ -1,3 +1,5 @@
+#include "model/CollectionData.h"
+#include "model/Container.h"
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
@@ -64,11 +66,16 @@ public:
 class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
 {
 public:
-    explicit ExpectFileChoice(const wxString& path, int id = wxID_OK) : m_path(path), m_id(id) {}
+    explicit ExpectFileChoice(const wxString& path, int id = wxID_OK, wxString* proposed = nullptr)
+        : m_path(path), m_id(id), m_proposed(proposed)
+    {
+    }
 
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
+        if (m_proposed)
+            *m_proposed = dialog->GetFilename();
         dialog->SetPath(m_path);
         EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
         return m_id;
@@ -77,6 +84,7 @@ protected:
 private:
     wxString m_path;
     int m_id;
+    wxString* m_proposed;
 };
 
 wxString ScreenshotFolder()
@@ -302,14 +310,19 @@ TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
     wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(coins, wxID_CANCEL));
     EXPECT_TRUE(Messages().empty());
 
-    // Save of a collection that was never saved asks for the file, as Save As does.
+    // Save of a collection that was never saved asks for the file, as Save As does; the name
+    // proposed is the collection's title up to its first blank, then the file's own name.
+    doc->GetCollection().GetFirstContainer()->SetName(wxS("Coins#2 of the world"));
     int saved = 0;
     for (int command : {static_cast<int>(wxID_SAVE), static_cast<int>(wxID_SAVEAS)}) {
         const wxString target = dir.File(wxString::Format(wxS("new%d.tam"), saved));
         Messages().clear();
         doc->Modify(true);
+        doc->UpdateViews(131); // re-titled
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        wxTEST_DIALOG(frame->ProcessCommand(command), ExpectFileChoice(target));
+        wxString proposed;
+        wxTEST_DIALOG(frame->ProcessCommand(command), ExpectFileChoice(target, wxID_OK, &proposed));
+        EXPECT_EQ(proposed, saved == 0 ? wxString(wxS("Coins.tam")) : wxString(wxS("new0.tam"))) << command;
         ++saved;
         EXPECT_TRUE(Messages().empty()) << command;
         EXPECT_FALSE(doc->IsModified()) << command;
