@@ -133,7 +133,7 @@ bool CBanknote::ContainsText(const wxString& text, bool caseSensitive) const
 {
     if (CMoneyCollectible::ContainsText(text, caseSensitive))
         return true;
-    for (const wxString& field : {GetWidthText(), GetHeightText(), m_serialNumber, m_signatory})
+    for (const wxString& field : {GetWidthText(), GetHeightText(), m_serialNumber.Str(), m_signatory.Str()})
         if (TextContains(field, text, caseSensitive))
             return true;
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The collectible of a banknote collection: the money fields and the note's own orientation,
 // width, height, serial number and signatory.
+#include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
 #include "kinds/SqlDump.h"
 
@@ -68,9 +69,9 @@ public:
     void SetWidth(float width) { m_width = width; }
     float GetHeight() const { return m_height; }
     void SetHeight(float height) { m_height = height; }
-    const wxString& GetSerialNumber() const { return m_serialNumber; }
+    wxString GetSerialNumber() const { return m_serialNumber; }
     void SetSerialNumber(const wxString& number) { m_serialNumber = number; }
-    const wxString& GetSignatory() const { return m_signatory; }
+    wxString GetSignatory() const { return m_signatory; }
     void SetSignatory(const wxString& signatory) { m_signatory = signatory; }
 
     // The banknotes table's columns after its id; and one note's values in the same order.
@@ -83,8 +84,8 @@ private:
     int32_t m_orientation = kOrientationLandscape;
     float m_width = 0.0f;
     float m_height = 0.0f;
-    wxString m_serialNumber;
-    wxString m_signatory;
+    CText m_serialNumber;
+    CText m_signatory;
 };
 
 } // namespace vr

@@ -2,6 +2,7 @@
 // The collectible of a disc collection (audio, video and data discs): three content flags, a
 // capacity, a disc type and a list of items (the tracks or files, one link record each, of
 // which only the address text is used).
+#include "base/CompactText.h"
 #include "kinds/Collectible.h"
 #include "model/WebLink.h"
 
@@ -50,17 +51,17 @@ public:
     void SetAudio(uint32_t flag) { m_isAudio = flag; }
     void SetVideo(uint32_t flag) { m_isVideo = flag; }
     void SetData(uint32_t flag) { m_isData = flag; }
-    const wxString& GetCapacity() const { return m_capacity; }
+    wxString GetCapacity() const { return m_capacity; }
     void SetCapacity(const wxString& capacity) { m_capacity = capacity; }
-    const wxString& GetType() const { return m_type; }
+    wxString GetType() const { return m_type; }
     void SetType(const wxString& type) { m_type = type; }
 
 private:
     uint32_t m_isAudio = 0; // the flags kept as stored
     uint32_t m_isVideo = 0;
     uint32_t m_isData = 0;
-    wxString m_capacity;
-    wxString m_type;
+    CText m_capacity;
+    CText m_type;
     CWebLinks m_items;
 };
 

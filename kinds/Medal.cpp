@@ -65,8 +65,8 @@ bool CMedal::ContainsText(const wxString& text, bool caseSensitive) const
     if (CCollectible::ContainsText(text, caseSensitive) || m_manufacturedFrom.ContainsText(text) ||
         m_manufacturedTo.ContainsText(text))
         return true;
-    for (const wxString& field : {m_type, m_category, m_manufacturedBy, IntText(m_totalAwarded), m_awardedTo,
-                                  m_engravingString, m_material})
+    for (const wxString& field : {m_type.Str(), m_category.Str(), m_manufacturedBy.Str(), IntText(m_totalAwarded),
+                                  m_awardedTo.Str(), m_engravingString.Str(), m_material.Str()})
         if (TextContains(field, text, caseSensitive))
             return true;
     return false;
@@ -74,10 +74,10 @@ bool CMedal::ContainsText(const wxString& text, bool caseSensitive) const
 
 bool CMedal::SetColumnText(unsigned columnId, const wxString& text)
 {
-    wxString* field = columnId == kColumnType       ? &m_type
-                      : columnId == kColumnMaterial ? &m_material
-                      : columnId == kColumnCategory ? &m_category
-                                                    : nullptr;
+    CText* field = columnId == kColumnType       ? &m_type
+                   : columnId == kColumnMaterial ? &m_material
+                   : columnId == kColumnCategory ? &m_category
+                                                 : nullptr;
     if (!field)
         return CCollectible::SetColumnText(columnId, text);
     *field = text;

@@ -2,6 +2,7 @@
 // The collectible of a medal collection (medals, orders and other awards): type, civil or
 // military, category, material, maker and years of manufacture, how many were awarded, to whom
 // this piece went and its engraving.
+#include "base/CompactText.h"
 #include "kinds/Collectible.h"
 #include "model/ItemYear.h"
 
@@ -47,15 +48,15 @@ public:
     bool ReadXmlItem(const wxXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
-    const wxString& GetType() const { return m_type; }
+    wxString GetType() const { return m_type; }
     void SetType(const wxString& text) { m_type = text; }
     uint32_t IsCivil() const { return m_civil; }
     void SetCivil(uint32_t flag) { m_civil = flag; }
-    const wxString& GetCategory() const { return m_category; }
+    wxString GetCategory() const { return m_category; }
     void SetCategory(const wxString& text) { m_category = text; }
-    const wxString& GetMaterial() const { return m_material; }
+    wxString GetMaterial() const { return m_material; }
     void SetMaterial(const wxString& text) { m_material = text; }
-    const wxString& GetManufacturedBy() const { return m_manufacturedBy; }
+    wxString GetManufacturedBy() const { return m_manufacturedBy; }
     void SetManufacturedBy(const wxString& text) { m_manufacturedBy = text; }
     const CItemYear& GetManufacturedFrom() const { return m_manufacturedFrom; }
     CItemYear& GetManufacturedFrom() { return m_manufacturedFrom; }
@@ -63,22 +64,22 @@ public:
     CItemYear& GetManufacturedTo() { return m_manufacturedTo; }
     int32_t GetTotalAwarded() const { return m_totalAwarded; }
     void SetTotalAwarded(int32_t total) { m_totalAwarded = total; }
-    const wxString& GetAwardedTo() const { return m_awardedTo; }
+    wxString GetAwardedTo() const { return m_awardedTo; }
     void SetAwardedTo(const wxString& text) { m_awardedTo = text; }
-    const wxString& GetEngravingString() const { return m_engravingString; }
+    wxString GetEngravingString() const { return m_engravingString; }
     void SetEngravingString(const wxString& text) { m_engravingString = text; }
 
 private:
-    wxString m_type;
+    CText m_type;
     uint32_t m_civil = 0; // kept as stored; clear is a military decoration
-    wxString m_category;
-    wxString m_material;
-    wxString m_manufacturedBy;
+    CText m_category;
+    CText m_material;
+    CText m_manufacturedBy;
     CItemYear m_manufacturedFrom;
     CItemYear m_manufacturedTo;
     int32_t m_totalAwarded = 0;
-    wxString m_awardedTo;
-    wxString m_engravingString;
+    CText m_awardedTo;
+    CText m_engravingString;
 };
 
 } // namespace vr

@@ -29,7 +29,7 @@ bool CMovie::Serialize(CArchive& ar)
         return false;
     if (ar.IsStoring()) {
         ar.WriteByte(kVersion);
-        for (const wxString* text : {&m_director, &m_producer, &m_composer, &m_genre})
+        for (const CText* text : {&m_director, &m_producer, &m_composer, &m_genre})
             ar.WriteString(*text);
         ar.WriteInt(m_runtime);
         ar.WriteString(m_language);
@@ -41,7 +41,7 @@ bool CMovie::Serialize(CArchive& ar)
     const uint8_t version = ar.ReadByte();
     if (version < 1 || version > kVersion)
         return false;
-    for (wxString* text : {&m_director, &m_producer, &m_composer, &m_genre})
+    for (CText* text : {&m_director, &m_producer, &m_composer, &m_genre})
         ar.ReadString(*text);
     if (version == 1)
         ar.ReadString(); // a text no version after the first used
@@ -69,8 +69,8 @@ bool CMovie::ContainsText(const wxString& text, bool caseSensitive) const
 {
     if (CCollectible::ContainsText(text, caseSensitive))
         return true;
-    for (const wxString& field : {m_director, m_producer, m_composer, m_genre, m_language, GetRuntimeText(),
-                                  GetBudgetText(), m_origTitle})
+    for (const wxString& field : {m_director.Str(), m_producer.Str(), m_composer.Str(), m_genre.Str(), m_language.Str(),
+                                  GetRuntimeText(), GetBudgetText(), m_origTitle.Str()})
         if (TextContains(field, text, caseSensitive))
             return true;
     return false;

@@ -2,6 +2,7 @@
 // The collectible of a movie collection. The movie's title is the catalogue object's own; the
 // kind adds director, producer, composer, genre, running time, language, a colour flag, the
 // budget and the title of the first release.
+#include "base/CompactText.h"
 #include "kinds/Collectible.h"
 
 namespace vr {
@@ -49,35 +50,35 @@ public:
     wxString GetRuntimeText() const;
     wxString GetBudgetText() const;
 
-    const wxString& GetDirector() const { return m_director; }
+    wxString GetDirector() const { return m_director; }
     void SetDirector(const wxString& text) { m_director = text; }
-    const wxString& GetProducer() const { return m_producer; }
+    wxString GetProducer() const { return m_producer; }
     void SetProducer(const wxString& text) { m_producer = text; }
-    const wxString& GetComposer() const { return m_composer; }
+    wxString GetComposer() const { return m_composer; }
     void SetComposer(const wxString& text) { m_composer = text; }
-    const wxString& GetGenre() const { return m_genre; }
+    wxString GetGenre() const { return m_genre; }
     void SetGenre(const wxString& text) { m_genre = text; }
     int32_t GetRuntime() const { return m_runtime; }
     void SetRuntime(int32_t minutes) { m_runtime = minutes; }
-    const wxString& GetLanguage() const { return m_language; }
+    wxString GetLanguage() const { return m_language; }
     void SetLanguage(const wxString& text) { m_language = text; }
     uint32_t IsColored() const { return m_isColored; }
     void SetColored(uint32_t flag) { m_isColored = flag; }
     int32_t GetBudget() const { return m_budget; }
     void SetBudget(int32_t millions) { m_budget = millions; }
-    const wxString& GetOrigTitle() const { return m_origTitle; }
+    wxString GetOrigTitle() const { return m_origTitle; }
     void SetOrigTitle(const wxString& text) { m_origTitle = text; }
 
 private:
-    wxString m_director;
-    wxString m_producer;
-    wxString m_composer;
-    wxString m_genre;
+    CText m_director;
+    CText m_producer;
+    CText m_composer;
+    CText m_genre;
     int32_t m_runtime = 0;
-    wxString m_language;
+    CText m_language;
     uint32_t m_isColored = 0; // kept as stored
     int32_t m_budget = 0;
-    wxString m_origTitle;
+    CText m_origTitle;
 };
 
 } // namespace vr

@@ -41,7 +41,7 @@ bool CPrintedCollectible::SerializeLevel(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteByte(kLevelVersion);
-        for (const wxString* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language})
+        for (const CText* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language})
             ar.WriteString(*text);
         ar.WriteInt(m_authorSignature);
         ar.WriteString(m_isbn);
@@ -49,7 +49,7 @@ bool CPrintedCollectible::SerializeLevel(CArchive& ar)
     }
     if (ar.ReadByte() != kLevelVersion)
         return false;
-    for (wxString* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language})
+    for (CText* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language})
         ar.ReadString(*text);
     m_authorSignature = ar.ReadInt();
     ar.ReadString(m_isbn);
@@ -58,7 +58,7 @@ bool CPrintedCollectible::SerializeLevel(CArchive& ar)
 
 bool CPrintedCollectible::HasPrintedFields() const
 {
-    for (const wxString* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language, &m_isbn})
+    for (const CText* text : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language, &m_isbn})
         if (!text->empty())
             return true;
     return m_authorSignature != 0;
@@ -70,13 +70,13 @@ bool CPrintedCollectible::ContainsText(const wxString& text, bool caseSensitive)
 {
     if (CCollectible::ContainsText(text, caseSensitive))
         return true;
-    for (const wxString* field : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language, &m_isbn})
+    for (const CText* field : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language, &m_isbn})
         if (TextContains(*field, text, caseSensitive))
             return true;
     return false;
 }
 
-const wxString* CPrintedCollectible::FieldOfColumn(unsigned columnId) const
+const CText* CPrintedCollectible::FieldOfColumn(unsigned columnId) const
 {
     switch (columnId) {
     case kColumnAuthor:
@@ -96,7 +96,7 @@ const wxString* CPrintedCollectible::FieldOfColumn(unsigned columnId) const
 
 bool CPrintedCollectible::SetColumnText(unsigned columnId, const wxString& text)
 {
-    auto* field = const_cast<wxString*>(FieldOfColumn(columnId));
+    auto* field = const_cast<CText*>(FieldOfColumn(columnId));
     if (!field)
         return CCollectible::SetColumnText(columnId, text);
     *field = text;
@@ -105,7 +105,7 @@ bool CPrintedCollectible::SetColumnText(unsigned columnId, const wxString& text)
 
 bool CPrintedCollectible::GetColumnText(unsigned columnId, wxString& out) const
 {
-    const wxString* field = FieldOfColumn(columnId);
+    const CText* field = FieldOfColumn(columnId);
     if (!field)
         return CCollectible::GetColumnText(columnId, out);
     out = *field;
@@ -115,7 +115,7 @@ bool CPrintedCollectible::GetColumnText(unsigned columnId, wxString& out) const
 int CPrintedCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
     const auto* other = dynamic_cast<const CPrintedCollectible*>(&otherItem);
-    const wxString* mine = FieldOfColumn(columnId);
+    const CText* mine = FieldOfColumn(columnId);
     if (!other || !mine)
         return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
     return CompareText(*mine, *other->FieldOfColumn(columnId), caseSensitive);

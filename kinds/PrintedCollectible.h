@@ -1,6 +1,7 @@
 #pragma once
 // What books and posters share beyond the collectible base: author, publisher, illustrator,
 // printer, language, ISBN and whether the piece carries the author's signature.
+#include "base/CompactText.h"
 #include "kinds/Collectible.h"
 #include "model/NodeKinds.h"
 #include "kinds/SqlDump.h"
@@ -54,17 +55,17 @@ public:
     bool ReadXmlItem(const wxXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
-    const wxString& GetAuthor() const { return m_author; }
+    wxString GetAuthor() const { return m_author; }
     void SetAuthor(const wxString& text) { m_author = text; }
-    const wxString& GetPublisher() const { return m_publisher; }
+    wxString GetPublisher() const { return m_publisher; }
     void SetPublisher(const wxString& text) { m_publisher = text; }
-    const wxString& GetIllustrator() const { return m_illustrator; }
+    wxString GetIllustrator() const { return m_illustrator; }
     void SetIllustrator(const wxString& text) { m_illustrator = text; }
-    const wxString& GetPrinter() const { return m_printer; }
+    wxString GetPrinter() const { return m_printer; }
     void SetPrinter(const wxString& text) { m_printer = text; }
-    const wxString& GetLanguage() const { return m_language; }
+    wxString GetLanguage() const { return m_language; }
     void SetLanguage(const wxString& text) { m_language = text; }
-    const wxString& GetISBN() const { return m_isbn; }
+    wxString GetISBN() const { return m_isbn; }
     void SetISBN(const wxString& text) { m_isbn = text; }
     int32_t HasAuthorSignature() const { return m_authorSignature; }
     void SetAuthorSignature(int32_t signature) { m_authorSignature = signature; }
@@ -93,14 +94,14 @@ protected:
 
 private:
     // The field behind a printed-matter list column; null for other columns.
-    const wxString* FieldOfColumn(unsigned columnId) const;
+    const CText* FieldOfColumn(unsigned columnId) const;
 
-    wxString m_author;
-    wxString m_publisher;
-    wxString m_illustrator;
-    wxString m_printer;
-    wxString m_language;
-    wxString m_isbn;
+    CText m_author;
+    CText m_publisher;
+    CText m_illustrator;
+    CText m_printer;
+    CText m_language;
+    CText m_isbn;
     int32_t m_authorSignature = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The collectible of a stamp collection: a face value, whether it sits in a souvenir sheet, a
 // category and a postmark, besides everything the collectible base carries.
+#include "base/CompactText.h"
 #include "kinds/Collectible.h"
 
 namespace vr {
@@ -52,16 +53,16 @@ public:
 
     uint32_t IsInSouvenirSheet() const { return m_souvenirSheet; }
     void SetInSouvenirSheet(uint32_t flag) { m_souvenirSheet = flag; }
-    const wxString& GetCategory() const { return m_category; }
+    wxString GetCategory() const { return m_category; }
     void SetCategory(const wxString& category) { m_category = category; }
-    const wxString& GetPostmark() const { return m_postmark; }
+    wxString GetPostmark() const { return m_postmark; }
     void SetPostmark(const wxString& postmark) { m_postmark = postmark; }
 
 private:
     double m_nominal = 1.0;
     uint32_t m_souvenirSheet = 0; // kept as stored
-    wxString m_category;
-    wxString m_postmark;
+    CText m_category;
+    CText m_postmark;
 };
 
 } // namespace vr

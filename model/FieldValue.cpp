@@ -157,7 +157,7 @@ wxString CFieldValue::GetText() const
     case kFieldComments:
         return m_comment.GetPlainText();
     default:
-        return IsTextType(m_type) ? m_text : wxString();
+        return IsTextType(m_type) ? m_text.Str() : wxString();
     }
 }
 

@@ -2,6 +2,7 @@
 // The typed value a custom collectible holds for one user field, and the list of them (value i
 // belongs to field definition i). Every member exists whatever the type; only the member of
 // the value's type is used.
+#include "base/CompactText.h"
 #include "model/FieldDef.h"
 #include "model/ItemDate.h"
 #include "model/RichComment.h"
@@ -57,7 +58,7 @@ public:
     void SetNumber(int32_t number);
     double GetDouble() const;
     void SetDouble(double value);
-    const wxString& GetString() const { return m_text; }
+    wxString GetString() const { return m_text; }
     const CItemDate& GetDate() const { return m_date; }
     CItemDate& GetDate() { return m_date; }
     const CRichComment& GetComment() const { return m_comment; }
@@ -84,7 +85,7 @@ private:
     int m_type = kFieldNone;
     int32_t m_number = 0;
     double m_double = 0.0;
-    wxString m_text;
+    CText m_text;
     uint32_t m_checked = 0;
     CItemDate m_date;
     CRichComment m_comment;

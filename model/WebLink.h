@@ -5,6 +5,7 @@
 // HTML: every text the blocks, anchors and cells below give is markup the program made, with
 // the link's own texts (title, URL, category) escaped once inside it. Hand it on as markup
 // (CHtmlTemplate::SetHtml, WriteExportHtmlCell), never through an escaping writer again.
+#include "base/CompactText.h"
 #include <wx/string.h>
 
 #include <cstddef>
@@ -36,15 +37,15 @@ public:
     // The information block of the lower pane.
     virtual wxString GetHtml() const;
 
-    const wxString& GetTitle() const { return m_title; }
-    const wxString& GetUrl() const { return m_url; }
-    const wxString& GetCategory() const { return m_category; }
+    wxString GetTitle() const { return m_title; }
+    wxString GetUrl() const { return m_url; }
+    wxString GetCategory() const { return m_category; }
     void SetTitle(const wxString& title) { m_title = title; }
     void SetUrl(const wxString& url) { m_url = url; }
     void SetCategory(const wxString& category) { m_category = category; }
 
     // The title, or the URL when the title is empty.
-    const wxString& GetCaption() const { return m_title.empty() ? m_url : m_title; }
+    wxString GetCaption() const { return m_title.empty() ? m_url.Str() : m_title.Str(); }
     // "<a href=...>" with a title attribute when the link has a title.
     wxString GetAnchor() const;
 
@@ -68,9 +69,9 @@ public:
     bool ReadXml(const wxXmlNode* linkElement);
 
 protected:
-    wxString m_title;
-    wxString m_url;
-    wxString m_category;
+    CText m_title;
+    CText m_url;
+    CText m_category;
 };
 
 class CWebLinks
@@ -84,7 +85,7 @@ public:
     bool IsEmpty() const { return m_links.empty(); }
     const CWebLink& GetAt(size_t i) const { return m_links[i]; }
     CWebLink& ElementAt(size_t i) { return m_links[i]; }
-    const wxString& GetUrlAt(size_t i) const { return m_links[i].GetUrl(); }
+    wxString GetUrlAt(size_t i) const { return m_links[i].GetUrl(); }
 
     // Appends a copy.
     void Add(const CWebLink& link) { m_links.push_back(link); }

@@ -416,6 +416,27 @@ TEST(FieldValueRecord, StoresSchema4)
                                    DateRecord(2001, 0, 15), {1}, Str("c")}));
 }
 
+// A text value beyond the code page, with a character outside the BMP, is stored in the UTF-16
+// form and read back as it was.
+TEST(FieldValueRecord, TextOutsideTheCodePage)
+{
+    const Bytes record = Concat({{4, kFieldString}, DWord(0), Double(0.0),
+                                 {0xFF, 0xFE, 0xFF, 0x03, 0x16, 0x04, 0x3D, 0xD8, 0x00, 0xDE}, DWord(0),
+                                 DateRecord(2001, 0, 15), {1}, Str("")});
+    CFieldValue v = Value(kFieldString, U8("\u0416\U0001F600"));
+    v.GetDate() = CItemDate(2001, 0, 15);
+    CArchive out;
+    ASSERT_TRUE(v.Serialize(out));
+    EXPECT_EQ(Hex(out.Bytes()), Hex(record));
+
+    CArchive in(record);
+    CFieldValue back;
+    ASSERT_TRUE(back.Serialize(in));
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(back.GetString(), U8("\u0416\U0001F600"));
+    EXPECT_EQ(back.Compare(v, true), 0);
+}
+
 TEST(FieldValueRecord, ReadsEverySchema)
 {
     struct Case

@@ -82,6 +82,27 @@ TEST(WebLink, StoresUrlFirst)
     EXPECT_EQ(Hex(ar.Bytes()), Hex(LinkRecord("http://mint.example", "Mint", "Mints")));
 }
 
+// Texts outside ASCII go through the record unchanged: one in the code page, one that needs the
+// UTF-16 form.
+TEST(WebLink, RecordKeepsTextsOutsideAscii)
+{
+    const Bytes record = Concat({Bytes{0x01}, Str("http://x"),
+                                 Bytes{0xFF, 0xFE, 0xFF, 0x04, 0x41, 0x01, 0xF3, 0x00, 0x64, 0x00, 0x7A, 0x01},
+                                 Bytes{0x04, 'c', 'a', 'f', 0xE9}});
+    CWebLink link(wxS("http://x"), U8("\u0141\u00F3d\u017A"), U8("caf\u00E9"));
+    CArchive out;
+    ASSERT_TRUE(link.Serialize(out));
+    EXPECT_EQ(Hex(out.Bytes()), Hex(record));
+
+    CArchive in(record);
+    CWebLink back;
+    ASSERT_TRUE(back.Serialize(in));
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_TRUE(back.IsEqual(link));
+    EXPECT_EQ(back.GetTitle(), U8("\u0141\u00F3d\u017A"));
+    EXPECT_EQ(back.GetCategory(), U8("caf\u00E9"));
+}
+
 TEST(WebLinks, StoresCountAndLinks)
 {
     CWebLinks links = ListOf({{"http://a", "A", ""}, {"mailto:b@c", "", "Mail"}});
