@@ -9,6 +9,24 @@ namespace vr {
 
 namespace {
 
+// The code points of `length` UTF-16 units, little-endian. A lone surrogate cannot stand in a
+// text: it becomes U+FFFD, which keeps its place visibly.
+template <class Emit>
+void DecodeUtf16Le(const uint8_t* p, uint32_t length, Emit emit)
+{
+    for (uint32_t i = 0; i < length; ++i) {
+        char32_t c = p[2 * i] | (p[2 * i + 1] << 8);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length) {
+            const char32_t lo = p[2 * (i + 1)] | (p[2 * (i + 1) + 1] << 8);
+            if (lo >= 0xDC00 && lo < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
+                ++i;
+            }
+        }
+        emit(c >= 0xD800 && c < 0xE000 ? char32_t{0xFFFD} : c);
+    }
+}
+
 // Bytes a storing archive gathers before it hands them to its sink.
 constexpr size_t kSinkBlock = 1 << 20;
 
@@ -315,20 +333,7 @@ void CArchive::ReadString(wxString& out)
     if (m_scratch.size() < length)
         m_scratch.resize(length);
     size_t n = 0;
-    for (uint32_t i = 0; i < length; ++i) {
-        uint32_t c = p[2 * i] | (p[2 * i + 1] << 8);
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length) {
-            const uint32_t lo = p[2 * (i + 1)] | (p[2 * (i + 1) + 1] << 8);
-            if (lo >= 0xDC00 && lo < 0xE000) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
-                ++i;
-            }
-        }
-        // a lone surrogate cannot stand in the text: keep its place visibly
-        if (c >= 0xD800 && c < 0xE000)
-            c = 0xFFFD;
-        m_scratch[n++] = static_cast<wchar_t>(c);
-    }
+    DecodeUtf16Le(p, length, [&](char32_t c) { m_scratch[n++] = static_cast<wchar_t>(c); });
     out.assign(m_scratch.data(), n);
     m_pos += static_cast<size_t>(length) * 2;
 }
@@ -357,18 +362,7 @@ void CArchive::ReadString(CText& out)
         m_pos += length;
         return;
     }
-    for (uint32_t i = 0; i < length; ++i) {
-        char32_t c = p[2 * i] | (p[2 * i + 1] << 8);
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length) {
-            const char32_t lo = p[2 * (i + 1)] | (p[2 * (i + 1) + 1] << 8);
-            if (lo >= 0xDC00 && lo < 0xE000) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (lo - 0xDC00);
-                ++i;
-            }
-        }
-        // a lone surrogate becomes U+FFFD, as for wxString
-        AppendUtf8(utf8, c);
-    }
+    DecodeUtf16Le(p, length, [&](char32_t c) { AppendUtf8(utf8, c); });
     out.AssignUtf8(std::string_view(utf8));
     m_pos += static_cast<size_t>(length) * 2;
 }
