@@ -6,6 +6,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import test_item_export
+from mariadb_server import MariaDbTestCase
 from tamtool_env import TempFolder, run_tamtool
 
 NAME = "Tom & \"Jerry\"; it's <b>"
@@ -58,14 +59,9 @@ class CustomExportTest(unittest.TestCase):
         self.assertEqual(where.findtext("Actions/Action/Separator"), "0")
 
 
-@unittest.skipUnless(test_item_export.find_mariadb(), "no MariaDB server installed")
-class CustomSqlDumpTest(unittest.TestCase):
+class CustomSqlDumpTest(MariaDbTestCase):
     """The dump of vr_collectibles loads into a MariaDB server of the test's own."""
 
-    setUp = test_item_export.SqlDumpTest.setUp
-    tearDown = test_item_export.SqlDumpTest.tearDown
-    sql = test_item_export.SqlDumpTest.sql
-    rows = test_item_export.SqlDumpTest.rows
 
     def test_dump_loads_with_every_value_intact(self):
         with TempFolder() as folder:

@@ -4,13 +4,10 @@ html.parser, and the SQL dump by a MariaDB server in its default strict mode."""
 import csv
 import html.parser
 import os
-import shutil
-import subprocess
-import tempfile
-import time
 import unittest
 import xml.etree.ElementTree as ET
 
+from mariadb_server import MariaDbTestCase
 from tamtool_env import TempFolder, run_tamtool
 
 TITLES = ['Tom & "Jerry" <b>bold</b>', "plain", "Ελληνικά 日本語 😀", 'second; "box"\r\nline']
@@ -154,64 +151,8 @@ class ItemExportTest(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(folder, "out.xml")))
 
 
-def find_mariadb():
-    tools = {}
-    for name in ("mariadbd", "mariadb-install-db", "mariadb"):
-        found = shutil.which(name) or shutil.which(name, path="/usr/sbin:/usr/bin")
-        if not found:
-            return None
-        tools[name] = found
-    return tools
-
-
-@unittest.skipUnless(find_mariadb(), "no MariaDB server installed")
-class SqlDumpTest(unittest.TestCase):
+class SqlDumpTest(MariaDbTestCase):
     """The dump loads into a MariaDB server of the test's own, in its default strict mode."""
-
-    def setUp(self):
-        self.tools = find_mariadb()
-        self.dir = tempfile.mkdtemp(prefix="vrsql.")
-        self.socket = os.path.join(self.dir, "sock")
-        data = os.path.join(self.dir, "data")
-        user = ["--user=root"] if os.geteuid() == 0 else []
-        subprocess.run([self.tools["mariadb-install-db"], "--no-defaults", "--datadir=" + data,
-                        "--auth-root-authentication-method=normal", "--skip-test-db", *user],
-                       check=True, capture_output=True, timeout=120)
-        self.server = subprocess.Popen(
-            [self.tools["mariadbd"], "--no-defaults", "--datadir=" + data, "--socket=" + self.socket,
-             "--skip-networking", "--pid-file=" + os.path.join(self.dir, "pid"), *user],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
-            if os.path.exists(self.socket) and self.sql("SELECT 1", check=False).returncode == 0:
-                return
-            if self.server.poll() is not None:
-                break
-            time.sleep(0.2)
-        self.tearDown()
-        self.fail("the MariaDB server did not start")
-
-    def tearDown(self):
-        if self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
-        shutil.rmtree(self.dir, ignore_errors=True)
-
-    def sql(self, statement=None, script=None, check=True):
-        # the client's own character set is left as it is: the dump says which one it uses
-        args = [self.tools["mariadb"], "--no-defaults", "-S", self.socket, "-u", "root", "-N", "-B"]
-        if statement:
-            args += ["-e", statement]
-        return subprocess.run(args + (["vr"] if script else []), input=script, capture_output=True,
-                              check=check, timeout=60)
-
-    def rows(self, query):
-        out = self.sql(query).stdout.decode("utf-8")
-        return [line.split("\t") for line in out.splitlines()]
 
     def test_dump_loads_with_every_value_intact(self):
         with TempFolder() as folder:

@@ -4,13 +4,10 @@ table by a MariaDB server in strict mode when one is installed."""
 import base64
 import html.parser
 import os
-import shutil
-import subprocess
-import tempfile
-import time
 import unittest
 import xml.etree.ElementTree as ET
 
+from mariadb_server import MariaDbTestCase
 from tamtool_env import TempFolder, run_tamtool
 
 TITLES = [
@@ -103,57 +100,11 @@ class ItemImagesTest(unittest.TestCase):
                 self.assertEqual(f.read(), BROKEN)
 
 
-def find_mariadb():
-    tools = {}
-    for name in ("mariadbd", "mariadb-install-db", "mariadb"):
-        found = shutil.which(name) or shutil.which(name, path="/usr/sbin:/usr/bin")
-        if not found:
-            return None
-        tools[name] = found
-    return tools
-
-
-@unittest.skipUnless(find_mariadb(), "no MariaDB server installed")
-class SqlPicturesTableTest(unittest.TestCase):
+class SqlPicturesTableTest(MariaDbTestCase):
     """The dump's pictures table and rows load into a MariaDB server of our own in strict mode."""
 
-    def setUp(self):
-        self.tools = find_mariadb()
-        self.dir = tempfile.mkdtemp(prefix="vrsql.")
-        self.socket = os.path.join(self.dir, "sock")
-        data = os.path.join(self.dir, "data")
-        user = ["--user=root"] if os.geteuid() == 0 else []
-        subprocess.run([self.tools["mariadb-install-db"], "--no-defaults", "--datadir=" + data,
-                        "--auth-root-authentication-method=normal", "--skip-test-db", *user],
-                       check=True, capture_output=True, timeout=120)
-        self.server = subprocess.Popen(
-            [self.tools["mariadbd"], "--no-defaults", "--datadir=" + data, "--socket=" + self.socket,
-             "--skip-networking", "--pid-file=" + os.path.join(self.dir, "pid"),
-             "--sql-mode=STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION",
-             *user], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline:
-            if self.sql("SELECT 1", check=False).returncode == 0:
-                return
-            time.sleep(0.2)
-        self.fail("the MariaDB server did not start")
-
-    def tearDown(self):
-        self.server.terminate()
-        try:
-            self.server.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.server.kill()
-            self.server.wait()
-        shutil.rmtree(self.dir, ignore_errors=True)
-
-    def sql(self, statement=None, script=None, check=True):
-        args = [self.tools["mariadb"], "--no-defaults", "-S", self.socket, "-u", "root",
-                "--default-character-set=utf8mb4", "-N", "-B"]
-        if statement:
-            args += ["-e", statement]
-        return subprocess.run(args + (["vr"] if script else []), input=script, capture_output=True,
-                              check=check, timeout=60)
+    sql_mode = "STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"
+    client_charset = "utf8mb4"
 
     def test_dump_loads_in_strict_mode(self):
         with TempFolder() as folder:

@@ -7,6 +7,7 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import test_item_export as item_export
+from mariadb_server import MariaDbTestCase
 from tamtool_env import TempFolder, run_tamtool
 
 KINDS = ("stamp", "disc", "movie", "medal")
@@ -81,14 +82,9 @@ class KindExportTest(unittest.TestCase):
                     self.assertIn("VF; fine", rows[0])
 
 
-@unittest.skipUnless(item_export.find_mariadb(), "no MariaDB server installed")
-class KindSqlDumpTest(unittest.TestCase):
+class KindSqlDumpTest(MariaDbTestCase):
     """Each kind's dump loads into a MariaDB server of the test's own, in its default strict mode."""
 
-    setUp = item_export.SqlDumpTest.setUp
-    tearDown = item_export.SqlDumpTest.tearDown
-    sql = item_export.SqlDumpTest.sql
-    rows = item_export.SqlDumpTest.rows
 
     def columns(self, table):
         return [r[0] for r in self.rows("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='vr' "

@@ -2,10 +2,12 @@
 their own: the item XML by xml.etree, the SQL dump by a MariaDB server in its default strict mode."""
 import os
 import re
+import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
 import test_item_export as item_export
+from mariadb_server import MariaDbTestCase
 from tamtool_env import TempFolder, run_tamtool
 
 KINDS = {
@@ -61,14 +63,9 @@ class KindXmlTest(unittest.TestCase):
                 self.assertIsNone(item.find("Author"))
 
 
-@unittest.skipUnless(item_export.find_mariadb(), "no MariaDB server installed")
-class KindTablesTest(unittest.TestCase):
+class KindTablesTest(MariaDbTestCase):
     """Each kind's dump loads into a MariaDB server of the test's own, in its default strict mode."""
 
-    setUp = item_export.SqlDumpTest.setUp
-    tearDown = item_export.SqlDumpTest.tearDown
-    sql = item_export.SqlDumpTest.sql
-    rows = item_export.SqlDumpTest.rows
 
     def load(self, kind):
         table, prefix = KINDS[kind]
@@ -78,7 +75,7 @@ class KindTablesTest(unittest.TestCase):
         database = "vr_" + kind
         self.sql("CREATE DATABASE " + database)
         args = [self.tools["mariadb"], "--no-defaults", "-S", self.socket, "-u", "root", database]
-        loaded = item_export.subprocess.run(args, input=script, capture_output=True, timeout=60)
+        loaded = subprocess.run(args, input=script, capture_output=True, timeout=60)
         self.assertEqual(loaded.returncode, 0, loaded.stderr.decode("utf-8", "replace"))
         columns = [row[0] for row in self.rows(
             "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='%s' AND TABLE_NAME='%s' "
