@@ -41,12 +41,7 @@ bool CBanknote::Serialize(CArchive& ar)
         return false;
     if (ar.IsStoring()) {
         ar.WriteByte(kVersion);
-        ar.WriteInt(m_inUse);
-        ar.WriteDouble(m_nominal);
-        ar.WriteInt(m_regional);
-        ar.WriteString(m_region);
-        ar.WriteString(m_mint);
-        ar.WriteString(m_material);
+        StoreMoneyHead(ar);
         ar.WriteInt(m_orientation);
         ar.WriteFloat(m_width);
         ar.WriteFloat(m_height);
@@ -63,17 +58,8 @@ bool CBanknote::Serialize(CArchive& ar)
 
 bool CBanknote::LoadLevel(CArchive& ar, uint8_t version)
 {
-    m_inUse = ar.ReadInt();
-    // the face value was a float before version 7
-    m_nominal = version >= 7 ? ar.ReadDouble() : static_cast<double>(ar.ReadFloat());
-    if (version < 2)
+    if (!LoadMoneyHead(ar, version))
         return true;
-    m_regional = ar.ReadInt();
-    ar.ReadString(m_region);
-    ar.ReadString(m_mint);
-    if (version < 3)
-        return true;
-    ar.ReadString(m_material);
     const int32_t orientation = ar.ReadInt();
     // before version 6 a flag: set for portrait, clear for landscape
     if (version >= 6)

@@ -36,12 +36,7 @@ bool CCoin::Serialize(CArchive& ar)
         return false;
     if (ar.IsStoring()) {
         ar.WriteByte(kVersion);
-        ar.WriteInt(m_inUse);
-        ar.WriteDouble(m_nominal);
-        ar.WriteInt(m_regional);
-        ar.WriteString(m_region);
-        ar.WriteString(m_mint);
-        ar.WriteString(m_material);
+        StoreMoneyHead(ar);
         ar.WriteString(m_herdType);
         ar.WriteFloat(m_diameter);
         ar.WriteFloat(m_thickness);
@@ -59,17 +54,8 @@ bool CCoin::Serialize(CArchive& ar)
 
 bool CCoin::LoadLevel(CArchive& ar, uint8_t version)
 {
-    m_inUse = ar.ReadInt();
-    // the face value was a float before version 7
-    m_nominal = version >= 7 ? ar.ReadDouble() : static_cast<double>(ar.ReadFloat());
-    if (version < 2)
+    if (!LoadMoneyHead(ar, version))
         return true;
-    m_regional = ar.ReadInt();
-    ar.ReadString(m_region);
-    ar.ReadString(m_mint);
-    if (version < 3)
-        return true;
-    ar.ReadString(m_material);
     if (version < 4)
         return true;
     ar.ReadString(m_herdType);

@@ -1,5 +1,6 @@
 #include "kinds/MoneyCollectible.h"
 
+#include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
@@ -63,6 +64,31 @@ wxString CMoneyCollectible::GetNominalText() const
 void CMoneyCollectible::SetNominalText(const wxString& text)
 {
     m_nominal = text == wxS("1/2") ? 0.5 : ParseLeadingDouble(text);
+}
+
+void CMoneyCollectible::StoreMoneyHead(CArchive& ar) const
+{
+    ar.WriteInt(m_inUse);
+    ar.WriteDouble(m_nominal);
+    ar.WriteInt(m_regional);
+    ar.WriteString(m_region);
+    ar.WriteString(m_mint);
+    ar.WriteString(m_material);
+}
+
+bool CMoneyCollectible::LoadMoneyHead(CArchive& ar, uint8_t version)
+{
+    m_inUse = ar.ReadInt();
+    m_nominal = version >= 7 ? ar.ReadDouble() : static_cast<double>(ar.ReadFloat());
+    if (version < 2)
+        return false;
+    m_regional = ar.ReadInt();
+    ar.ReadString(m_region);
+    ar.ReadString(m_mint);
+    if (version < 3)
+        return false;
+    ar.ReadString(m_material);
+    return true;
 }
 
 bool CMoneyCollectible::ContainsText(const wxString& text, bool caseSensitive) const

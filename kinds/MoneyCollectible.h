@@ -1,8 +1,9 @@
 #pragma once
 // What coins and banknotes share beyond the collectible base: the face value, whether the piece
 // is in circulation, a regional issue and its region, the mint, the material and the Krause
-// catalogue number. The money kinds write these fields inside their own records (each in its
-// own order), so this level keeps the base's Serialize.
+// catalogue number. Both money records begin with the same fields (StoreMoneyHead and
+// LoadMoneyHead); the rest of each record is the kind's own, so this level keeps the base's
+// Serialize.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
 #include "model/NodeKinds.h"
@@ -78,6 +79,12 @@ public:
     void SetKrause(const wxString& krause) { m_krause = krause; }
 
 protected:
+    // The head both money records start with: in circulation, face value, regional flag,
+    // region, mint, material. Loading reads what `version` holds (the face value was a float
+    // before version 7, the region and mint came with version 2, the material with 3) and
+    // answers whether the record goes on past the head (version 3 and later).
+    void StoreMoneyHead(CArchive& ar) const;
+    bool LoadMoneyHead(CArchive& ar, uint8_t version);
     // The item editor with the money kinds' caption: "New: " and the item noun, or the title.
     bool RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
     // The face value into its numeric SQL column: the number whatever the list shows (one half

@@ -9,8 +9,11 @@
 #include "tests/kinds/CollectibleRecordPieces.h"
 #include "tests/kinds/RecordBytes.h"
 
+#include <wx/xml/xml.h>
+
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -33,6 +36,23 @@ inline Bytes Stored(vr::CCatalogItem& item)
 using pieces::CreateColumns;
 using pieces::InsertRow;
 using pieces::Inserts;
+
+// An item element of the item XML holding the given children, each with its text.
+inline std::unique_ptr<wxXmlNode> Item(std::initializer_list<std::pair<const char*, const char*>> children)
+{
+    auto item = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, wxS("ITEM"));
+    wxXmlNode* last = nullptr;
+    for (const auto& [name, text] : children) {
+        auto* child = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::FromUTF8(name));
+        child->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), wxString::FromUTF8(text)));
+        if (last)
+            last->SetNext(child);
+        else
+            item->AddChild(child);
+        last = child;
+    }
+    return item;
+}
 
 inline std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
 

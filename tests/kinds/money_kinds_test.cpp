@@ -38,23 +38,6 @@ protected:
 const Bytes kRegional = Concat({Int(1), Str("Bavaria"), Str("Munich")});
 const Bytes kCoinMeasures = Concat({Str("Ribbed"), Float(20.5f), Float(1.5f), Float(180.0f), Float(7.5f)});
 
-// An item element holding the given children.
-std::unique_ptr<wxXmlNode> Item(std::initializer_list<std::pair<const char*, const char*>> children)
-{
-    auto item = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, wxS("ITEM"));
-    wxXmlNode* last = nullptr;
-    for (const auto& [name, text] : children) {
-        auto* child = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::FromUTF8(name));
-        child->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), wxString::FromUTF8(text)));
-        if (last)
-            last->SetNext(child);
-        else
-            item->AddChild(child);
-        last = child;
-    }
-    return item;
-}
-
 } // namespace
 
 // --- records

@@ -50,22 +50,6 @@ void ExpectPrinted(const CPrintedCollectible& item)
     EXPECT_EQ(item.GetISBN(), wxS("978-0"));
 }
 
-std::unique_ptr<wxXmlNode> Item(std::initializer_list<std::pair<const char*, const char*>> children)
-{
-    auto item = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, wxS("ITEM"));
-    wxXmlNode* last = nullptr;
-    for (const auto& [name, text] : children) {
-        auto* child = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::FromUTF8(name));
-        child->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), wxString::FromUTF8(text)));
-        if (last)
-            last->SetNext(child);
-        else
-            item->AddChild(child);
-        last = child;
-    }
-    return item;
-}
-
 } // namespace
 
 // --- records
