@@ -157,11 +157,15 @@ wxImage ReadByWx(const Bytes& bytes)
     return image;
 }
 
-PngSpec WithTransparentRgb(PngSpec spec)
+// The colour (grey level) of pixel 0,0 becomes the transparent one, in samples of the file's depth.
+PngSpec WithTransparentFirstPixel(PngSpec spec)
 {
-    // the colour of pixel 0,0 is the transparent one
-    const uint32_t r = SampleAt(spec, 0, 0, 0), g = SampleAt(spec, 0, 0, 1), b = SampleAt(spec, 0, 0, 2);
-    spec.trns = {0, uint8_t(r), 0, uint8_t(g), 0, uint8_t(b)};
+    spec.trns.clear();
+    for (int c = 0; c < Channels(spec.colourType); ++c) {
+        const uint32_t v = SampleAt(spec, 0, 0, c);
+        spec.trns.push_back(uint8_t(v >> 8));
+        spec.trns.push_back(uint8_t(v));
+    }
     return spec;
 }
 
@@ -170,7 +174,8 @@ const PngSpec kRgb8{"RGB 8", 3, 2, 8, 2, false, {}, true};
 const PngSpec kSpecs[] = {
     kRgb8,
     {"RGB 16", 3, 2, 16, 2, false, {}, true},
-    WithTransparentRgb({"RGB 8 with a transparent colour", 3, 2, 8, 2, false, {}, true}),
+    WithTransparentFirstPixel({"RGB 8 with a transparent colour", 3, 2, 8, 2, false, {}, true}),
+    WithTransparentFirstPixel({"RGB 16 with a transparent colour", 3, 2, 16, 2, false, {}, true}),
     {"RGBA 8", 3, 2, 8, 6, false, {}, false},
     {"RGBA 8 all opaque", 3, 2, 8, 6, false, {}, true},
     {"RGBA 16", 4, 3, 16, 6, false, {}, false},
@@ -185,7 +190,9 @@ const PngSpec kSpecs[] = {
     {"grey 4-bit", 3, 2, 4, 0, false, {}, true},
     {"grey 8-bit", 3, 2, 8, 0, false, {}, true},
     {"grey 16-bit", 3, 2, 16, 0, false, {}, true},
-    {"grey 8-bit with tRNS", 3, 2, 8, 0, false, {0, 0}, true},
+    WithTransparentFirstPixel({"grey 8-bit with a transparent level", 3, 2, 8, 0, false, {}, true}),
+    WithTransparentFirstPixel({"grey 16-bit with a transparent level", 3, 2, 16, 0, false, {}, true}),
+    WithTransparentFirstPixel({"grey 2-bit with a transparent level", 5, 2, 2, 0, false, {}, true}),
     {"grey + alpha 8", 3, 2, 8, 4, false, {}, false},
     {"grey + alpha 16", 3, 2, 16, 4, false, {}, false},
     {"interlaced RGB 8", 9, 9, 8, 2, true, {}, true},
@@ -219,6 +226,11 @@ TEST(PicturePng, SameAsWxForEveryKind)
         const size_t pixels = size_t(spec.width) * spec.height;
         EXPECT_EQ(Bytes(got.GetData(), got.GetData() + 3 * pixels), Bytes(want.GetData(), want.GetData() + 3 * pixels));
         ASSERT_EQ(got.HasAlpha(), want.HasAlpha());
+        // an alpha plane where some pixel is not opaque, none where every one is
+        if (!spec.opaque || (spec.colourType != 3 && !spec.trns.empty()))
+            EXPECT_TRUE(got.HasAlpha());
+        else if (spec.trns.empty())
+            EXPECT_FALSE(got.HasAlpha());
         if (got.HasAlpha())
             EXPECT_EQ(Bytes(got.GetAlpha(), got.GetAlpha() + pixels), Bytes(want.GetAlpha(), want.GetAlpha() + pixels));
         EXPECT_EQ(got.HasPalette(), want.HasPalette());
