@@ -1,7 +1,7 @@
 // PNG pictures through libpng, read from memory by a callback that fails at the end of the data:
 // a damaged stream ends the decode instead of being read on past its bytes (wx's reader ignores
 // short reads, and libpng can then go on for ever). The result is the picture wx gave: RGB, an
-// alpha plane only where some pixel is not opaque, and the palette of a palette picture.
+// alpha plane only when some pixel is not opaque, and the palette of a palette picture.
 #include "kinds/PictureCodecs.h"
 
 #include "kinds/Picture.h"
