@@ -13,10 +13,12 @@
 #include "app/UpdateHint.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
+#include "base/FileIO.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "kinds/KindFactory.h"
+#include "kinds/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/HtmlTemplate.h"
@@ -297,10 +299,14 @@ wxImageList* CTamApp::GetFlagImageList()
             wxImage image(kListImageSize, kListImageSize);
             image.InitAlpha();
             std::memset(image.GetAlpha(), 0, kListImageSize * kListImageSize);
-            wxImage flag;
+            // through the picture layer's PNG reader, which stops at the end of a damaged file
             const wxString path = GetFlagIconPath(static_cast<int>(index));
-            if (!path.empty() && wxFileName::FileExists(path) && flag.LoadFile(path, wxBITMAP_TYPE_PNG) &&
-                flag.GetWidth() <= kListImageSize && flag.GetHeight() <= kListImageSize) {
+            std::string bytes;
+            CPicture picture;
+            if (!path.empty() && wxFileName::FileExists(path) && ReadWholeFile(path, bytes) &&
+                picture.Decode(bytes.data(), bytes.size(), kPicturePng) == PictureDecode::Ok &&
+                picture.GetWidth() <= kListImageSize && picture.GetHeight() <= kListImageSize) {
+                wxImage flag = picture.GetImage();
                 if (!flag.HasAlpha())
                     flag.InitAlpha();
                 image.Paste(flag, (kListImageSize - flag.GetWidth()) / 2,

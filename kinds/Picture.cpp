@@ -185,7 +185,7 @@ PictureDecode CPicture::Decode(const void* data, size_t size, int format)
         ok = DecodeJpeg(p, size, image);
         break;
     case kPicturePng:
-        ok = DecodeWithWx(p, size, wxBITMAP_TYPE_PNG, image);
+        ok = DecodePng(p, size, image);
         break;
     case kPictureIco:
         ok = DecodeIco(p, size, image);

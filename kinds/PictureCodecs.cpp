@@ -1,5 +1,5 @@
 // Readers of BMP (and the bitmaps inside icons), ICO, GIF, TGA, PCX and WBMP, the BMP and WBMP
-// writers, and the silenced way into wx's PNG and TIFF readers. Every size is checked against the
+// writers, and the silenced way into wx's TIFF reader. Every size is checked against the
 // bytes before allocation, and every pixel read or written is inside its buffer.
 #include "kinds/PictureCodecs.h"
 
@@ -424,7 +424,7 @@ bool DecodeIco(const uint8_t* p, size_t n, wxImage& out)
         entries.resize(4);
     for (const Entry& e : entries) {
         const uint8_t* d = p + e.offset;
-        if (e.png ? DecodeWithWx(d, e.size, wxBITMAP_TYPE_PNG, out) : DecodeDib(d, e.size, 0, true, out))
+        if (e.png ? DecodePng(d, e.size, out) : DecodeDib(d, e.size, 0, true, out))
             return true;
     }
     return false;
@@ -914,24 +914,8 @@ bool EncodeBmp(const wxImage& image, std::vector<uint8_t>& out)
 
 bool DecodeWithWx(const uint8_t* p, size_t n, wxBitmapType type, wxImage& out)
 {
-    bool probed = false;
-    switch (type) {
-    case wxBITMAP_TYPE_PNG:
-        probed = ProbePng(p, n);
-        break;
-    case wxBITMAP_TYPE_JPEG:
-        probed = ProbeJpeg(p, n);
-        break;
-    case wxBITMAP_TYPE_GIF:
-        probed = ProbeGif(p, n);
-        break;
-    case wxBITMAP_TYPE_TIFF:
-        probed = ProbeTiff(p, n);
-        break;
-    default:
-        break;
-    }
-    if (!probed)
+    // only TIFF is left to wx; every other format has a reader that stops at the end of its bytes
+    if (type != wxBITMAP_TYPE_TIFF || !ProbeTiff(p, n))
         return false;
     EnsureImageHandlers();
     wxLogNull quiet; // the handlers report damage through wxLog; a failure here is enough

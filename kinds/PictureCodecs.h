@@ -46,8 +46,10 @@ bool DecodeWbmp(const uint8_t* p, size_t n, wxImage& out);
 bool DecodeGif(const uint8_t* p, size_t n, wxImage& out);
 // JPEG through libjpeg, with its messages kept quiet.
 bool DecodeJpeg(const uint8_t* p, size_t n, wxImage& out);
+// PNG through libpng, which never reads past the end of the bytes.
+bool DecodePng(const uint8_t* p, size_t n, wxImage& out);
 
-// wx's reader of PNG or TIFF after the probe, silenced.
+// wx's reader of TIFF after the probe, silenced.
 bool DecodeWithWx(const uint8_t* p, size_t n, wxBitmapType type, wxImage& out);
 
 // Our writers.

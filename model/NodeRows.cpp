@@ -350,23 +350,29 @@ RowList BuildValueRows(const CNodeRowSources& sources, NodeKind nodeKind, ValueK
 
 // --- by continent
 
-// The continent depends on the country name alone, so it is looked up once per name.
+// A collectible counts on the continent of its country only when the country list has an entry
+// of exactly that name: a continent's node lists those entries, so what a continent counts is
+// what its countries show. A country the list lacks is counted apart, like one without a
+// continent. The answer depends on the country name alone, so it is looked up once per name.
 class ContinentCache
 {
 public:
+    explicit ContinentCache(const CCountryList* countries) : m_countries(countries) {}
+
     int Of(const CCatalogItem* item, const Source& s)
     {
-        // without its country text the collectible is asked itself
         const IReferenceTexts* texts = AsReferenceTexts(item);
-        if (!texts)
-            return s.GetContinent();
-        const auto [it, added] = m_byCountry.emplace(texts->GetReferenceText(ReferenceField::Country), 0);
-        if (added)
+        if (!texts || !m_countries)
+            return kNoContinent;
+        const wxString country = texts->GetReferenceText(ReferenceField::Country);
+        const auto [it, added] = m_byCountry.emplace(country, kNoContinent);
+        if (added && m_countries->FindByName(country))
             it->second = s.GetContinent();
         return it->second;
     }
 
 private:
+    const CCountryList* m_countries;
     TextMap<int> m_byCountry;
 };
 
@@ -380,11 +386,11 @@ RowList BuildContinentRows(const CNodeRowSources& sources)
         rows[c]->SetContinent(c);
     }
     if (sources.statistics) {
-        ContinentCache continents;
+        ContinentCache continents(sources.countries);
         for (const CCatalogItem* item : *sources.statistics) {
             const Source* s = SourceOf(item);
             const int c = s ? continents.Of(item, *s) : kNoContinent;
-            // a country the table lacks counts nowhere
+            // a country without an entry or without a continent counts nowhere
             if (c < 0 || c >= kContinents)
                 continue;
             rows[c]->AddToCount(1);
@@ -592,9 +598,9 @@ bool CollectByText(const CItemList& statistics, const wxString& text, NodeKind n
     });
 }
 
-bool CollectByNumber(const CItemList& statistics, int continent, CItemList& out)
+bool CollectByNumber(const CItemList& statistics, const CCountryList* countries, int continent, CItemList& out)
 {
-    ContinentCache continents;
+    ContinentCache continents(countries);
     bool any = false;
     for (CCatalogItem* item : statistics)
         if (const Source* s = SourceOf(item); s && continents.Of(item, *s) == continent) {
@@ -604,14 +610,15 @@ bool CollectByNumber(const CItemList& statistics, int continent, CItemList& out)
     return any;
 }
 
-bool CollectRowItems(const CItemList& statistics, const CStatsItemBase& row, CItemList& out)
+bool CollectRowItems(const CItemList& statistics, const CCountryList* countries, const CStatsItemBase& row,
+                     CItemList& out)
 {
     const NodeKind kind = row.GetNodeKind();
     const double value = row.GetGroupValue();
     const auto asFloat = static_cast<float>(value);
     switch (kind) {
     case kNodeByContinent:
-        return CollectByNumber(statistics, row.GetContinent(), out);
+        return CollectByNumber(statistics, countries, row.GetContinent(), out);
     case kNodeByYear:
         return CollectWhere(statistics, out,
                             [&](const Source& s) { return s.IsYearSet() && s.GetYearValue() == value; });

@@ -49,11 +49,13 @@ CItemList* BuildStatisticsRows(const CNodeRowSources& sources, int nodeKind);
 // Appends to `out` the collectibles of `statistics` whose grouping text for the node kind
 // equals `text`, ignoring case; true when any was appended.
 bool CollectByText(const CItemList& statistics, const wxString& text, NodeKind nodeKind, CItemList& out);
-// The same for the collectibles whose country lies on the continent (0-6).
-bool CollectByNumber(const CItemList& statistics, int continent, CItemList& out);
+// The same for the collectibles whose country lies on the continent (0-6); a collectible's
+// country counts only when `countries` has an entry of exactly its name, as for the rows.
+bool CollectByNumber(const CItemList& statistics, const CCountryList* countries, int continent, CItemList& out);
 // The collectibles a row counted: by the continent, by the year, century, income year, face
 // value, price or catalogue value the row stands for (numbers, not their texts), the
 // collectibles of the year whose country (currency) was new then, or by the field's text.
-bool CollectRowItems(const CItemList& statistics, const CStatsItemBase& row, CItemList& out);
+bool CollectRowItems(const CItemList& statistics, const CCountryList* countries, const CStatsItemBase& row,
+                     CItemList& out);
 
 } // namespace vr

@@ -44,7 +44,7 @@ bool CStatsItemBase::EditExisting(CItemList*)
     if (!statistics)
         return false;
     CItemList collectibles;
-    if (!CollectRowItems(*statistics, *this, collectibles))
+    if (!CollectRowItems(*statistics, doc->GetCountryList(), *this, collectibles))
         return false;
     wxString caption = GetNodeKindTitle(m_nodeKind);
     if (!GetTitle().empty())

@@ -334,6 +334,7 @@ void CTamDocCore::AddNewCollectionDefaults()
 {
     const CollectionKind kind = GetCurrentCollectionKind();
     if (GetSettingBool(kSettings, wxS("NewLoadQuality"), true)) {
+        // the coin and banknote grades carry a paragraph from the string table, in grade order
         struct Grade { const char* title; int points; };
         static const Grade coin[] = {{"MS-70", 70}, {"MS-69", 69}, {"MS-68", 68}, {"MS-67", 67}, {"MS-66", 66},
                                      {"MS-65", 65}, {"MS-64", 64}, {"MS-63", 63}, {"MS-62", 62}, {"MS-61", 61},
@@ -345,16 +346,18 @@ void CTamDocCore::AddNewCollectionDefaults()
                                       {"Good", 30},           {"Fair", 20},      {"Poor", 10}};
         static const char* const unspecified[] = {"coin", "banknote", "poster", "stamp",
                                                   "book", "disc",     "movie",  "medal"};
-        auto addAll = [this](const auto& grades) {
+        auto addAll = [this](const auto& grades, unsigned firstDescription) {
+            unsigned id = firstDescription;
             for (const Grade& g : grades)
-                AddQualityGrade(wxString::FromAscii(g.title), g.points, wxString());
+                AddQualityGrade(wxString::FromAscii(g.title), g.points,
+                                firstDescription ? CLangString(id++).GetText() : wxString());
         };
         if (kind == kKindCoin)
-            addAll(coin);
+            addAll(coin, kIdsCoinGradeDescriptions);
         else if (kind == kKindBanknote)
-            addAll(banknote);
+            addAll(banknote, kIdsBanknoteGradeDescriptions);
         else
-            addAll(other);
+            addAll(other, 0);
         wxString na;
         if (kind < 8)
             na = wxString::Format(wxS("Quality is unspecified for given %s."), unspecified[kind]);

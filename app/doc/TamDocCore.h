@@ -37,6 +37,11 @@ enum class DocLoadResult
     Recovered, // some collectibles were rescued from a damaged file; untitled and modified
 };
 
+// String ids of the descriptions of the built-in grades, one per grade in grade order: coins
+// MS-70 to MS-60, banknotes Uncirculated to Poor.
+constexpr unsigned kIdsCoinGradeDescriptions = 14710;
+constexpr unsigned kIdsBanknoteGradeDescriptions = 14730;
+
 // The five header fields of a document file.
 struct CDocHeader
 {

@@ -2,9 +2,15 @@
 // a new collection and the updates that follow opening a file.
 #include "tests/doc/DocTestSupport.h"
 
+#include "base/LangString.h"
+#include "base/ProgramDir.h"
 #include "model/BuiltInTables.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"
+
+#include <wx/filename.h>
+
+#include <set>
 
 using namespace doctest;
 
@@ -127,6 +133,66 @@ std::vector<wxString> Names(const vr::CQualityList& list)
     for (size_t i = 0; i < list.GetCount(); ++i)
         names.push_back(list.GetNameAt(i));
     return names;
+}
+
+// Coin and banknote grades describe a piece of their grade with a paragraph of the string table
+// (a language file may translate it); the grades of other kinds have none.
+TEST_F(DocumentLifecycleTest, BuiltInGradesCarryTheirDescriptions)
+{
+    struct Case
+    {
+        vr::CollectionKind kind;
+        size_t described;
+        unsigned firstId;
+        size_t grades;
+    };
+    const Case cases[] = {
+        {vr::kKindCoin, 11, vr::kIdsCoinGradeDescriptions, 12},
+        {vr::kKindBanknote, 9, vr::kIdsBanknoteGradeDescriptions, 10},
+        {vr::kKindStamp, 0, 0, 8},
+        {vr::kKindCustom, 0, 0, 8},
+    };
+    vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadCountries"), 0);
+    vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadCurrencies"), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        vr::SetCurrentCollectionKind(c.kind);
+        TestDoc doc;
+        doc.DeleteContents();
+        doc.AddNewCollectionDefaults();
+        const vr::CQualityList& grades = doc.GetQualities();
+        ASSERT_EQ(grades.GetCount(), c.grades);
+        std::set<wxString> seen;
+        for (size_t i = 0; i + 1 < grades.GetCount(); ++i) {
+            const wxString text = grades.GetAt(i)->GetCommentsRef().GetText();
+            if (i >= c.described) {
+                EXPECT_TRUE(text.empty()) << i;
+                continue;
+            }
+            EXPECT_EQ(text, vr::CLangString(c.firstId + unsigned(i)).GetText()) << i;
+            EXPECT_GT(text.length(), 80u) << i;
+            seen.insert(text);
+        }
+        EXPECT_EQ(seen.size(), c.described); // a paragraph of its own for every grade
+    }
+
+    // with a language file active the grades take its text
+    const vrtest::TempDir program;
+    ASSERT_TRUE(wxFileName::Mkdir(program.Path() + wxS("Lng"), 0700));
+    ASSERT_TRUE(vrtest::WriteFile(program.Path() + wxS("Lng/Test.lng"),
+                                  "[MenuItems]\n14710=Parfaite.\n14730=Neuf.\n"));
+    vr::SetProgramDirOverride(program.Path());
+    ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("Test")));
+    for (vr::CollectionKind kind : {vr::kKindCoin, vr::kKindBanknote}) {
+        vr::SetCurrentCollectionKind(kind);
+        TestDoc doc;
+        doc.DeleteContents();
+        doc.AddNewCollectionDefaults();
+        EXPECT_EQ(doc.GetQualities().GetAt(0)->GetCommentsRef().GetText(),
+                  kind == vr::kKindCoin ? wxS("Parfaite.") : wxS("Neuf."));
+    }
+    vr::SetInterfaceLanguage(wxString());
+    vr::SetProgramDirOverride(wxString());
 }
 
 TEST_F(DocumentLifecycleTest, NewCollectionDefaults)

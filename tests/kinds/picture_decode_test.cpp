@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <atomic>
@@ -406,7 +407,8 @@ TEST(PictureDecode, FuzzedVariantsNeverCrash)
     EXPECT_GT(failed, 0);
 }
 
-// The seed corpus of the fuzz target holds pictures that decode, or that have an EXIF report.
+// The seed corpus of the fuzz target holds pictures that decode, or that have an EXIF report,
+// and damaged pictures found by fuzzing ("damaged-*"), which fail.
 TEST(PictureDecode, FuzzSeedsDecode)
 {
     wxArrayString files;
@@ -417,6 +419,10 @@ TEST(PictureDecode, FuzzSeedsDecode)
         const std::string bytes = ReadFile(file);
         CPicture picture;
         const PictureDecode result = picture.Decode(bytes.data(), bytes.size(), vr::kPictureNone);
+        if (wxFileName(file).GetFullName().StartsWith(wxS("damaged-"))) {
+            EXPECT_EQ(result, PictureDecode::Failed);
+            continue;
+        }
         wxString report;
         EXPECT_TRUE(result == PictureDecode::Ok || result == PictureDecode::NotDrawable ||
                     vr::GetExifReport(vr::kPictureJpeg, bytes.data(), bytes.size(), report));

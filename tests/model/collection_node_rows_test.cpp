@@ -1,6 +1,8 @@
 // The statistics nodes' rows as the collection object builds them: from the containers used in
 // statistics only, with its reference lists and collection kind, in lists that lose an object
 // the collection destroys; and a row opened while the collection is the open document.
+#include "base/CountryData.h"
+#include "base/ProgramDir.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/DocumentAccess.h"
@@ -9,6 +11,7 @@
 #include "model/StatsItems.h"
 #include "tests/model/CollectionTestSupport.h"
 #include "tests/model/GroupingTestSupport.h"
+#include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,33 @@ TEST_F(CollectionNodeRowsTest, OpeningARowOfTheOpenCollection)
     EXPECT_FALSE(years->GetAt(1)->EditExisting(nullptr));
     EXPECT_EQ(editor.shown, 1);
     SetActiveDocument(nullptr);
+}
+
+// Opening a continent's row collects what the row counted: collectibles whose country is an
+// entry of the collection's country list ("France" has none), by the test's continents file.
+TEST_F(CollectionNodeRowsTest, OpeningAContinentOfTheOpenCollection)
+{
+    SetProgramDirOverride(vrtest::TestDataDir() + wxS("/files/"));
+    ClearContinentMaps();
+    Item(0).country = wxS("Germany");
+    Item(2).country = wxS("France");
+    auto* germany = new CCountryEntry;
+    germany->SetTitleText(wxS("Germany"));
+    collection.GetCountries().Add(germany);
+    SetActiveDocument(&collection);
+    vrtest::RecordingEditor editor;
+    const auto continents = Build(kNodeByContinent);
+    ASSERT_NE(continents, nullptr);
+    CCatalogItem* europe = continents->GetAt(2);
+    EXPECT_EQ(static_cast<const CStatsItemBase*>(europe)->GetCount(), 1);
+    EXPECT_EQ(Titles(*Build(31)), (Strings{wxS("Germany")}));
+    EXPECT_FALSE(europe->EditExisting(nullptr));
+    EXPECT_EQ(editor.shown, 1);
+    ASSERT_EQ(editor.shownItems.size(), 1u);
+    EXPECT_EQ(editor.shownItems[0], &Item(0));
+    SetActiveDocument(nullptr);
+    SetProgramDirOverride(wxString());
+    ClearContinentMaps();
 }
 
 TEST_F(CollectionNodeRowsTest, IncomeYearRange)

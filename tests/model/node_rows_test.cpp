@@ -202,9 +202,10 @@ TEST_F(NodeRowsTest, EveryGroupingOverTheFixture)
         {kNodeByPublisher, kCoins, true, {"=4/4 $6.25/7", "Seuil=1/5 $0/0"}},
         {kNodeByRegion, kCoins, true, {"=4/4 $3.75/7", "Elsewhere=1/5 $2.5/0"}},
         {kNodeByField, kCoins, true, {"=5/5 $6.25/7"}},
-        // every continent, also those without a collectible; unknown countries count nowhere
+        // every continent, also those without a collectible; countries without a continent, and
+        // those the country list lacks ("FRANCE" is not the entry "France"), count nowhere
         {kNodeByContinent, kCoins, true,
-         {"Africa=0/0 $0/0", "Asia=1/0 $0/4", "Europe=2/0 $3.75/3", "North America=0/0 $0/0",
+         {"Africa=0/0 $0/0", "Asia=1/0 $0/4", "Europe=1/0 $2.5/3", "North America=0/0 $0/0",
           "South America=0/0 $0/0", "Oceania=0/0 $0/0", "Antarctica=0/0 $0/0"}},
         // entries some collectible names exactly, in list order
         {kNodeByCountry, kCoins, false, {"France", "Japan", "Atlantis"}},
@@ -254,7 +255,7 @@ TEST_F(NodeRowsTest, ShareOfTheCollectiblesInStatistics)
 
     const auto continents = Build(kNodeByContinent);
     ASSERT_NE(continents, nullptr);
-    EXPECT_FLOAT_EQ(static_cast<const CStatsItemBase&>(*continents->GetAt(2)).GetPercent(), 40.0f);
+    EXPECT_FLOAT_EQ(static_cast<const CStatsItemBase&>(*continents->GetAt(2)).GetPercent(), 20.0f);
     EXPECT_EQ(static_cast<const CStatsItemBase&>(*continents->GetAt(2)).GetContinent(), 2);
 }
 
@@ -465,7 +466,7 @@ TEST_F(NodeRowsTest, OpeningARowCollectsWhatItCounted)
         {kNodeByPrice, 2, {"c1", "c4"}},
         {kNodeByPrice, 0, {"c3", "c5"}},
         {kNodeByCatalogValue, 1, {"c1"}},
-        {kNodeByContinent, 2, {"c1", "c2"}},
+        {kNodeByContinent, 2, {"c1"}},
         {kNodeByContinent, 0, {}},
         // texts ignoring case
         {kNodeByStorage, 1, {"c1", "c2", "c4"}},
@@ -478,7 +479,7 @@ TEST_F(NodeRowsTest, OpeningARowCollectsWhatItCounted)
         ASSERT_NE(list, nullptr);
         const auto& row = static_cast<const CStatsItemBase&>(*list->GetAt(c.row));
         CItemList collected;
-        EXPECT_EQ(CollectRowItems(statistics, row, collected), !c.items.empty());
+        EXPECT_EQ(CollectRowItems(statistics, &countries, row, collected), !c.items.empty());
         EXPECT_EQ(Titles(collected), c.items);
         // the collectibles opened are as many as the row counted
         if (c.nodeKind != kNodeNewCountries && c.nodeKind != kNodeNewCurrencies) {
@@ -495,8 +496,11 @@ TEST_F(NodeRowsTest, CollectByTextAndByNumber)
     out.RemoveAll();
     EXPECT_FALSE(CollectByText(statistics, wxS("Attic"), kNodeByStorage, out));
     EXPECT_TRUE(out.IsEmpty());
-    EXPECT_TRUE(CollectByNumber(statistics, 1, out));
+    EXPECT_TRUE(CollectByNumber(statistics, &countries, 1, out));
     EXPECT_EQ(Titles(out), (std::vector<std::string>{"c3"}));
+    // without a country list no country has a continent
+    out.RemoveAll();
+    EXPECT_FALSE(CollectByNumber(statistics, nullptr, 1, out));
 }
 
 TEST_F(NodeRowsTest, EditExistingShowsTheCollectiblesOfTheRow)
@@ -546,3 +550,60 @@ TEST_F(NodeRowsTest, ManyDistinctValues)
 }
 
 } // namespace
+
+// A continent's count and its node agree: the collectibles counted on a continent are those whose
+// country is one of the entries its node lists, and opening the continent's row collects them.
+// Countries are given by name, their continents from the test's continents file.
+TEST_F(NodeRowsTest, ContinentCountsAgreeWithTheirCountries)
+{
+    SetProgramDirOverride(vrtest::TestDataDir() + wxS("/files/"));
+    ClearContinentMaps();
+    statistics.RemoveAll();
+    for (const char* country : {"Germany", "Germany", "France", "GERMANY", "Algeria", "United States of America", ""}) {
+        StatsCollectible& item = Add(wxString::FromUTF8(country));
+        item.country = wxString::FromUTF8(country);
+        item.continent = GetContinentOfCountry(item.country.Lower());
+    }
+    struct Case
+    {
+        const char* what;
+        std::vector<const char*> entries;
+        std::vector<int> counts; // Africa, Asia, Europe, North America, South America, Oceania
+    };
+    const Case cases[] = {
+        {"an empty country list", {}, {0, 0, 0, 0, 0, 0}},
+        {"some of the countries", {"Germany", "Algeria"}, {1, 0, 2, 0, 0, 0}},
+        {"all of them", {"Germany", "France", "GERMANY", "Algeria", "United States of America"}, {1, 0, 4, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        countries.Reset();
+        for (const char* name : c.entries) {
+            auto* entry = new CCountryEntry;
+            entry->SetTitleText(wxString::FromUTF8(name));
+            countries.Add(entry);
+        }
+        const auto rows = Build(kNodeByContinent);
+        ASSERT_NE(rows, nullptr);
+        for (NodeKind kind = 31; kind <= 36; ++kind) {
+            SCOPED_TRACE(int(kind));
+            const int continent = GetNodeKindContinent(kind);
+            const auto& row = static_cast<const CStatsItemBase&>(*rows->GetAt(static_cast<size_t>(continent)));
+            EXPECT_EQ(row.GetCount(), c.counts[static_cast<size_t>(continent)]);
+            // the collectibles named by the entries the continent's node lists
+            std::vector<std::string> named;
+            const auto node = Build(kind);
+            ASSERT_NE(node, nullptr);
+            for (const CCatalogItem* item : statistics)
+                for (const CCatalogItem* entry : *node)
+                    if (static_cast<const StatsCollectible*>(item)->country == entry->GetTitle())
+                        named.push_back(item->GetTitle().utf8_string());
+            EXPECT_EQ(static_cast<size_t>(row.GetCount()), named.size());
+            CItemList collected;
+            EXPECT_EQ(CollectRowItems(statistics, &countries, row, collected), !named.empty());
+            EXPECT_EQ(Titles(collected), named);
+        }
+    }
+    SetProgramDirOverride(wxString());
+    ClearContinentMaps();
+}
