@@ -124,8 +124,13 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     Pump(100);
     Command(cmd::kHelp);
     EXPECT_EQ(ShownPage(), wxS("Vandrel.htm"));
-    HelpFrame()->Close(true);
-    Pump(100);
+
+    // closing the program with the help window open takes the window along
+    wxWindow* help = HelpFrame();
+    frame->Close(true);
+    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+    EXPECT_EQ(GetHelpBook(), nullptr);
+    EXPECT_TRUE(PumpUntil([help] { return !wxTopLevelWindows.Find(help); }));
 }
 
 TEST_F(HelpTest, F1InADialogOpensItsPage)
