@@ -4,7 +4,9 @@
 #include "app/StartupPictures.h"
 #include "app/doc/NewCollectionChoice.h"
 #include "base/AppContext.h"
+#include "app/doc/HelpTopics.h"
 #include "base/LangString.h"
+#include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/button.h>
@@ -126,6 +128,7 @@ CNewCollectionDlg::CNewCollectionDlg(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxS("Vandrel"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_kind(GetDefaultNewCollectionKind())
 {
+    BindHelpKey(*this, kHelpTopicNewCollection);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new CBanner(this, CLangString(12402).GetText(), CLangString(12403).GetText()), 0, wxEXPAND);
 

@@ -1,7 +1,9 @@
 #include "app/PasswordDlg.h"
 
 #include "app/StartupPictures.h"
+#include "app/doc/HelpTopics.h"
 #include "base/LangString.h"
+#include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/button.h>
@@ -19,6 +21,7 @@ CPasswordDlg::CPasswordDlg(wxWindow* parent, const wxString& caption, const wxSt
                            const wxString& title, const wxString& owner)
     : wxDialog(parent, wxID_ANY, caption)
 {
+    BindHelpKey(*this, kHelpTopicPassword);
     constexpr int kWidth = 360;
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticBitmap(this, wxID_ANY, DrawPasswordStrip(kWidth, 40)), 0, wxEXPAND);

@@ -22,6 +22,7 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/HtmlTemplate.h"
+#include "model/StatusList.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -158,6 +159,8 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     m_docManager->LoadFileHistoryFromSettings();
 
     ApplyInterfaceLanguageSetting(GetSystemLocaleName());
+    // The statuses of the interface language, before the first document gives its items one.
+    GetStatusList().Load();
 
     m_showSplash = ShouldShowSplash(commandLine, GetSettingBool(wxS("Settings"), wxS("ShowSplashScreen"), true));
 

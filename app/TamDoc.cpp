@@ -4,6 +4,8 @@
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
@@ -15,6 +17,7 @@
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
+#include "model/ReferenceUpdates.h"
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
@@ -87,6 +90,10 @@ CTamDoc::CTamDoc()
     SetActiveTreeSource(this);
     SetActiveListSource(m_listSource.get());
     SetActiveDocument(m_collection.get());
+    // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
+    // that have the list)
+    BindCommand(*this, cmd::kUpdateCountriesList, [this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(); });
+    BindCommand(*this, cmd::kUpdateCurrenciesList, [this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(); });
 }
 
 CTamDoc::~CTamDoc()

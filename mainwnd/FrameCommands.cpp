@@ -4,6 +4,7 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "app/TamApp.h"
+#include "app/TamDoc.h"
 #include "app/doc/CommandPrompt.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
@@ -11,6 +12,7 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/MenuBuilder.h"
+#include "model/CatalogItem.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/menu.h>
@@ -123,8 +125,11 @@ bool CTamMainFrame::TryAfter(wxEvent& event)
 
 int CTamMainFrame::SelectedItemKind() const
 {
-    // No object is selected until the collection list is part of the window.
-    return 0;
+    // The kind of the object in the list's selected row (collectible, country ...), 0 for none.
+    CTamApp* app = CTamApp::Get();
+    const CTamDoc* doc = app ? app->GetDocument() : nullptr;
+    const CCatalogItem* item = doc ? doc->GetSelectedItem() : nullptr;
+    return item ? item->GetKind() : 0;
 }
 
 void CTamMainFrame::ToggleDockPane(wxWindow* bar)

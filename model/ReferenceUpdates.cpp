@@ -112,12 +112,11 @@ ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collection
     report.linksAdded += AddDefaultPrinterLinks(countries, collectionKind);
     if (!silent)
         AppHost().EndProgress();
-    // links alone do not mark the collection changed
-    if (report.entriesAdded > 0) {
+    if (report.entriesAdded > 0)
         countries.SortByColumn(kSortColumnOthers);
-        if (!silent)
-            report.hint = kHintCountriesAdded;
-    }
+    // links alone change the collection too: the hint marks it modified, so closing asks to save
+    if (!silent && (report.entriesAdded > 0 || report.linksAdded > 0))
+        report.hint = kHintCountriesAdded;
     return report;
 }
 

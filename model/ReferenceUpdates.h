@@ -24,7 +24,8 @@ struct ListUpdateReport
 };
 
 // Silent: no question, no progress and no hint, also while the application still processes its
-// start-up command. `collectionKind` is the open collection's kind (0 coin ... 8 custom).
+// start-up command. `collectionKind` is the open collection's kind (0 coin ... 8 custom). Any
+// entry, origin or link added asks for the hint, which marks the document modified.
 ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collectionKind, bool silent);
 ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent);
 

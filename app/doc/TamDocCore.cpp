@@ -417,6 +417,22 @@ DocLoadResult CTamDocCore::OpenFile(const wxString& path, wxString* error)
     return result;
 }
 
+ListUpdateReport CTamDocCore::RunUpdateCountriesList()
+{
+    const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCurrentCollectionKind(), m_silent);
+    if (report.hint != 0)
+        UpdateViews(report.hint);
+    return report;
+}
+
+ListUpdateReport CTamDocCore::RunUpdateCurrenciesList()
+{
+    const ListUpdateReport report = UpdateCurrenciesList(GetCurrencies(), m_silent);
+    if (report.hint != 0)
+        UpdateViews(report.hint);
+    return report;
+}
+
 void CTamDocCore::ApplyOpenUpdates()
 {
     const CollectionKind kind = GetCurrentCollectionKind();

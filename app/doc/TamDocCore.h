@@ -15,6 +15,7 @@ namespace vr {
 class CArchive;
 class CCatalogItem;
 class CContainer;
+struct ListUpdateReport;
 
 // The version this program writes; it reads 5 to 13.
 constexpr uint8_t kDocFileVersion = 13;
@@ -104,6 +105,11 @@ public:
     bool FillCurrencyNameOrigins();
     // Contacts for every donator the collectibles name; true (and modified) when any was added.
     bool AddDonatorContacts();
+    // Tools > Update Countries List and Update Currencies List: the question, the entries and
+    // links of the built-in tables, and the update hint of any change (which marks the document
+    // modified). Silent while the document applies its own updates.
+    ListUpdateReport RunUpdateCountriesList();
+    ListUpdateReport RunUpdateCurrenciesList();
     // The header of a file, read alone; false for a file that cannot be read, is not a
     // collection or ends inside the header.
     static bool ReadHeaderOnly(const wxString& path, CDocHeader& header);

@@ -601,14 +601,12 @@ TEST_F(MenuTest, HelpAndWebPageCommands)
     EXPECT_EQ(launcher.opened[2], wxS("https://www.vandrel.org/newversion/") +
                                       CVersionInfo::Program().GetProductVersion() + wxS("/0/"));
 
-    // Without the help file the user is told where it was looked for.
+    // Without the help book the user is told where it was looked for (the book: help_test).
     EXPECT_TRUE(frame->ProcessCommand(cmd::kHelp));
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_TRUE(Messages()[0].Contains(dir.File(wxS("Vandrel.chm"))));
-    ASSERT_TRUE(WriteFile(dir.File(wxS("Vandrel.chm")), "ITSF"));
     EXPECT_TRUE(frame->ProcessCommand(cmd::kHotKeys));
-    EXPECT_EQ(launcher.opened.back(), dir.File(wxS("Vandrel.chm")));
-    EXPECT_EQ(Messages().size(), 1u);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(Messages()[0].Contains(dir.File(wxS("Help/Vandrel.hhp"))));
+    EXPECT_EQ(launcher.opened.size(), 3u);
 }
 
 namespace {

@@ -8,9 +8,11 @@
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "base/EventSounds.h"
+#include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/TamMainFrame.h"
+#include "model/StatusList.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -20,6 +22,7 @@
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -393,6 +396,46 @@ TEST_F(StartupTest, StartupSettingsCreateTheKindTheyName)
     SetSetting(wxS("SNDASUID"), 2);
     ASSERT_TRUE(Start());
     EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 2);
+}
+
+TEST_F(StartupTest, StartupLoadsTheStatusListOfTheInterfaceLanguage)
+{
+    struct Case
+    {
+        const char* folder;     // of the test data: Lng and Statuses
+        const wxChar* language; // the stored interface language
+        const wxChar* defaultTitle;
+    };
+    const Case cases[] = {
+        {"statuses/english_only", wxS(""), wxS("In the collection")},
+        {"statuses/german", wxS("German"), wxS("In Sammlung")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        {
+            // nothing loaded before the start (another folder, since the list keeps its file)
+            TempDir none;
+            SetProgramDirOverride(none.Path());
+            GetStatusList().Load();
+            SetProgramDirOverride(dir.Path());
+            ASSERT_TRUE(GetStatusList().GetDefaultTitle().empty());
+        }
+        const wxString from = TestDataDir() + wxString::FromAscii(c.folder) + wxS("/");
+        wxArrayString files;
+        wxDir::GetAllFiles(from, &files);
+        for (const wxString& file : files) {
+            const wxFileName target(dir.Path() + file.Mid(from.length()));
+            ASSERT_TRUE(target.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) || target.DirExists());
+            ASSERT_TRUE(wxCopyFile(file, target.GetFullPath()));
+        }
+        WriteSettingString(wxS("Language"), wxS("Language"), c.language);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(GetInterfaceLanguage(), c.language);
+        EXPECT_EQ(GetStatusList().GetDefaultTitle(), c.defaultTitle);
+        App().GetMainFrame()->Close();
+        EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        SetInterfaceLanguage(wxString());
+    }
 }
 
 TEST_F(StartupTest, PasswordDialogGatesTheCollection)

@@ -102,7 +102,7 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
     EXPECT_EQ(CountLinks(countries, wxS("Mint")) + CountLinks(countries, wxS("National Bank")), linksBefore);
 }
 
-TEST(CountryUpdate, LinksAloneSendNoHint)
+TEST(CountryUpdate, LinksAloneAskForTheHint)
 {
     CCountryList countries;
     const ListUpdateReport discs = UpdateCountriesList(countries, kDisc, true);
@@ -114,7 +114,8 @@ TEST(CountryUpdate, LinksAloneSendNoHint)
     const ListUpdateReport coins = UpdateCountriesList(countries, kCoin, false);
     EXPECT_EQ(coins.entriesAdded, 0);
     EXPECT_EQ(coins.linksAdded, 36);
-    EXPECT_EQ(coins.hint, 0);
+    // the links are a change the document must not lose unasked
+    EXPECT_EQ(coins.hint, kHintCountriesAdded);
     // existing entries get no bank link: that comes only with a new entry
     EXPECT_EQ(CountLinks(countries, wxS("National Bank")), 0u);
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The help book beside the program: HTML pages in "Help/" with the project file "Vandrel.hhp",
+// its contents ("Vandrel.hhc") and index ("Vandrel.hhk"), and the topics the windows open in it.
+// A topic is the file name of a page.
+#include <wx/string.h>
+
+#include <vector>
+
+namespace vr {
+
+inline constexpr const wxChar* kHelpTopicMain = wxS("Vandrel.htm");         // the main window, Help and F1
+inline constexpr const wxChar* kHelpTopicHotKeys = wxS("hot_keys.htm");     // Help > Hot Keys
+inline constexpr const wxChar* kHelpTopicPassword = wxS("windows_password.htm");
+inline constexpr const wxChar* kHelpTopicNewCollection = wxS("windows_new_collection.htm");
+
+// Every topic a window of the program opens.
+std::vector<wxString> GetHelpTopics();
+
+// The book's folder (with a trailing separator) and its project file.
+wxString GetHelpBookFolder();
+wxString GetHelpBookProject();
+
+// The page a topic opens: the topic itself when it names a page file of the folder, else empty
+// (the viewer shows the book's contents then). Only a plain file name counts as a topic.
+wxString FindHelpPage(const wxString& topic, const wxString& folder);
+
+} // namespace vr

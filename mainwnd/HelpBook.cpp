@@ -1,0 +1,115 @@
+#include "mainwnd/HelpBook.h"
+
+#include "app/doc/CommandPrompt.h"
+#include "app/doc/HelpTopics.h"
+#include "base/AppContext.h"
+#include "base/LangString.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
+
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/htmlfilt.h>
+#include <wx/stream.h>
+#include <wx/html/htmlwin.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <string>
+
+namespace vr {
+
+namespace {
+
+constexpr unsigned kNoHelpText = 64101;
+
+wxHtmlHelpController* g_book = nullptr;
+
+// The desktop's type database names ".htm" pages "application/xhtml+xml", which wx's HTML
+// window would show as plain text: they are HTML.
+class CXhtmlFilter : public wxHtmlFilter
+{
+public:
+    bool CanRead(const wxFSFile& file) const override
+    {
+        return file.GetMimeType().Lower().StartsWith(wxS("application/xhtml+xml"));
+    }
+    // The book's pages are UTF-8 (ASCII so far); bytes that are not read as Latin-1.
+    wxString ReadFile(const wxFSFile& file) const override
+    {
+        wxInputStream* in = file.GetStream();
+        if (!in)
+            return wxString();
+        std::string bytes;
+        char buffer[4096];
+        while (in->CanRead()) {
+            in->Read(buffer, sizeof buffer);
+            if (in->LastRead() == 0)
+                break;
+            bytes.append(buffer, in->LastRead());
+        }
+        const wxString text = wxString::FromUTF8(bytes);
+        return text.empty() && !bytes.empty() ? wxString::From8BitData(bytes.data(), bytes.size()) : text;
+    }
+};
+
+wxHtmlHelpController* OpenBook()
+{
+    if (g_book)
+        return g_book;
+    const wxString project = GetHelpBookProject();
+    if (!wxFileName::IsFileReadable(project))
+        return nullptr;
+    static bool filterAdded = false;
+    if (!filterAdded) {
+        wxHtmlWindow::AddFilter(new CXhtmlFilter);   // the window's filter list owns it
+        filterAdded = true;
+    }
+    // A child of the main window, so that it goes with it; the controller follows on the
+    // window's destruction (see CTamMainFrame::BindHelpCommands).
+    auto* book = new wxHtmlHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, GetMainFrame());
+    book->SetTitleFormat(wxS("Vandrel Help: %s"));
+    if (!book->AddBook(wxFileName(project), false)) {
+        delete book;
+        return nullptr;
+    }
+    g_book = book;
+    return g_book;
+}
+
+} // namespace
+
+void ShowHelpTopic(const wxString& topic)
+{
+    wxBusyCursor wait;
+    wxHtmlHelpController* book = OpenBook();
+    if (!book) {
+        AppHost().ShowMessage(FormatOneString(CLangString(kNoHelpText).GetText(), GetHelpBookProject()),
+                              wxOK | wxICON_INFORMATION);
+        return;
+    }
+    const wxString page = FindHelpPage(topic, GetHelpBookFolder());
+    if (page.empty() || !book->Display(page))
+        book->DisplayContents();
+}
+
+void BindHelpKey(wxWindow& window, const wxString& topic)
+{
+    window.Bind(wxEVT_CHAR_HOOK, [topic](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_F1 && event.GetModifiers() == wxMOD_NONE)
+            ShowHelpTopic(topic);
+        else
+            event.Skip();
+    });
+}
+
+wxHtmlHelpController* GetHelpBook() { return g_book; }
+
+void CloseHelpBook()
+{
+    // the controller closes its window, if one is open
+    delete g_book;
+    g_book = nullptr;
+}
+
+} // namespace vr

@@ -1,0 +1,159 @@
+// The help book in wx's help viewer: Help, Hot Keys and F1 of the windows open their pages.
+#include "app/PasswordDlg.h"
+#include "app/doc/HelpTopics.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/HelpBook.h"
+#include "mainwnd/TamMainFrame.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+class HelpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // the book of the build tree in a program folder of the test's own
+        wxArrayString files;
+        wxDir::GetAllFiles(BinDir() + wxS("Help"), &files);
+        ASSERT_GT(files.size(), 3u);
+        ASSERT_TRUE(wxFileName::Mkdir(dir.File(wxS("Help")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        for (const wxString& file : files)
+            ASSERT_TRUE(wxCopyFile(file, dir.File(wxS("Help/")) + wxFileName(file).GetFullName()));
+        SetProgramDirOverride(dir.Path());
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
+        frame = App().GetMainFrame();
+        ASSERT_TRUE(frame);
+        PumpUntil([this] { return frame->IsShownOnScreen(); });
+    }
+    void TearDown() override
+    {
+        if (App().GetMainFrame()) {
+            App().GetMainFrame()->Close(true);
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+
+    void Command(int id)
+    {
+        EXPECT_TRUE(frame->IsCommandEnabled(id));
+        wxCommandEvent event(wxEVT_MENU, id);
+        EXPECT_TRUE(frame->ProcessWindowEvent(event));
+    }
+    static wxHtmlHelpFrame* HelpFrame()
+    {
+        wxHtmlHelpController* book = GetHelpBook();
+        return book ? book->GetFrame() : nullptr;
+    }
+    // The file name of the page the help window shows, once it is on screen.
+    static wxString ShownPage()
+    {
+        wxHtmlHelpFrame* help = HelpFrame();
+        if (!help || !PumpUntil([help] { return help->IsShownOnScreen(); }))
+            return wxString();
+        const wxString page = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+        return page.AfterLast('/');
+    }
+
+    TempDir dir;
+    CTamMainFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
+{
+    EXPECT_EQ(GetHelpBook(), nullptr);
+    Command(cmd::kHelp);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    ASSERT_TRUE(HelpFrame());
+    EXPECT_EQ(ShownPage(), wxS("Vandrel.htm"));
+    // read as HTML, not shown as text: the page's title names the window
+    EXPECT_EQ(HelpFrame()->GetTitle(), wxS("Vandrel Help: The main window"));
+    HelpFrame()->SetSize(wxRect(50, 50, 900, 650));
+    EXPECT_TRUE(SaveWindowScreenshot(HelpFrame(), wxS("help-main.png")));
+
+    // the viewer read the contents and the index of the book
+    wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
+    const wxHtmlHelpDataItems& contents = data->GetContentsArray();
+    // the book itself, then its eight pages
+    ASSERT_EQ(contents.size(), 9u);
+    EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
+    EXPECT_EQ(contents[0].level, 0);
+    EXPECT_EQ(contents[1].name, wxS("The main window"));
+    EXPECT_EQ(contents[1].page, wxS("Vandrel.htm"));
+    EXPECT_EQ(contents[1].level, 1);
+    EXPECT_EQ(contents[2].name, wxS("The collection tree"));
+    EXPECT_EQ(contents[2].level, 2);
+    for (const wxString& topic : GetHelpTopics()) {
+        bool listed = false;
+        for (size_t i = 0; i < contents.size(); ++i)
+            listed = listed || contents[i].page == topic;
+        EXPECT_TRUE(listed) << topic;
+    }
+    EXPECT_GT(data->GetIndexArray().size(), contents.size());
+
+    Command(cmd::kHotKeys);
+    EXPECT_EQ(ShownPage(), wxS("hot_keys.htm"));
+
+    // a topic the book has no page for opens the contents at the book's first page
+    ShowHelpTopic(wxS("no_such_page.htm"));
+    EXPECT_EQ(ShownPage(), wxS("Vandrel.htm"));
+
+    // closed by the user, it opens again
+    HelpFrame()->Close(true);
+    Pump(100);
+    Command(cmd::kHelp);
+    EXPECT_EQ(ShownPage(), wxS("Vandrel.htm"));
+
+    // closing the program with the help window open takes the window along
+    wxWindow* help = HelpFrame();
+    frame->Close(true);
+    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+    EXPECT_EQ(GetHelpBook(), nullptr);
+    EXPECT_TRUE(PumpUntil([help] { return !wxTopLevelWindows.Find(help); }));
+}
+
+TEST_F(HelpTest, F1InADialogOpensItsPage)
+{
+    CPasswordDlg dlg(frame, wxS("Open Collection"), wxS("Enter password"), wxS("Coins"), wxS("Owner"));
+    dlg.Show();
+    PumpUntil([&dlg] { return dlg.IsShownOnScreen(); });
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    f1.SetEventObject(dlg.GetPasswordCtrl());
+    dlg.GetPasswordCtrl()->GetEventHandler()->ProcessEvent(f1);
+    EXPECT_EQ(ShownPage(), wxS("windows_password.htm"));
+    HelpFrame()->Close(true);
+    dlg.Hide();
+    Pump(100);
+}
+
+TEST_F(HelpTest, WithoutTheBookHelpSaysWhereItLooked)
+{
+    ASSERT_TRUE(wxFileName::Rmdir(dir.File(wxS("Help")), wxPATH_RMDIR_RECURSIVE));
+    Command(cmd::kHelp);
+    EXPECT_EQ(GetHelpBook(), nullptr);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(RecordingHost::Messages()[0],
+              wxS("The help file cannot be opened:\n") + dir.File(wxS("Help/Vandrel.hhp")));
+}
