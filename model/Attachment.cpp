@@ -120,7 +120,10 @@ bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t
         // shells and launchers of this desktop
         wxS("sh"), wxS("bash"), wxS("zsh"), wxS("ksh"), wxS("csh"), wxS("tcsh"), wxS("fish"),
         wxS("command"), wxS("desktop"), wxS("run"), wxS("bin"), wxS("out"), wxS("elf"),
-        wxS("appimage"), wxS("so"),
+        wxS("appimage"), wxS("so"), wxS("kdesktop"), wxS("service"), wxS("directory"),
+        // packages and installers the desktop hands to its software installer
+        wxS("deb"), wxS("rpm"), wxS("flatpak"), wxS("flatpakref"), wxS("flatpakrepo"), wxS("snap"),
+        wxS("apk"), wxS("jnlp"),
         // interpreters' scripts and archives
         wxS("py"), wxS("pyw"), wxS("pyc"), wxS("pyo"), wxS("pyz"), wxS("pl"), wxS("pm"),
         wxS("rb"), wxS("php"), wxS("lua"), wxS("tcl"), wxS("js"), wxS("mjs"), wxS("cjs"),
@@ -128,7 +131,11 @@ bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t
         // programs and scripts of other systems, which an emulator layer may run
         wxS("exe"), wxS("com"), wxS("bat"), wxS("cmd"), wxS("msi"), wxS("scr"), wxS("pif"),
         wxS("cpl"), wxS("dll"), wxS("ps1"), wxS("vbs"), wxS("vbe"), wxS("jse"), wxS("wsf"),
-        wxS("wsh"), wxS("hta"), wxS("lnk"), wxS("reg"), wxS("app"),
+        wxS("wsh"), wxS("hta"), wxS("lnk"), wxS("reg"), wxS("app"), wxS("msp"), wxS("msix"),
+        wxS("appx"), wxS("application"), wxS("gadget"), wxS("inf"), wxS("scf"),
+        // office files that carry macros
+        wxS("docm"), wxS("dotm"), wxS("xlsm"), wxS("xltm"), wxS("xlam"), wxS("xlsb"), wxS("pptm"),
+        wxS("potm"), wxS("ppsm"), wxS("ppam"), wxS("sldm"),
     };
     for (const wxChar* type : kTypes)
         if (extension.IsSameAs(type, false))

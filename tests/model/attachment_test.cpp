@@ -369,6 +369,15 @@ TEST(Attachment, ExecutableFileTypes)
         {"Bat", "", true},       {"jar", "", true},       {"py", "", true},      {"AppImage", "", true},
         {"pdf", "", false},      {"txt", "hello", false}, {"", "", false},       {"png", "\x89PNG", false},
         {"dat", "\x7f" "ELF", true}, {"txt", "#!/bin/sh", true}, {"bin2", "MZ\x90", true}, {"txt", "#", false},
+        // what the desktop installs or runs: launchers, packages, Java Web Start, macro documents
+        {"jnlp", "", true},      {"deb", "", true},       {"RPM", "", true},     {"flatpakref", "", true},
+        {"service", "", true},   {"kdesktop", "", true},  {"snap", "", true},    {"flatpak", "", true},
+        {"docm", "", true},      {"XLSM", "", true},      {"pptm", "", true},    {"dotm", "", true},
+        {"xltm", "", true},      {"potm", "", true},      {"ppsm", "", true},    {"xlam", "", true},
+        {"ppam", "", true},
+        // their macro-free siblings open as before
+        {"docx", "", false},     {"xlsx", "", false},     {"pptx", "", false},   {"odt", "", false},
+        {"debx", "", false},     {"m", "", false},
     };
     for (const auto& c : cases) {
         const std::string head(c.head);
