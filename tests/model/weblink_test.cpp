@@ -358,7 +358,8 @@ TEST(WebLink, OpenHandsTheUrlToTheDesktop)
     CWebLink(wxS("/home/u/a.pdf"), wxString(), wxString()).Open();
     CWebLink().Open();
     SetUrlLauncher(nullptr);
-    EXPECT_EQ(launcher.calls, (std::vector<wxString>{wxS("browser https://a.org"), wxS("open /home/u/a.pdf")}));
+    // a local file is asked about first; headless the answer is the default, no
+    EXPECT_EQ(launcher.calls, (std::vector<wxString>{wxS("browser https://a.org")}));
 }
 
 TEST(WebLinks, TemplateTag)
