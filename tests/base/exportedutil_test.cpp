@@ -419,6 +419,14 @@ TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
     const std::vector<wxString> argv{wxS("viewer"), wxS("--page"), wxS("3"), wxS("My Coins.pdf"), wxS("$HOME;ls")};
     EXPECT_EQ(launcher.executed[0], argv);
     EXPECT_TRUE(launcher.calls.empty());
+
+    // the prefix in any letter case, after blanks, is still the command question
+    vr::OpenUrlEx(wxS("  CMD://ls -l"));
+    ASSERT_EQ(yes.questions.size(), 2u);
+    EXPECT_EQ(yes.styles[1], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    ASSERT_EQ(launcher.executed.size(), 2u);
+    EXPECT_EQ(launcher.executed[1], (std::vector<wxString>{wxS("ls"), wxS("-l")}));
+    EXPECT_TRUE(launcher.calls.empty());
 }
 
 TEST_F(Desktop, EmptyCommandAsksNothing)
