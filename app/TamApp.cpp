@@ -33,6 +33,7 @@
 #include <wx/stdpaths.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #ifdef __GLIBC__
@@ -154,6 +155,8 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     CAppContext& context = AppContext();
     context.startingUp = true;
     const CTamCommandLineInfo commandLine = CTamCommandLineInfo::Parse(args, startFolder);
+    if (const wxString ignored = commandLine.IgnoredArgumentsMessage(); !ignored.empty())
+        std::fprintf(stderr, "%s\n", ignored.utf8_str().data());
 
     ApplyPortableMode(commandLine.portable);
     m_docManager->LoadFileHistoryFromSettings();

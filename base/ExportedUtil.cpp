@@ -1,5 +1,6 @@
 #include "base/ExportedUtil.h"
 
+#include "base/AddressScheme.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
@@ -21,17 +22,12 @@ namespace vr {
 namespace {
 
 constexpr unsigned kRunCommandQuestion = 14690;
+constexpr unsigned kOpenAddressQuestion = 14691;
 
 bool StartsWithNoCase(const wxString& text, const char* prefix)
 {
     const wxString p = wxString::FromAscii(prefix);
     return text.length() >= p.length() && text.Left(p.length()).IsSameAs(p, false);
-}
-
-bool IsBrowserAddress(const wxString& url)
-{
-    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://") ||
-           StartsWithNoCase(url, "ftp://") || StartsWithNoCase(url, "mailto:");
 }
 
 int HexValue(wxUniChar c)
@@ -81,15 +77,16 @@ bool OpenUrlInNewBrowser(const wxString& url)
 
 void OpenUrlEx(const wxString& url)
 {
-    if (url.empty())
+    const wxString address = StripLeadingBlanks(url);
+    if (address.empty())
         return;
-    if (IsBrowserAddress(url)) {
-        if (!OpenUrlInNewBrowser(url))
-            UrlLauncher().OpenDocument(url);
+    if (IsWebAddress(address)) {
+        if (!OpenUrlInNewBrowser(address))
+            UrlLauncher().OpenDocument(address);
         return;
     }
-    if (StartsWithNoCase(url, "cmd://")) {
-        const wxString command = url.Mid(6);
+    if (StartsWithNoCase(address, "cmd://")) {
+        const wxString command = address.Mid(6);
         if (command.Strip(wxString::both).empty())
             return;
         // a link in a document must never start a program on its own: the user sees the exact
@@ -99,7 +96,11 @@ void OpenUrlEx(const wxString& url)
             TWinExec(command);
         return;
     }
-    UrlLauncher().OpenDocument(url);
+    // a file, a launcher or any other scheme: the desktop may run what it names, so the user
+    // sees the address first
+    const wxString question = CLangString(kOpenAddressQuestion).GetText() + wxS("\n\n") + address;
+    if (AppHost().ShowMessage(question, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES)
+        UrlLauncher().OpenDocument(address);
 }
 
 bool _FileAccessible(const wxString& path)

@@ -21,9 +21,10 @@ wxString GetShortestAbsolutePath(const wxString& path);
 // Opens the address in the desktop's browser; false when no browser took it.
 bool OpenUrlInNewBrowser(const wxString& url);
 
-// Opens a web address ("http://", "https://", "ftp://", "mailto:") in the browser, a file or
-// other address with its associated application, and runs the command of a "cmd://" text only
-// after the user confirmed it, as an argument vector without a shell.
+// Opens a web address (http, https, ftp, mailto; any letter case, leading blanks ignored) in the
+// browser. Any other address (a file, a launcher, "smb:", "javascript:") goes to the desktop's
+// associated application, and the command of a "cmd://" text runs as an argument vector without
+// a shell, each only after the user saw the address and said yes (default no).
 void OpenUrlEx(const wxString& url);
 
 // The file can be opened for reading.

@@ -57,6 +57,82 @@ wxString QuoteValueIfNeeded(const wxString& v)
     return v;
 }
 
+// A value holding a line break cannot stand on its key's line as it is: it would end the line
+// and the rest would read as keys or sections of their own. Such a value is stored as the marker
+// followed by the value with "\\", "\\r" and "\\n" for backslash, CR and LF. Every other value is
+// stored as it is, backslashes included (a Windows path reads as before), unless it begins with
+// the marker, which no value written by earlier versions begins with in practice; a value that
+// does is escaped too, so it reads back whole.
+const wxString kEscapedMarker = wxS("\\~");
+
+bool NeedsEscape(const wxString& v)
+{
+    return v.find_first_of(wxS("\r\n")) != wxString::npos || v.StartsWith(kEscapedMarker);
+}
+
+wxString EscapeValue(const wxString& v)
+{
+    if (!NeedsEscape(v))
+        return v;
+    wxString out = kEscapedMarker;
+    for (wxString::const_iterator it = v.begin(); it != v.end(); ++it) {
+        switch ((*it).GetValue()) {
+        case '\\':
+            out += wxS("\\\\");
+            break;
+        case '\r':
+            out += wxS("\\r");
+            break;
+        case '\n':
+            out += wxS("\\n");
+            break;
+        default:
+            out += *it;
+        }
+    }
+    return out;
+}
+
+// The reverse; a value without the marker is returned as it is. An unknown escape keeps its
+// backslash.
+wxString UnescapeValue(const wxString& stored)
+{
+    if (!stored.StartsWith(kEscapedMarker))
+        return stored;
+    wxString out;
+    const size_t n = stored.length();
+    for (size_t i = kEscapedMarker.length(); i < n; ++i) {
+        const wxUniChar c = stored[i];
+        if (c != '\\' || i + 1 == n) {
+            out += c;
+            continue;
+        }
+        const wxUniChar next = stored[i + 1];
+        if (next == '\\')
+            out += '\\';
+        else if (next == 'r')
+            out += '\r';
+        else if (next == 'n')
+            out += '\n';
+        else {
+            out += c;
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+// Section and key names come from the program, but a few are data (a status name): a name that
+// would end its line, or read back as another section or key, is not written.
+bool IsWritableName(const wxString& section, const wxString& key)
+{
+    if (section.find_first_of(wxS("\r\n]")) != wxString::npos || key.find_first_of(wxS("\r\n=")) != wxString::npos)
+        return false;
+    const wxString k = TrimBlanks(key);
+    return !TrimBlanks(section).empty() && !k.empty() && k[0] != '[' && k[0] != ';';
+}
+
 // The integer read of the profile functions: a leading number in decimal (or 0x hex), 0 when
 // the value has none.
 int ParseProfileInt(const wxString& value)
@@ -246,7 +322,7 @@ bool CSettingsStore::Lookup(const wxString& section, const wxString& key, wxStri
     if (line < 0)
         return false;
     const wxString t = TrimBlanks(m->lines[line]);
-    value = UnquoteValue(t.Mid(t.Find('=') + 1));
+    value = UnescapeValue(UnquoteValue(t.Mid(t.Find('=') + 1)));
     return true;
 }
 
@@ -254,10 +330,11 @@ bool CSettingsStore::Write(const wxString& section, const wxString& key, const w
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     EnsureConfigured();
-    if (m->path.empty())
+    if (m->path.empty() || !IsWritableName(section, key))
         return false;
     m->Refresh();
-    const wxString entry = key + wxS("=") + QuoteValueIfNeeded(value);
+    const wxString stored = QuoteValueIfNeeded(EscapeValue(value));
+    const wxString entry = key + wxS("=") + stored;
     const int header = m->FindSection(section);
     if (header < 0) {
         if (!m->lines.empty() && !TrimBlanks(m->lines.back()).empty())
@@ -270,7 +347,7 @@ bool CSettingsStore::Write(const wxString& section, const wxString& key, const w
         if (line >= 0) {
             // keep the key as it is spelled in the file
             const wxString t = TrimBlanks(m->lines[line]);
-            m->lines[line] = TrimBlanks(t.Left(t.Find('='))) + wxS("=") + QuoteValueIfNeeded(value);
+            m->lines[line] = TrimBlanks(t.Left(t.Find('='))) + wxS("=") + stored;
         } else {
             m->lines.insert(m->lines.begin() + static_cast<long>(end), entry);
         }

@@ -1,5 +1,6 @@
 #include "kinds/Collectible.h"
 
+#include "base/AddressScheme.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/FileUtil.h"
@@ -455,14 +456,12 @@ wxString CCollectible::GetDonatorHtml() const
         return text;
     const wxString& email = contact->Get(CContactEntry::Email);
     if (!email.empty())
-        return wxS("<a title=\"") + Html(email) + wxS("\" href=\"mailto:") + Html(email) + wxS("\">") +
-               text + wxS("</a>");
+        return HtmlLinkOrText(wxS("mailto:") + email, text, wxS(" title=\"") + Html(email) + wxS("\""));
     const wxString& site = contact->Get(CContactEntry::WebSite);
     if (!site.empty())
-        return wxS("<a title=\"") + Html(site) + wxS("\" href=\"") + Html(site) +
-               wxS("\" target=\"_blank\">") + text + wxS("</a>");
+        return HtmlLinkOrText(site, text, wxS(" title=\"") + Html(site) + wxS("\""), wxS(" target=\"_blank\""));
     if (IsEmailAddress(m_donator))
-        return wxS("<a href=\"mailto:") + text + wxS("\">") + text + wxS("</a>");
+        return HtmlLinkOrText(wxS("mailto:") + m_donator, text);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "model/Attachment.h"
 
+#include "base/AddressScheme.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/ExportedUtil.h"
@@ -8,11 +9,13 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
 #include "base/XmlWriter.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/defs.h>
 #include <wx/filefn.h>
+#include <wx/filesys.h>
 
 #include <algorithm>
 #include <cstring>
@@ -49,22 +52,24 @@ wxString Html(const wxString& text)
     return MakeSafeXmlString(text);
 }
 
-bool StartsWithNoCase(const wxString& text, const wxChar* prefix)
-{
-    const wxString p(prefix);
-    return text.length() >= p.length() && text.Left(p.length()).IsSameAs(p, false);
-}
-
-// The local file a linked attachment names, or empty for web, mail and command addresses
-// (OpenUrlEx asks before it runs a command itself).
+// The local file a linked attachment names: a plain path, or the path of a "file:" address;
+// empty for any other scheme, which OpenUrlEx opens (web and mail) or asks about.
 wxString LocalPathOf(const wxString& url)
 {
-    if (StartsWithNoCase(url, wxS("file://")))
-        return url.Mid(7);
-    for (const wxChar* scheme : {wxS("http://"), wxS("https://"), wxS("ftp://"), wxS("mailto:"), wxS("cmd://")})
-        if (StartsWithNoCase(url, scheme))
-            return wxString();
-    return url;
+    const wxString scheme = AddressScheme(url);
+    if (scheme.empty())
+        return url;
+    if (scheme != wxS("file"))
+        return wxString();
+    // wx knows the scheme in lower case only
+    return wxFileSystem::URLToFileName(wxS("file:") + StripLeadingBlanks(url).Mid(5)).GetFullPath();
+}
+
+// The part of the path's last component after its last ".".
+wxString PathExtension(const wxString& path)
+{
+    const wxString name = path.AfterLast('/');
+    return name.Find('.') == wxNOT_FOUND ? wxString() : name.AfterLast('.');
 }
 
 // The first bytes of a regular file, as many as it has up to `size`.
@@ -120,7 +125,10 @@ bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t
         // shells and launchers of this desktop
         wxS("sh"), wxS("bash"), wxS("zsh"), wxS("ksh"), wxS("csh"), wxS("tcsh"), wxS("fish"),
         wxS("command"), wxS("desktop"), wxS("run"), wxS("bin"), wxS("out"), wxS("elf"),
-        wxS("appimage"), wxS("so"),
+        wxS("appimage"), wxS("so"), wxS("kdesktop"), wxS("service"), wxS("directory"),
+        // packages and installers the desktop hands to its software installer
+        wxS("deb"), wxS("rpm"), wxS("flatpak"), wxS("flatpakref"), wxS("flatpakrepo"), wxS("snap"),
+        wxS("apk"), wxS("jnlp"),
         // interpreters' scripts and archives
         wxS("py"), wxS("pyw"), wxS("pyc"), wxS("pyo"), wxS("pyz"), wxS("pl"), wxS("pm"),
         wxS("rb"), wxS("php"), wxS("lua"), wxS("tcl"), wxS("js"), wxS("mjs"), wxS("cjs"),
@@ -128,7 +136,11 @@ bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t
         // programs and scripts of other systems, which an emulator layer may run
         wxS("exe"), wxS("com"), wxS("bat"), wxS("cmd"), wxS("msi"), wxS("scr"), wxS("pif"),
         wxS("cpl"), wxS("dll"), wxS("ps1"), wxS("vbs"), wxS("vbe"), wxS("jse"), wxS("wsf"),
-        wxS("wsh"), wxS("hta"), wxS("lnk"), wxS("reg"), wxS("app"),
+        wxS("wsh"), wxS("hta"), wxS("lnk"), wxS("reg"), wxS("app"), wxS("msp"), wxS("msix"),
+        wxS("appx"), wxS("application"), wxS("gadget"), wxS("inf"), wxS("scf"),
+        // office files that carry macros
+        wxS("docm"), wxS("dotm"), wxS("xlsm"), wxS("xltm"), wxS("xlam"), wxS("xlsb"), wxS("pptm"),
+        wxS("potm"), wxS("ppsm"), wxS("ppam"), wxS("sldm"),
     };
     for (const wxChar* type : kTypes)
         if (extension.IsSameAs(type, false))
@@ -227,13 +239,19 @@ void CAttachment::Open() const
 {
     if (IsLinked()) {
         const wxString local = LocalPathOf(m_url);
-        if (!local.empty()) {
-            uint8_t head[4] = {};
-            const size_t got = ReadHead(local, head, sizeof head);
-            if (!MayOpen(GetFileExtension(), head, got, m_url))
-                return;
+        if (local.empty()) {
+            CWebLink::Open();
+            return;
         }
-        CWebLink::Open();
+        // the file's own name decides what the desktop does with it; the title's only when the
+        // name has no extension
+        wxString extension = PathExtension(local);
+        if (extension.empty())
+            extension = GetFileExtension();
+        uint8_t head[4] = {};
+        const size_t got = ReadHead(local, head, sizeof head);
+        if (MayOpen(extension, head, got, m_url))
+            UrlLauncher().OpenDocument(local);
         return;
     }
     const wxString extension = GetFileExtension();
@@ -250,7 +268,8 @@ void CAttachment::Open() const
         ShowError(wxS("Error: Unable to create temporary file for attachment."));
         return;
     }
-    OpenUrlEx(path);
+    // checked above: no second question
+    UrlLauncher().OpenDocument(path);
 }
 
 wxString CAttachment::GetHtml() const

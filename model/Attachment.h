@@ -121,8 +121,8 @@ using AttachmentFileDialog = std::function<bool(const CFileOpenRequest& request,
 void SetAttachmentFileDialog(AttachmentFileDialog dialog);
 
 // Whether a file of this extension (any letter case) or beginning with these bytes can run a
-// program when the desktop opens it: scripts, launchers, executables of any platform, ELF, PE
-// and "#!" files.
+// program when the desktop opens it: scripts, launchers, executables of any platform, packages
+// and installers, office files with macros, ELF, PE and "#!" files.
 bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t headSize);
 
 } // namespace vr

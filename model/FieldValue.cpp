@@ -2,6 +2,7 @@
 
 #include "model/CatalogHelpers.h"
 
+#include "base/AddressScheme.h"
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
@@ -210,9 +211,8 @@ wxString CFieldValue::GetHtml() const
     case kFieldGps:
         // the position goes into the address encoded and into the page escaped, so no value
         // can end the attribute or add markup
-        return wxS("<a target=\"blank\" title=\"show with google maps\" href=\"") +
-               wxString(kMapSearchAddress) + EncodeUrlValue(m_text) + wxS("\">") +
-               EncodeHtmlEntities(m_text) + wxS("</a>");
+        return HtmlLinkOrText(wxString(kMapSearchAddress) + EncodeUrlValue(m_text), EncodeHtmlEntities(m_text),
+                              wxS(" target=\"blank\" title=\"show with google maps\""));
     default:
         return EncodeHtmlEntities(GetText());
     }

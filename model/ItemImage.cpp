@@ -1,5 +1,6 @@
 #include "model/ItemImage.h"
 
+#include "base/AddressScheme.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/Base64.h"
@@ -772,11 +773,9 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
         const wxString name = WriteNumberedFile(folder, GetImageFormatExtension(m_type), m_data.data(), m_data.size());
         if (name.empty())
             return wxString();
-        wxString html;
-        html << wxS("<a href=\"") << Html(wxS("file://") + folder + wxS("/") + name) << wxS("\">")
-             << wxS("<img width=\"50\" src=\"") << Html(target.GetFullName() + wxS("_images/") + name) << wxS("\">")
-             << wxS("</a>");
-        return html;
+        return HtmlLinkOrText(wxS("file://") + folder + wxS("/") + name,
+                              wxS("<img width=\"50\" src=\"") + Html(target.GetFullName() + wxS("_images/") + name) +
+                                  wxS("\">"));
     }
     default:
         return wxString();

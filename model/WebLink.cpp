@@ -1,5 +1,6 @@
 #include "model/WebLink.h"
 
+#include "base/AddressScheme.h"
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
 #include "base/ExportedUtil.h"
@@ -88,17 +89,16 @@ wxString CWebLink::GetHtml() const
 
 wxString CWebLink::GetAnchor() const
 {
-    wxString anchor = wxS("<a href=\"") + Html(m_url) + wxS("\"");
+    wxString title;
     if (!m_title.empty()) {
-        anchor += wxS(" title=\"");
+        title = wxS(" title=\"");
         if (m_url == wxS("mailto:") + m_title)
-            anchor += wxS("click to write an e-mail");
+            title += wxS("click to write an e-mail");
         else
-            anchor += Html(m_title + wxS(" - ") + m_url);
-        anchor += wxS("\"");
+            title += Html(m_title + wxS(" - ") + m_url);
+        title += wxS("\"");
     }
-    anchor += wxS(">") + Html(GetCaption()) + wxS("</a>");
-    return anchor;
+    return HtmlLinkOrText(m_url, Html(GetCaption()), wxString(), title);
 }
 
 bool CWebLink::IsEqual(const CWebLink& other) const

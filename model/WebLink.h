@@ -46,7 +46,8 @@ public:
 
     // The title, or the URL when the title is empty.
     wxString GetCaption() const { return m_title.empty() ? m_url.Str() : m_title.Str(); }
-    // "<a href=...>" with a title attribute when the link has a title.
+    // "<a href=...>" with a title attribute when the link has a title; for an address that is
+    // no web, mail or file address, the caption and the address as text (HtmlLinkOrText).
     wxString GetAnchor() const;
 
     // URL, title and category all equal, letter case counting.

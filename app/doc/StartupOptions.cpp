@@ -14,31 +14,61 @@ CTamCommandLineInfo CTamCommandLineInfo::Parse(const std::vector<wxString>& args
                                                const wxString& startFolder)
 {
     CTamCommandLineInfo info;
+    bool optionsEnded = false;
     for (const wxString& arg : args) {
         if (arg.empty())
             continue;
-        if (arg[0] == '-') {
-            info.ParseOption(arg.Mid(1));
+        if (!optionsEnded && arg == wxS("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && arg[0] == '-') {
+            if (!info.ParseOption(arg.Mid(1)))
+                info.unknownOptions.push_back(arg);
+            continue;
+        }
+        if (!info.fileName.empty()) {
+            info.extraFiles.push_back(arg);
             continue;
         }
         // Resolved now: the program folder becomes the current folder later in the start-up.
-        if (info.fileName.empty()) {
-            wxFileName path(arg);
-            path.MakeAbsolute(startFolder);
-            info.fileName = path.GetFullPath();
-        }
+        wxFileName path(arg);
+        path.MakeAbsolute(startFolder);
+        info.fileName = path.GetFullPath();
     }
     return info;
 }
 
-void CTamCommandLineInfo::ParseOption(const wxString& option)
+bool CTamCommandLineInfo::ParseOption(const wxString& option)
 {
     wxString copy = option.Lower();
     copy.Trim(true).Trim(false);
-    if (copy.Contains(wxS("nosplash")))
+    bool known = false;
+    if (copy.Contains(wxS("nosplash"))) {
         splashAllowed = false;
-    if (copy.Contains(wxS("portable")))
+        known = true;
+    }
+    if (copy.Contains(wxS("portable"))) {
         portable = true;
+        known = true;
+    }
+    return known;
+}
+
+wxString CTamCommandLineInfo::IgnoredArgumentsMessage() const
+{
+    if (unknownOptions.empty() && extraFiles.empty())
+        return wxString();
+    wxString list;
+    const auto add = [&list](const wxString& what, const wxString& arg) {
+        list += (list.empty() ? wxString() : wxString(wxS(", "))) + what + wxS(" \"") + arg + wxS("\"");
+    };
+    for (const wxString& option : unknownOptions)
+        add(wxS("unknown option"), option);
+    for (const wxString& file : extraFiles)
+        add(wxS("file"), file);
+    return wxS("vandrel: ignored ") + list +
+           wxS(" (options are -nosplash and -portable; one file is opened; \"--\" ends the options)");
 }
 
 bool ShouldShowSplash(const CTamCommandLineInfo& info, bool splashSetting)

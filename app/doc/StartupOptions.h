@@ -8,19 +8,25 @@
 
 namespace vr {
 
-// The command line. Only arguments beginning with "-" are options; each is trimmed and
-// lower-cased and recognised by the word it contains ("nosplash", "portable"). Every other
-// argument is a document path, made absolute against the folder the program was started in;
-// the first one is the document to open.
+// The command line. Up to "--", an argument beginning with "-" is an option: trimmed and
+// lower-cased, it is recognised by the word it contains ("nosplash", "portable"), so
+// "-x-portable-coins.tam" there turns on portable mode and names no file. Every other argument,
+// and every argument after "--", is a document path, made absolute against the folder the
+// program was started in; the first one is the document to open. Unknown options and further
+// documents are kept to be named in one message.
 struct CTamCommandLineInfo
 {
     bool splashAllowed = true;
     bool portable = false;
     wxString fileName;   // absolute, or empty when no document was named
+    std::vector<wxString> unknownOptions; // as given
+    std::vector<wxString> extraFiles;     // as given
 
     static CTamCommandLineInfo Parse(const std::vector<wxString>& args, const wxString& startFolder);
-    // One option (the text after its "-").
-    void ParseOption(const wxString& option);
+    // One option (the text after its "-"); false when it holds no word known here.
+    bool ParseOption(const wxString& option);
+    // The one line naming the unknown options and further documents, empty when there are none.
+    wxString IgnoredArgumentsMessage() const;
 };
 
 // Whether the splash window may show: allowed by the command line and by

@@ -37,6 +37,20 @@ class SettingsStore(unittest.TestCase):
             got = run_tamtool('setting', 'get', 'Export', 'Indent', 'default', env=env).stdout_text
             self.assertEqual(got, 'default\n')
 
+    def test_line_breaks_in_a_value_add_no_keys_or_sections(self):
+        with TempFolder() as tmp:
+            env = {'XDG_CONFIG_HOME': os.path.join(tmp, 'cfg'), 'VANDREL_DATA_DIR': os.path.join(tmp, 'data')}
+            value = 'Peru\r\n[Language]\nLanguage=Evil\rC:\\new\\table'
+            run_tamtool('setting', 'set', 'Last Country Currency', 'LastCountry', value, env=env)
+            parser = configparser.ConfigParser(interpolation=None)
+            parser.optionxform = str
+            with open(os.path.join(tmp, 'cfg', 'vandrel', 'settings.ini'), encoding='utf-8', newline='') as f:
+                parser.read_file(f)
+            self.assertEqual(parser.sections(), ['Last Country Currency'])
+            self.assertEqual(list(parser['Last Country Currency']), ['LastCountry'])
+            got = run_tamtool('setting', 'get', 'Last Country Currency', 'LastCountry', '', env=env).stdout_text
+            self.assertEqual(got, value + '\n')
+
 
 class InterfaceTexts(unittest.TestCase):
     def test_text_from_table_and_language_file(self):

@@ -83,9 +83,12 @@ class WebLinksTest(unittest.TestCase):
         self.assertEqual([(c["tag"], c["text"]) for c in reader.cells[:1]], [("th", "Links")])
         self.assertEqual(len(reader.cells), 2, "one header cell and one links cell")
         inside = [tag for tag, _ in reader.tags if tag not in ("html", "head", "meta", "body", "table", "tr", "td", "th")]
-        self.assertEqual(inside, ["ul"] + ["li", "a"] * len(LINKS))
-        self.assertEqual(len(reader.anchors), len(LINKS))
-        for anchor, (url, title, _) in zip(reader.anchors, LINKS):
+        # an address that is no web or mail address is text in its item, not a link
+        linked = [link for link in LINKS if not link[0].startswith("javascript:")]
+        self.assertEqual(inside, ["ul"] + sum((["li", "a"] if link in linked else ["li"] for link in LINKS), []))
+        self.assertIn(LINKS[4][0], reader.cells[1]["text"])
+        self.assertEqual(len(reader.anchors), len(linked))
+        for anchor, (url, title, _) in zip(reader.anchors, linked):
             attrs = anchor["attrs"]
             self.assertEqual(attrs["href"], url)
             self.assertNotIn("onclick", attrs)

@@ -1,3 +1,4 @@
+#include "base/AddressScheme.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/ProgramDir.h"
@@ -281,14 +282,119 @@ TEST_F(Desktop, AddressTheBrowserRefusesGoesToTheDesktop)
     EXPECT_EQ(launcher.calls, expected);
 }
 
-TEST_F(Desktop, FilesAndOtherTextsOpenWithTheirApplication)
+TEST_F(Desktop, AddressesBySchemeOpenOrAsk)
 {
-    vr::OpenUrlEx(wxS("/home/u/scan; rm -rf ~.pdf"));
-    vr::OpenUrlEx(wxS("file:///home/u/a.txt"));
+    // Only web and mail addresses open unasked; a file, a launcher or any other scheme is shown
+    // to the user first, and opens only on yes.
+    const struct
+    {
+        const char* address;
+        bool asks;
+        const char* opened; // what reaches the desktop once allowed
+    } cases[] = {
+        {"http://example.org/a?b=c", false, "browser http://example.org/a?b=c"},
+        {"HTTPS://EXAMPLE.ORG", false, "browser HTTPS://EXAMPLE.ORG"},
+        {"ftp://files.example.org/x", false, "browser ftp://files.example.org/x"},
+        {"MailTo:someone@example.org", false, "browser MailTo:someone@example.org"},
+        {"  \thttp://lead.example.org", false, "browser http://lead.example.org"},
+        {"file:///home/user/run.sh", true, "open file:///home/user/run.sh"},
+        {"FILE:///home/user/a.pdf", true, "open FILE:///home/user/a.pdf"},
+        {"/home/user/Desktop/evil.desktop", true, "open /home/user/Desktop/evil.desktop"},
+        {"/home/u/scan; rm -rf ~.pdf", true, "open /home/u/scan; rm -rf ~.pdf"},
+        {"relative/notes.txt", true, "open relative/notes.txt"},
+        {"smb://server/share/x.exe", true, "open smb://server/share/x.exe"},
+        {"javascript:alert(1)", true, "open javascript:alert(1)"},
+        {" JavaScript:x", true, "open JavaScript:x"},
+        {"data:text/html,<script>x</script>", true, "open data:text/html,<script>x</script>"},
+        {"vbscript:msgbox", true, "open vbscript:msgbox"},
+        {"http:/one-slash-is-still-http", false, "browser http:/one-slash-is-still-http"},
+        {"httpx://not.web", true, "open httpx://not.web"},
+        {"java\tscript:alert(1)", true, "open java\tscript:alert(1)"},
+        {"C:\\Windows\\run.bat", true, "open C:\\Windows\\run.bat"},
+    };
+    for (int answer : {wxNO, wxYES}) {
+        for (const auto& c : cases) {
+            const wxString address = wxString::FromUTF8(c.address);
+            SCOPED_TRACE(std::string(c.address) + (answer == wxYES ? " / yes" : " / no"));
+            AnsweringHost host(answer);
+            vr::SetAppHost(&host);
+            launcher.calls.clear();
+            vr::OpenUrlEx(address);
+            const bool opens = !c.asks || answer == wxYES;
+            EXPECT_EQ(launcher.calls, opens ? std::vector<wxString>{wxString::FromUTF8(c.opened)}
+                                            : std::vector<wxString>{});
+            ASSERT_EQ(host.questions.size(), c.asks ? 1u : 0u);
+            if (c.asks) {
+                // the address as it will be opened, at the end of the question, default no
+                EXPECT_TRUE(host.questions[0].EndsWith(wxS("\n\n") + vr::StripLeadingBlanks(address)));
+                EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+            }
+            EXPECT_TRUE(launcher.executed.empty());
+        }
+    }
+    // the silent host answers with the default: no
+    vr::SetAppHost(nullptr);
+    launcher.calls.clear();
+    vr::OpenUrlEx(wxS("file:///home/user/run.sh"));
     vr::OpenUrlEx(wxString());
-    const std::vector<wxString> expected{wxS("open /home/u/scan; rm -rf ~.pdf"), wxS("open file:///home/u/a.txt")};
-    EXPECT_EQ(launcher.calls, expected);
-    EXPECT_TRUE(launcher.executed.empty());
+    vr::OpenUrlEx(wxS("   "));
+    EXPECT_TRUE(launcher.calls.empty());
+}
+
+TEST(AddressScheme, SchemesOfAddresses)
+{
+    const struct
+    {
+        const char* address;
+        const char* scheme;
+        bool web;
+        bool linkable;
+    } cases[] = {
+        {"http://a", "http", true, true},       {"HTTP://ok", "http", true, true},
+        {" \t\nhttps://a", "https", true, true}, {"ftp://a", "ftp", true, true},
+        {"mailto:a@b", "mailto", true, true},    {"file:///x.png", "file", false, true},
+        {"javascript:alert(1)", "javascript", false, false}, {" JavaScript:x", "javascript", false, false},
+        {"data:text/html,x", "data", false, false}, {"vbscript:x", "vbscript", false, false},
+        {"smb://s/x", "smb", false, false},       {"cmd://ls", "cmd", false, false},
+        {"C:\\new\\table", "", false, false},    {"/home/u/a.pdf", "", false, false},
+        {"java\tscript:x", "", false, false},     {"\x01http://a", "", false, false},
+        {"1http://a", "", false, false},          {"http", "", false, false},
+        {":x", "", false, false},                 {"", "", false, false},
+        {"a+b-c.d:x", "a+b-c.d", false, false},
+    };
+    for (const auto& c : cases) {
+        const wxString address = wxString::FromUTF8(c.address);
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(vr::AddressScheme(address), wxString::FromUTF8(c.scheme));
+        EXPECT_EQ(vr::IsWebAddress(address), c.web);
+        EXPECT_EQ(vr::IsLinkableAddress(address), c.linkable);
+    }
+}
+
+TEST(AddressScheme, AnchorOrText)
+{
+    const struct
+    {
+        const char* address;
+        const char* content;
+        const char* html;
+    } cases[] = {
+        {"https://a.org/?x=1&y=2", "A", "<a href=\"https://a.org/?x=1&amp;y=2\">A</a>"},
+        {"  HTTP://ok", "ok", "<a href=\"HTTP://ok\">ok</a>"},
+        {"file:///x.png", "<img src=\"x.png\">", "<a href=\"file:///x.png\"><img src=\"x.png\"></a>"},
+        {"javascript:alert(1)", "javascript:alert(1)", "javascript:alert(1)"},
+        {"javascript:alert(\"1\")", "", "javascript:alert(&quot;1&quot;)"},
+        {"data:text/html,<b>x</b>", "Bold", "Bold (data:text/html,&lt;b&gt;x&lt;/b&gt;)"},
+        {"\"><script>x</script>", "Site", "Site (&quot;&gt;&lt;script&gt;x&lt;/script&gt;)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vr::HtmlLinkOrText(wxString::FromUTF8(c.address), wxString::FromUTF8(c.content)),
+                  wxString::FromUTF8(c.html))
+            << c.address;
+    EXPECT_EQ(vr::HtmlLinkOrText(wxS("mailto:m@x"), wxS("M"), wxS(" title=\"t\""), wxS(" target=\"_blank\"")),
+              wxS("<a title=\"t\" href=\"mailto:m@x\" target=\"_blank\">M</a>"));
+    EXPECT_EQ(vr::HtmlLinkOrText(wxS("vbscript:x"), wxS("M"), wxS(" title=\"t\""), wxS(" target=\"_blank\"")),
+              wxS("M (vbscript:x)"));
 }
 
 TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
@@ -312,6 +418,14 @@ TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
     ASSERT_EQ(launcher.executed.size(), 1u);
     const std::vector<wxString> argv{wxS("viewer"), wxS("--page"), wxS("3"), wxS("My Coins.pdf"), wxS("$HOME;ls")};
     EXPECT_EQ(launcher.executed[0], argv);
+    EXPECT_TRUE(launcher.calls.empty());
+
+    // the prefix in any letter case, after blanks, is still the command question
+    vr::OpenUrlEx(wxS("  CMD://ls -l"));
+    ASSERT_EQ(yes.questions.size(), 2u);
+    EXPECT_EQ(yes.styles[1], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    ASSERT_EQ(launcher.executed.size(), 2u);
+    EXPECT_EQ(launcher.executed[1], (std::vector<wxString>{wxS("ls"), wxS("-l")}));
     EXPECT_TRUE(launcher.calls.empty());
 }
 

@@ -124,6 +124,85 @@ TEST_P(SettingsBothModes, SeesChangesMadeOnDisk)
     EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
 }
 
+TEST_P(SettingsBothModes, LineBreaksCannotAddKeysOrSections)
+{
+    // a value (a country name from a document, a path holding a line break) goes on its key's
+    // line whatever it holds, and reads back as it was
+    struct Case
+    {
+        const char* value;
+        const char* stored; // the key's line in the file
+    };
+    const Case cases[] = {
+        {"Peru\n[Language]\nLanguage=Evil", "K=\\~Peru\\n[Language]\\nLanguage=Evil"},
+        {"a\rb", "K=\\~a\\rb"},
+        {"line 1\r\nline 2\r\n", "K=\\~line 1\\r\\nline 2\\r\\n"},
+        {"\n", "K=\\~\\n"},
+        {"C:\\new\\table\nx", "K=\\~C:\\\\new\\\\table\\nx"},
+        // the escape character alone is stored as it is, so older versions read it too
+        {"C:\\new\\table", "K=C:\\new\\table"},
+        {"ends in \\", "K=ends in \\"},
+        {"\\\\server\\share", "K=\\\\server\\share"},
+        {"a\\~b", "K=a\\~b"},
+        // a value that begins with the marker is escaped, so it is not taken for one
+        {"\\~", "K=\\~\\\\~"},
+        {"\\~x\\n", "K=\\~\\\\~x\\\\n"},
+        {"\\~\\~", "K=\\~\\\\~\\\\~"},
+        // blanks at the ends still survive by quotes
+        {" x\n ", "K=\"\\~ x\\n \""},
+    };
+    for (const Case& c : cases) {
+        const wxString value = wxString::FromUTF8(c.value);
+        SCOPED_TRACE(c.value);
+        ASSERT_TRUE(store.WriteSettingString(wxS("Last"), wxS("K"), value));
+        EXPECT_EQ(ReadFile(path), "[Last]\n" + std::string(c.stored) + "\n");
+        EXPECT_EQ(store.GetSettingString(wxS("Last"), wxS("K"), wxS("dflt")), value);
+        EXPECT_EQ(store.GetSettingString(wxS("Language"), wxS("Language"), wxS("none")), wxS("none"));
+        // a fresh store reads the file the same
+        CSettingsStore other;
+        other.Configure(GetParam().portable, GetParam().portable ? path : wxString());
+        EXPECT_EQ(other.GetSettingString(wxS("Last"), wxS("K"), wxS("dflt")), value);
+    }
+}
+
+TEST_P(SettingsBothModes, OlderFilesReadAsBefore)
+{
+    // texts written before line breaks were escaped, and by hand: backslashes and what looks like
+    // an escape are plain text unless the value begins with the marker
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(path, "[Old]\r\n"
+                                "Path=C:\\new\\table\r\n"
+                                "Unc=\\\\server\\r\\n\r\n"
+                                "Quoted=\"C:\\temp\\ \"\r\n"
+                                "Tilde=~\\n\r\n"
+                                "Mid=a \\~b\r\n"
+                                "Trail=x\\\r\n"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"Path", "C:\\new\\table"}, {"Unc", "\\\\server\\r\\n"}, {"Quoted", "C:\\temp\\ "},
+        {"Tilde", "~\\n"},            {"Mid", "a \\~b"},                {"Trail", "x\\"},
+    };
+    for (const auto& [key, value] : cases)
+        EXPECT_EQ(store.GetSettingString(wxS("Old"), wxString::FromUTF8(key), wxS("dflt")), wxString::FromUTF8(value))
+            << key;
+    // an unknown escape or a lone backslash after the marker stays as it is
+    ASSERT_TRUE(WriteFile(path, "[New]\nK=\\~a\\tb\\\n"));
+    EXPECT_EQ(store.GetSettingString(wxS("New"), wxS("K"), wxS("dflt")), wxS("a\\tb\\"));
+}
+
+TEST_P(SettingsBothModes, NamesThatWouldBreakTheirLineAreNotWritten)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"S\nX", "K"}, {"S]x", "K"}, {"", "K"}, {"S", "K\n[Language]"}, {"S", "K=V"},
+        {"S", "[K]"}, {"S", ";K"}, {"S", ""}, {"S\r", "K"},
+    };
+    for (const auto& [section, key] : cases) {
+        SCOPED_TRACE(std::string(section) + " / " + key);
+        EXPECT_FALSE(store.WriteSettingString(wxString::FromUTF8(section), wxString::FromUTF8(key), wxS("v")));
+        EXPECT_FALSE(store.WriteSettingInt(wxString::FromUTF8(section), wxString::FromUTF8(key), 1));
+    }
+    EXPECT_FALSE(wxFileName::FileExists(path));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SettingsBothModes,
                          ::testing::Values(Mode{true, "portable"}, Mode{false, "user"}),
                          [](const auto& info) { return std::string(info.param.name); });

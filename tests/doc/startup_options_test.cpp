@@ -53,6 +53,63 @@ TEST(CommandLine, OptionsAndDocumentPaths)
     }
 }
 
+TEST(CommandLine, OptionsEndAndIgnoredArgumentsAreNamed)
+{
+    struct Case
+    {
+        std::vector<const char*> args;
+        bool splash;
+        bool portable;
+        const char* file;
+        std::vector<const char*> unknown;
+        std::vector<const char*> extra;
+    };
+    const Case cases[] = {
+        // "--" ends the options: a file whose name begins with "-" can be opened
+        {{"--", "-coins.tam"}, true, false, "/start/-coins.tam", {}, {}},
+        {{"-nosplash", "--", "-nosplash"}, false, false, "/start/-nosplash", {}, {}},
+        {{"--", "--", "-x"}, true, false, "/start/--", {}, {"-x"}},
+        {{"--"}, true, false, "", {}, {}},
+        // before "--" the words decide: this one holds "portable", so it is that option and no
+        // file; after "--" it is a file, and portable mode stays off
+        {{"-x-portable-coins.tam"}, true, true, "", {}, {}},
+        {{"--", "-x-portable-coins.tam"}, true, false, "/start/-x-portable-coins.tam", {}, {}},
+        {{"-portable", "--", "-x-portable-coins.tam"}, true, true, "/start/-x-portable-coins.tam", {}, {}},
+        // unknown options and every file after the first are kept to be named
+        {{"-x", "a.tam"}, true, false, "/start/a.tam", {"-x"}, {}},
+        {{"a.tam", "b.tam", "/c.tam"}, true, false, "/start/a.tam", {}, {"b.tam", "/c.tam"}},
+        {{"-", "--verbose", "-NOSPLASH", "a.tam", "--", "b.tam"}, false, false, "/start/a.tam", {"-", "--verbose"},
+         {"b.tam"}},
+        {{"a.tam", "-zzz"}, true, false, "/start/a.tam", {"-zzz"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<wxString> args;
+        wxString shown;
+        for (const char* a : c.args) {
+            args.push_back(wxString::FromUTF8(a));
+            shown += wxS("[") + args.back() + wxS("] ");
+        }
+        SCOPED_TRACE(shown.utf8_string());
+        const auto info = CTamCommandLineInfo::Parse(args, wxS("/start"));
+        EXPECT_EQ(info.splashAllowed, c.splash);
+        EXPECT_EQ(info.portable, c.portable);
+        EXPECT_EQ(info.fileName, wxString::FromUTF8(c.file));
+        EXPECT_EQ(info.unknownOptions, std::vector<wxString>(c.unknown.begin(), c.unknown.end()));
+        EXPECT_EQ(info.extraFiles, std::vector<wxString>(c.extra.begin(), c.extra.end()));
+        const wxString message = info.IgnoredArgumentsMessage();
+        EXPECT_EQ(message.empty(), c.unknown.empty() && c.extra.empty());
+        for (const char* a : c.unknown)
+            EXPECT_NE(message.Find(wxS("unknown option \"") + wxString::FromUTF8(a) + wxS("\"")), wxNOT_FOUND);
+        for (const char* a : c.extra)
+            EXPECT_NE(message.Find(wxS("file \"") + wxString::FromUTF8(a) + wxS("\"")), wxNOT_FOUND);
+        EXPECT_EQ(message.Find('\n'), wxNOT_FOUND) << "one line";
+    }
+    CTamCommandLineInfo info = CTamCommandLineInfo::Parse({wxS("-x"), wxS("a.tam"), wxS("b.tam")}, wxS("/start"));
+    EXPECT_EQ(info.IgnoredArgumentsMessage(),
+              wxS("vandrel: ignored unknown option \"-x\", file \"b.tam\" (options are -nosplash and -portable; "
+                  "one file is opened; \"--\" ends the options)"));
+}
+
 TEST(CommandLine, SplashOnlyWithoutDocumentAndWhenAllowed)
 {
     CTamCommandLineInfo info;

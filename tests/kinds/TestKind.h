@@ -227,11 +227,49 @@ public:
 // non-Latin text, an apostrophe, a long text, the largest index, a negative year, empty dates.
 inline wxString FixtureLongText() { return wxString(wxS('x'), 300) + wxS(" end"); }
 
-// "awkward": two containers with four items of every kind of value; "empty": no items.
+// The web links of the "links" fixture: URL, title, category. Addresses of every scheme, in
+// any letter case, with leading blanks, and texts that would be markup.
+struct FixtureLink
+{
+    const char* url;
+    const char* title;
+    const char* category;
+};
+inline const FixtureLink kFixtureLinks[] = {
+    {"https://example.org/?a=1&b=2", "Shop", "Shops"},
+    {"HTTP://ok", "", ""},
+    {"ftp://files.example.org/a.txt", "", ""},
+    {"mailto:ann@example.org", "ann@example.org", ""},
+    {"file:///x.png", "", ""},
+    {"javascript:alert(1)", "", ""},
+    {" JavaScript:x", "Script", "National Bank"},
+    {"data:text/html,<script>alert(1)</script>", "", ""},
+    {"vbscript:msgbox(1)", "VB \"quoted\"", ""},
+    {"java\tscript:alert(2)", "", ""},
+    {"smb://server/share/x.exe", "", ""},
+    {"/home/user/run.desktop", "Run <me>", ""},
+    {"\"><script>alert(3)</script>", "", ""},
+};
+
+// "awkward": two containers with four items of every kind of value; "empty": no items;
+// "links": an item with web links of every scheme and a picture.
 inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
 {
     if (name == wxS("empty")) {
         c.containers.push_back(std::make_unique<vr::CItemList>(true));
+        return true;
+    }
+    if (name == wxS("links")) {
+        TestKind& item = c.Add(0, wxS("Links"));
+        item.SetIndex(1);
+        for (const FixtureLink& l : kFixtureLinks)
+            item.GetLinks().Add(vr::CWebLink(wxString::FromUTF8(l.url), wxString::FromUTF8(l.title),
+                                             wxString::FromUTF8(l.category)));
+        vr::CItemImage picture;
+        picture.SetTitle(wxS("Face"));
+        picture.SetData({0x89, 'P', 'N', 'G'}, vr::kPicturePng);
+        item.GetImages().Add(picture);
+        c.Add(0, wxS("No links")).SetIndex(2);
         return true;
     }
     if (name != wxS("awkward"))

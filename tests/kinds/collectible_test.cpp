@@ -327,6 +327,10 @@ TEST(CollectibleTemplates, DonatorHtml)
         .Set(CContactEntry::Email, wxS("m@example.org"));
     CContactEntry& site = collection.AddEntry<CContactEntry>(collection.contacts, wxS("Site"));
     site.Set(CContactEntry::WebSite, wxS("https://example.org/?a=1&b=\"2\""));
+    collection.AddEntry<CContactEntry>(collection.contacts, wxS("Script"))
+        .Set(CContactEntry::WebSite, wxS(" JavaScript:alert(\"x\")"));
+    collection.AddEntry<CContactEntry>(collection.contacts, wxS("Launcher"))
+        .Set(CContactEntry::WebSite, wxS("/home/u/run.desktop"));
     const struct
     {
         const char* donator;
@@ -343,6 +347,9 @@ TEST(CollectibleTemplates, DonatorHtml)
         {"Mail & Co", "<a title=\"m@example.org\" href=\"mailto:m@example.org\">Mail &amp; Co</a>"},
         {"Site", "<a title=\"https://example.org/?a=1&amp;b=&quot;2&quot;\" "
                  "href=\"https://example.org/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\">Site</a>"},
+        // a site that is no web address is shown, never linked
+        {"Script", "Script ( JavaScript:alert(&quot;x&quot;))"},
+        {"Launcher", "Launcher (/home/u/run.desktop)"},
     };
     for (const auto& c : cases) {
         TestKind item;

@@ -369,6 +369,15 @@ TEST(Attachment, ExecutableFileTypes)
         {"Bat", "", true},       {"jar", "", true},       {"py", "", true},      {"AppImage", "", true},
         {"pdf", "", false},      {"txt", "hello", false}, {"", "", false},       {"png", "\x89PNG", false},
         {"dat", "\x7f" "ELF", true}, {"txt", "#!/bin/sh", true}, {"bin2", "MZ\x90", true}, {"txt", "#", false},
+        // what the desktop installs or runs: launchers, packages, Java Web Start, macro documents
+        {"jnlp", "", true},      {"deb", "", true},       {"RPM", "", true},     {"flatpakref", "", true},
+        {"service", "", true},   {"kdesktop", "", true},  {"snap", "", true},    {"flatpak", "", true},
+        {"docm", "", true},      {"XLSM", "", true},      {"pptm", "", true},    {"dotm", "", true},
+        {"xltm", "", true},      {"potm", "", true},      {"ppsm", "", true},    {"xlam", "", true},
+        {"ppam", "", true},
+        // their macro-free siblings open as before
+        {"docx", "", false},     {"xlsx", "", false},     {"pptx", "", false},   {"odt", "", false},
+        {"debx", "", false},     {"m", "", false},
     };
     for (const auto& c : cases) {
         const std::string head(c.head);
@@ -486,6 +495,17 @@ TEST_F(AttachmentDesktop, OpeningLinkedFiles)
         {"a program by its content", dir.File(wxS("data.dat")), wxNO, true, {}},
         {"a file URL of a program", wxS("file://") + dir.File(wxS("data.dat")), wxNO, true, {}},
         {"a missing file of a script type", wxS("/nowhere/run.desktop"), wxNO, true, {}},
+        // the file that was checked goes to the desktop, once, with no second question
+        {"a file URL of a program, yes", wxS("file://") + dir.File(wxS("data.dat")), wxYES, true,
+         {wxS("open ") + dir.File(wxS("data.dat"))}},
+        {"a file URL of a document", wxS("FILE://") + dir.File(wxS("manual.pdf")), wxNO, false,
+         {wxS("open ") + dir.File(wxS("manual.pdf"))}},
+        {"an encoded file URL", wxS("file://") + dir.File(wxS("install%2Esh")), wxNO, true, {}},
+        {"a package", wxS("/home/u/Downloads/tool.deb"), wxNO, true, {}},
+        {"a macro document, yes", wxS("/home/u/prices.xlsm"), wxYES, true, {wxS("open /home/u/prices.xlsm")}},
+        // other schemes are not files this can check: the address question of every link
+        {"a share", wxS("smb://server/share/manual.pdf"), wxNO, true, {}},
+        {"a script address, yes", wxS("javascript:alert(1)"), wxYES, true, {wxS("open javascript:alert(1)")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -823,6 +823,14 @@ TEST(ReferenceView, PropertyPairsEscapeNamesAndAddresses)
                              "http://example.org/?a=1&amp;b=&quot;2&quot;</a>"));
     EXPECT_EQ(values[4], wxS("&lt;none&gt;"));
 
+    // a web site of another scheme is text
+    contact.Set(CContactEntry::WebSite, wxS("javascript:alert(1)"));
+    names.clear();
+    values.clear();
+    contact.GetPropertyPairs(names, values, false);
+    ASSERT_EQ(values.size(), expectedNames.size());
+    EXPECT_EQ(values[3], wxS("javascript:alert(1)"));
+
     // with the show-empty flag every caption is there, empty addresses give empty values
     CContactEntry bare;
     names.clear();

@@ -310,8 +310,13 @@ TEST(WebLink, CaptionAndAnchor)
          "<a href=\"http://x.org/?a=1&amp;b=&quot;2&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\" "
          "title=\"Tom &amp; &quot;Jerry&quot; &lt;b&gt;&#39;s&lt;/b&gt; - http://x.org/?a=1&amp;b=&quot;2&quot;&gt;"
          "&lt;script&gt;alert(1)&lt;/script&gt;\">Tom &amp; &quot;Jerry&quot; &lt;b&gt;&#39;s&lt;/b&gt;</a>"},
-        {{"\"onmouseover=\"x", "", ""}, "\"onmouseover=\"x",
-         "<a href=\"&quot;onmouseover=&quot;x\">&quot;onmouseover=&quot;x</a>"},
+        // an address that is no web, mail or file address is text, never a live link
+        {{"\"onmouseover=\"x", "", ""}, "\"onmouseover=\"x", "&quot;onmouseover=&quot;x"},
+        {{"javascript:alert(1)", "", ""}, "javascript:alert(1)", "javascript:alert(1)"},
+        {{" JavaScript:x", "Bank", "National Bank"}, "Bank", "Bank ( JavaScript:x)"},
+        {{"/home/u/run.desktop", "Run <me>", ""}, "Run <me>", "Run &lt;me&gt; (/home/u/run.desktop)"},
+        {{"HTTP://ok", "", ""}, "HTTP://ok", "<a href=\"HTTP://ok\">HTTP://ok</a>"},
+        {{"file:///x.png", "", ""}, "file:///x.png", "<a href=\"file:///x.png\">file:///x.png</a>"},
     };
     for (const Case& c : cases) {
         const CWebLink link = Link(c.link);
@@ -358,7 +363,8 @@ TEST(WebLink, OpenHandsTheUrlToTheDesktop)
     CWebLink(wxS("/home/u/a.pdf"), wxString(), wxString()).Open();
     CWebLink().Open();
     SetUrlLauncher(nullptr);
-    EXPECT_EQ(launcher.calls, (std::vector<wxString>{wxS("browser https://a.org"), wxS("open /home/u/a.pdf")}));
+    // a local file is asked about first; headless the answer is the default, no
+    EXPECT_EQ(launcher.calls, (std::vector<wxString>{wxS("browser https://a.org")}));
 }
 
 TEST(WebLinks, TemplateTag)

@@ -1,0 +1,159 @@
+// Open Link (Ctrl+L) in the program's frame: a country's bank link and a contact's web site go
+// through the one rule for addresses from a document, so anything but a web or mail address is
+// asked about (the recording host answers no) before the desktop sees it.
+#include "app/TamDoc.h"
+#include "app/UpdateHint.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "model/CollectionData.h"
+#include "model/ReferenceEntries.h"
+#include "model/WebLink.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+constexpr int kOpenLink = 32894;
+
+class Recorder : public IUrlLauncher
+{
+public:
+    bool OpenInBrowser(const wxString& url) override
+    {
+        calls.push_back(wxS("browser ") + url);
+        return true;
+    }
+    bool OpenDocument(const wxString& target) override
+    {
+        calls.push_back(wxS("open ") + target);
+        return true;
+    }
+    bool Execute(const std::vector<wxString>&) override
+    {
+        calls.push_back(wxS("execute"));
+        return true;
+    }
+    std::vector<wxString> calls;
+};
+
+class OpenLinkTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
+        frame = App().GetMainFrame();
+        ASSERT_TRUE(frame);
+        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        doc = App().GetDocument();
+        ASSERT_TRUE(doc);
+        // the program's launcher is put back by the next start-up
+        SetUrlLauncher(&launcher);
+        CCollectionData& collection = doc->GetCollection();
+        auto* country = new CCountryEntry;
+        country->SetTitleText(wxS("AAA Testland"));
+        collection.GetCountryList()->Add(country);
+        auto* contact = new CContactEntry;
+        contact->SetTitleText(wxS("AAA Tester"));
+        collection.GetContactList()->Add(contact);
+        doc->UpdateViews(kHintNewOrOpened);
+        Pump(100);
+    }
+    void TearDown() override
+    {
+        SetUrlLauncher(nullptr);
+        if (frame) {
+            frame->Close(true);
+            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+        }
+        SetProgramDirOverride(wxString());
+        AppContext().portable = false;
+        AppContext().iniPath.clear();
+        CSettingsStore::Get().Configure(false, wxString());
+    }
+
+    // Shows the node, selects the entry of that title and gives the command as Ctrl+L does.
+    void OpenLinkOf(NodeKind kind, const wxString& title)
+    {
+        doc->ChangeView(kind);
+        Pump(100);
+        CTamView* view = frame->GetMainView();
+        ASSERT_TRUE(view && view->GetList());
+        ASSERT_TRUE(view->GetList()->GetSelectedItem());
+        ASSERT_EQ(view->GetList()->GetSelectedItem()->GetTitle(), title);
+        // enabled, as the menu item and the key show it
+        wxUpdateUIEvent update(cmd::WxIdOf(kOpenLink));
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        EXPECT_TRUE(update.GetEnabled());
+        wxCommandEvent command(wxEVT_MENU, cmd::WxIdOf(kOpenLink));
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+        Pump(50);
+    }
+
+    TempDir dir;
+    Recorder launcher;
+    CTamMainFrame* frame = nullptr;
+    CTamDoc* doc = nullptr;
+};
+
+} // namespace
+
+TEST_F(OpenLinkTest, AddressesOtherThanWebOrMailAreAskedAbout)
+{
+    const struct
+    {
+        const char* address;
+        bool asks;
+        const char* call; // what the desktop gets, or nothing after the question's default no
+    } cases[] = {
+        {"https://bank.example.org", false, "browser https://bank.example.org"},
+        {"MAILTO:bank@example.org", false, "browser MAILTO:bank@example.org"},
+        {"file:///home/user/run.sh", true, nullptr},
+        {"/home/user/Desktop/evil.desktop", true, nullptr},
+        {"smb://server/share/x.exe", true, nullptr},
+        {" javascript:alert(1)", true, nullptr},
+    };
+    CCollectionData& collection = doc->GetCollection();
+    CCountryEntry* country = nullptr;
+    for (size_t i = 0; i < collection.GetCountryList()->GetCount(); ++i)
+        if (collection.GetCountryList()->GetAt(i)->GetTitle() == wxS("AAA Testland"))
+            country = collection.GetCountryList()->GetAt(i);
+    CContactEntry* contact = nullptr;
+    for (size_t i = 0; i < collection.GetContactList()->GetCount(); ++i)
+        if (collection.GetContactList()->GetAt(i)->GetTitle() == wxS("AAA Tester"))
+            contact = collection.GetContactList()->GetAt(i);
+    ASSERT_TRUE(country && contact);
+
+    for (const auto& c : cases) {
+        const wxString address = wxString::FromUTF8(c.address);
+        country->GetLinks() = CWebLinks();
+        country->GetLinks().Add(CWebLink(address, wxS("Bank"), wxS("National Bank")));
+        contact->Set(CContactEntry::WebSite, address);
+        for (const NodeKind kind : {kNodeCountries, kNodeContacts}) {
+            SCOPED_TRACE(std::string(c.address) + (kind == kNodeCountries ? " / country" : " / contact"));
+            launcher.calls.clear();
+            RecordingHost::Messages().clear();
+            OpenLinkOf(kind, kind == kNodeCountries ? wxS("AAA Testland") : wxS("AAA Tester"));
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(launcher.calls, c.call ? std::vector<wxString>{wxString::FromUTF8(c.call)}
+                                             : std::vector<wxString>{});
+            ASSERT_EQ(RecordingHost::Messages().size(), c.asks ? 1u : 0u);
+            if (c.asks)
+                EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("\n\n") + address.Strip(wxString::leading)));
+        }
+    }
+}
