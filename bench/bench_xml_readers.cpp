@@ -1,6 +1,7 @@
 // The XML readers against the size of their input: the reader itself, a coin's item document
-// and a collection-structure file, each with one long text of 1 to 16 MB, and elements nested
-// 150,000 deep. The time per megabyte should stay about the same as the size doubles.
+// and a collection-structure file, each with one long text of 1 to 16 MB, then with many small
+// elements, and elements nested 150,000 deep. The time per megabyte should stay about the same
+// as the size doubles.
 #include "base/XmlDom.h"
 #include "kinds/Coin.h"
 #include "model/CollectionStructure.h"
@@ -63,6 +64,33 @@ int main()
             vr::CCollectionStructure out;
             return vr::ParseCollectionStructure(structure, 0, out) == vr::StructureRead::Ok;
         });
+    }
+    // many small elements: the readers' loops over them
+    for (size_t n : {25000, 50000, 100000}) {
+        std::string fields = "<Collectible><Fields>", actions = "<Collectible><Fields><Field><Actions>";
+        std::string links = "<Collection><ITEM><Links>", history = "<Collection><ITEM><ItemStatus>";
+        for (size_t i = 0; i < n; ++i) {
+            fields += "<Field><Type>GPS</Type><Title>F" + std::to_string(i) + "</Title></Field>";
+            actions += "<Action><Title>A</Title><URL>http://x/[value]</URL></Action>";
+            links += "<Link><Title>L</Title><URL>http://x/" + std::to_string(i) + "</URL></Link>";
+            history += "<ItemStatusHistory><Status>Sold</Status><Contact>C</Contact></ItemStatusHistory>";
+        }
+        fields += "</Fields></Collectible>";
+        actions += "</Actions></Field></Fields></Collectible>";
+        links += "</Links></ITEM></Collection>";
+        history += "</ItemStatus></ITEM></Collection>";
+        const auto structure = [](const std::string& text) {
+            vr::CCollectionStructure out;
+            return vr::ParseCollectionStructure(wxString::FromUTF8(text), 0, out) == vr::StructureRead::Ok;
+        };
+        const auto item = [](const std::string& text) {
+            vr::CCoin coin;
+            return coin.LoadFromXml(wxString::FromUTF8(text));
+        };
+        Row("fields", fields.size(), [&] { return structure(fields); });
+        Row("actions of a field", actions.size(), [&] { return structure(actions); });
+        Row("links of an item", links.size(), [&] { return item(links); });
+        Row("status history", history.size(), [&] { return item(history); });
     }
     std::string deep;
     for (int i = 0; i < 150000; ++i)

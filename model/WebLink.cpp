@@ -11,6 +11,9 @@
 #include "model/CatalogHelpers.h"
 #include "model/HtmlTemplate.h"
 
+#include <set>
+#include <tuple>
+
 namespace vr {
 
 namespace {
@@ -319,6 +322,11 @@ bool CWebLinks::ReadXml(const CXmlNode* itemElement)
 {
     if (!itemElement)
         return true;
+    // AddUnique's rule, with the links seen so far kept in a set: a document of many links
+    // reads in time that grows with its size, not with its square
+    std::set<std::tuple<wxString, wxString, wxString>> seen;
+    for (const CWebLink& link : m_links)
+        seen.emplace(link.GetUrl(), link.GetTitle(), link.GetCategory());
     for (const CXmlNode* links = itemElement->GetChildren(); links; links = links->GetNext()) {
         if (links->GetType() != XmlNodeType::Element || !links->GetName().IsSameAs(wxS("Links"), false))
             continue;
@@ -326,8 +334,8 @@ bool CWebLinks::ReadXml(const CXmlNode* itemElement)
             if (node->GetType() != XmlNodeType::Element || !node->GetName().IsSameAs(wxS("Link"), false))
                 continue;
             CWebLink link;
-            if (link.ReadXml(node))
-                AddUnique(link);
+            if (link.ReadXml(node) && seen.emplace(link.GetUrl(), link.GetTitle(), link.GetCategory()).second)
+                m_links.push_back(link);
         }
     }
     return true;

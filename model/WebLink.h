@@ -120,7 +120,7 @@ public:
     // XML: the "Links" element (nothing for no links); formats 7 and 8: the "Links" cell (its
     // caption on the header row), under the Links include flag; other formats: nothing.
     void WriteExport(CTextSink& file, CExportOptions& options) const;
-    // Every "Link" of every "Links" child of the item element, added through AddUnique.
+    // Every "Link" of every "Links" child of the item element, added by the rule of AddUnique.
     bool ReadXml(const CXmlNode* itemElement);
 
     // Removes later copies of a link, then an untitled link that has a titled twin (same URL

@@ -473,4 +473,7 @@ TEST(WebLinks, ReadsItemXml)
                                                     {"http://c?a<b", "", ""},
                                                     {"mailto:m@x", "", ""}}));
     EXPECT_TRUE(links.ReadXml(nullptr));
+    // a link the list holds already is not added again
+    EXPECT_TRUE(links.ReadXml(doc.GetRoot()));
+    EXPECT_EQ(FieldsOf(links).size(), 5u);
 }
