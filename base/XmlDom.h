@@ -2,7 +2,7 @@
 // A small XML reader over expat: a whole text becomes a tree of elements, texts, CDATA sections,
 // comments and processing instructions. Reading takes time linear in the size of the text, and
 // elements nested deeper than a limit are refused with a message, so no text can exhaust the
-// stack or the patience of the user.
+// stack.
 #include <wx/string.h>
 
 #include <cstddef>
