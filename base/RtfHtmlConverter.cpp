@@ -19,12 +19,21 @@ struct CRtfGroup
     std::wstring name;    // the first control word after "{\", e.g. "colortbl", "f0"
     std::wstring ownText; // the group's text outside its nested groups, control words included
     std::vector<std::shared_ptr<CRtfGroup>> children;
+    // The shown texts of fields among the groups (the root's only): where they stand in the own
+    // text, and the text.
+    std::vector<std::pair<size_t, std::wstring>> fieldTexts;
 };
 
 namespace {
 
 using rtf::IsDigit;
 using rtf::IsLetter;
+
+bool IsHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
+
+// Font sizes in points that a page can show.
+constexpr int kMinFontPoints = 1;
+constexpr int kMaxFontPoints = 1638;
 
 struct ControlWord
 {
@@ -54,7 +63,10 @@ ControlWord ReadControlWord(std::wstring_view t, size_t pos)
         return {word, j};
     }
     if (c == L'\'') {
-        const size_t j = std::min(end, pos + 3);
+        // at most two hexadecimal digits; any other character ends the escape
+        size_t j = pos + 1;
+        while (j < end && j < pos + 3 && IsHexDigit(t[j]))
+            ++j;
         return {t.substr(pos, j - pos), j};
     }
     return {t.substr(pos, 1), pos + 1};
@@ -215,10 +227,22 @@ bool CRtfHtmlConverter::BuildGroupTree()
     m_root->name = ReadControlWord(t.substr(0, end), 2).word;
 
     std::vector<CRtfGroup*> open{m_root.get()}; // null for a group that is left out
+    std::vector<size_t> starts{0};              // where each open group's "{" is
     for (size_t i = 1; i < end;) {
         CRtfGroup* group = open.back();
         const wchar_t c = t[i];
-        if (c == L'\\') {
+        if (c == L'\\' && i + 1 < end && t[i + 1] == L'\'') {
+            // A hexadecimal escape is written with exactly two digits, or left out when it has
+            // none, so digits after a group that follows cannot join it.
+            size_t j = i + 2;
+            while (j < end && j < i + 4 && IsHexDigit(t[j]))
+                ++j;
+            if (group && j == i + 3)
+                group->ownText.append(L"\\'0").push_back(t[i + 2]);
+            else if (group && j == i + 4)
+                group->ownText.append(t.substr(i, 4));
+            i = j;
+        } else if (c == L'\\') {
             const size_t len = i + 1 < end ? 2 : 1;
             if (group)
                 group->ownText.append(t.substr(i, len));
@@ -234,10 +258,20 @@ bool CRtfHtmlConverter::BuildGroupTree()
                 group->children.push_back(std::move(node));
             }
             open.push_back(child);
+            starts.push_back(i);
             ++i;
         } else if (c == L'}') {
-            if (open.size() > 1)
+            if (open.size() > 1) {
+                // The shown text of a field in the body (a hyperlink's words) stays in the body.
+                wxString shown;
+                if (open.size() == 3 && open[1] && open[1]->name == L"field" && open[2] &&
+                    open[2]->name == L"fldrslt" &&
+                    RtfToPlainText(ToWx(t.substr(starts.back(), i + 1 - starts.back())), shown) &&
+                    !shown.empty())
+                    m_root->fieldTexts.emplace_back(m_root->ownText.size(), shown.ToStdWstring());
                 open.pop_back();
+                starts.pop_back();
+            }
             ++i;
         } else {
             if (group)
@@ -302,22 +336,34 @@ void CRtfHtmlConverter::ReadHeader()
 void CRtfHtmlConverter::ConvertBody()
 {
     BodyScan scan;
-    const std::wstring_view own(m_root->ownText);
-    for (size_t i = 0; i < own.size();) {
-        const wchar_t c = own[i];
-        if (c == L'\\') {
-            const ControlWord w = ReadControlWord(own, i + 1);
-            i = w.next;
-            ConvertWord(w.word, scan);
-            continue;
+    const std::wstring_view all(m_root->ownText);
+    const auto& fields = m_root->fieldTexts;
+    size_t i = 0;
+    for (size_t f = 0; f <= fields.size(); ++f) {
+        // a control word ends where a field stood
+        const std::wstring_view own = all.substr(0, f < fields.size() ? fields[f].first : all.size());
+        while (i < own.size()) {
+            const wchar_t c = own[i];
+            if (c == L'\\') {
+                const ControlWord w = ReadControlWord(own, i + 1);
+                i = w.next;
+                ConvertWord(w.word, scan);
+                continue;
+            }
+            ++i;
+            if (scan.fallbackLeft > 0 && c != L'\r' && c != L'\n') {
+                --scan.fallbackLeft;
+                continue;
+            }
+            scan.joiner.Flush(scan.text);
+            scan.text.push_back(c);
         }
-        ++i;
-        if (scan.fallbackLeft > 0 && c != L'\r' && c != L'\n') {
-            --scan.fallbackLeft;
-            continue;
+        if (f < fields.size()) {
+            // the field was a group: it ends the stand-ins of a "\uN" before it
+            scan.fallbackLeft = 0;
+            scan.joiner.Flush(scan.text);
+            scan.text += fields[f].second;
         }
-        scan.joiner.Flush(scan.text);
-        scan.text.push_back(c);
     }
     scan.joiner.Flush(scan.text);
     if (!scan.text.empty())
@@ -413,7 +459,7 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         }
         AddFontTag();
     } else if (StartsWith(word, L"fs")) {
-        m_fontSize = IntToDecimalText(NumberAfter(word, 2) / 2);
+        m_fontSize = IntToDecimalText(std::clamp(NumberAfter(word, 2) / 2, kMinFontPoints, kMaxFontPoints));
         AddFontTag();
     } else if (word[0] == L'f' && word.size() > 1 && HasNumberAfter(word, 1) && word[1] != L'-') {
         if (const auto it = m_fontMap.find(ToWx(word)); it != m_fontMap.end())

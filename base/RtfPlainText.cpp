@@ -174,6 +174,7 @@ private:
     int ParseKeyword();
     int TranslateKeyword(std::wstring_view word, int param, bool hasParam);
     int ParseChar(wchar_t c);
+    int EndHexEscape();
     int PushState();
     int PopState();
     bool AtEnd() const { return m_pos >= m_text.size(); }
@@ -204,6 +205,12 @@ int PlainTextReader::Parse()
             continue;
         }
         int ec = EcOk;
+        // A group or a control word ends a hexadecimal escape: its state must never be saved
+        // with a group, or the digits after the group would run on without end.
+        if (m_state.internal == Internal::Hex && (c == L'{' || c == L'}' || c == L'\\'))
+            ec = EndHexEscape();
+        if (ec != EcOk)
+            return ec;
         switch (c) {
         case L'{':
             m_fallbackLeft = 0;
@@ -233,15 +240,17 @@ int PlainTextReader::Parse()
                 else
                     return EcInvalidHex;
                 m_hexValue = m_hexValue * 16 + digit;
-                if (--m_hexDigitsLeft == 0) {
-                    m_state.internal = Internal::Normal;
-                    ec = ParseChar(Cp1252ToUnicode(static_cast<unsigned char>(m_hexValue)));
-                }
+                if (--m_hexDigitsLeft == 0)
+                    ec = EndHexEscape();
             } else {
                 return EcAssertion;
             }
         }
         if (ec != EcOk)
+            return ec;
+    }
+    if (m_state.internal == Internal::Hex) {
+        if (const int ec = EndHexEscape())
             return ec;
     }
     if (m_depth < 0)
@@ -250,6 +259,15 @@ int PlainTextReader::Parse()
         return EcUnmatchedBrace;
     m_joiner.Flush(m_out);
     return EcOk;
+}
+
+// The byte of the digits read so far (at most two); an escape without digits gives nothing.
+int PlainTextReader::EndHexEscape()
+{
+    m_state.internal = Internal::Normal;
+    if (m_hexDigitsLeft >= 2)
+        return EcOk;
+    return ParseChar(Cp1252ToUnicode(static_cast<unsigned char>(m_hexValue)));
 }
 
 int PlainTextReader::PushState()

@@ -1,6 +1,6 @@
 #include "base/XmlWriter.h"
 
-#include <wx/xml/xml.h>
+#include "base/XmlDom.h"
 
 namespace vr {
 
@@ -210,7 +210,7 @@ wxString MakeSafeXmlString(const wxString& text)
 
 // --- lookups
 
-const wxXmlNode* FindXmlPathNode(const wxXmlNode* node, const wxString& path)
+const CXmlNode* FindXmlPathNode(const CXmlNode* node, const wxString& path)
 {
     wxString rest = path;
     while (node) {
@@ -220,8 +220,8 @@ const wxXmlNode* FindXmlPathNode(const wxXmlNode* node, const wxString& path)
         const wxString head = sep == wxNOT_FOUND ? rest : rest.Left(static_cast<size_t>(sep));
         rest = sep == wxNOT_FOUND ? wxString() : rest.Mid(static_cast<size_t>(sep) + 1);
 
-        const wxXmlNode* child = node->GetChildren();
-        while (child && !(child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == head))
+        const CXmlNode* child = node->GetChildren();
+        while (child && !(child->GetType() == XmlNodeType::Element && child->GetName() == head))
             child = child->GetNext();
         if (!child || rest.empty())
             return child;
@@ -230,9 +230,9 @@ const wxXmlNode* FindXmlPathNode(const wxXmlNode* node, const wxString& path)
     return nullptr;
 }
 
-wxString GetXmlPathText(const wxXmlNode* node, const wxString& path)
+wxString GetXmlPathText(const CXmlNode* node, const wxString& path)
 {
-    const wxXmlNode* found = FindXmlPathNode(node, path);
+    const CXmlNode* found = FindXmlPathNode(node, path);
     if (!found || !found->GetChildren())
         return wxString();
     return Trimmed(found->GetChildren()->GetContent());

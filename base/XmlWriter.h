@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-class wxXmlNode;
-
 namespace vr {
+
+class CXmlNode;
 
 // The first line of every XML file the program writes.
 inline constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -92,13 +92,13 @@ wxString EncodeXmlValue(const wxString& text);
 // The five markup characters as entities in one pass, forbidden characters dropped; not trimmed.
 wxString MakeSafeXmlString(const wxString& text);
 
-// --- lookups by element path in a parsed document (wxXmlDocument)
+// --- lookups by element path in a parsed document (CXmlDocument)
 
 // Follows a path of element names separated by "\" (or, when it has none, "/") from `node`'s
 // children, names compared exactly; null when a step is missing.
-const wxXmlNode* FindXmlPathNode(const wxXmlNode* node, const wxString& path);
+const CXmlNode* FindXmlPathNode(const CXmlNode* node, const wxString& path);
 // The text of the element at the path, trimmed; empty when it is missing. The parser has
 // already resolved the entities, so they are not decoded a second time.
-wxString GetXmlPathText(const wxXmlNode* node, const wxString& path);
+wxString GetXmlPathText(const CXmlNode* node, const wxString& path);
 
 } // namespace vr

@@ -3,11 +3,10 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
-
-#include <wx/xml/xml.h>
 
 namespace vr {
 
@@ -268,12 +267,12 @@ void CBanknote::WriteStructure(CTextSink& file, CExportOptions& options, int& fi
     CMoneyCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CBanknote::ReadXmlItem(const wxXmlNode* item)
+bool CBanknote::ReadXmlItem(const CXmlNode* item)
 {
     CMoneyCollectible::ReadXmlItem(item);
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
             continue;
         const wxString name = child->GetName().Lower();
         if (name == wxS("width"))

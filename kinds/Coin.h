@@ -48,7 +48,7 @@ public:
     // Format 9: the item's picture rows and its INSERT; else the row of the format.
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     int GetCoinType() const override { return m_coinType; }
 
     // Two decimals, trailing zeros removed (20.5 -> "20.50", 0 -> "0").

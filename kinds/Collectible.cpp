@@ -7,6 +7,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/ItemImages.h"
 #include "model/ColumnIds.h"
@@ -15,8 +16,6 @@
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
-
-#include <wx/xml/xml.h>
 
 #include <ctime>
 
@@ -86,12 +85,12 @@ uint32_t ParseLeadingUnsigned(const wxString& text)
 
 float ParseLeadingFloat(const wxString& text) { return static_cast<float>(CFieldValue::ParseDouble(text)); }
 
-bool GetXmlItemValue(const wxXmlNode* element, wxString& value)
+bool GetXmlItemValue(const CXmlNode* element, wxString& value)
 {
-    const wxXmlNode* child = element->GetChildren();
+    const CXmlNode* child = element->GetChildren();
     if (!child || child->GetNext())
         return false;
-    if (child->GetType() != wxXML_TEXT_NODE && child->GetType() != wxXML_CDATA_SECTION_NODE)
+    if (child->GetType() != XmlNodeType::Text && child->GetType() != XmlNodeType::CData)
         return false;
     value = child->GetContent();
     value.Trim(true).Trim(false);

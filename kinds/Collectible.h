@@ -25,12 +25,11 @@
 #include <cstdint>
 #include <vector>
 
-class wxXmlNode;
-
 namespace vr {
 
 class CSubmitRecord;
 class CTextSink;
+class CXmlNode;
 struct CSqlColumn;
 
 // Interface texts the base uses.
@@ -87,7 +86,7 @@ public:
     // The field descriptors of the base; the counter is passed along untouched.
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
     // Fills the item from an item element; always true.
-    virtual bool ReadXmlItem(const wxXmlNode* item);
+    virtual bool ReadXmlItem(const CXmlNode* item);
     // Parses an item document and reads its first "ITEM" under "Collection" onto this item: a
     // list the document carries (pictures, links, status) replaces the item's, what it leaves
     // out stays. False when the text does not parse or has no such element.
@@ -223,7 +222,7 @@ float ParseLeadingFloat(const wxString& text);
 
 // The text of an element that holds exactly one text node, trimmed (the parser has resolved
 // the entities); false for an element with no child, several, or a nested element.
-bool GetXmlItemValue(const wxXmlNode* element, wxString& value);
+bool GetXmlItemValue(const CXmlNode* element, wxString& value);
 
 // Settings the base keeps for the item editor's pickers.
 inline const wxChar* const kLastCountryCurrencySection = wxS("DlgItemCollectible");

@@ -4,6 +4,7 @@
 
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/ItemImages.h"
 #include "kinds/ExportCells.h"
@@ -12,19 +13,15 @@
 #include "model/ReferenceEntries.h"
 #include "model/SubmitRecord.h"
 
-#include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
-
 #include <zlib.h>
 
 namespace vr {
 
 namespace {
 
-bool IsNamed(const wxXmlNode* node, const wxChar* name)
+bool IsNamed(const CXmlNode* node, const wxChar* name)
 {
-    return node->GetType() == wxXML_ELEMENT_NODE && node->GetName().IsSameAs(name, false);
+    return node->GetType() == XmlNodeType::Element && node->GetName().IsSameAs(name, false);
 }
 
 CExportOptions MakeItemXmlOptions()
@@ -173,11 +170,11 @@ void CCollectible::ReadBaseElement(const wxString& name, const wxString& value)
         SetField(static_cast<int>(name[11].GetValue() - '1'), value);
 }
 
-bool CCollectible::ReadXmlItem(const wxXmlNode* item)
+bool CCollectible::ReadXmlItem(const CXmlNode* item)
 {
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
             continue;
         ReadBaseElement(child->GetName().Lower(), value);
     }
@@ -188,24 +185,19 @@ bool CCollectible::ReadXmlItem(const wxXmlNode* item)
 
 bool CCollectible::LoadFromXml(const wxString& text)
 {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    wxMemoryInputStream stream(bytes.data(), bytes.length());
-    wxXmlDocument document;
-    {
-        // a text that is no XML is an answer here, not a message for the user
-        wxLogNull quiet;
-        if (!document.Load(stream, wxS("UTF-8")))
-            return false;
-    }
-    const wxXmlNode* root = document.GetRoot();
+    // a text that is no XML is an answer here, not a message for the user
+    CXmlDocument document;
+    if (!document.Load(text))
+        return false;
+    const CXmlNode* root = document.GetRoot();
     if (!root || !IsNamed(root, wxS("Collection")))
         return false;
-    for (const wxXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = root->GetChildren(); child; child = child->GetNext()) {
         if (!IsNamed(child, wxS("ITEM")))
             continue;
         // the document's lists take the place of the item's, so an item read onto a copy of
         // itself does not hold its pictures, links and history twice
-        for (const wxXmlNode* list = child->GetChildren(); list; list = list->GetNext()) {
+        for (const CXmlNode* list = child->GetChildren(); list; list = list->GetNext()) {
             if (IsNamed(list, wxS("Images")))
                 GetImages().RemoveAll();
             else if (IsNamed(list, wxS("Links")))

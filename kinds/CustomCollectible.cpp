@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "base/XmlDom.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/ExportCells.h"
 #include "kinds/SqlDump.h"
@@ -12,8 +13,6 @@
 #include "model/ItemEditor.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
-
-#include <wx/xml/xml.h>
 
 #include <algorithm>
 #include <set>
@@ -502,13 +501,13 @@ void CCustomCollectible::WriteStructure(CTextSink& file, CExportOptions& options
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CCustomCollectible::ReadXmlItem(const wxXmlNode* item)
+bool CCustomCollectible::ReadXmlItem(const CXmlNode* item)
 {
     const CFieldDefs* defs = Definitions();
     if (defs) {
-        for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+        for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
             wxString value;
-            if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+            if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
                 continue;
             const wxString& name = child->GetName();
             for (size_t i = 0; i < defs->GetCount() && i < m_values.GetCount(); ++i) {

@@ -47,7 +47,7 @@ public:
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
 
     wxString GetQuality() const override;
     wxString GetCountry() const override;

@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "kinds/KindHelpers.h"
 #include "kinds/SqlDump.h"
@@ -200,7 +201,7 @@ void CDisc::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldC
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CDisc::ReadXmlItem(const wxXmlNode* item)
+bool CDisc::ReadXmlItem(const CXmlNode* item)
 {
     CCollectible::ReadXmlItem(item);
     // the items are written for the reader's eyes and not read back

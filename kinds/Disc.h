@@ -37,7 +37,7 @@ public:
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The items' texts in order, joined by CR LF.

@@ -2,12 +2,11 @@
 
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
-
-#include <wx/xml/xml.h>
 
 #include <cmath>
 #include <cstdint>
@@ -33,14 +32,14 @@ int GetCountryIconIndex(const wxString& country)
     return static_cast<int16_t>(GetCountryFlagIndex(country));
 }
 
-void ForEachXmlItemValue(const wxXmlNode* item,
+void ForEachXmlItemValue(const CXmlNode* item,
                          const std::function<void(const wxString& name, const wxString& value)>& take)
 {
     if (!item)
         return;
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
             continue;
         take(child->GetName().Lower(), value);
     }

@@ -7,11 +7,10 @@
 
 #include <functional>
 
-class wxXmlNode;
-
 namespace vr {
 
 class CItemList;
+class CXmlNode;
 
 // Runs the item editor sheet: "New: " and the collection's item noun for a new item, else the
 // item's display title as the caption. True when the user confirmed.
@@ -23,7 +22,7 @@ int GetCountryIconIndex(const wxString& country);
 
 // Calls `take` with the lower-cased name and the trimmed text of every child element of an
 // item element that holds exactly one text node that is not empty.
-void ForEachXmlItemValue(const wxXmlNode* item,
+void ForEachXmlItemValue(const CXmlNode* item,
                          const std::function<void(const wxString& name, const wxString& value)>& take);
 
 // The interface word for yes or no (the property view).

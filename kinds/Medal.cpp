@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "kinds/KindHelpers.h"
 #include "kinds/SqlDump.h"
@@ -275,7 +276,7 @@ void CMedal::WriteStructure(CTextSink& file, CExportOptions& options, int& field
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CMedal::ReadXmlItem(const wxXmlNode* item)
+bool CMedal::ReadXmlItem(const CXmlNode* item)
 {
     CCollectible::ReadXmlItem(item);
     ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {

@@ -45,7 +45,7 @@ public:
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetType() const { return m_type; }

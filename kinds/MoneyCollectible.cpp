@@ -4,14 +4,13 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
-
-#include <wx/xml/xml.h>
 
 #include <cmath>
 
@@ -258,12 +257,12 @@ void CMoneyCollectible::WriteStructure(CTextSink& file, CExportOptions& options,
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CMoneyCollectible::ReadXmlItem(const wxXmlNode* item)
+bool CMoneyCollectible::ReadXmlItem(const CXmlNode* item)
 {
     CCollectible::ReadXmlItem(item);
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
             continue;
         const wxString name = child->GetName().Lower();
         if (name == wxS("nominal"))

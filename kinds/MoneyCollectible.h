@@ -56,7 +56,7 @@ public:
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     double GetNominal() const override { return m_nominal; }
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     bool GetInUse() const override { return m_inUse != 0; }
 
     // "1/2" for exactly 0.5 while the setting is on; else the two-decimal text (2 -> "2").

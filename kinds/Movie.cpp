@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "kinds/KindHelpers.h"
 #include "kinds/SqlDump.h"
@@ -238,7 +239,7 @@ void CMovie::WriteStructure(CTextSink& file, CExportOptions& options, int& field
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CMovie::ReadXmlItem(const wxXmlNode* item)
+bool CMovie::ReadXmlItem(const CXmlNode* item)
 {
     CCollectible::ReadXmlItem(item);
     ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {

@@ -43,7 +43,7 @@ public:
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     bool WritesOwnTitle() const override { return true; }
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // "%d minutes" and "%d mln", fixed English, for 0 too.

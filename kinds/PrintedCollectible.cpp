@@ -3,13 +3,12 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
-
-#include <wx/xml/xml.h>
 
 namespace vr {
 
@@ -274,12 +273,12 @@ void CPrintedCollectible::WriteStructure(CTextSink& file, CExportOptions& option
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CPrintedCollectible::ReadXmlItem(const wxXmlNode* item)
+bool CPrintedCollectible::ReadXmlItem(const CXmlNode* item)
 {
     CCollectible::ReadXmlItem(item);
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != wxXML_ELEMENT_NODE || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
             continue;
         const wxString name = child->GetName().Lower();
         if (name == wxS("author"))

@@ -52,7 +52,7 @@ public:
     // the row end; nothing for the dump, whose rows the kinds write.
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetAuthor() const { return m_author; }

@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
 #include "kinds/KindHelpers.h"
 #include "kinds/SqlDump.h"
@@ -221,7 +222,7 @@ void CStamp::WriteStructure(CTextSink& file, CExportOptions& options, int& field
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
-bool CStamp::ReadXmlItem(const wxXmlNode* item)
+bool CStamp::ReadXmlItem(const CXmlNode* item)
 {
     CCollectible::ReadXmlItem(item);
     ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {

@@ -42,7 +42,7 @@ public:
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     double GetNominal() const override { return m_nominal; }
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const wxXmlNode* item) override;
+    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The face value with two decimals, trailing zeros dropped ("1", "0.50").

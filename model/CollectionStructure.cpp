@@ -4,34 +4,31 @@
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 #include "base/NumberFormat.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/CollectionLists.h"
 
 #include <wx/defs.h>
 
-#include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
-
 namespace vr {
 
 namespace {
 
-bool IsNamed(const wxXmlNode* node, const wxChar* name)
+bool IsNamed(const CXmlNode* node, const wxChar* name)
 {
-    return node->GetType() == wxXML_ELEMENT_NODE && node->GetName().IsSameAs(name, false);
+    return node->GetType() == XmlNodeType::Element && node->GetName().IsSameAs(name, false);
 }
 
 // The text of a value element: one child node that is text, trimmed; the parser has resolved
 // the entities once. False for anything else or an empty text.
-bool GetValue(const wxXmlNode* element, wxString& name, wxString& value)
+bool GetValue(const CXmlNode* element, wxString& name, wxString& value)
 {
-    if (element->GetType() != wxXML_ELEMENT_NODE)
+    if (element->GetType() != XmlNodeType::Element)
         return false;
-    const wxXmlNode* child = element->GetChildren();
+    const CXmlNode* child = element->GetChildren();
     if (!child || child->GetNext())
         return false;
-    if (child->GetType() != wxXML_TEXT_NODE && child->GetType() != wxXML_CDATA_SECTION_NODE)
+    if (child->GetType() != XmlNodeType::Text && child->GetType() != XmlNodeType::CData)
         return false;
     value = child->GetContent();
     value.Trim(true).Trim(false);
@@ -41,9 +38,9 @@ bool GetValue(const wxXmlNode* element, wxString& name, wxString& value)
     return true;
 }
 
-void ReadTitleBlock(const wxXmlNode* block, CCollectionStructure& out)
+void ReadTitleBlock(const CXmlNode* block, CCollectionStructure& out)
 {
-    for (const wxXmlNode* child = block->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = block->GetChildren(); child; child = child->GetNext()) {
         wxString name, value;
         if (!GetValue(child, name, value))
             continue;
@@ -60,13 +57,13 @@ void ReadTitleBlock(const wxXmlNode* block, CCollectionStructure& out)
     }
 }
 
-void ReadActions(const wxXmlNode* block, CFieldActions& actions)
+void ReadActions(const CXmlNode* block, CFieldActions& actions)
 {
-    for (const wxXmlNode* element = block->GetChildren(); element; element = element->GetNext()) {
+    for (const CXmlNode* element = block->GetChildren(); element; element = element->GetNext()) {
         if (!IsNamed(element, wxS("Action")))
             continue;
         CFieldAction action;
-        for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+        for (const CXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
             wxString name, value;
             if (!GetValue(child, name, value))
                 continue;
@@ -83,10 +80,10 @@ void ReadActions(const wxXmlNode* block, CFieldActions& actions)
     }
 }
 
-CFieldDef ReadField(const wxXmlNode* element, int fallbackNumber)
+CFieldDef ReadField(const CXmlNode* element, int fallbackNumber)
 {
     CFieldDef def;
-    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
         if (IsNamed(child, wxS("Actions"))) {
             ReadActions(child, def.GetActions());
             continue;
@@ -182,21 +179,17 @@ StructureRead ParseCollectionStructure(const wxString& text, size_t existingFiel
                                        CCollectionStructure& out)
 {
     out = CCollectionStructure();
-    const std::string bytes = ToUtf8(WithoutDeclaration(text));
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxXmlDocument document;
-    {
-        wxLogNull quiet; // the caller reports the failure in its own words
-        if (!document.Load(stream, wxS("UTF-8")))
-            return StructureRead::Unreadable;
-    }
-    const wxXmlNode* root = document.GetRoot();
+    // the caller reports a failure in its own words
+    CXmlDocument document;
+    if (!document.Load(ToUtf8(WithoutDeclaration(text))))
+        return StructureRead::Unreadable;
+    const CXmlNode* root = document.GetRoot();
     if (root && IsNamed(root, wxS("Collectible"))) {
-        for (const wxXmlNode* block = root->GetChildren(); block; block = block->GetNext()) {
+        for (const CXmlNode* block = root->GetChildren(); block; block = block->GetNext()) {
             if (IsNamed(block, wxS("Title"))) {
                 ReadTitleBlock(block, out);
             } else if (IsNamed(block, wxS("Fields"))) {
-                for (const wxXmlNode* field = block->GetChildren(); field; field = field->GetNext())
+                for (const CXmlNode* field = block->GetChildren(); field; field = field->GetNext())
                     if (IsNamed(field, wxS("Field")))
                         out.fields.push_back(
                             ReadField(field, static_cast<int>(existingFields + out.fields.size() + 1)));

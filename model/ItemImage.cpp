@@ -10,6 +10,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExifReport.h"
 #include "model/CatalogHelpers.h"
@@ -17,7 +18,6 @@
 
 #include <wx/defs.h>
 #include <wx/filename.h>
-#include <wx/xml/xml.h>
 
 #include <climits>
 #include <filesystem>
@@ -782,15 +782,15 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
     }
 }
 
-bool CItemImage::ReadXml(const wxXmlNode* node)
+bool CItemImage::ReadXml(const CXmlNode* node)
 {
     if (!node)
         return false;
     wxString data;
-    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
+    for (const CXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != XmlNodeType::Element)
             continue;
-        const wxXmlNode* only = child->GetChildren();
+        const CXmlNode* only = child->GetChildren();
         if (!only || only->GetNext())
             continue;
         // the parser has resolved the entities already

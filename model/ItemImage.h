@@ -17,14 +17,13 @@
 #include <span>
 #include <vector>
 
-class wxXmlNode;
-
 namespace vr {
 
 class CArchive;
 class CExportOptions;
 class CItemImage;
 class CTextSink;
+class CXmlNode;
 
 // --- image formats and file names
 
@@ -222,7 +221,7 @@ public:
     // Nothing for the other formats.
     wxString WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath);
     // Reads an "Image" element; false without a title, a type or valid Base64 data.
-    bool ReadXml(const wxXmlNode* node);
+    bool ReadXml(const CXmlNode* node);
 
 private:
     bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled);

@@ -2,12 +2,11 @@
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
-
-#include <wx/xml/xml.h>
 
 #include <algorithm>
 
@@ -154,15 +153,15 @@ void CItemImages::WriteExport(CTextSink& file, CExportOptions& options, const wx
     }
 }
 
-bool CItemImages::ReadXml(const wxXmlNode* item)
+bool CItemImages::ReadXml(const CXmlNode* item)
 {
     if (!item)
         return true;
-    for (const wxXmlNode* list = item->GetChildren(); list; list = list->GetNext()) {
-        if (list->GetType() != wxXML_ELEMENT_NODE || !list->GetName().IsSameAs(wxS("Images"), false))
+    for (const CXmlNode* list = item->GetChildren(); list; list = list->GetNext()) {
+        if (list->GetType() != XmlNodeType::Element || !list->GetName().IsSameAs(wxS("Images"), false))
             continue;
-        for (const wxXmlNode* node = list->GetChildren(); node; node = node->GetNext()) {
-            if (node->GetType() != wxXML_ELEMENT_NODE || !node->GetName().IsSameAs(wxS("Image"), false))
+        for (const CXmlNode* node = list->GetChildren(); node; node = node->GetNext()) {
+            if (node->GetType() != XmlNodeType::Element || !node->GetName().IsSameAs(wxS("Image"), false))
                 continue;
             CItemImage image;
             if (image.ReadXml(node))

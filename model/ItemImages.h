@@ -9,14 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-class wxXmlNode;
-
 namespace vr {
 
 class CArchive;
 class CExportOptions;
 class CHtmlTemplate;
 class CTextSink;
+class CXmlNode;
 
 class CItemImages
 {
@@ -60,7 +59,7 @@ public:
     // writes.
     void WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
     // Appends the pictures of every "Images" child of an item element; always true.
-    bool ReadXml(const wxXmlNode* item);
+    bool ReadXml(const CXmlNode* item);
     // One INSERT INTO vr_images per picture, for the collectible of index number `index`.
     void WriteSqlRows(CTextSink& file, uint32_t index) const;
 

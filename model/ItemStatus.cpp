@@ -3,12 +3,11 @@
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/StatusList.h"
-
-#include <wx/xml/xml.h>
 
 #include <array>
 
@@ -51,19 +50,19 @@ wxString StatusNameOfCode(uint8_t code)
     return GetStatusList().GetDefaultTitle();
 }
 
-bool IsNamed(const wxXmlNode* node, const wxChar* name)
+bool IsNamed(const CXmlNode* node, const wxChar* name)
 {
-    return node->GetType() == wxXML_ELEMENT_NODE && node->GetName().IsSameAs(name, false);
+    return node->GetType() == XmlNodeType::Element && node->GetName().IsSameAs(name, false);
 }
 
 // The text of an element that holds exactly one text node, trimmed (the parser has resolved
 // the entities already); false for any other element.
-bool GetSingleText(const wxXmlNode* element, wxString& value)
+bool GetSingleText(const CXmlNode* element, wxString& value)
 {
-    const wxXmlNode* child = element->GetChildren();
+    const CXmlNode* child = element->GetChildren();
     if (!child || child->GetNext())
         return false;
-    if (child->GetType() != wxXML_TEXT_NODE && child->GetType() != wxXML_CDATA_SECTION_NODE)
+    if (child->GetType() != XmlNodeType::Text && child->GetType() != XmlNodeType::CData)
         return false;
     value = child->GetContent();
     value.Trim(true).Trim(false);
@@ -127,11 +126,11 @@ void CStatusHistoryEntry::WriteXml(CTextSink& file, CExportOptions& options) con
     WriteXmlCloseTag(file, wxS("ItemStatusHistory"), options);
 }
 
-bool CStatusHistoryEntry::ReadXml(const wxXmlNode* element)
+bool CStatusHistoryEntry::ReadXml(const CXmlNode* element)
 {
-    for (const wxXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
+    for (const CXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != wxXML_ELEMENT_NODE || !GetSingleText(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !GetSingleText(child, value) || value.empty())
             continue;
         const wxString name = child->GetName().Lower();
         if (name == wxS("contact"))
@@ -289,14 +288,14 @@ void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
     }
 }
 
-bool CItemStatus::ReadXml(const wxXmlNode* item)
+bool CItemStatus::ReadXml(const CXmlNode* item)
 {
     bool ok = true;
-    for (const wxXmlNode* node = item->GetChildren(); node; node = node->GetNext()) {
+    for (const CXmlNode* node = item->GetChildren(); node; node = node->GetNext()) {
         if (!IsNamed(node, wxS("ItemStatus")))
             continue;
-        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
-            if (child->GetType() != wxXML_ELEMENT_NODE)
+        for (const CXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+            if (child->GetType() != XmlNodeType::Element)
                 continue;
             wxString value;
             if (GetSingleText(child, value)) {

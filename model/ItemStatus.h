@@ -14,12 +14,11 @@
 #include <functional>
 #include <vector>
 
-class wxXmlNode;
-
 namespace vr {
 
 class CArchive;
 class CTextSink;
+class CXmlNode;
 
 // One change of the status: to which status, concerning whom, why and when.
 class CStatusHistoryEntry
@@ -56,7 +55,7 @@ public:
     // "ItemStatusHistory" with "Contact", "Created", "Comments" and "Status".
     void WriteXml(CTextSink& file, CExportOptions& options) const;
     // Takes the fields from the element's children (names in any case); always true.
-    bool ReadXml(const wxXmlNode* element);
+    bool ReadXml(const CXmlNode* element);
 
 private:
     CText m_contact;
@@ -119,7 +118,7 @@ public:
     void WriteExport(CTextSink& file, CExportOptions& options) const;
     // Reads every "ItemStatus" child of the item element (names in any case). The current
     // status is not synchronised with the history read. True unless an entry fails.
-    bool ReadXml(const wxXmlNode* item);
+    bool ReadXml(const CXmlNode* item);
 
 private:
     CText m_contact;

@@ -6,12 +6,14 @@
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
 #include "base/TextSink.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/HtmlTemplate.h"
 
-#include <wx/xml/xml.h>
+#include <set>
+#include <tuple>
 
 namespace vr {
 
@@ -41,12 +43,12 @@ wxString ExtensionOf(const wxString& path)
 }
 
 // The text of an element whose only child is text; empty otherwise.
-wxString OnlyText(const wxXmlNode* element)
+wxString OnlyText(const CXmlNode* element)
 {
-    const wxXmlNode* only = element->GetChildren();
+    const CXmlNode* only = element->GetChildren();
     if (!only || only->GetNext())
         return wxString();
-    if (only->GetType() != wxXML_TEXT_NODE && only->GetType() != wxXML_CDATA_SECTION_NODE)
+    if (only->GetType() != XmlNodeType::Text && only->GetType() != XmlNodeType::CData)
         return wxString();
     // the parser has resolved the entities already: decoding again would turn a typed "&lt;"
     // into "<"
@@ -144,12 +146,12 @@ void CWebLink::WriteXml(CTextSink& file, CExportOptions& options) const
     WriteXmlCloseTag(file, wxS("Link"), options);
 }
 
-bool CWebLink::ReadXml(const wxXmlNode* linkElement)
+bool CWebLink::ReadXml(const CXmlNode* linkElement)
 {
     if (!linkElement)
         return false;
-    for (const wxXmlNode* child = linkElement->GetChildren(); child; child = child->GetNext()) {
-        if (child->GetType() != wxXML_ELEMENT_NODE)
+    for (const CXmlNode* child = linkElement->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != XmlNodeType::Element)
             continue;
         const wxString text = OnlyText(child);
         if (text.empty())
@@ -316,19 +318,24 @@ void CWebLinks::WriteExport(CTextSink& file, CExportOptions& options) const
     }
 }
 
-bool CWebLinks::ReadXml(const wxXmlNode* itemElement)
+bool CWebLinks::ReadXml(const CXmlNode* itemElement)
 {
     if (!itemElement)
         return true;
-    for (const wxXmlNode* links = itemElement->GetChildren(); links; links = links->GetNext()) {
-        if (links->GetType() != wxXML_ELEMENT_NODE || !links->GetName().IsSameAs(wxS("Links"), false))
+    // AddUnique's rule, with the links seen so far kept in a set: a document of many links
+    // reads in time that grows with its size, not with its square
+    std::set<std::tuple<wxString, wxString, wxString>> seen;
+    for (const CWebLink& link : m_links)
+        seen.emplace(link.GetUrl(), link.GetTitle(), link.GetCategory());
+    for (const CXmlNode* links = itemElement->GetChildren(); links; links = links->GetNext()) {
+        if (links->GetType() != XmlNodeType::Element || !links->GetName().IsSameAs(wxS("Links"), false))
             continue;
-        for (const wxXmlNode* node = links->GetChildren(); node; node = node->GetNext()) {
-            if (node->GetType() != wxXML_ELEMENT_NODE || !node->GetName().IsSameAs(wxS("Link"), false))
+        for (const CXmlNode* node = links->GetChildren(); node; node = node->GetNext()) {
+            if (node->GetType() != XmlNodeType::Element || !node->GetName().IsSameAs(wxS("Link"), false))
                 continue;
             CWebLink link;
-            if (link.ReadXml(node))
-                AddUnique(link);
+            if (link.ReadXml(node) && seen.emplace(link.GetUrl(), link.GetTitle(), link.GetCategory()).second)
+                m_links.push_back(link);
         }
     }
     return true;

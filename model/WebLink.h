@@ -11,14 +11,13 @@
 #include <cstddef>
 #include <vector>
 
-class wxXmlNode;
-
 namespace vr {
 
 class CArchive;
 class CExportOptions;
 class CHtmlTemplate;
 class CTextSink;
+class CXmlNode;
 
 class CWebLink
 {
@@ -67,7 +66,7 @@ public:
     // The element "Link" with "Title", "URL" and "Category".
     void WriteXml(CTextSink& file, CExportOptions& options) const;
     // Reads the children of a "Link" element; false when it gives no title, URL or category.
-    bool ReadXml(const wxXmlNode* linkElement);
+    bool ReadXml(const CXmlNode* linkElement);
 
 protected:
     CText m_title;
@@ -122,8 +121,8 @@ public:
     // XML: the "Links" element (nothing for no links); formats 7 and 8: the "Links" cell (its
     // caption on the header row), under the Links include flag; other formats: nothing.
     void WriteExport(CTextSink& file, CExportOptions& options) const;
-    // Every "Link" of every "Links" child of the item element, added through AddUnique.
-    bool ReadXml(const wxXmlNode* itemElement);
+    // Every "Link" of every "Links" child of the item element, added by the rule of AddUnique.
+    bool ReadXml(const CXmlNode* itemElement);
 
     // Removes later copies of a link, then an untitled link that has a titled twin (same URL
     // and category).

@@ -121,6 +121,15 @@ TEST(RtfToPlainText, ExtractsTheNormalText)
         {"out of range and zero", R"({\rtf1 \u70000?\u0?x})", "\xEF\xBF\xBDx"},
         {"unicode in a skipped destination", R"({\rtf1 {\*\foo \u1044?}x})", "x"},
         {"bin of no bytes", R"({\rtf1 \bin0 x\bin-3 y})", "xy"},
+        {"hexadecimal escape ended by a group", R"({\rtf1 abc \'{\'e9}5000dd tail})", "abc é5000dd tail"},
+        {"hexadecimal escape ended by a closing brace", R"({\rtf1 a{\'}5000dd})", "a5000dd"},
+        {"hexadecimal escape ended by a control word", R"({\rtf1 a\'\par 41})", "a\n41"},
+        {"one hexadecimal digit gives its byte", R"({\rtf1 a\'4{b}})", "a\x04" "b"},
+        {"line breaks inside a hexadecimal escape", "{\\rtf1 \\'e\r\n9}", "é"},
+        {"a hexadecimal escape takes two digits", R"({\rtf1 \'4142})", "A42"},
+        {"shown text of a hyperlink field",
+         R"({\rtf1 see {\field{\*\fldinst{HYPERLINK "http://example.com/"}}{\fldrslt{\ul\cf1 the site}}} here})",
+         "see the site here"},
     };
     for (const PlainCase& c : cases)
         EXPECT_EQ(PlainOf(U8(c.rtf)), U8(c.plain)) << c.what;
@@ -216,6 +225,24 @@ TEST(RtfHtmlConverter, ConvertsTheBody)
         {"stray closing brace", R"({\rtf1 a}b})", "ab"},
         {"face names are escaped", R"({\rtf1{\fonttbl{\f0 Evil" x="<y>;}}\f0 t})",
          R"(<font style="font-size: 10pt; font-family:Evil&quot; x=&quot;&lt;y&gt;;" color="#000000">t)"},
+        {"hexadecimal escape ended by a group", R"({\rtf1 abc \'{\'e9}5000dd tail})", "abc 5000dd tail"},
+        {"hexadecimal escape ended by a closing brace", R"({\rtf1 a{\'}\'4142})", "aA42"},
+        {"one hexadecimal digit before a group", R"({\rtf1 \'4{x}1})", "\x04" "1"},
+        {"hexadecimal escape ended by a letter", R"({\rtf1 \'zz\'e})", "zz\x0E"},
+        {"font size far below zero", R"({\rtf1\fs-4294967296 x})",
+         R"(<font style="font-size: 1pt; font-family:Arial;" color="#000000">x)"},
+        {"font size of zero", R"({\rtf1\fs0 x})",
+         R"(<font style="font-size: 1pt; font-family:Arial;" color="#000000">x)"},
+        {"font size far too large", R"({\rtf1\fs2147483647 x})",
+         R"(<font style="font-size: 1638pt; font-family:Arial;" color="#000000">x)"},
+        {"shown text of a hyperlink field",
+         R"({\rtf1 see {\field{\*\fldinst{HYPERLINK "http://example.com/"}}{\fldrslt{\ul\cf1 the <site>}}} here})",
+         "see the &lt;site&gt; here"},
+        {"field text ends a control word and keeps the formatting around it",
+         R"({\rtf1\ul{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}\ulnone\u1044{\field{\fldrslt ?a}}})",
+         "<u>link</u>Д?a"},
+        {"a field result inside another group is no body text",
+         R"({\rtf1 a{\b{\field{\fldrslt hidden}}}b})", "ab"},
     };
     for (const HtmlCase& c : cases)
         EXPECT_EQ(HtmlOf(U8(c.rtf)), U8(c.html.c_str())) << c.what;

@@ -1,9 +1,8 @@
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
 
 using namespace vr;
 using vrtest::U8;
@@ -177,10 +176,9 @@ TEST(XmlWriter, PathLookups)
     const std::string xml = "<?xml version=\"1.0\"?><reply><status>ok</status>"
                             "<result><item>1</item><url> http://x/?a=1&amp;b=&lt;2&gt; </url>"
                             "<amp>&amp;lt;</amp><empty/></result></reply>";
-    wxMemoryInputStream in(xml.data(), xml.size());
-    wxXmlDocument doc;
-    ASSERT_TRUE(doc.Load(in));
-    const wxXmlNode* root = doc.GetDocumentNode();
+    CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(xml));
+    const CXmlNode* root = doc.GetDocumentNode();
 
     EXPECT_EQ(GetXmlPathText(root, wxS("reply/status")), wxS("ok"));
     EXPECT_EQ(GetXmlPathText(root, wxS("reply\\status")), wxS("ok"));
@@ -191,7 +189,7 @@ TEST(XmlWriter, PathLookups)
     EXPECT_EQ(GetXmlPathText(root, wxS("reply/missing/x")), wxS(""));
     EXPECT_EQ(GetXmlPathText(nullptr, wxS("reply")), wxS(""));
 
-    const wxXmlNode* result = FindXmlPathNode(root, wxS("reply/result"));
+    const CXmlNode* result = FindXmlPathNode(root, wxS("reply/result"));
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->GetName(), wxS("result"));
     EXPECT_EQ(FindXmlPathNode(result, wxS("item")), result->GetChildren());

@@ -4,12 +4,14 @@
 // pieces (the columns of a CREATE TABLE and of an INSERT, the cells of an HTML row).
 #include "base/Archive.h"
 #include "base/TextSink.h"
+#include "base/XmlDom.h"
+#include "base/XmlWriter.h"
 #include "kinds/Collectible.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/CollectibleRecordPieces.h"
 #include "tests/kinds/RecordBytes.h"
 
-#include <wx/xml/xml.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -37,20 +39,26 @@ using pieces::CreateColumns;
 using pieces::InsertRow;
 using pieces::Inserts;
 
-// An item element of the item XML holding the given children, each with its text.
-inline std::unique_ptr<wxXmlNode> Item(std::initializer_list<std::pair<const char*, const char*>> children)
+// An item element of the item XML holding the given children, each with its text; get() gives
+// the element while the object lives.
+struct ParsedItem
 {
-    auto item = std::make_unique<wxXmlNode>(wxXML_ELEMENT_NODE, wxS("ITEM"));
-    wxXmlNode* last = nullptr;
+    vr::CXmlDocument document;
+    const vr::CXmlNode* get() const { return document.GetRoot(); }
+};
+
+inline ParsedItem Item(std::initializer_list<std::pair<const char*, const char*>> children)
+{
+    wxString xml = wxS("<ITEM>");
     for (const auto& [name, text] : children) {
-        auto* child = new wxXmlNode(wxXML_ELEMENT_NODE, wxString::FromUTF8(name));
-        child->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxString(), wxString::FromUTF8(text)));
-        if (last)
-            last->SetNext(child);
-        else
-            item->AddChild(child);
-        last = child;
+        const wxString tag = wxString::FromUTF8(name);
+        xml << wxS("<") << tag << wxS(">") << vr::MakeSafeXmlString(wxString::FromUTF8(text)) << wxS("</")
+            << tag << wxS(">");
     }
+    xml << wxS("</ITEM>");
+    ParsedItem item;
+    if (!item.document.Load(xml))
+        ADD_FAILURE() << item.document.GetError();
     return item;
 }
 

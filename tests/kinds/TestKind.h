@@ -3,6 +3,7 @@
 // fields, header and row in every format, SQL table, item XML), and a collection of it standing
 // in for the open document. Used by the kind tests and by tamtool's export fixture.
 #include "base/Archive.h"
+#include "base/XmlDom.h"
 #include "kinds/Collectible.h"
 #include "kinds/ExportCells.h"
 #include "kinds/SqlDump.h"
@@ -13,8 +14,6 @@
 #include "model/ItemList.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
-
-#include <wx/xml/xml.h>
 
 #include <memory>
 #include <vector>
@@ -108,12 +107,12 @@ public:
         vr::WriteFieldDescriptorText(file, options, wxS("Weight"), wxS("number"), wxS("Weight"));
         CCollectible::WriteStructure(file, options, counter);
     }
-    bool ReadXmlItem(const wxXmlNode* item) override
+    bool ReadXmlItem(const vr::CXmlNode* item) override
     {
         CCollectible::ReadXmlItem(item);
-        for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
+        for (const vr::CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
             wxString value;
-            if (child->GetType() != wxXML_ELEMENT_NODE || !vr::GetXmlItemValue(child, value) || value.empty())
+            if (child->GetType() != vr::XmlNodeType::Element || !vr::GetXmlItemValue(child, value) || value.empty())
                 continue;
             if (child->GetName().IsSameAs(wxS("Maker"), false))
                 m_maker = value;

@@ -2,15 +2,13 @@
 // document and its reader.
 #include "base/TextSink.h"
 #include "base/VersionInfo.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
 
 #include <zlib.h>
 
@@ -110,14 +108,13 @@ std::vector<size_t> CellsPerLine(const std::string& text, const std::string& sep
 std::vector<std::vector<wxString>> ItemElements(const std::string& xml)
 {
     const std::string document = "<Collection>" + xml + "</Collection>";
-    wxMemoryInputStream stream(document.data(), document.size());
-    wxXmlDocument parsed;
+    CXmlDocument parsed;
     std::vector<std::vector<wxString>> items;
-    if (!parsed.Load(stream, wxS("UTF-8")))
+    if (!parsed.Load(document))
         return items;
-    for (const wxXmlNode* item = parsed.GetRoot()->GetChildren(); item; item = item->GetNext()) {
+    for (const CXmlNode* item = parsed.GetRoot()->GetChildren(); item; item = item->GetNext()) {
         items.emplace_back();
-        for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext())
+        for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext())
             items.back().push_back(child->GetName());
     }
     return items;

@@ -225,6 +225,39 @@ TEST(ItemDocument, LoadFromXmlCases)
     EXPECT_EQ(item.GetPrice(), 15.0f);
 }
 
+// Elements nested past the reader's limit are no item, however deep (150,000 levels once
+// overflowed the stack); a text of megabytes is read whole.
+TEST(ItemDocument, DeepNestingIsRefusedAndLongTextsAreReadWhole)
+{
+    for (const size_t levels : {size_t(300), size_t(150000)}) {
+        std::string open, close;
+        for (size_t i = 0; i < levels; ++i) {
+            open += "<a>";
+            close += "</a>";
+        }
+        const std::string head = "<Collection><ITEM><Storage>new</Storage>";
+        for (const std::string& xml : {head + open, head + open + "x" + close + "</ITEM></Collection>"}) {
+            TestKind item;
+            item.SetStorage(wxS("old"));
+            EXPECT_FALSE(item.LoadFromXml(wxString::FromUTF8(xml))) << levels;
+            EXPECT_EQ(item.GetStorage(), wxS("old")) << levels;
+        }
+    }
+
+    std::string storage, expected;
+    for (int i = 0; storage.size() < 6u * 1024 * 1024; ++i) {
+        storage += "Shelf " + std::to_string(i) + " &lt;left&gt;\n";
+        expected += "Shelf " + std::to_string(i) + " <left>\n";
+    }
+    storage += "end";
+    expected += "end";
+    TestKind item;
+    ASSERT_TRUE(item.LoadFromXml(wxString::FromUTF8("<Collection><ITEM><Storage>" + storage +
+                                                    "</Storage><Index>9</Index></ITEM></Collection>")));
+    EXPECT_TRUE(Utf8(item.GetStorage()) == expected);
+    EXPECT_EQ(item.GetIndex(), 9u);
+}
+
 TEST(ItemDocument, FieldDescriptors)
 {
     TestKindCollection collection;

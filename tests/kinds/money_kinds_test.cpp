@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/xml/xml.h>
-
 #include <algorithm>
 #include <memory>
 

@@ -1,5 +1,6 @@
 // Movies and medals: their records of every version, searches, list columns, views, templates,
 // exports, SQL tables and item XML.
+#include "base/XmlDom.h"
 #include "kinds/Medal.h"
 #include "kinds/Movie.h"
 #include "model/HtmlTemplate.h"
@@ -7,9 +8,6 @@
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -208,14 +206,13 @@ TEST(MovieXml, OneTitleElementAndItsFieldsReadBack)
     wxString xml;
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     ASSERT_TRUE(movie.BuildItemXml(xml, options, false));
-    wxStringInputStream in(xml);
-    wxXmlDocument doc;
-    ASSERT_TRUE(doc.Load(in));
-    const wxXmlNode* item = doc.GetRoot()->GetChildren()->GetNext();
+    CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(xml));
+    const CXmlNode* item = doc.GetRoot()->GetChildren()->GetNext();
     ASSERT_EQ(item->GetName(), wxS("ITEM"));
     int titles = 0;
     wxString names;
-    for (const wxXmlNode* child = item->GetChildren(); child; child = child->GetNext())
+    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext())
         if (child->GetName().Lower() == wxS("title")) {
             ++titles;
             names << child->GetName();

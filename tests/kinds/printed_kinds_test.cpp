@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/xml/xml.h>
-
 #include <algorithm>
 #include <functional>
 #include <memory>

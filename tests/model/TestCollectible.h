@@ -5,15 +5,13 @@
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
 #include "model/CollectibleFactory.h"
 #include "model/FieldDef.h"
 #include "model/WebId.h"
-
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
 
 #include <set>
 #include <utility>
@@ -110,16 +108,15 @@ public:
     // that is missing leaves its field as it is.
     bool LoadFromXml(const wxString& text) override
     {
-        wxStringInputStream in(text);
-        wxXmlDocument doc;
-        if (!doc.Load(in) || !doc.GetRoot() || !doc.GetRoot()->GetName().IsSameAs(wxS("Collection"), false))
+        vr::CXmlDocument doc;
+        if (!doc.Load(text) || !doc.GetRoot() || !doc.GetRoot()->GetName().IsSameAs(wxS("Collection"), false))
             return false;
-        for (const wxXmlNode* item = doc.GetRoot()->GetChildren(); item; item = item->GetNext()) {
-            if (item->GetType() != wxXML_ELEMENT_NODE || !item->GetName().IsSameAs(wxS("ITEM"), false))
+        for (const vr::CXmlNode* item = doc.GetRoot()->GetChildren(); item; item = item->GetNext()) {
+            if (item->GetType() != vr::XmlNodeType::Element || !item->GetName().IsSameAs(wxS("ITEM"), false))
                 continue;
-            for (const wxXmlNode* field = item->GetChildren(); field; field = field->GetNext()) {
+            for (const vr::CXmlNode* field = item->GetChildren(); field; field = field->GetNext()) {
                 const wxString name = field->GetName().Lower();
-                const wxString value = field->GetNodeContent();
+                const wxString value = field->GetChildren() ? field->GetChildren()->GetContent() : wxString();
                 if (name == wxS("title"))
                     SetTitle(value);
                 else if (name == wxS("index"))

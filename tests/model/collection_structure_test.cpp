@@ -322,6 +322,45 @@ TEST_F(StructureFileTest, DamagedOrEmptyFilesLeaveTheCollectionUntouched)
     EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to parse specified xml file.")));
 }
 
+// Elements nested past the reader's limit make the file unreadable, however deep (150,000
+// levels in 450 KB once overflowed the stack), and leave the collection as it was; a text of
+// megabytes is read whole.
+TEST_F(StructureFileTest, DeepNestingIsRefusedAndLongTextsAreReadWhole)
+{
+    for (const size_t levels : {size_t(300), size_t(150000)}) {
+        std::string open, close;
+        for (size_t i = 0; i < levels; ++i) {
+            open += "<a>";
+            close += "</a>";
+        }
+        const std::string head = "<Collectible><Title><Title>Coin</Title></Title><Fields><Field>";
+        for (const std::string& bytes : {head + open, head + open + close + "</Field></Fields></Collectible>"}) {
+            SCOPED_TRACE(levels);
+            FillCollection();
+            host.messages.clear();
+            const std::vector<wxString> before = Snapshot();
+            EXPECT_FALSE(Load(bytes, true));
+            EXPECT_EQ(Snapshot(), before);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0], wxS("Unable to parse specified xml file.\nGiven file may be corrupted ...\n\nFile:\n\t") +
+                                            dir.File(wxS("in.tams")));
+            collection.DeleteAllContainers();
+        }
+    }
+
+    std::string text, expected;
+    while (text.size() < 5u * 1024 * 1024) {
+        text += "[title] &amp; [year]\r\n";
+        expected += "[title] & [year]\n";
+    }
+    text += "[country]";
+    expected += "[country]";
+    host.messages.clear();
+    ASSERT_TRUE(Load("<Collectible><Title><Template>" + text + "</Template></Title></Collectible>"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(std::string(collection.GetStoredTitleTemplate().utf8_str()) == expected);
+}
+
 TEST_F(StructureFileTest, ReadsWindows1252AndUtf8AndIgnoresADeclaration)
 {
     ASSERT_TRUE(Load("<Collectible><Title><Title>Caf\xe9</Title></Title></Collectible>"));

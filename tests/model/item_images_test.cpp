@@ -4,6 +4,7 @@
 #include "base/Base64.h"
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "base/XmlDom.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
 #include "tests/model/CatalogTestSupport.h"
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
 
 using namespace vrtest;
 using vr::CItemImage;
@@ -30,11 +29,10 @@ CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.p
     return LoadImage(Schema4({title, 0, {}, url}));
 }
 
-std::unique_ptr<wxXmlDocument> ParseXml(const std::string& text)
+std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text)
 {
-    auto doc = std::make_unique<wxXmlDocument>();
-    wxMemoryInputStream in(text.data(), text.size());
-    EXPECT_TRUE(doc->Load(in)) << text;
+    auto doc = std::make_unique<vr::CXmlDocument>();
+    EXPECT_TRUE(doc->Load(text)) << text;
     return doc;
 }
 

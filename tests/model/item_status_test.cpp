@@ -3,14 +3,12 @@
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "base/TextSink.h"
+#include "base/XmlDom.h"
 #include "model/ItemStatus.h"
 #include "model/StatusList.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/mstream.h>
-#include <wx/xml/xml.h>
 
 #include <string>
 #include <vector>
@@ -84,11 +82,10 @@ protected:
     TempDir m_settings;
 };
 
-wxXmlDocument ParseXml(const std::string& xml)
+CXmlDocument ParseXml(const std::string& xml)
 {
-    wxMemoryInputStream in(xml.data(), xml.size());
-    wxXmlDocument doc;
-    EXPECT_TRUE(doc.Load(in)) << xml;
+    CXmlDocument doc;
+    EXPECT_TRUE(doc.Load(xml)) << xml;
     return doc;
 }
 
@@ -598,7 +595,7 @@ TEST_F(ItemStatusTest, XmlRoundTrip)
         for (bool emptyTags : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (emptyTags ? " with empty tags" : " without"));
             const std::string xml = "<ITEM>" + ExportXml(c.status, emptyTags) + "</ITEM>";
-            const wxXmlDocument doc = ParseXml(xml);
+            const CXmlDocument doc = ParseXml(xml);
             CItemStatus read;
             ASSERT_TRUE(read.ReadXml(doc.GetRoot()));
             ExpectSameStatus(read, c.status);
@@ -630,7 +627,7 @@ TEST_F(ItemStatusTest, ReadsXmlLeniently)
         "<Status><![CDATA[Coming & going]]></Status></ITEMSTATUS>"
         "<Status>outside</Status>"
         "</item>";
-    const wxXmlDocument doc = ParseXml(xml);
+    const CXmlDocument doc = ParseXml(xml);
     CItemStatus status;
     ASSERT_TRUE(status.ReadXml(doc.GetRoot()));
     EXPECT_EQ(status.GetContact(), wxS("Ann"));
@@ -648,7 +645,7 @@ TEST_F(ItemStatusTest, ReadsXmlLeniently)
     // an item without status elements leaves the status as it was
     CItemStatus kept;
     kept.SetContact(wxS("Old"));
-    const wxXmlDocument none = ParseXml("<ITEM><Status>x</Status></ITEM>");
+    const CXmlDocument none = ParseXml("<ITEM><Status>x</Status></ITEM>");
     EXPECT_TRUE(kept.ReadXml(none.GetRoot()));
     EXPECT_EQ(kept.GetContact(), wxS("Old"));
     EXPECT_TRUE(kept.GetHistory().empty());
@@ -657,12 +654,12 @@ TEST_F(ItemStatusTest, ReadsXmlLeniently)
 // An entry read without a date keeps today's; an unreadable date clears it.
 TEST_F(ItemStatusTest, HistoryEntryDates)
 {
-    const wxXmlDocument doc = ParseXml("<ItemStatusHistory><Status>Lost</Status></ItemStatusHistory>");
+    const CXmlDocument doc = ParseXml("<ItemStatusHistory><Status>Lost</Status></ItemStatusHistory>");
     CStatusHistoryEntry entry;
     ASSERT_TRUE(entry.ReadXml(doc.GetRoot()));
     EXPECT_TRUE(entry.GetCreated().IsEqual(CItemDate()));
 
-    const wxXmlDocument bad = ParseXml("<ItemStatusHistory><Created>soon</Created></ItemStatusHistory>");
+    const CXmlDocument bad = ParseXml("<ItemStatusHistory><Created>soon</Created></ItemStatusHistory>");
     ASSERT_TRUE(entry.ReadXml(bad.GetRoot()));
     EXPECT_TRUE(entry.GetCreated().IsEmpty());
 }

@@ -2,12 +2,10 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/UrlLauncher.h"
+#include "base/XmlDom.h"
 #include "model/HtmlTemplate.h"
 #include "model/WebLink.h"
 #include "tests/common/TestUtil.h"
-
-#include <wx/sstream.h>
-#include <wx/xml/xml.h>
 
 #include <gtest/gtest.h>
 
@@ -471,9 +469,8 @@ TEST(WebLinks, ReadsItemXml)
         "</links>"
         "<Links><Link><URL>mailto:m@x</URL></Link></Links>"
         "</ITEM>";
-    wxStringInputStream in(wxString::FromUTF8(xml));
-    wxXmlDocument doc;
-    ASSERT_TRUE(doc.Load(in));
+    CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(xml));
     CWebLinks links = ListOf({{"http://old", "", ""}});
     EXPECT_TRUE(links.ReadXml(doc.GetRoot()));
     EXPECT_EQ(FieldsOf(links), (std::vector<Fields>{{"http://old", "", ""},
@@ -482,4 +479,7 @@ TEST(WebLinks, ReadsItemXml)
                                                     {"http://c?a<b", "", ""},
                                                     {"mailto:m@x", "", ""}}));
     EXPECT_TRUE(links.ReadXml(nullptr));
+    // a link the list holds already is not added again
+    EXPECT_TRUE(links.ReadXml(doc.GetRoot()));
+    EXPECT_EQ(FieldsOf(links).size(), 5u);
 }
