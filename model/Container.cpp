@@ -188,7 +188,7 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
     if (version < 1 || version > kContainerVersion)
         return false;
     if (version == 2) {
-        if (!CCustomFields::Serialize(ar)) // the titles alone
+        if (!LoadTitles(ar)) // the titles alone
             return false;
     } else if (version >= 3) {
         if (!CCustomFieldSettings::Serialize(ar))
