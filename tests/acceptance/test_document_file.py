@@ -114,5 +114,48 @@ class ResaveTest(unittest.TestCase):
                 self.assertEqual(read(from_file), read(from_samples))
 
 
+class ResaveThroughLinksTest(unittest.TestCase):
+    """tamtool resave onto a symbolic link writes the file the link names and keeps the link."""
+
+    def test_a_link_keeps_its_link_and_its_target_takes_the_bytes(self):
+        with TempFolder() as folder:
+            src = save_fixture(folder, "coin")
+            real = os.path.join(folder, "real")
+            links = os.path.join(folder, "links")
+            os.mkdir(real)
+            os.mkdir(links)
+            target = os.path.join(real, "doc.tam")
+            cases = {
+                "relative link": [("a.tam", "../real/doc.tam")],
+                "absolute link": [("a.tam", target)],
+                "link to a link": [("b.tam", "a.tam"), ("a.tam", target)],
+                "link to a relative link": [("b.tam", os.path.join(links, "a.tam")), ("a.tam", "../real/doc.tam")],
+            }
+            for what, chain in cases.items():
+                with self.subTest(what):
+                    write(target, b"old bytes")
+                    for name, to in chain:
+                        os.symlink(to, os.path.join(links, name))
+                    out = os.path.join(links, chain[0][0])
+                    run_tamtool("resave", src, out)
+                    self.assertEqual(read(target), read(src))
+                    for name, to in chain:
+                        self.assertTrue(os.path.islink(os.path.join(links, name)))
+                        self.assertEqual(os.readlink(os.path.join(links, name)), to)
+                    self.assertEqual(sorted(os.listdir(real)), ["doc.tam"])
+                    for name, _ in chain:
+                        os.unlink(os.path.join(links, name))
+
+    def test_a_dangling_link_creates_the_file_it_names(self):
+        with TempFolder() as folder:
+            src = save_fixture(folder, "coin")
+            os.mkdir(os.path.join(folder, "real"))
+            link = os.path.join(folder, "dangling.tam")
+            os.symlink("real/new.tam", link)
+            run_tamtool("resave", src, link)
+            self.assertTrue(os.path.islink(link))
+            self.assertEqual(read(os.path.join(folder, "real", "new.tam")), read(src))
+
+
 if __name__ == "__main__":
     unittest.main()
