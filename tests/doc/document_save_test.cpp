@@ -16,32 +16,10 @@
 #include <random>
 
 using namespace doctest;
+using vrtest::FileSizeLimit;
 using vrtest::ReadFile;
 
 namespace {
-
-// File writes of this process fail past `bytes` for the life of the object, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-};
 
 std::vector<wxString> FilesIn(const wxString& folder)
 {
