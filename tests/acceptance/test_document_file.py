@@ -3,9 +3,12 @@ gives the same bytes when it is loaded and saved again (tamtool resave), its exp
 export of the samples it was saved from (tamtool kinds-export), a damaged file makes no output,
 and a partly rescued one is saved with what was rescued."""
 import os
+import resource
+import signal
+import subprocess
 import unittest
 
-from tamtool_env import TempFolder, run_tamtool
+from tamtool_env import TAMTOOL, TempFolder, run_tamtool
 
 KINDS = ("coin", "banknote", "book", "poster", "stamp", "disc", "movie", "medal")
 # the exports whose comment cells hold the comment's plain text
@@ -155,6 +158,33 @@ class ResaveThroughLinksTest(unittest.TestCase):
             run_tamtool("resave", src, link)
             self.assertTrue(os.path.islink(link))
             self.assertEqual(read(os.path.join(folder, "real", "new.tam")), read(src))
+
+
+class FailedExportTest(unittest.TestCase):
+    """An export that fails part way (the disk fills up: a file-size limit) keeps the previous
+    export of that name as it was and leaves no temporary file."""
+
+    def test_the_previous_export_stays(self):
+        LIMIT = 100
+
+        def small_disk():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, resource.RLIM_INFINITY))
+
+        with TempFolder() as folder:
+            doc = save_fixture(folder, "coin")
+            for ending in ("html", "xml", "csv", "sql"):
+                out = os.path.join(folder, "export." + ending)
+                with self.subTest(ending):
+                    write(out, b"the previous export")
+                    proc = subprocess.run([TAMTOOL, "export", doc, out], capture_output=True,
+                                          preexec_fn=small_disk)
+                    self.assertNotEqual(proc.returncode, 0)
+                    self.assertEqual(read(out), b"the previous export")
+                    self.assertEqual(sorted(os.listdir(folder)), ["coin.tam", "export." + ending])
+                    run_tamtool("export", doc, out)
+                    self.assertGreater(len(read(out)), LIMIT)
+                os.unlink(out)
 
 
 if __name__ == "__main__":
