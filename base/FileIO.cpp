@@ -2,12 +2,19 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,6 +132,164 @@ bool CFileBytes::ReadIntoString(const wxString& path)
 
 // --- CAtomicFileWriter
 
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+constexpr const char* kTempMarker = ".vrsave-";
+constexpr size_t kTempSuffixLength = 6;
+
+std::atomic<bool> g_unnamedAllowed{true};
+
+std::string DirectoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsSuffixChar(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+std::string RandomSuffix()
+{
+    static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char bytes[kTempSuffixLength] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
+        std::random_device device;
+        for (unsigned char& b : bytes)
+            b = static_cast<unsigned char>(device());
+    }
+    std::string suffix;
+    for (unsigned char b : bytes)
+        suffix += chars[b % (sizeof chars - 1)];
+    return suffix;
+}
+
+std::string ProcFdPath(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A named temporary file beside the target, created and locked; a cleaner of another save may
+// have removed the name between the two, so the lock counts only while the name is still ours.
+int CreateNamedTemporary(const std::string& target, std::string& name)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string pattern = target + kTempMarker + "XXXXXX";
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        ::flock(fd, LOCK_EX);
+        struct stat mine {}, named {};
+        if (::fstat(fd, &mine) == 0 && ::lstat(pattern.c_str(), &named) == 0 && SameFile(mine, named)) {
+            name = pattern;
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Temporary files of the target that no writer holds any more: a save killed while it wrote.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& target)
+{
+    const std::string prefix = FileNameOf(TemporaryNamePrefix(target));
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder)
+        return;
+    const int dfd = ::dirfd(folder);
+    while (const struct dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() != prefix.size() + kTempSuffixLength || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), IsSuffixChar))
+            continue;
+        const int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {}, named {};
+        // a writer still holds its lock: not stale
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dfd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, named))
+            ::unlinkat(dfd, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
+
+} // namespace
+
+std::string TemporaryNamePrefix(const std::string& target)
+{
+    return target + kTempMarker;
+}
+
+bool ResolveLinkTarget(const std::string& path, std::string& target, int* err)
+{
+    std::string current = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            target = current;
+            return true;
+        }
+        if (hops == kMaxLinkHops) {
+            if (err)
+                *err = ELOOP;
+            return false;
+        }
+        std::vector<char> buffer(PATH_MAX + 1);
+        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
+        if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) {
+            if (err)
+                *err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        const std::string link(buffer.data(), static_cast<size_t>(n));
+        // a relative link names a file seen from the link's own folder
+        current = link[0] == '/' ? link : DirectoryOf(current) + "/" + link;
+    }
+}
+
+unsigned NewFileMode()
+{
+    // the umask from the kernel's own report: asking umask() for it would change it for a moment
+    // under every other thread
+    mode_t mask = 022;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            unsigned value = 0;
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value & 0777);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+void CAtomicFileWriter::AllowUnnamedTemporaries(bool allow)
+{
+    g_unnamedAllowed = allow;
+}
+
 CAtomicFileWriter::~CAtomicFileWriter() { Abort(); }
 
 bool CAtomicFileWriter::Fail(const char* what, int code, wxString* error)
@@ -137,30 +302,45 @@ bool CAtomicFileWriter::Fail(const char* what, int code, wxString* error)
 bool CAtomicFileWriter::Open(const wxString& path, wxString* error)
 {
     Abort();
-    m_target = NativePath(path);
-    const wxFileName target(path);
-    m_dir = NativePath(target.GetPath().empty() ? wxString(wxS(".")) : target.GetPath());
-    std::string tmpl = m_target + ".XXXXXX";
-    std::vector<char> name(tmpl.begin(), tmpl.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return Fail("cannot create a temporary file", errno, error);
-    m_fd = fd;
-    m_temp = name.data();
-    m_writeError = 0;
-    // keep the permissions of the file being replaced, else the usual ones for a new file
+    int err = 0;
+    // a link stays a link: its target is replaced, in the target's own folder
+    if (!ResolveLinkTarget(NativePath(path), m_target, &err))
+        return Fail("cannot follow the link", err, error);
+    m_dir = DirectoryOf(m_target);
+    // the permission bits of the file replaced (never setuid, setgid or sticky), else those of
+    // a new file
+    mode_t mode = static_cast<mode_t>(NewFileMode());
     struct stat st {};
-    if (::stat(m_target.c_str(), &st) == 0)
-        ::fchmod(fd, st.st_mode & 07777);
-    else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+    if (::stat(m_target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return Fail("cannot create a temporary file", EISDIR, error);
+        mode = st.st_mode & 0777;
     }
+    int fd = -1;
+    m_unnamed = false;
+    if (g_unnamedAllowed) {
+        // no name until Commit, so a killed save leaves nothing; it gets its name through /proc
+        fd = ::open(m_dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0 && ::access(ProcFdPath(fd).c_str(), F_OK) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX);
+            m_unnamed = true;
+        }
+    }
+    if (fd < 0) {
+        fd = CreateNamedTemporary(m_target, m_temp);
+        if (fd < 0)
+            return Fail("cannot create a temporary file", errno, error);
+    }
+    m_fd = fd;
+    m_writeError = 0;
+    ::fchmod(fd, mode);
+    RemoveStaleTemporaries(m_dir, m_target);
     return true;
 }
-
 bool CAtomicFileWriter::Write(const void* data, size_t size)
 {
     if (m_fd < 0 || m_writeError != 0)
@@ -189,12 +369,27 @@ bool CAtomicFileWriter::Commit(wxString* error)
         Abort();
         return Fail("cannot write the file", code, error);
     }
-    const int fd = m_fd;
-    m_fd = -1;
-    if (::close(fd) != 0) {
-        const int code = errno;
-        Abort();
-        return Fail("cannot write the file", code, error);
+    if (m_unnamed) {
+        // a name beside the target only now, replaced by the rename at once; the lock keeps other
+        // saves' cleaning off it meanwhile
+        const std::string source = ProcFdPath(m_fd);
+        for (int tries = 0; tries < 100 && m_temp.empty(); ++tries) {
+            const std::string name = TemporaryNamePrefix(m_target) + RandomSuffix();
+            int rc = ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+            if (rc != 0 && errno != EEXIST)
+                rc = ::linkat(m_fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+            if (rc == 0)
+                m_temp = name;
+            else if (errno != EEXIST) {
+                const int code = errno;
+                Abort();
+                return Fail("cannot write the file", code, error);
+            }
+        }
+        if (m_temp.empty()) {
+            Abort();
+            return Fail("cannot write the file", EEXIST, error);
+        }
     }
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         const int code = errno;
@@ -202,6 +397,9 @@ bool CAtomicFileWriter::Commit(wxString* error)
         return Fail("cannot replace the file", code, error);
     }
     m_temp.clear();
+    // the data were synced: closing only lets go of the lock
+    ::close(m_fd);
+    m_fd = -1;
     const int dfd = ::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
@@ -212,13 +410,14 @@ bool CAtomicFileWriter::Commit(wxString* error)
 
 void CAtomicFileWriter::Abort()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    // the name goes first, while the lock still keeps other saves' cleaning away
     if (!m_temp.empty()) {
         ::unlink(m_temp.c_str());
         m_temp.clear();
+    }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 

@@ -41,9 +41,15 @@ private:
     std::string m_grown; // a file that grew while it was read, or no block could be mapped
 };
 
-// A file written in pieces to a new temporary file beside `path` and put in its place only by
-// Commit (synced, renamed over `path`, the folder synced). Until then, and after any failure,
-// the old file is untouched; a writer left without Commit removes its temporary file.
+// A file written in pieces and put in place of `path` only by Commit; until then, and after any
+// failure, the old file is untouched. The bytes go to an unnamed temporary file in the target's
+// folder where the file system allows one (a save killed at any moment leaves nothing behind),
+// else to a named one ("<name>.vrsave-XXXXXX") that a writer left without Commit removes. The
+// temporary file is locked (flock) while it is written; every Open removes the unlocked
+// temporaries of the same target that killed writers left.
+// A path that is a symbolic link (or a chain of them) keeps its link: the file it names is
+// replaced, in its own folder, and a dangling link creates the file it names. The new file gets
+// the permission bits of the file replaced, or those of a new file under the process's umask.
 class CAtomicFileWriter
 {
 public:
@@ -61,15 +67,36 @@ public:
     // Drops the temporary file.
     void Abort();
 
+    // The file that Commit replaces: the target of the path's links.
+    const std::string& GetTarget() const { return m_target; }
+    // Whether the temporary file has no name (tests).
+    bool IsUnnamed() const { return m_unnamed; }
+    // Tests turn unnamed temporary files off to take the named path.
+    static void AllowUnnamedTemporaries(bool allow);
+
 private:
     static bool Fail(const char* what, int code, wxString* error);
 
     int m_fd = -1;
     int m_writeError = 0;
+    bool m_unnamed = false;
     std::string m_target;
-    std::string m_temp;
+    std::string m_temp; // the temporary file's name while it has one
     std::string m_dir;
 };
+
+// The name prefix of the temporary files written for `target` (a native path): its file name
+// followed by ".vrsave-".
+std::string TemporaryNamePrefix(const std::string& target);
+
+// The file a native path names once its symbolic links are followed, one after the other (a
+// relative link is read from the link's own folder); the path itself when it is no link. False
+// with `err` set for a loop or a link that cannot be read.
+bool ResolveLinkTarget(const std::string& path, std::string& target, int* err = nullptr);
+
+// The permission bits a new file gets here: 0666 without the process's umask, read without
+// changing the umask (which every thread shares).
+unsigned NewFileMode();
 
 // The platform file name of a path (UTF-8 here).
 std::string NativePath(const wxString& path);

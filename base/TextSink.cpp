@@ -29,40 +29,53 @@ void CTextSink::Write(const wxString& text)
     WriteBytes(std::string_view(utf8.data(), utf8.length()));
 }
 
+namespace {
+
+// Bytes gathered before they go to the file.
+constexpr size_t kSinkBuffer = 64 * 1024;
+
+} // namespace
+
 CFileSink::CFileSink(const wxString& path) : m_path(path)
 {
-    m_file = std::fopen(NativePath(path).c_str(), "wbe");
-    if (!m_file)
-        throw CFileWriteError(path, ErrnoText(errno));
+    wxString why;
+    if (!m_file.Open(path, &why))
+        throw CFileWriteError(path, why);
+    m_buffer.reserve(kSinkBuffer);
 }
 
-CFileSink::~CFileSink()
+CFileSink::~CFileSink() = default;
+
+void CFileSink::Flush()
 {
-    if (m_file)
-        std::fclose(m_file);
+    if (m_buffer.empty())
+        return;
+    const bool written = m_file.Write(m_buffer.data(), m_buffer.size());
+    const int err = errno;
+    m_buffer.clear();
+    if (!written) {
+        m_file.Abort();
+        throw CFileWriteError(m_path, ErrnoText(err));
+    }
 }
 
 void CFileSink::WriteBytes(std::string_view bytes)
 {
-    if (!m_file)
+    if (!m_file.IsOpen())
         throw CFileWriteError(m_path, wxS("file is closed"));
-    if (bytes.empty())
-        return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size())
-        throw CFileWriteError(m_path, ErrnoText(errno));
+    m_buffer.append(bytes);
+    if (m_buffer.size() >= kSinkBuffer)
+        Flush();
 }
 
 void CFileSink::Close()
 {
-    if (!m_file)
+    if (!m_file.IsOpen())
         return;
-    std::FILE* f = m_file;
-    m_file = nullptr;
-    const bool flushed = std::fflush(f) == 0;
-    const int err = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!flushed || !closed)
-        throw CFileWriteError(m_path, ErrnoText(flushed ? errno : err));
+    Flush();
+    wxString why;
+    if (!m_file.Commit(&why))
+        throw CFileWriteError(m_path, why);
 }
 
 } // namespace vr

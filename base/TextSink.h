@@ -1,9 +1,10 @@
 #pragma once
 // Where writers put their text: a string in memory or a file. Texts are written as UTF-8;
 // byte strings as they are.
+#include "base/FileIO.h"
+
 #include <wx/string.h>
 
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,8 +44,10 @@ private:
     std::string m_bytes;
 };
 
-// Creates (or empties) a file and writes to it. Throws CFileWriteError when the file cannot be
-// created or a write fails.
+// Writes a file the way documents are saved: the bytes go to a temporary file that replaces the
+// file at the path only when Close succeeds (CAtomicFileWriter), so an export that fails part way
+// (a full disk) leaves the previous file as it was and no temporary file. Throws
+// CFileWriteError when the file cannot be created or a write fails.
 class CFileSink : public CTextSink
 {
 public:
@@ -54,15 +57,18 @@ public:
     CFileSink& operator=(const CFileSink&) = delete;
 
     void WriteBytes(std::string_view bytes) override;
-    // Flushes and closes; throws when the last bytes cannot be written. The destructor closes
-    // without reporting, so callers that must know call Close themselves.
+    // Writes the last bytes and puts the file in place; throws when that fails. A sink destroyed
+    // without Close (an exception on the way) drops what it wrote and leaves the old file.
     void Close();
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_file.IsOpen(); }
     const wxString& GetPath() const { return m_path; }
 
 private:
+    void Flush();
+
     wxString m_path;
-    std::FILE* m_file = nullptr;
+    CAtomicFileWriter m_file;
+    std::string m_buffer;
 };
 
 } // namespace vr

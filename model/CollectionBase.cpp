@@ -344,9 +344,12 @@ bool CCollectionBase::ReadContainers(CArchive& ar)
         if (present != 1)
             return false;
         const uint32_t count = ar.ReadDWord();
-        ar.CheckCount(count, kMinContainerRecord);
-        for (uint32_t i = 0; i < count && ok; ++i)
+        // a count beyond the bytes left is damage too: the containers before it are read
+        const uint64_t fits = ar.Remaining() / kMinContainerRecord;
+        const uint32_t readable = count > fits ? static_cast<uint32_t>(fits) : count;
+        for (uint32_t i = 0; i < readable && ok; ++i)
             ok = AppendContainer()->Serialize(ar, this);
+        ok = ok && readable == count;
     } catch (const CArchiveException&) {
         ok = false;
     }

@@ -188,7 +188,7 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
     if (version < 1 || version > kContainerVersion)
         return false;
     if (version == 2) {
-        if (!CCustomFields::Serialize(ar)) // the titles alone
+        if (!LoadTitles(ar)) // the titles alone
             return false;
     } else if (version >= 3) {
         if (!CCustomFieldSettings::Serialize(ar))
@@ -205,9 +205,12 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
         return false;
 
     const uint32_t count = ar.ReadDWord();
-    ar.CheckCount(count, kMinItemRecord);
+    // A count beyond the bytes left cannot be right: the container is damaged like one whose
+    // record fails half way, and the items before the damage are read all the same.
+    const uint64_t fits = ar.Remaining() / kMinItemRecord;
+    const uint32_t readable = count > fits ? static_cast<uint32_t>(fits) : count;
     DestroyAllItems();
-    for (uint32_t i = 0; i < count; ++i) {
+    for (uint32_t i = 0; i < readable; ++i) {
         CCatalogItem* item = CreateItem(collection);
         if (!item)
             return false;
@@ -224,7 +227,7 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
         Add(item);
         CBulkHeapScope::Note();
     }
-    return true;
+    return readable == count;
 }
 
 // --- items

@@ -140,9 +140,19 @@ void CCustomFieldSettings::Reset()
     SetDefaultTitles();
 }
 
+bool CCustomFieldSettings::LoadTitles(CArchive& ar)
+{
+    const CCustomFields before = *this;
+    if (!CCustomFields::Serialize(ar))
+        return false;
+    if (AreAllEmpty())
+        CCustomFields::operator=(before);
+    return true;
+}
+
 bool CCustomFieldSettings::Serialize(CArchive& ar)
 {
-    if (!CCustomFields::Serialize(ar))
+    if (!(ar.IsStoring() ? CCustomFields::Serialize(ar) : LoadTitles(ar)))
         return false;
     if (ar.IsStoring()) {
         ar.WriteByte(kSettingsVersion);

@@ -82,6 +82,11 @@ public:
 
     // The titles' record, then BYTE 1, the master flag and the five field flags (32-bit each).
     bool Serialize(CArchive& ar) override;
+    // Loads the titles' record alone (older lists and containers store nothing else). Five empty
+    // titles keep the titles as they were, as the short form does: cleared titles are stored in
+    // the short form and read back as the defaults, so both forms must read alike or a loaded
+    // file would not store the same bytes twice.
+    bool LoadTitles(CArchive& ar);
     // Every flag set and the default titles.
     virtual void Reset();
 

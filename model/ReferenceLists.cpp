@@ -147,7 +147,7 @@ bool CReferenceList<Entry>::Serialize(CArchive& ar)
     case 1:
         break;
     case 2:
-        if (!CCustomFields::Serialize(ar))
+        if (!LoadTitles(ar))
             return false;
         break;
     case 3:

@@ -3,9 +3,12 @@ gives the same bytes when it is loaded and saved again (tamtool resave), its exp
 export of the samples it was saved from (tamtool kinds-export), a damaged file makes no output,
 and a partly rescued one is saved with what was rescued."""
 import os
+import resource
+import signal
+import subprocess
 import unittest
 
-from tamtool_env import TempFolder, run_tamtool
+from tamtool_env import TAMTOOL, TempFolder, run_tamtool
 
 KINDS = ("coin", "banknote", "book", "poster", "stamp", "disc", "movie", "medal")
 # the exports whose comment cells hold the comment's plain text
@@ -112,6 +115,76 @@ class ResaveTest(unittest.TestCase):
                 run_tamtool("export", out, from_file)
                 run_tamtool("kinds-export", kind, from_samples)
                 self.assertEqual(read(from_file), read(from_samples))
+
+
+class ResaveThroughLinksTest(unittest.TestCase):
+    """tamtool resave onto a symbolic link writes the file the link names and keeps the link."""
+
+    def test_a_link_keeps_its_link_and_its_target_takes_the_bytes(self):
+        with TempFolder() as folder:
+            src = save_fixture(folder, "coin")
+            real = os.path.join(folder, "real")
+            links = os.path.join(folder, "links")
+            os.mkdir(real)
+            os.mkdir(links)
+            target = os.path.join(real, "doc.tam")
+            cases = {
+                "relative link": [("a.tam", "../real/doc.tam")],
+                "absolute link": [("a.tam", target)],
+                "link to a link": [("b.tam", "a.tam"), ("a.tam", target)],
+                "link to a relative link": [("b.tam", os.path.join(links, "a.tam")), ("a.tam", "../real/doc.tam")],
+            }
+            for what, chain in cases.items():
+                with self.subTest(what):
+                    write(target, b"old bytes")
+                    for name, to in chain:
+                        os.symlink(to, os.path.join(links, name))
+                    out = os.path.join(links, chain[0][0])
+                    run_tamtool("resave", src, out)
+                    self.assertEqual(read(target), read(src))
+                    for name, to in chain:
+                        self.assertTrue(os.path.islink(os.path.join(links, name)))
+                        self.assertEqual(os.readlink(os.path.join(links, name)), to)
+                    self.assertEqual(sorted(os.listdir(real)), ["doc.tam"])
+                    for name, _ in chain:
+                        os.unlink(os.path.join(links, name))
+
+    def test_a_dangling_link_creates_the_file_it_names(self):
+        with TempFolder() as folder:
+            src = save_fixture(folder, "coin")
+            os.mkdir(os.path.join(folder, "real"))
+            link = os.path.join(folder, "dangling.tam")
+            os.symlink("real/new.tam", link)
+            run_tamtool("resave", src, link)
+            self.assertTrue(os.path.islink(link))
+            self.assertEqual(read(os.path.join(folder, "real", "new.tam")), read(src))
+
+
+class FailedExportTest(unittest.TestCase):
+    """An export that fails part way (the disk fills up: a file-size limit) keeps the previous
+    export of that name as it was and leaves no temporary file."""
+
+    def test_the_previous_export_stays(self):
+        LIMIT = 100
+
+        def small_disk():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (LIMIT, resource.RLIM_INFINITY))
+
+        with TempFolder() as folder:
+            doc = save_fixture(folder, "coin")
+            for ending in ("html", "xml", "csv", "sql"):
+                out = os.path.join(folder, "export." + ending)
+                with self.subTest(ending):
+                    write(out, b"the previous export")
+                    proc = subprocess.run([TAMTOOL, "export", doc, out], capture_output=True,
+                                          preexec_fn=small_disk)
+                    self.assertNotEqual(proc.returncode, 0)
+                    self.assertEqual(read(out), b"the previous export")
+                    self.assertEqual(sorted(os.listdir(folder)), ["coin.tam", "export." + ending])
+                    run_tamtool("export", doc, out)
+                    self.assertGreater(len(read(out)), LIMIT)
+                os.unlink(out)
 
 
 if __name__ == "__main__":

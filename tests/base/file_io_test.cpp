@@ -5,7 +5,15 @@
 
 #include <wx/dir.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vrtest;
 
@@ -64,3 +72,161 @@ TEST(AtomicFileWriter, ReplacesOnlyOnCommitAndLeavesNoTemporaryFile)
     EXPECT_FALSE(nowhere.Open(dir.File(wxS("no/such/folder/doc.tam")), &error));
     EXPECT_TRUE(error.StartsWith(wxS("cannot create a temporary file")));
 }
+
+namespace {
+
+std::vector<std::string> NamesIn(const wxString& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.utf8_str())) {
+        while (const dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string LinkText(const wxString& path)
+{
+    char buffer[4096];
+    const ssize_t n = readlink(path.utf8_str(), buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+// Both kinds of temporary file: unnamed where the file system has them, and named.
+class AtomicReplace : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { vr::CAtomicFileWriter::AllowUnnamedTemporaries(GetParam()); }
+    void TearDown() override { vr::CAtomicFileWriter::AllowUnnamedTemporaries(true); }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_P(AtomicReplace, ALinkKeepsItsLinkAndItsTargetIsReplacedInItsOwnFolder)
+{
+    ASSERT_EQ(mkdir(dir.File(wxS("real")).utf8_str(), 0755), 0);
+    ASSERT_EQ(mkdir(dir.File(wxS("links")).utf8_str(), 0755), 0);
+    const wxString target = dir.File(wxS("real/doc.tam"));
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name in links/, what it points to
+        std::string written; // the name saved to
+    };
+    const std::string absolute = std::string(target.utf8_str());
+    const Case cases[] = {
+        {"relative link", {{"a.tam", "../real/doc.tam"}}, "a.tam"},
+        {"absolute link", {{"a.tam", absolute}}, "a.tam"},
+        {"link to a link", {{"b.tam", "a.tam"}, {"a.tam", absolute}}, "b.tam"},
+        {"link to a relative link", {{"b.tam", std::string(dir.File(wxS("links/a.tam")).utf8_str())},
+                                     {"a.tam", "../real/doc.tam"}}, "b.tam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFile(target, "old"));
+        for (const auto& [name, to] : c.links) {
+            const wxString link = dir.File(wxS("links/") + wxString::FromUTF8(name));
+            unlink(link.utf8_str());
+            ASSERT_EQ(symlink(to.c_str(), link.utf8_str()), 0);
+        }
+        const wxString path = dir.File(wxS("links/") + wxString::FromUTF8(c.written));
+        wxString error;
+        ASSERT_TRUE(vr::WriteFileAtomically(path, "new", &error)) << error;
+        EXPECT_EQ(ReadFile(target), "new");
+        for (const auto& [name, to] : c.links)
+            EXPECT_EQ(LinkText(dir.File(wxS("links/") + wxString::FromUTF8(name))), to);
+        EXPECT_EQ(NamesIn(dir.File(wxS("real"))), std::vector<std::string>{"doc.tam"});
+        for (const auto& [name, to] : c.links)
+            unlink(dir.File(wxS("links/") + wxString::FromUTF8(name)).utf8_str());
+    }
+    // a dangling link creates the file it names, as the shell would
+    unlink(target.utf8_str());
+    const wxString link = dir.File(wxS("links/dangling.tam"));
+    ASSERT_EQ(symlink("../real/doc.tam", link.utf8_str()), 0);
+    ASSERT_TRUE(vr::WriteFileAtomically(link, "created"));
+    EXPECT_EQ(ReadFile(target), "created");
+    EXPECT_EQ(LinkText(link), "../real/doc.tam");
+    // a loop is refused and changes nothing
+    const wxString loop = dir.File(wxS("links/loop.tam"));
+    ASSERT_EQ(symlink("loop.tam", loop.utf8_str()), 0);
+    wxString error;
+    EXPECT_FALSE(vr::WriteFileAtomically(loop, "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(LinkText(loop), "loop.tam");
+}
+
+TEST_P(AtomicReplace, OnlyThePermissionBitsCarryOverAndANewFileFollowsTheUmask)
+{
+    const wxString path = dir.File(wxS("doc.tam"));
+    struct Case
+    {
+        mode_t before;
+        mode_t after;
+    };
+    const Case cases[] = {
+        {04755, 0755}, // setuid
+        {02750, 0750}, // setgid
+        {01777, 0777}, // sticky
+        {0600, 0600},
+        {0444, 0444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.before);
+        ASSERT_TRUE(WriteFile(path, "old"));
+        ASSERT_EQ(chmod(path.utf8_str(), c.before), 0);
+        ASSERT_TRUE(vr::WriteFileAtomically(path, "new"));
+        struct stat st {};
+        ASSERT_EQ(stat(path.utf8_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+    }
+    // a new file: 0666 under the umask, which stays as it was
+    const mode_t before = umask(027);
+    EXPECT_EQ(vr::NewFileMode(), 0640u);
+    const wxString fresh = dir.File(wxS("new.tam"));
+    ASSERT_TRUE(vr::WriteFileAtomically(fresh, "new"));
+    const mode_t during = umask(before);
+    EXPECT_EQ(during, 027u);
+    struct stat st {};
+    ASSERT_EQ(stat(fresh.utf8_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_P(AtomicReplace, EveryWriteRemovesStaleTemporariesOfItsFileButNotHeldOnes)
+{
+    const wxString path = dir.File(wxS("doc.tam"));
+    ASSERT_TRUE(WriteFile(path, "old"));
+    const std::string prefix = vr::TemporaryNamePrefix(std::string(path.utf8_str()));
+    // left by killed saves
+    ASSERT_TRUE(WriteFile(wxString::FromUTF8(prefix + "aB3xY9"), "stale"));
+    ASSERT_TRUE(WriteFile(wxString::FromUTF8(prefix + "Zz0000"), "stale"));
+    // still being written by another save
+    ASSERT_TRUE(WriteFile(wxString::FromUTF8(prefix + "held01"), "busy"));
+    const int held = open((prefix + "held01").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // not of its pattern: another file's, the user's own
+    ASSERT_TRUE(WriteFile(dir.File(wxS("other.tam.vrsave-aB3xY9")), "keep"));
+    ASSERT_TRUE(WriteFile(wxString::FromUTF8(prefix + "toolong1"), "keep"));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("doc.tam.bak")), "keep"));
+    ASSERT_EQ(symlink("doc.tam", (prefix + "link00").c_str()), 0);
+
+    vr::CAtomicFileWriter file;
+    ASSERT_TRUE(file.Open(path));
+    EXPECT_EQ(file.IsUnnamed(), GetParam());
+    file.Write("new", 3);
+    ASSERT_TRUE(file.Commit());
+    close(held);
+    EXPECT_EQ(ReadFile(path), "new");
+    EXPECT_EQ(NamesIn(dir.Path()),
+              (std::vector<std::string>{"doc.tam", "doc.tam.bak", "doc.tam.vrsave-held01", "doc.tam.vrsave-link00",
+                                        "doc.tam.vrsave-toolong1", "other.tam.vrsave-aB3xY9"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicReplace, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Unnamed") : std::string("Named");
+                         });

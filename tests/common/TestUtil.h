@@ -2,6 +2,9 @@
 // Helpers shared by the tests: temporary folders, bytes written by hand, files.
 #include <wx/string.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -39,6 +42,32 @@ std::string ReadFile(const wxString& path);
 // The test data folder (tests/data) and the build's bin folder.
 wxString TestDataDir();
 wxString BinDir();
+
+// File writes of this process fail past `bytes` for the life of the object, as on a full disk;
+// it works without privileges, also as root, where read-only files and folders stop nothing.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = nullptr;
+};
 
 // wxString from a UTF-8 literal.
 inline wxString U8(const char* s) { return wxString::FromUTF8(s); }

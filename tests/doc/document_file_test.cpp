@@ -7,12 +7,33 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <dirent.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 using namespace vrtest;
 
 namespace {
+
+std::vector<std::string> FilesIn(const wxString& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.utf8_str())) {
+        while (const dirent* e = readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+                std::strcmp(e->d_name, "settings.ini") != 0)
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class DocumentFileTest : public ::testing::Test
 {
@@ -147,28 +168,61 @@ TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
     EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(dir.File(wxS("none.tam")), header));
 }
 
+// Tests run as root, where a read-only folder stops no write: a file-size limit fails the write
+// for every user.
 TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
 {
-    const wxString sub = dir.File(wxS("ro"));
-    ASSERT_EQ(mkdir(sub.utf8_str(), 0755), 0);
-    const wxString path = sub + wxS("/c.tam");
+    const wxString path = dir.File(wxS("c.tam"));
     ASSERT_TRUE(WriteFile(path, "previous bytes"));
-    ASSERT_EQ(chmod(sub.utf8_str(), 0555), 0);
     doc.SetModifiedFlag(true);
     wxString error;
-    const bool saved = doc.SaveFile(path, &error);
-    chmod(sub.utf8_str(), 0755);
-    if (geteuid() != 0) { // root writes into read-only folders anyway
-        EXPECT_FALSE(saved);
-        EXPECT_FALSE(error.empty());
-        EXPECT_TRUE(doc.IsModified());
-        EXPECT_TRUE(doc.GetPathName().empty());
+    bool saved = true;
+    {
+        FileSizeLimit full(512);
+        saved = doc.SaveFile(path, &error);
     }
-    EXPECT_EQ(ReadFile(path), saved ? ReadFile(path) : std::string("previous bytes"));
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().empty());
+    EXPECT_EQ(ReadFile(path), "previous bytes");
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"c.tam"});
 
     doc.SetModifiedFlag(true);
     EXPECT_FALSE(doc.SaveFile(dir.File(wxS("missing/c.tam")), &error));
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The same on a file system that is full, where this process may mount one.
+TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsThePreviousFile)
+{
+    const wxString mountPoint = dir.File(wxS("small"));
+    ASSERT_EQ(mkdir(mountPoint.utf8_str(), 0755), 0);
+    if (mount("tmpfs", mountPoint.utf8_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs is not permitted here: " << std::strerror(errno);
+    struct Unmount
+    {
+        wxString at;
+        ~Unmount() { umount2(at.utf8_str(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const wxString path = mountPoint + wxS("/c.tam");
+    ASSERT_TRUE(WriteFile(path, "previous bytes"));
+    // fill what is left
+    const std::string block(4096, 'f');
+    {
+        std::FILE* filler = std::fopen((mountPoint + wxS("/filler")).utf8_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+        }
+        std::fclose(filler);
+    }
+    doc.SetModifiedFlag(true);
+    wxString error;
+    EXPECT_FALSE(doc.SaveFile(path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ReadFile(path), "previous bytes");
+    EXPECT_EQ(FilesIn(mountPoint), (std::vector<std::string>{"c.tam", "filler"}));
 }
 
 TEST_F(DocumentFileTest, BackupHoldsThePreviousBytesOfTheCurrentPath)

@@ -264,6 +264,55 @@ TEST_F(DocumentFormatTest, DamagedContainerOfVersionTenAndElevenIsRecovered)
     EXPECT_TRUE(doc.GetPathName().empty());
 }
 
+// A root container holding two whole items under an item count of its own, then bytes nothing
+// should read.
+Bytes RootWithCount(uint32_t count)
+{
+    Bytes root = ContainerRecord("Rescued", {FieldedRecord("a", 1, Values({ValueRecord(2, "x")})),
+                                             FieldedRecord("b", 2, Values({}))});
+    const size_t at = 2 + 1 + 1 + 1 + 24 + (1 + 7) + 1 + 1 + 4; // the count after the statistics flag
+    const Bytes bytes = DWord(count);
+    std::copy(bytes.begin(), bytes.end(), root.begin() + static_cast<long>(at));
+    return Concat({root, {0xEE, 0xEE, 0xEE}});
+}
+
+TEST_F(DocumentFormatTest, AnItemCountBeyondTheBytesLeftIsRescuedLikeOneCountTooMany)
+{
+    struct Case
+    {
+        const char* what;
+        uint32_t count;
+    };
+    const Case cases[] = {
+        {"one item more than the file holds", 3},
+        {"a count beyond the bytes left", 1000},
+        {"a count of four billion", 0xFFFFFFF0},
+    };
+    for (uint8_t v : {uint8_t{11}, uint8_t{13}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "version " << int(v) << ": " << c.what);
+            host.messages.clear();
+            const Bytes containers = v >= 12 ? Concat({{1}, DWord(1), RootWithCount(c.count)}) : RootWithCount(c.count);
+            const wxString path = Put(Concat({Header(v, "Ann", "Rescued", 9, 0), containers}));
+            TestDoc doc;
+            ASSERT_EQ(doc.LoadFile(path), vr::DocLoadResult::Recovered);
+            ASSERT_EQ(doc.GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetAllItems()->GetAt(1)->GetTitle(), wxS("b"));
+            // untitled and modified, never bound to the damaged file
+            EXPECT_TRUE(doc.GetPathName().empty());
+            EXPECT_TRUE(doc.IsModified());
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_TRUE(host.messages[0].StartsWith(wxS("Note: Not all collectibles were loaded due to file corruption.")));
+        }
+    }
+    // a count of containers beyond the bytes left keeps the containers before the damage
+    TestDoc doc;
+    const Bytes containers = Concat({{1}, DWord(0x7FFFFFFF), RootWithCount(2)});
+    EXPECT_EQ(doc.LoadFile(Put(Concat({Header(13, "Ann", "Rescued", 9, 0), containers}))),
+              vr::DocLoadResult::Recovered);
+    EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+}
+
 TEST_F(DocumentFormatTest, DamagedCountsFailBeforeAnythingIsAllocated)
 {
     const Bytes good = OldFile(13, 0);

@@ -5,37 +5,21 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
-#include <sys/resource.h>
+#include "base/FileIO.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
+#include <random>
 
 using namespace doctest;
+using vrtest::FileSizeLimit;
 using vrtest::ReadFile;
 
 namespace {
-
-// File writes of this process fail past `bytes` for the life of the object, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_before;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_before{};
-    void (*m_handler)(int) = nullptr;
-};
 
 std::vector<wxString> FilesIn(const wxString& folder)
 {
@@ -137,6 +121,103 @@ TEST_F(DocumentSaveTest, BackupThatCannotBeWrittenStopsTheSave)
     ASSERT_TRUE(doc.SaveFile(path));
     EXPECT_EQ(ReadFile(path + wxS(".bak")), before);
     EXPECT_NE(ReadFile(path), before);
+}
+
+TEST_F(DocumentSaveTest, SavingThroughALinkKeepsTheLinkAndWritesItsTarget)
+{
+    vr::WriteSettingInt(wxS("Settings"), wxS("CreateBackup"), 1);
+    ASSERT_TRUE(wxMkdir(dir.File(wxS("real"))));
+    const wxString target = dir.File(wxS("real/c.tam"));
+    ASSERT_TRUE(vrtest::WriteFile(target, "previous bytes"));
+    const wxString link = dir.File(wxS("link.tam"));
+    const wxString linkToLink = dir.File(wxS("link2.tam"));
+    ASSERT_EQ(symlink("real/c.tam", link.utf8_str()), 0);
+    ASSERT_EQ(symlink(std::string(link.utf8_str()).c_str(), linkToLink.utf8_str()), 0);
+    for (const wxString& path : {link, linkToLink}) {
+        SCOPED_TRACE(path.utf8_string());
+        const std::string before = ReadFile(target);
+        doc.SetPathName(path);
+        doc.SetOwner(path);
+        doc.SetModifiedFlag(true);
+        ASSERT_TRUE(doc.SaveFile(path));
+        EXPECT_EQ(ReadFile(target), Stored(doc));
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_FALSE(doc.IsModified());
+        struct stat st {};
+        ASSERT_EQ(lstat(path.utf8_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        // the backup holds what the link showed before
+        EXPECT_EQ(ReadFile(path + wxS(".bak")), before);
+    }
+    EXPECT_EQ(FilesIn(dir.File(wxS("real"))), std::vector<wxString>{target});
+    // a dangling link creates the file it names
+    const wxString dangling = dir.File(wxS("dangling.tam"));
+    ASSERT_EQ(symlink("real/new.tam", dangling.utf8_str()), 0);
+    ASSERT_TRUE(doc.SaveFile(dangling));
+    EXPECT_EQ(ReadFile(dir.File(wxS("real/new.tam"))), Stored(doc));
+    struct stat st {};
+    ASSERT_EQ(lstat(dangling.utf8_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// Saves of a large collection killed at random moments, in a child process each: the file is
+// always the old or the new one, and once a save has run no temporary file is left beside it.
+TEST_F(DocumentSaveTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryOnceTheNextSaveRan)
+{
+    const wxString long_text(wxS('x'), 2000);
+    for (int i = 0; i < 4000; ++i)
+        doc.GetRootContainer()->AddItem(new FieldedItem(wxString::Format(wxS("item %d "), i) + long_text));
+    doc.RebuildAllItems();
+    doc.SetOwner(wxS("A"));
+    const std::string a = Stored(doc);
+    doc.SetOwner(wxS("B"));
+    const std::string b = Stored(doc);
+    ASSERT_GT(a.size(), 8000000u);
+    std::mt19937 random(20261214);
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
+        vr::CAtomicFileWriter::AllowUnnamedTemporaries(unnamed);
+        doc.SetOwner(wxS("A"));
+        ASSERT_TRUE(doc.SaveFile(path));
+        // how long a whole save in a child takes, to kill within it
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t timed = fork();
+        ASSERT_GE(timed, 0);
+        if (timed == 0)
+            _exit(doc.SaveFile(path) ? 0 : 1);
+        int timedStatus = 0;
+        waitpid(timed, &timedStatus, 0);
+        ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0);
+        const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start).count();
+        int leftTemporaries = 0;
+        for (int kill = 0; kill < 12; ++kill) {
+            const std::string before = ReadFile(path);
+            ASSERT_TRUE(before == a || before == b) << "kill " << kill;
+            doc.SetOwner(before == a ? wxS("B") : wxS("A"));
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                doc.SaveFile(path);
+                _exit(0);
+            }
+            std::uniform_int_distribution<long> moment(0, whole + whole / 5);
+            usleep(static_cast<useconds_t>(moment(random)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            waitpid(child, &status, 0);
+            const std::string after = ReadFile(path);
+            EXPECT_TRUE(after == a || after == b) << "kill " << kill << ": " << after.size() << " bytes";
+            leftTemporaries += FilesIn(dir.Path()).size() > 1 ? 1 : 0;
+        }
+        // the next save removes what the killed ones left
+        ASSERT_TRUE(doc.SaveFile(path));
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<wxString>{path});
+        EXPECT_EQ(ReadFile(path), Stored(doc));
+        if (unnamed)
+            EXPECT_EQ(leftTemporaries, 0);
+    }
+    vr::CAtomicFileWriter::AllowUnnamedTemporaries(true);
 }
 
 } // namespace

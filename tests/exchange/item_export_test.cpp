@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 using namespace vr;
@@ -195,3 +197,35 @@ TEST(ItemExport, ToAFile)
         EXPECT_FALSE(wxFileName::FileExists(other));
     }
 }
+
+TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
+{
+    RecordingHost host;
+    TestKindCollection collection;
+    BuildExportFixture(wxS("awkward"), collection);
+    TempDir dir;
+    for (const wxChar* name : {wxS("out.html"), wxS("out.csv"), wxS("out.xml"), wxS("out.sql")}) {
+        SCOPED_TRACE(wxString(name).utf8_string());
+        const wxString path = dir.File(name);
+        ASSERT_TRUE(WriteFile(path, "the previous export"));
+        host.messages.clear();
+        bool exported = true;
+        {
+            FileSizeLimit full(200); // a disk that fills up part way
+            CExportOptions options = MakeItemExportOptions(path);
+            exported = ExportItems(collection.all, path, options);
+        }
+        EXPECT_FALSE(exported);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path);
+        EXPECT_EQ(ReadFile(path), "the previous export");
+        wxArrayString files;
+        EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
+        // with room again the export replaces it
+        CExportOptions options = MakeItemExportOptions(path);
+        ASSERT_TRUE(ExportItems(collection.all, path, options));
+        EXPECT_GT(ReadFile(path).size(), 200u);
+        wxRemoveFile(path);
+    }
+}
+

@@ -208,7 +208,11 @@ TEST_F(CollectionBaseTest, ContainerPartOfTheDocument)
         {"a count of none", Concat({{1}, DWord(0)}), true, {wxS("Title")}, {}},
         {"a present byte of 2", {2}, false, {wxS("Title")}, {}},
         {"nothing at all", {}, false, {wxS("Title")}, {}},
-        {"a count the bytes cannot hold", Concat({{1}, DWord(1000), root}), false, {wxS("Title")}, {}},
+        // the containers before the damage are read, as when the file ends early
+        {"a count the bytes cannot hold", Concat({{1}, DWord(1000), root}), false, {wxS("Title"), wxString()}, {}},
+        {"a count the bytes cannot hold after a container with items",
+         Concat({{1}, DWord(0xFFFFFFF0), ContainerRecord("", true, {"r1"})}), false, {wxS("Title"), wxString()},
+         {wxS("r1")}},
         {"the second container cut in its second item",
          Concat({{1}, DWord(3), ContainerRecord("", true, {"r1"}), Bytes(second.begin(), second.end() - 2)}),
          false, {wxS("Title"), wxS("Box")}, {wxS("r1"), wxS("b1")}},

@@ -177,7 +177,8 @@ TEST_F(ContainerTest, DamagedRecordFailsAndKeepsTheItemsReadCompletely)
          Concat({head, DWord(3), ItemRecord("A", 1), ItemRecord("B", 2), Bytes(third.begin(), third.end() - 3)}),
          2},
         {"fewer items than counted", Concat({head, DWord(3), ItemRecord("A", 1)}), 1},
-        {"an item count the bytes left cannot hold", Concat({head, DWord(0xFFFFFFF0), ItemRecord("A", 1)}), 0},
+        // a count that cannot be right is damage like any other: the items before it stay
+        {"an item count the bytes left cannot hold", Concat({head, DWord(0xFFFFFFF0), ItemRecord("A", 1)}), 1},
         {"a legacy count the bytes left cannot hold", Concat({Word(0xFFFF), DWord(0x40000000), {6}}), 0},
         {"an unknown container version", Concat({Word(0), {7}, kSettings}), 0},
         {"a settings record of an unknown version", Concat({Word(0), {3}, kTitlesOnly, {2}}), 0},

@@ -139,6 +139,35 @@ TEST(CustomFieldSettings, ClearedTitlesStoreByteZeroAndLoadAsDefaults)
         EXPECT_EQ(loaded.GetFieldAt(i), wxString::Format(wxS("Field %d"), i + 1));
 }
 
+TEST(CustomFieldSettings, FiveEmptyTitlesWrittenOutReadLikeTheShortForm)
+{
+    // cleared titles are stored in the short form, which reads back as the defaults; the long
+    // form of five empty titles must read the same, or a load, store, load, store would differ
+    const Bytes flags = Concat({{1}, DWord(1), DWord(1), DWord(1), DWord(1), DWord(1), DWord(1)});
+    const Bytes longForm = Concat({{1}, Str(""), Str(""), Str(""), Str(""), Str(""), flags});
+    CArchive in(longForm);
+    CCustomFieldSettings loaded;
+    ASSERT_TRUE(loaded.Serialize(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        EXPECT_EQ(loaded.GetFieldAt(i), wxString::Format(wxS("Field %d"), i + 1));
+    const Bytes stored = Store(loaded);
+    CArchive again(stored);
+    CCustomFieldSettings reloaded;
+    ASSERT_TRUE(reloaded.Serialize(again));
+    EXPECT_EQ(Hex(Store(reloaded)), Hex(stored));
+
+    // the titles alone, as older lists and containers hold them; one title set is read as it is
+    CArchive titles(Concat({{1}, Str(""), Str(""), Str("c"), Str(""), Str("")}));
+    CCustomFieldSettings old;
+    ASSERT_TRUE(old.LoadTitles(titles));
+    EXPECT_EQ(old.GetField1(), wxString());
+    EXPECT_EQ(old.GetField3(), wxS("c"));
+    CArchive empty(Concat({{1}, Str(""), Str(""), Str(""), Str(""), Str("")}));
+    ASSERT_TRUE(old.LoadTitles(empty));
+    EXPECT_EQ(old.GetField3(), wxS("c"));
+}
+
 TEST(CustomFieldSettings, FlagsVersionOtherThanOneFails)
 {
     for (uint8_t bad : {0, 2}) {
