@@ -20,6 +20,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
+#include <dlfcn.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -81,6 +83,65 @@ protected:
     }
 
     TempDir dir;
+};
+
+// Answers the next GTK dialog whose type name contains `type` from a timer while it runs
+// modally (GTK's print dialogs are no wx windows, so wx's dialog hooks do not see them). For
+// a page setup dialog, OK first sets the given paper and orientation as if chosen.
+class GtkDialogAnswer
+{
+public:
+    GtkDialogAnswer(const wxString& type, bool ok, const char* paper = nullptr, bool landscape = false)
+        : m_type(type), m_ok(ok), m_paper(paper), m_landscape(landscape)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Answer(); });
+        m_timer.Start(100);
+    }
+    bool Answered() const { return m_answered; }
+
+private:
+    template <typename F>
+    static F Gtk(const char* name)
+    {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+    void Answer()
+    {
+        struct List
+        {
+            void* data;
+            List* next;
+            List* prev;
+        };
+        auto toplevels = Gtk<List* (*)()>("gtk_window_list_toplevels");
+        auto nameOf = Gtk<const char* (*)(void*)>("gtk_widget_get_name");
+        auto freeList = Gtk<void (*)(List*)>("g_list_free");
+        List* all = toplevels();
+        for (List* l = all; l && !m_answered; l = l->next) {
+            if (!wxString::FromUTF8(nameOf(l->data)).Contains(m_type))
+                continue;
+            if (m_ok && m_paper) {
+                void* setup = Gtk<void* (*)()>("gtk_page_setup_new")();
+                void* paper = Gtk<void* (*)(const char*)>("gtk_paper_size_new")(m_paper);
+                Gtk<void (*)(void*, void*)>("gtk_page_setup_set_paper_size")(setup, paper);
+                Gtk<void (*)(void*, int)>("gtk_page_setup_set_orientation")(setup, m_landscape ? 1 : 0);
+                Gtk<void (*)(void*, void*)>("gtk_page_setup_unix_dialog_set_page_setup")(l->data, setup);
+                Gtk<void (*)(void*)>("gtk_paper_size_free")(paper);
+                Gtk<void (*)(void*)>("g_object_unref")(setup);
+            }
+            Gtk<void (*)(void*, int)>("gtk_dialog_response")(l->data, m_ok ? -5 : -6); // OK : CANCEL
+            m_answered = true;
+            m_timer.Stop();
+        }
+        freeList(all);
+    }
+
+    wxTimer m_timer;
+    wxString m_type;
+    bool m_ok;
+    const char* m_paper;
+    bool m_landscape;
+    bool m_answered = false;
 };
 
 wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
@@ -432,4 +493,37 @@ TEST_F(FrameTest, NewAndOpenRefillTheOneDocument)
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(dir.File(wxS("missing.tam"))));
     EXPECT_EQ(App().GetMainFrame()->GetTitle(), wxS("Untitled - Vandrel"));
+}
+
+TEST_F(FrameTest, PageSetupOpensGtksDialogAndKeepsTheChoices)
+{
+    ASSERT_TRUE(Start());
+    struct Case
+    {
+        bool ok;
+        wxPrintOrientation orientation;
+        wxPaperSize paper;
+        wxSize size;
+    };
+    // Cancel first: the defaults stay; then OK with A5 landscape.
+    const Case cases[] = {
+        {false, wxPORTRAIT, wxPAPER_A4, wxSize(2100, 2970)},
+        {true, wxLANDSCAPE, wxPAPER_A5, wxSize(1480, 2100)},
+    };
+    for (const Case& c : cases) {
+        GtkDialogAnswer answer(wxS("GtkPageSetupUnixDialog"), c.ok, "iso_a5", true);
+        App().GetMainFrame()->ProcessCommand(cmd::kPageSetup);
+        EXPECT_TRUE(answer.Answered()) << c.ok;
+        EXPECT_EQ(App().GetPrintData().GetOrientation(), c.orientation) << c.ok;
+        EXPECT_EQ(App().GetPrintData().GetPaperId(), c.paper) << c.ok;
+        EXPECT_EQ(App().GetPaperSize(), c.size) << c.ok;
+        // GTK's dialog has no margins: the program's stay
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(App().GetPrintMargins()[i], 150);
+    }
+    // The frame is still there, and Print Setup still opens its dialog.
+    ASSERT_TRUE(App().GetMainFrame());
+    GtkDialogAnswer answer(wxS("Dialog"), false);
+    App().GetMainFrame()->ProcessCommand(wxID_PRINT_SETUP);
+    EXPECT_TRUE(answer.Answered());
 }
