@@ -43,9 +43,10 @@ void CMainStatusBar::ReloadTexts()
 
 void CMainStatusBar::UpdateKeyIndicators()
 {
-    bool on[3] = {true, true, true};
+    // A state that cannot be read (no X11 display) shows as off rather than as every key on.
+    bool on[3] = {false, false, false};
     if (!QueryLockKeys(on[0], on[1], on[2]))
-        on[0] = on[1] = on[2] = true;
+        on[0] = on[1] = on[2] = false;
     for (int i = 0; i < 3; ++i) {
         const wxString text = on[i] ? m_indicators[i] : wxString();
         if (GetStatusText(kFirstIndicatorPane + i) != text)

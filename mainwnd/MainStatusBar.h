@@ -18,7 +18,7 @@ public:
 
     // The item-count pane's first text and the indicator texts in the interface language.
     void ReloadTexts();
-    // Shows each indicator's text while its lock key is on (always where the state is unknown).
+    // Shows each indicator's text while its lock key is on (never where the state is unknown).
     void UpdateKeyIndicators();
 
 private:

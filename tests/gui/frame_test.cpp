@@ -217,19 +217,7 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
 
     // The picture of the whole window, to look at.
     frame->Raise();
-    frame->Refresh();
-    frame->Update();
-    Pump(300);
-    const wxRect rect = frame->GetScreenRect();
-    wxBitmap shot(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(shot.SaveFile(folder + wxS("/main-window.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("main-window.png")));
 }
 
 TEST_F(FrameTest, FirstStartCoversTheMiddleOfThePrimaryScreen)
@@ -439,9 +427,7 @@ TEST(ProgramPictures, SheetToLookAt)
         for (int i = 0; i < 3; ++i)
             dc.DrawBitmap(strips[i], 2, cell * 5 + i * 21, true);
     }
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(sheet.SaveFile(folder + wxS("/pictures.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveScreenshot(sheet.ConvertToImage(), wxS("pictures.png")));
 }
 
 TEST_F(FrameTest, RecentFilesComeFromTheSettingsStore)

@@ -33,8 +33,6 @@
 #include <cstdio>
 #include <memory>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -87,34 +85,7 @@ private:
     wxString* m_proposed;
 };
 
-wxString ScreenshotFolder()
-{
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return folder;
-}
-
-// The screen's pixels, read from the X server each time (a screen DC's surface keeps showing
-// what it read first).
-bool SaveScreen(const wxRect& rect, const wxString& name)
-{
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11)
-        return false;
-    auto* display = static_cast<Display*>(info.dpy);
-    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
-                               static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
-    if (!pixels)
-        return false;
-    wxImage image(rect.width, rect.height);
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x) {
-            const unsigned long p = XGetPixel(pixels, x, y);
-            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    XDestroyImage(pixels);
-    return image.SaveFile(ScreenshotFolder() + wxS("/") + name, wxBITMAP_TYPE_PNG);
-}
+bool SaveScreen(const wxRect& rect, const wxString& name) { return SaveScreenshot(CaptureScreen(rect), name); }
 
 // Each test starts the program in portable mode in a program folder of its own.
 class MenuTest : public ::testing::Test
