@@ -124,6 +124,7 @@ private:
 
     void OnClose(wxCloseEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     void BindFrameCommands();
     void BindHelpCommands();
@@ -137,6 +138,7 @@ private:
     wxAuiManager m_dock;
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
+    std::vector<CAcceleratorKey> m_keys;
     CCollectionTreeBar* m_treeBar = nullptr;
     wxPanel* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;

@@ -2,6 +2,7 @@
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "app/UpdateHint.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
@@ -22,6 +23,7 @@
 #include <wx/testing.h>
 #include <wx/timer.h>
 #include <dlfcn.h>
+#include <set>
 
 using namespace vr;
 using namespace vrtest;
@@ -143,6 +145,38 @@ private:
     bool m_landscape;
     bool m_answered = false;
 };
+
+// The lightness of the darkest pixel of each picture on a toolbar, left to right; the pictures
+// are told apart by the background between them, and separators (thin lines) are left out.
+std::vector<int> DarkestOfEachPicture(const wxImage& shot)
+{
+    auto light = [&shot](int x, int y) {
+        return (shot.GetRed(x, y) * 3 + shot.GetGreen(x, y) * 6 + shot.GetBlue(x, y)) / 10;
+    };
+    const int background = light(shot.GetWidth() - 2, shot.GetHeight() / 2);
+    std::vector<std::pair<int, int>> pictures;   // first and last column
+    for (int x = 0; x < shot.GetWidth(); ++x) {
+        bool drawn = false;
+        for (int y = 4; y < shot.GetHeight() - 4 && !drawn; ++y)
+            drawn = std::abs(light(x, y) - background) > 12;
+        if (!drawn)
+            continue;
+        if (!pictures.empty() && x - pictures.back().second <= 4)
+            pictures.back().second = x;
+        else
+            pictures.push_back({x, x});
+    }
+    std::erase_if(pictures, [](const auto& p) { return p.second - p.first < 8; });
+    std::vector<int> darkest;
+    for (const auto& [first, last] : pictures) {
+        int d = 255;
+        for (int x = first; x <= last; ++x)
+            for (int y = 0; y < shot.GetHeight(); ++y)
+                d = std::min(d, light(x, y));
+        darkest.push_back(d);
+    }
+    return darkest;
+}
 
 wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
 
@@ -512,4 +546,46 @@ TEST_F(FrameTest, PageSetupOpensGtksDialogAndKeepsTheChoices)
     GtkDialogAnswer answer(wxS("Dialog"), false);
     App().GetMainFrame()->ProcessCommand(wxID_PRINT_SETUP);
     EXPECT_TRUE(answer.Answered());
+}
+
+TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    // what opening a file does to the toolbar
+    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    Pump(300);
+    CImageToolBar* bar = frame->GetMainToolBar();
+    const std::vector<int> ids = ToolIds(bar);
+    const std::set<int> disabled = {cmd::kSave,   cmd::kPrint,  cmd::kSaveView, cmd::kFind,     cmd::kCollectionStatistics,
+                                    cmd::kAddCollectible, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
+                                    cmd::kImport, cmd::kSettings};
+    for (int id : ids)
+        if (id)
+            EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);
+
+    // On the screen a disabled button is much paler than the same button enabled.
+    const wxImage shot = CaptureWindow(bar);
+    // (the idle updates would disable them again at once)
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    for (int id : disabled)
+        bar->EnableTool(id, true);
+    const wxImage enabled = CaptureWindow(bar);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
+    for (int id : disabled)
+        bar->EnableTool(id, false);
+    ASSERT_TRUE(shot.IsOk() && enabled.IsOk());
+    const std::vector<int> shown = DarkestOfEachPicture(shot);
+    const std::vector<int> live = DarkestOfEachPicture(enabled);
+    std::vector<int> buttons;
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(buttons), [](int id) { return id != 0; });
+    ASSERT_EQ(shown.size(), buttons.size());
+    ASSERT_EQ(live.size(), buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (disabled.count(buttons[i]))
+            EXPECT_GE(shown[i] - live[i], 70) << cmd::ProgramIdOf(buttons[i]) << ": " << shown[i] << " against " << live[i];
+        else
+            EXPECT_EQ(shown[i], live[i]) << cmd::ProgramIdOf(buttons[i]);
+    }
+    EXPECT_TRUE(SaveScreenshot(shot, wxS("toolbar.png")));
 }

@@ -790,3 +790,59 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(dialogs.count, 1);
 }
+
+TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    frame->Raise();
+    wxUIActionSimulator sim;
+    const wxRect client = frame->GetSplitter()->GetWindow2()->GetScreenRect();
+    sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
+    sim.MouseClick();
+    Pump(300);
+    bool ran = false;
+    for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
+        frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);
+
+    struct Case
+    {
+        int command;
+        int key;
+        int modifiers;
+    };
+    for (const Case& c : {Case{cmd::kViewFullScreen, WXK_F11, wxMOD_NONE}, Case{cmd::WxIdOf(32782), '2', wxMOD_ALT}}) {
+        // A new menu bar, as every document hint gives: its items are as built, enabled, until
+        // a menu opens.
+        App().ReloadMainMenu();
+        Pump(100);
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(c.command);
+        ASSERT_TRUE(item && item->IsCheckable()) << cmd::ProgramIdOf(c.command);
+        ASSERT_TRUE(item->IsEnabled());
+        ASSERT_FALSE(item->IsChecked());
+        ASSERT_FALSE(frame->IsCommandEnabled(c.command));
+        for (int press = 0; press < 2; ++press) {
+            sim.Char(c.key, c.modifiers);
+            Pump(300);
+            EXPECT_FALSE(item->IsChecked()) << cmd::ProgramIdOf(c.command) << " press " << press;
+            EXPECT_FALSE(item->IsEnabled()) << cmd::ProgramIdOf(c.command);
+        }
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MenuTest, ADisabledCheckItemRunByGtkGetsItsMarkBack)
+{
+    // When GTK runs a stale item all the same, it has flipped the mark: the refusal puts it back.
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(cmd::kViewFullScreen);
+    ASSERT_TRUE(item);
+    item->Check(true);
+    wxCommandEvent run(wxEVT_MENU, cmd::kViewFullScreen);
+    run.SetEventObject(item->GetMenu());
+    run.SetInt(1);
+    EXPECT_FALSE(frame->ProcessWindowEvent(run));
+    EXPECT_FALSE(item->IsChecked());
+}
