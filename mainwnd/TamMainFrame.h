@@ -125,6 +125,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnIdleShowToolBar(wxIdleEvent& event);
 
     void BindFrameCommands();
     void BindHelpCommands();
@@ -139,6 +140,7 @@ private:
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
     std::vector<CAcceleratorKey> m_keys;
+    bool m_toolBarPending = false;
     CCollectionTreeBar* m_treeBar = nullptr;
     wxPanel* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;
