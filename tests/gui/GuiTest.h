@@ -5,6 +5,7 @@
 #include "app/TamApp.h"
 #include "base/AppContext.h"
 
+#include <wx/frame.h>
 #include <wx/image.h>
 
 #include <functional>
@@ -37,6 +38,9 @@ TestApp& App();
 // condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 void Pump(int ms = 100);
+// Until the main window is on the screen at its size: its toolbar shows only once GTK has
+// sized the window, which moves everything below it.
+bool PumpUntilLaidOut(wxFrame* frame);
 
 // What the screen shows of the window (the whole window, or its client area), read from the X
 // server each time (a screen DC keeps showing what it read first) after the window has been

@@ -233,7 +233,7 @@ protected:
         CTamMainFrame* frame = App().GetMainFrame();
         if (!frame)
             return nullptr;
-        PumpUntil([frame] { return frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(100);
         return frame;
     }

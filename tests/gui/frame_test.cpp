@@ -56,7 +56,7 @@ protected:
         EXPECT_TRUE(App().StartUp(args, dir.Path()));
         CTamMainFrame* frame = App().GetMainFrame();
         EXPECT_TRUE(frame);
-        PumpUntil([frame] { return frame && frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(200);
         return frame;
     }

@@ -10,6 +10,7 @@
 #include <wx/window.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -58,6 +59,13 @@ void Pump(int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     PumpUntil([end] { return std::chrono::steady_clock::now() > end; }, ms + 1000);
+}
+
+bool PumpUntilLaidOut(wxFrame* frame)
+{
+    return PumpUntil([frame] {
+        return frame && frame->IsShownOnScreen() && (!frame->GetToolBar() || frame->GetToolBar()->IsShown());
+    });
 }
 
 wxImage CaptureScreen(const wxRect& wanted)

@@ -106,7 +106,7 @@ protected:
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
         frame->SetSize(wxRect(0, 0, 1100, 1000));
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(200);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
