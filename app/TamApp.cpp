@@ -212,6 +212,11 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
         GetSettingBool(wxS("Settings"), wxS("MaximizeAtStartUp"), false))
         m_mainFrame->Maximize(true);
 
+    // The print data made with the application object holds the native data of the print
+    // factory of that time (PostScript); GTK's print and page setup dialogs take whatever they
+    // are given as theirs and crash on it. The factory is wx's final one only now.
+    if (const wxPrintData fresh; m_printData.GetNativeData()->GetClassInfo() != fresh.GetNativeData()->GetClassInfo())
+        m_printData = fresh;
     if (m_printData.GetPaperId() == wxPAPER_NONE) {
         const wxSize mm = LocalePaperSizeMm();
         if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(mm * 10))

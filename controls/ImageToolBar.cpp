@@ -131,6 +131,17 @@ wxImage MakeDisabledToolImage(const wxImage& hot, const wxColour& key)
     return image;
 }
 
+wxImage FadeDisabledToolImage(wxImage image)
+{
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    unsigned char* alpha = image.GetAlpha();
+    const size_t count = static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight());
+    for (size_t i = 0; i < count; ++i)
+        alpha[i] = static_cast<unsigned char>(alpha[i] * kDisabledOpacity / 100);
+    return image;
+}
+
 CImageToolBar::CImageToolBar(wxWindow* parent, wxWindowID id, const wxColour& mask)
     : wxToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT),
       m_mask(mask)
@@ -151,7 +162,7 @@ void CImageToolBar::LoadImages(const std::vector<CToolBarButton>& buttons)
             hot.Rescale(kButtonSize, kButtonSize, wxIMAGE_QUALITY_HIGH);
         // GTK draws the hover look of a button itself: the hot picture is only the source.
         const wxBitmap normal(MakeNormalToolImage(hot, m_mask));
-        const wxBitmap disabled(MakeDisabledToolImage(hot, m_mask));
+        const wxBitmap disabled(FadeDisabledToolImage(MakeDisabledToolImage(hot, m_mask)));
         AddTool(b.command, b.toolTip, normal, disabled, wxITEM_NORMAL, b.toolTip, b.statusText);
     }
     Realize();

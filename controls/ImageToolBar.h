@@ -44,6 +44,11 @@ void ApplyGrayscaleFilter(wxImage& image, const wxColour& key);
 // The three pictures of a button.
 wxImage MakeNormalToolImage(const wxImage& hot, const wxColour& key);
 wxImage MakeDisabledToolImage(const wxImage& hot, const wxColour& key);
+// The grey of a dark picture (the desktop's monochrome icons) stays dark, and GTK draws our
+// pictures as they are: the disabled picture is also made partly transparent, as GTK dims the
+// icons of insensitive buttons, so that it reads as disabled on any picture.
+constexpr int kDisabledOpacity = 40;   // per cent
+wxImage FadeDisabledToolImage(wxImage image);
 
 // One entry of the toolbar's button table; command 0 is a separator.
 struct CToolBarButton

@@ -52,8 +52,13 @@ void CSplitterGrip::OnPaint(wxPaintEvent&)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(GetCurrentColour()));
     dc.DrawRectangle(0, 0, size.x, size.y);
-    if (!m_owner->IsDragging() && !m_hover)
+    if (!m_owner->IsDragging() && !m_hover) {
+        // The face colour alone is the colour of the panes beside it: edge lines show the bar.
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+        dc.DrawLine(0, 0, size.x, 0);
+        dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
         return;
+    }
     // a thin raised frame while it is hot or dragged
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW)));
     dc.DrawLine(0, 0, size.x, 0);
@@ -158,8 +163,10 @@ void CSplitPaneStatic::LayoutPanes(bool repaint)
 {
     const wxSize size = GetClientSize();
     if (m_showUpper && m_showLower) {
-        // a split beyond the area squeezes the panes, never to a negative size
-        const int split = std::clamp(m_split, 0, std::max(0, size.y - kBarSize));
+        // The lower pane keeps its minimum by squeezing the upper one for as long as the area
+        // is small; the split itself stays, so a passing small size (the first one, or a
+        // window being laid out) does not lose it. Never a negative size.
+        const int split = std::clamp(std::min(m_split, size.y - m_minLower), 0, std::max(0, size.y - kBarSize));
         if (m_upper)
             m_upper->SetSize(0, 0, size.x, split);
         if (m_lower)
@@ -187,8 +194,6 @@ void CSplitPaneStatic::OnSize(wxSizeEvent& event)
     const int height = event.GetSize().y;
     if (m_split < 0)
         m_split = height / 2;
-    if (height - m_minLower < m_split)
-        m_split = height - m_minLower;
     if (m_upper)
         LayoutPanes(true);
 }

@@ -18,6 +18,7 @@
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/textentry.h>
 #include <wx/weakref.h>
 
 namespace vr {
@@ -59,6 +60,7 @@ void CTamMainFrame::InstallMainMenu(const CMenuNode& menu, const std::vector<CAc
         manager->FileHistoryAddFilesToMenu(recent);
     }
     SetAcceleratorTable(BuildAcceleratorTable(keys));
+    m_keys = keys;
     // The old bar may be the one whose command is running (a language item): it goes after.
     if (old) {
         wxWeakRef<wxMenuBar> ref(old);
@@ -100,8 +102,14 @@ bool CTamMainFrame::IsCommandEnabled(int command)
 bool CTamMainFrame::ProcessEvent(wxEvent& event)
 {
     // A disabled command does not run, whichever way it came (a key, a stale menu item).
-    if (event.GetEventType() == wxEVT_MENU && event.GetId() > 0 && !IsCommandEnabled(event.GetId()))
+    if (event.GetEventType() == wxEVT_MENU && event.GetId() > 0 && !IsCommandEnabled(event.GetId())) {
+        // GTK has already flipped the mark of a check item it ran: it is put back.
+        wxMenuBar* bar = GetMenuBar();
+        if (bar && dynamic_cast<wxMenu*>(event.GetEventObject()))
+            if (wxMenuItem* item = bar->FindItem(event.GetId()); item && item->IsCheckable())
+                item->Check(!static_cast<wxCommandEvent&>(event).IsChecked());
         return false;
+    }
     return wxDocParentFrame::ProcessEvent(event);
 }
 
@@ -121,6 +129,38 @@ bool CTamMainFrame::TryAfter(wxEvent& event)
         return false;
     static_cast<wxUpdateUIEvent&>(event).Enable(false);
     return true;
+}
+
+void CTamMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    // GTK runs the key of a menu item with the state the item had when its menu last opened,
+    // and flips a check item's mark even when the command is then refused. So the keys are
+    // looked at first: a key whose commands are all disabled goes no further, and the menus
+    // take the commands' states before GTK sees any other key of theirs.
+    const int modifiers = event.GetModifiers() & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
+    const int code = event.GetKeyCode();
+    bool matched = false, enabled = false;
+    for (const CAcceleratorKey& key : m_keys) {
+        const int keyModifiers = ((key.modifiers & CAcceleratorKey::kAlt) ? wxMOD_ALT : 0) |
+                                 ((key.modifiers & CAcceleratorKey::kCtrl) ? wxMOD_CONTROL : 0) |
+                                 ((key.modifiers & CAcceleratorKey::kShift) ? wxMOD_SHIFT : 0);
+        if (keyModifiers != modifiers || wxToupper(key.key) != wxToupper(code))
+            continue;
+        matched = true;
+        if (IsCommandEnabled(cmd::WxIdOf(key.command))) {
+            enabled = true;
+            break;
+        }
+    }
+    if (!matched) {
+        event.Skip();
+        return;
+    }
+    DoMenuUpdates();
+    // A text field keeps its own editing keys (copy, paste, delete...), enabled or not.
+    const bool textKey = !(modifiers & wxMOD_ALT) && !(code >= WXK_F1 && code <= WXK_F24);
+    if (enabled || (textKey && dynamic_cast<wxTextEntry*>(FindFocus())))
+        event.Skip();
 }
 
 int CTamMainFrame::SelectedItemKind() const
@@ -162,6 +202,8 @@ void CTamMainFrame::BindFrameCommands()
         wxDocManager* manager = GetDocumentManager();
         event.Enable(manager && manager->GetHistoryFilesCount() > 0);
     }, cmd::kRecentFile);
+
+    Bind(wxEVT_CHAR_HOOK, &CTamMainFrame::OnCharHook, this);
 
     // The status prompt of the highlighted menu item, asked for when it shows.
     Bind(wxEVT_MENU_HIGHLIGHT, [this](wxMenuEvent& event) {

@@ -22,7 +22,7 @@ constexpr unsigned kBarsMenu = 140;
 constexpr long long kKeyCheckInterval = 250;   // milliseconds
 } // namespace
 
-CMainStatusBar::CMainStatusBar(wxFrame* frame) : CAutoSizeStatusBar(frame, wxID_ANY)
+CMainStatusBar::CMainStatusBar(wxFrame* frame) : CAutoSizeStatusBar(frame, wxID_ANY), m_readLockKeys(QueryLockKeys)
 {
     SetFieldsCount(kPaneCount);
     ReloadTexts();
@@ -43,14 +43,21 @@ void CMainStatusBar::ReloadTexts()
 
 void CMainStatusBar::UpdateKeyIndicators()
 {
-    bool on[3] = {true, true, true};
-    if (!QueryLockKeys(on[0], on[1], on[2]))
-        on[0] = on[1] = on[2] = true;
+    // A state that cannot be read (no X11 display: Wayland) shows as off, not as every key on.
+    bool on[3] = {false, false, false};
+    if (!m_readLockKeys(on[0], on[1], on[2]))
+        on[0] = on[1] = on[2] = false;
     for (int i = 0; i < 3; ++i) {
         const wxString text = on[i] ? m_indicators[i] : wxString();
         if (GetStatusText(kFirstIndicatorPane + i) != text)
             SetStatusText(text, kFirstIndicatorPane + i);
     }
+}
+
+void CMainStatusBar::SetLockKeyReader(LockKeyReader reader)
+{
+    m_readLockKeys = reader ? reader : QueryLockKeys;
+    UpdateKeyIndicators();
 }
 
 void CMainStatusBar::OnIdle(wxIdleEvent& event)

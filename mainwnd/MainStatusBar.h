@@ -18,13 +18,17 @@ public:
 
     // The item-count pane's first text and the indicator texts in the interface language.
     void ReloadTexts();
-    // Shows each indicator's text while its lock key is on (always where the state is unknown).
+    // Shows each indicator's text while its lock key is on (never where the state is unknown).
     void UpdateKeyIndicators();
+    // Where the lock keys are read: the X server by default; false when they cannot be.
+    using LockKeyReader = bool (*)(bool& caps, bool& num, bool& scroll);
+    void SetLockKeyReader(LockKeyReader reader);
 
 private:
     void OnRightDown(wxMouseEvent& event);
     void OnIdle(wxIdleEvent& event);
 
+    LockKeyReader m_readLockKeys;
     wxString m_indicators[3];
     long long m_keysCheckedAt = 0;
 };

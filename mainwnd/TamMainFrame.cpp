@@ -13,6 +13,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/X11Desktop.h"
 
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -71,7 +72,13 @@ bool CTamMainFrame::Create(wxDocManager* manager)
 
     m_toolBar = new CImageToolBar(this, wxID_ANY);
     m_toolBar->SetLabel(wxS("File/Edit Toolbar"));
+    // A window manager may give the new window a few pixels for a moment before its size
+    // (openbox does), and GTK complains of a toolbar narrower than its buttons: the toolbar
+    // shows once GTK has given the window a real size.
+    m_toolBar->Hide();
     SetToolBar(m_toolBar);
+    m_toolBarPending = true;
+    Bind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowToolBar, this);
     m_toolbarTable = BuildToolbarTable();
     UpdateToolbarLayout(0, true);
 
@@ -151,6 +158,18 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
         if (m_toolBar->GetToolsCount() != before)
             SendSizeEvent();
     }
+}
+
+void CTamMainFrame::OnIdleShowToolBar(wxIdleEvent& event)
+{
+    event.Skip();
+    // wx shows the window (and reports its size) before GTK has given it one.
+    if (!m_toolBarPending || !IsShownOnScreen() || NativeAllocatedWidth(this) < kMinWidth / 2)
+        return;
+    m_toolBarPending = false;
+    Unbind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowToolBar, this);
+    m_toolBar->Show();
+    SendSizeEvent();
 }
 
 void CTamMainFrame::CreateStatusPanes()

@@ -124,6 +124,8 @@ private:
 
     void OnClose(wxCloseEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnIdleShowToolBar(wxIdleEvent& event);
 
     void BindFrameCommands();
     void BindHelpCommands();
@@ -137,6 +139,8 @@ private:
     wxAuiManager m_dock;
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
+    std::vector<CAcceleratorKey> m_keys;
+    bool m_toolBarPending = false;
     CCollectionTreeBar* m_treeBar = nullptr;
     wxPanel* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;

@@ -175,9 +175,9 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
     }
     if (m_split && (hint == kHintNewOrOpened || hint == kHintNodeChanged || hint == kHintImageBarToggled)) {
         LayoutPanes();
-        m_split->ShowPanes(IsListShown(), IsLowerPaneShown());
+        m_split->ShowPanes(IsListShown(), ShowsLowerPane());
         m_split->ApplyPaneVisibility();
-        m_split->ShowPanes(IsListShown(), IsLowerPaneShown());
+        m_split->ShowPanes(IsListShown(), ShowsLowerPane());
     }
     FillFieldCombo();
     if (m_list)
@@ -251,6 +251,21 @@ bool CTamView::IsLowerPaneShown() const
 {
     const NodeKind kind = GetCurrentKind();
     return GetDocument() && kind < kNodeKindCount && HasLowerPane(kind) && m_imageBar[kind] == 1;
+}
+
+bool CTamView::ShowsLowerPane() const { return !IsListShown() || (m_lowerPaneGiven && IsLowerPaneShown()); }
+
+void CTamView::SetLowerPane(wxWindow* pane)
+{
+    if (!m_split || !pane || pane == m_lowerPane || pane->GetParent() != m_split)
+        return;
+    if (m_lowerPane)
+        m_lowerPane->Destroy();
+    m_lowerPane = pane;
+    m_lowerPaneGiven = true;
+    m_split->SetPanes(m_list, m_lowerPane);
+    CUpdateHint hint(kHintImageBarToggled);
+    OnUpdate(this, &hint);
 }
 
 bool CTamView::CanShowImageBar() const { return GetDocument() && HasLowerPane(GetCurrentKind()); }

@@ -58,6 +58,10 @@ public:
 
     CFilteredCollectionList* GetList() const { return m_list; }
     CSplitPaneStatic* GetSplitPane() const { return m_split; }
+    // Until the lower pane is given (a child of the split pane, which the view then owns), a
+    // blank stand-in fills the view where the list is hidden and the list has the whole height
+    // everywhere else; once given, it lies below the list at the stored split.
+    void SetLowerPane(wxWindow* pane);
     wxWindow* GetLowerPane() const;
     wxWindow* GetFieldChooser() const;
     wxWindow* GetViewWindow() const;
@@ -85,12 +89,15 @@ private:
     // The address Open Link opens for the selected object; empty when there is none.
     wxString GetLinkToOpen() const;
     void DispatchToFrame(int hint);
+    // Whether the split pane shows its lower pane now.
+    bool ShowsLowerPane() const;
 
     wxWeakRef<wxPanel> m_window;
     wxChoice* m_fieldChooser = nullptr;
     CSplitPaneStatic* m_split = nullptr;
     CFilteredCollectionList* m_list = nullptr;
-    wxPanel* m_lowerPane = nullptr;
+    wxWindow* m_lowerPane = nullptr;
+    bool m_lowerPaneGiven = false;
     std::array<int, kNodeKindCount> m_imageBar{};
     std::array<int, kNodeKindCount> m_filterRow{};
     std::array<int, kNodeKindCount> m_rememberedRows{};

@@ -1,12 +1,16 @@
 #include "mainwnd/X11Desktop.h"
 
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <vector>
+
+// GTK's own call (wx links GTK; its headers are not needed for one function).
+extern "C" int gtk_widget_get_allocated_width(GtkWidget* widget);
 
 namespace vr {
 
@@ -99,6 +103,12 @@ bool QueryLockKeys(bool& caps, bool& num, bool& scroll)
     num = Indicator(display, "Num Lock");
     scroll = Indicator(display, "Scroll Lock");
     return true;
+}
+
+int NativeAllocatedWidth(const wxWindow* window)
+{
+    GtkWidget* widget = window ? window->GetHandle() : nullptr;
+    return widget ? gtk_widget_get_allocated_width(widget) : 0;
 }
 
 bool RaiseWindowsOfProcess(long pid)

@@ -5,6 +5,9 @@
 #include "app/TamApp.h"
 #include "base/AppContext.h"
 
+#include <wx/frame.h>
+#include <wx/image.h>
+
 #include <functional>
 #include <vector>
 
@@ -35,9 +38,25 @@ TestApp& App();
 // condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 void Pump(int ms = 100);
+// Until the main window is on the screen at its size: its toolbar shows only once GTK has
+// sized the window, which moves everything below it.
+bool PumpUntilLaidOut(wxFrame* frame);
 
-// Saves what the screen shows of the window, read from the X server each time (a screen DC
-// keeps showing what it read first), as <build>/screenshots/<name> (PNG).
+// What the screen shows of the window (the whole window, or its client area), read from the X
+// server each time (a screen DC keeps showing what it read first) after the window has been
+// repainted and the paint flushed by a pass of the event loop; an invalid image when it cannot
+// be read. `settled`: the window has been on screen a while and the event loop must not be
+// pumped here (inside a modal loop).
+wxImage CaptureWindow(wxWindow* window, bool clientArea = false, bool settled = false);
+// What the screen shows in the rectangle (screen coordinates), as it is now.
+wxImage CaptureScreen(const wxRect& rect);
+// Why the picture shows nothing (invalid, one colour, or no pixels that stand out from the
+// background as text and lines do); empty when it shows something.
+wxString BlankPictureReason(const wxImage& image);
+// Saves the picture as <build>/screenshots/<name> (PNG). A blank picture fails the test
+// and is not saved; false then and when it cannot be written.
+bool SaveScreenshot(const wxImage& image, const wxString& name);
+// CaptureWindow (the whole window) saved with SaveScreenshot.
 bool SaveWindowScreenshot(wxWindow* window, const wxString& name);
 
 } // namespace vrtest

@@ -28,6 +28,7 @@
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -232,7 +233,7 @@ protected:
         CTamMainFrame* frame = App().GetMainFrame();
         if (!frame)
             return nullptr;
-        PumpUntil([frame] { return frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(100);
         return frame;
     }
@@ -374,6 +375,64 @@ TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
     Pump(100);
     EXPECT_GE(list->GetCountPerPage(), 20);
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("command-line-twenty-coins.png")));
+}
+
+TEST_F(CollectionFileTest, StatusBarPanesAfterOpeningAFile)
+{
+    const wxString path = dir.File(wxS("twenty.tam"));
+    ASSERT_TRUE(Start());
+    WriteCoins(path, 20, wxS("Twenty coins"));
+    Close();
+    CTamMainFrame* frame = Start({path});
+    ASSERT_TRUE(frame);
+    CMainStatusBar* bar = frame->GetMainStatusBar();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->GetFieldsCount(), 5);
+
+    // Caps Lock on at the X server: its pane says so; NUM and SCRL are empty at their widths.
+    wxUIActionSimulator sim;
+    sim.Char(WXK_CAPITAL);
+    ASSERT_TRUE(PumpUntil([bar] { return bar->GetStatusText(2) == wxS("CAP"); }, 3000));
+    // the count until the document sets it
+    const wxString texts[] = {wxString(), wxS("Items: xxxx"), wxS("CAP"), wxString(), wxString()};
+    const wxString widths[] = {wxString(), wxS("Items: xxxx"), wxS("CAP"), wxS("NUM"), wxS("SCRL")};
+    for (int i = 1; i < 5; ++i) {
+        EXPECT_EQ(bar->GetStatusText(i), texts[i]) << i;
+        EXPECT_EQ(bar->GetStatusWidth(i), bar->MeasurePaneText(widths[i])) << i;
+    }
+    // What the screen shows: the count and CAP are painted, the NUM pane is empty.
+    const wxImage shot = CaptureWindow(bar);
+    ASSERT_TRUE(shot.IsOk());
+    auto pane = [bar, &shot](int i) {
+        wxRect rect;
+        bar->GetFieldRect(i, rect);
+        rect.Deflate(2);
+        return shot.GetSubImage(rect.Intersect(wxRect(shot.GetSize())));
+    };
+    EXPECT_EQ(BlankPictureReason(pane(1)), wxString());
+    EXPECT_EQ(BlankPictureReason(pane(2)), wxString());
+    EXPECT_NE(BlankPictureReason(pane(3)), wxString());
+    EXPECT_TRUE(SaveScreenshot(shot, wxS("status-bar-open-file.png")));
+    sim.Char(WXK_CAPITAL);
+    EXPECT_TRUE(PumpUntil([bar] { return bar->GetStatusText(2).empty(); }, 3000));
+
+    // Where the lock keys cannot be read (Wayland) every indicator is off, whatever was left in
+    // the answers.
+    bar->SetLockKeyReader([](bool& caps, bool& num, bool& scroll) {
+        caps = num = scroll = true;
+        return false;
+    });
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(bar->GetStatusText(i), wxString()) << i;
+    bar->SetLockKeyReader([](bool& caps, bool& num, bool& scroll) {
+        caps = scroll = true;
+        num = false;
+        return true;
+    });
+    EXPECT_EQ(bar->GetStatusText(2), wxS("CAP"));
+    EXPECT_EQ(bar->GetStatusText(3), wxString());
+    EXPECT_EQ(bar->GetStatusText(4), wxS("SCRL"));
+    bar->SetLockKeyReader(nullptr);
 }
 
 TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
         manager = dynamic_cast<CTamDocManager*>(doc->GetDocumentManager());

@@ -2,6 +2,7 @@
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "app/UpdateHint.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
@@ -20,6 +21,9 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
+#include <dlfcn.h>
+#include <set>
 
 using namespace vr;
 using namespace vrtest;
@@ -52,7 +56,7 @@ protected:
         EXPECT_TRUE(App().StartUp(args, dir.Path()));
         CTamMainFrame* frame = App().GetMainFrame();
         EXPECT_TRUE(frame);
-        PumpUntil([frame] { return frame && frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(200);
         return frame;
     }
@@ -82,6 +86,97 @@ protected:
 
     TempDir dir;
 };
+
+// Answers the next GTK dialog whose type name contains `type` from a timer while it runs
+// modally (GTK's print dialogs are no wx windows, so wx's dialog hooks do not see them). For
+// a page setup dialog, OK first sets the given paper and orientation as if chosen.
+class GtkDialogAnswer
+{
+public:
+    GtkDialogAnswer(const wxString& type, bool ok, const char* paper = nullptr, bool landscape = false)
+        : m_type(type), m_ok(ok), m_paper(paper), m_landscape(landscape)
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Answer(); });
+        m_timer.Start(100);
+    }
+    bool Answered() const { return m_answered; }
+
+private:
+    template <typename F>
+    static F Gtk(const char* name)
+    {
+        return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+    }
+    void Answer()
+    {
+        struct List
+        {
+            void* data;
+            List* next;
+            List* prev;
+        };
+        auto toplevels = Gtk<List* (*)()>("gtk_window_list_toplevels");
+        auto nameOf = Gtk<const char* (*)(void*)>("gtk_widget_get_name");
+        auto freeList = Gtk<void (*)(List*)>("g_list_free");
+        List* all = toplevels();
+        for (List* l = all; l && !m_answered; l = l->next) {
+            if (!wxString::FromUTF8(nameOf(l->data)).Contains(m_type))
+                continue;
+            if (m_ok && m_paper) {
+                void* setup = Gtk<void* (*)()>("gtk_page_setup_new")();
+                void* paper = Gtk<void* (*)(const char*)>("gtk_paper_size_new")(m_paper);
+                Gtk<void (*)(void*, void*)>("gtk_page_setup_set_paper_size")(setup, paper);
+                Gtk<void (*)(void*, int)>("gtk_page_setup_set_orientation")(setup, m_landscape ? 1 : 0);
+                Gtk<void (*)(void*, void*)>("gtk_page_setup_unix_dialog_set_page_setup")(l->data, setup);
+                Gtk<void (*)(void*)>("gtk_paper_size_free")(paper);
+                Gtk<void (*)(void*)>("g_object_unref")(setup);
+            }
+            Gtk<void (*)(void*, int)>("gtk_dialog_response")(l->data, m_ok ? -5 : -6); // OK : CANCEL
+            m_answered = true;
+            m_timer.Stop();
+        }
+        freeList(all);
+    }
+
+    wxTimer m_timer;
+    wxString m_type;
+    bool m_ok;
+    const char* m_paper;
+    bool m_landscape;
+    bool m_answered = false;
+};
+
+// The lightness of the darkest pixel of each picture on a toolbar, left to right; the pictures
+// are told apart by the background between them, and separators (thin lines) are left out.
+std::vector<int> DarkestOfEachPicture(const wxImage& shot)
+{
+    auto light = [&shot](int x, int y) {
+        return (shot.GetRed(x, y) * 3 + shot.GetGreen(x, y) * 6 + shot.GetBlue(x, y)) / 10;
+    };
+    const int background = light(shot.GetWidth() - 2, shot.GetHeight() / 2);
+    std::vector<std::pair<int, int>> pictures;   // first and last column
+    for (int x = 0; x < shot.GetWidth(); ++x) {
+        bool drawn = false;
+        for (int y = 4; y < shot.GetHeight() - 4 && !drawn; ++y)
+            drawn = std::abs(light(x, y) - background) > 12;
+        if (!drawn)
+            continue;
+        if (!pictures.empty() && x - pictures.back().second <= 4)
+            pictures.back().second = x;
+        else
+            pictures.push_back({x, x});
+    }
+    std::erase_if(pictures, [](const auto& p) { return p.second - p.first < 8; });
+    std::vector<int> darkest;
+    for (const auto& [first, last] : pictures) {
+        int d = 255;
+        for (int x = first; x <= last; ++x)
+            for (int y = 0; y < shot.GetHeight(); ++y)
+                d = std::min(d, light(x, y));
+        darkest.push_back(d);
+    }
+    return darkest;
+}
 
 wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
 
@@ -156,19 +251,7 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
 
     // The picture of the whole window, to look at.
     frame->Raise();
-    frame->Refresh();
-    frame->Update();
-    Pump(300);
-    const wxRect rect = frame->GetScreenRect();
-    wxBitmap shot(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(shot.SaveFile(folder + wxS("/main-window.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("main-window.png")));
 }
 
 TEST_F(FrameTest, FirstStartCoversTheMiddleOfThePrimaryScreen)
@@ -378,9 +461,7 @@ TEST(ProgramPictures, SheetToLookAt)
         for (int i = 0; i < 3; ++i)
             dc.DrawBitmap(strips[i], 2, cell * 5 + i * 21, true);
     }
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(sheet.SaveFile(folder + wxS("/pictures.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveScreenshot(sheet.ConvertToImage(), wxS("pictures.png")));
 }
 
 TEST_F(FrameTest, RecentFilesComeFromTheSettingsStore)
@@ -432,4 +513,79 @@ TEST_F(FrameTest, NewAndOpenRefillTheOneDocument)
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(dir.File(wxS("missing.tam"))));
     EXPECT_EQ(App().GetMainFrame()->GetTitle(), wxS("Untitled - Vandrel"));
+}
+
+TEST_F(FrameTest, PageSetupOpensGtksDialogAndKeepsTheChoices)
+{
+    ASSERT_TRUE(Start());
+    struct Case
+    {
+        bool ok;
+        wxPrintOrientation orientation;
+        wxPaperSize paper;
+        wxSize size;
+    };
+    // Cancel first: the defaults stay; then OK with A5 landscape.
+    const Case cases[] = {
+        {false, wxPORTRAIT, wxPAPER_A4, wxSize(2100, 2970)},
+        {true, wxLANDSCAPE, wxPAPER_A5, wxSize(1480, 2100)},
+    };
+    for (const Case& c : cases) {
+        GtkDialogAnswer answer(wxS("GtkPageSetupUnixDialog"), c.ok, "iso_a5", true);
+        App().GetMainFrame()->ProcessCommand(cmd::kPageSetup);
+        EXPECT_TRUE(answer.Answered()) << c.ok;
+        EXPECT_EQ(App().GetPrintData().GetOrientation(), c.orientation) << c.ok;
+        EXPECT_EQ(App().GetPrintData().GetPaperId(), c.paper) << c.ok;
+        EXPECT_EQ(App().GetPaperSize(), c.size) << c.ok;
+        // GTK's dialog has no margins: the program's stay
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(App().GetPrintMargins()[i], 150);
+    }
+    // The frame is still there, and Print Setup still opens its dialog.
+    ASSERT_TRUE(App().GetMainFrame());
+    GtkDialogAnswer answer(wxS("Dialog"), false);
+    App().GetMainFrame()->ProcessCommand(wxID_PRINT_SETUP);
+    EXPECT_TRUE(answer.Answered());
+}
+
+TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    // what opening a file does to the toolbar
+    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    Pump(300);
+    CImageToolBar* bar = frame->GetMainToolBar();
+    const std::vector<int> ids = ToolIds(bar);
+    const std::set<int> disabled = {cmd::kSave,   cmd::kPrint,  cmd::kSaveView, cmd::kFind,     cmd::kCollectionStatistics,
+                                    cmd::kAddCollectible, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
+                                    cmd::kImport, cmd::kSettings};
+    for (int id : ids)
+        if (id)
+            EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);
+
+    // On the screen a disabled button is much paler than the same button enabled.
+    const wxImage shot = CaptureWindow(bar);
+    // (the idle updates would disable them again at once)
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    for (int id : disabled)
+        bar->EnableTool(id, true);
+    const wxImage enabled = CaptureWindow(bar);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
+    for (int id : disabled)
+        bar->EnableTool(id, false);
+    ASSERT_TRUE(shot.IsOk() && enabled.IsOk());
+    const std::vector<int> shown = DarkestOfEachPicture(shot);
+    const std::vector<int> live = DarkestOfEachPicture(enabled);
+    std::vector<int> buttons;
+    std::copy_if(ids.begin(), ids.end(), std::back_inserter(buttons), [](int id) { return id != 0; });
+    ASSERT_EQ(shown.size(), buttons.size());
+    ASSERT_EQ(live.size(), buttons.size());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (disabled.count(buttons[i]))
+            EXPECT_GE(shown[i] - live[i], 70) << cmd::ProgramIdOf(buttons[i]) << ": " << shown[i] << " against " << live[i];
+        else
+            EXPECT_EQ(shown[i], live[i]) << cmd::ProgramIdOf(buttons[i]);
+    }
+    EXPECT_TRUE(SaveScreenshot(shot, wxS("toolbar.png")));
 }

@@ -17,12 +17,10 @@
 #include "tests/model/TestCollectible.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/listbase.h>
+#include <wx/panel.h>
 #include <wx/uiaction.h>
 
 #include <map>
@@ -102,15 +100,20 @@ void CopyFolder(const wxString& from, const wxString& to)
 class MainViewTest : public ::testing::Test
 {
 protected:
+    // The settings file the program starts with; none by default.
+    virtual const char* Settings() const { return nullptr; }
+
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
+        if (Settings())
+            ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), Settings()));
         CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
         ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
         frame->SetSize(wxRect(0, 0, 1200, 900));
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(200);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
@@ -140,21 +143,21 @@ protected:
         CSettingsStore::Get().Configure(false, wxString());
     }
 
+    // What the screen shows of the window, which holds the list: the rows are painted with
+    // their texts (the first, a middle and the last of the twenty).
     void Screenshot(wxWindow* window, const wxString& name)
     {
-        window->Refresh();
-        window->Update();
-        Pump(300);
-        const wxRect rect = window->GetScreenRect();
-        wxBitmap shot(rect.width, rect.height);
-        {
-            wxScreenDC screen;
-            wxMemoryDC memory(shot);
-            memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+        const wxImage shot = CaptureWindow(window);
+        ASSERT_TRUE(shot.IsOk());
+        const wxPoint body = list->GetBodyWindow()->GetScreenPosition() - window->GetScreenPosition();
+        const int height = list->GetRowHeight();
+        const int width = std::min(list->GetBodyWindow()->GetClientSize().x, shot.GetWidth() - body.x);
+        for (int row : {0, 9, 19}) {
+            const wxRect band(body.x, body.y + row * height + 1, width, height - 2);
+            ASSERT_TRUE(wxRect(shot.GetSize()).Contains(band)) << row;
+            EXPECT_EQ(BlankPictureReason(shot.GetSubImage(band)), wxString()) << "row " << row;
         }
-        const wxString folder = BinDir() + wxS("../screenshots");
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        EXPECT_TRUE(shot.SaveFile(folder + wxS("/") + name, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(SaveScreenshot(shot, name));
     }
     void ClickHeader(int column)
     {
@@ -183,18 +186,20 @@ protected:
 
 } // namespace
 
-TEST_F(MainViewTest, TheListShowsTheCollectionsItemsAboveTheLowerPane)
+TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
 {
     EXPECT_EQ(list->GetVirtualCount(), 20);
     EXPECT_EQ(doc->GetShownRowCount(), 20u);
     EXPECT_EQ(list->GetItem(0), rows[0]);
     EXPECT_EQ(doc->GetSelectedItem(), rows[0]);
     EXPECT_TRUE(list->IsShownOnScreen());
-    EXPECT_EQ(view->IsLowerPaneShown(), view->GetLowerPane()->IsShown());
-    EXPECT_GT(list->GetSize().y, 0);
-    // the whole view to the list, so that all twenty rows show
-    view->HideImageBar();
-    Pump(100);
+    // The coin list's image bar is on, but there is no lower pane to show yet.
+    EXPECT_TRUE(view->IsLowerPaneShown());
+    EXPECT_FALSE(view->GetLowerPane()->IsShown());
+    EXPECT_FALSE(view->GetSplitPane()->GetGrip()->IsShown());
+    const int area = view->GetViewWindow()->GetClientSize().y;
+    EXPECT_GT(area, 500);
+    EXPECT_EQ(list->GetSize().y, area);
     EXPECT_GE(list->GetCountPerPage(), 20);
     Screenshot(view->GetViewWindow(), wxS("list-20.png"));
 }
@@ -215,6 +220,8 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
     std::vector<int> positions = list->GetColumnPositions();
     std::swap(positions[static_cast<size_t>(face)], positions[static_cast<size_t>(country)]);
     ASSERT_TRUE(list->SetColumnPositions(positions));
+    const size_t coinColumns = static_cast<size_t>(layout.GetColumnCount());
+    EXPECT_EQ(coinColumns, 29u);
 
     // another node stores the layout in the collection's view state of node 0
     doc->ChangeView(kNodeCurrencies);
@@ -222,7 +229,8 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
     const CNodeViewState& state = doc->GetCollection().GetViewState(0);
     EXPECT_EQ(state.GetSortColumn(), year);
     EXPECT_TRUE(state.IsAscending());
-    ASSERT_EQ(state.GetColumns().GetCount(), layout.GetColumnCount() == 0 ? 29u : 29u);
+    // every column of the coin set, shown or not
+    ASSERT_EQ(state.GetColumns().GetCount(), coinColumns);
     EXPECT_EQ(state.GetColumns()[static_cast<size_t>(face)].order, positions[static_cast<size_t>(face)]);
     EXPECT_EQ(state.GetColumns()[static_cast<size_t>(country)].order, positions[static_cast<size_t>(country)]);
     EXPECT_EQ(list->GetNodeKind(), kNodeCurrencies);
@@ -235,6 +243,58 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
     for (long row = 1; row < list->GetCount(); ++row)
         EXPECT_LE(YearAt(row - 1), YearAt(row));
     EXPECT_EQ(list->GetSelectedItem(), selected);
+}
+
+namespace {
+
+class StoredSplitTest : public MainViewTest
+{
+protected:
+    const char* Settings() const override { return "[Settings]\nSplitterPosition=300\n"; }
+};
+
+} // namespace
+
+TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredHeight)
+{
+    CSplitPaneStatic* split = view->GetSplitPane();
+    auto* pane = new wxPanel(split);
+    pane->SetBackgroundColour(*wxWHITE);
+    view->SetLowerPane(pane);
+    Pump(100);
+    ASSERT_EQ(view->GetLowerPane(), pane);
+    EXPECT_TRUE(pane->IsShown());
+    EXPECT_TRUE(split->GetGrip()->IsShown());
+    // the split read at start-up, not what the first small size of the window left of it
+    EXPECT_EQ(list->GetSize().y, 300);
+    EXPECT_EQ(split->GetGrip()->GetPosition().y, 300);
+    EXPECT_EQ(pane->GetPosition().y, 300 + CSplitPaneStatic::kBarSize);
+    EXPECT_EQ(pane->GetSize().y, split->GetClientSize().y - 300 - CSplitPaneStatic::kBarSize);
+
+    // The bar can be seen: its edges stand out from the white pane below it.
+    const wxImage shot = CaptureWindow(view->GetViewWindow());
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint origin = split->GetScreenPosition() - view->GetViewWindow()->GetScreenPosition();
+    const int x = origin.x + shot.GetWidth() / 2;
+    auto light = [&shot](int px, int py) {
+        return (shot.GetRed(px, py) * 3 + shot.GetGreen(px, py) * 6 + shot.GetBlue(px, py)) / 10;
+    };
+    const int paneLight = light(x, origin.y + 300 + CSplitPaneStatic::kBarSize + 5);
+    EXPECT_EQ(paneLight, 255);
+    EXPECT_GE(paneLight - light(x, origin.y + 300), 40);
+    EXPECT_GE(paneLight - light(x, origin.y + 300 + CSplitPaneStatic::kBarSize - 1), 40);
+    EXPECT_TRUE(SaveScreenshot(shot, wxS("list-above-lower-pane.png")));
+
+    // Without the image bar the list has the whole height again; with it, the split returns.
+    view->HideImageBar();
+    Pump(50);
+    EXPECT_FALSE(pane->IsShown());
+    EXPECT_EQ(list->GetSize().y, split->GetClientSize().y);
+    view->GetImageBarFlags()[kNodeCollection] = 1;
+    doc->UpdateViews(kHintImageBarToggled);
+    Pump(50);
+    EXPECT_TRUE(pane->IsShown());
+    EXPECT_EQ(list->GetSize().y, 300);
 }
 
 TEST_F(MainViewTest, StatisticsAndGalleryHideTheList)

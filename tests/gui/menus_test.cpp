@@ -33,8 +33,6 @@
 #include <cstdio>
 #include <memory>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -87,34 +85,7 @@ private:
     wxString* m_proposed;
 };
 
-wxString ScreenshotFolder()
-{
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return folder;
-}
-
-// The screen's pixels, read from the X server each time (a screen DC's surface keeps showing
-// what it read first).
-bool SaveScreen(const wxRect& rect, const wxString& name)
-{
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11)
-        return false;
-    auto* display = static_cast<Display*>(info.dpy);
-    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
-                               static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
-    if (!pixels)
-        return false;
-    wxImage image(rect.width, rect.height);
-    for (int y = 0; y < rect.height; ++y)
-        for (int x = 0; x < rect.width; ++x) {
-            const unsigned long p = XGetPixel(pixels, x, y);
-            image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    XDestroyImage(pixels);
-    return image.SaveFile(ScreenshotFolder() + wxS("/") + name, wxBITMAP_TYPE_PNG);
-}
+bool SaveScreen(const wxRect& rect, const wxString& name) { return SaveScreenshot(CaptureScreen(rect), name); }
 
 // Each test starts the program in portable mode in a program folder of its own.
 class MenuTest : public ::testing::Test
@@ -142,7 +113,7 @@ protected:
         EXPECT_TRUE(App().StartUp(args, dir.Path()));
         CTamMainFrame* frame = App().GetMainFrame();
         EXPECT_TRUE(frame);
-        PumpUntil([frame] { return frame && frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(200);
         SetUrlLauncher(&launcher);
         if (frame)
@@ -816,4 +787,60 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     Pump(300);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_EQ(dialogs.count, 1);
+}
+
+TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    frame->Raise();
+    wxUIActionSimulator sim;
+    const wxRect client = frame->GetSplitter()->GetWindow2()->GetScreenRect();
+    sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
+    sim.MouseClick();
+    Pump(300);
+    bool ran = false;
+    for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
+        frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);
+
+    struct Case
+    {
+        int command;
+        int key;
+        int modifiers;
+    };
+    for (const Case& c : {Case{cmd::kViewFullScreen, WXK_F11, wxMOD_NONE}, Case{cmd::WxIdOf(32782), '2', wxMOD_ALT}}) {
+        // A new menu bar, as every document hint gives: its items are as built, enabled, until
+        // a menu opens.
+        App().ReloadMainMenu();
+        Pump(100);
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(c.command);
+        ASSERT_TRUE(item && item->IsCheckable()) << cmd::ProgramIdOf(c.command);
+        ASSERT_TRUE(item->IsEnabled());
+        ASSERT_FALSE(item->IsChecked());
+        ASSERT_FALSE(frame->IsCommandEnabled(c.command));
+        for (int press = 0; press < 2; ++press) {
+            sim.Char(c.key, c.modifiers);
+            Pump(300);
+            EXPECT_FALSE(item->IsChecked()) << cmd::ProgramIdOf(c.command) << " press " << press;
+            EXPECT_FALSE(item->IsEnabled()) << cmd::ProgramIdOf(c.command);
+        }
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MenuTest, ADisabledCheckItemRunByGtkGetsItsMarkBack)
+{
+    // When GTK runs a stale item all the same, it has flipped the mark: the refusal puts it back.
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(cmd::kViewFullScreen);
+    ASSERT_TRUE(item);
+    item->Check(true);
+    wxCommandEvent run(wxEVT_MENU, cmd::kViewFullScreen);
+    run.SetEventObject(item->GetMenu());
+    run.SetInt(1);
+    EXPECT_FALSE(frame->ProcessWindowEvent(run));
+    EXPECT_FALSE(item->IsChecked());
 }

@@ -39,29 +39,17 @@ using namespace vrtest;
 
 namespace {
 
-// The window's client area (all of it on Xvfb, where no window manager adds a frame). The
-// screen itself is not read: after the first read of the screen, later reads in the same
-// process return that first picture. `settled`: the window has been on screen a while and the
-// event loop must not be pumped here (inside a modal loop).
+// The window's client area (all of it on Xvfb, where no window manager adds a frame).
+// `settled`: the window has been on screen a while and the event loop must not be pumped here
+// (inside a modal loop).
 void SaveScreenshot(wxWindow* window, const wxString& name, bool settled = false)
 {
     if (!settled) {
         PumpUntil([window] { return window->IsShownOnScreen(); });
         window->Raise();
-        window->Refresh();
-        window->Update();
-        Pump(600);
+        Pump(300);
     }
-    const wxSize size = window->GetClientSize();
-    wxBitmap shot(size.x, size.y);
-    {
-        wxClientDC client(window);
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-    }
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(shot.SaveFile(folder + wxS("/") + name, wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(vrtest::SaveScreenshot(CaptureWindow(window, true, settled), name));
 }
 
 void Click(wxRadioButton* button)
@@ -542,7 +530,5 @@ TEST(StartupPictures, EveryKindHasItsPicture)
     }
     EXPECT_FALSE(DrawCollectionKindPicture(9).IsOk());
     EXPECT_FALSE(DrawCollectionKindPicture(-1).IsOk());
-    const wxString folder = BinDir() + wxS("../screenshots");
-    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(sheet.SaveFile(folder + wxS("/kind-pictures.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(SaveScreenshot(sheet.ConvertToImage(), wxS("kind-pictures.png")));
 }

@@ -10,9 +10,13 @@
 #include <wx/window.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <unordered_map>
 #include <cstdio>
 
 #include <X11/Xlib.h>
@@ -57,24 +61,27 @@ void Pump(int ms)
     PumpUntil([end] { return std::chrono::steady_clock::now() > end; }, ms + 1000);
 }
 
-bool SaveWindowScreenshot(wxWindow* window, const wxString& name)
+bool PumpUntilLaidOut(wxFrame* frame)
 {
-    if (!window || !PumpUntil([window] { return window->IsShownOnScreen(); }))
-        return false;
-    window->Refresh();
-    window->Update();
-    Pump(300);
+    return PumpUntil([frame] {
+        return frame && frame->IsShownOnScreen() && (!frame->GetToolBar() || frame->GetToolBar()->IsShown());
+    });
+}
+
+wxImage CaptureScreen(const wxRect& wanted)
+{
     const wxDisplayInfo info = wxGetDisplayInfo();
     if (info.type != wxDisplayX11)
-        return false;
-    const wxRect rect = window->GetScreenRect().Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+        return wxImage();
+    const wxRect rect = wanted.Intersect(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
     if (rect.IsEmpty())
-        return false;
+        return wxImage();
     auto* display = static_cast<Display*>(info.dpy);
+    XSync(display, False);
     XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
                                static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
     if (!pixels)
-        return false;
+        return wxImage();
     wxImage image(rect.width, rect.height);
     for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x) {
@@ -82,9 +89,71 @@ bool SaveWindowScreenshot(wxWindow* window, const wxString& name)
             image.SetRGB(x, y, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
         }
     XDestroyImage(pixels);
+    return image;
+}
+
+wxImage CaptureWindow(wxWindow* window, bool clientArea, bool settled)
+{
+    if (!window)
+        return wxImage();
+    if (!settled) {
+        if (!PumpUntil([window] { return window->IsShownOnScreen(); }))
+            return wxImage();
+        window->Refresh();
+        window->Update();
+        // the paint reaches the X server only when the loop has run
+        Pump(300);
+    }
+    wxRect rect = window->GetScreenRect();
+    if (clientArea)
+        rect = wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+    return CaptureScreen(rect);
+}
+
+wxString BlankPictureReason(const wxImage& image)
+{
+    if (!image.IsOk() || image.GetWidth() == 0 || image.GetHeight() == 0)
+        return wxS("no picture");
+    // The background is the commonest colour; text and lines stand out from it clearly.
+    const unsigned char* data = image.GetData();
+    const size_t count = static_cast<size_t>(image.GetWidth()) * static_cast<size_t>(image.GetHeight());
+    std::unordered_map<unsigned long, size_t> colours;
+    for (size_t i = 0; i < count; ++i)
+        ++colours[(static_cast<unsigned long>(data[3 * i]) << 16) | (data[3 * i + 1] << 8) | data[3 * i + 2]];
+    const auto background = std::max_element(colours.begin(), colours.end(),
+                                             [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (colours.size() == 1)
+        return wxString::Format(wxS("one colour (#%06lx)"), background->first);
+    const int bgLight = static_cast<int>(((background->first >> 16) & 0xFF) * 3 + ((background->first >> 8) & 0xFF) * 6 +
+                                         (background->first & 0xFF)) / 10;
+    size_t standingOut = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int light = (data[3 * i] * 3 + data[3 * i + 1] * 6 + data[3 * i + 2]) / 10;
+        if (std::abs(light - bgLight) >= 80)
+            ++standingOut;
+    }
+    const size_t needed = std::max<size_t>(20, count / 2000);
+    if (standingOut < needed)
+        return wxString::Format(wxS("only %zu of %zu pixels stand out from the background (#%06lx)"), standingOut,
+                                count, background->first);
+    return wxString();
+}
+
+bool SaveScreenshot(const wxImage& image, const wxString& name)
+{
+    const wxString blank = BlankPictureReason(image);
+    if (!blank.empty()) {
+        ADD_FAILURE() << "screenshot " << name.utf8_str().data() << " shows nothing: " << blank.utf8_str().data();
+        return false;
+    }
     const wxString folder = BinDir() + wxS("../screenshots");
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     return image.SaveFile(folder + wxS("/") + name, wxBITMAP_TYPE_PNG);
+}
+
+bool SaveWindowScreenshot(wxWindow* window, const wxString& name)
+{
+    return SaveScreenshot(CaptureWindow(window), name);
 }
 
 } // namespace vrtest

@@ -106,7 +106,7 @@ protected:
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
         frame->SetSize(wxRect(0, 0, 1100, 1000));
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilLaidOut(frame);
         Pump(200);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
@@ -130,19 +130,7 @@ protected:
     // The tree's client area; a picture of the screen can lag behind the tree's last paint.
     void Screenshot(const wxString& name)
     {
-        tree->Refresh();
-        tree->Update();
-        Pump(300);
-        const wxSize size = tree->GetClientSize();
-        wxBitmap shot(size.x, size.y);
-        {
-            wxClientDC client(tree);
-            wxMemoryDC memory(shot);
-            memory.Blit(0, 0, size.x, size.y, &client, 0, 0);
-        }
-        const wxString folder = BinDir() + wxS("../screenshots");
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        EXPECT_TRUE(shot.SaveFile(folder + wxS("/") + name, wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(SaveScreenshot(CaptureWindow(tree, true), name));
     }
 
     void Click(const wxTreeItemId& item, int button = wxMOUSE_BTN_LEFT)
