@@ -178,8 +178,10 @@ void Headless(vr::CCollectionData& collection, vr::CCollectionListSource& source
         std::printf("sort by %-20s                    %8.1f ms\n", static_cast<const char*>(c.title.utf8_str()), ms);
     }
     std::printf("slowest sort:                                   %8.1f ms\n", slowest);
-    for (const auto& [what, filter] : {std::pair{"filter country = X and year >= 1990", MakeFilter(wxS("Country 7"), 1990)},
-                                        std::pair{"filter year >= 1850 (most rows pass)", MakeFilter(wxString(), 1850)}}) {
+    for (const auto& [what, filterCase] : {std::pair{"filter country = X and year >= 1990", MakeFilter(wxS("Country 7"), 1990)},
+                                            std::pair{"filter year >= 1850 (most rows pass)", MakeFilter(wxString(), 1850)}}) {
+        // a structured binding cannot be captured by a lambda before C++20 in clang 14
+        const auto& filter = filterCase;
         std::unique_ptr<vr::CItemList> subset(source.MakeRowList());
         const double ms = Ms([&] {
             for (vr::CCatalogItem* item : *rows)
