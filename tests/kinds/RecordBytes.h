@@ -4,6 +4,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "kinds/Collectible.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <cstring>
@@ -11,35 +12,6 @@
 #include <string>
 
 namespace vrtest {
-
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Int(int32_t v) { return DWord(static_cast<uint32_t>(v)); }
-
-inline Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
-
-inline Bytes Double(double d)
-{
-    uint64_t v;
-    std::memcpy(&v, &d, sizeof v);
-    return Concat({DWord(static_cast<uint32_t>(v)), DWord(static_cast<uint32_t>(v >> 32))});
-}
 
 // The header (the first item's) and the rows of the items in one format, as the export writes
 // them.

@@ -1,5 +1,6 @@
 // The collectible's record in the collection file: every schema it reads, the one it writes.
 #include "base/Archive.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
@@ -11,26 +12,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
 
 // The parts before this level: a root record of version 9 titled "T" with nothing else, no
 // pictures, a price of 2.5 with no catalogue value, the year 1999.

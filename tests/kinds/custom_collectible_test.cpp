@@ -15,6 +15,7 @@
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/CustomKindSupport.h"
 
@@ -28,36 +29,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
-
-Bytes Double(double d)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    Bytes b;
-    for (int i = 0; i < 8; ++i)
-        b.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-    return b;
-}
 
 Bytes Date(int year, int month, int day)
 {

@@ -1,33 +1,12 @@
 #pragma once
 // Records of the container and collection tests, written out by hand.
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <cstring>
 #include <string>
 
 namespace vrtest {
-
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Word(uint16_t v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
-
-inline Bytes Float(float f)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, &f, 4);
-    return DWord(v);
-}
 
 // An empty comment as the root record stores it.
 inline const std::string kEmptyRtf = "{\\rtf1\\deftab708\\pard\\plain }";

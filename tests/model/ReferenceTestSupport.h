@@ -8,6 +8,7 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "model/ReferenceTexts.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/model/CatalogTestSupport.h"
 
@@ -20,21 +21,9 @@ namespace reftest {
 
 using vrtest::Bytes;
 using vrtest::Concat;
-
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Int(int32_t v) { return DWord(static_cast<uint32_t>(v)); }
+using vrtest::DWord;
+using vrtest::Int;
+using vrtest::Str;
 
 // The root part as a version-4 record: title, a 4-byte time, no custom fields.
 inline Bytes OldRoot(const std::string& title) { return Concat({{4}, Str(title), DWord(31536000), {0}}); }

@@ -3,6 +3,7 @@
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/model/CatalogTestSupport.h"
 
@@ -14,19 +15,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
 
 // 1971-01-01 00:00 UTC (the tests run in UTC) as the framework's 32-bit time value.
 const Bytes kTime1971 = DWord(31536000);

@@ -6,6 +6,7 @@
 #include "base/XmlDom.h"
 #include "model/ItemStatus.h"
 #include "model/StatusList.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Bytes of the archive written by hand.
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
 
 // The date record: version 1, year, month 0-11, day.
 Bytes DateRec(int32_t y, int32_t m, int32_t d)
