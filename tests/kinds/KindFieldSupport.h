@@ -27,7 +27,7 @@ using vrtest::Str;
 // The base record as a record to load (web id "item-7", no comment), and as the base writes it
 // back (an empty comment as an empty RTF text); FillBase gives an item its fields.
 inline Bytes BaseRecord() { return pieces::BaseRecordOf("", "item-7"); }
-inline Bytes StoredBaseRecord() { return pieces::BaseRecordOf("{\\rtf1\\deftab708\\pard\\plain }", "item-7"); }
+inline Bytes StoredBaseRecord() { return pieces::BaseRecordOf(kEmptyRtf, "item-7"); }
 inline void FillBase(vr::CCollectible& item) { pieces::FillBaseWith(item, wxS("item-7")); }
 
 // The base's fields of a loaded record are those of BaseRecord.

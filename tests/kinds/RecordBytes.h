@@ -1,6 +1,6 @@
 #pragma once
-// What every kind's tests write by hand: the archive's little-endian values and short strings,
-// and the export of a few items as the export driver writes them.
+// What every kind's tests share: the archive's values written by hand, the export of a few items
+// as the export driver writes them, and the texts of an export as UTF-8.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "kinds/Collectible.h"
@@ -32,6 +32,8 @@ inline std::string ExportItems(vr::ExportFormat format, std::initializer_list<vr
     }
     return sink.Bytes();
 }
+
+inline std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
 // How often `part` occurs in `text`.
 inline size_t CountOf(const std::string& text, const std::string& part)

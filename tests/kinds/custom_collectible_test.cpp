@@ -17,6 +17,8 @@
 #include "model/ReferenceEntries.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/kinds/RecordBytes.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/kinds/CustomKindSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +49,7 @@ Bytes ValueRecord(uint8_t type, int32_t number, double d, const std::string& tex
 // The collectible base's record of an item titled "T" (created 2001-05-09, price 2.5, no year
 // of its own, index 42, income 2010-06-15), as it is stored.
 const Bytes kBase = Concat({
-    {9}, Str("T"), Str("{\\rtf1\\deftab708\\pard\\plain }"), Str(""), {1}, DWord(0), {1}, DWord(2001), DWord(4),
-    DWord(9), {1}, DWord(0), {0},     // root
+    RootRecord("T", kEmptyRtf),       // root
     {1}, DWord(0),                     // no pictures
     {2}, Float(2.5f), Float(0.0f),     // prices
     {1}, DWord(0), DWord(0),           // no year
@@ -67,8 +68,6 @@ const Bytes kValues = Concat({
     ValueRecord(8, 1999, 0.0, "", 0, Date(2020, 0, 1), ""),
     ValueRecord(5, 0, 0.0, "", 0, Date(2001, 0, 15), ""),
 });
-
-std::string Utf8(const wxString& s) { return s.utf8_string(); }
 
 std::string Text(const CStringSink& sink) { return sink.Bytes(); }
 

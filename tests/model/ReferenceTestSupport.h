@@ -10,6 +10,7 @@
 #include "model/ReferenceTexts.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/model/CatalogTestSupport.h"
 
 #include <wx/defs.h>
@@ -23,6 +24,7 @@ using vrtest::Bytes;
 using vrtest::Concat;
 using vrtest::DWord;
 using vrtest::Int;
+using vrtest::kNoPictures;
 using vrtest::Str;
 
 // The root part as a version-4 record: title, a 4-byte time, no custom fields.
@@ -32,15 +34,8 @@ inline Bytes OldRoot(const std::string& title) { return Concat({{4}, Str(title),
 // a title.
 inline Bytes StoredRoot(const std::string& title)
 {
-    return Concat({{9}, Str(title), Str("{\\rtf1\\deftab708\\pard\\plain }"), Str(""),
-                   {1}, DWord(0),                              // links
-                   {1}, DWord(2001), DWord(4), DWord(9),       // created
-                   {1}, DWord(0),                              // attachments
-                   {0}});                                      // custom fields
+    return vrtest::RootRecord(title, vrtest::kEmptyRtf);
 }
-
-// An empty pictures record.
-inline const Bytes kNoPictures = Concat({{1}, DWord(0)});
 
 // A collectible standing in for the kinds: it names a quality grade, a country, a currency and
 // a donator by text.
