@@ -32,12 +32,6 @@ using namespace vrtest;
 
 namespace {
 
-Bytes Date(int year, int month, int day)
-{
-    return Concat({{1}, DWord(static_cast<uint32_t>(year)), DWord(static_cast<uint32_t>(month)),
-                   DWord(static_cast<uint32_t>(day))});
-}
-
 // A value record of schema 4.
 Bytes ValueRecord(uint8_t type, int32_t number, double d, const std::string& text, uint32_t checked,
                   const Bytes& date, const std::string& comment)
@@ -56,17 +50,17 @@ const Bytes kBase = Concat({
     {5}, DWord(0), DWord(42), Str(""), Str(""), Str(""), Str(""), Str(""), Str(""), Str(""), // level
     {2}, Str(""), DWord(1),            // web id
     {2}, Str(""), Str(""), DWord(0),   // status
-    Date(2010, 5, 15),
+    DateRecord(2010, 5, 15),
 });
 
 // Number 12, String "abc", Country "Peru", Year 1999, Date 2001-01-15.
 const Bytes kValues = Concat({
     {1}, DWord(5),
-    ValueRecord(1, 12, 0.0, "", 0, Date(2020, 0, 1), ""),
-    ValueRecord(2, 0, 0.0, "abc", 0, Date(2020, 0, 1), ""),
-    ValueRecord(6, 0, 0.0, "Peru", 0, Date(2020, 0, 1), ""),
-    ValueRecord(8, 1999, 0.0, "", 0, Date(2020, 0, 1), ""),
-    ValueRecord(5, 0, 0.0, "", 0, Date(2001, 0, 15), ""),
+    ValueRecord(1, 12, 0.0, "", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(2, 0, 0.0, "abc", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(6, 0, 0.0, "Peru", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(8, 1999, 0.0, "", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(5, 0, 0.0, "", 0, DateRecord(2001, 0, 15), ""),
 });
 
 std::string Text(const CStringSink& sink) { return sink.Bytes(); }

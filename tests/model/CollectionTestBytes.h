@@ -11,13 +11,20 @@ namespace vrtest {
 // An empty comment as the root record stores it.
 inline const std::string kEmptyRtf = "{\\rtf1\\deftab708\\pard\\plain }";
 
+// A date record: version 1, year, month 0-11, day.
+inline Bytes DateRecord(int year, int month, int day)
+{
+    return Concat({{1}, DWord(static_cast<uint32_t>(year)), DWord(static_cast<uint32_t>(month)),
+                   DWord(static_cast<uint32_t>(day))});
+}
+
 // The root record of version 9 as the tests write it: the title and comment given, no
 // barcode, links, attachments or custom fields, created on 2001-05-09.
 inline Bytes RootRecord(const std::string& title, const std::string& comment)
 {
     return Concat({{9}, Str(title), Str(comment), Str(""),
                    {1}, DWord(0),                         // links
-                   {1}, DWord(2001), DWord(4), DWord(9),  // created
+                   DateRecord(2001, 4, 9),                // created
                    {1}, DWord(0),                         // attachments
                    {0}});                                 // custom fields
 }

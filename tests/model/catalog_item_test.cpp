@@ -5,6 +5,7 @@
 #include "model/HtmlTemplate.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/model/CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ const Bytes kDropped = DWord(0xDEADBEEF);
 const std::string kRtfAbc = "{\\rtf1\\deftab708\\pard\\plain abc}";
 const Bytes kOneLink = Concat({{1}, DWord(1), {1}, Str("http://a.example/"), Str("Mint"), Str("Banks")});
 const Bytes kNoLinks = Concat({{1}, DWord(0)});
-const Bytes kDate2001 = Concat({{1}, DWord(2001), DWord(4), DWord(9)});
+const Bytes kDate2001 = DateRecord(2001, 4, 9);
 const Bytes kOneAttachment = Concat({{1}, DWord(1), {1}, Str("C:\\doc.pdf"), Str("doc"), Str(""), {0}});
 const Bytes kNoAttachments = Concat({{1}, DWord(0)});
 const Bytes kCustom = Concat({{1}, Str("v1"), Str(""), Str(""), Str(""), Str("v5")});

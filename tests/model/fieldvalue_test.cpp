@@ -6,6 +6,7 @@
 #include "model/HtmlTemplate.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-Bytes DateRecord(int year, int month, int day)
-{
-    return Concat({{1}, DWord(static_cast<uint32_t>(year)), DWord(static_cast<uint32_t>(month)),
-                   DWord(static_cast<uint32_t>(day))});
-}
 
 CFieldValue Value(int type, const wxString& text)
 {
