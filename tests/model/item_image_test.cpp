@@ -550,15 +550,14 @@ namespace {
 // A JPEG with an EXIF block (little-endian) naming the camera and an exposure of 1/250 s.
 Bytes ExifJpeg()
 {
-    auto le16 = [](uint32_t v) { return Bytes{uint8_t(v), uint8_t(v >> 8)}; };
     // IFD0 at 8: Make (in place), ExifIFD pointer; the EXIF directory at 38: ExposureTime
-    const Bytes tiff = Concat({Ascii("II"), le16(42), DWord(8),
-                               le16(2),
-                               le16(0x010F), le16(2), DWord(4), Ascii("Cam"), {0},
-                               le16(0x8769), le16(4), DWord(1), DWord(38),
+    const Bytes tiff = Concat({Ascii("II"), Word(42), DWord(8),
+                               Word(2),
+                               Word(0x010F), Word(2), DWord(4), Ascii("Cam"), {0},
+                               Word(0x8769), Word(4), DWord(1), DWord(38),
                                DWord(0),
-                               le16(1),
-                               le16(0x829A), le16(5), DWord(1), DWord(56),
+                               Word(1),
+                               Word(0x829A), Word(5), DWord(1), DWord(56),
                                DWord(0),
                                DWord(1), DWord(250)});
     const Bytes app1 = Concat({Ascii("Exif"), {0, 0}, tiff});
