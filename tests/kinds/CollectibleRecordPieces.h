@@ -6,6 +6,7 @@
 #include "kinds/Collectible.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/RecordBytes.h"
+#include "tests/model/CollectionTestBytes.h"
 
 #include <regex>
 #include <string>
@@ -20,8 +21,7 @@ namespace vrtest::pieces {
 // "Bob", income on 15 June 2010.
 inline Bytes BaseRecordOf(const std::string& comment, const std::string& webId)
 {
-    return Concat({{9}, Str("T"), Str(comment), Str(""), {1}, DWord(0), {1}, DWord(2001), DWord(4), DWord(9), {1},
-                   DWord(0), {0},
+    return Concat({RootRecord("T", comment),
                    // pictures, prices, year
                    {1}, DWord(0), {2}, Float(2.5f), Float(0.0f), {1}, DWord(1999), DWord(1),
                    // this level

@@ -24,18 +24,10 @@ using vrtest::DWord;
 using vrtest::Float;
 using vrtest::Str;
 
-// The framework's string array count: a WORD, or 0xFFFF and a DWORD.
-inline Bytes Count(uint32_t n)
-{
-    if (n < 0xFFFF)
-        return {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8)};
-    return Concat({{0xFF, 0xFF}, DWord(n)});
-}
-
 // The base record as a record to load (web id "item-7", no comment), and as the base writes it
 // back (an empty comment as an empty RTF text); FillBase gives an item its fields.
 inline Bytes BaseRecord() { return pieces::BaseRecordOf("", "item-7"); }
-inline Bytes StoredBaseRecord() { return pieces::BaseRecordOf("{\\rtf1\\deftab708\\pard\\plain }", "item-7"); }
+inline Bytes StoredBaseRecord() { return pieces::BaseRecordOf(kEmptyRtf, "item-7"); }
 inline void FillBase(vr::CCollectible& item) { pieces::FillBaseWith(item, wxS("item-7")); }
 
 // The base's fields of a loaded record are those of BaseRecord.

@@ -23,7 +23,7 @@
 namespace vrtest {
 
 // The base record the coin, banknote, book and poster tests use (web id "coin-7").
-inline Bytes BaseRecord() { return pieces::BaseRecordOf("{\\rtf1\\deftab708\\pard\\plain }", "coin-7"); }
+inline Bytes BaseRecord() { return pieces::BaseRecordOf(kEmptyRtf, "coin-7"); }
 inline void FillBase(vr::CCollectible& item) { pieces::FillBaseWith(item, wxS("coin-7")); }
 
 // The bytes an item stores.
@@ -61,8 +61,6 @@ inline ParsedItem Item(std::initializer_list<std::pair<const char*, const char*>
         ADD_FAILURE() << item.document.GetError();
     return item;
 }
-
-inline std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
 // The number of cells ("<td" or "<th") of each table row.
 inline std::vector<size_t> CellsPerRow(const std::string& html)

@@ -1,6 +1,7 @@
 #pragma once
 // Tiny pictures of every readable format for the imaging tests: written byte by byte where we
 // read the format ourselves, encoded by wx where wx is the reader.
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/image.h>
@@ -18,10 +19,6 @@ struct PictureSample
     int width;
     int height;
 };
-
-// Little-endian values for hand-written layouts.
-Bytes Le16(uint32_t v);
-Bytes Le32(uint32_t v);
 
 // A 3 x 2 test card: top row red, green, blue; bottom row white, black, grey (128).
 wxImage TestCard();

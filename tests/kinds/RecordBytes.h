@@ -1,9 +1,10 @@
 #pragma once
-// What every kind's tests write by hand: the archive's little-endian values and short strings,
-// and the export of a few items as the export driver writes them.
+// What every kind's tests share: the archive's values written by hand, the export of a few items
+// as the export driver writes them, and the texts of an export as UTF-8.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "kinds/Collectible.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <cstring>
@@ -11,35 +12,6 @@
 #include <string>
 
 namespace vrtest {
-
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Int(int32_t v) { return DWord(static_cast<uint32_t>(v)); }
-
-inline Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
-
-inline Bytes Double(double d)
-{
-    uint64_t v;
-    std::memcpy(&v, &d, sizeof v);
-    return Concat({DWord(static_cast<uint32_t>(v)), DWord(static_cast<uint32_t>(v >> 32))});
-}
 
 // The header (the first item's) and the rows of the items in one format, as the export writes
 // them.
@@ -60,6 +32,8 @@ inline std::string ExportItems(vr::ExportFormat format, std::initializer_list<vr
     }
     return sink.Bytes();
 }
+
+inline std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
 // How often `part` occurs in `text`.
 inline size_t CountOf(const std::string& text, const std::string& part)

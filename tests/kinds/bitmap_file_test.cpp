@@ -53,8 +53,8 @@ Bytes File(const Bytes& dib)
 TEST(BitmapFile, TrueColourLayout)
 {
     const Bytes expected = Concat({
-        {'B', 'M'}, Le32(70), Le32(0), Le32(54), // bits right after the 40-byte header
-        Le32(40), Le32(2), Le32(2), Le16(1), Le16(24), Le32(0), Le32(16), Le32(0), Le32(0), Le32(0), Le32(0),
+        {'B', 'M'}, DWord(70), DWord(0), DWord(54), // bits right after the 40-byte header
+        DWord(40), DWord(2), DWord(2), Word(1), Word(24), DWord(0), DWord(16), DWord(0), DWord(0), DWord(0), DWord(0),
         {0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0}, // bottom row first: blue, white, padding
         {0, 0, 0xFF, 0, 0xFF, 0, 0, 0},       // red, green, padding
     });
@@ -84,8 +84,8 @@ TEST(BitmapFile, ColourTableOffsets)
         EXPECT_EQ(dib.size(), c.blockSize);
         const Bytes file = File(dib);
         ASSERT_GE(file.size(), 14u);
-        EXPECT_EQ(Hex(Bytes(file.begin() + 10, file.begin() + 14)), Hex(Le32(c.offset)));
-        EXPECT_EQ(Hex(Bytes(file.begin() + 2, file.begin() + 6)), Hex(Le32(uint32_t(c.blockSize + 14))));
+        EXPECT_EQ(Hex(Bytes(file.begin() + 10, file.begin() + 14)), Hex(DWord(c.offset)));
+        EXPECT_EQ(Hex(Bytes(file.begin() + 2, file.begin() + 6)), Hex(DWord(uint32_t(c.blockSize + 14))));
         // wx's reader finds the same pixels
         const wxImage read = ReadByWx(file);
         ASSERT_TRUE(read.IsOk());
@@ -140,8 +140,8 @@ TEST(BitmapFile, RefusedBlocks)
     EXPECT_FALSE(vr::CopyImageToDib(wxImage(), vr::kDibRgb, 24, dib));
     Bytes file;
     EXPECT_FALSE(vr::BuildBmpFile(Bytes(20, 0), file));
-    EXPECT_FALSE(vr::BuildBmpFile(Concat({Le32(400), Repeat(0, 60)}), file)); // header longer than the block
-    EXPECT_FALSE(vr::BuildBmpFile(Concat({Le32(40), Repeat(0, 10), Le16(8), Repeat(0, 24)}), file)); // no table
+    EXPECT_FALSE(vr::BuildBmpFile(Concat({DWord(400), Repeat(0, 60)}), file)); // header longer than the block
+    EXPECT_FALSE(vr::BuildBmpFile(Concat({DWord(40), Repeat(0, 10), Word(8), Repeat(0, 24)}), file)); // no table
 }
 
 TEST(BitmapFile, WrittenAndReadBack)

@@ -6,6 +6,7 @@
 #include "base/XmlWriter.h"
 #include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
+#include "tests/kinds/RecordBytes.h"
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
 // An item with a value in every field, none of them holding a separator of the formats.
 void Fill(TestKind& item)
@@ -68,14 +67,6 @@ std::string Export(ExportFormat format, std::initializer_list<TestKind*> items)
         item->WriteExportRow(sink, options);
     }
     return sink.Bytes();
-}
-
-size_t CountOf(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++n;
-    return n;
 }
 
 // The number of cells of each table row.

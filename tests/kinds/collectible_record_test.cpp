@@ -1,6 +1,8 @@
 // The collectible's record in the collection file: every schema it reads, the one it writes.
 #include "base/Archive.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
@@ -12,38 +14,14 @@ using namespace vrtest;
 
 namespace {
 
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
-
 // The parts before this level: a root record of version 9 titled "T" with nothing else, no
 // pictures, a price of 2.5 with no catalogue value, the year 1999.
-const Bytes kRoot = Concat({{9}, Str("T"), Str(""), Str(""), {1}, DWord(0), {1}, DWord(2001), DWord(4),
-                            DWord(9), {1}, DWord(0), {0}});
-const Bytes kNoPictures = Concat({{1}, DWord(0)});
+const Bytes kRoot = RootRecord("T", "");
 const Bytes kPrices = Concat({{2}, Float(2.5f), Float(0.0f)});
 const Bytes kYear1999 = Concat({{1}, DWord(1999), DWord(1)});
 const Bytes kHead = Concat({kRoot, kNoPictures, kPrices, kYear1999});
 // The root writes an empty comment as an empty RTF document.
-const Bytes kStoredHead = Concat({{9}, Str("T"), Str("{\\rtf1\\deftab708\\pard\\plain }"), Str(""), {1}, DWord(0),
-                                  {1}, DWord(2001), DWord(4), DWord(9), {1}, DWord(0), {0}, kNoPictures,
-                                  kPrices, kYear1999});
+const Bytes kStoredHead = Concat({RootRecord("T", kEmptyRtf), kNoPictures, kPrices, kYear1999});
 
 // 1971-01-01 00:00 UTC (the tests run in UTC) as the framework's 32-bit time value.
 const Bytes kTime1971 = DWord(31536000);

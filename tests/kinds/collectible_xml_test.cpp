@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
+#include "tests/kinds/RecordBytes.h"
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
 
 void Fill(TestKind& item)
 {

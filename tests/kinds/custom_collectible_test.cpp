@@ -15,7 +15,10 @@
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/kinds/RecordBytes.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/kinds/CustomKindSupport.h"
 
 #include <gtest/gtest.h>
@@ -29,42 +32,6 @@ using namespace vrtest;
 
 namespace {
 
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-Bytes Float(float f)
-{
-    uint32_t v;
-    std::memcpy(&v, &f, sizeof v);
-    return DWord(v);
-}
-
-Bytes Double(double d)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    Bytes b;
-    for (int i = 0; i < 8; ++i)
-        b.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-    return b;
-}
-
-Bytes Date(int year, int month, int day)
-{
-    return Concat({{1}, DWord(static_cast<uint32_t>(year)), DWord(static_cast<uint32_t>(month)),
-                   DWord(static_cast<uint32_t>(day))});
-}
-
 // A value record of schema 4.
 Bytes ValueRecord(uint8_t type, int32_t number, double d, const std::string& text, uint32_t checked,
                   const Bytes& date, const std::string& comment)
@@ -76,28 +43,25 @@ Bytes ValueRecord(uint8_t type, int32_t number, double d, const std::string& tex
 // The collectible base's record of an item titled "T" (created 2001-05-09, price 2.5, no year
 // of its own, index 42, income 2010-06-15), as it is stored.
 const Bytes kBase = Concat({
-    {9}, Str("T"), Str("{\\rtf1\\deftab708\\pard\\plain }"), Str(""), {1}, DWord(0), {1}, DWord(2001), DWord(4),
-    DWord(9), {1}, DWord(0), {0},     // root
+    RootRecord("T", kEmptyRtf),       // root
     {1}, DWord(0),                     // no pictures
     {2}, Float(2.5f), Float(0.0f),     // prices
     {1}, DWord(0), DWord(0),           // no year
     {5}, DWord(0), DWord(42), Str(""), Str(""), Str(""), Str(""), Str(""), Str(""), Str(""), // level
     {2}, Str(""), DWord(1),            // web id
     {2}, Str(""), Str(""), DWord(0),   // status
-    Date(2010, 5, 15),
+    DateRecord(2010, 5, 15),
 });
 
 // Number 12, String "abc", Country "Peru", Year 1999, Date 2001-01-15.
 const Bytes kValues = Concat({
     {1}, DWord(5),
-    ValueRecord(1, 12, 0.0, "", 0, Date(2020, 0, 1), ""),
-    ValueRecord(2, 0, 0.0, "abc", 0, Date(2020, 0, 1), ""),
-    ValueRecord(6, 0, 0.0, "Peru", 0, Date(2020, 0, 1), ""),
-    ValueRecord(8, 1999, 0.0, "", 0, Date(2020, 0, 1), ""),
-    ValueRecord(5, 0, 0.0, "", 0, Date(2001, 0, 15), ""),
+    ValueRecord(1, 12, 0.0, "", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(2, 0, 0.0, "abc", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(6, 0, 0.0, "Peru", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(8, 1999, 0.0, "", 0, DateRecord(2020, 0, 1), ""),
+    ValueRecord(5, 0, 0.0, "", 0, DateRecord(2001, 0, 15), ""),
 });
-
-std::string Utf8(const wxString& s) { return s.utf8_string(); }
 
 std::string Text(const CStringSink& sink) { return sink.Bytes(); }
 

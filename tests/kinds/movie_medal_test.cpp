@@ -15,8 +15,6 @@ using namespace vrtest::kinds;
 
 namespace {
 
-std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
-
 wxString ItemDocument(const char* elements)
 {
     return wxString::FromUTF8(std::string("<Collection><ItemType>Collectible</ItemType><ITEM>") + elements +

@@ -119,9 +119,9 @@ TEST(PictureDecode, OwnReadersPlacePixels)
     }
     {
         // 1 x 3 interlaced: rows stored in the order 0, 2, 1
-        const Bytes gif = Concat({Ascii("GIF87a"), Le16(1), Le16(3), {0x81, 0, 0},
-                                  {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 0}, {0x2C}, Le16(0), Le16(0),
-                                  Le16(1), Le16(3), {0x40}, {2, 2, 0x84, 0x52, 0}, {0x3B}});
+        const Bytes gif = Concat({Ascii("GIF87a"), Word(1), Word(3), {0x81, 0, 0},
+                                  {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 255, 0}, {0x2C}, Word(0), Word(0),
+                                  Word(1), Word(3), {0x40}, {2, 2, 0x84, 0x52, 0}, {0x3B}});
         const wxImage image = Decoded(gif, vr::kPictureGif).GetImage();
         EXPECT_TRUE(PixelIs(image, 0, 0, kBlack));
         EXPECT_TRUE(PixelIs(image, 0, 1, kWhite));
@@ -160,8 +160,8 @@ TEST(PictureDecode, TransparencyBecomesAlpha)
     }
     {
         // 2 x 1, black and white, the white index transparent by the graphic control block
-        const Bytes gif = Concat({Ascii("GIF89a"), Le16(2), Le16(1), {0x80, 0, 0}, {0, 0, 0, 255, 255, 255},
-                                  {0x21, 0xF9, 4, 1, 0, 0, 1, 0}, {0x2C}, Le16(0), Le16(0), Le16(2), Le16(1),
+        const Bytes gif = Concat({Ascii("GIF89a"), Word(2), Word(1), {0x80, 0, 0}, {0, 0, 0, 255, 255, 255},
+                                  {0x21, 0xF9, 4, 1, 0, 0, 1, 0}, {0x2C}, Word(0), Word(0), Word(2), Word(1),
                                   {0}, {2, 2, 0x44, 0x0A, 0}, {0x3B}});
         const wxImage image = Decoded(gif, vr::kPictureGif).GetImage();
         EXPECT_TRUE(PixelIs(image, 0, 0, kBlack));
@@ -181,9 +181,9 @@ TEST(PictureDecode, DetectionByContent)
 {
     const PictureSample& png = Sample("png");
     const PictureSample& tga = Sample("tga24");
-    const Bytes emf = Concat({Le32(1), Repeat(0, 36), Ascii(" EMF"), Repeat(0, 20)});
+    const Bytes emf = Concat({DWord(1), Repeat(0, 36), Ascii(" EMF"), Repeat(0, 20)});
     const Bytes placeableWmf = Concat({{0xD7, 0xCD, 0xC6, 0x9A}, Repeat(0, 40)});
-    const Bytes plainWmf = Concat({Le16(1), Le16(9), Le16(0x0300), Repeat(0, 30)});
+    const Bytes plainWmf = Concat({Word(1), Word(9), Word(0x0300), Repeat(0, 30)});
     struct Case
     {
         const char* what;
@@ -217,7 +217,7 @@ TEST(PictureDecode, DetectionByContent)
 
 TEST(PictureDecode, MetafilesAreKeptButNotDrawn)
 {
-    const Bytes emf = Concat({Le32(1), Repeat(0, 36), Ascii(" EMF"), Repeat(0, 20)});
+    const Bytes emf = Concat({DWord(1), Repeat(0, 36), Ascii(" EMF"), Repeat(0, 20)});
     CPicture picture;
     EXPECT_EQ(picture.Decode(emf.data(), emf.size(), vr::kPictureMetafile), PictureDecode::NotDrawable);
     EXPECT_FALSE(picture.IsValid());
@@ -275,8 +275,8 @@ TEST(PictureDecode, ClaimedSizesBeyondTheDataFail)
             }
         return gif;
     };
-    const Bytes bigTiff = Concat({Ascii("II"), Le16(42), Le32(8), Le16(2), Le16(256), Le16(4), Le32(1),
-                                  Le32(8000), Le16(257), Le16(4), Le32(1), Le32(8000), Le32(0), Repeat(0, 64)});
+    const Bytes bigTiff = Concat({Ascii("II"), Word(42), DWord(8), Word(2), Word(256), Word(4), DWord(1),
+                                  DWord(8000), Word(257), Word(4), DWord(1), DWord(8000), DWord(0), Repeat(0, 64)});
     struct Case
     {
         const char* what;
@@ -289,29 +289,29 @@ TEST(PictureDecode, ClaimedSizesBeyondTheDataFail)
         {"JPEG", bigJpeg(), vr::kPictureJpeg},
         {"GIF", bigGif(), vr::kPictureGif},
         {"TIFF", bigTiff, vr::kPictureTiff},
-        {"BMP", Concat({Ascii("BM"), Le32(0), Le32(0), Le32(54), Le32(40), Le32(8000), Le32(8000), Le16(1),
-                        Le16(24), Repeat(0, 24), Repeat(0x55, 100)}),
+        {"BMP", Concat({Ascii("BM"), DWord(0), DWord(0), DWord(54), DWord(40), DWord(8000), DWord(8000), Word(1),
+                        Word(24), Repeat(0, 24), Repeat(0x55, 100)}),
          vr::kPictureBmp},
-        {"BMP beyond the limits", Concat({Ascii("BM"), Le32(0), Le32(0), Le32(54), Le32(40), Le32(0x7FFFFFFF),
-                                          Le32(0x80000000), Le16(1), Le16(24), Repeat(0, 24), Repeat(0x55, 100)}),
+        {"BMP beyond the limits", Concat({Ascii("BM"), DWord(0), DWord(0), DWord(54), DWord(40), DWord(0x7FFFFFFF),
+                                          DWord(0x80000000), Word(1), Word(24), Repeat(0, 24), Repeat(0x55, 100)}),
          vr::kPictureBmp},
         {"BMP run-length ended at once",
-         Concat({Ascii("BM"), Le32(0), Le32(0), Le32(62), Le32(40), Le32(8000), Le32(8000), Le16(1), Le16(8),
-                 Le32(1), Le32(0), Le32(0), Le32(0), Le32(2), Le32(0), Repeat(0, 8), {0, 1}}),
+         Concat({Ascii("BM"), DWord(0), DWord(0), DWord(62), DWord(40), DWord(8000), DWord(8000), Word(1), Word(8),
+                 DWord(1), DWord(0), DWord(0), DWord(0), DWord(2), DWord(0), Repeat(0, 8), {0, 1}}),
          vr::kPictureBmp},
         {"BMP colour table beyond the data",
-         Concat({Ascii("BM"), Le32(0), Le32(0), Le32(0), Le32(40), Le32(2), Le32(2), Le16(1), Le16(8), Le32(0),
-                 Le32(0), Le32(0), Le32(0), Le32(200), Le32(0), Repeat(0, 16)}),
+         Concat({Ascii("BM"), DWord(0), DWord(0), DWord(0), DWord(40), DWord(2), DWord(2), Word(1), Word(8), DWord(0),
+                 DWord(0), DWord(0), DWord(0), DWord(200), DWord(0), Repeat(0, 16)}),
          vr::kPictureBmp},
-        {"TGA", Concat({{0, 0, 2}, Repeat(0, 9), Le16(8000), Le16(8000), {24, 0}, Repeat(0, 30)}), vr::kPictureTga},
-        {"TGA run-length", Concat({{0, 0, 10}, Repeat(0, 9), Le16(8000), Le16(8000), {24, 0}, {0xFF, 1, 2, 3}}),
+        {"TGA", Concat({{0, 0, 2}, Repeat(0, 9), Word(8000), Word(8000), {24, 0}, Repeat(0, 30)}), vr::kPictureTga},
+        {"TGA run-length", Concat({{0, 0, 10}, Repeat(0, 9), Word(8000), Word(8000), {24, 0}, {0xFF, 1, 2, 3}}),
          vr::kPictureTga},
-        {"PCX", Concat({{0x0A, 5, 1, 8}, Le16(0), Le16(0), Le16(7999), Le16(7999), Repeat(0, 53), {1},
-                        Le16(8000), Repeat(0, 60), {0xFF, 0}}),
+        {"PCX", Concat({{0x0A, 5, 1, 8}, Word(0), Word(0), Word(7999), Word(7999), Repeat(0, 53), {1},
+                        Word(8000), Repeat(0, 60), {0xFF, 0}}),
          vr::kPicturePcx},
         {"WBMP", {0, 0, 0xBE, 0x40, 0xBE, 0x40, 0xFF}, vr::kPictureWbmp},
-        {"ICO", Concat({{0, 0, 1, 0, 1, 0}, {0, 0, 0, 0}, Le16(1), Le16(32), Le32(48), Le32(22), Le32(40),
-                        Le32(8000), Le32(16000), Le16(1), Le16(32), Repeat(0, 24), Repeat(0, 8)}),
+        {"ICO", Concat({{0, 0, 1, 0, 1, 0}, {0, 0, 0, 0}, Word(1), Word(32), DWord(48), DWord(22), DWord(40),
+                        DWord(8000), DWord(16000), Word(1), Word(32), Repeat(0, 24), Repeat(0, 8)}),
          vr::kPictureIco},
     };
     for (const Case& c : cases) {
@@ -328,8 +328,8 @@ TEST(PictureDecode, RunLengthMovesStayInside)
     for (int i = 0; i < 300; ++i)
         rle = Concat({rle, {0, 2, 255, 0, 100, 1}}); // move far right, then a run
     rle = Concat({rle, {0, 1}});
-    const Bytes bmp = Concat({Ascii("BM"), Le32(0), Le32(0), Le32(62), Le32(40), Le32(400), Le32(1), Le16(1),
-                              Le16(8), Le32(1), Repeat(0, 12), Le32(2), Le32(0), {0, 0, 0, 0, 255, 255, 255, 0},
+    const Bytes bmp = Concat({Ascii("BM"), DWord(0), DWord(0), DWord(62), DWord(40), DWord(400), DWord(1), Word(1),
+                              Word(8), DWord(1), Repeat(0, 12), DWord(2), DWord(0), {0, 0, 0, 0, 255, 255, 255, 0},
                               rle});
     CPicture picture;
     ASSERT_EQ(picture.Decode(bmp.data(), bmp.size(), vr::kPictureBmp), PictureDecode::Ok);

@@ -7,9 +7,6 @@
 
 namespace vrtest {
 
-Bytes Le16(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8)}; }
-Bytes Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
-
 wxImage TestCard()
 {
     wxImage card(3, 2);
@@ -46,9 +43,9 @@ namespace {
 Bytes BmpHeaders(int32_t width, int32_t height, int bpp, uint32_t compression, uint32_t colorsUsed,
                  uint32_t bitsOffset, uint32_t fileSize)
 {
-    return Concat({Ascii("BM"), Le32(fileSize), Le32(0), Le32(bitsOffset), Le32(40), Le32(uint32_t(width)),
-                   Le32(uint32_t(height)), Le16(1), Le16(uint32_t(bpp)), Le32(compression), Le32(0), Le32(0),
-                   Le32(0), Le32(colorsUsed), Le32(0)});
+    return Concat({Ascii("BM"), DWord(fileSize), DWord(0), DWord(bitsOffset), DWord(40), DWord(uint32_t(width)),
+                   DWord(uint32_t(height)), Word(1), Word(uint32_t(bpp)), DWord(compression), DWord(0), DWord(0),
+                   DWord(0), DWord(colorsUsed), DWord(0)});
 }
 
 // The card's six colours as BGRx table entries: red, green, blue, white, black, grey.
@@ -59,11 +56,11 @@ Bytes CardTable()
 
 Bytes PcxHeader(int bpp, int planes, int width, int height, int bytesPerLine, const Bytes& ega = {})
 {
-    Bytes h = Concat({{0x0A, 5, 1, uint8_t(bpp)}, Le16(0), Le16(0), Le16(uint32_t(width - 1)),
-                      Le16(uint32_t(height - 1)), Le16(72), Le16(72)});
+    Bytes h = Concat({{0x0A, 5, 1, uint8_t(bpp)}, Word(0), Word(0), Word(uint32_t(width - 1)),
+                      Word(uint32_t(height - 1)), Word(72), Word(72)});
     Bytes palette = ega;
     palette.resize(48, 0);
-    h = Concat({h, palette, {0, uint8_t(planes)}, Le16(uint32_t(bytesPerLine)), Le16(1)});
+    h = Concat({h, palette, {0, uint8_t(planes)}, Word(uint32_t(bytesPerLine)), Word(1)});
     h.resize(128, 0);
     return h;
 }
@@ -96,13 +93,13 @@ std::vector<PictureSample> PictureSamples()
                                      {0, 3, 0, 1, 2, 0, 0, 1}}), // top row absolute, end of bitmap
                  vr::kPictureBmp, 3, 2});
     s.push_back({"bmp16-bitfields",
-                 Concat({BmpHeaders(2, 1, 16, 3, 0, 66, 70), Le32(0xF800), Le32(0x07E0), Le32(0x001F),
-                         Le16(0xF800), Le16(0x001F)}),
+                 Concat({BmpHeaders(2, 1, 16, 3, 0, 66, 70), DWord(0xF800), DWord(0x07E0), DWord(0x001F),
+                         Word(0xF800), Word(0x001F)}),
                  vr::kPictureBmp, 2, 1});
     s.push_back({"bmp32-alpha", Concat({BmpHeaders(2, 1, 32, 0, 0, 54, 62), {0, 0, 255, 128, 255, 0, 0, 255}}),
                  vr::kPictureBmp, 2, 1});
-    s.push_back({"bmp-core", Concat({Ascii("BM"), Le32(34), Le32(0), Le32(26), Le32(12), Le16(2), Le16(1), Le16(1),
-                                     Le16(24), {0, 0, 255, 0, 255, 0, 0, 0}}),
+    s.push_back({"bmp-core", Concat({Ascii("BM"), DWord(34), DWord(0), DWord(26), DWord(12), Word(2), Word(1), Word(1),
+                                     Word(24), {0, 0, 255, 0, 255, 0, 0, 0}}),
                  vr::kPictureBmp, 2, 1});
 
     // --- wx-written formats
@@ -112,41 +109,41 @@ std::vector<PictureSample> PictureSamples()
     s.push_back({"tiff", SavedByWx(card, wxBITMAP_TYPE_TIFF), vr::kPictureTiff, 3, 2});
 
     // --- ICO: a 32-bit picture, a 4-bit one with a mask, a PNG inside
-    s.push_back({"ico32", Concat({{0, 0, 1, 0, 1, 0}, {2, 1, 0, 0}, Le16(1), Le16(32), Le32(52), Le32(22),
-                                  Le32(40), Le32(2), Le32(2), Le16(1), Le16(32), Le32(0), Le32(0), Le32(0), Le32(0),
-                                  Le32(0), Le32(0), {0, 0, 255, 255, 255, 0, 0, 128}, {0, 0, 0, 0}}),
+    s.push_back({"ico32", Concat({{0, 0, 1, 0, 1, 0}, {2, 1, 0, 0}, Word(1), Word(32), DWord(52), DWord(22),
+                                  DWord(40), DWord(2), DWord(2), Word(1), Word(32), DWord(0), DWord(0), DWord(0), DWord(0),
+                                  DWord(0), DWord(0), {0, 0, 255, 255, 255, 0, 0, 128}, {0, 0, 0, 0}}),
                  vr::kPictureIco, 2, 1});
     {
         Bytes table = CardTable();
         table.resize(64, 0);
-        const Bytes dib = Concat({Le32(40), Le32(3), Le32(4), Le16(1), Le16(4), Le32(0), Le32(0), Le32(0), Le32(0),
-                                  Le32(0), Le32(0), table, {0x34, 0x50, 0, 0}, {0x01, 0x20, 0, 0},
+        const Bytes dib = Concat({DWord(40), DWord(3), DWord(4), Word(1), Word(4), DWord(0), DWord(0), DWord(0), DWord(0),
+                                  DWord(0), DWord(0), table, {0x34, 0x50, 0, 0}, {0x01, 0x20, 0, 0},
                                   {0, 0, 0, 0}, {0x80, 0, 0, 0}}); // mask: the top-left pixel is transparent
-        s.push_back({"ico4-mask", Concat({{0, 0, 1, 0, 1, 0}, {3, 2, 16, 0}, Le16(1), Le16(4),
-                                          Le32(uint32_t(dib.size())), Le32(22), dib}),
+        s.push_back({"ico4-mask", Concat({{0, 0, 1, 0, 1, 0}, {3, 2, 16, 0}, Word(1), Word(4),
+                                          DWord(uint32_t(dib.size())), DWord(22), dib}),
                      vr::kPictureIco, 3, 2});
     }
     {
         const Bytes png = SavedByWx(card, wxBITMAP_TYPE_PNG);
-        s.push_back({"ico-png", Concat({{0, 0, 1, 0, 1, 0}, {3, 2, 0, 0}, Le16(1), Le16(32),
-                                        Le32(uint32_t(png.size())), Le32(22), png}),
+        s.push_back({"ico-png", Concat({{0, 0, 1, 0, 1, 0}, {3, 2, 0, 0}, Word(1), Word(32),
+                                        DWord(uint32_t(png.size())), DWord(22), png}),
                      vr::kPictureIco, 3, 2});
     }
 
     // --- TGA
-    s.push_back({"tga24", Concat({{0, 0, 2}, Repeat(0, 5), Le16(0), Le16(0), Le16(3), Le16(2), {24, 0},
+    s.push_back({"tga24", Concat({{0, 0, 2}, Repeat(0, 5), Word(0), Word(0), Word(3), Word(2), {24, 0},
                                   {255, 255, 255, 0, 0, 0, 128, 128, 128}, // bottom row first
                                   {0, 0, 255, 0, 255, 0, 255, 0, 0}}),
                  vr::kPictureTga, 3, 2});
-    s.push_back({"tga32-rle", Concat({{0, 0, 10}, Repeat(0, 5), Le16(0), Le16(0), Le16(3), Le16(2), {32, 0x28},
+    s.push_back({"tga32-rle", Concat({{0, 0, 10}, Repeat(0, 5), Word(0), Word(0), Word(3), Word(2), {32, 0x28},
                                       {0x02, 0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255}, // top row raw
                                       {0x80, 255, 255, 255, 255, 0x80, 0, 0, 0, 255, 0x80, 128, 128, 128, 64}}),
                  vr::kPictureTga, 3, 2});
-    s.push_back({"tga-mapped", Concat({{0, 1, 1}, Le16(0), Le16(6), {24}, Le16(0), Le16(0), Le16(3), Le16(2), {8, 0x20},
+    s.push_back({"tga-mapped", Concat({{0, 1, 1}, Word(0), Word(6), {24}, Word(0), Word(0), Word(3), Word(2), {8, 0x20},
                                        {0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 0, 128, 128, 128},
                                        {0, 1, 2, 3, 4, 5}}),
                  vr::kPictureTga, 3, 2});
-    s.push_back({"tga-grey", Concat({{0, 0, 3}, Repeat(0, 5), Le16(0), Le16(0), Le16(2), Le16(1), {8, 0x20}, {0, 255}}),
+    s.push_back({"tga-grey", Concat({{0, 0, 3}, Repeat(0, 5), Word(0), Word(0), Word(2), Word(1), {8, 0x20}, {0, 255}}),
                  vr::kPictureTga, 2, 1});
 
     // --- PCX

@@ -17,8 +17,6 @@ using namespace vrtest::kinds;
 
 namespace {
 
-std::string Utf8(const wxString& s) { return std::string(s.utf8_str()); }
-
 // An item document holding one item whose elements are given as "<Name>text</Name>" pieces.
 wxString ItemDocument(const char* elements)
 {

@@ -1,5 +1,6 @@
 #pragma once
 // Records of the container and collection tests, written out by hand.
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <cstring>
@@ -7,40 +8,36 @@
 
 namespace vrtest {
 
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Word(uint16_t v) { return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)}; }
-
-inline Bytes Float(float f)
-{
-    uint32_t v = 0;
-    std::memcpy(&v, &f, 4);
-    return DWord(v);
-}
-
 // An empty comment as the root record stores it.
 inline const std::string kEmptyRtf = "{\\rtf1\\deftab708\\pard\\plain }";
 
-// The test kind's record: the root record (version 9, no links, attachments or custom fields)
-// created on 2001-05-09, then its own part.
+// A date record: version 1, year, month 0-11, day.
+inline Bytes DateRecord(int year, int month, int day)
+{
+    return Concat({{1}, DWord(static_cast<uint32_t>(year)), DWord(static_cast<uint32_t>(month)),
+                   DWord(static_cast<uint32_t>(day))});
+}
+
+// The root record of version 9 as the tests write it: the title and comment given, no
+// barcode, links, attachments or custom fields, created on 2001-05-09.
+inline Bytes RootRecord(const std::string& title, const std::string& comment)
+{
+    return Concat({{9}, Str(title), Str(comment), Str(""),
+                   {1}, DWord(0),                         // links
+                   DateRecord(2001, 4, 9),                // created
+                   {1}, DWord(0),                         // attachments
+                   {0}});                                 // custom fields
+}
+
+// An empty pictures record.
+inline const Bytes kNoPictures = Concat({{1}, DWord(0)});
+
+// The test kind's record: the root record, then its own part.
 inline Bytes ItemRecord(const std::string& title, uint32_t index, const std::string& country = "",
                         float price = 0.0f, const std::string& webId = "", uint8_t kindVersion = 1,
                         const std::string& comments = "")
 {
-    return Concat({{9}, Str(title), Str(comments), Str(""), {1}, DWord(0),
-                   {1}, DWord(2001), DWord(4), DWord(9), {1}, DWord(0), {0},
-                   {kindVersion}, DWord(index), Str(country), Float(price),
+    return Concat({RootRecord(title, comments), {kindVersion}, DWord(index), Str(country), Float(price),
                    {2}, Str(webId), DWord(1)});
 }
 

@@ -3,16 +3,13 @@
 // record what the pictures ask of the application and the window layer.
 #include "base/AppContext.h"
 #include "model/ItemImage.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <string>
 #include <vector>
 
 namespace vrtest {
-
-Bytes Dw(uint32_t v);
-// An archive string of fewer than 255 Windows-1252 characters: its length byte and the bytes.
-Bytes Str(const std::string& s);
 
 // A 2 x 1 PNG (red, blue) written byte by byte.
 const Bytes& TinyPng();

@@ -8,7 +8,9 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "model/ReferenceTexts.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/model/CatalogTestSupport.h"
 
 #include <wx/defs.h>
@@ -20,21 +22,10 @@ namespace reftest {
 
 using vrtest::Bytes;
 using vrtest::Concat;
-
-inline Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-inline Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-inline Bytes Int(int32_t v) { return DWord(static_cast<uint32_t>(v)); }
+using vrtest::DWord;
+using vrtest::Int;
+using vrtest::kNoPictures;
+using vrtest::Str;
 
 // The root part as a version-4 record: title, a 4-byte time, no custom fields.
 inline Bytes OldRoot(const std::string& title) { return Concat({{4}, Str(title), DWord(31536000), {0}}); }
@@ -43,15 +34,8 @@ inline Bytes OldRoot(const std::string& title) { return Concat({{4}, Str(title),
 // a title.
 inline Bytes StoredRoot(const std::string& title)
 {
-    return Concat({{9}, Str(title), Str("{\\rtf1\\deftab708\\pard\\plain }"), Str(""),
-                   {1}, DWord(0),                              // links
-                   {1}, DWord(2001), DWord(4), DWord(9),       // created
-                   {1}, DWord(0),                              // attachments
-                   {0}});                                      // custom fields
+    return vrtest::RootRecord(title, vrtest::kEmptyRtf);
 }
-
-// An empty pictures record.
-inline const Bytes kNoPictures = Concat({{1}, DWord(0)});
 
 // A collectible standing in for the kinds: it names a quality grade, a country, a currency and
 // a donator by text.

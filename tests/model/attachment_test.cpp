@@ -5,6 +5,7 @@
 #include "base/UrlLauncher.h"
 #include "model/Attachment.h"
 #include "model/HtmlTemplate.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/defs.h>
@@ -22,12 +23,6 @@ using namespace vrtest;
 
 namespace {
 
-Bytes Str(const std::string& s) { return Concat({Bytes{static_cast<uint8_t>(s.size())}, Ascii(s)}); }
-Bytes DWord(uint32_t v)
-{
-    return Bytes{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                 static_cast<uint8_t>(v >> 24)};
-}
 Bytes LinkPart(const std::string& url, const std::string& title, const std::string& category)
 {
     return Concat({Bytes{0x01}, Str(url), Str(title), Str(category)});

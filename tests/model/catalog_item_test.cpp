@@ -3,7 +3,9 @@
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 #include "tests/model/CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +17,13 @@ using namespace vrtest;
 
 namespace {
 
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
 // 1971-01-01 00:00 UTC (the tests run in UTC) as the framework's 32-bit time value.
 const Bytes kTime1971 = DWord(31536000);
 const Bytes kDropped = DWord(0xDEADBEEF);
 const std::string kRtfAbc = "{\\rtf1\\deftab708\\pard\\plain abc}";
 const Bytes kOneLink = Concat({{1}, DWord(1), {1}, Str("http://a.example/"), Str("Mint"), Str("Banks")});
 const Bytes kNoLinks = Concat({{1}, DWord(0)});
-const Bytes kDate2001 = Concat({{1}, DWord(2001), DWord(4), DWord(9)});
+const Bytes kDate2001 = DateRecord(2001, 4, 9);
 const Bytes kOneAttachment = Concat({{1}, DWord(1), {1}, Str("C:\\doc.pdf"), Str("doc"), Str(""), {0}});
 const Bytes kNoAttachments = Concat({{1}, DWord(0)});
 const Bytes kCustom = Concat({{1}, Str("v1"), Str(""), Str(""), Str(""), Str("v5")});

@@ -1,5 +1,6 @@
 #include "base/Archive.h"
 #include "model/ColumnLayout.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -9,21 +10,14 @@ using namespace vrtest;
 
 namespace {
 
-Bytes Int32(int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-            static_cast<uint8_t>(u >> 24)};
-}
-
 Bytes State(int32_t width, int32_t order, uint8_t visible, uint8_t version = 1)
 {
-    return Concat({Bytes{version}, Int32(width), Int32(order), Bytes{visible}});
+    return Concat({Bytes{version}, Int(width), Int(order), Bytes{visible}});
 }
 
 Bytes Record(std::initializer_list<Bytes> states, uint8_t version = 1)
 {
-    Bytes out = Concat({Bytes{version}, Int32(static_cast<int32_t>(states.size()))});
+    Bytes out = Concat({Bytes{version}, Int(static_cast<int32_t>(states.size()))});
     for (const Bytes& s : states)
         out.insert(out.end(), s.begin(), s.end());
     return out;
@@ -104,9 +98,9 @@ TEST(ColumnLayout, LoadingDamagedRecords)
         // records are of fixed size, so a cut record is a count the data cannot hold
         {"cut inside the last state", Bytes(kThree.begin(), kThree.end() - 1), {}},
         {"cut inside the count", Bytes{0x01, 0x03}, {}},
-        {"negative count", Concat({Bytes{0x01}, Int32(-1), State(45, 0, 0)}), {}},
-        {"count larger than the data", Concat({Bytes{0x01}, Int32(0x7FFFFFFF), State(45, 0, 0)}), {}},
-        {"count one more than the states", Concat({Bytes{0x01}, Int32(2), State(45, 0, 0)}), {}},
+        {"negative count", Concat({Bytes{0x01}, Int(-1), State(45, 0, 0)}), {}},
+        {"count larger than the data", Concat({Bytes{0x01}, Int(0x7FFFFFFF), State(45, 0, 0)}), {}},
+        {"count one more than the states", Concat({Bytes{0x01}, Int(2), State(45, 0, 0)}), {}},
     };
     for (const Case& c : cases) {
         CColumnLayout layout = LayoutOf({previous[0]});

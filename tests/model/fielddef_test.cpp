@@ -7,6 +7,7 @@
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/TagFiller.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
 
 CFieldValue TextValue(int type, const wxString& text)
 {

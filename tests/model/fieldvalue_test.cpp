@@ -4,7 +4,9 @@
 #include "base/TextSink.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +22,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-Bytes Double(double d)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    Bytes b;
-    for (int i = 0; i < 8; ++i)
-        b.push_back(static_cast<uint8_t>(bits >> (8 * i)));
-    return b;
-}
-Bytes DateRecord(int year, int month, int day)
-{
-    return Concat({{1}, DWord(static_cast<uint32_t>(year)), DWord(static_cast<uint32_t>(month)),
-                   DWord(static_cast<uint32_t>(day))});
-}
 
 CFieldValue Value(int type, const wxString& text)
 {

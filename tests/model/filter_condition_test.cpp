@@ -2,6 +2,7 @@
 #include "base/LangString.h"
 #include "model/ColumnTextSource.h"
 #include "model/FilterCondition.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -64,24 +65,14 @@ std::vector<CFilterCondition> Conditions(const CFilterConditionSet& set)
     return out;
 }
 
-Bytes Int32(int32_t v)
-{
-    const auto u = static_cast<uint32_t>(v);
-    return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
-            static_cast<uint8_t>(u >> 24)};
-}
-
-// An archive string of a Windows-1252 text below 255 bytes: length byte and the bytes.
-Bytes Str(const Bytes& cp1252) { return Concat({Bytes{static_cast<uint8_t>(cp1252.size())}, cp1252}); }
-
 // Three conditions as the filter page leaves them, written by hand.
-const Bytes kCond1 = Concat({Bytes{0x01}, Int32(kCountry), Str(Ascii("Austria")), Str(Ascii("Country")),
+const Bytes kCond1 = Concat({Bytes{0x01}, Int(kCountry), StrOf(Ascii("Austria")), StrOf(Ascii("Country")),
                              Bytes{0x03, 0x00}});
 // title "Währung" in Windows-1252
-const Bytes kCond2 = Concat({Bytes{0x01}, Int32(kYear), Str(Ascii("1900")),
-                             Str(Bytes{'W', 0xE4, 'h', 'r', 'u', 'n', 'g'}), Bytes{0x08, 0x01}});
-const Bytes kCond3 = Concat({Bytes{0x01}, Int32(-1), Str({}), Str({}), Bytes{0x00, 0x03}});
-const Bytes kThreeConditions = Concat({Bytes{0x01}, Int32(3), kCond1, kCond2, kCond3});
+const Bytes kCond2 = Concat({Bytes{0x01}, Int(kYear), StrOf(Ascii("1900")),
+                             StrOf(Bytes{'W', 0xE4, 'h', 'r', 'u', 'n', 'g'}), Bytes{0x08, 0x01}});
+const Bytes kCond3 = Concat({Bytes{0x01}, Int(-1), StrOf({}), StrOf({}), Bytes{0x00, 0x03}});
+const Bytes kThreeConditions = Concat({Bytes{0x01}, Int(3), kCond1, kCond2, kCond3});
 
 std::vector<CFilterCondition> ThreeConditions()
 {
@@ -149,23 +140,23 @@ TEST(FilterConditionSet, LoadingDamagedOrUnusualRecords)
         std::vector<CFilterCondition> after;
     };
     const Case cases[] = {
-        {"count 0 stays empty", Concat({Bytes{0x01}, Int32(0)}), true, {}},
-        {"set version 2: set unchanged", Concat({Bytes{0x02}, Int32(3), kCond1, kCond2, kCond3}), false,
+        {"count 0 stays empty", Concat({Bytes{0x01}, Int(0)}), true, {}},
+        {"set version 2: set unchanged", Concat({Bytes{0x02}, Int(3), kCond1, kCond2, kCond3}), false,
          {previous}},
-        {"set version 0: set unchanged", Concat({Bytes{0x00}, Int32(0)}), false, {previous}},
+        {"set version 0: set unchanged", Concat({Bytes{0x00}, Int(0)}), false, {previous}},
         {"condition version 2: stops with the failed condition blank",
-         Concat({Bytes{0x01}, Int32(3), kCond1, Bytes{0x02}, Bytes(kCond2.begin() + 1, kCond2.end()), kCond3}),
+         Concat({Bytes{0x01}, Int(3), kCond1, Bytes{0x02}, Bytes(kCond2.begin() + 1, kCond2.end()), kCond3}),
          false, {first, blank}},
         {"cut inside the second condition's value",
-         Concat({Bytes{0x01}, Int32(3), kCond1, Bytes(kCond2.begin(), kCond2.begin() + 7)}), false,
+         Concat({Bytes{0x01}, Int(3), kCond1, Bytes(kCond2.begin(), kCond2.begin() + 7)}), false,
          {first, blank}},
         {"cut before the last connective", Bytes(kThreeConditions.begin(), kThreeConditions.end() - 1), false,
          {first, ThreeConditions()[1], blank}},
         {"cut inside the count", Bytes{0x01, 0x03, 0x00}, false, {}},
-        {"count larger than the data", Concat({Bytes{0x01}, Int32(-1), kCond1}), false, {}},
+        {"count larger than the data", Concat({Bytes{0x01}, Int(-1), kCond1}), false, {}},
         {"nothing at all", Bytes{}, false, {previous}},
         {"operator and connective beyond their range kept",
-         Concat({Bytes{0x01}, Int32(1), Bytes{0x01}, Int32(kPrice), Str(Ascii("5")), Str({}), Bytes{0xC8, 0x07}}),
+         Concat({Bytes{0x01}, Int(1), Bytes{0x01}, Int(kPrice), StrOf(Ascii("5")), StrOf({}), Bytes{0xC8, 0x07}}),
          true, {Condition(kPrice, 200, wxS("5"), wxString(), 7)}},
     };
     for (const Case& c : cases) {
@@ -179,7 +170,7 @@ TEST(FilterCondition, FailedLoadLeavesTheConditionAsItWas)
 {
     const CFilterCondition before = Condition(kCountry, kFilterEqual, wxS("Peru"), wxS("Country"));
     const Bytes cases[] = {
-        Concat({Bytes{0x02}, Int32(kYear), Str({}), Str({}), Bytes{0x01, 0x00}}),
+        Concat({Bytes{0x02}, Int(kYear), StrOf({}), StrOf({}), Bytes{0x01, 0x00}}),
         Bytes(kCond1.begin(), kCond1.end() - 2),
     };
     for (const Bytes& bytes : cases) {

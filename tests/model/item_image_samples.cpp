@@ -7,15 +7,6 @@
 
 namespace vrtest {
 
-Bytes Dw(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
-
-Bytes Str(const std::string& s)
-{
-    Bytes b{uint8_t(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
 const Bytes& TinyPng()
 {
     static const Bytes png = {
@@ -35,25 +26,25 @@ const Bytes& OversizedPng()
 {
     static const Bytes png = Concat({Bytes(TinyPng().begin(), TinyPng().begin() + 16),
                                      {0x00, 0x00, 0xea, 0x60, 0x00, 0x00, 0xea, 0x60, 0x08, 0x02, 0x00, 0x00, 0x00},
-                                     Dw(0)});
+                                     DWord(0)});
     return png;
 }
 
 Bytes Schema3(const RecordFields& f)
 {
-    return Concat({{3}, Str(f.title), Dw(f.type), Dw(uint32_t(f.data.size())), f.data, Str(f.url),
-                   Str(f.copyrights), Str(f.comments), Str(f.view), Dw(f.specimen), Dw(f.sample)});
+    return Concat({{3}, Str(f.title), DWord(f.type), DWord(uint32_t(f.data.size())), f.data, Str(f.url),
+                   Str(f.copyrights), Str(f.comments), Str(f.view), DWord(f.specimen), DWord(f.sample)});
 }
 
 Bytes Schema4(const RecordFields& f)
 {
     return Concat({{4}, Str(f.title), Str(f.url), Str(f.copyrights), Str(f.comments), Str(f.view),
-                   Dw(f.specimen), Dw(f.sample)});
+                   DWord(f.specimen), DWord(f.sample)});
 }
 
 Bytes Schema2(const RecordFields& f)
 {
-    return Concat({{2}, Str(f.title), Dw(f.type), Dw(uint32_t(f.data.size())), f.data});
+    return Concat({{2}, Str(f.title), DWord(f.type), DWord(uint32_t(f.data.size())), f.data});
 }
 
 vr::CItemImage LoadImage(const Bytes& record)

@@ -92,11 +92,11 @@ TEST(ItemImageRecord, BadRecordsFail)
     const Case cases[] = {
         {"schema 1", {1, 0, 0, 0}, 1},
         {"schema 5", {5, 0, 0, 0}, 1},
-        {"schema 2 of size 0", Concat({{2}, title, Dw(4), Dw(0)}), 11},
-        {"schema 3 of negative size", Concat({{3}, title, Dw(4), Dw(0xFFFFFFFF), Repeat(0, 40)}), 11},
+        {"schema 2 of size 0", Concat({{2}, title, DWord(4), DWord(0)}), 11},
+        {"schema 3 of negative size", Concat({{3}, title, DWord(4), DWord(0xFFFFFFFF), Repeat(0, 40)}), 11},
         // a size beyond what the file holds is refused before anything is allocated
-        {"schema 3 size beyond the data", Concat({{3}, title, Dw(4), Dw(0x7FFFFFFF), Repeat(0, 40)}), 11},
-        {"schema 2 size beyond the data", Concat({{2}, title, Dw(4), Dw(100), Repeat(0, 99)}), 11},
+        {"schema 3 size beyond the data", Concat({{3}, title, DWord(4), DWord(0x7FFFFFFF), Repeat(0, 40)}), 11},
+        {"schema 2 size beyond the data", Concat({{2}, title, DWord(4), DWord(100), Repeat(0, 99)}), 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -550,17 +550,16 @@ namespace {
 // A JPEG with an EXIF block (little-endian) naming the camera and an exposure of 1/250 s.
 Bytes ExifJpeg()
 {
-    auto le16 = [](uint32_t v) { return Bytes{uint8_t(v), uint8_t(v >> 8)}; };
     // IFD0 at 8: Make (in place), ExifIFD pointer; the EXIF directory at 38: ExposureTime
-    const Bytes tiff = Concat({Ascii("II"), le16(42), Dw(8),
-                               le16(2),
-                               le16(0x010F), le16(2), Dw(4), Ascii("Cam"), {0},
-                               le16(0x8769), le16(4), Dw(1), Dw(38),
-                               Dw(0),
-                               le16(1),
-                               le16(0x829A), le16(5), Dw(1), Dw(56),
-                               Dw(0),
-                               Dw(1), Dw(250)});
+    const Bytes tiff = Concat({Ascii("II"), Word(42), DWord(8),
+                               Word(2),
+                               Word(0x010F), Word(2), DWord(4), Ascii("Cam"), {0},
+                               Word(0x8769), Word(4), DWord(1), DWord(38),
+                               DWord(0),
+                               Word(1),
+                               Word(0x829A), Word(5), DWord(1), DWord(56),
+                               DWord(0),
+                               DWord(1), DWord(250)});
     const Bytes app1 = Concat({Ascii("Exif"), {0, 0}, tiff});
     const Bytes sof = {8, 0, 2, 0, 3, 3, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0};
     auto segment = [](uint8_t marker, const Bytes& payload) {

@@ -43,7 +43,7 @@ TEST(ItemImagesRecord, ListOfEveryKind)
     const Bytes one = Schema3({"A", 4, TinyPng()});
     const Bytes two = Schema4({"B", 0, {}, "/b.png", "", "", "Back", 0, 1});
     const Bytes damaged = Schema3({"C", 3, Ascii("\xff\xd8 not really")});
-    const Bytes record = Concat({{1}, Dw(3), one, two, damaged});
+    const Bytes record = Concat({{1}, DWord(3), one, two, damaged});
     vr::CArchive ar(record);
     CItemImages images;
     ASSERT_TRUE(images.Serialize(ar));
@@ -60,7 +60,7 @@ TEST(ItemImagesRecord, ListOfEveryKind)
     CItemImages none;
     vr::CArchive empty;
     ASSERT_TRUE(none.Serialize(empty));
-    EXPECT_EQ(Hex(empty.Bytes()), Hex(Concat({{1}, Dw(0)})));
+    EXPECT_EQ(Hex(empty.Bytes()), Hex(Concat({{1}, DWord(0)})));
 }
 
 TEST(ItemImagesRecord, BadListsFail)
@@ -72,10 +72,10 @@ TEST(ItemImagesRecord, BadListsFail)
         size_t kept;
     };
     const Case cases[] = {
-        {"schema 2", Concat({{2}, Dw(1), Schema3({"A", 4, TinyPng()})}), 0},
+        {"schema 2", Concat({{2}, DWord(1), Schema3({"A", 4, TinyPng()})}), 0},
         // a count far beyond the bytes is refused before anything is made
-        {"damaged count", Concat({{1}, Dw(0xFFFFFFF0), Schema3({"A", 4, TinyPng()})}), 0},
-        {"second picture fails", Concat({{1}, Dw(2), Schema3({"A", 4, TinyPng()}), {9}, Repeat(0, 20)}), 2},
+        {"damaged count", Concat({{1}, DWord(0xFFFFFFF0), Schema3({"A", 4, TinyPng()})}), 0},
+        {"second picture fails", Concat({{1}, DWord(2), Schema3({"A", 4, TinyPng()}), {9}, Repeat(0, 20)}), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,7 +84,7 @@ TEST(ItemImagesRecord, BadListsFail)
         EXPECT_FALSE(images.Serialize(ar));
         EXPECT_EQ(images.GetCount(), c.kept);
     }
-    vr::CArchive schema2(Concat({{2}, Dw(1)}));
+    vr::CArchive schema2(Concat({{2}, DWord(1)}));
     CItemImages images;
     EXPECT_FALSE(images.Serialize(schema2));
     EXPECT_EQ(schema2.Position(), 1u);

@@ -6,7 +6,9 @@
 #include "base/XmlDom.h"
 #include "model/ItemStatus.h"
 #include "model/StatusList.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/model/CollectionTestBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +19,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Bytes of the archive written by hand.
-Bytes Str(const std::string& s)
-{
-    Bytes b{static_cast<uint8_t>(s.size())};
-    b.insert(b.end(), s.begin(), s.end());
-    return b;
-}
-
-Bytes DWord(uint32_t v)
-{
-    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-            static_cast<uint8_t>(v >> 24)};
-}
-
-// The date record: version 1, year, month 0-11, day.
-Bytes DateRec(int32_t y, int32_t m, int32_t d)
-{
-    return Concat({{1}, DWord(static_cast<uint32_t>(y)), DWord(static_cast<uint32_t>(m)),
-                   DWord(static_cast<uint32_t>(d))});
-}
 
 Bytes EntryV2(const std::string& contact, const std::string& comments, const std::string& name,
               Bytes date)
@@ -130,8 +111,8 @@ TEST_F(ItemStatusTest, StoresVersion2)
     CArchive ar;
     ASSERT_TRUE(status.Serialize(ar));
     const Bytes expected = Concat({{2}, Str("Loaned"), Str("Ann"), DWord(2),
-                                   EntryV2("Ann", "fair", "Loaned", DateRec(2012, 2, 7)),
-                                   EntryV2("", "", "", DateRec(0, 0, 0))});
+                                   EntryV2("Ann", "fair", "Loaned", DateRecord(2012, 2, 7)),
+                                   EntryV2("", "", "", DateRecord(0, 0, 0))});
     EXPECT_EQ(Hex(ar.Bytes()), Hex(expected));
 
     CArchive empty;
@@ -163,9 +144,9 @@ TEST_F(ItemStatusTest, LoadsEveryVersion)
         {"empty v2", Concat({{2}, Str(""), Str(""), DWord(0)}), true, "", "", {}},
         {"v2 with entries of both versions",
          Concat({{2}, Str("Loaned"), Str("Ann"), DWord(3),
-                 EntryV2("Ann", "fair", "Loaned", DateRec(2012, 2, 7)),
-                 EntryV1("Bob", "old", 2, DateRec(2001, 0, 1)),
-                 EntryV1("", "", 200, DateRec(2000, 11, 31))}),
+                 EntryV2("Ann", "fair", "Loaned", DateRecord(2012, 2, 7)),
+                 EntryV1("Bob", "old", 2, DateRecord(2001, 0, 1)),
+                 EntryV1("", "", 200, DateRecord(2000, 11, 31))}),
          true, "Loaned", "Ann",
          {{"Ann", "fair", "Loaned", CItemDate(2012, 2, 7)},
           {"Bob", "old", "Verliehen", CItemDate(2001, 0, 1)},
@@ -175,13 +156,13 @@ TEST_F(ItemStatusTest, LoadsEveryVersion)
         {"v1 code 7 (not in the list)", Concat({{1}, {7}, Str(""), DWord(0)}), true, "Sold", "", {}},
         {"v1 code 0", Concat({{1}, {0}, Str(""), DWord(0)}), true, "In collection", "", {}},
         {"v1 with a v2 entry",
-         Concat({{1}, {5}, Str("Cy"), DWord(1), EntryV2("Cy", "", "Coming", DateRec(2010, 5, 6))}),
+         Concat({{1}, {5}, Str("Cy"), DWord(1), EntryV2("Cy", "", "Coming", DateRecord(2010, 5, 6))}),
          true, "Coming", "Cy", {{"Cy", "", "Coming", CItemDate(2010, 5, 6)}}},
         {"version 3", Concat({{3}, Str(""), Str(""), DWord(0)}), false, "", "", {}},
         {"version 0", Concat({{0}, Str(""), Str(""), DWord(0)}), false, "", "", {}},
         {"second entry of version 3",
          Concat({{2}, Str("Lost"), Str(""), DWord(2),
-                 EntryV2("", "", "Lost", DateRec(2012, 0, 1)),
+                 EntryV2("", "", "Lost", DateRecord(2012, 0, 1)),
                  Bytes{3}, Repeat(0, 20)}),
          false, "Lost", "", {{"", "", "Lost", CItemDate(2012, 0, 1)}}},
         {"entry whose date has version 2",
@@ -216,7 +197,7 @@ TEST_F(ItemStatusTest, LoadsEveryVersion)
 // throws before the history is touched.
 TEST_F(ItemStatusTest, DamagedRecordsFailCleanly)
 {
-    const Bytes oneEntry = EntryV2("", "", "", DateRec(2012, 0, 1)); // the smallest: 17 bytes
+    const Bytes oneEntry = EntryV2("", "", "", DateRecord(2012, 0, 1)); // the smallest: 17 bytes
     ASSERT_EQ(oneEntry.size(), 17u);
     struct Case
     {

@@ -5,6 +5,7 @@
 #include "base/XmlDom.h"
 #include "model/HtmlTemplate.h"
 #include "model/WebLink.h"
+#include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@ using namespace vrtest;
 
 namespace {
 
-// An archive text of up to 254 bytes: its length and its bytes.
-Bytes Str(const std::string& s) { return Concat({Bytes{static_cast<uint8_t>(s.size())}, Ascii(s)}); }
-Bytes DWord(uint32_t v)
-{
-    return Bytes{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                 static_cast<uint8_t>(v >> 24)};
-}
 // A link record: version, URL, title, category.
 Bytes LinkRecord(const std::string& url, const std::string& title, const std::string& category)
 {
