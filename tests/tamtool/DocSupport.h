@@ -26,4 +26,8 @@ bool FillFromFixture(const wxString& name, vr::CCollectionData& collection);
 // container "second; box" holds the samples again. False for another name.
 bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData& collection);
 
+// Makes the collection the custom collection of custom-export (a field of every type with
+// awkward tags and values) and the custom kind the current one.
+void BuildCustomFixture(vr::CCollectionData& collection);
+
 } // namespace tamtool

@@ -1,6 +1,8 @@
 // custom-export OUT.ext: a custom collection of awkward fields and values through the program's
 // export, the format by OUT's ending. custom-structure OUT.tams: the same collection's
-// structure file.
+// structure file. savefixture saves the same collection as a document.
+#include "tests/tamtool/DocSupport.h"
+#include "tests/tamtool/KindSamples.h"
 #include "tests/tamtool/Tamtool.h"
 
 #include "base/VersionInfo.h"
@@ -9,7 +11,7 @@
 #include "model/CollectionData.h"
 #include "model/DocumentAccess.h"
 
-namespace {
+namespace tamtool {
 
 // Tags that repeat one another and a fixed column in other letter cases, one that is empty, one
 // with a back-quote and one too long for a column name; two items, the second left empty.
@@ -82,11 +84,24 @@ void BuildCustomFixture(vr::CCollectionData& collection)
     empty->GetValues().ElementAt(4).GetDate().Clear();
     empty->GetCreated().Clear();
     empty->GetIncomeDate().Clear();
+    // every value keeps a date, of whatever type its field is: the fixed day stands in for today
+    for (vr::CCustomCollectible* c : {item, empty}) {
+        vr::CFieldValues& values = c->GetValues();
+        for (size_t i = 0; i < values.GetCount(); ++i)
+            if (defs.GetAt(i).GetType() != vr::kFieldDate)
+                values.ElementAt(i).GetDate() = SampleToday();
+    }
     root->AddItem(item);
     root->AddItem(empty);
     collection.RebuildAllItems();
     collection.RebuildStatisticsItems();
 }
+
+} // namespace tamtool
+
+namespace {
+
+using tamtool::BuildCustomFixture;
 
 int RunCustomExport(const tamtool::Args& a)
 {

@@ -30,6 +30,14 @@ void FillBase(vr::CCollectible& item, uint32_t index)
     item.GetIncomeDate() = vr::CItemDate(2021, 2, 4);
 }
 
+// A new item's dates, with the fixed day for today.
+void FillPlain(vr::CCollectible& item, uint32_t index)
+{
+    item.SetIndex(index);
+    item.GetCreated() = tamtool::SampleToday();
+    item.GetIncomeDate() = tamtool::SampleToday();
+}
+
 void FillPrinted(vr::CPrintedCollectible& item)
 {
     item.SetAuthor(wxString::FromUTF8("Jules Verne ☃"));
@@ -62,7 +70,7 @@ bool AddSamples(const wxString& kind, vr::CContainer& container)
         coin->SetCoinType(2);
         container.AddItem(coin.release());
         auto plain = std::make_unique<vr::CCoin>();
-        plain->SetIndex(2);
+        FillPlain(*plain, 2);
         container.AddItem(plain.release());
         return true;
     }
@@ -79,7 +87,7 @@ bool AddSamples(const wxString& kind, vr::CContainer& container)
         note->SetKrause(wxS("P-12"));
         container.AddItem(note.release());
         auto plain = std::make_unique<vr::CBanknote>();
-        plain->SetIndex(2);
+        FillPlain(*plain, 2);
         plain->SetOrientation(vr::kOrientationPortraitLandscape);
         container.AddItem(plain.release());
         return true;
@@ -97,7 +105,7 @@ bool AddSamples(const wxString& kind, vr::CContainer& container)
         }
         FillBase(*item, 1);
         FillPrinted(*item);
-        plain->SetIndex(2);
+        FillPlain(*plain, 2);
         container.AddItem(item.release());
         container.AddItem(plain.release());
         return true;

@@ -1,6 +1,7 @@
 // savefixture KIND OUT.tam [--second]: a collection of the kind's samples (those of kinds-export)
 // saved as a collection document by the document's own save; with --second a second container
-// holds the samples again. KIND "empty" saves a coin collection without collectibles.
+// holds the samples again. KIND "empty" saves a coin collection without collectibles, "custom" the
+// custom collection of custom-export (no second container).
 #include "tests/tamtool/DocSupport.h"
 #include "tests/tamtool/Tamtool.h"
 
@@ -17,7 +18,9 @@ int RunSaveFixture(const tamtool::Args& a)
     tamtool::DocScope scope(doc);
     vr::SetCurrentCollectionKind(vr::kKindCoin);
     doc.DeleteContents();
-    if (a[0] != wxS("empty") && !tamtool::FillFromKindSamples(a[0], second, doc)) {
+    if (a[0] == wxS("custom") && !second) {
+        tamtool::BuildCustomFixture(doc);
+    } else if (a[0] != wxS("empty") && !tamtool::FillFromKindSamples(a[0], second, doc)) {
         tamtool::Err(wxS("savefixture: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
@@ -30,7 +33,7 @@ int RunSaveFixture(const tamtool::Args& a)
 }
 
 tamtool::Registrar saveFixtureCommand("savefixture",
-                                      "empty|coin|banknote|book|poster|stamp|disc|movie|medal OUT.tam [--second]",
+                                      "empty|coin|banknote|book|poster|stamp|disc|movie|medal|custom OUT.tam [--second]",
                                       RunSaveFixture);
 
 } // namespace

@@ -32,7 +32,8 @@ void FillCommon(vr::CCollectible& item)
     item.GetImages().Add(picture);
 }
 
-// A second item with the defaults but for an empty income date and index 2.
+// A second item with the defaults but for an empty income date and index 2 (and the fixed day
+// for today).
 template <class Kind>
 Kind* MakePlain()
 {
@@ -40,6 +41,7 @@ Kind* MakePlain()
     item->SetTitleText(wxS("plain"));
     item->SetIndex(2);
     item->GetIncomeDate().Clear();
+    item->GetCreated() = tamtool::SampleToday();
     return item;
 }
 
