@@ -7,6 +7,7 @@
 #include "app/AppHost.h"
 #include "app/AppIcons.h"
 #include "app/CanberraSoundPlayer.h"
+#include "app/PrintSetupDialog.h"
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
@@ -368,14 +369,8 @@ void CTamApp::SetPaperSizeFromPrintData()
 
 void CTamApp::OnFilePrintSetup(wxCommandEvent&)
 {
-    wxPrintDialogData data(m_printData);
-    data.EnablePageNumbers(false);
-    data.EnableSelection(false);
-    data.EnablePrintToFile(false);
-    wxPrintDialog dialog(m_mainFrame, &data);
-    if (dialog.ShowModal() != wxID_OK)
+    if (!RunPrintSetupDialog(m_mainFrame, m_printData))
         return;
-    m_printData = dialog.GetPrintDialogData().GetPrintData();
     SetPaperSizeFromPrintData();
 }
 

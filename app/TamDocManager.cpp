@@ -31,6 +31,14 @@ CTamDocManager::CTamDocManager() : wxDocManager(0, false)
 
 CTamDocManager::~CTamDocManager() = default;
 
+bool CTamDocManager::TryBefore(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_MENU && event.GetId() == wxID_PRINT_SETUP && wxTheApp &&
+        wxTheApp->ProcessEventLocally(event))
+        return true;
+    return wxDocManager::TryBefore(event);
+}
+
 wxDocTemplate* CTamDocManager::AddTamTemplate()
 {
     // The manager owns its templates.

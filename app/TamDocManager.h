@@ -31,6 +31,11 @@ public:
     // Fills the recent-file list from the settings store.
     void LoadFileHistoryFromSettings();
 
+protected:
+    // File > Print Setup goes to the application, whose print data Page Setup shares; wx's own
+    // handler would answer it first with a page-setup dialog over print data of its own.
+    bool TryBefore(wxEvent& event) override;
+
 private:
     void SaveFileHistoryToSettings();
     // A new document: the start-up settings or the new-collection dialog choose its kind, or a

@@ -55,6 +55,8 @@ void CTamMainFrame::InstallMainMenu(const CMenuNode& menu, const std::vector<CAc
         if (wxMenuItem* item = old->FindItem(cmd::kRecentFile); item && item->GetSubMenu())
             manager->FileHistoryRemoveMenu(item->GetSubMenu());
     SetMenuBar(bar);
+    if (m_barsPending)
+        bar->Hide();
     if (manager && recent) {
         manager->FileHistoryUseMenu(recent);
         manager->FileHistoryAddFilesToMenu(recent);

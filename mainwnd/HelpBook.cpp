@@ -9,6 +9,8 @@
 
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/notebook.h>
 #include <wx/html/htmlfilt.h>
 #include <wx/stream.h>
 #include <wx/html/htmlwin.h>
@@ -53,6 +55,39 @@ public:
     }
 };
 
+// The help window's notebook pages keep their first 20 x 20 pixels until GTK has shown them,
+// and GTK then lays out their lists at that size, with less room than a scroll bar needs (it
+// complains). Each page is laid out at the notebook's size before the window shows.
+void LayOutNotebookPages(wxWindow* window)
+{
+    if (auto* notebook = dynamic_cast<wxNotebook*>(window)) {
+        const wxSize page = notebook->GetSize() - notebook->CalcSizeFromPage(wxSize(0, 0));
+        if (page.x > 0 && page.y > 0) {
+            for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+                notebook->GetPage(i)->SetSize(page);
+                notebook->GetPage(i)->Layout();
+            }
+        }
+    }
+    for (wxWindow* child : window->GetChildren())
+        LayOutNotebookPages(child);
+}
+
+class CHelpController : public wxHtmlHelpController
+{
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        frame->Layout();
+        LayOutNotebookPages(frame);
+        return frame;
+    }
+};
+
 wxHtmlHelpController* OpenBook()
 {
     if (g_book)
@@ -67,7 +102,7 @@ wxHtmlHelpController* OpenBook()
     }
     // A child of the main window, so that it goes with it; the controller follows on the
     // window's destruction (see CTamMainFrame::BindHelpCommands).
-    auto* book = new wxHtmlHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, GetMainFrame());
+    auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, GetMainFrame());
     book->SetTitleFormat(wxS("Vandrel Help: %s"));
     if (!book->AddBook(wxFileName(project), false)) {
         delete book;

@@ -72,13 +72,14 @@ bool CTamMainFrame::Create(wxDocManager* manager)
 
     m_toolBar = new CImageToolBar(this, wxID_ANY);
     m_toolBar->SetLabel(wxS("File/Edit Toolbar"));
-    // A window manager may give the new window a few pixels for a moment before its size
-    // (openbox does), and GTK complains of a toolbar narrower than its buttons: the toolbar
-    // shows once GTK has given the window a real size.
+    // Under a window manager (openbox), wx shows the new window once the manager has told the
+    // size of its frame, and GTK first lays it out at the 2 x 1 pixels wx gave it meanwhile; it
+    // complains of a toolbar or a menu bar narrower than its buttons. Both bars show once GTK
+    // has given the window a real size.
     m_toolBar->Hide();
     SetToolBar(m_toolBar);
-    m_toolBarPending = true;
-    Bind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowToolBar, this);
+    m_barsPending = true;
+    Bind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowBars, this);
     m_toolbarTable = BuildToolbarTable();
     UpdateToolbarLayout(0, true);
 
@@ -160,14 +161,16 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
     }
 }
 
-void CTamMainFrame::OnIdleShowToolBar(wxIdleEvent& event)
+void CTamMainFrame::OnIdleShowBars(wxIdleEvent& event)
 {
     event.Skip();
     // wx shows the window (and reports its size) before GTK has given it one.
-    if (!m_toolBarPending || !IsShownOnScreen() || NativeAllocatedWidth(this) < kMinWidth / 2)
+    if (!m_barsPending || !IsShownOnScreen() || NativeAllocatedWidth(this) < kMinWidth / 2)
         return;
-    m_toolBarPending = false;
-    Unbind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowToolBar, this);
+    m_barsPending = false;
+    Unbind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowBars, this);
+    if (wxMenuBar* bar = GetMenuBar())
+        bar->Show();
     m_toolBar->Show();
     SendSizeEvent();
 }

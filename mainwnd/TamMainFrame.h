@@ -125,7 +125,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnDropFiles(wxDropFilesEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void OnIdleShowToolBar(wxIdleEvent& event);
+    void OnIdleShowBars(wxIdleEvent& event);
 
     void BindFrameCommands();
     void BindHelpCommands();
@@ -140,7 +140,8 @@ private:
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
     std::vector<CAcceleratorKey> m_keys;
-    bool m_toolBarPending = false;
+    // The toolbar and the menu bar wait until GTK has given the window its size.
+    bool m_barsPending = false;
     CCollectionTreeBar* m_treeBar = nullptr;
     wxPanel* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;

@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config ccache python3
   libwxgtk3.2-dev libgtest-dev xvfb xauth x11-utils
+  openbox # a window manager for the start-up test (wx shows windows differently under one)
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libexpat1-dev libagg-dev
   libxml2-utils locales libcanberra-dev libx11-dev
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own

@@ -38,6 +38,9 @@ TestApp& App();
 // condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 void Pump(int ms = 100);
+// How many critical messages GTK and GLib have logged in this process so far (each one a
+// layout or a call GTK refused).
+int GtkCriticalCount();
 // Until the main window is on the screen at its size: its toolbar shows only once GTK has
 // sized the window, which moves everything below it.
 bool PumpUntilLaidOut(wxFrame* frame);

@@ -19,6 +19,7 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/paper.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/timer.h>
@@ -118,16 +119,27 @@ private:
         auto toplevels = Gtk<List* (*)()>("gtk_window_list_toplevels");
         auto nameOf = Gtk<const char* (*)(void*)>("gtk_widget_get_name");
         auto freeList = Gtk<void (*)(List*)>("g_list_free");
+        // Another dialog than the one awaited is closed after a while, so the test fails
+        // instead of hanging.
+        const bool giveUp = ++m_ticks > 100;
         List* all = toplevels();
         for (List* l = all; l && !m_answered; l = l->next) {
-            if (!wxString::FromUTF8(nameOf(l->data)).Contains(m_type))
+            const wxString name = wxString::FromUTF8(nameOf(l->data));
+            if (giveUp && name.Contains(wxS("Dialog"))) {
+                Gtk<void (*)(void*, int)>("gtk_dialog_response")(l->data, -6);
+                m_timer.Stop();
+                break;
+            }
+            if (!name.Contains(m_type))
                 continue;
             if (m_ok && m_paper) {
                 void* setup = Gtk<void* (*)()>("gtk_page_setup_new")();
                 void* paper = Gtk<void* (*)(const char*)>("gtk_paper_size_new")(m_paper);
                 Gtk<void (*)(void*, void*)>("gtk_page_setup_set_paper_size")(setup, paper);
                 Gtk<void (*)(void*, int)>("gtk_page_setup_set_orientation")(setup, m_landscape ? 1 : 0);
-                Gtk<void (*)(void*, void*)>("gtk_page_setup_unix_dialog_set_page_setup")(l->data, setup);
+                Gtk<void (*)(void*, void*)>(name.Contains(wxS("GtkPrintUnixDialog"))
+                                                ? "gtk_print_unix_dialog_set_page_setup"
+                                                : "gtk_page_setup_unix_dialog_set_page_setup")(l->data, setup);
                 Gtk<void (*)(void*)>("gtk_paper_size_free")(paper);
                 Gtk<void (*)(void*)>("g_object_unref")(setup);
             }
@@ -144,6 +156,7 @@ private:
     const char* m_paper;
     bool m_landscape;
     bool m_answered = false;
+    int m_ticks = 0;
 };
 
 // The lightness of the darkest pixel of each picture on a toolbar, left to right; the pictures
@@ -541,11 +554,42 @@ TEST_F(FrameTest, PageSetupOpensGtksDialogAndKeepsTheChoices)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(App().GetPrintMargins()[i], 150);
     }
-    // The frame is still there, and Print Setup still opens its dialog.
     ASSERT_TRUE(App().GetMainFrame());
-    GtkDialogAnswer answer(wxS("Dialog"), false);
-    App().GetMainFrame()->ProcessCommand(wxID_PRINT_SETUP);
-    EXPECT_TRUE(answer.Answered());
+}
+
+TEST_F(FrameTest, PrintSetupOpensGtksPrintDialogAndSharesThePrintDataWithPageSetup)
+{
+    ASSERT_TRUE(Start());
+    struct Case
+    {
+        wxString dialog;
+        int command;
+        bool ok;
+        const char* paper;
+        bool landscape;
+        wxPaperSize expectedPaper;
+        wxPrintOrientation expectedOrientation;
+    };
+    // Each step starts from what the one before kept.
+    const Case cases[] = {
+        {wxS("GtkPrintUnixDialog"), wxID_PRINT_SETUP, true, "iso_a4", false, wxPAPER_A4, wxPORTRAIT},
+        {wxS("GtkPrintUnixDialog"), wxID_PRINT_SETUP, false, "iso_a5", true, wxPAPER_A4, wxPORTRAIT},
+        {wxS("GtkPrintUnixDialog"), wxID_PRINT_SETUP, true, "iso_a5", true, wxPAPER_A5, wxLANDSCAPE},
+        {wxS("GtkPageSetupUnixDialog"), cmd::kPageSetup, false, nullptr, false, wxPAPER_A5, wxLANDSCAPE},
+        {wxS("GtkPageSetupUnixDialog"), cmd::kPageSetup, true, "na_letter", false, wxPAPER_LETTER, wxPORTRAIT},
+        {wxS("GtkPrintUnixDialog"), wxID_PRINT_SETUP, false, nullptr, false, wxPAPER_LETTER, wxPORTRAIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog + (c.ok ? wxS(" OK") : wxS(" Cancel")));
+        GtkDialogAnswer answer(c.dialog, c.ok, c.paper, c.landscape);
+        App().GetMainFrame()->ProcessCommand(c.command);
+        EXPECT_TRUE(answer.Answered());
+        EXPECT_EQ(App().GetPrintData().GetPaperId(), c.expectedPaper);
+        EXPECT_EQ(App().GetPrintData().GetOrientation(), c.expectedOrientation);
+        if (const wxPrintPaperType* paper = wxThePrintPaperDatabase->FindPaperType(c.expectedPaper))
+            EXPECT_EQ(App().GetPaperSize(), paper->GetSize());
+    }
+    ASSERT_TRUE(App().GetMainFrame());
 }
 
 TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)

@@ -40,9 +40,12 @@ protected:
         frame = App().GetMainFrame();
         ASSERT_TRUE(frame);
         PumpUntil([this] { return frame->IsShownOnScreen(); });
+        criticalsBefore = GtkCriticalCount();
     }
     void TearDown() override
     {
+        // The help window lays out its lists without GTK complaining of too little room.
+        EXPECT_EQ(GtkCriticalCount(), criticalsBefore);
         if (App().GetMainFrame()) {
             App().GetMainFrame()->Close(true);
             EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
@@ -76,6 +79,7 @@ protected:
 
     TempDir dir;
     CTamMainFrame* frame = nullptr;
+    int criticalsBefore = 0;
 };
 
 } // namespace

@@ -156,9 +156,39 @@ bool SaveWindowScreenshot(wxWindow* window, const wxString& name)
     return SaveScreenshot(CaptureWindow(window), name);
 }
 
+namespace {
+
+int g_gtkCriticals = 0;
+
+} // namespace
+
+int GtkCriticalCount() { return g_gtkCriticals; }
+
 } // namespace vrtest
 
+// GLib's structured log writer (its headers are not needed for these calls).
+extern "C" {
+struct GLogField
+{
+    const char* key;
+    const void* value;
+    long length;
+};
+using GLogWriterFunc = int (*)(int level, const GLogField* fields, size_t count, void* data);
+void g_log_set_writer_func(GLogWriterFunc func, void* data, void (*destroy)(void*));
+int g_log_writer_default(int level, const GLogField* fields, size_t count, void* data);
+}
+
 namespace {
+
+constexpr int kGLogLevelCritical = 1 << 3;
+
+int CountingLogWriter(int level, const GLogField* fields, size_t count, void* data)
+{
+    if (level & kGLogLevelCritical)
+        ++vrtest::g_gtkCriticals;
+    return g_log_writer_default(level, fields, count, data);
+}
 
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
@@ -173,6 +203,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    g_log_set_writer_func(CountingLogWriter, nullptr, nullptr);
     wxApp::SetInstance(new vrtest::TestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "test_gui: cannot open the display (run under xvfb-run)\n");

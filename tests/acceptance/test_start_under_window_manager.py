@@ -1,0 +1,90 @@
+"""The program starts under a window manager without a GTK warning: wx shows the main window
+only once the manager has told the size of its frame, and GTK must have nothing to complain of
+while it lays the window out."""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import time
+import unittest
+
+from tamtool_env import BIN, TempFolder
+
+VANDREL = os.path.join(BIN, 'vandrel')
+GTK_COMPLAINT = re.compile(r'(Gtk|Gdk|GLib|GLib-GObject)-(CRITICAL|WARNING) \*\*')
+
+
+def start_display():
+    """An Xvfb of our own (the screen where the fault was seen) with openbox on it."""
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_fd), '-screen', '0', '1600x1000x24',
+                             '-nolisten', 'tcp'], pass_fds=(write_fd,),
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        display = ':' + f.readline().strip()
+    env = dict(os.environ, DISPLAY=display)
+    wm = subprocess.Popen(['openbox'], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return xvfb, wm, env
+
+
+def window_is_viewable(env, title):
+    tree = subprocess.run(['xwininfo', '-root', '-tree'], env=env, capture_output=True, text=True).stdout
+    for line in tree.splitlines():
+        if f'"{title}"' in line:
+            m = re.search(r'(0x[0-9a-f]+)', line)
+            info = subprocess.run(['xwininfo', '-id', m.group(1)], env=env, capture_output=True,
+                                  text=True).stdout
+            if 'IsViewable' in info:
+                return True
+    return False
+
+
+@unittest.skipUnless(shutil.which('openbox') and shutil.which('Xvfb') and shutil.which('xwininfo'),
+                     'needs Xvfb, openbox and xwininfo')
+class StartUnderWindowManager(unittest.TestCase):
+    def test_start_without_a_file_prints_no_gtk_warning(self):
+        xvfb, wm, env = start_display()
+        try:
+            with TempFolder() as home:
+                env.update(HOME=home, NO_AT_BRIDGE='1', GDK_BACKEND='x11',
+                           ASAN_OPTIONS='detect_leaks=0')
+                # Wait for openbox to own the screen, as a desktop's manager would.
+                for _ in range(100):
+                    if '_NET_SUPPORTING_WM_CHECK' in subprocess.run(
+                            ['xprop', '-root'], env=env, capture_output=True, text=True).stdout:
+                        break
+                    time.sleep(0.1)
+                log = os.path.join(home, 'stderr.txt')
+                with open(log, 'wb') as err:
+                    prog = subprocess.Popen([VANDREL], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=err)
+                    try:
+                        shown = False
+                        for _ in range(600):
+                            if prog.poll() is not None:
+                                break
+                            if window_is_viewable(env, 'Untitled - Vandrel'):
+                                shown = True
+                                break
+                            time.sleep(0.1)
+                        # the bars show in the first idle passes after the window has its size
+                        time.sleep(2)
+                        self.assertTrue(shown, 'the main window never showed')
+                        self.assertIsNone(prog.poll(), 'the program ended by itself')
+                    finally:
+                        prog.send_signal(signal.SIGKILL)
+                        prog.wait()
+                with open(log, encoding='utf-8', errors='replace') as f:
+                    complaints = [line for line in f if GTK_COMPLAINT.search(line)]
+                self.assertEqual(complaints, [])
+        finally:
+            wm.kill()
+            wm.wait()
+            xvfb.kill()
+            xvfb.wait()
+
+
+if __name__ == '__main__':
+    unittest.main()
