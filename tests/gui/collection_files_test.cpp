@@ -210,18 +210,13 @@ protected:
     void TearDown() override
     {
         Close();
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
 
     // Starts the program as the command line would, with these arguments after the switches.
     bool StartUp(const std::vector<wxString>& more = {})
     {
-        std::vector<wxString> args = {wxS("-portable"), wxS("-nosplash")};
-        args.insert(args.end(), more.begin(), more.end());
-        return App().StartUp(args, dir.Path());
+        return StartPortable(dir.Path(), more);
     }
     CTamMainFrame* Start(const std::vector<wxString>& more = {})
     {
@@ -230,11 +225,9 @@ protected:
     }
     CTamMainFrame* Shown()
     {
-        CTamMainFrame* frame = App().GetMainFrame();
-        if (!frame)
-            return nullptr;
-        PumpUntilLaidOut(frame);
-        Pump(100);
+        CTamMainFrame* frame = ShownMainFrame();
+        if (frame)
+            Pump(100);
         return frame;
     }
     void Close()
@@ -242,8 +235,7 @@ protected:
         if (CTamMainFrame* frame = App().GetMainFrame()) {
             if (CTamDoc* doc = App().GetDocument())
                 doc->Modify(false);
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+            EXPECT_TRUE(CloseMainFrame());
         }
     }
     static CTamDoc* Doc() { return App().GetDocument(); }

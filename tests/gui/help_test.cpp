@@ -2,7 +2,6 @@
 #include "app/PasswordDlg.h"
 #include "app/doc/HelpTopics.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
@@ -36,21 +35,14 @@ protected:
             ASSERT_TRUE(wxCopyFile(file, dir.File(wxS("Help/")) + wxFileName(file).GetFullName()));
         SetProgramDirOverride(dir.Path());
         RecordingHost::Messages().clear();
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
         ASSERT_TRUE(frame);
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
     }
     void TearDown() override
     {
-        if (App().GetMainFrame()) {
-            App().GetMainFrame()->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
     }
 
     void Command(int id)
@@ -127,8 +119,7 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
 
     // closing the program with the help window open takes the window along
     wxWindow* help = HelpFrame();
-    frame->Close(true);
-    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+    EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(GetHelpBook(), nullptr);
     EXPECT_TRUE(PumpUntil([help] { return !wxTopLevelWindows.Find(help); }));
 }

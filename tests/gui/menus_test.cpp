@@ -101,19 +101,14 @@ protected:
         Close();
         SetUrlLauncher(nullptr);
         SetInterfaceLanguage(wxString());
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
 
     CTamMainFrame* Start()
     {
-        const std::vector<wxString> args = {wxS("-portable"), wxS("-nosplash")};
-        EXPECT_TRUE(App().StartUp(args, dir.Path()));
-        CTamMainFrame* frame = App().GetMainFrame();
+        EXPECT_TRUE(StartPortable(dir.Path()));
+        CTamMainFrame* frame = ShownMainFrame();
         EXPECT_TRUE(frame);
-        PumpUntilLaidOut(frame);
         Pump(200);
         SetUrlLauncher(&launcher);
         if (frame)
@@ -121,13 +116,7 @@ protected:
         return frame;
     }
 
-    void Close()
-    {
-        if (CTamMainFrame* frame = App().GetMainFrame()) {
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-    }
+    void Close() { EXPECT_TRUE(CloseMainFrame()); }
 
     static std::vector<wxString>& Messages() { return RecordingHost::Messages(); }
 

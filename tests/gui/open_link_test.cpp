@@ -4,7 +4,6 @@
 #include "app/TamDoc.h"
 #include "app/UpdateHint.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -52,10 +51,9 @@ protected:
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
         ASSERT_TRUE(frame);
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
         // the program's launcher is put back by the next start-up
@@ -73,14 +71,8 @@ protected:
     void TearDown() override
     {
         SetUrlLauncher(nullptr);
-        if (frame) {
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
     }
 
     // Shows the node, selects the entry of that title and gives the command as Ctrl+L does.

@@ -97,15 +97,9 @@ protected:
     void TearDown() override
     {
         HideSplashScreen();
-        if (CTamMainFrame* frame = App().GetMainFrame()) {
-            frame->Close();
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
+        EXPECT_TRUE(CloseMainFrame(false));
         Pump(50);
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
     bool Start(std::vector<wxString> args = {})
     {
