@@ -12,6 +12,7 @@
 #include "model/CollectionData.h"
 #include "model/ReferenceEntries.h"
 #include "model/WebLink.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -23,27 +24,6 @@ using namespace vrtest;
 namespace {
 
 constexpr int kOpenLink = 32894;
-
-class Recorder : public IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        calls.push_back(wxS("browser ") + url);
-        return true;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        calls.push_back(wxS("open ") + target);
-        return true;
-    }
-    bool Execute(const std::vector<wxString>&) override
-    {
-        calls.push_back(wxS("execute"));
-        return true;
-    }
-    std::vector<wxString> calls;
-};
 
 class OpenLinkTest : public ::testing::Test
 {
@@ -96,7 +76,7 @@ protected:
     }
 
     TempDir dir;
-    Recorder launcher;
+    RecordingLauncher launcher;
     CTamMainFrame* frame = nullptr;
     CTamDoc* doc = nullptr;
 };
@@ -143,6 +123,7 @@ TEST_F(OpenLinkTest, AddressesOtherThanWebOrMailAreAskedAbout)
                 return;
             EXPECT_EQ(launcher.calls, c.call ? std::vector<wxString>{wxString::FromUTF8(c.call)}
                                              : std::vector<wxString>{});
+            EXPECT_TRUE(launcher.executed.empty());
             ASSERT_EQ(RecordingHost::Messages().size(), c.asks ? 1u : 0u);
             if (c.asks)
                 EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("\n\n") + address.Strip(wxString::leading)));
