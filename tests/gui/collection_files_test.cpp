@@ -278,6 +278,19 @@ protected:
         ASSERT_TRUE(doc->OnNewDocument());
     }
 
+    // Writes a file of coins with the program, then starts it again with the file on the
+    // command line.
+    CTamMainFrame* StartWithCoinFile(const wxString& path, int count, const wxString& title)
+    {
+        if (!Start()) {
+            ADD_FAILURE() << "no main window to write the file with";
+            return nullptr;
+        }
+        WriteCoins(path, count, title);
+        Close();
+        return Start({path});
+    }
+
     // The header's own mouse events, at a point of its client area.
     static void HeaderMouse(wxEventType type, const wxPoint& at, bool leftIsDown)
     {
@@ -326,11 +339,7 @@ protected:
 TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
 {
     const wxString path = dir.File(wxS("twenty.tam"));
-    ASSERT_TRUE(Start());
-    WriteCoins(path, 20, wxS("Twenty coins"));
-    Close();
-
-    CTamMainFrame* frame = Start({path});
+    CTamMainFrame* frame = StartWithCoinFile(path, 20, wxS("Twenty coins"));
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Messages().empty());
     CTamDoc* doc = Doc();
@@ -372,10 +381,7 @@ TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
 TEST_F(CollectionFileTest, StatusBarPanesAfterOpeningAFile)
 {
     const wxString path = dir.File(wxS("twenty.tam"));
-    ASSERT_TRUE(Start());
-    WriteCoins(path, 20, wxS("Twenty coins"));
-    Close();
-    CTamMainFrame* frame = Start({path});
+    CTamMainFrame* frame = StartWithCoinFile(path, 20, wxS("Twenty coins"));
     ASSERT_TRUE(frame);
     CMainStatusBar* bar = frame->GetMainStatusBar();
     ASSERT_TRUE(bar);
@@ -430,10 +436,7 @@ TEST_F(CollectionFileTest, StatusBarPanesAfterOpeningAFile)
 TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)
 {
     const wxString path = dir.File(wxS("layout.tam"));
-    ASSERT_TRUE(Start());
-    WriteCoins(path, 20, wxS("Layout"));
-    Close();
-    CTamMainFrame* frame = Start({path});
+    CTamMainFrame* frame = StartWithCoinFile(path, 20, wxS("Layout"));
     ASSERT_TRUE(frame);
     CFilteredCollectionList* list = List();
     ASSERT_TRUE(list);
