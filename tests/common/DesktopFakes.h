@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the desktop and the user in tests: a launcher that records what would be opened
-// and a host that answers every question the same way.
+// and hosts that record the messages and answer every question the same way.
 #include "base/AppContext.h"
 #include "base/UrlLauncher.h"
 
@@ -18,11 +18,13 @@ public:
     bool OpenInBrowser(const wxString& url) override
     {
         calls.push_back(wxS("browser ") + url);
+        opened.push_back(url);
         return browserWorks;
     }
     bool OpenDocument(const wxString& target) override
     {
         calls.push_back(wxS("open ") + target);
+        opened.push_back(target);
         documents.push_back(target);
         return true;
     }
@@ -35,6 +37,8 @@ public:
     bool executeWorks = true;
     // "browser <address>" and "open <target>" in order
     std::vector<wxString> calls;
+    // every address and target, to the browser or not
+    std::vector<wxString> opened;
     // what went to OpenDocument
     std::vector<wxString> documents;
     std::vector<std::vector<wxString>> executed;
@@ -54,6 +58,16 @@ public:
     int answer;
     std::vector<wxString> messages;
     std::vector<long> styles;
+};
+
+// Records the messages and answers OK; the program's host while it lives.
+class MessageHost : public AnsweringHost
+{
+public:
+    MessageHost() : AnsweringHost(wxOK) { vr::SetAppHost(this); }
+    ~MessageHost() override { vr::SetAppHost(nullptr); }
+    MessageHost(const MessageHost&) = delete;
+    MessageHost& operator=(const MessageHost&) = delete;
 };
 
 } // namespace vrtest
