@@ -14,6 +14,7 @@
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/ToolbarLayout.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -41,23 +42,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Records what would go to the desktop.
-class RecordingLauncher : public IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        opened.push_back(target);
-        return true;
-    }
-    std::vector<wxString> opened;
-};
 
 // The file chooser answered with a path. GTK's chooser takes a path set in code only once its
 // events have run, so they run before the answer.
