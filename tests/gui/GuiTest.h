@@ -42,12 +42,14 @@ TestApp& App();
 // condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 void Pump(int ms = 100);
+// Until the window is on the screen; false when it is not in time.
+bool PumpUntilShown(const wxWindow* window);
 // Until the main window is on the screen at its size: its toolbar shows only once GTK has
 // sized the window, which moves everything below it.
 bool PumpUntilLaidOut(wxFrame* frame);
 
-// Starts the program as the command line would, portable and without the splash screen, with
-// its program folder (and settings file) in `folder`; `more` go after the switches.
+// Starts the program as the command line would, portable and without the splash screen, from
+// `folder` (relative file names start there); `more` go after the switches.
 bool StartPortable(const wxString& folder, const std::vector<wxString>& more = {});
 // The main window once it is on the screen at its size (set first when `rect` is not empty);
 // nullptr when there is none.

@@ -60,7 +60,7 @@ protected:
     static wxString ShownPage()
     {
         wxHtmlHelpFrame* help = HelpFrame();
-        if (!help || !PumpUntil([help] { return help->IsShownOnScreen(); }))
+        if (!help || !PumpUntilShown(help))
             return wxString();
         const wxString page = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
         return page.AfterLast('/');
@@ -128,7 +128,7 @@ TEST_F(HelpTest, F1InADialogOpensItsPage)
 {
     CPasswordDlg dlg(frame, wxS("Open Collection"), wxS("Enter password"), wxS("Coins"), wxS("Owner"));
     dlg.Show();
-    PumpUntil([&dlg] { return dlg.IsShownOnScreen(); });
+    PumpUntilShown(&dlg);
     wxKeyEvent f1(wxEVT_CHAR_HOOK);
     f1.m_keyCode = WXK_F1;
     f1.SetEventObject(dlg.GetPasswordCtrl());

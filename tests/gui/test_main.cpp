@@ -64,6 +64,11 @@ void Pump(int ms)
     PumpUntil([end] { return std::chrono::steady_clock::now() > end; }, ms + 1000);
 }
 
+bool PumpUntilShown(const wxWindow* window)
+{
+    return PumpUntil([window] { return window->IsShownOnScreen(); });
+}
+
 bool PumpUntilLaidOut(wxFrame* frame)
 {
     return PumpUntil([frame] {
@@ -135,7 +140,7 @@ wxImage CaptureWindow(wxWindow* window, bool clientArea, bool settled)
     if (!window)
         return wxImage();
     if (!settled) {
-        if (!PumpUntil([window] { return window->IsShownOnScreen(); }))
+        if (!PumpUntilShown(window))
             return wxImage();
         window->Refresh();
         window->Update();

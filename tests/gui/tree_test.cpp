@@ -82,7 +82,7 @@ protected:
         tree = new CCollectionTreeCtrl(false, false);
         ASSERT_TRUE(tree->Create(frame, wxID_ANY));
         frame->Show();
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilShown(frame);
     }
     void TearDown() override
     {
