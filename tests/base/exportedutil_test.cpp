@@ -3,6 +3,7 @@
 #include "base/ExportedUtil.h"
 #include "base/ProgramDir.h"
 #include "base/UrlLauncher.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/filename.h>
@@ -15,48 +16,6 @@
 using namespace vrtest;
 
 namespace {
-
-// Records what would be launched; launches nothing.
-class RecordingLauncher : public vr::IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        calls.push_back(wxS("browser ") + url);
-        return browserWorks;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        calls.push_back(wxS("open ") + target);
-        return true;
-    }
-    bool Execute(const std::vector<wxString>& argv) override
-    {
-        executed.push_back(argv);
-        return executeWorks;
-    }
-    bool browserWorks = true;
-    bool executeWorks = true;
-    std::vector<wxString> calls;
-    std::vector<std::vector<wxString>> executed;
-};
-
-class AnsweringHost : public vr::IAppHost
-{
-public:
-    explicit AnsweringHost(int answer) : m_answer(answer) {}
-    int ShowMessage(const wxString& text, long style) override
-    {
-        questions.push_back(text);
-        styles.push_back(style);
-        return m_answer;
-    }
-    std::vector<wxString> questions;
-    std::vector<long> styles;
-
-private:
-    int m_answer;
-};
 
 class Desktop : public ::testing::Test
 {
@@ -323,10 +282,10 @@ TEST_F(Desktop, AddressesBySchemeOpenOrAsk)
             const bool opens = !c.asks || answer == wxYES;
             EXPECT_EQ(launcher.calls, opens ? std::vector<wxString>{wxString::FromUTF8(c.opened)}
                                             : std::vector<wxString>{});
-            ASSERT_EQ(host.questions.size(), c.asks ? 1u : 0u);
+            ASSERT_EQ(host.messages.size(), c.asks ? 1u : 0u);
             if (c.asks) {
                 // the address as it will be opened, at the end of the question, default no
-                EXPECT_TRUE(host.questions[0].EndsWith(wxS("\n\n") + vr::StripLeadingBlanks(address)));
+                EXPECT_TRUE(host.messages[0].EndsWith(wxS("\n\n") + vr::StripLeadingBlanks(address)));
                 EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
             }
             EXPECT_TRUE(launcher.executed.empty());
@@ -402,8 +361,8 @@ TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
     AnsweringHost no(wxNO);
     vr::SetAppHost(&no);
     vr::OpenUrlEx(wxS("cmd://rm -rf \"$HOME\""));
-    ASSERT_EQ(no.questions.size(), 1u);
-    EXPECT_NE(no.questions[0].Find(wxS("rm -rf \"$HOME\"")), wxNOT_FOUND);
+    ASSERT_EQ(no.messages.size(), 1u);
+    EXPECT_NE(no.messages[0].Find(wxS("rm -rf \"$HOME\"")), wxNOT_FOUND);
     EXPECT_EQ(no.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     EXPECT_TRUE(launcher.executed.empty());
 
@@ -422,7 +381,7 @@ TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
 
     // the prefix in any letter case, after blanks, is still the command question
     vr::OpenUrlEx(wxS("  CMD://ls -l"));
-    ASSERT_EQ(yes.questions.size(), 2u);
+    ASSERT_EQ(yes.messages.size(), 2u);
     EXPECT_EQ(yes.styles[1], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     ASSERT_EQ(launcher.executed.size(), 2u);
     EXPECT_EQ(launcher.executed[1], (std::vector<wxString>{wxS("ls"), wxS("-l")}));
@@ -435,7 +394,7 @@ TEST_F(Desktop, EmptyCommandAsksNothing)
     vr::SetAppHost(&yes);
     vr::OpenUrlEx(wxS("cmd://"));
     vr::OpenUrlEx(wxS("cmd://   "));
-    EXPECT_TRUE(yes.questions.empty());
+    EXPECT_TRUE(yes.messages.empty());
     EXPECT_TRUE(launcher.executed.empty());
     EXPECT_TRUE(launcher.calls.empty());
 }

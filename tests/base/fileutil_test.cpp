@@ -1,5 +1,6 @@
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/dir.h>
@@ -14,25 +15,6 @@
 using namespace vrtest;
 
 namespace {
-
-class RecordingHost : public vr::IAppHost
-{
-public:
-    int ShowMessage(const wxString& text, long style) override
-    {
-        texts.push_back(text);
-        styles.push_back(style);
-        return wxOK;
-    }
-    std::vector<wxString> texts;
-    std::vector<long> styles;
-};
-
-struct HostScope
-{
-    explicit HostScope(vr::IAppHost* host) { vr::SetAppHost(host); }
-    ~HostScope() { vr::SetAppHost(nullptr); }
-};
 
 mode_t ModeOf(const wxString& path)
 {
@@ -85,15 +67,14 @@ TEST(FileUtil, CanOpenFile)
 TEST(FileUtil, WriteBufferToFileReplacesTheFileAndEmptiesTheBuffer)
 {
     TempDir dir;
-    RecordingHost host;
-    HostScope scope(&host);
+    MessageHost host;
     const wxString path = dir.File(wxS("doc.tam.bak"));
     WriteFile(path, "previous");
     std::vector<uint8_t> buffer{'n', 'e', 'w'};
     EXPECT_TRUE(vr::WriteBufferToFile(path, buffer));
     EXPECT_TRUE(buffer.empty());
     EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_TRUE(host.texts.empty());
+    EXPECT_TRUE(host.messages.empty());
     wxArrayString left;
     EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &left), 1u);
 }
@@ -101,15 +82,14 @@ TEST(FileUtil, WriteBufferToFileReplacesTheFileAndEmptiesTheBuffer)
 TEST(FileUtil, WriteBufferToFileReportsFailureAndKeepsNothingHalfWritten)
 {
     TempDir dir;
-    RecordingHost host;
-    HostScope scope(&host);
+    MessageHost host;
     std::vector<uint8_t> buffer{'x'};
     const wxString missing = dir.File(wxS("no/such/folder/file.bak"));
     EXPECT_FALSE(vr::WriteBufferToFile(missing, buffer));
     EXPECT_TRUE(buffer.empty());
-    ASSERT_EQ(host.texts.size(), 1u);
-    EXPECT_TRUE(host.texts[0].StartsWith(wxS("Invalid filename.")));
-    EXPECT_NE(host.texts[0].Find(missing), wxNOT_FOUND);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].StartsWith(wxS("Invalid filename.")));
+    EXPECT_NE(host.messages[0].Find(missing), wxNOT_FOUND);
     EXPECT_TRUE(host.styles[0] & wxICON_ERROR);
     EXPECT_FALSE(wxFileName::FileExists(missing));
 
@@ -117,7 +97,7 @@ TEST(FileUtil, WriteBufferToFileReportsFailureAndKeepsNothingHalfWritten)
     wxFileName::Mkdir(dir.File(wxS("taken")));
     buffer = {'y'};
     EXPECT_FALSE(vr::WriteBufferToFile(dir.File(wxS("taken")), buffer));
-    EXPECT_EQ(host.texts.size(), 2u);
+    EXPECT_EQ(host.messages.size(), 2u);
 }
 
 TEST(FileUtil, WriteFileCreatingFoldersMakesTheMissingFolders)

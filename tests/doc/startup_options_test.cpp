@@ -11,6 +11,23 @@
 using namespace vr;
 using namespace vrtest;
 
+namespace {
+
+// The words as arguments, and how a trace names them ("[a] [b] ").
+std::vector<wxString> Arguments(const std::vector<const char*>& words, std::string& shown)
+{
+    std::vector<wxString> args;
+    wxString text;
+    for (const char* word : words) {
+        args.push_back(wxString::FromUTF8(word));
+        text += wxS("[") + args.back() + wxS("] ");
+    }
+    shown = text.utf8_string();
+    return args;
+}
+
+} // namespace
+
 TEST(CommandLine, OptionsAndDocumentPaths)
 {
     struct Case
@@ -39,14 +56,10 @@ TEST(CommandLine, OptionsAndDocumentPaths)
         {{""}, true, false, ""},
     };
     for (const Case& c : cases) {
-        std::vector<wxString> args;
-        wxString shown;
-        for (const char* a : c.args) {
-            args.push_back(wxString::FromUTF8(a));
-            shown += wxS("[") + args.back() + wxS("] ");
-        }
+        std::string shown;
+        const std::vector<wxString> args = Arguments(c.args, shown);
         const auto info = CTamCommandLineInfo::Parse(args, wxS("/start"));
-        SCOPED_TRACE(shown.utf8_string());
+        SCOPED_TRACE(shown);
         EXPECT_EQ(info.splashAllowed, c.splash);
         EXPECT_EQ(info.portable, c.portable);
         EXPECT_EQ(info.fileName, wxString::FromUTF8(c.file));
@@ -83,13 +96,9 @@ TEST(CommandLine, OptionsEndAndIgnoredArgumentsAreNamed)
         {{"a.tam", "-zzz"}, true, false, "/start/a.tam", {"-zzz"}, {}},
     };
     for (const Case& c : cases) {
-        std::vector<wxString> args;
-        wxString shown;
-        for (const char* a : c.args) {
-            args.push_back(wxString::FromUTF8(a));
-            shown += wxS("[") + args.back() + wxS("] ");
-        }
-        SCOPED_TRACE(shown.utf8_string());
+        std::string shown;
+        const std::vector<wxString> args = Arguments(c.args, shown);
+        SCOPED_TRACE(shown);
         const auto info = CTamCommandLineInfo::Parse(args, wxS("/start"));
         EXPECT_EQ(info.splashAllowed, c.splash);
         EXPECT_EQ(info.portable, c.portable);

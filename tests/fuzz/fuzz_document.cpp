@@ -5,10 +5,8 @@
 #include "base/Archive.h"
 #include "model/CollectibleFactory.h"
 #include "model/DocumentAccess.h"
+#include "tests/fuzz/FuzzInit.h"
 #include "tests/kinds/TestKind.h"
-
-#include <wx/init.h>
-#include <wx/log.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +14,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer init;
-    if (!init.IsOk())
+    if (!vrfuzz::InitWx())
         return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     vr::SetCollectibleFactory([](vr::CollectionKind kind) -> vr::CCatalogItem* {
         return kind <= vr::kKindCustom ? new vrtest::TestKind : nullptr;
     });

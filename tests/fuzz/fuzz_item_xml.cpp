@@ -3,9 +3,7 @@
 // over tests/data/fuzz/item.
 #include "kinds/Collectible.h"
 #include "kinds/KindFactory.h"
-
-#include <wx/init.h>
-#include <wx/log.h>
+#include "tests/fuzz/FuzzInit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,11 +11,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer init;
-    if (!init.IsOk())
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    return 0;
+    return vrfuzz::InitWx() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -2,9 +2,7 @@
 // Built only with clang and VR_FUZZ; ctest runs it for a short while over tests/data/fuzz/picture.
 #include "kinds/ExifReport.h"
 #include "kinds/Picture.h"
-
-#include <wx/init.h>
-#include <wx/log.h>
+#include "tests/fuzz/FuzzInit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,10 +10,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer init;
-    if (!init.IsOk())
+    if (!vrfuzz::InitWx())
         return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     vr::EnsureImageHandlers();
     return 0;
 }

@@ -2,9 +2,8 @@
 // and the HTML. Built only with clang and VR_FUZZ; ctest runs it for a short while over
 // tests/data/fuzz/rtf.
 #include "base/RtfConverter.h"
+#include "tests/fuzz/FuzzInit.h"
 
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/strconv.h>
 
 #include <cstddef>
@@ -12,11 +11,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static wxInitializer init;
-    if (!init.IsOk())
-        return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    return 0;
+    return vrfuzz::InitWx() ? 0 : 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+namespace vr {
+class CTamMainFrame;
+}
+
 namespace vrtest {
 
 // Records the messages headless code and documents would show and answers like the silent host;
@@ -41,9 +45,23 @@ void Pump(int ms = 100);
 // How many critical messages GTK and GLib have logged in this process so far (each one a
 // layout or a call GTK refused).
 int GtkCriticalCount();
+// Until the window is on the screen; false when it is not in time.
+bool PumpUntilShown(const wxWindow* window);
 // Until the main window is on the screen at its size: its toolbar shows only once GTK has
 // sized the window, which moves everything below it.
 bool PumpUntilLaidOut(wxFrame* frame);
+
+// Starts the program as the command line would, portable and without the splash screen, from
+// `folder` (relative file names start there); `more` go after the switches.
+bool StartPortable(const wxString& folder, const std::vector<wxString>& more = {});
+// The main window once it is on the screen at its size (set first when `rect` is not empty);
+// nullptr when there is none.
+vr::CTamMainFrame* ShownMainFrame(const wxRect& rect = wxRect());
+// Closes the main window, if there is one, and waits until it has gone; false when it stays.
+bool CloseMainFrame(bool force = true);
+// Puts back what a portable start in a folder of the test's own changed: the program folder,
+// the settings file and the context, so the next test starts as from scratch.
+void EndPortable();
 
 // What the screen shows of the window (the whole window, or its client area), read from the X
 // server each time (a screen DC keeps showing what it read first) after the window has been

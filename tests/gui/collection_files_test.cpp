@@ -210,18 +210,13 @@ protected:
     void TearDown() override
     {
         Close();
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
 
     // Starts the program as the command line would, with these arguments after the switches.
     bool StartUp(const std::vector<wxString>& more = {})
     {
-        std::vector<wxString> args = {wxS("-portable"), wxS("-nosplash")};
-        args.insert(args.end(), more.begin(), more.end());
-        return App().StartUp(args, dir.Path());
+        return StartPortable(dir.Path(), more);
     }
     CTamMainFrame* Start(const std::vector<wxString>& more = {})
     {
@@ -230,11 +225,9 @@ protected:
     }
     CTamMainFrame* Shown()
     {
-        CTamMainFrame* frame = App().GetMainFrame();
-        if (!frame)
-            return nullptr;
-        PumpUntilLaidOut(frame);
-        Pump(100);
+        CTamMainFrame* frame = ShownMainFrame();
+        if (frame)
+            Pump(100);
         return frame;
     }
     void Close()
@@ -242,8 +235,7 @@ protected:
         if (CTamMainFrame* frame = App().GetMainFrame()) {
             if (CTamDoc* doc = App().GetDocument())
                 doc->Modify(false);
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+            EXPECT_TRUE(CloseMainFrame());
         }
     }
     static CTamDoc* Doc() { return App().GetDocument(); }
@@ -284,6 +276,19 @@ protected:
         doc->Modify(true);
         ASSERT_TRUE(doc->OnSaveDocument(path));
         ASSERT_TRUE(doc->OnNewDocument());
+    }
+
+    // Writes a file of coins with the program, then starts it again with the file on the
+    // command line.
+    CTamMainFrame* StartWithCoinFile(const wxString& path, int count, const wxString& title)
+    {
+        if (!Start()) {
+            ADD_FAILURE() << "no main window to write the file with";
+            return nullptr;
+        }
+        WriteCoins(path, count, title);
+        Close();
+        return Start({path});
     }
 
     // The header's own mouse events, at a point of its client area.
@@ -334,11 +339,7 @@ protected:
 TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
 {
     const wxString path = dir.File(wxS("twenty.tam"));
-    ASSERT_TRUE(Start());
-    WriteCoins(path, 20, wxS("Twenty coins"));
-    Close();
-
-    CTamMainFrame* frame = Start({path});
+    CTamMainFrame* frame = StartWithCoinFile(path, 20, wxS("Twenty coins"));
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Messages().empty());
     CTamDoc* doc = Doc();
@@ -380,10 +381,7 @@ TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
 TEST_F(CollectionFileTest, StatusBarPanesAfterOpeningAFile)
 {
     const wxString path = dir.File(wxS("twenty.tam"));
-    ASSERT_TRUE(Start());
-    WriteCoins(path, 20, wxS("Twenty coins"));
-    Close();
-    CTamMainFrame* frame = Start({path});
+    CTamMainFrame* frame = StartWithCoinFile(path, 20, wxS("Twenty coins"));
     ASSERT_TRUE(frame);
     CMainStatusBar* bar = frame->GetMainStatusBar();
     ASSERT_TRUE(bar);
@@ -438,10 +436,7 @@ TEST_F(CollectionFileTest, StatusBarPanesAfterOpeningAFile)
 TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)
 {
     const wxString path = dir.File(wxS("layout.tam"));
-    ASSERT_TRUE(Start());
-    WriteCoins(path, 20, wxS("Layout"));
-    Close();
-    CTamMainFrame* frame = Start({path});
+    CTamMainFrame* frame = StartWithCoinFile(path, 20, wxS("Layout"));
     ASSERT_TRUE(frame);
     CFilteredCollectionList* list = List();
     ASSERT_TRUE(list);

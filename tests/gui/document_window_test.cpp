@@ -8,7 +8,6 @@
 #include "app/doc/PasswordText.h"
 #include "app/doc/TamDocCore.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectibleFactory.h"
@@ -55,10 +54,9 @@ protected:
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
         ASSERT_TRUE(frame);
-        PumpUntilLaidOut(frame);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
         manager = dynamic_cast<CTamDocManager*>(doc->GetDocumentManager());
@@ -81,13 +79,9 @@ protected:
     {
         if (frame) {
             doc->Modify(false);
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+            EXPECT_TRUE(CloseMainFrame());
         }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
     size_t ItemCount() { return doc->GetCollection().GetAllItems()->GetCount(); }
 

@@ -44,10 +44,7 @@ protected:
     void TearDown() override
     {
         Close();
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
 
     CTamMainFrame* Start(std::vector<wxString> args = {})
@@ -55,20 +52,13 @@ protected:
         args.insert(args.begin(), wxS("-portable"));
         args.push_back(wxS("-nosplash"));
         EXPECT_TRUE(App().StartUp(args, dir.Path()));
-        CTamMainFrame* frame = App().GetMainFrame();
+        CTamMainFrame* frame = ShownMainFrame();
         EXPECT_TRUE(frame);
-        PumpUntilLaidOut(frame);
         Pump(200);
         return frame;
     }
 
-    void Close()
-    {
-        if (CTamMainFrame* frame = App().GetMainFrame()) {
-            frame->Close();
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-    }
+    void Close() { EXPECT_TRUE(CloseMainFrame(false)); }
 
     static int Setting(const wxChar* key, int def = -12345)
     {

@@ -2,7 +2,6 @@
 #include "app/PasswordDlg.h"
 #include "app/doc/HelpTopics.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
@@ -36,24 +35,17 @@ protected:
             ASSERT_TRUE(wxCopyFile(file, dir.File(wxS("Help/")) + wxFileName(file).GetFullName()));
         SetProgramDirOverride(dir.Path());
         RecordingHost::Messages().clear();
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
         ASSERT_TRUE(frame);
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
         criticalsBefore = GtkCriticalCount();
     }
     void TearDown() override
     {
         // The help window lays out its lists without GTK complaining of too little room.
         EXPECT_EQ(GtkCriticalCount(), criticalsBefore);
-        if (App().GetMainFrame()) {
-            App().GetMainFrame()->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
     }
 
     void Command(int id)
@@ -71,7 +63,7 @@ protected:
     static wxString ShownPage()
     {
         wxHtmlHelpFrame* help = HelpFrame();
-        if (!help || !PumpUntil([help] { return help->IsShownOnScreen(); }))
+        if (!help || !PumpUntilShown(help))
             return wxString();
         const wxString page = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
         return page.AfterLast('/');
@@ -131,8 +123,7 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
 
     // closing the program with the help window open takes the window along
     wxWindow* help = HelpFrame();
-    frame->Close(true);
-    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
+    EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(GetHelpBook(), nullptr);
     EXPECT_TRUE(PumpUntil([help] { return !wxTopLevelWindows.Find(help); }));
 }
@@ -141,7 +132,7 @@ TEST_F(HelpTest, F1InADialogOpensItsPage)
 {
     CPasswordDlg dlg(frame, wxS("Open Collection"), wxS("Enter password"), wxS("Coins"), wxS("Owner"));
     dlg.Show();
-    PumpUntil([&dlg] { return dlg.IsShownOnScreen(); });
+    PumpUntilShown(&dlg);
     wxKeyEvent f1(wxEVT_CHAR_HOOK);
     f1.m_keyCode = WXK_F1;
     f1.SetEventObject(dlg.GetPasswordCtrl());

@@ -51,7 +51,7 @@ TEST_F(HelpersTest, DragByTheBodyFollowsTheSetting)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("drag"), wxPoint(100, 100), wxSize(300, 200));
     frame->Show();
-    vrtest::PumpUntil([frame] { return frame->IsShownOnScreen(); });
+    vrtest::PumpUntilShown(frame);
     const wxPoint inside = frame->ClientToScreen(wxPoint(10, 10));
     EXPECT_EQ(EnhancedDragHitTest(frame, inside), 2);
     EXPECT_EQ(EnhancedDragHitTest(frame, frame->ClientToScreen(wxPoint(-5, 10))), 0);
@@ -66,7 +66,7 @@ TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("drag"), wxPoint(300, 300), wxSize(300, 200));
     EnableEnhancedDrag(frame);
     frame->Show();
-    vrtest::PumpUntil([frame] { return frame->IsShownOnScreen(); });
+    vrtest::PumpUntilShown(frame);
     vrtest::Pump(100);
     const wxPoint start = frame->GetPosition();
     const wxPoint grip = frame->ClientToScreen(wxPoint(20, 20));

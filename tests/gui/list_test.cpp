@@ -49,7 +49,7 @@ protected:
         sizer->Add(list, 1, wxEXPAND);
         frame->SetSizer(sizer);
         frame->Show();
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilShown(frame);
         frame->Layout();
         list->OnDocumentHint(0);
         Pump(100);

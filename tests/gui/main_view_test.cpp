@@ -4,7 +4,6 @@
 #include "app/TamDoc.h"
 #include "app/UpdateHint.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
@@ -109,11 +108,9 @@ protected:
         if (Settings())
             ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), Settings()));
         CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame(wxRect(0, 0, 1200, 900));
         ASSERT_TRUE(frame);
-        frame->SetSize(wxRect(0, 0, 1200, 900));
-        PumpUntilLaidOut(frame);
         Pump(200);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
@@ -133,14 +130,8 @@ protected:
     }
     void TearDown() override
     {
-        if (frame) {
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
     }
 
     // What the screen shows of the window, which holds the list: the rows are painted with

@@ -14,6 +14,7 @@
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/ToolbarLayout.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -41,23 +42,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Records what would go to the desktop.
-class RecordingLauncher : public IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        opened.push_back(target);
-        return true;
-    }
-    std::vector<wxString> opened;
-};
 
 // The file chooser answered with a path. GTK's chooser takes a path set in code only once its
 // events have run, so they run before the answer.
@@ -101,19 +85,14 @@ protected:
         Close();
         SetUrlLauncher(nullptr);
         SetInterfaceLanguage(wxString());
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
 
     CTamMainFrame* Start()
     {
-        const std::vector<wxString> args = {wxS("-portable"), wxS("-nosplash")};
-        EXPECT_TRUE(App().StartUp(args, dir.Path()));
-        CTamMainFrame* frame = App().GetMainFrame();
+        EXPECT_TRUE(StartPortable(dir.Path()));
+        CTamMainFrame* frame = ShownMainFrame();
         EXPECT_TRUE(frame);
-        PumpUntilLaidOut(frame);
         Pump(200);
         SetUrlLauncher(&launcher);
         if (frame)
@@ -121,13 +100,7 @@ protected:
         return frame;
     }
 
-    void Close()
-    {
-        if (CTamMainFrame* frame = App().GetMainFrame()) {
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-    }
+    void Close() { EXPECT_TRUE(CloseMainFrame()); }
 
     static std::vector<wxString>& Messages() { return RecordingHost::Messages(); }
 

@@ -4,7 +4,6 @@
 #include "app/TamDoc.h"
 #include "app/UpdateHint.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -13,6 +12,7 @@
 #include "model/CollectionData.h"
 #include "model/ReferenceEntries.h"
 #include "model/WebLink.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -25,37 +25,15 @@ namespace {
 
 constexpr int kOpenLink = 32894;
 
-class Recorder : public IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        calls.push_back(wxS("browser ") + url);
-        return true;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        calls.push_back(wxS("open ") + target);
-        return true;
-    }
-    bool Execute(const std::vector<wxString>&) override
-    {
-        calls.push_back(wxS("execute"));
-        return true;
-    }
-    std::vector<wxString> calls;
-};
-
 class OpenLinkTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
         ASSERT_TRUE(frame);
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
         // the program's launcher is put back by the next start-up
@@ -73,14 +51,8 @@ protected:
     void TearDown() override
     {
         SetUrlLauncher(nullptr);
-        if (frame) {
-            frame->Close(true);
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
     }
 
     // Shows the node, selects the entry of that title and gives the command as Ctrl+L does.
@@ -104,7 +76,7 @@ protected:
     }
 
     TempDir dir;
-    Recorder launcher;
+    RecordingLauncher launcher;
     CTamMainFrame* frame = nullptr;
     CTamDoc* doc = nullptr;
 };
@@ -151,6 +123,7 @@ TEST_F(OpenLinkTest, AddressesOtherThanWebOrMailAreAskedAbout)
                 return;
             EXPECT_EQ(launcher.calls, c.call ? std::vector<wxString>{wxString::FromUTF8(c.call)}
                                              : std::vector<wxString>{});
+            EXPECT_TRUE(launcher.executed.empty());
             ASSERT_EQ(RecordingHost::Messages().size(), c.asks ? 1u : 0u);
             if (c.asks)
                 EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("\n\n") + address.Strip(wxString::leading)));

@@ -23,10 +23,9 @@ TEST(ReferenceCommands, UpdateListsRunFromTheMenuAndMarkTheCollectionModified)
     WriteSettingInt(wxS("Settings"), wxS("NewLoadCountries"), 0);
     WriteSettingInt(wxS("Settings"), wxS("NewLoadCurrencies"), 0);
     RecordingHost::Messages().clear();
-    ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-    CTamMainFrame* frame = App().GetMainFrame();
+    ASSERT_TRUE(StartPortable(dir.Path()));
+    CTamMainFrame* frame = ShownMainFrame();
     ASSERT_TRUE(frame);
-    PumpUntil([frame] { return frame->IsShownOnScreen(); });
     CTamDoc* doc = App().GetDocument();
     ASSERT_TRUE(doc);
     CCollectionData& collection = doc->GetCollection();
@@ -67,10 +66,6 @@ TEST(ReferenceCommands, UpdateListsRunFromTheMenuAndMarkTheCollectionModified)
         EXPECT_TRUE(frame->IsCommandEnabled(wxID_SAVE));
     }
 
-    frame->Close(true);
-    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-    SetProgramDirOverride(wxString());
-    AppContext().portable = false;
-    AppContext().iniPath.clear();
-    CSettingsStore::Get().Configure(false, wxString());
+    EXPECT_TRUE(CloseMainFrame());
+    EndPortable();
 }

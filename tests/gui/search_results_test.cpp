@@ -49,11 +49,9 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
     CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
     // a new stamp collection at start-up, with the countries of the built-in table
     WriteSettingInt(wxS("Settings"), wxS("SNDASUID"), 3);
-    ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-    CTamMainFrame* frame = App().GetMainFrame();
+    ASSERT_TRUE(StartPortable(dir.Path()));
+    CTamMainFrame* frame = ShownMainFrame(wxRect(0, 0, 1200, 800));
     ASSERT_TRUE(frame);
-    frame->SetSize(wxRect(0, 0, 1200, 800));
-    PumpUntil([frame] { return frame->IsShownOnScreen(); });
     CTamDoc* doc = App().GetDocument();
     ASSERT_TRUE(doc);
     ASSERT_EQ(doc->GetCollectionKind(), 3);
@@ -114,10 +112,6 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
     EXPECT_EQ(ToolIds(bar), stampTools);
     EXPECT_TRUE(SaveWindowScreenshot(bar, wxS("search-results-stamp.png")));
 
-    frame->Close(true);
-    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-    SetProgramDirOverride(wxString());
-    AppContext().portable = false;
-    AppContext().iniPath.clear();
-    CSettingsStore::Get().Configure(false, wxString());
+    EXPECT_TRUE(CloseMainFrame());
+    EndPortable();
 }

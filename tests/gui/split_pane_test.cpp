@@ -25,7 +25,7 @@ protected:
         split->SetPanes(upper, lower);
         split->SetMinimumSizes(80, 80);
         frame->Show();
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilShown(frame);
     }
     void TearDown() override
     {

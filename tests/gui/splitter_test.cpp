@@ -22,7 +22,7 @@ protected:
         splitter->SetUpperRow(50, 50);
         splitter->SetPanes(upper, lower);
         frame->Show();
-        vrtest::PumpUntil([this] { return frame->IsShownOnScreen(); });
+        vrtest::PumpUntilShown(frame);
         vrtest::Pump(100);
     }
     void TearDown() override

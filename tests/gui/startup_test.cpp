@@ -45,7 +45,7 @@ namespace {
 void SaveScreenshot(wxWindow* window, const wxString& name, bool settled = false)
 {
     if (!settled) {
-        PumpUntil([window] { return window->IsShownOnScreen(); });
+        PumpUntilShown(window);
         window->Raise();
         Pump(300);
     }
@@ -97,15 +97,9 @@ protected:
     void TearDown() override
     {
         HideSplashScreen();
-        if (CTamMainFrame* frame = App().GetMainFrame()) {
-            frame->Close();
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
+        EXPECT_TRUE(CloseMainFrame(false));
         Pump(50);
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EndPortable();
     }
     bool Start(std::vector<wxString> args = {})
     {
@@ -285,7 +279,7 @@ TEST_F(StartupTest, SplashShowsOverItsOwnerAndHides)
 {
     wxFrame owner(nullptr, wxID_ANY, wxS("owner"), wxPoint(200, 150), wxSize(900, 700));
     owner.Show();
-    PumpUntil([&] { return owner.IsShownOnScreen(); });
+    PumpUntilShown(&owner);
 
     EXPECT_TRUE(ShowSplashScreen(&owner));
     wxWindow* splash = GetSplashScreen();
@@ -293,7 +287,7 @@ TEST_F(StartupTest, SplashShowsOverItsOwnerAndHides)
     // Only one at a time.
     EXPECT_FALSE(ShowSplashScreen(&owner));
     EXPECT_EQ(GetSplashScreen(), splash);
-    EXPECT_TRUE(PumpUntil([splash] { return splash->IsShownOnScreen(); }));
+    EXPECT_TRUE(PumpUntilShown(splash));
     EXPECT_EQ(splash->GetClientSize(), wxSize(kSplashWidth, kSplashHeight));
     const wxRect ownerRect = owner.GetScreenRect();
     const wxRect splashRect = splash->GetScreenRect();
@@ -451,7 +445,7 @@ TEST_F(StartupTest, PasswordDialogGatesTheCollection)
     CPasswordDlg dlg(nullptr, wxS("Open Collection"), wxS("Enter password to open Vandrel Document."),
                      wxS("Coins"), wxS("Me"));
     dlg.Show();
-    PumpUntil([&] { return dlg.IsShownOnScreen(); });
+    PumpUntilShown(&dlg);
     std::vector<wxString> texts;
     for (wxWindow* child : dlg.GetChildren()) {
         if (auto* text = dynamic_cast<wxTextCtrl*>(child))
@@ -474,7 +468,7 @@ TEST_F(StartupTest, SoundsPageListsTheFolderAndWritesOnApply)
     wxFrame frame(nullptr, wxID_ANY, wxS("Sounds"), wxDefaultPosition, wxSize(500, 400));
     auto* page = new CSettingsPageSounds(&frame);
     frame.Show();
-    PumpUntil([&] { return frame.IsShownOnScreen(); });
+    PumpUntilShown(&frame);
 
     EXPECT_TRUE(page->GetUseCheckBox()->GetValue());
     EXPECT_EQ(page->GetLabel(0)->GetLabel(), wxS("&Load doc:"));

@@ -2,6 +2,9 @@
 // failed assertion fails the test, and no dialog ever opens (every test runs on Xvfb).
 #include "tests/gui/GuiTest.h"
 
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "mainwnd/TamMainFrame.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +64,51 @@ void Pump(int ms)
     PumpUntil([end] { return std::chrono::steady_clock::now() > end; }, ms + 1000);
 }
 
+bool PumpUntilShown(const wxWindow* window)
+{
+    return PumpUntil([window] { return window->IsShownOnScreen(); });
+}
+
 bool PumpUntilLaidOut(wxFrame* frame)
 {
     return PumpUntil([frame] {
         return frame && frame->IsShownOnScreen() && (!frame->GetToolBar() || frame->GetToolBar()->IsShown());
     });
+}
+
+bool StartPortable(const wxString& folder, const std::vector<wxString>& more)
+{
+    std::vector<wxString> args = {wxS("-portable"), wxS("-nosplash")};
+    args.insert(args.end(), more.begin(), more.end());
+    return App().StartUp(args, folder);
+}
+
+vr::CTamMainFrame* ShownMainFrame(const wxRect& rect)
+{
+    vr::CTamMainFrame* frame = App().GetMainFrame();
+    if (!frame)
+        return nullptr;
+    if (!rect.IsEmpty())
+        frame->SetSize(rect);
+    PumpUntilLaidOut(frame);
+    return frame;
+}
+
+bool CloseMainFrame(bool force)
+{
+    vr::CTamMainFrame* frame = App().GetMainFrame();
+    if (!frame)
+        return true;
+    frame->Close(force);
+    return PumpUntil([] { return App().GetMainFrame() == nullptr; });
+}
+
+void EndPortable()
+{
+    vr::SetProgramDirOverride(wxString());
+    vr::AppContext().portable = false;
+    vr::AppContext().iniPath.clear();
+    vr::CSettingsStore::Get().Configure(false, wxString());
 }
 
 wxImage CaptureScreen(const wxRect& wanted)
@@ -97,7 +140,7 @@ wxImage CaptureWindow(wxWindow* window, bool clientArea, bool settled)
     if (!window)
         return wxImage();
     if (!settled) {
-        if (!PumpUntil([window] { return window->IsShownOnScreen(); }))
+        if (!PumpUntilShown(window))
             return wxImage();
         window->Refresh();
         window->Update();

@@ -1,7 +1,6 @@
 #include "app/TamDoc.h"
 #include "app/UpdateHint.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
@@ -83,7 +82,7 @@ protected:
         tree = new CCollectionTreeCtrl(false, false);
         ASSERT_TRUE(tree->Create(frame, wxID_ANY));
         frame->Show();
-        PumpUntil([this] { return frame->IsShownOnScreen(); });
+        PumpUntilShown(frame);
     }
     void TearDown() override
     {
@@ -102,11 +101,9 @@ protected:
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(App().StartUp({wxS("-portable"), wxS("-nosplash")}, dir.Path()));
-        frame = App().GetMainFrame();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame(wxRect(0, 0, 1100, 1000));
         ASSERT_TRUE(frame);
-        frame->SetSize(wxRect(0, 0, 1100, 1000));
-        PumpUntilLaidOut(frame);
         Pump(200);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
@@ -117,14 +114,8 @@ protected:
     void TearDown() override
     {
         delete recorder;
-        if (frame) {
-            frame->Close();
-            EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
-        }
-        SetProgramDirOverride(wxString());
-        AppContext().portable = false;
-        AppContext().iniPath.clear();
-        CSettingsStore::Get().Configure(false, wxString());
+        EXPECT_TRUE(CloseMainFrame(false));
+        EndPortable();
     }
 
     // The tree's client area; a picture of the screen can lag behind the tree's last paint.

@@ -6,6 +6,7 @@
 #include "model/Attachment.h"
 #include "model/HtmlTemplate.h"
 #include "tests/common/ArchiveBytes.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/defs.h>
@@ -58,43 +59,6 @@ std::vector<std::string> Describe(const CAttachments& list)
     }
     return out;
 }
-
-class RecordingLauncher : public IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        calls.push_back(wxS("browser ") + url);
-        return true;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        calls.push_back(wxS("open ") + target);
-        opened.push_back(target);
-        return true;
-    }
-    bool Execute(const std::vector<wxString>&) override
-    {
-        calls.push_back(wxS("execute"));
-        return true;
-    }
-    std::vector<wxString> calls;
-    std::vector<wxString> opened;
-};
-
-class AnsweringHost : public IAppHost
-{
-public:
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        styles.push_back(style);
-        return answer;
-    }
-    int answer = wxNO;
-    std::vector<wxString> messages;
-    std::vector<long> styles;
-};
 
 // The desktop and the user replaced by recorders for one test.
 class AttachmentDesktop : public ::testing::Test
@@ -510,6 +474,7 @@ TEST_F(AttachmentDesktop, OpeningLinkedFiles)
         host.answer = c.answer;
         Linked(c.url, wxS("t")).Open();
         EXPECT_EQ(launcher.calls, c.calls);
+        EXPECT_TRUE(launcher.executed.empty());
         ASSERT_EQ(host.messages.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_TRUE(host.messages[0].EndsWith(wxS("\n\n") + c.url));
@@ -544,7 +509,7 @@ TEST_F(AttachmentDesktop, OpeningInsertedContent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         launcher.calls.clear();
-        launcher.opened.clear();
+        launcher.documents.clear();
         host.messages.clear();
         host.styles.clear();
         host.answer = c.answer;
@@ -563,12 +528,13 @@ TEST_F(AttachmentDesktop, OpeningInsertedContent)
             }
         }
         EXPECT_EQ(TempFileCount(), before + (c.written ? 1 : 0));
+        EXPECT_TRUE(launcher.executed.empty());
         if (!c.written) {
             EXPECT_TRUE(launcher.calls.empty());
             continue;
         }
-        ASSERT_EQ(launcher.opened.size(), 1u);
-        const wxString path = launcher.opened[0];
+        ASSERT_EQ(launcher.documents.size(), 1u);
+        const wxString path = launcher.documents[0];
         EXPECT_TRUE(path.StartsWith(GetPrivateTempDir())) << path;
         EXPECT_TRUE(path.AfterLast('/').Matches(wxS("vr?????.") + wxString(c.extension))) << path;
         EXPECT_EQ(ReadFile(path), DataOf(c.attachment));

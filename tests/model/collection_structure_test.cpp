@@ -3,6 +3,7 @@
 #include "base/AppContext.h"
 #include "model/CollectionData.h"
 #include "model/CollectionStructure.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/model/CollectionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-class MessageHost : public IAppHost
-{
-public:
-    MessageHost() { SetAppHost(this); }
-    ~MessageHost() override { SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        styles.push_back(style);
-        return wxOK;
-    }
-    std::vector<wxString> messages;
-    std::vector<long> styles;
-};
 
 class StructureFileTest : public CollectionTest
 {

@@ -4,6 +4,7 @@
 #include "model/Container.h"
 #include "model/ItemHolders.h"
 #include "model/SubmitRecord.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/model/CollectionTestBytes.h"
 #include "tests/model/TestCollectible.h"
 
@@ -44,19 +45,6 @@ public:
     }
 
     std::shared_ptr<CItemHolders> holders = std::make_shared<CItemHolders>();
-};
-
-class MessageHost : public IAppHost
-{
-public:
-    MessageHost() { SetAppHost(this); }
-    ~MessageHost() override { SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        return wxOK;
-    }
-    std::vector<wxString> messages;
 };
 
 TestCollectible* ItemAt(const CItemList& list, size_t i)

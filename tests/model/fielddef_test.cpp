@@ -8,6 +8,7 @@
 #include "model/HtmlTemplate.h"
 #include "model/TagFiller.h"
 #include "tests/common/ArchiveBytes.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -26,44 +27,6 @@ CFieldValue TextValue(int type, const wxString& text)
     v.SetText(text);
     return v;
 }
-
-// Records what would be launched; launches nothing.
-class RecordingLauncher : public IUrlLauncher
-{
-public:
-    bool OpenInBrowser(const wxString& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    bool OpenDocument(const wxString& target) override
-    {
-        opened.push_back(target);
-        return true;
-    }
-    bool Execute(const std::vector<wxString>& argv) override
-    {
-        executed.push_back(argv);
-        return true;
-    }
-    std::vector<wxString> opened;
-    std::vector<std::vector<wxString>> executed;
-};
-
-class AnsweringHost : public IAppHost
-{
-public:
-    explicit AnsweringHost(int answer) : m_answer(answer) {}
-    int ShowMessage(const wxString& text, long) override
-    {
-        questions.push_back(text);
-        return m_answer;
-    }
-    std::vector<wxString> questions;
-
-private:
-    int m_answer;
-};
 
 // An item whose tags are a fixed table.
 class TableItem : public ITagFiller
@@ -370,8 +333,8 @@ TEST_F(FieldActionRun, CommandActionsAskFirstAndTakeTheValueAsOneWord)
     AnsweringHost no(wxNO);
     SetAppHost(&no);
     EXPECT_TRUE(def.RunAction(nullptr, value, -1));
-    ASSERT_EQ(no.questions.size(), 1u);
-    EXPECT_TRUE(no.questions[0].EndsWith(wxS("viewer --open a.txt%3B%20rm%20-rf%20~%20%24%28id%29")));
+    ASSERT_EQ(no.messages.size(), 1u);
+    EXPECT_TRUE(no.messages[0].EndsWith(wxS("viewer --open a.txt%3B%20rm%20-rf%20~%20%24%28id%29")));
     EXPECT_TRUE(launcher.executed.empty());
 
     AnsweringHost yes(wxYES);

@@ -1,0 +1,73 @@
+#pragma once
+// Stand-ins for the desktop and the user in tests: a launcher that records what would be opened
+// and hosts that record the messages and answer every question the same way.
+#include "base/AppContext.h"
+#include "base/UrlLauncher.h"
+
+#include <wx/defs.h>
+#include <wx/string.h>
+
+#include <vector>
+
+namespace vrtest {
+
+// Records what would be launched; launches nothing.
+class RecordingLauncher : public vr::IUrlLauncher
+{
+public:
+    bool OpenInBrowser(const wxString& url) override
+    {
+        calls.push_back(wxS("browser ") + url);
+        opened.push_back(url);
+        return browserWorks;
+    }
+    bool OpenDocument(const wxString& target) override
+    {
+        calls.push_back(wxS("open ") + target);
+        opened.push_back(target);
+        documents.push_back(target);
+        return true;
+    }
+    bool Execute(const std::vector<wxString>& argv) override
+    {
+        executed.push_back(argv);
+        return executeWorks;
+    }
+    bool browserWorks = true;
+    bool executeWorks = true;
+    // "browser <address>" and "open <target>" in order
+    std::vector<wxString> calls;
+    // every address and target, to the browser or not
+    std::vector<wxString> opened;
+    // what went to OpenDocument
+    std::vector<wxString> documents;
+    std::vector<std::vector<wxString>> executed;
+};
+
+// Records each message and its style and gives `answer`.
+class AnsweringHost : public vr::IAppHost
+{
+public:
+    explicit AnsweringHost(int answer = wxNO) : answer(answer) {}
+    int ShowMessage(const wxString& text, long style) override
+    {
+        messages.push_back(text);
+        styles.push_back(style);
+        return answer;
+    }
+    int answer;
+    std::vector<wxString> messages;
+    std::vector<long> styles;
+};
+
+// Records the messages and answers OK; the program's host while it lives.
+class MessageHost : public AnsweringHost
+{
+public:
+    MessageHost() : AnsweringHost(wxOK) { vr::SetAppHost(this); }
+    ~MessageHost() override { vr::SetAppHost(nullptr); }
+    MessageHost(const MessageHost&) = delete;
+    MessageHost& operator=(const MessageHost&) = delete;
+};
+
+} // namespace vrtest
