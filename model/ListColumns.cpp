@@ -386,12 +386,6 @@ void CListLayout::Clear()
     ascending = true;
 }
 
-int CListLayout::CountVisibleColumns() const
-{
-    return static_cast<int>(std::count_if(m_columns.begin(), m_columns.end(),
-                                          [](const CListColumn& c) { return c.visible && c.width != 0; }));
-}
-
 std::vector<CColumnState> CListLayout::GetStates() const
 {
     std::vector<CColumnState> states;

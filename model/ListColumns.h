@@ -100,8 +100,6 @@ public:
     CListColumn& AppendColumn();
     // No columns, no sort column, ascending.
     void Clear();
-    // Columns shown with a width.
-    int CountVisibleColumns() const;
 
     std::vector<CColumnState> GetStates() const;
     void SetStates(const std::vector<CColumnState>& states);
