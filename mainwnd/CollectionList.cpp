@@ -130,33 +130,6 @@ CCatalogItem* CCollectionList::GetSelectedItem() const
     return row < 0 ? nullptr : GetItem(row);
 }
 
-CCatalogItem* CCollectionList::GetSelectedRowItem() const
-{
-    const long row = GetFirstSelectedRow();
-    return row < 0 || row >= GetCount() ? nullptr : GetItem(row);
-}
-
-CCatalogItem* CCollectionList::GetSelectedRowItemAt() const
-{
-    const long row = GetFirstSelectedRow();
-    return row < 0 ? nullptr : GetItemAt(row);
-}
-
-void CCollectionList::RemoveSelectedRow()
-{
-    const long row = GetFirstSelectedRow();
-    CCatalogItem* item = row < 0 ? nullptr : GetItemAt(row);
-    if (!item || !m_items)
-        return;
-    SetRedraw(false);
-    m_items->Remove(item, m_ownsItems);
-    SetItemCount(GetCount());
-    const long count = GetVirtualCount();
-    if (count > 0)
-        SelectRow(std::min(row, count - 1));
-    SetRedraw(true);
-}
-
 void CCollectionList::SelectAndShow(long row)
 {
     SelectRow(row);
