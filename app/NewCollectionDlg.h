@@ -27,7 +27,6 @@ public:
     // The button of a kind (null for a kind outside 0-8) and the Open... button.
     wxRadioButton* GetKindButton(uint8_t kind) const;
     wxWindow* GetOpenButton() const { return m_openButton; }
-    wxWindow* GetPictureWindow() const { return m_picture; }
 
 protected:
     // Asks for the collection file to open; false when the user cancelled.

@@ -286,12 +286,6 @@ bool CTamApp::IsRemoteDatabaseEnabled() const
     return m_remoteDatabaseSwitch && GetSettingBool(wxS("Settings"), wxS("UseRemoteDatabase"), false);
 }
 
-bool CTamApp::IsDocumentModified() const
-{
-    const CTamDoc* doc = GetDocument();
-    return doc && doc->IsModified();
-}
-
 wxString CTamApp::GetFirstRecentFile() const
 {
     wxFileHistory* history = m_docManager ? m_docManager->GetFileHistory() : nullptr;

@@ -47,7 +47,6 @@ public:
     uint8_t GetCollectionKind() const;
     uint8_t GetNodeKind() const;
     bool IsRemoteDatabaseEnabled() const;
-    bool IsDocumentModified() const;
     wxString GetFirstRecentFile() const;
     bool IsSplashAllowed() const { return m_showSplash; }
 

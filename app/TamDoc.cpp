@@ -108,10 +108,6 @@ CTamDoc::~CTamDoc()
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
 
-CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
-
-IListSource& CTamDoc::GetListSource() { return *m_listSource; }
-
 size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount(); }
 
 NodeKind CTamDoc::GetNodeKind() const { return m_collection->GetCurrentNodeKind(); }
@@ -268,23 +264,6 @@ CCatalogItem* CTamDoc::GetSelectedItem() const
     if (GetNodeKind() == kNodeGallery)
         return nullptr;
     return m_list->GetSelectedItem();
-}
-
-CCatalogItem* CTamDoc::GetSelectedCollectible() const
-{
-    CCatalogItem* item = GetSelectedItem();
-    return item && item->GetKind() == kItemCollectible ? item : nullptr;
-}
-
-CItemList* CTamDoc::GetViewItems() const { return m_list ? m_list->GetItems() : nullptr; }
-
-void CTamDoc::RefreshListColors()
-{
-    if (!m_list)
-        return;
-    m_list->ReloadColors(true);
-    m_list->Refresh();
-    m_list->Update();
 }
 
 int CTamDoc::GetCurrentContainerIndex() const { return m_collection->GetCurrentContainerIndex(); }

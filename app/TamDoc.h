@@ -70,8 +70,6 @@ public:
 
     // The collection the document holds; the list reads it through the list source.
     CCollectionData& GetCollection();
-    CTamDocCore& GetCore();
-    IListSource& GetListSource();
     // The number of rows the main list shows (Save View and export read it).
     size_t GetShownRowCount() const;
 
@@ -80,12 +78,6 @@ public:
     CFilteredCollectionList* GetListCtrl() const { return m_list; }
     // The object of the main list's selected row; null without one.
     CCatalogItem* GetSelectedItem() const;
-    // The selected object when it is a collectible.
-    CCatalogItem* GetSelectedCollectible() const;
-    // The rows the main list shows; null without a list.
-    CItemList* GetViewItems() const;
-    // The list takes the status and row colours of the settings again and repaints.
-    void RefreshListColors();
 
     // The container of the selected user-container node, else the root container.
     int GetCurrentContainerIndex() const;

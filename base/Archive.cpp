@@ -272,14 +272,6 @@ double CArchive::ReadDouble()
     return v;
 }
 
-void CArchive::ReadBytes(void* data, size_t size)
-{
-    Need(size);
-    if (size)
-        std::memcpy(data, m_data + m_pos, size);
-    m_pos += size;
-}
-
 std::vector<uint8_t> CArchive::ReadBlock(uint64_t size)
 {
     Need(size);

@@ -44,16 +44,11 @@ public:
     bool IsStoring() const { return m_mode == Mode::Store; }
     bool IsLoading() const { return m_mode == Mode::Load; }
 
-    // The owner the records may ask for (the document while the file is read or written).
-    void* GetContext() const { return m_context; }
-    void SetContext(void* context) { m_context = context; }
-
     // --- storing
     void WriteByte(uint8_t v);
     void WriteWord(uint16_t v);
     void WriteDWord(uint32_t v);
     void WriteInt(int32_t v) { WriteDWord(static_cast<uint32_t>(v)); }
-    void WriteShort(int16_t v) { WriteWord(static_cast<uint16_t>(v)); }
     void WriteFloat(float v);
     void WriteDouble(double v);
     void WriteBytes(const void* data, size_t size);
@@ -78,10 +73,8 @@ public:
     uint16_t ReadWord();
     uint32_t ReadDWord();
     int32_t ReadInt() { return static_cast<int32_t>(ReadDWord()); }
-    int16_t ReadShort() { return static_cast<int16_t>(ReadWord()); }
     float ReadFloat();
     double ReadDouble();
-    void ReadBytes(void* data, size_t size);
     // `size` bytes as a block, checked against what is left first.
     std::vector<uint8_t> ReadBlock(uint64_t size);
     wxString ReadString();
@@ -110,7 +103,6 @@ private:
     const uint8_t* m_data = nullptr;
     size_t m_size = 0;
     size_t m_pos = 0;
-    void* m_context = nullptr;
     Sink m_sink;            // storing: where full blocks go, when set
     size_t m_flushed = 0;   // storing: bytes handed to the sink so far
     std::wstring m_scratch; // loading: the characters of the text being decoded

@@ -67,8 +67,6 @@ public:
     // Drops the temporary file.
     void Abort();
 
-    // The file that Commit replaces: the target of the path's links.
-    const std::string& GetTarget() const { return m_target; }
     // Whether the temporary file has no name (tests).
     bool IsUnnamed() const { return m_unnamed; }
     // Tests turn unnamed temporary files off to take the named path.

@@ -242,7 +242,6 @@ wxString CLangString::GetSection(unsigned id) const { return GetLangSection(id);
 
 bool IsInterfaceLanguageActive() { return !State().name.empty(); }
 wxString GetInterfaceLanguage() { return State().name; }
-wxString GetInterfaceLanguagePath() { return State().path; }
 
 bool SetInterfaceLanguage(const wxString& name)
 {

@@ -17,13 +17,6 @@ public:
     CLangStringBase& operator=(const wxString& text) { m_text = text; return *this; }
     virtual ~CLangStringBase() = default;
 
-    // LoadString of the id, then the text as a printf-style format of the arguments.
-    template <typename... Args>
-    void FormatFromId(unsigned id, Args... args)
-    {
-        LoadString(id);
-        m_text = wxString::Format(m_text, args...);
-    }
     template <typename... Args>
     void Format(const wxString& format, Args... args)
     {
@@ -72,7 +65,6 @@ wxString CutAtNewline(const wxString& text);
 
 bool IsInterfaceLanguageActive();
 wxString GetInterfaceLanguage();
-wxString GetInterfaceLanguagePath();
 // Activates a language without storing the choice; false when it is the active one already.
 bool SetInterfaceLanguage(const wxString& name);
 // Stores the choice ("Language"/"Language") and activates it; an empty name means English.

@@ -57,7 +57,6 @@ public:
     // WriteEmptyTags.
     void WriteElement(const wxString& name, const wxString& value);
     void WriteIntElement(const wxString& name, int value);
-    void WriteTextElement(const wxString& name, const wxString& value) { WriteElement(name, value); }
 
     // Flushes and closes the file it opened (throws when the last bytes cannot be written).
     void Close();

@@ -165,7 +165,7 @@ void Headless(vr::CCollectionData& collection, vr::CCollectionListSource& source
     std::printf("show the collection node (sorted by country):   %8.1f ms\n", select);
     double slowest = 0;
     for (const vr::CListColumn& c : layout.GetColumns()) {
-        if (c.id == vr::kColumnIdIndex)
+        if (c.id == vr::kColumnIndex)
             continue;
         // best of three from the same order (the machine may be busy with other work)
         const std::vector<vr::CCatalogItem*> before(rows->begin(), rows->end());

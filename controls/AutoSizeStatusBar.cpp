@@ -37,8 +37,6 @@ void CAutoSizeStatusBar::SetPaneMeasureText(int number, const wxString& text)
     RecalcPaneWidths();
 }
 
-void CAutoSizeStatusBar::ClearPaneMeasureText(int number) { SetPaneMeasureText(number, wxString()); }
-
 void CAutoSizeStatusBar::RecalcPaneWidths()
 {
     if (m_laying)

@@ -22,7 +22,6 @@ public:
     // A pane whose width follows another text than the one it shows (the keyboard indicators
     // keep their width while their key is off and the pane is empty).
     void SetPaneMeasureText(int number, const wxString& text);
-    void ClearPaneMeasureText(int number);
 
     // A window kept over the stretch pane; null for none.
     void SetStretchOverlay(wxWindow* window);

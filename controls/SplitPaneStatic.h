@@ -15,7 +15,6 @@ public:
     CSplitterGrip(CSplitPaneStatic* owner);
     // The colour the bar shows now: dragging, hovered, or plain.
     wxColour GetCurrentColour() const;
-    bool IsHovered() const { return m_hover; }
     void ReloadCursor(int orientation);
 
 private:
@@ -56,8 +55,6 @@ public:
     void SetMinimumSizes(int upper, int lower);
     // Which panes are shown; lays out without repainting.
     void ShowPanes(bool upper, bool lower);
-    bool IsUpperShown() const { return m_showUpper; }
-    bool IsLowerShown() const { return m_showLower; }
     // Shows and hides the panes and the bar after the flags: one pane alone, else all three.
     void ApplyPaneVisibility();
     void LayoutPanes(bool repaint);

@@ -21,7 +21,6 @@ public:
     void RecalcLayout();
 
     void SetTrackingAllowed(bool allowed) { m_trackingAllowed = allowed; }
-    bool IsTrackingAllowed() const { return m_trackingAllowed; }
 
     bool SashHitTest(int x, int y) override;
 

@@ -16,9 +16,6 @@ constexpr unsigned kIdsOrientation = 13545;         // "&Orientation:"
 constexpr unsigned kIdsOrientationPortrait = 13610; // then Landscape, Portrait / Landscape,
                                                     // Landscape / Portrait to 13613
 
-constexpr unsigned kColumnSerialNumber = 32885;
-constexpr unsigned kColumnSignatory = 32886;
-
 // Orientation codes.
 enum BanknoteOrientation : int32_t
 {

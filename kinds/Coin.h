@@ -20,9 +20,6 @@ constexpr unsigned kIdsThickness = 13561;          // "&Thickness:"
 constexpr unsigned kIdsReversRotation = 13562;     // "&Rotation of Reverse:"
 constexpr unsigned kIdsHerdType = 13563;           // "Type of &Herd:"
 
-constexpr unsigned kColumnCoinType = 32882;
-constexpr unsigned kColumnWeight = 32981;
-
 class CCoin : public CMoneyCollectible
 {
 public:

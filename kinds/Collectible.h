@@ -125,7 +125,6 @@ public:
     bool HasCatalogPrice() const { return m_prices.HasCatalogPrice(); }
     wxString GetPriceText() const { return m_prices.GetPriceText(); }
     wxString GetCatalogPriceText() const { return m_prices.GetCatalogPriceText(); }
-    const CItemPrices& GetPrices() const { return m_prices; }
     wxString GetStorage() const { return m_storage; }
     void SetStorage(const wxString& storage) { m_storage = storage; }
     wxString GetDonator() const { return m_donator; }
@@ -140,8 +139,6 @@ public:
     CItemDate& GetIncomeDate() { return m_income; }
     const CItemStatus& GetStatus() const { return m_status; }
     CItemStatus& GetStatus() { return m_status; }
-    // The stored year, whatever the kind keeps.
-    const CItemYear& GetYearRef() const { return m_year; }
 
     // The continent of the country: 0 Africa ... 6 Antarctica, 8 when it has none.
     int GetContinent() const;

@@ -27,8 +27,6 @@ void ForEachXmlItemValue(const CXmlNode* item,
 
 // The interface word for yes or no (the property view).
 wxString YesNoWord(bool flag);
-// "Yes" or "No", not translated (export cells).
-inline const wxChar* YesNoText(bool flag) { return flag ? wxS("Yes") : wxS("No"); }
 
 // A double value in an INSERT statement: "0" for 0.0, else the two-decimal text; NULL for a
 // value that is no number.

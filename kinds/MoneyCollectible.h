@@ -6,6 +6,7 @@
 // Serialize.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "model/ColumnIds.h"
 #include "model/NodeKinds.h"
 
 #include <wx/string.h>
@@ -19,14 +20,6 @@ constexpr unsigned kIdsInCirculation = 13552; // "In circulatio&n"
 constexpr unsigned kIdsRegionalIssue = 13553; // "&Regional issue:"
 constexpr unsigned kIdsKrause = 13564;        // "&Krause #:"
 constexpr unsigned kIdsQualityCaption = 13528; // "&Quality:"
-
-// List columns of the money fields.
-constexpr unsigned kColumnNominal = 32838;
-constexpr unsigned kColumnInUse = 32852;
-constexpr unsigned kColumnRegion = 32871;
-constexpr unsigned kColumnMint = 32872;
-constexpr unsigned kColumnMaterial = 32873;
-constexpr unsigned kColumnKrause = 32982;
 
 // Settings: a face value of exactly one half shows as "1/2" while this is on.
 inline const wxChar* const kConvertFractionSection = wxS("Settings.View");

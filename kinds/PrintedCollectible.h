@@ -3,6 +3,7 @@
 // printer, language, ISBN and whether the piece carries the author's signature.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "model/ColumnIds.h"
 #include "model/NodeKinds.h"
 #include "kinds/SqlDump.h"
 
@@ -18,12 +19,6 @@ constexpr unsigned kIdsPublisher = 13567;        // "&Publisher:"
 constexpr unsigned kIdsIllustrator = 13568;      // "Illustrat&or:"
 constexpr unsigned kIdsPrinter = 13569;          // "Pri&nter:"
 constexpr unsigned kIdsAuthorSignature = 13571;  // "with author &signature?"
-
-constexpr unsigned kColumnAuthor = 32848;
-constexpr unsigned kColumnIllustrator = 32858;
-constexpr unsigned kColumnLanguage = 32859;
-constexpr unsigned kColumnPrinter = 32860;
-constexpr unsigned kColumnPublisher = 32861;
 
 class CPrintedCollectible : public CCollectible
 {

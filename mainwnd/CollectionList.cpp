@@ -25,13 +25,7 @@ namespace {
 
 CCollectionList::RowMenuFactory g_rowMenuFactory = nullptr;
 
-constexpr unsigned kColumnPrice = 32842;
-constexpr unsigned kColumnCatalogPrice = 32874;
-constexpr unsigned kColumnImagesId = 32865;
-constexpr unsigned kColumnCustomFirst = 32866;
-constexpr unsigned kColumnCustomLast = 32870;
-
-bool IsCustomFieldColumn(unsigned id) { return id >= kColumnCustomFirst && id <= kColumnCustomLast; }
+bool IsCustomFieldColumn(unsigned id) { return id >= kColumnCustomField1 && id <= kColumnCustomField5; }
 
 // Where a pop-up menu opens: the cursor moved 20 pixels left and 5 up, where there is room.
 wxPoint MenuPoint(wxPoint p)
@@ -128,33 +122,6 @@ CCatalogItem* CCollectionList::GetSelectedItem() const
 {
     const long row = GetFirstSelectedRow();
     return row < 0 ? nullptr : GetItem(row);
-}
-
-CCatalogItem* CCollectionList::GetSelectedRowItem() const
-{
-    const long row = GetFirstSelectedRow();
-    return row < 0 || row >= GetCount() ? nullptr : GetItem(row);
-}
-
-CCatalogItem* CCollectionList::GetSelectedRowItemAt() const
-{
-    const long row = GetFirstSelectedRow();
-    return row < 0 ? nullptr : GetItemAt(row);
-}
-
-void CCollectionList::RemoveSelectedRow()
-{
-    const long row = GetFirstSelectedRow();
-    CCatalogItem* item = row < 0 ? nullptr : GetItemAt(row);
-    if (!item || !m_items)
-        return;
-    SetRedraw(false);
-    m_items->Remove(item, m_ownsItems);
-    SetItemCount(GetCount());
-    const long count = GetVirtualCount();
-    if (count > 0)
-        SelectRow(std::min(row, count - 1));
-    SetRedraw(true);
 }
 
 void CCollectionList::SelectAndShow(long row)
@@ -302,7 +269,7 @@ void CCollectionList::RebuildColumns(bool saveFirst)
     m_ownsItems = m_items != nullptr;
     // the rows stand in the order the arrow shows (the remembered row is one of the sorted rows)
     if (const CListColumn* sortColumn = m_layout.FindColumnAt(m_layout.sortColumn);
-        sortColumn && sortColumn->id != kColumnIdIndex)
+        sortColumn && sortColumn->id != kColumnIndex)
         Sort(sortColumn->id, m_layout.ascending);
     SetItemCount(GetCount());
 }
@@ -432,17 +399,17 @@ void CCollectionList::BuildColumnMenu(wxMenu& menu, bool includeIndexColumn)
     const std::vector<CListColumn>& columns = m_layout.GetColumns();
     for (size_t i = 0; i < columns.size(); ++i) {
         const CListColumn& c = columns[i];
-        if (c.id == kColumnIdIndex && !includeIndexColumn)
+        if (c.id == kColumnIndex && !includeIndexColumn)
             continue;
         if (IsCustomFieldColumn(c.id) && !c.visible) {
-            const int field = static_cast<int>(c.id - kColumnCustomFirst);
+            const int field = static_cast<int>(c.id - kColumnCustomField1);
             if (!settings || !settings->GetMasterFlag() || !settings->IsFieldShown(field))
                 continue;
         }
         if (collectibles) {
-            if (c.id == kColumnImagesId && !source->AreCollectibleImagesAllowed())
+            if (c.id == kColumnImages && !source->AreCollectibleImagesAllowed())
                 continue;
-            if (c.id == kColumnIdStatus && !source->AreStatusesUsed())
+            if (c.id == kColumnStatus && !source->AreStatusesUsed())
                 continue;
             if ((c.id == kColumnPrice || c.id == kColumnCatalogPrice) && !source->ArePricesUsed())
                 continue;
@@ -471,18 +438,18 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
     const uint8_t kind = source->GetCollectionKind();
     if (kind == 8) {
         for (int n = 0; n < source->GetFieldDefinitionCount(); ++n)
-            add(kColumnIdUserFieldBase + static_cast<unsigned>(n), source->GetCustomColumnTitle(n));
+            add(kColumnUserFieldBase + static_cast<unsigned>(n), source->GetCustomColumnTitle(n));
         menu.AppendSeparator();
     }
     for (unsigned id = 32836; id <= 32888; ++id) {
         const bool left = id == 32849 || id == 32850 || (id >= 32853 && id <= 32857) || id == 32862 ||
-                          id == kColumnImagesId || IsCustomFieldColumn(id) || (id >= 32875 && id <= 32880) ||
+                          id == kColumnImages || IsCustomFieldColumn(id) || (id >= 32875 && id <= 32880) ||
                           id == kColumnPrice || id == kColumnCatalogPrice;
         if (left || !source->IsFieldOfKind(id))
             continue;
         add(id, GetColumnTitle(id));
     }
-    add(kColumnIdStatus, GetColumnTitle(kColumnIdStatus));
+    add(kColumnStatus, GetColumnTitle(kColumnStatus));
     if (kind == 0) {
         add(32981, GetColumnTitle(32981));
         add(32982, GetColumnTitle(32982));
@@ -493,7 +460,7 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
     menu.AppendSeparator();
     const CCustomFieldSettings* root = source->GetRootFieldSettings();
     for (int i = 0; i < kCustomFieldCount; ++i)
-        add(kColumnCustomFirst + static_cast<unsigned>(i), root ? root->GetFieldAt(i) : GetDefaultCustomFieldTitle(i));
+        add(kColumnCustomField1 + static_cast<unsigned>(i), root ? root->GetFieldAt(i) : GetDefaultCustomFieldTitle(i));
 }
 
 unsigned CCollectionList::GetFieldIdOfImportMenuItem(int itemId) const
@@ -512,7 +479,7 @@ void CCollectionList::RefreshForLanguage()
             for (size_t i = 0; i < m_layout.GetColumnCount(); ++i) {
                 CListColumn& c = m_layout.GetColumn(i);
                 if (IsCustomFieldColumn(c.id))
-                    c.title = settings->GetFieldAt(static_cast<int>(c.id - kColumnCustomFirst));
+                    c.title = settings->GetFieldAt(static_cast<int>(c.id - kColumnCustomField1));
             }
     }
     for (size_t i = 0; i < m_layout.GetColumnCount(); ++i) {
@@ -541,7 +508,7 @@ int CCollectionList::OnGetItemImage(long row) const
     if (m_nodeKind != kNodeSearchResults) {
         // the icon sits in column 0, which must be shown and hold no row number
         const CListColumn* first = m_layout.FindColumnAt(0);
-        if (!first || !first->visible || first->id == kColumnIdIndex)
+        if (!first || !first->visible || first->id == kColumnIndex)
             return -1;
     }
     return GetRowImage(*item, m_nodeKind);
@@ -562,7 +529,7 @@ void CCollectionList::OnColumnClick(int column)
     CEnhancedListCtrlHeader* header = GetHeader();
     const bool ascending = column != header->GetSortColumn() || !header->IsSortAscending();
     const CListColumn* c = m_layout.FindColumnAt(column);
-    if (!c || c->id == kColumnIdIndex)
+    if (!c || c->id == kColumnIndex)
         return;
     if (!m_items) {
         header->SetSortIndicator(column, ascending, true);

@@ -56,17 +56,12 @@ public:
     NodeKind GetNodeKind() const { return m_nodeKind; }
     CListLayout& GetLayout() { return m_layout; }
     const CListLayout& GetLayout() const { return m_layout; }
-    bool IsImportMode() const { return m_importMode; }
 
     // The main view passes every document hint here first.
     void OnDocumentHint(int hint);
 
     long GetFirstSelectedRow() const { return GetFirstSelected(); }
     CCatalogItem* GetSelectedItem() const;
-    // The same, but null when the row lies beyond the rows.
-    CCatalogItem* GetSelectedRowItem() const;
-    CCatalogItem* GetSelectedRowItemAt() const;
-    void RemoveSelectedRow();
     // Selects the remembered row of the node kind (while the list is shown).
     void RestoreSelection();
 

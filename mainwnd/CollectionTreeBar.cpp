@@ -24,6 +24,4 @@ void CCollectionTreeBar::OnDocumentHint(int hint, NodeKind kind, const wxString&
     m_tree->OnDocumentHint(hint, kind, title);
 }
 
-void CCollectionTreeBar::RefreshTree() { m_tree->RefreshNodes(); }
-
 } // namespace vr

@@ -19,8 +19,6 @@ public:
     // The main frame gives it every document hint with the document's node kind and the
     // collection title.
     void OnDocumentHint(int hint, NodeKind kind, const wxString& title);
-    // The node names again, after the interface language changed.
-    void RefreshTree();
 
     CCollectionTreeCtrl* GetTree() const { return m_tree; }
 

@@ -599,11 +599,6 @@ long CColorListCtrl::GetTopRow() const { return m_body->GetTop(); }
 
 long CColorListCtrl::GetCountPerPage() const { return m_body->RowsInView(); }
 
-long CColorListCtrl::HitTestRow(const wxPoint& point) const
-{
-    return m_body->RowAt(point - m_body->GetPosition());
-}
-
 void CColorListCtrl::RefreshRow(long row)
 {
     if (row < 0 || row >= m_count || !m_body)

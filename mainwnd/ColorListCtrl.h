@@ -37,7 +37,6 @@ public:
     virtual void ReloadColors(bool redraw);
     // Row colour 1 for odd rows, 2 for even rows.
     virtual wxColour GetRowColor(long row) const;
-    const wxColour& GetDefaultBackground() const { return m_defaultBackground; }
     void SetDefaultBackground(const wxColour& colour) { m_defaultBackground = colour; }
     const wxColour& GetListBackground() const { return m_background; }
     void SetListBackground(const wxColour& colour);
@@ -81,8 +80,6 @@ public:
     long GetTopRow() const;
     long GetCountPerPage() const;
     int GetRowHeight() const { return m_rowHeight; }
-    // The row under a point of the list's client area, -1 beside the rows.
-    long HitTestRow(const wxPoint& point) const;
     // Repaints one row, or every row in sight.
     void RefreshRow(long row);
     void RefreshRows();

@@ -91,19 +91,16 @@ public:
     // --- dragging
 
     void EnableDragDrop(bool on) { m_dragDrop = on; }
-    bool IsDragDropEnabled() const { return m_dragDrop; }
     bool IsDragging() const { return m_dragging; }
     bool IsResizing() const { return m_resizing; }
     // The drop position the arrows show (0 .. count; -1 hides them); returns it.
     int SetHotDivider(int position);
-    int GetHotDivider() const { return m_hotDivider; }
     // The drop position over a client point: the display position of the item under it, + 1
     // right of its centre; -1 over no item or at the dragged column's own place.
     int DropPositionAt(const wxPoint& point, int draggedPosition) const;
 
     // The body's horizontal scroll position, which the items follow.
     void SetScrollOffset(int x);
-    int GetScrollOffset() const { return m_scrollX; }
 
     void SetImageList(wxImageList* images) { m_images = images; }
 

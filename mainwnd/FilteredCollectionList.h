@@ -17,7 +17,6 @@ public:
 
     // Rows of collectibles take their status colour (with the row colours on).
     void SetStatusColors(bool on) { m_statusColors = on; }
-    bool UsesStatusColors() const { return m_statusColors; }
 
     void ReloadColors(bool redraw) override;
     wxColour GetRowColor(long row) const override;

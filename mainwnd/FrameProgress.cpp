@@ -91,14 +91,6 @@ void CTamMainFrame::EndProgress()
     m_progressRange = m_progressPos = 0;
 }
 
-void CTamMainFrame::RepositionProgress()
-{
-    if (!m_progressActive)
-        return;
-    if (CMainStatusBar* bar = GetMainStatusBar())
-        bar->PlaceStretchOverlay();
-}
-
 void CTamMainFrame::PaintProgress(bool now)
 {
     const long long time = wxGetLocalTimeMillis().GetValue();

@@ -19,7 +19,6 @@ public:
 
     // The programs that can serve, by file name, in the order they are tried.
     void SetCommand(const std::vector<wxString>& programs) { m_programs = programs; }
-    const std::vector<wxString>& GetCommand() const { return m_programs; }
 
     // The first of the programs that an entry of PATH holds as an executable file; empty when
     // none does.

@@ -104,7 +104,6 @@ public:
     void OffsetProgress(int delta, unsigned milliseconds);
     void SetProgressPos(uint32_t pos);
     void EndProgress();
-    void RepositionProgress();
     wxGauge* GetProgressControl() const { return m_progress; }
     static constexpr int kProgressControlId = 1333;
 

@@ -268,8 +268,6 @@ void CTamView::SetLowerPane(wxWindow* pane)
     OnUpdate(this, &hint);
 }
 
-bool CTamView::CanShowImageBar() const { return GetDocument() && HasLowerPane(GetCurrentKind()); }
-
 void CTamView::HideImageBar()
 {
     const NodeKind kind = GetCurrentKind();
@@ -286,8 +284,6 @@ void CTamView::RefreshForLanguage()
 }
 
 wxWindow* CTamView::GetLowerPane() const { return m_lowerPane; }
-
-wxWindow* CTamView::GetFieldChooser() const { return m_fieldChooser; }
 
 wxWindow* CTamView::GetViewWindow() const { return m_window.get(); }
 

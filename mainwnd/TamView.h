@@ -51,7 +51,6 @@ public:
     // The list is hidden for the statistics page and the gallery.
     bool IsListShown() const;
     bool IsLowerPaneShown() const;
-    bool CanShowImageBar() const;
     // The lower pane's close button: no lower pane for the current node kind.
     void HideImageBar();
     void RefreshForLanguage();
@@ -63,12 +62,10 @@ public:
     // everywhere else; once given, it lies below the list at the stored split.
     void SetLowerPane(wxWindow* pane);
     wxWindow* GetLowerPane() const;
-    wxWindow* GetFieldChooser() const;
     wxWindow* GetViewWindow() const;
 
     // The per-kind tables, indexed by node kind, and the field chosen for node kind 37.
     std::array<int, kNodeKindCount>& GetImageBarFlags() { return m_imageBar; }
-    std::array<int, kNodeKindCount>& GetFilterRowFlags() { return m_filterRow; }
     std::array<int, kNodeKindCount>& GetRememberedRows() { return m_rememberedRows; }
     int GetChosenField() const { return m_chosenField; }
 

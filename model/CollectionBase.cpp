@@ -141,11 +141,6 @@ CContainer* CCollectionBase::GetFirstContainer() const
     return m_containers.empty() ? nullptr : m_containers.front().get();
 }
 
-CCustomFieldSettings* CCollectionBase::GetFirstContainerFieldSettings() const
-{
-    return GetFirstContainer();
-}
-
 CContainer* CCollectionBase::GetContainer(int index) const
 {
     if (index < 0 || index >= GetContainerCount())

@@ -45,12 +45,10 @@ public:
     CContainer* GetRootContainer();
     // Element 0 or null; never makes one.
     CContainer* GetFirstContainer() const;
-    CCustomFieldSettings* GetFirstContainerFieldSettings() const;
     int GetContainerCount() const override { return static_cast<int>(m_containers.size()); }
     int GetLastContainerIndex() const { return m_containers.empty() ? 0 : GetContainerCount() - 1; }
     // Null outside 0 .. count - 1.
     CContainer* GetContainer(int index) const;
-    CContainer* GetContainerAt(int index) const { return GetContainer(index); }
     // The index of the container holding the item, or -1.
     int FindContainerOf(const CCatalogItem* item) const;
     // The first recycle bin that is not `except`, or null.
@@ -78,7 +76,6 @@ public:
     void RebuildStatisticsItems();
     // The hits of the last Find (not owning).
     CItemList& GetSearchResults() { return m_searchResults; }
-    const std::shared_ptr<CItemHolders>& GetItemHolders() const { return m_holders; }
     // A new non-owning list that loses every object the collection destroys.
     CItemList* MakeRowList() const { return new CTrackedItemList(m_holders); }
     // Every list that only refers to objects (flat lists, search results, rows) lets go of

@@ -117,7 +117,6 @@ public:
 
     wxString GetCustomFieldTitle(int index) const;
     wxString GetCustomColumnTitle(int index) const { return GetCustomFieldTitle(index); }
-    wxString GetCustomFieldName(int index) const { return GetCustomFieldTitle(index); }
     int GetCustomFieldCount() const;
     wxString GetCustomFieldTag(int index) const;
     wxString GetCustomFieldSqlType(int index) const;
@@ -150,15 +149,10 @@ public:
                             float& valueSum, CCatalogItem*& dearest, CCatalogItem*& mostValued) const;
     // Collectibles of coin type 1 (commemorative) and 2 (non-circulating).
     void GetCoinTypeCounts(int& commemorative, int& nonCirculating) const;
-    void CountCoinTypes(int& commemorative, int& nonCirculating) const
-    {
-        GetCoinTypeCounts(commemorative, nonCirculating);
-    }
     // Entries whose name some collectible of the root container carries.
     int CountUsedCountries() const;
     int CountUsedCurrencies() const;
     int CountUsedQuality() const;
-    int CountUsedQualityLevels() const { return CountUsedQuality(); }
     int CountUsedContacts() const;
 
     // --- rows of a tree node

@@ -144,7 +144,7 @@ void WriteCollectionStructure(CXmlFileWriter& writer, const wxString& itemNoun,
     for (size_t i = 0; i < defs.GetCount(); ++i) {
         const CFieldDef& def = defs.GetAt(i);
         writer.OpenTag(wxS("Field"));
-        writer.WriteTextElement(wxS("Type"), def.GetTypeName());
+        writer.WriteElement(wxS("Type"), def.GetTypeName());
         writer.WriteElement(wxS("Title"), def.GetTitle());
         writer.WriteElement(wxS("Tag"), def.GetTag());
         const CFieldActions& actions = def.GetActions();

@@ -355,11 +355,6 @@ int CContainer::CountWithCurrency(const wxString& name) const
     return CountNaming(*this, ReferenceField::Currency, name);
 }
 
-bool CContainer::HasWithCurrency(const wxString& name) const
-{
-    return CountWithCurrency(name) > 0;
-}
-
 int CContainer::CountWithQuality(const wxString& name) const
 {
     return CountNaming(*this, ReferenceField::Quality, name);
@@ -497,13 +492,6 @@ void CContainer::FillImageTitles(std::vector<wxString>& captions) const
         for (size_t i = 0; i < count; ++i)
             captions.push_back(item->GetImageCaption(static_cast<unsigned>(i)));
     }
-}
-
-void CContainer::CollectAttachmentCategories(std::vector<wxString>& categories) const
-{
-    for (const CCatalogItem* item : *this)
-        if (item)
-            item->GetAttachments().AddCategoriesTo(categories);
 }
 
 // --- web synchronisation

@@ -121,7 +121,6 @@ public:
     int CountWithCountry(const wxString& name) const;
     bool HasWithCountry(const wxString& name) const;
     int CountWithCurrency(const wxString& name) const;
-    bool HasWithCurrency(const wxString& name) const;
     int CountWithQuality(const wxString& name) const;
     bool HasWithQuality(const wxString& name) const;
     int CountWithDonator(const wxString& name) const;
@@ -157,8 +156,6 @@ public:
     CItemImage* GetImageByIndex(size_t n, wxString& title) const;
     // Every picture's caption, item by item.
     void FillImageTitles(std::vector<wxString>& captions) const;
-    // Every attachment category of every item.
-    void CollectAttachmentCategories(std::vector<wxString>& categories) const;
 
     // The collection XML of web synchronisation, with one "Item" per record of `items` (title,
     // address and checksum of each collectible's XML). False, with an empty text, when it

@@ -63,7 +63,6 @@ public:
     int32_t GetYear() const { return m_date.year; }
     int32_t GetMonth() const { return m_date.month; }
     int32_t GetDay() const { return m_date.day; }
-    const CDateYMD& GetYMD() const { return m_date; }
 
 private:
     CDateYMD m_date;

@@ -147,18 +147,6 @@ bool IsImageFileName(const wxString& path)
     return GetImageFormatFromExtension(GetPathExtension(path)) != kPictureNone;
 }
 
-wxString GetImageFormatDescription(int code)
-{
-    const FormatRow* row = FindFormatRow(code);
-    return row ? wxString(row->description) : wxString();
-}
-
-wxString GetImageFormatPatterns(int code)
-{
-    const FormatRow* row = FindFormatRow(code);
-    return row ? wxString(row->patterns) : wxString();
-}
-
 wxString GetImageFormatExtension(int code)
 {
     const FormatRow* row = FindFormatRow(code);

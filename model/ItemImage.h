@@ -33,9 +33,6 @@ wxString GetPathExtension(const wxString& path);
 int GetImageFormatFromExtension(const wxString& extension);
 // Whether the path's extension names a picture format (dropped files are taken by it).
 bool IsImageFileName(const wxString& path);
-// The format table: -1 is "All Supported files"; codes outside the table give empty texts.
-wxString GetImageFormatDescription(int code);
-wxString GetImageFormatPatterns(int code);
 // The three characters after "*." of the format's patterns ("jpg", "tif", "wbm").
 wxString GetImageFormatExtension(int code);
 bool CanSaveImageFormat(int code);
@@ -147,8 +144,6 @@ public:
     // New bytes of format `type`; the decoded picture is dropped.
     void SetData(std::vector<uint8_t> bytes, int type);
 
-    // The decoded picture, after EnsureLoaded; null when there is none.
-    const CPicture* GetPicture() const { return m_picture.get(); }
     int GetWidth() const { return m_picture ? m_picture->GetWidth() : 0; }
     int GetHeight() const { return m_picture ? m_picture->GetHeight() : 0; }
 

@@ -23,7 +23,6 @@ public:
     CItemList& operator=(const CItemList&) = delete;
 
     bool IsOwning() const { return m_owning; }
-    void SetOwning(bool owning) { m_owning = owning; }
 
     size_t GetCount() const { return m_items.size(); }
     bool IsEmpty() const { return m_items.empty(); }

@@ -39,7 +39,6 @@ public:
     wxString GetStatusName() const { return m_statusName; }
     void SetStatusName(const wxString& name) { m_statusName = name; }
     const CItemDate& GetCreated() const { return m_created; }
-    void SetCreated(const CItemDate& date) { m_created = date; }
 
     // Contact, created date, comments or status name differ (texts compared exactly).
     bool IsDifferent(const CStatusHistoryEntry& other) const;

@@ -12,9 +12,6 @@ namespace vr {
 
 namespace {
 
-constexpr unsigned kColumnCustomFirst = 32866;
-constexpr unsigned kColumnCustomLast = 32870;
-
 struct BuiltInColumn
 {
     unsigned id;
@@ -29,28 +26,65 @@ constexpr int R = kColumnFormatRight;
 
 // 32854 and 32855 have titles but belong to no set.
 constexpr BuiltInColumn kBuiltInColumns[] = {
-    {32835, 45, 500, 20, L},  {32836, 45, 500, 20, R},   {32837, 100, 500, 50, L},
-    {32838, 60, 500, 50, R},  {32839, 120, 500, 50, L},  {32840, 100, 500, 50, L},
-    {32841, 140, 600, 50, L}, {32842, 70, 500, 50, R},   {32843, 50, 200, 20, R},
-    {32844, 250, 1200, 50, L}, {32845, 140, 700, 50, L}, {32846, 100, 500, 50, L},
-    {32847, 100, 500, 50, L}, {32848, 100, 500, 50, L},  {32849, 80, 200, 20, R},
-    {32850, 70, 500, 50, R},  {32851, 50, 200, 30, L},   {32852, 60, 400, 20, L},
-    {32853, 60, 500, 50, R},  {32856, 60, 400, 20, L},   {32857, 90, 500, 50, L},
-    {32858, 100, 500, 50, L}, {32859, 100, 500, 50, L},  {32860, 100, 500, 50, L},
-    {32861, 100, 500, 50, L}, {32862, 80, 400, 20, R},   {32863, 120, 500, 50, L},
-    {32864, 120, 900, 50, L}, {32865, 45, 200, 20, R},   {32866, 100, 500, 50, L},
-    {32867, 100, 500, 50, L}, {32868, 100, 500, 50, L},  {32869, 100, 500, 50, L},
-    {32870, 100, 500, 50, L}, {32871, 120, 700, 50, L},  {32872, 120, 700, 50, L},
-    {32873, 120, 700, 50, L}, {32874, 70, 500, 50, R},   {32875, 120, 700, 20, L},
-    {32876, 120, 700, 20, L}, {32877, 120, 700, 20, L},  {32878, 120, 700, 20, L},
-    {32879, 120, 700, 20, L}, {32880, 120, 700, 20, L},  {32881, 45, 500, 20, L},
-    {32882, 90, 500, 50, L},  {32883, 120, 700, 50, L},  {32884, 120, 700, 50, L},
-    {32885, 120, 700, 50, L}, {32886, 120, 700, 50, L},  {32887, 120, 700, 50, L},
-    {32888, 120, 700, 50, L}, {32905, 100, 500, 50, L},  {32980, 120, 700, 50, L},
-    {32981, 50, 200, 50, R},  {32982, 50, 200, 50, R},
+    {kColumnIndex, 45, 500, 20, L},
+    {kColumnIndexText, 45, 500, 20, R},
+    {kColumnTitle, 100, 500, 50, L},
+    {kColumnNominal, 60, 500, 50, R},
+    {kColumnCountry, 120, 500, 50, L},
+    {kColumnCurrency, 100, 500, 50, L},
+    {kColumnQuality, 140, 600, 50, L},
+    {kColumnPrice, 70, 500, 50, R},
+    {kColumnDuplicates, 50, 200, 20, R},
+    {kColumnComments, 250, 1200, 50, L},
+    {kColumnIncome, 140, 700, 50, L},
+    {kColumnDonator, 100, 500, 50, L},
+    {kColumnStorage, 100, 500, 50, L},
+    {kColumnAuthor, 100, 500, 50, L},
+    {kColumnUsageCount, 80, 200, 20, R},
+    {kColumnPercent, 70, 500, 50, R},
+    {kColumnYear, 50, 200, 30, L},
+    {kColumnInUse, 60, 400, 20, L},
+    {kColumnMark, 60, 500, 50, R},
+    {kColumnCentury, 60, 400, 20, L},
+    {kColumnExistence, 90, 500, 50, L},
+    {kColumnIllustrator, 100, 500, 50, L},
+    {kColumnLanguage, 100, 500, 50, L},
+    {kColumnPrinter, 100, 500, 50, L},
+    {kColumnPublisher, 100, 500, 50, L},
+    {kColumnTotal, 80, 400, 20, R},
+    {kColumnType, 120, 500, 50, L},
+    {kColumnUrl, 120, 900, 50, L},
+    {kColumnImages, 45, 200, 20, R},
+    {kColumnCustomField1, 100, 500, 50, L},
+    {kColumnCustomField1 + 1, 100, 500, 50, L},
+    {kColumnCustomField1 + 2, 100, 500, 50, L},
+    {kColumnCustomField1 + 3, 100, 500, 50, L},
+    {kColumnCustomField5, 100, 500, 50, L},
+    {kColumnRegion, 120, 700, 50, L},
+    {kColumnMint, 120, 700, 50, L},
+    {kColumnMaterial, 120, 700, 50, L},
+    {kColumnCatalogPrice, 70, 500, 50, R},
+    {kColumnEmail, 120, 700, 20, L},
+    {kColumnPhoneWork, 120, 700, 20, L},
+    {kColumnPhoneHome, 120, 700, 20, L},
+    {kColumnFax, 120, 700, 20, L},
+    {kColumnPager, 120, 700, 20, L},
+    {kColumnPhoneMobile, 120, 700, 20, L},
+    {kColumnExternalIndex, 45, 500, 20, L},
+    {kColumnCoinType, 90, 500, 50, L},
+    {kColumnPostmark, 120, 700, 50, L},
+    {kColumnCategory, 120, 700, 50, L},
+    {kColumnSerialNumber, 120, 700, 50, L},
+    {kColumnSignatory, 120, 700, 50, L},
+    {kColumnNewCountries, 120, 700, 50, L},
+    {kColumnNewCurrencies, 120, 700, 50, L},
+    {kColumnName, 100, 500, 50, L},
+    {kColumnStatus, 120, 700, 50, L},
+    {kColumnWeight, 50, 200, 50, R},
+    {kColumnKrause, 50, 200, 50, R},
 };
 
-bool IsCustomFieldColumn(unsigned id) { return id >= kColumnCustomFirst && id <= kColumnCustomLast; }
+bool IsCustomFieldColumn(unsigned id) { return id >= kColumnCustomField1 && id <= kColumnCustomField5; }
 
 // One column of a set: id, display position, shown, twice as wide.
 struct SetColumn
@@ -77,74 +111,90 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
     auto customFields = [&] { UpdateCustomFieldColumns(layout, true, nodeKind, s); };
     switch (collectionKind) {
     case 0: // coin
-        AddColumns(layout, {{32839, 4, true}, {32835, 0, false}, {32836, 1, true}, {32838, 2, true},
-                            {32840, 3, true}, {32851, 5, true}, {32841, 6, false}, {32871, 7, false},
-                            {32872, 8, false}, {32873, 9, false}, {32852, 10, false}, {32843, 11, false},
-                            {32847, 12, false}, {32846, 13, false}, {32881, 14, false}, {32874, 15, false},
-                            {32842, 16, true}, {32882, 17, false}, {32845, 18, true}, {32865, 19, false}},
+        AddColumns(layout, {{kColumnCountry, 4, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
+                            {kColumnNominal, 2, true}, {kColumnCurrency, 3, true}, {kColumnYear, 5, true},
+                            {kColumnQuality, 6, false}, {kColumnRegion, 7, false}, {kColumnMint, 8, false},
+                            {kColumnMaterial, 9, false}, {kColumnInUse, 10, false}, {kColumnDuplicates, 11, false},
+                            {kColumnStorage, 12, false}, {kColumnDonator, 13, false},
+                            {kColumnExternalIndex, 14, false}, {kColumnCatalogPrice, 15, false},
+                            {kColumnPrice, 16, true}, {kColumnCoinType, 17, false}, {kColumnIncome, 18, true},
+                            {kColumnImages, 19, false}},
                    s);
         customFields();
-        AddColumns(layout, {{32844, 25, false}, {32980, 26, false}, {32981, 27, false}, {32982, 28, false}}, s);
+        AddColumns(layout, {{kColumnComments, 25, false}, {kColumnStatus, 26, false}, {kColumnWeight, 27, false},
+                            {kColumnKrause, 28, false}},
+                   s);
         break;
     case 1: // banknote
-        AddColumns(layout, {{32839, 4, true}, {32835, 0, false}, {32836, 1, true}, {32838, 2, true},
-                            {32840, 3, true}, {32851, 5, true}, {32841, 6, false}, {32871, 7, false},
-                            {32872, 8, false}, {32873, 9, false}, {32852, 10, false}, {32843, 11, false},
-                            {32885, 12, false}, {32886, 13, false}, {32847, 14, false}, {32846, 15, false},
-                            {32881, 16, false}, {32874, 17, false}, {32842, 18, true}, {32845, 19, true},
-                            {32865, 20, false}},
+        AddColumns(layout, {{kColumnCountry, 4, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
+                            {kColumnNominal, 2, true}, {kColumnCurrency, 3, true}, {kColumnYear, 5, true},
+                            {kColumnQuality, 6, false}, {kColumnRegion, 7, false}, {kColumnMint, 8, false},
+                            {kColumnMaterial, 9, false}, {kColumnInUse, 10, false}, {kColumnDuplicates, 11, false},
+                            {kColumnSerialNumber, 12, false}, {kColumnSignatory, 13, false},
+                            {kColumnStorage, 14, false}, {kColumnDonator, 15, false},
+                            {kColumnExternalIndex, 16, false}, {kColumnCatalogPrice, 17, false},
+                            {kColumnPrice, 18, true}, {kColumnIncome, 19, true}, {kColumnImages, 20, false}},
                    s);
         customFields();
-        AddColumns(layout, {{32844, 26, false}, {32980, 27, false}, {32982, 28, false}}, s);
+        AddColumns(layout, {{kColumnComments, 26, false}, {kColumnStatus, 27, false}, {kColumnKrause, 28, false}},
+                   s);
         break;
     case 2: // poster
     case 4: // book
-        AddColumns(layout, {{32839, 4, true}, {32835, 0, false}, {32836, 1, true}, {32837, 2, true},
-                            {32848, 3, true}, {32851, 5, true}, {32841, 6, false}, {32843, 7, false},
-                            {32847, 8, false}, {32846, 9, false}, {32881, 10, false}, {32874, 11, false},
-                            {32842, 12, true}, {32845, 13, true}, {32865, 14, false}},
+        AddColumns(layout, {{kColumnCountry, 4, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
+                            {kColumnTitle, 2, true}, {kColumnAuthor, 3, true}, {kColumnYear, 5, true},
+                            {kColumnQuality, 6, false}, {kColumnDuplicates, 7, false}, {kColumnStorage, 8, false},
+                            {kColumnDonator, 9, false}, {kColumnExternalIndex, 10, false},
+                            {kColumnCatalogPrice, 11, false}, {kColumnPrice, 12, true}, {kColumnIncome, 13, true},
+                            {kColumnImages, 14, false}},
                    s);
         customFields();
-        AddColumns(layout, {{32844, 20, false}, {32980, 21, false}}, s);
+        AddColumns(layout, {{kColumnComments, 20, false}, {kColumnStatus, 21, false}}, s);
         break;
     case 3: // stamp
-        AddColumns(layout, {{32839, 5, true}, {32835, 0, false}, {32836, 1, true}, {32837, 2, true},
-                            {32838, 3, true}, {32840, 4, true}, {32851, 6, true}, {32841, 7, false},
-                            {32843, 8, false}, {32847, 9, false}, {32846, 10, false}, {32881, 11, false},
-                            {32874, 12, false}, {32842, 13, true}, {32883, 14, false}, {32884, 15, false},
-                            {32845, 16, true}, {32865, 17, false}},
+        AddColumns(layout, {{kColumnCountry, 5, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
+                            {kColumnTitle, 2, true}, {kColumnNominal, 3, true}, {kColumnCurrency, 4, true},
+                            {kColumnYear, 6, true}, {kColumnQuality, 7, false}, {kColumnDuplicates, 8, false},
+                            {kColumnStorage, 9, false}, {kColumnDonator, 10, false},
+                            {kColumnExternalIndex, 11, false}, {kColumnCatalogPrice, 12, false},
+                            {kColumnPrice, 13, true}, {kColumnPostmark, 14, false}, {kColumnCategory, 15, false},
+                            {kColumnIncome, 16, true}, {kColumnImages, 17, false}},
                    s);
         customFields();
-        AddColumns(layout, {{32844, 23, false}, {32980, 24, false}}, s);
+        AddColumns(layout, {{kColumnComments, 23, false}, {kColumnStatus, 24, false}}, s);
         break;
     case 5: // disc
     case 6: // movie
-        AddColumns(layout, {{32839, 5, true}, {32835, 0, false}, {32836, 1, true}, {32837, 2, true},
-                            {32851, 3, true}, {32841, 4, false}, {32843, 6, false}, {32847, 7, false},
-                            {32846, 8, false}, {32881, 9, false}, {32874, 10, false}, {32842, 13, true},
-                            {32845, 11, true}, {32865, 12, false}},
+        AddColumns(layout, {{kColumnCountry, 5, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
+                            {kColumnTitle, 2, true}, {kColumnYear, 3, true}, {kColumnQuality, 4, false},
+                            {kColumnDuplicates, 6, false}, {kColumnStorage, 7, false}, {kColumnDonator, 8, false},
+                            {kColumnExternalIndex, 9, false}, {kColumnCatalogPrice, 10, false},
+                            {kColumnPrice, 13, true}, {kColumnIncome, 11, true}, {kColumnImages, 12, false}},
                    s);
         customFields();
-        AddColumns(layout, {{32844, 19, false}, {32980, 20, false}}, s);
+        AddColumns(layout, {{kColumnComments, 19, false}, {kColumnStatus, 20, false}}, s);
         break;
     case 7: // medal
-        AddColumns(layout, {{32839, 5, true}, {32835, 0, false}, {32836, 1, true}, {32837, 2, true},
-                            {32851, 3, true}, {32841, 4, false}, {32843, 6, false}, {32873, 7, true},
-                            {32847, 8, false}, {32846, 9, false}, {32881, 10, false}, {32874, 11, false},
-                            {32842, 12, true}, {32845, 13, true}, {32865, 14, false}},
+        AddColumns(layout, {{kColumnCountry, 5, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
+                            {kColumnTitle, 2, true}, {kColumnYear, 3, true}, {kColumnQuality, 4, false},
+                            {kColumnDuplicates, 6, false}, {kColumnMaterial, 7, true}, {kColumnStorage, 8, false},
+                            {kColumnDonator, 9, false}, {kColumnExternalIndex, 10, false},
+                            {kColumnCatalogPrice, 11, false}, {kColumnPrice, 12, true}, {kColumnIncome, 13, true},
+                            {kColumnImages, 14, false}},
                    s);
         customFields();
-        AddColumns(layout, {{32844, 20, false}, {32980, 21, false}}, s);
+        AddColumns(layout, {{kColumnComments, 20, false}, {kColumnStatus, 21, false}}, s);
         break;
     case 8: { // custom: no custom-field columns, one column per user field instead
-        AddColumns(layout, {{32835, 0, false}, {32836, 1, true}, {32841, 2, false}, {32843, 3, false},
-                            {32847, 4, false}, {32846, 5, false}, {32881, 6, false}, {32874, 7, false},
-                            {32842, 8, true}, {32845, 9, true}, {32865, 10, false}, {32844, 11, false},
-                            {32980, 12, false}},
+        AddColumns(layout, {{kColumnIndex, 0, false}, {kColumnIndexText, 1, true}, {kColumnQuality, 2, false},
+                            {kColumnDuplicates, 3, false}, {kColumnStorage, 4, false}, {kColumnDonator, 5, false},
+                            {kColumnExternalIndex, 6, false}, {kColumnCatalogPrice, 7, false},
+                            {kColumnPrice, 8, true}, {kColumnIncome, 9, true}, {kColumnImages, 10, false},
+                            {kColumnComments, 11, false}, {kColumnStatus, 12, false}},
                    s);
         const int fields = std::min<int>(s.GetFieldDefinitionCount(), static_cast<int>(kMaxUserFieldColumns));
         for (int n = 0; n < fields; ++n)
-            AddColumn(layout, kColumnIdUserFieldBase + static_cast<unsigned>(n), 13 + n, true, s);
+            AddColumn(layout, kColumnUserFieldBase + static_cast<unsigned>(n), 13 + n, true, s);
         break;
     }
     default: break;
@@ -155,17 +205,17 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
 unsigned GroupingKeyOf(NodeKind kind, IListSource& s)
 {
     switch (kind) {
-    case 11: return 32847;
-    case 14: return 32846;
-    case 15: return 32848;
-    case 16: return 32858;
-    case 17: return 32859;
-    case 18: return 32860;
-    case 19: return 32861;
-    case 25: return 32873;
-    case 26: return 32872;
-    case 27: return 32871;
-    case 37: return kColumnIdUserFieldBase + static_cast<unsigned>(std::max(0, s.GetStatisticsFieldIndex()));
+    case 11: return kColumnStorage;
+    case 14: return kColumnDonator;
+    case 15: return kColumnAuthor;
+    case 16: return kColumnIllustrator;
+    case 17: return kColumnLanguage;
+    case 18: return kColumnPrinter;
+    case 19: return kColumnPublisher;
+    case 25: return kColumnMaterial;
+    case 26: return kColumnMint;
+    case 27: return kColumnRegion;
+    case 37: return kColumnUserFieldBase + static_cast<unsigned>(std::max(0, s.GetStatisticsFieldIndex()));
     default: return 0;
     }
 }
@@ -179,10 +229,12 @@ unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
     switch (k) {
     case 1:
     case 9:
-        AddColumns(layout, {{32840, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, k == 9}}, s);
+        AddColumns(layout, {{kColumnCurrency, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, k == 9}},
+                   s);
         customFields();
-        AddColumn(layout, 32844, 9, k == 1, s);
-        return 32840;
+        AddColumn(layout, kColumnComments, 9, k == 1, s);
+        return kColumnCurrency;
     case 2:
     case 5:
     case 31:
@@ -191,30 +243,35 @@ unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
     case 34:
     case 35:
     case 36:
-        AddColumns(layout, {{32839, 1, true, true}, {32835, 0, true}, {32857, 2, k == 2}, {32849, 3, true},
-                            {32850, 4, k == 5 || continent}, {32864, 5, k == 2, true}},
+        AddColumns(layout, {{kColumnCountry, 1, true, true}, {kColumnIndex, 0, true}, {kColumnExistence, 2, k == 2},
+                            {kColumnUsageCount, 3, true}, {kColumnPercent, 4, k == 5 || continent},
+                            {kColumnUrl, 5, k == 2, true}},
                    s);
         customFields();
-        AddColumn(layout, 32844, 11, k == 2, s);
-        return 32839;
+        AddColumn(layout, kColumnComments, 11, k == 2, s);
+        return kColumnCountry;
     case 3:
     case 7:
-        AddColumns(layout, {{32841, 1, true, true}, {32835, 0, true}, {32853, 2, k == 3}, {32849, 3, true},
-                            {32850, 4, k == 7}},
+        AddColumns(layout, {{kColumnQuality, 1, true, true}, {kColumnIndex, 0, true}, {kColumnMark, 2, k == 3},
+                            {kColumnUsageCount, 3, true}, {kColumnPercent, 4, k == 7}},
                    s);
         customFields();
-        AddColumn(layout, 32844, 10, k == 3, s);
+        AddColumn(layout, kColumnComments, 10, k == 3, s);
         return 0;
     case 28:
-        AddColumns(layout, {{32905, 1, true, true}, {32835, 0, true}, {32875, 2, false}, {32864, 3, true},
-                            {32839, 4, true}, {32876, 5, false}, {32877, 6, false}, {32878, 7, false},
-                            {32879, 8, false}, {32880, 9, false}, {32865, 10, false}, {32849, 11, true}},
+        AddColumns(layout, {{kColumnName, 1, true, true}, {kColumnIndex, 0, true}, {kColumnEmail, 2, false},
+                            {kColumnUrl, 3, true}, {kColumnCountry, 4, true}, {kColumnPhoneWork, 5, false},
+                            {kColumnPhoneHome, 6, false}, {kColumnFax, 7, false}, {kColumnPager, 8, false},
+                            {kColumnPhoneMobile, 9, false}, {kColumnImages, 10, false},
+                            {kColumnUsageCount, 11, true}},
                    s);
         customFields();
-        AddColumn(layout, 32844, 17, true, s);
-        return 32905;
+        AddColumn(layout, kColumnComments, 17, true, s);
+        return kColumnName;
     case 20:
-        AddColumns(layout, {{32837, 2, true}, {32863, 1, true}, {32835, 0, true}, {32844, 3, true}}, s);
+        AddColumns(layout, {{kColumnTitle, 2, true}, {kColumnType, 1, true}, {kColumnIndex, 0, true},
+                            {kColumnComments, 3, true}},
+                   s);
         return 0;
     case 11:
     case 14:
@@ -228,51 +285,56 @@ unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
     case 27:
     case 37: {
         const unsigned key = GroupingKeyOf(k, s);
-        AddColumns(layout, {{key, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, true},
-                            {32842, 4, false}, {32874, 5, false}, {32862, 6, false}},
+        AddColumns(layout, {{key, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false},
+                            {kColumnTotal, 6, false}},
                    s);
         if (k == 25)
-            AddColumn(layout, 32981, 7, false, s);
+            AddColumn(layout, kColumnWeight, 7, false, s);
         return key;
     }
     case 30:
-        AddColumns(layout, {{32837, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, true},
-                            {32842, 4, false}, {32874, 5, false}},
+        AddColumns(layout, {{kColumnTitle, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false}},
                    s);
-        return 32837;
+        return kColumnTitle;
     case 13:
-        AddColumns(layout, {{32851, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, true},
-                            {32862, 4, true}},
+        AddColumns(layout, {{kColumnYear, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnTotal, 4, true}},
                    s);
-        return 32851;
+        return kColumnYear;
     case 38:
     case 39:
-        AddColumns(layout, {{32851, 1, true, true}, {32835, 0, true}, {k == 38 ? 32887u : 32888u, 2, true},
-                            {32850, 3, true}, {32862, 4, true}},
+        AddColumns(layout, {{kColumnYear, 1, true, true}, {kColumnIndex, 0, true},
+                            {k == 38 ? kColumnNewCountries : kColumnNewCurrencies, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnTotal, 4, true}},
                    s);
         return 0;
     case 8:
-        AddColumns(layout, {{32838, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, true},
-                            {32842, 4, false}, {32874, 5, false}},
+        AddColumns(layout, {{kColumnNominal, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false}},
                    s);
-        return 32838;
+        return kColumnNominal;
     case 6:
     case 10: {
-        const unsigned key = k == 6 ? 32851 : 32856;
-        AddColumns(layout, {{key, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, true},
-                            {32862, 4, true}, {32842, 5, false}, {32874, 6, false}},
+        const unsigned key = k == 6 ? kColumnYear : kColumnCentury;
+        AddColumns(layout, {{key, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnTotal, 4, true}, {kColumnPrice, 5, false},
+                            {kColumnCatalogPrice, 6, false}},
                    s);
         return key;
     }
     case 40:
     case 42:
-        AddColumns(layout, {{32842, 1, true, true}, {32835, 0, true}, {32849, 2, true}, {32850, 3, true}}, s);
-        return 32842;
-    case 41:
-        AddColumns(layout, {{32851, 1, true, true}, {32835, 0, true}, {32842, 2, true, true},
-                            {32874, 3, true, true}, {32849, 4, true}},
+        AddColumns(layout, {{kColumnPrice, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}},
                    s);
-        return 32851;
+        return kColumnPrice;
+    case 41:
+        AddColumns(layout, {{kColumnYear, 1, true, true}, {kColumnIndex, 0, true}, {kColumnPrice, 2, true, true},
+                            {kColumnCatalogPrice, 3, true, true}, {kColumnUsageCount, 4, true}},
+                   s);
+        return kColumnYear;
     default: return 0;
     }
 }
@@ -281,7 +343,7 @@ unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
 
 bool GetColumnMetrics(unsigned id, ColumnMetrics& out)
 {
-    if (id >= kColumnIdUserFieldBase && id < kColumnIdUserFieldBase + kMaxUserFieldColumns) {
+    if (id >= kColumnUserFieldBase && id < kColumnUserFieldBase + kMaxUserFieldColumns) {
         out = {120, 700, 50, L};
         return true;
     }
@@ -332,13 +394,13 @@ void CListColumn::RefreshTitle(bool includeCustomFields, IListSource* source)
     if (IsCustomFieldColumn(id)) {
         if (includeCustomFields) {
             CCustomFieldSettings* settings = source ? source->GetRootFieldSettings() : nullptr;
-            title = settings ? settings->GetFieldAt(static_cast<int>(id - kColumnCustomFirst))
-                             : GetDefaultCustomFieldTitle(static_cast<int>(id - kColumnCustomFirst));
+            title = settings ? settings->GetFieldAt(static_cast<int>(id - kColumnCustomField1))
+                             : GetDefaultCustomFieldTitle(static_cast<int>(id - kColumnCustomField1));
         }
-    } else if (id == kColumnIdUsage) {
+    } else if (id == kColumnUsageCount) {
         title = source ? source->GetItemTitle(true, false) : wxString();
-    } else if (id >= kColumnIdUserFieldBase && id < kColumnIdUserFieldBase + kMaxUserFieldColumns) {
-        title = source ? source->GetCustomColumnTitle(static_cast<int>(id - kColumnIdUserFieldBase)) : wxString();
+    } else if (id >= kColumnUserFieldBase && id < kColumnUserFieldBase + kMaxUserFieldColumns) {
+        title = source ? source->GetCustomColumnTitle(static_cast<int>(id - kColumnUserFieldBase)) : wxString();
     } else if (id >= kColumnIdImportBase && id < kColumnIdImportBase + kMaxImportColumns) {
         title.clear();
     } else {
@@ -384,12 +446,6 @@ void CListLayout::Clear()
     m_columns.clear();
     sortColumn = -1;
     ascending = true;
-}
-
-int CListLayout::CountVisibleColumns() const
-{
-    return static_cast<int>(std::count_if(m_columns.begin(), m_columns.end(),
-                                          [](const CListColumn& c) { return c.visible && c.width != 0; }));
 }
 
 std::vector<CColumnState> CListLayout::GetStates() const
@@ -442,7 +498,7 @@ void UpdateCustomFieldColumns(CListLayout& layout, bool append, NodeKind nodeKin
         for (int i = 0; i < kCustomFieldCount; ++i) {
             const int order = static_cast<int>(layout.GetColumnCount());
             CListColumn& c = layout.AppendColumn();
-            c.InitColumn(kColumnCustomFirst + static_cast<unsigned>(i), order, false, false, &source);
+            c.InitColumn(kColumnCustomField1 + static_cast<unsigned>(i), order, false, false, &source);
             c.title = settings->GetFieldAt(i);
         }
         return;
@@ -451,7 +507,7 @@ void UpdateCustomFieldColumns(CListLayout& layout, bool append, NodeKind nodeKin
         CListColumn& c = layout.GetColumn(i);
         if (!IsCustomFieldColumn(c.id))
             continue;
-        c.title = settings->GetFieldAt(static_cast<int>(c.id - kColumnCustomFirst));
+        c.title = settings->GetFieldAt(static_cast<int>(c.id - kColumnCustomField1));
         c.width = 100;
         c.maxWidth = 500;
         c.minWidth = 50;
@@ -468,7 +524,7 @@ void BuildColumnSet(CListLayout& layout, uint8_t collectionKind, NodeKind nodeKi
         sortId = BuildNodeKindSet(layout, nodeKind, source);
     // Without a sort column of its own a set shows the arrow on "#": the rows keep the order
     // in which they were built.
-    layout.sortColumn = layout.FindColumn(sortId != 0 ? sortId : kColumnIdIndex);
+    layout.sortColumn = layout.FindColumn(sortId != 0 ? sortId : kColumnIndex);
     layout.ascending = true;
 }
 

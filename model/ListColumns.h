@@ -4,6 +4,7 @@
 // layout in a node kind's view state and laying a stored one over it, and the new display
 // order when a column is dropped elsewhere. The list window applies them; nothing here needs
 // a window.
+#include "model/ColumnIds.h"
 #include "model/ColumnLayout.h"
 #include "model/CurrentNodeKind.h"
 
@@ -23,13 +24,8 @@ class IListSource;
 constexpr int kColumnFormatLeft = 0;
 constexpr int kColumnFormatRight = 1;
 
-// Column ids the sets name.
-constexpr unsigned kColumnIdIndex = 32835;          // "#": the row number
-constexpr unsigned kColumnIdUsage = 32849;          // the item count of a row
-constexpr unsigned kColumnIdName = 32905;
-constexpr unsigned kColumnIdStatus = 32980;
+// Column ids the sets name beyond model/ColumnIds.h.
 constexpr unsigned kColumnIdImportBase = 31000;     // placeholder of import column i
-constexpr unsigned kColumnIdUserFieldBase = 32100;  // user field n
 constexpr unsigned kMaxImportColumns = 500;
 constexpr unsigned kMaxUserFieldColumns = 500;
 
@@ -100,8 +96,6 @@ public:
     CListColumn& AppendColumn();
     // No columns, no sort column, ascending.
     void Clear();
-    // Columns shown with a width.
-    int CountVisibleColumns() const;
 
     std::vector<CColumnState> GetStates() const;
     void SetStates(const std::vector<CColumnState>& states);

@@ -52,7 +52,7 @@ wxString GetRowCellText(const CCatalogItem& item, long row, int column, const CL
     const CListColumn* descriptor = layout.FindColumnAt(column);
     if (!descriptor || !descriptor->visible)
         return wxString();
-    if (descriptor->id == kColumnIdIndex)
+    if (descriptor->id == kColumnIndex)
         return wxString::Format(wxS("%ld"), row + 1);
     const unsigned id = item.GetKind() == kItemImportRow ? kColumnIdImportBase + static_cast<unsigned>(column)
                                                         : descriptor->id;

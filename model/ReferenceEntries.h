@@ -4,6 +4,7 @@
 // every collectible, and the usage counts compare texts exactly. Also here: the lookups that turn
 // names into icons and groups (flag index, continent, currency family, quality level).
 #include "model/CatalogItem.h"
+#include "model/ColumnIds.h"
 #include "model/ReferenceTexts.h"
 
 #include <wx/string.h>
@@ -11,18 +12,6 @@
 #include <cstdint>
 
 namespace vr {
-
-// Columns the entries answer beyond the root's.
-constexpr unsigned kColumnCountry = 32839;
-constexpr unsigned kColumnCurrency = 32840;
-constexpr unsigned kColumnQuality = 32841;
-constexpr unsigned kColumnDonator = 32846;
-constexpr unsigned kColumnMark = 32853;
-constexpr unsigned kColumnExistence = 32857;
-constexpr unsigned kColumnEmail = 32875;
-constexpr unsigned kColumnPhoneWork = 32876; // then Home, Fax, Pager, Mobile to 32880
-constexpr unsigned kColumnPhoneMobile = 32880;
-constexpr unsigned kColumnName = 32905;
 
 // Interface texts of the entries.
 constexpr unsigned kIdsCommentsCaption = 12616;  // "&Comments:"

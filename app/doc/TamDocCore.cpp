@@ -387,7 +387,6 @@ DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
     }
     m_fileSizeHint = data.Size();
     CArchive ar(data.Data(), data.Size());
-    ar.SetContext(this);
     // the items take several times the file's size
     const CBulkHeapScope bulkHeap(data.Size() * 4);
     if (!Serialize(ar)) {
@@ -530,7 +529,6 @@ bool CTamDocCore::ReadHeaderOnly(const wxString& path, CDocHeader& header)
     auto read = [&header](const void* bytes, size_t size) {
         CArchive ar(bytes, size);
         CTamDocCore doc;
-        ar.SetContext(&doc);
         header.version = size > 0 ? *static_cast<const uint8_t*>(bytes) : 0;
         if (!doc.SerializeContents(ar, true))
             return false;
@@ -562,7 +560,6 @@ bool CTamDocCore::ReadHeaderOnly(const wxString& path, CDocHeader& header)
 bool CTamDocCore::StoreToBytes(std::vector<uint8_t>& bytes)
 {
     CArchive ar;
-    ar.SetContext(this);
     // room for about the file last read or written, so the buffer seldom grows by copying
     if (m_fileSizeHint)
         ar.Reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
@@ -603,7 +600,6 @@ bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
     std::vector<uint8_t> bytes;
     if (file.Open(path)) {
         CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
-        ar.SetContext(this);
         if (!Serialize(ar)) {
             if (error)
                 *error = wxS("the collection could not be stored");

@@ -39,10 +39,6 @@ using namespace vrtest;
 
 namespace {
 
-constexpr unsigned kColumnFace = 32838;
-constexpr unsigned kColumnCountry = 32839;
-constexpr unsigned kColumnYear = 32851;
-
 // The file chooser answered with a path. GTK's chooser takes a path set in code only once its
 // events have run, so they run before the answer.
 class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
@@ -442,7 +438,7 @@ TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)
     ASSERT_TRUE(list);
     const CListLayout& layout = list->GetLayout();
     const int year = layout.FindColumn(kColumnYear);
-    const int face = layout.FindColumn(kColumnFace);
+    const int face = layout.FindColumn(kColumnNominal);
     const int country = layout.FindColumn(kColumnCountry);
     ASSERT_GE(year, 0);
     ASSERT_GE(face, 0);
