@@ -3,7 +3,7 @@
 #include "app/NewCollectionDlg.h"
 #include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
-#include "app/doc/TamDocCore.h"
+#include "app/doc/TamFileFormat.h"
 #include "base/AppContext.h"
 #include "app/doc/NewCollectionChoice.h"
 #include "app/doc/StartupOptions.h"
@@ -101,7 +101,7 @@ bool CTamDocManager::MayOpen(const wxString& path)
     if (!wxFileName::IsFileReadable(path))
         return true;
     CDocHeader header;
-    if (!CTamDocCore::ReadHeaderOnly(path, header)) {
+    if (!CTamFileFormat::ReadHeaderOnly(path, header)) {
         AppHost().ShowMessage(wxS("Unable to open specified file."), wxOK | wxICON_ERROR);
         return false;
     }

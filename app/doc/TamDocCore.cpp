@@ -1,42 +1,20 @@
 #include "app/doc/TamDocCore.h"
 
 #include "base/AppContext.h"
-#include "base/Archive.h"
-#include "base/BulkHeap.h"
 #include "base/EventSounds.h"
-#include "base/FileIO.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "model/BuiltInTables.h"
 #include "model/CollectibleAccess.h"
 #include "model/Container.h"
-#include "model/FieldValue.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceUpdates.h"
-
-#include <wx/intl.h>
-
-#include <cstdio>
-#include <exception>
 
 namespace vr {
 
 namespace {
 
 const wxString kSettings = wxS("Settings");
-const wxString kWebSite = wxS("https://vandrel.example.org");
-const wxString kSupportMail = wxS("support@vandrel.example.org");
-const wxString kContactPage = wxS("https://vandrel.example.org/contact");
-constexpr unsigned kIdsFailedToSave = 61698; // "Failed to save document."
-
-// The header of a file is read from its first bytes; only a header longer than this (very long
-// comments) makes the whole file read.
-constexpr size_t kHeaderProbeBytes = 64 * 1024;
-
-bool IsCurrencyKindOfOldFiles(CollectionKind kind)
-{
-    return kind == kKindCoin || kind == kKindBanknote || kind == kKindStamp;
-}
 
 } // namespace
 
@@ -77,247 +55,15 @@ wxString ProposedSaveName(const wxString& title, const wxString& extension, cons
     return name;
 }
 
-wxString GetLoadSaveFailureText()
-{
-    return wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
-               "Please, contact asap VR Support Team by e-mail:\n\t") +
-           kSupportMail + wxS("\n\nor use contact form on developer's web site:\n\t") + kContactPage + wxS(".");
-}
-
 CTamDocCore::CTamDocCore() = default;
 CTamDocCore::~CTamDocCore() = default;
-
-uint32_t CTamDocCore::GetItemTotal() const
-{
-    return static_cast<uint32_t>(GetAllItems()->GetCount() + GetCurrencies().GetCount() +
-                                 GetCountries().GetCount() + GetQualities().GetCount() +
-                                 GetContacts().GetCount());
-}
 
 void CTamDocCore::DeleteContents()
 {
     Reset();
     m_pathName.clear();
-    m_recovered = false;
+    m_format.ForgetRecovery();
     SetModifiedFlag(false);
-}
-
-bool CTamDocCore::SerializeContents(CArchive& ar, bool headerOnly)
-{
-    return ar.IsStoring() ? Store(ar) : Load(ar, headerOnly);
-}
-
-bool CTamDocCore::Serialize(CArchive& ar)
-{
-    const bool loading = ar.IsLoading();
-    if (loading) {
-        OnBeforeLoad();
-        m_recovered = false;
-    }
-    m_busy = true;
-    bool ok = false;
-    try {
-        ok = SerializeContents(ar, false);
-    } catch (const std::exception&) {
-        // a file that ends early or carries an impossible size fails like any other damage
-        ok = false;
-    }
-    m_busy = false;
-    if (!ok) {
-        AppHost().ShowMessage(GetLoadSaveFailureText(), wxOK | wxICON_ERROR);
-        EndProgress();
-        return false;
-    }
-    if (loading) {
-        GetCurrentNode().Set(kNodeCollection);
-        PlayEventSound(wxS("DocLoad"));
-    } else {
-        PlayEventSound(wxS("DocSave"));
-        EndProgress();
-    }
-    return true;
-}
-
-bool CTamDocCore::Store(CArchive& ar)
-{
-    const uint32_t total = GetItemTotal();
-    BeginProgress(total);
-    ar.WriteByte(kDocFileVersion);
-    ar.WriteString(GetComments());
-    ar.WriteString(GetOwner());
-    ar.WriteString(GetRootContainer()->GetName());
-    ar.WriteString(GetPasswordText());
-    ar.WriteDWord(total);
-    ar.WriteByte(static_cast<uint8_t>(GetCurrentNodeKind()));
-    ar.WriteByte(GetCurrentCollectionKind());
-    if (!StoreContainers(ar) || !GetCurrencies().Serialize(ar) || !GetCountries().Serialize(ar) ||
-        !GetQualities().Serialize(ar) || !GetContacts().Serialize(ar) || !GetFieldDefs().Serialize(ar))
-        return false;
-    ar.WriteString(GetItemNoun());
-    ar.WriteString(GetItemNounPlural());
-    ar.WriteString(GetStoredTitleTemplate());
-    for (uint32_t value : GetSwitches())
-        ar.WriteDWord(value);
-    ar.WriteDWord(GetStatusesUsed());
-    ar.WriteDWord(GetPricesUsed());
-    ar.WriteString(GetWebUserName());
-    ar.WriteString(GetWebPassword());
-    return SerializeViewStates(ar);
-}
-
-bool CTamDocCore::Load(CArchive& ar, bool headerOnly)
-{
-    const uint8_t version = ar.ReadByte();
-    if (version < kDocFileOldestVersion || version > kDocFileVersion)
-        return false;
-    const wxString comments = ar.ReadString();
-    const wxString owner = ar.ReadString();
-    const wxString title = ar.ReadString();
-    const wxString password = ar.ReadString();
-    SetComments(comments);
-    SetOwner(owner);
-    SetPasswordText(password);
-    if (headerOnly) {
-        GetRootContainer()->SetName(title);
-        return true;
-    }
-
-    const uint32_t total = ar.ReadDWord();
-    // six more steps for the updates that follow the opening
-    BeginProgress(total + 6);
-    ar.ReadByte(); // the node kind saved has no effect: a file always opens on the collection
-    const CollectionKind kind = ar.ReadByte();
-    SetCurrentCollectionKind(kind);
-
-    const bool containersRead =
-        version >= 12 ? LoadContainers(ar, title) : LoadRootContainer(ar, title);
-    if (!containersRead) // the records that follow are not read
-        return version >= 10 ? RecoverPartialLoad() : false;
-
-    if ((version >= 9 || IsCurrencyKindOfOldFiles(kind)) && !GetCurrencies().Serialize(ar))
-        return false;
-    if (!GetCountries().Serialize(ar) || !GetQualities().Serialize(ar))
-        return false;
-    if (version >= 6 && !GetContacts().Serialize(ar))
-        return false;
-
-    if (version >= 8) {
-        if (!GetFieldDefs().Serialize(ar))
-            return false;
-        SetItemNoun(ar.ReadString());
-        SetItemNounPlural(ar.ReadString());
-        SetTitleTemplate(ar.ReadString());
-    } else {
-        GetFieldDefs().RemoveAll();
-        SetItemNoun(MakeKindTitle(true, true, kind, this));
-        SetItemNounPlural(MakeKindTitle(true, false, kind, this));
-        SetTitleTemplate(GetDefaultTitleTemplate());
-    }
-
-    if (version >= 7) {
-        for (int family : {kSwitchImages, kSwitchLinks}) {
-            for (int target = 0; target < 5; ++target)
-                SetSwitch(family, target, ar.ReadDWord());
-        }
-    } else {
-        ReadSwitchesFromSettings(kSwitchImages);
-        ReadSwitchesFromSettings(kSwitchLinks);
-    }
-    if (version >= 11) {
-        for (int target = 0; target < 5; ++target)
-            SetSwitch(kSwitchAttaches, target, ar.ReadDWord());
-    } else {
-        ReadSwitchesFromSettings(kSwitchAttaches);
-    }
-    SetStatusesUsed(version >= 10 ? ar.ReadDWord() : 1);
-    SetPricesUsed(version >= 11 ? ar.ReadDWord() : 1);
-    if (version >= 13) {
-        SetWebUserName(ar.ReadString());
-        SetWebPassword(ar.ReadString());
-    }
-    if (version >= 10 && !SerializeViewStates(ar))
-        return false;
-
-    SortReferenceLists();
-    RepairCustomFieldValues();
-    return true;
-}
-
-void CTamDocCore::SortReferenceLists()
-{
-    SortEntriesByColumn(GetCurrencies(), kSortColumnOthers);
-    SortEntriesByColumn(GetCountries(), kSortColumnOthers);
-    SortEntriesByColumn(GetQualities(), kSortColumnQuality);
-    SortEntriesByColumn(GetContacts(), kSortColumnOthers);
-}
-
-int CTamDocCore::RepairCustomFieldValues()
-{
-    const CFieldDefs& defs = GetFieldDefs();
-    if (defs.IsEmpty())
-        return 0;
-    unsigned long repairs = 0;
-    const CContainer* all = GetAllItems();
-    for (size_t i = 0; i < all->GetCount(); ++i) {
-        ICollectibleAccess* item = AsCollectible(all->GetAt(i));
-        CFieldValues* values = item ? item->GetFieldValues() : nullptr;
-        if (!values)
-            continue;
-        while (values->GetCount() < defs.GetCount()) {
-            values->Add(CFieldValue());
-            ++repairs;
-        }
-        for (size_t d = 0; d < defs.GetCount(); ++d) {
-            if (values->GetAt(d).GetType() != defs.GetAt(d).GetType()) {
-                values->ElementAt(d).SetType(defs.GetAt(d).GetType());
-                ++repairs;
-            }
-        }
-    }
-    if (repairs > 0) {
-        AppHost().ShowMessage(
-            wxString::Format(wxS("In collection document there was %lu fields with wrong type.\r\n"
-                                 "All these fields are successfully repaired without any lost of your data.\r\n"
-                                 "Just re-save your collection with VR 3.60 (current version) or higher."),
-                             repairs),
-            wxOK | wxICON_EXCLAMATION);
-        SetModifiedFlag(true);
-    }
-    return static_cast<int>(repairs);
-}
-
-bool CTamDocCore::RecoverPartialLoad()
-{
-    if (GetAllItems()->GetCount() == 0)
-        return false;
-    m_recovered = true;
-    AddNewCollectionDefaults();
-    ReadSwitchesFromSettings(kSwitchAttaches);
-    SortReferenceLists();
-    AppHost().ShowMessage(
-        wxS("Note: Not all collectibles were loaded due to file corruption.\n"
-            "We are strongly recommend you to save current collection with different filename (or just make back up).\n"
-            "Also, you can contact Vandrel developers in order to recover your collection dat file.\n\n"
-            "Web:\n\t") + kWebSite,
-        wxOK | wxICON_ERROR);
-    if (GetCurrentCollectionKind() != kKindCustom) {
-        // the definitions the reset made for the kind open before have no place here
-        GetFieldDefs().RemoveAll();
-    } else {
-        const CContainer* root = GetRootContainer();
-        ICollectibleAccess* first = root->GetCount() > 0 ? AsCollectible(root->GetAt(0)) : nullptr;
-        CFieldValues* values = first ? first->GetFieldValues() : nullptr;
-        if (values) {
-            CFieldDefs& defs = GetFieldDefs();
-            defs.RemoveAll();
-            for (size_t i = 0; i < values->GetCount(); ++i) {
-                CFieldDef def(kFieldString, wxString::Format(wxS("Field%d"), static_cast<int>(i + 1)), wxString());
-                def.MakeTag(static_cast<int>(i));
-                defs.Add(def);
-            }
-        }
-    }
-    return true;
 }
 
 bool CTamDocCore::AddQualityGrade(const wxString& title, int points, const wxString& description)
@@ -377,35 +123,22 @@ void CTamDocCore::AddNewCollectionDefaults()
 DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
 {
     DeleteContents();
-    CFileBytes data;
-    if (!data.Read(path)) {
-        const wxString text = path + wxS("\n\nThe file does not exist or cannot be read.");
-        AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
-        if (error)
-            *error = wxS("cannot read ") + path;
-        return DocLoadResult::Failed;
-    }
-    m_fileSizeHint = data.Size();
-    CArchive ar(data.Data(), data.Size());
-    // the items take several times the file's size
-    const CBulkHeapScope bulkHeap(data.Size() * 4);
-    if (!Serialize(ar)) {
-        if (error)
-            *error = wxS("damaged or not a collection document: ") + path;
+    const DocLoadResult result = m_format.LoadFile(path, error);
+    switch (result) {
+    case DocLoadResult::Failed:
         // never bound to the file: a later save cannot put a half-read collection over it
         m_pathName.clear();
-        return DocLoadResult::Failed;
-    }
-    if (m_recovered) {
+        break;
+    case DocLoadResult::Recovered:
         // the rescued part must not replace the damaged file without a new name
         m_pathName.clear();
         SetModifiedFlag(true);
-        if (error)
-            *error = wxS("damaged collection document, only some collectibles recovered: ") + path;
-        return DocLoadResult::Recovered;
+        break;
+    case DocLoadResult::Loaded:
+        m_pathName = path;
+        break;
     }
-    m_pathName = path;
-    return DocLoadResult::Loaded;
+    return result;
 }
 
 DocLoadResult CTamDocCore::OpenFile(const wxString& path, wxString* error)
@@ -517,115 +250,13 @@ bool CTamDocCore::AddDonatorContacts()
     return true;
 }
 
-bool CTamDocCore::ReadHeaderOnly(const wxString& path, CDocHeader& header)
-{
-    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
-    if (!file)
-        return false;
-    std::vector<uint8_t> data(kHeaderProbeBytes);
-    data.resize(std::fread(data.data(), 1, data.size(), file));
-    const bool whole = data.size() < kHeaderProbeBytes;
-    std::fclose(file);
-    auto read = [&header](const void* bytes, size_t size) {
-        CArchive ar(bytes, size);
-        CTamDocCore doc;
-        header.version = size > 0 ? *static_cast<const uint8_t*>(bytes) : 0;
-        if (!doc.SerializeContents(ar, true))
-            return false;
-        header.comments = doc.GetComments();
-        header.owner = doc.GetOwner();
-        header.title = doc.GetRootContainer()->GetName();
-        header.passwordText = doc.GetPasswordText();
-        return true;
-    };
-    try {
-        return read(data.data(), data.size());
-    } catch (const CArchiveException&) {
-        if (whole)
-            return false;
-    }
-    // a header longer than the probe: the whole file
-    std::string all;
-    if (!ReadWholeFile(path, all))
-        return false;
-    try {
-        return read(all.data(), all.size());
-    } catch (const CArchiveException&) {
-        return false;
-    }
-}
-
 // --- saving
-
-bool CTamDocCore::StoreToBytes(std::vector<uint8_t>& bytes)
-{
-    CArchive ar;
-    // room for about the file last read or written, so the buffer seldom grows by copying
-    if (m_fileSizeHint)
-        ar.Reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
-    if (!Serialize(ar))
-        return false;
-    bytes = ar.TakeBytes();
-    m_fileSizeHint = bytes.size();
-    return true;
-}
-
-bool CTamDocCore::WriteBackup(wxString* error)
-{
-    if (!GetSettingBool(kSettings, wxS("CreateBackup"), false) || m_pathName.empty())
-        return true;
-    std::string previous;
-    // an unreadable or empty old file gives no backup; the save goes on
-    if (!ReadWholeFile(m_pathName, previous) || previous.empty())
-        return true;
-    const wxString backup = m_pathName + wxS(".bak");
-    wxString why;
-    if (WriteFileAtomically(backup, previous, &why))
-        return true;
-    const wxString text = wxString::Format(wxS("Unable to write the backup file %s."), backup) +
-                          (why.empty() ? wxString() : wxS("\n") + why);
-    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
-    if (error)
-        *error = text;
-    return false;
-}
 
 bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
 {
     OnBeforeSave();
-    // The records go straight into a temporary file beside the target, which replaces the
-    // target only after the backup; without a temporary file the bytes are gathered in memory
-    // and the write reports why it fails.
-    CAtomicFileWriter file;
-    std::vector<uint8_t> bytes;
-    if (file.Open(path)) {
-        CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
-        if (!Serialize(ar)) {
-            if (error)
-                *error = wxS("the collection could not be stored");
-            return false;
-        }
-        ar.Flush();
-        m_fileSizeHint = ar.Position();
-    } else if (!StoreToBytes(bytes)) {
-        if (error)
-            *error = wxS("the collection could not be stored");
+    if (!m_format.SaveFile(path, m_pathName, error))
         return false;
-    }
-    if (!WriteBackup(error))
-        return false;
-    wxString why;
-    const bool written =
-        file.IsOpen() ? file.Commit(&why)
-                      : WriteFileAtomically(
-                            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
-    if (!written) {
-        const wxString text = CLangString(kIdsFailedToSave).GetText() + (why.empty() ? wxString() : wxS("\n") + why);
-        AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
-        if (error)
-            *error = text;
-        return false;
-    }
     m_pathName = path;
     SetModifiedFlag(false);
     return true;

@@ -1,8 +1,9 @@
 #pragma once
-// The collection document without its windows: the collection object with the file format,
-// reading and writing files, the backup copy, the modified flag, the update hints, the open-time
-// updates and the questions about the current container. The window document holds one and
-// shows what it reports; tamtool drives the same code.
+// The collection document without its windows: the collection object read and written through
+// the file format, the path and the modified flag, the update hints, the open-time updates and
+// the questions about the current container. The window document holds one and shows what it
+// reports; tamtool drives the same code.
+#include "app/doc/TamFileFormat.h"
 #include "model/CollectionData.h"
 
 #include <wx/string.h>
@@ -17,10 +18,6 @@ class CCatalogItem;
 class CContainer;
 struct ListUpdateReport;
 
-// The version this program writes; it reads 5 to 13.
-constexpr uint8_t kDocFileVersion = 13;
-constexpr uint8_t kDocFileOldestVersion = 5;
-
 // What an update hint does to the modified flag before the views hear it: the data changes
 // (100, 110, 115-118, 130-133, 202, 204, 225) set it, closing (400) clears it.
 enum class HintEffect
@@ -31,57 +28,30 @@ enum class HintEffect
 };
 HintEffect GetHintEffect(int hint);
 
-enum class DocLoadResult
-{
-    Failed,    // nothing usable; the document keeps what was read but no path
-    Loaded,    // the whole file
-    Recovered, // some collectibles were rescued from a damaged file; untitled and modified
-};
-
 // String ids of the descriptions of the built-in grades, one per grade in grade order: coins
 // MS-70 to MS-60, banknotes Uncirculated to Poor.
 constexpr unsigned kIdsCoinGradeDescriptions = 14710;
 constexpr unsigned kIdsBanknoteGradeDescriptions = 14730;
-
-// The five header fields of a document file.
-struct CDocHeader
-{
-    uint8_t version = 0;
-    wxString comments;
-    wxString owner;
-    wxString title;
-    wxString passwordText;
-};
-
-// The text of the failure box of a load or a save.
-wxString GetLoadSaveFailureText();
 
 // The file name Save As proposes for a collection never saved: its title cut before the first
 // blank, "#", "%", ";", "/" or backslash, with the extension; `fallback` (and the extension) when
 // the cut leaves nothing, since a name that is only the extension would be a hidden file here.
 wxString ProposedSaveName(const wxString& title, const wxString& extension, const wxString& fallback);
 
-class CTamDocCore : public CCollectionData
+class CTamDocCore : public CCollectionData, private IDocFileListener
 {
 public:
     CTamDocCore();
     ~CTamDocCore() override;
 
     // --- file format
-    // Store on a storing archive, else load; header-only reads the five header fields and names
-    // the root container with the title. CArchiveException passes through.
-    bool SerializeContents(CArchive& ar, bool headerOnly);
-    // SerializeContents with the busy flag set, damaged input turned into failure, the failure
-    // box, the progress ended on failure, and after success the node kind of the collection
-    // (load) and the event sound.
-    bool Serialize(CArchive& ar);
-    // After a full load: missing field values appended, wrong type codes set from the
-    // definitions; warns and marks the document modified when anything changed.
-    int RepairCustomFieldValues();
-    // Containers of a version 10-13 file failed: keeps what was read with default lists.
-    bool RecoverPartialLoad();
-    // Whether the last load ended in RecoverPartialLoad.
-    bool WasRecovered() const { return m_recovered; }
+    // The whole file loaded or stored through the format, which sets the busy flag meanwhile,
+    // marks the document modified when it repairs field values, and gives a rescued collection
+    // the lists of a new one.
+    bool Serialize(CArchive& ar) { return m_format.Serialize(ar); }
+    // Whether the last load ended in the rescue of a damaged file.
+    bool WasRecovered() const { return m_format.WasRecovered(); }
+    CTamFileFormat& GetFileFormat() { return m_format; }
 
     // --- lifecycle
     // Empties the collection (a new one of the open kind, no path, not modified).
@@ -110,15 +80,12 @@ public:
     // modified). Silent while the document applies its own updates.
     ListUpdateReport RunUpdateCountriesList();
     ListUpdateReport RunUpdateCurrenciesList();
-    // The header of a file, read alone; false for a file that cannot be read, is not a
-    // collection or ends inside the header.
-    static bool ReadHeaderOnly(const wxString& path, CDocHeader& header);
     // The whole file built in memory, the backup of the current path when the settings ask for
     // one, then the file replaced in one step. On failure the old file is untouched and the
     // document stays modified.
     bool SaveFile(const wxString& path, wxString* error = nullptr);
     // The complete bytes of the collection as a file of the current version.
-    bool StoreToBytes(std::vector<uint8_t>& bytes);
+    bool StoreToBytes(std::vector<uint8_t>& bytes) { return m_format.StoreToBytes(bytes); }
 
     const wxString& GetPathName() const { return m_pathName; }
     void SetPathName(const wxString& path) { m_pathName = path; }
@@ -152,9 +119,6 @@ public:
     void OffsetProgress(uint32_t amount, int delayMs = 0);
     void EndProgress();
 
-    // The number of collectibles and reference entries (the item total of the file).
-    uint32_t GetItemTotal() const;
-
 protected:
     // What the window document adds: the views hear hints, the frame hears of the modified
     // flag, the window title follows the collection title, the list lets go of the old
@@ -169,18 +133,15 @@ protected:
     bool m_silent = false;
 
 private:
-    bool Store(CArchive& ar);
-    bool Load(CArchive& ar, bool headerOnly);
-    void SortReferenceLists();
-    // The backup of the file at the document's path, when the settings ask for one; false
-    // (after telling the user) when it cannot be written.
-    bool WriteBackup(wxString* error);
+    // What the format tells the document.
+    void OnLoadStarting() override { OnBeforeLoad(); }
+    void OnFileBusy(bool busy) override { m_busy = busy; }
+    void OnFieldValuesRepaired() override { SetModifiedFlag(true); }
+    void AddRescueDefaults() override { AddNewCollectionDefaults(); }
 
+    CTamFileFormat m_format{*this, this};
     wxString m_pathName;
-    // Bytes of the file last read or written: the store's first guess of its size.
-    size_t m_fileSizeHint = 0;
     bool m_modified = false;
-    bool m_recovered = false;
 };
 
 } // namespace vr

@@ -179,10 +179,11 @@ protected:
         EXPECT_TRUE(vrtest::WriteFile(path, AsString(bytes)));
         return path;
     }
-    static std::string Stored(vr::CTamDocCore& doc)
+    static std::string Stored(vr::CTamDocCore& doc) { return Stored(doc.GetFileFormat()); }
+    static std::string Stored(vr::CTamFileFormat& format)
     {
         std::vector<uint8_t> bytes;
-        EXPECT_TRUE(doc.StoreToBytes(bytes));
+        EXPECT_TRUE(format.StoreToBytes(bytes));
         return std::string(bytes.begin(), bytes.end());
     }
 

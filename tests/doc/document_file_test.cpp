@@ -140,7 +140,7 @@ TEST_F(DocumentFileTest, DamagedFilesFailCleanlyAndLeaveNoPath)
         ASSERT_TRUE(WriteFile(path, other));
         EXPECT_EQ(loaded.LoadFile(path), vr::DocLoadResult::Failed);
         vr::CDocHeader header;
-        EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+        EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     }
 }
 
@@ -152,20 +152,20 @@ TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
     ASSERT_TRUE(doc.SaveFile(path));
     doc.SetOwner(wxS("Ann"));
     vr::CDocHeader header;
-    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    ASSERT_TRUE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     EXPECT_EQ(header.title, wxS("Coins"));
     EXPECT_EQ(header.passwordText, wxS("secret-form"));
     EXPECT_EQ(header.version, 13);
     EXPECT_TRUE(WriteFile(path, ReadFile(path).substr(0, 9)));
-    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     // a header longer than the first bytes read: comments of 100,000 characters
     doc.SetComments(wxString(wxS('c'), 100000));
     ASSERT_TRUE(doc.SaveFile(path));
-    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(path, header));
+    ASSERT_TRUE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     EXPECT_EQ(header.comments.length(), 100000u);
     EXPECT_EQ(header.owner, wxS("Ann"));
     EXPECT_EQ(header.title, wxS("Coins"));
-    EXPECT_FALSE(vr::CTamDocCore::ReadHeaderOnly(dir.File(wxS("none.tam")), header));
+    EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(dir.File(wxS("none.tam")), header));
 }
 
 // Tests run as root, where a read-only folder stops no write: a file-size limit fails the write

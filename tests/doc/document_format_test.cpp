@@ -1,5 +1,6 @@
 // The document file written out by hand: a new collection's whole file, the versions 5 to 13 as
-// read, long texts, field value repair and the recovery of a damaged container.
+// read, long texts, field value repair and the recovery of a damaged container; the file format
+// alone, with what it tells the document and without one.
 #include "tests/doc/DocTestSupport.h"
 
 #include "model/Container.h"
@@ -136,13 +137,13 @@ TEST_F(DocumentFormatTest, HeaderOnlyLeavesTheKindAndReadsNothingMore)
     // a header followed by nothing a full load could read
     const Bytes bytes = Concat({Header(9, "Ann", "Coins", 3, 0, "cGFzcw=="), {0xEE}});
     vr::CDocHeader header;
-    ASSERT_TRUE(vr::CTamDocCore::ReadHeaderOnly(Put(bytes), header));
+    ASSERT_TRUE(vr::CTamFileFormat::ReadHeaderOnly(Put(bytes), header));
     EXPECT_EQ(header.owner, wxS("Ann"));
     EXPECT_EQ(header.title, wxS("Coins"));
     EXPECT_EQ(header.passwordText, wxS("cGFzcw=="));
     EXPECT_EQ(vr::GetCurrentCollectionKind(), 5);
-    vr::CTamDocCore doc;
-    EXPECT_EQ(doc.LoadFile(Put(bytes)), vr::DocLoadResult::Failed);
+    vr::CCollectionData collection;
+    EXPECT_EQ(vr::CTamFileFormat(collection).LoadFile(Put(bytes)), vr::DocLoadResult::Failed);
 }
 
 TEST_F(DocumentFormatTest, LongTextsTakeTheLongerLengthPrefixes)
@@ -161,17 +162,33 @@ TEST_F(DocumentFormatTest, LongTextsTakeTheLongerLengthPrefixes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        vr::CTamDocCore doc;
-        doc.DeleteContents();
-        doc.SetComments(wxString(wxS('x'), c.length));
-        const std::string file = Stored(doc);
+        vr::CCollectionData collection;
+        vr::CTamFileFormat format(collection);
+        collection.Reset();
+        collection.SetComments(wxString(wxS('x'), c.length));
+        const std::string file = Stored(format);
         ASSERT_GT(file.size(), 1 + c.prefix.size() + c.length);
         EXPECT_EQ(Hex(Bytes(file.begin() + 1, file.begin() + 1 + static_cast<long>(c.prefix.size()))), Hex(c.prefix));
         EXPECT_EQ(file.substr(1 + c.prefix.size(), c.length), std::string(c.length, 'x'));
-        vr::CTamDocCore again;
-        ASSERT_EQ(again.LoadFile(Put(Bytes(file.begin(), file.end()))), vr::DocLoadResult::Loaded);
+        vr::CCollectionData again;
+        ASSERT_EQ(vr::CTamFileFormat(again).LoadFile(Put(Bytes(file.begin(), file.end()))), vr::DocLoadResult::Loaded);
         EXPECT_EQ(again.GetComments().length(), c.length);
     }
+}
+
+// A version-13 custom collection of these definitions and root container records.
+Bytes CustomFile(const Bytes& defs, const Bytes& items)
+{
+    return Concat({Header(13, "Ann", "Custom", 2, 8), {1}, DWord(1), items, ListRecord(0), ListRecord(0),
+                   ListRecord(0), ListRecord(0), defs, Str("T"), Str("Ts"), Str("[title]"), Bytes(15 * 4, 0),
+                   DWord(1), DWord(1), Str(""), Str(""), {2, 0}});
+}
+const Bytes kTextAndNumberDefs = Concat({{1}, DWord(2), DefRecord(2, "Mint"), DefRecord(1, "Weight")});
+// Two items whose values do not fit those definitions.
+Bytes UnfittingItems()
+{
+    return ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, "x")})),
+                                FieldedRecord("b", 2, Values({ValueRecord(2, "y"), ValueRecord(2, "5")}))});
 }
 
 TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
@@ -179,16 +196,9 @@ TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
     vr::SetCurrentCollectionKind(8);
     // two definitions (text, number); one item with a single text value, one with two texts:
     // a value appended (then typed) for the first, a type set for the second
-    auto file = [](const Bytes& defs, const Bytes& items) {
-        return Concat({Header(13, "Ann", "Custom", 2, 8), {1}, DWord(1), items, ListRecord(0), ListRecord(0),
-                       ListRecord(0), ListRecord(0), defs, Str("T"), Str("Ts"), Str("[title]"), Bytes(15 * 4, 0),
-                       DWord(1), DWord(1), Str(""), Str(""), {2, 0}});
-    };
-    const Bytes defs = Concat({{1}, DWord(2), DefRecord(2, "Mint"), DefRecord(1, "Weight")});
-    const Bytes items = ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, "x")})),
-                                             FieldedRecord("b", 2, Values({ValueRecord(2, "y"), ValueRecord(2, "5")}))});
+    const Bytes items = UnfittingItems();
     TestDoc doc;
-    ASSERT_EQ(doc.LoadFile(Put(file(defs, items))), vr::DocLoadResult::Loaded);
+    ASSERT_EQ(doc.LoadFile(Put(CustomFile(kTextAndNumberDefs, items))), vr::DocLoadResult::Loaded);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], wxS("In collection document there was 3 fields with wrong type.\r\n"
                                     "All these fields are successfully repaired without any lost of your data.\r\n"
@@ -207,8 +217,8 @@ TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
     host.messages.clear();
     TestDoc fine;
     const Bytes fitting = ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, "x"), ValueRecord(1, "")}))});
-    ASSERT_EQ(fine.LoadFile(Put(file(defs, fitting))), vr::DocLoadResult::Loaded);
-    ASSERT_EQ(fine.LoadFile(Put(file(kNoFieldDefs, items))), vr::DocLoadResult::Loaded);
+    ASSERT_EQ(fine.LoadFile(Put(CustomFile(kTextAndNumberDefs, fitting))), vr::DocLoadResult::Loaded);
+    ASSERT_EQ(fine.LoadFile(Put(CustomFile(kNoFieldDefs, items))), vr::DocLoadResult::Loaded);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_FALSE(fine.IsModified());
 }
@@ -345,6 +355,93 @@ TEST_F(DocumentFormatTest, DamagedCountsFailBeforeAnythingIsAllocated)
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.")));
     }
+}
+
+// --- the format on a collection with no document around it
+
+// Records what the format tells the document, in order.
+class RecordingListener : public vr::IDocFileListener
+{
+public:
+    void OnLoadStarting() override { events += "load "; }
+    void OnFileBusy(bool busy) override { events += busy ? "busy " : "idle "; }
+    void OnFieldValuesRepaired() override { events += "repaired "; }
+    void AddRescueDefaults() override { events += "rescue "; }
+
+    std::string events;
+};
+
+TEST_F(DocumentFormatTest, ListenerHearsEachLoadInOrderWhicheverWayItEnds)
+{
+    vr::SetCurrentCollectionKind(8);
+    struct Case
+    {
+        const char* what;
+        Bytes bytes;
+        vr::DocLoadResult result;
+        const char* events;
+    };
+    const Case cases[] = {
+        {"a whole file", OldFile(13, 8), vr::DocLoadResult::Loaded, "load busy idle "},
+        {"values to repair", CustomFile(kTextAndNumberDefs, UnfittingItems()), vr::DocLoadResult::Loaded,
+         "load busy repaired idle "},
+        {"a damaged container", Concat({Header(11, "Ann", "Rescued", 9, 8), DamagedRoot()}),
+         vr::DocLoadResult::Recovered, "load busy rescue idle "},
+        {"a file that ends early", Bytes{13, 0xFF}, vr::DocLoadResult::Failed, "load busy idle "},
+        {"not a collection", Bytes{4, 0}, vr::DocLoadResult::Failed, "load busy idle "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vr::CCollectionData collection;
+        RecordingListener listener;
+        vr::CTamFileFormat format(collection, &listener);
+        EXPECT_EQ(format.LoadFile(Put(c.bytes)), c.result);
+        EXPECT_EQ(listener.events, c.events);
+        EXPECT_EQ(format.WasRecovered(), c.result == vr::DocLoadResult::Recovered);
+        // a store reports its busy time too
+        listener.events.clear();
+        Stored(format);
+        EXPECT_EQ(listener.events, "busy idle ");
+    }
+    // a file that cannot be read never starts a load
+    vr::CCollectionData collection;
+    RecordingListener listener;
+    EXPECT_EQ(vr::CTamFileFormat(collection, &listener).LoadFile(dir.File(wxS("none.tam"))), vr::DocLoadResult::Failed);
+    EXPECT_EQ(listener.events, "");
+}
+
+TEST_F(DocumentFormatTest, WithoutADocumentTheFormatReadsAndWritesTheSameBytes)
+{
+    for (uint8_t v : {uint8_t{5}, uint8_t{9}, uint8_t{13}}) {
+        for (uint8_t kind : {uint8_t{0}, uint8_t{8}}) {
+            SCOPED_TRACE(testing::Message() << "version " << int(v) << " kind " << int(kind));
+            const wxString path = Put(OldFile(v, kind));
+            // both emptied under the same kind: a custom file before version 8 keeps its nouns
+            vr::CCollectionData collection;
+            collection.Reset();
+            vr::CTamDocCore doc;
+            ASSERT_EQ(doc.LoadFile(path), vr::DocLoadResult::Loaded);
+            vr::CTamFileFormat format(collection);
+            ASSERT_EQ(format.LoadFile(path), vr::DocLoadResult::Loaded);
+            EXPECT_EQ(Stored(format), Stored(doc));
+        }
+    }
+    // a rescue keeps what was read; the lists of a new collection are the document's to add
+    vr::SetCurrentCollectionKind(0);
+    vr::CCollectionData collection;
+    collection.Reset();
+    vr::CTamFileFormat format(collection);
+    wxString error;
+    ASSERT_EQ(format.LoadFile(Put(Concat({Header(11, "Ann", "Rescued", 9, 0), DamagedRoot()})), &error),
+              vr::DocLoadResult::Recovered);
+    EXPECT_TRUE(error.StartsWith(wxS("damaged collection document, only some collectibles recovered: ")));
+    EXPECT_TRUE(format.WasRecovered());
+    EXPECT_EQ(collection.GetAllItems()->GetCount(), 2u);
+    EXPECT_EQ(collection.GetQualities().GetCount(), 0u);
+    // the next whole load is no rescue
+    collection.Reset();
+    ASSERT_EQ(format.LoadFile(Put(OldFile(13, 0))), vr::DocLoadResult::Loaded);
+    EXPECT_FALSE(format.WasRecovered());
 }
 
 } // namespace

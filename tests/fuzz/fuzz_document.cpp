@@ -1,5 +1,6 @@
-// libFuzzer target: bytes as a collection document through the document's load (the whole file
-// and its header alone); what loads is stored and loaded again, which must give the same bytes.
+// libFuzzer target: bytes as a collection document through the document's load, and through the
+// file format's header read on a bare collection; what loads is stored and loaded again, which
+// must give the same bytes.
 // Built only with clang and VR_FUZZ; ctest runs it for a short while over tests/data/fuzz/document.
 #include "app/doc/TamDocCore.h"
 #include "base/Archive.h"
@@ -39,10 +40,10 @@ bool Load(vr::CTamDocCore& doc, const void* data, size_t size)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     {
-        vr::CTamDocCore header;
+        vr::CCollectionData header;
         vr::CArchive ar(data, size);
         try {
-            header.SerializeContents(ar, true);
+            vr::CTamFileFormat(header).SerializeContents(ar, true);
         } catch (const vr::CArchiveException&) {
         }
     }

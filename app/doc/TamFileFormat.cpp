@@ -1,0 +1,425 @@
+#include "app/doc/TamFileFormat.h"
+
+#include "base/AppContext.h"
+#include "base/Archive.h"
+#include "base/BulkHeap.h"
+#include "base/EventSounds.h"
+#include "base/FileIO.h"
+#include "base/LangString.h"
+#include "base/SettingsStore.h"
+#include "model/CollectibleAccess.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/FieldValue.h"
+#include "model/ReferenceEntries.h"
+
+#include <wx/intl.h>
+
+#include <cstdio>
+#include <exception>
+
+namespace vr {
+
+namespace {
+
+const wxString kSettings = wxS("Settings");
+const wxString kWebSite = wxS("https://vandrel.example.org");
+const wxString kSupportMail = wxS("support@vandrel.example.org");
+const wxString kContactPage = wxS("https://vandrel.example.org/contact");
+constexpr unsigned kIdsFailedToSave = 61698; // "Failed to save document."
+
+// The header of a file is read from its first bytes; only a header longer than this (very long
+// comments) makes the whole file read.
+constexpr size_t kHeaderProbeBytes = 64 * 1024;
+
+bool IsCurrencyKindOfOldFiles(CollectionKind kind)
+{
+    return kind == kKindCoin || kind == kKindBanknote || kind == kKindStamp;
+}
+
+// Hears nothing: the listener of a collection read or written without a document.
+IDocFileListener& NoListener()
+{
+    static IDocFileListener none;
+    return none;
+}
+
+} // namespace
+
+wxString GetLoadSaveFailureText()
+{
+    return wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
+               "Please, contact asap VR Support Team by e-mail:\n\t") +
+           kSupportMail + wxS("\n\nor use contact form on developer's web site:\n\t") + kContactPage + wxS(".");
+}
+
+CTamFileFormat::CTamFileFormat(CCollectionData& data, IDocFileListener* listener)
+    : m_data(data), m_listener(listener ? *listener : NoListener())
+{
+}
+
+uint32_t CTamFileFormat::GetItemTotal() const
+{
+    return static_cast<uint32_t>(m_data.GetAllItems()->GetCount() + m_data.GetCurrencies().GetCount() +
+                                 m_data.GetCountries().GetCount() + m_data.GetQualities().GetCount() +
+                                 m_data.GetContacts().GetCount());
+}
+
+bool CTamFileFormat::SerializeContents(CArchive& ar, bool headerOnly)
+{
+    return ar.IsStoring() ? Store(ar) : Load(ar, headerOnly);
+}
+
+bool CTamFileFormat::Serialize(CArchive& ar)
+{
+    const bool loading = ar.IsLoading();
+    if (loading) {
+        m_listener.OnLoadStarting();
+        m_recovered = false;
+    }
+    m_listener.OnFileBusy(true);
+    bool ok = false;
+    try {
+        ok = SerializeContents(ar, false);
+    } catch (const std::exception&) {
+        // a file that ends early or carries an impossible size fails like any other damage
+        ok = false;
+    }
+    m_listener.OnFileBusy(false);
+    if (!ok) {
+        AppHost().ShowMessage(GetLoadSaveFailureText(), wxOK | wxICON_ERROR);
+        AppHost().EndProgress();
+        return false;
+    }
+    if (loading) {
+        m_data.GetCurrentNode().Set(kNodeCollection);
+        PlayEventSound(wxS("DocLoad"));
+    } else {
+        PlayEventSound(wxS("DocSave"));
+        AppHost().EndProgress();
+    }
+    return true;
+}
+
+bool CTamFileFormat::Store(CArchive& ar)
+{
+    const uint32_t total = GetItemTotal();
+    AppHost().BeginProgress(total);
+    ar.WriteByte(kDocFileVersion);
+    ar.WriteString(m_data.GetComments());
+    ar.WriteString(m_data.GetOwner());
+    ar.WriteString(m_data.GetRootContainer()->GetName());
+    ar.WriteString(m_data.GetPasswordText());
+    ar.WriteDWord(total);
+    ar.WriteByte(static_cast<uint8_t>(m_data.GetCurrentNodeKind()));
+    ar.WriteByte(GetCurrentCollectionKind());
+    if (!m_data.StoreContainers(ar) || !m_data.GetCurrencies().Serialize(ar) || !m_data.GetCountries().Serialize(ar) ||
+        !m_data.GetQualities().Serialize(ar) || !m_data.GetContacts().Serialize(ar) ||
+        !m_data.GetFieldDefs().Serialize(ar))
+        return false;
+    ar.WriteString(m_data.GetItemNoun());
+    ar.WriteString(m_data.GetItemNounPlural());
+    ar.WriteString(m_data.GetStoredTitleTemplate());
+    for (uint32_t value : m_data.GetSwitches())
+        ar.WriteDWord(value);
+    ar.WriteDWord(m_data.GetStatusesUsed());
+    ar.WriteDWord(m_data.GetPricesUsed());
+    ar.WriteString(m_data.GetWebUserName());
+    ar.WriteString(m_data.GetWebPassword());
+    return m_data.SerializeViewStates(ar);
+}
+
+bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
+{
+    const uint8_t version = ar.ReadByte();
+    if (version < kDocFileOldestVersion || version > kDocFileVersion)
+        return false;
+    const wxString comments = ar.ReadString();
+    const wxString owner = ar.ReadString();
+    const wxString title = ar.ReadString();
+    const wxString password = ar.ReadString();
+    m_data.SetComments(comments);
+    m_data.SetOwner(owner);
+    m_data.SetPasswordText(password);
+    if (headerOnly) {
+        m_data.GetRootContainer()->SetName(title);
+        return true;
+    }
+
+    const uint32_t total = ar.ReadDWord();
+    // six more steps for the updates that follow the opening
+    AppHost().BeginProgress(total + 6);
+    ar.ReadByte(); // the node kind saved has no effect: a file always opens on the collection
+    const CollectionKind kind = ar.ReadByte();
+    SetCurrentCollectionKind(kind);
+
+    const bool containersRead =
+        version >= 12 ? m_data.LoadContainers(ar, title) : m_data.LoadRootContainer(ar, title);
+    if (!containersRead) // the records that follow are not read
+        return version >= 10 ? RecoverPartialLoad() : false;
+
+    if ((version >= 9 || IsCurrencyKindOfOldFiles(kind)) && !m_data.GetCurrencies().Serialize(ar))
+        return false;
+    if (!m_data.GetCountries().Serialize(ar) || !m_data.GetQualities().Serialize(ar))
+        return false;
+    if (version >= 6 && !m_data.GetContacts().Serialize(ar))
+        return false;
+
+    if (version >= 8) {
+        if (!m_data.GetFieldDefs().Serialize(ar))
+            return false;
+        m_data.SetItemNoun(ar.ReadString());
+        m_data.SetItemNounPlural(ar.ReadString());
+        m_data.SetTitleTemplate(ar.ReadString());
+    } else {
+        m_data.GetFieldDefs().RemoveAll();
+        m_data.SetItemNoun(MakeKindTitle(true, true, kind, &m_data));
+        m_data.SetItemNounPlural(MakeKindTitle(true, false, kind, &m_data));
+        m_data.SetTitleTemplate(CCollectionData::GetDefaultTitleTemplate());
+    }
+
+    if (version >= 7) {
+        for (int family : {kSwitchImages, kSwitchLinks}) {
+            for (int target = 0; target < 5; ++target)
+                m_data.SetSwitch(family, target, ar.ReadDWord());
+        }
+    } else {
+        m_data.ReadSwitchesFromSettings(kSwitchImages);
+        m_data.ReadSwitchesFromSettings(kSwitchLinks);
+    }
+    if (version >= 11) {
+        for (int target = 0; target < 5; ++target)
+            m_data.SetSwitch(kSwitchAttaches, target, ar.ReadDWord());
+    } else {
+        m_data.ReadSwitchesFromSettings(kSwitchAttaches);
+    }
+    m_data.SetStatusesUsed(version >= 10 ? ar.ReadDWord() : 1);
+    m_data.SetPricesUsed(version >= 11 ? ar.ReadDWord() : 1);
+    if (version >= 13) {
+        m_data.SetWebUserName(ar.ReadString());
+        m_data.SetWebPassword(ar.ReadString());
+    }
+    if (version >= 10 && !m_data.SerializeViewStates(ar))
+        return false;
+
+    SortReferenceLists();
+    RepairCustomFieldValues();
+    return true;
+}
+
+void CTamFileFormat::SortReferenceLists()
+{
+    SortEntriesByColumn(m_data.GetCurrencies(), kSortColumnOthers);
+    SortEntriesByColumn(m_data.GetCountries(), kSortColumnOthers);
+    SortEntriesByColumn(m_data.GetQualities(), kSortColumnQuality);
+    SortEntriesByColumn(m_data.GetContacts(), kSortColumnOthers);
+}
+
+int CTamFileFormat::RepairCustomFieldValues()
+{
+    const CFieldDefs& defs = m_data.GetFieldDefs();
+    if (defs.IsEmpty())
+        return 0;
+    unsigned long repairs = 0;
+    const CContainer* all = m_data.GetAllItems();
+    for (size_t i = 0; i < all->GetCount(); ++i) {
+        ICollectibleAccess* item = AsCollectible(all->GetAt(i));
+        CFieldValues* values = item ? item->GetFieldValues() : nullptr;
+        if (!values)
+            continue;
+        while (values->GetCount() < defs.GetCount()) {
+            values->Add(CFieldValue());
+            ++repairs;
+        }
+        for (size_t d = 0; d < defs.GetCount(); ++d) {
+            if (values->GetAt(d).GetType() != defs.GetAt(d).GetType()) {
+                values->ElementAt(d).SetType(defs.GetAt(d).GetType());
+                ++repairs;
+            }
+        }
+    }
+    if (repairs > 0) {
+        AppHost().ShowMessage(
+            wxString::Format(wxS("In collection document there was %lu fields with wrong type.\r\n"
+                                 "All these fields are successfully repaired without any lost of your data.\r\n"
+                                 "Just re-save your collection with VR 3.60 (current version) or higher."),
+                             repairs),
+            wxOK | wxICON_EXCLAMATION);
+        m_listener.OnFieldValuesRepaired();
+    }
+    return static_cast<int>(repairs);
+}
+
+bool CTamFileFormat::RecoverPartialLoad()
+{
+    if (m_data.GetAllItems()->GetCount() == 0)
+        return false;
+    m_recovered = true;
+    m_listener.AddRescueDefaults();
+    m_data.ReadSwitchesFromSettings(kSwitchAttaches);
+    SortReferenceLists();
+    AppHost().ShowMessage(
+        wxS("Note: Not all collectibles were loaded due to file corruption.\n"
+            "We are strongly recommend you to save current collection with different filename (or just make back up).\n"
+            "Also, you can contact Vandrel developers in order to recover your collection dat file.\n\n"
+            "Web:\n\t") + kWebSite,
+        wxOK | wxICON_ERROR);
+    if (GetCurrentCollectionKind() != kKindCustom) {
+        // the definitions the reset made for the kind open before have no place here
+        m_data.GetFieldDefs().RemoveAll();
+    } else {
+        const CContainer* root = m_data.GetRootContainer();
+        ICollectibleAccess* first = root->GetCount() > 0 ? AsCollectible(root->GetAt(0)) : nullptr;
+        CFieldValues* values = first ? first->GetFieldValues() : nullptr;
+        if (values) {
+            CFieldDefs& defs = m_data.GetFieldDefs();
+            defs.RemoveAll();
+            for (size_t i = 0; i < values->GetCount(); ++i) {
+                CFieldDef def(kFieldString, wxString::Format(wxS("Field%d"), static_cast<int>(i + 1)), wxString());
+                def.MakeTag(static_cast<int>(i));
+                defs.Add(def);
+            }
+        }
+    }
+    return true;
+}
+
+bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header)
+{
+    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
+    if (!file)
+        return false;
+    std::vector<uint8_t> data(kHeaderProbeBytes);
+    data.resize(std::fread(data.data(), 1, data.size(), file));
+    const bool whole = data.size() < kHeaderProbeBytes;
+    std::fclose(file);
+    auto read = [&header](const void* bytes, size_t size) {
+        CArchive ar(bytes, size);
+        CCollectionData collection;
+        header.version = size > 0 ? *static_cast<const uint8_t*>(bytes) : 0;
+        if (!CTamFileFormat(collection).SerializeContents(ar, true))
+            return false;
+        header.comments = collection.GetComments();
+        header.owner = collection.GetOwner();
+        header.title = collection.GetRootContainer()->GetName();
+        header.passwordText = collection.GetPasswordText();
+        return true;
+    };
+    try {
+        return read(data.data(), data.size());
+    } catch (const CArchiveException&) {
+        if (whole)
+            return false;
+    }
+    // a header longer than the probe: the whole file
+    std::string all;
+    if (!ReadWholeFile(path, all))
+        return false;
+    try {
+        return read(all.data(), all.size());
+    } catch (const CArchiveException&) {
+        return false;
+    }
+}
+
+// --- the file on disk
+
+DocLoadResult CTamFileFormat::LoadFile(const wxString& path, wxString* error)
+{
+    CFileBytes data;
+    if (!data.Read(path)) {
+        const wxString text = path + wxS("\n\nThe file does not exist or cannot be read.");
+        AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+        if (error)
+            *error = wxS("cannot read ") + path;
+        return DocLoadResult::Failed;
+    }
+    m_fileSizeHint = data.Size();
+    CArchive ar(data.Data(), data.Size());
+    // the items take several times the file's size
+    const CBulkHeapScope bulkHeap(data.Size() * 4);
+    if (!Serialize(ar)) {
+        if (error)
+            *error = wxS("damaged or not a collection document: ") + path;
+        return DocLoadResult::Failed;
+    }
+    if (m_recovered) {
+        if (error)
+            *error = wxS("damaged collection document, only some collectibles recovered: ") + path;
+        return DocLoadResult::Recovered;
+    }
+    return DocLoadResult::Loaded;
+}
+
+bool CTamFileFormat::StoreToBytes(std::vector<uint8_t>& bytes)
+{
+    CArchive ar;
+    // room for about the file last read or written, so the buffer seldom grows by copying
+    if (m_fileSizeHint)
+        ar.Reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
+    if (!Serialize(ar))
+        return false;
+    bytes = ar.TakeBytes();
+    m_fileSizeHint = bytes.size();
+    return true;
+}
+
+bool CTamFileFormat::WriteBackup(const wxString& path, wxString* error)
+{
+    if (!GetSettingBool(kSettings, wxS("CreateBackup"), false) || path.empty())
+        return true;
+    std::string previous;
+    // an unreadable or empty old file gives no backup; the save goes on
+    if (!ReadWholeFile(path, previous) || previous.empty())
+        return true;
+    const wxString backup = path + wxS(".bak");
+    wxString why;
+    if (WriteFileAtomically(backup, previous, &why))
+        return true;
+    const wxString text = wxString::Format(wxS("Unable to write the backup file %s."), backup) +
+                          (why.empty() ? wxString() : wxS("\n") + why);
+    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+    if (error)
+        *error = text;
+    return false;
+}
+
+bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wxString* error)
+{
+    // The records go straight into a temporary file beside the target, which replaces the
+    // target only after the backup; without a temporary file the bytes are gathered in memory
+    // and the write reports why it fails.
+    CAtomicFileWriter file;
+    std::vector<uint8_t> bytes;
+    if (file.Open(path)) {
+        CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
+        if (!Serialize(ar)) {
+            if (error)
+                *error = wxS("the collection could not be stored");
+            return false;
+        }
+        ar.Flush();
+        m_fileSizeHint = ar.Position();
+    } else if (!StoreToBytes(bytes)) {
+        if (error)
+            *error = wxS("the collection could not be stored");
+        return false;
+    }
+    if (!WriteBackup(backupOf, error))
+        return false;
+    wxString why;
+    const bool written =
+        file.IsOpen() ? file.Commit(&why)
+                      : WriteFileAtomically(
+                            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    if (!written) {
+        const wxString text = CLangString(kIdsFailedToSave).GetText() + (why.empty() ? wxString() : wxS("\n") + why);
+        AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+        if (error)
+            *error = text;
+        return false;
+    }
+    return true;
+}
+
+} // namespace vr

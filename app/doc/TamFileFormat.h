@@ -1,0 +1,110 @@
+#pragma once
+// The collection document file: the store of the current version, the load of every version,
+// the header read alone, the repair of field values and the rescue of a damaged file, and the
+// file's bytes on disk with the backup copy. It works on a collection object; the document
+// that owns the collection hears what it must through IDocFileListener. Progress and message
+// boxes go to the application host, as the records' own do.
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vr {
+
+class CArchive;
+class CCollectionData;
+
+// The version this program writes; it reads 5 to 13.
+constexpr uint8_t kDocFileVersion = 13;
+constexpr uint8_t kDocFileOldestVersion = 5;
+
+enum class DocLoadResult
+{
+    Failed,    // nothing usable; the document keeps what was read but no path
+    Loaded,    // the whole file
+    Recovered, // some collectibles were rescued from a damaged file; untitled and modified
+};
+
+// The five header fields of a document file.
+struct CDocHeader
+{
+    uint8_t version = 0;
+    wxString comments;
+    wxString owner;
+    wxString title;
+    wxString passwordText;
+};
+
+// The text of the failure box of a load or a save.
+wxString GetLoadSaveFailureText();
+
+// What the document keeps besides the collection and must hear of a load or a store. The
+// defaults suit a collection read or written with no document around it.
+class IDocFileListener
+{
+public:
+    virtual ~IDocFileListener() = default;
+    // A load is about to fill the collection.
+    virtual void OnLoadStarting() {}
+    // True from the start of a load or a store to its end, whichever way it ends.
+    virtual void OnFileBusy(bool busy) {}
+    // Field values were repaired after a load: the collection no longer matches its file.
+    virtual void OnFieldValuesRepaired() {}
+    // A rescue keeps the collectibles read; the reference lists start as a new collection's.
+    virtual void AddRescueDefaults() {}
+};
+
+class CTamFileFormat
+{
+public:
+    // Without a listener nobody hears the events.
+    explicit CTamFileFormat(CCollectionData& data, IDocFileListener* listener = nullptr);
+
+    // Store on a storing archive, else load; header-only reads the five header fields and names
+    // the root container with the title. CArchiveException passes through.
+    bool SerializeContents(CArchive& ar, bool headerOnly);
+    // SerializeContents with the busy flag reported, damaged input turned into failure, the
+    // failure box, the progress ended on failure, and after success the node kind of the
+    // collection (load) and the event sound.
+    bool Serialize(CArchive& ar);
+    // Whether the last load ended in the rescue of a damaged file.
+    bool WasRecovered() const { return m_recovered; }
+    void ForgetRecovery() { m_recovered = false; }
+
+    // The header of a file, read alone; false for a file that cannot be read, is not a
+    // collection or ends inside the header.
+    static bool ReadHeaderOnly(const wxString& path, CDocHeader& header);
+
+    // Reads a file into the collection, which the caller has emptied. Damaged files never throw
+    // out of here; `error` gets a one-line reason for a failure and for a rescue.
+    DocLoadResult LoadFile(const wxString& path, wxString* error = nullptr);
+    // The whole file built beside `path`, the backup of `backupOf` when the settings ask for one,
+    // then the file replaced in one step. On failure the old file is untouched.
+    bool SaveFile(const wxString& path, const wxString& backupOf, wxString* error = nullptr);
+    // The complete bytes of the collection as a file of the current version.
+    bool StoreToBytes(std::vector<uint8_t>& bytes);
+
+private:
+    bool Store(CArchive& ar);
+    bool Load(CArchive& ar, bool headerOnly);
+    void SortReferenceLists();
+    // After a full load: missing field values appended, wrong type codes set from the
+    // definitions; warns and reports the repair when anything changed.
+    int RepairCustomFieldValues();
+    // Containers of a version 10-13 file failed: keeps what was read with default lists.
+    bool RecoverPartialLoad();
+    // The number of collectibles and reference entries (the item total of the file).
+    uint32_t GetItemTotal() const;
+    // The backup of the file at `path`, when the settings ask for one; false (after telling the
+    // user) when it cannot be written.
+    static bool WriteBackup(const wxString& path, wxString* error);
+
+    CCollectionData& m_data;
+    IDocFileListener& m_listener;
+    // Bytes of the file last read or written: the store's first guess of its size.
+    size_t m_fileSizeHint = 0;
+    bool m_recovered = false;
+};
+
+} // namespace vr
