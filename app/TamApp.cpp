@@ -19,7 +19,7 @@
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "kinds/KindFactory.h"
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/HtmlTemplate.h"

@@ -4,7 +4,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
 

@@ -3,7 +3,7 @@
 // width, height, serial number and signatory.
 #include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
-#include "kinds/SqlDump.h"
+#include "model/SqlDump.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // diameter, thickness, rotation of the reverse, weight and coin type.
 #include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
-#include "kinds/SqlDump.h"
+#include "model/SqlDump.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 
 #include "base/VersionInfo.h"
 #include "model/ItemImages.h"
-#include "kinds/ExportCells.h"
-#include "kinds/SqlDump.h"
+#include "model/ExportCells.h"
+#include "model/SqlDump.h"
 #include "kinds/CollectionFacts.h"
 #include "model/ItemList.h"
 

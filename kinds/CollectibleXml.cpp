@@ -7,7 +7,7 @@
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/ItemImages.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/ColumnIds.h"
 #include "kinds/CollectionFacts.h"
 #include "model/ReferenceEntries.h"

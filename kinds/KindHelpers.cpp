@@ -3,7 +3,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"

@@ -5,7 +5,7 @@
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
 #include "base/XmlDom.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"

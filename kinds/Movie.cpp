@@ -4,9 +4,9 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "kinds/KindHelpers.h"
-#include "kinds/SqlDump.h"
+#include "model/SqlDump.h"
 #include "model/HtmlTemplate.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "kinds/Collectible.h"
 #include "model/ColumnIds.h"
 #include "model/NodeKinds.h"
-#include "kinds/SqlDump.h"
+#include "model/SqlDump.h"
 
 #include <wx/string.h>
 

@@ -3,7 +3,7 @@
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
 #include "base/LangString.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"

@@ -2,7 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/ExportedUtil.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/TagFiller.h"

@@ -7,7 +7,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 
 #include <algorithm>
 #include <charconv>

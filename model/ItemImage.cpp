@@ -12,7 +12,7 @@
 #include "base/SettingsStore.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExifReport.h"
+#include "imaging/ExifReport.h"
 #include "model/CatalogHelpers.h"
 #include "model/RichComment.h"
 

@@ -6,7 +6,7 @@
 // back unchanged and simply has nothing to draw. Decoding is lazy and can be dropped at any time
 // (ReleasePicture). What needs a window (dialogs, the clipboard, drawing on a device) goes
 // through IPictureUi and IPictureCanvas, which the window layer fills; headless they do nothing.
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 
 #include <wx/image.h>
 #include <wx/string.h>

@@ -4,7 +4,7 @@
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
 

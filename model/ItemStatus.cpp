@@ -5,7 +5,7 @@
 #include "base/SettingsStore.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/StatusList.h"
 

@@ -8,7 +8,7 @@
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/HtmlTemplate.h"
 

@@ -1,7 +1,7 @@
 // libFuzzer target: picture bytes into every reader of the imaging layer and the EXIF report.
 // Built only with clang and VR_FUZZ; ctest runs it for a short while over tests/data/fuzz/picture.
-#include "kinds/ExifReport.h"
-#include "kinds/Picture.h"
+#include "imaging/ExifReport.h"
+#include "imaging/Picture.h"
 #include "tests/fuzz/FuzzInit.h"
 
 #include <cstddef>

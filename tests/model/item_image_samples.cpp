@@ -1,7 +1,7 @@
 #include "tests/model/ItemImageSamples.h"
 
 #include "base/Archive.h"
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "base/Base64.h"
 #include "base/FileUtil.h"
 #include "base/SettingsStore.h"
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 #include "model/ItemImage.h"
 #include "tests/model/ItemImageSamples.h"
 

@@ -3,7 +3,7 @@
 
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/ItemDate.h"
 
 #include <exception>

@@ -5,8 +5,8 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExportCells.h"
-#include "kinds/Picture.h"
+#include "model/ExportCells.h"
+#include "imaging/Picture.h"
 #include "model/ItemImages.h"
 
 #include <exception>

@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/Attachment.h"
 #include "model/WebLink.h"
 

@@ -1,6 +1,6 @@
 // PNG decoding: every colour type and depth gives the picture wx's reader gave, and damaged
 // streams fail at the end of their bytes. The PNGs are built here from hand-chosen samples.
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>

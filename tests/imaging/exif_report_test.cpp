@@ -1,6 +1,6 @@
 // The EXIF report of JPEG pictures, from EXIF blocks written by hand in either byte order.
-#include "kinds/ExifReport.h"
-#include "kinds/Picture.h"
+#include "imaging/ExifReport.h"
+#include "imaging/Picture.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // a damaged stream ends the decode instead of being read on past its bytes (wx's reader ignores
 // short reads, and libpng can then go on for ever). The result is the picture wx gave: RGB, an
 // alpha plane only when some pixel is not opaque, and the palette of a palette picture.
-#include "kinds/PictureCodecs.h"
+#include "imaging/PictureCodecs.h"
 
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 
 #include <wx/palette.h>
 

@@ -1,5 +1,5 @@
 #include "base/SettingsStore.h"
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 #include "model/ItemDate.h"
 #include "tests/common/TestUtil.h"
 

@@ -1,7 +1,7 @@
 // Header probes: what a picture's header claims, checked against its bytes before any decoder
 // allocates for it.
-#include "kinds/Picture.h"
-#include "kinds/PictureCodecs.h"
+#include "imaging/Picture.h"
+#include "imaging/PictureCodecs.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "tests/kinds/PictureSamples.h"
+#include "tests/imaging/PictureSamples.h"
 
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 
 #include <wx/mstream.h>
 #include <wx/palette.h>

@@ -1,7 +1,7 @@
 // Encoding, resampling, turning and fitting pictures.
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 #include "tests/common/TestUtil.h"
-#include "tests/kinds/PictureSamples.h"
+#include "tests/imaging/PictureSamples.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "kinds/BitmapFile.h"
+#include "imaging/BitmapFile.h"
 
 #include "base/FileIO.h"
-#include "kinds/Picture.h"
-#include "kinds/PictureCodecs.h"
+#include "imaging/Picture.h"
+#include "imaging/PictureCodecs.h"
 
 #include <map>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "kinds/ExifReport.h"
+#include "imaging/ExifReport.h"
 
 #include "base/Cp1252.h"
 #include "base/LangString.h"
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "kinds/SqlDump.h"
+#include "model/SqlDump.h"
 
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 
 namespace vr {
 

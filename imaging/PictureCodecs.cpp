@@ -1,10 +1,10 @@
 // Readers of BMP (and the bitmaps inside icons), ICO, GIF, TGA, PCX and WBMP, the BMP and WBMP
 // writers, and the silenced way into wx's TIFF reader. Every size is checked against the
 // bytes before allocation, and every pixel read or written is inside its buffer.
-#include "kinds/PictureCodecs.h"
+#include "imaging/PictureCodecs.h"
 
-#include "kinds/BitmapFile.h"
-#include "kinds/Picture.h"
+#include "imaging/BitmapFile.h"
+#include "imaging/Picture.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>

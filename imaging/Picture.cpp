@@ -1,6 +1,6 @@
-#include "kinds/Picture.h"
+#include "imaging/Picture.h"
 
-#include "kinds/PictureCodecs.h"
+#include "imaging/PictureCodecs.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>

@@ -1,6 +1,6 @@
 // JPEG pictures through libjpeg: errors end the decode through our own handler, and warnings and
 // messages go nowhere (wx's reader lets libjpeg print them on the terminal).
-#include "kinds/PictureCodecs.h"
+#include "imaging/PictureCodecs.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // Decoding pictures from bytes: every format, format detection, damaged and oversized input.
-#include "kinds/ExifReport.h"
-#include "kinds/Picture.h"
+#include "imaging/ExifReport.h"
+#include "imaging/Picture.h"
 #include "tests/common/TestUtil.h"
-#include "tests/kinds/PictureSamples.h"
+#include "tests/imaging/PictureSamples.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>

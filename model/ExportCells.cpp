@@ -1,4 +1,4 @@
-#include "kinds/ExportCells.h"
+#include "model/ExportCells.h"
 
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"

@@ -1,8 +1,8 @@
 // Device-independent bitmaps and BMP files.
-#include "kinds/BitmapFile.h"
-#include "kinds/Picture.h"
+#include "imaging/BitmapFile.h"
+#include "imaging/Picture.h"
 #include "tests/common/TestUtil.h"
-#include "tests/kinds/PictureSamples.h"
+#include "tests/imaging/PictureSamples.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
