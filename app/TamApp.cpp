@@ -11,7 +11,6 @@
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/UpdateHint.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
@@ -385,7 +384,7 @@ void CTamApp::OnFilePageSetup(wxCommandEvent&)
     m_printData = result.GetPrintData();
     SetPaperSizeFromPrintData();
     if (CTamDoc* doc = GetDocument())
-        doc->UpdateViews(kHintNewOrOpened);
+        doc->UpdateViews(UpdateHint::NewOrOpened);
 }
 
 int CTamApp::GetSettingInt(const wxString& section, const wxString& key, int def) const

@@ -1,6 +1,6 @@
 #include "app/TamDoc.h"
 
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    void SendHintToViews(int hint) override
+    void SendHintToViews(UpdateHint hint) override
     {
         CUpdateHint object(hint);
         m_doc.UpdateAllViews(nullptr, &object);
@@ -53,7 +53,7 @@ protected:
         // the frame shows the flag; while the start-up command runs under the splash it waits
         CTamMainFrame* frame = GetMainFrame();
         if (frame && !AppContext().progressOff)
-            frame->DispatchDocumentHint(225);
+            frame->DispatchDocumentHint(UpdateHint::ModifiedChanged);
     }
     void OnTitleChanged() override { m_doc.UpdateTitle(); }
     void OnBeforeLoad() override
@@ -135,7 +135,7 @@ bool CTamDoc::OnNewDocument()
                                                                        : wxString(wxS("Untitled")));
     UpdateTitle();
     m_collection->SetModifiedFlag(false);
-    UpdateViews(kHintNewOrOpened);
+    UpdateViews(UpdateHint::NewOrOpened);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
         SetDocumentSaved(false);
         UpdateTitle();
         m_collection->SetModifiedFlag(false);
-        UpdateViews(kHintNewOrOpened);
+        UpdateViews(UpdateHint::NewOrOpened);
         return false;
     }
     if (result == DocLoadResult::Loaded) {
@@ -163,7 +163,7 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
         UpdateTitle();
     }
     m_collection->ApplyOpenUpdates();
-    UpdateViews(kHintNewOrOpened);
+    UpdateViews(UpdateHint::NewOrOpened);
     return true;
 }
 
@@ -226,7 +226,7 @@ void CTamDoc::UpdateTitle()
 
 // --- notifier
 
-void CTamDoc::UpdateViews(int hint) { m_collection->UpdateViews(hint); }
+void CTamDoc::UpdateViews(UpdateHint hint) { m_collection->UpdateViews(hint); }
 
 void CTamDoc::RefreshViews() { m_collection->RefreshViews(); }
 

@@ -4,6 +4,7 @@
 // app/doc; this class joins it to wx's document and view classes and the main window.
 #include "model/CollectionTreeSource.h"
 #include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
 
 #include <wx/docview.h>
 
@@ -40,7 +41,7 @@ public:
     void Modify(bool modified) override;
 
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
-    void UpdateViews(int hint);
+    void UpdateViews(UpdateHint hint);
     void RefreshViews();
 
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the

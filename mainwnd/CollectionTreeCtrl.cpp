@@ -3,7 +3,6 @@
 #include "app/AppIcons.h"
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
-#include "app/UpdateHint.h"
 
 #include <wx/imaglist.h>
 
@@ -98,18 +97,18 @@ void CCollectionTreeCtrl::SetContainerImages()
         SetImage(m_items[kind], kNodeImageItems);
 }
 
-void CCollectionTreeCtrl::OnDocumentHint(int hint, NodeKind kind, const wxString& title)
+void CCollectionTreeCtrl::OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& title)
 {
     switch (hint) {
-    case kHintNewOrOpened: Rebuild(false); break;
-    case kHintContainerAdded:
-    case kHintContainerDeleted:
-    case kHintOptionsApplied:
+    case UpdateHint::NewOrOpened: Rebuild(false); break;
+    case UpdateHint::ContainerAdded:
+    case UpdateHint::ContainerDeleted:
+    case UpdateHint::OptionsApplied:
         Rebuild(false);
         SelectKindQuietly(kind);
         break;
-    case kHintNodeChanged: SelectKindQuietly(kind); break;
-    case kHintContainerChanged: {
+    case UpdateHint::NodeChanged: SelectKindQuietly(kind); break;
+    case UpdateHint::ContainerChanged: {
         SetContainerImages();
         if (m_items[kNodeCollection].IsOk())
             SetItemText(m_items[kNodeCollection], title);

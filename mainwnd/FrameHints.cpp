@@ -5,7 +5,6 @@
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
 #include "mainwnd/CollectionTreeBar.h"
-#include "app/UpdateHint.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/MainStatusBar.h"
@@ -31,7 +30,7 @@ void Repaint(wxWindow* window)
 
 } // namespace
 
-void CTamMainFrame::DispatchDocumentHint(int hint)
+void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
 {
     CTamApp* app = CTamApp::Get();
     const int kind = app ? app->GetNodeKind() : 0;
@@ -42,7 +41,7 @@ void CTamMainFrame::DispatchDocumentHint(int hint)
         m_treeBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
 
     switch (hint) {
-    case kHintNewOrOpened:
+    case UpdateHint::NewOrOpened:
         if (app)
             app->ReloadMainMenu(this);
         // A new custom collection without collectibles asks for its fields on the options
@@ -54,39 +53,39 @@ void CTamMainFrame::DispatchDocumentHint(int hint)
         m_infoKind = -1;
         UpdateInfoBar(kind);
         break;
-    case kHintItemAdded:
-    case kHintItemDeleted:
-    case kHintItemsMoved: UpdateInfoBar(kind); break;
-    case kHintContainerAdded:
+    case UpdateHint::ItemAdded:
+    case UpdateHint::ItemDeleted:
+    case UpdateHint::ItemsMoved: UpdateInfoBar(kind); break;
+    case UpdateHint::ContainerAdded:
         Repaint(m_infoBar);
         if (app && app->GetContainerCount() == 2)
             app->ReloadMainMenu(this);
         break;
-    case kHintContainerChanged: Repaint(m_infoBar); break;
-    case kHintContainerDeleted:
+    case UpdateHint::ContainerChanged: Repaint(m_infoBar); break;
+    case UpdateHint::ContainerDeleted:
         UpdateInfoBar(kind);
         if (app && app->GetContainerCount() == 1)
             app->ReloadMainMenu(this);
         break;
-    case kHintNodeChanged:
+    case UpdateHint::NodeChanged:
         // The summary lines of the selected object go to the summary bar once it shows them.
         UpdateInfoBar(kind);
         UpdateToolbarLayout(kind, false);
         ShowFilterRow();
         break;
-    case kHintItemChanged:
-    case kHintSelectionMoved:
-    case kHintPictureChosen:
+    case UpdateHint::ItemChanged:
+    case UpdateHint::SelectionMoved:
+    case UpdateHint::PictureChosen:
         if (kind == 20)
             UpdateToolbarLayout(20, false);
         break;
-    case kHintOptionsApplied:
+    case UpdateHint::OptionsApplied:
         if (app)
             app->ReloadMainMenu(this);
         Repaint(m_infoBar);
         break;
-    case kHintModifiedChanged: RepaintMainBar(); break;
-    case kHintAfterFind: UpdateInfoBar(20); break;
+    case UpdateHint::ModifiedChanged: RepaintMainBar(); break;
+    case UpdateHint::AfterFind: UpdateInfoBar(20); break;
     default: break;
     }
 }

@@ -3,7 +3,6 @@
 #include "app/AppIcons.h"
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
-#include "app/UpdateHint.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
@@ -328,7 +327,7 @@ void CTamMainFrame::OnClose(wxCloseEvent& event)
     }
     wxBusyCursor wait;
     if (doc)
-        doc->UpdateViews(kHintClosing);
+        doc->UpdateViews(UpdateHint::Closing);
     WritePlacement(GetRect(), IsMaximized(), IsIconized());
     SaveBarState();
     // The document frame closes the document and destroys the window.

@@ -6,6 +6,7 @@
 #include "app/doc/MenuModel.h"
 #include "controls/ImageToolBar.h"
 #include "mainwnd/ProgramLauncher.h"
+#include "model/UpdateHint.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
@@ -90,7 +91,7 @@ public:
     bool IsInPrintPreview() const { return m_inPrintPreview; }
 
     // Document hints (FrameHints.cpp): the frame's share of every change of the document.
-    void DispatchDocumentHint(int hint);
+    void DispatchDocumentHint(UpdateHint hint);
     void UpdateInfoBar(int nodeKind);
     void RepaintMainBar();
     void ShowFilterRow();

@@ -1,7 +1,7 @@
 #include "mainwnd/TamView.h"
 
 #include "app/TamDoc.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "base/ExportedUtil.h"
 #include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
@@ -168,12 +168,12 @@ NodeKind CTamView::GetCurrentKind() const
 
 void CTamView::OnUpdate(wxView*, wxObject* hintObject)
 {
-    const int hint = GetHintCode(hintObject);
-    if (hint == kHintNewOrOpened) {
+    const UpdateHint hint = GetHintCode(hintObject);
+    if (hint == UpdateHint::NewOrOpened) {
         m_rememberedRows.fill(0);
         m_chosenField = 0;
     }
-    if (m_split && (hint == kHintNewOrOpened || hint == kHintNodeChanged || hint == kHintImageBarToggled)) {
+    if (m_split && (hint == UpdateHint::NewOrOpened || hint == UpdateHint::NodeChanged || hint == UpdateHint::ImageBarToggled)) {
         LayoutPanes();
         m_split->ShowPanes(IsListShown(), ShowsLowerPane());
         m_split->ApplyPaneVisibility();
@@ -186,7 +186,7 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
     DispatchToFrame(hint);
 }
 
-void CTamView::DispatchToFrame(int hint)
+void CTamView::DispatchToFrame(UpdateHint hint)
 {
     if (auto* frame = dynamic_cast<CTamMainFrame*>(GetFrame()))
         frame->DispatchDocumentHint(hint);
@@ -264,7 +264,7 @@ void CTamView::SetLowerPane(wxWindow* pane)
     m_lowerPane = pane;
     m_lowerPaneGiven = true;
     m_split->SetPanes(m_list, m_lowerPane);
-    CUpdateHint hint(kHintImageBarToggled);
+    CUpdateHint hint(UpdateHint::ImageBarToggled);
     OnUpdate(this, &hint);
 }
 
@@ -273,7 +273,7 @@ void CTamView::HideImageBar()
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_imageBar[kind] = 0;
-    CUpdateHint hint(kHintImageBarToggled);
+    CUpdateHint hint(UpdateHint::ImageBarToggled);
     OnUpdate(this, &hint);
 }
 
@@ -302,7 +302,7 @@ void CTamView::OnListItemChanged(wxListEvent& event)
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_rememberedRows[kind] = static_cast<int>(event.GetIndex());
-    DispatchToFrame(kHintSelectionMoved);
+    DispatchToFrame(UpdateHint::SelectionMoved);
 }
 
 void CTamView::OnFieldComboSelChange(wxCommandEvent&)
@@ -310,7 +310,7 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
     if (GetCurrentKind() != kNodeByField)
         return;
     m_chosenField = m_fieldChooser->GetSelection();
-    m_list->OnDocumentHint(kHintNodeChanged);
+    m_list->OnDocumentHint(UpdateHint::NodeChanged);
 }
 
 // --- commands

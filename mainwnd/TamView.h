@@ -5,6 +5,7 @@
 // per node kind whether the lower pane ("image bar") and the filter row are shown and which row
 // to select again; and it handles the commands that act on the list's selection and columns.
 #include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
 
 #include <wx/docview.h>
 #include <wx/weakref.h>
@@ -85,7 +86,7 @@ private:
     void OnUpdateOpenLink(wxUpdateUIEvent& event);
     // The address Open Link opens for the selected object; empty when there is none.
     wxString GetLinkToOpen() const;
-    void DispatchToFrame(int hint);
+    void DispatchToFrame(UpdateHint hint);
     // Whether the split pane shows its lower pane now.
     bool ShowsLowerPane() const;
 
