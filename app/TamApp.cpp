@@ -5,7 +5,7 @@
 #include "base/UrlLauncher.h"
 
 #include "app/AppHost.h"
-#include "app/AppIcons.h"
+#include "mainwnd/AppIcons.h"
 #include "app/CanberraSoundPlayer.h"
 #include "app/PrintSetupDialog.h"
 #include "app/SplashWnd.h"
@@ -96,6 +96,8 @@ std::unique_ptr<wxImageList> MakeStripList(const wxBitmap& strip, int initialCou
 
 CTamApp::CTamApp()
 {
+    // the main window's parts ask the application through the host
+    SetFrameHost(this);
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
@@ -110,9 +112,9 @@ CTamApp::~CTamApp()
         SetAppHost(nullptr);
     if (m_launcher && &UrlLauncher() == m_launcher.get())
         SetUrlLauncher(nullptr);
+    if (GetFrameHost() == this)
+        SetFrameHost(nullptr);
 }
-
-CTamApp* CTamApp::Get() { return dynamic_cast<CTamApp*>(wxApp::GetInstance()); }
 
 std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }
 

@@ -1,10 +1,10 @@
 #include "mainwnd/CollectionList.h"
 
-#include "app/TamApp.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
@@ -38,16 +38,16 @@ wxPoint MenuPoint(wxPoint p)
 
 wxImageList* ImageListOfNode(IListSource& source, NodeKind kind)
 {
-    CTamApp* app = CTamApp::Get();
-    if (!app)
+    IFrameHost* host = GetFrameHost();
+    if (!host)
         return nullptr;
     if (source.IsCollectibleListNode(kind) || IsCountryKind(kind))
-        return app->GetFlagImageList();
+        return host->GetFlagImageList();
     if (IsCurrencyKind(kind))
-        return app->GetCurrencyImageList();
+        return host->GetCurrencyImageList();
     if (IsQualityKind(kind))
-        return app->GetQualityImageList();
-    return app->GetTreeImageList();
+        return host->GetQualityImageList();
+    return host->GetTreeImageList();
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 
-#include "app/AppIcons.h"
-#include "app/TamApp.h"
-#include "app/TamDoc.h"
+#include "mainwnd/AppIcons.h"
+#include "mainwnd/FrameHost.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
 
 #include <wx/imaglist.h>
 
@@ -140,7 +141,9 @@ void CCollectionTreeCtrl::OnSelChanged(wxTreeEvent& event)
     const int kind = FindNodeKind(event.GetItem());
     if (kind < 0)
         return;
-    if (CTamDoc* doc = CTamApp::Get() ? CTamApp::Get()->GetDocument() : nullptr)
+    // the document of the main window, whichever frame the bar floats in
+    CTamMainFrame* frame = GetMainFrame();
+    if (ICollectionDocument* doc = frame ? frame->GetCollectionDocument() : nullptr)
         doc->ChangeView(static_cast<NodeKind>(kind), true);
 }
 

@@ -1,7 +1,5 @@
 #include "mainwnd/TamView.h"
 
-#include "app/TamDoc.h"
-#include "mainwnd/UpdateHintObject.h"
 #include "base/ExportedUtil.h"
 #include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
@@ -9,6 +7,7 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
@@ -68,8 +67,6 @@ CTamView::~CTamView()
 {
     if (m_flagsRead)
         WriteFlags();
-    if (auto* doc = dynamic_cast<CTamDoc*>(GetDocument()); doc && doc->GetListCtrl() == m_list)
-        doc->SetListCtrl(nullptr);
     if (m_window)
         m_window->Destroy();
 }
@@ -145,8 +142,6 @@ void CTamView::CreateWindows()
     // the background without "UseListBkColor" is the control's own
     m_list->SetDefaultBackground(m_list->GetListBackground());
     m_list->ReloadColors(false);
-    if (auto* doc = dynamic_cast<CTamDoc*>(GetDocument()))
-        doc->SetListCtrl(m_list);
 
     m_window->Bind(wxEVT_SIZE, &CTamView::OnSize, this);
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CTamView::OnListItemChanged, this);
@@ -315,18 +310,20 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
 
 // --- commands
 
-void CTamView::OnCollectionEdit(wxCommandEvent&)
+CCatalogItem* CTamView::GetSelectedItem() const
 {
     if (!m_list || GetCurrentKind() == kNodeGallery)
-        return;
-    if (CCatalogItem* item = m_list->GetSelectedItem())
+        return nullptr;
+    return m_list->GetSelectedItem();
+}
+
+void CTamView::OnCollectionEdit(wxCommandEvent&)
+{
+    if (CCatalogItem* item = GetSelectedItem())
         item->EditExisting(m_list->GetShownItems());
 }
 
-void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event)
-{
-    event.Enable(m_list && GetCurrentKind() != kNodeGallery && m_list->GetSelectedItem() != nullptr);
-}
+void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event) { event.Enable(GetSelectedItem() != nullptr); }
 
 void CTamView::OnShowHideColumn(wxCommandEvent& event)
 {

@@ -19,6 +19,7 @@ class wxUpdateUIEvent;
 
 namespace vr {
 
+class CCatalogItem;
 class CFilteredCollectionList;
 class CSplitPaneStatic;
 
@@ -57,6 +58,9 @@ public:
     void RefreshForLanguage();
 
     CFilteredCollectionList* GetList() const { return m_list; }
+    // The object of the list's selected row; null without one, and in the gallery, whose
+    // pictures are chosen in the lower pane.
+    CCatalogItem* GetSelectedItem() const;
     CSplitPaneStatic* GetSplitPane() const { return m_split; }
     // Until the lower pane is given (a child of the split pane, which the view then owns), a
     // blank stand-in fills the view where the list is hidden and the list has the whole height

@@ -1,4 +1,4 @@
-#include "app/AppIcons.h"
+#include "mainwnd/AppIcons.h"
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"

@@ -182,7 +182,7 @@ TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
     EXPECT_EQ(list->GetVirtualCount(), 20);
     EXPECT_EQ(doc->GetShownRowCount(), 20u);
     EXPECT_EQ(list->GetItem(0), rows[0]);
-    EXPECT_EQ(doc->GetSelectedItem(), rows[0]);
+    EXPECT_EQ(view->GetSelectedItem(), rows[0]);
     EXPECT_TRUE(list->IsShownOnScreen());
     // The coin list's image bar is on, but there is no lower pane to show yet.
     EXPECT_TRUE(view->IsLowerPaneShown());
