@@ -1,7 +1,7 @@
 #pragma once
 // The application object: starts the program (settings store, interface language, the one
 // collection document and the main frame), keeps the shared image lists and the printer
-// defaults, and ends it.
+// defaults, and ends it. It is the main window's host: the window asks it for menus and images.
 #include "app/doc/StartupOptions.h"
 #include "mainwnd/FrameHost.h"
 
