@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <wx/stattext.h>
 
-#include "app/AppIcons.h"
+#include "mainwnd/AppIcons.h"
 
 namespace vr {
 

@@ -5,13 +5,12 @@
 #include "base/UrlLauncher.h"
 
 #include "app/AppHost.h"
-#include "app/AppIcons.h"
+#include "mainwnd/AppIcons.h"
 #include "app/CanberraSoundPlayer.h"
 #include "app/PrintSetupDialog.h"
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/UpdateHint.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
@@ -97,6 +96,8 @@ std::unique_ptr<wxImageList> MakeStripList(const wxBitmap& strip, int initialCou
 
 CTamApp::CTamApp()
 {
+    // the main window's parts ask the application through the host
+    SetFrameHost(this);
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
@@ -111,9 +112,9 @@ CTamApp::~CTamApp()
         SetAppHost(nullptr);
     if (m_launcher && &UrlLauncher() == m_launcher.get())
         SetUrlLauncher(nullptr);
+    if (GetFrameHost() == this)
+        SetFrameHost(nullptr);
 }
-
-CTamApp* CTamApp::Get() { return dynamic_cast<CTamApp*>(wxApp::GetInstance()); }
 
 std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }
 
@@ -385,7 +386,7 @@ void CTamApp::OnFilePageSetup(wxCommandEvent&)
     m_printData = result.GetPrintData();
     SetPaperSizeFromPrintData();
     if (CTamDoc* doc = GetDocument())
-        doc->UpdateViews(kHintNewOrOpened);
+        doc->UpdateViews(UpdateHint::NewOrOpened);
 }
 
 int CTamApp::GetSettingInt(const wxString& section, const wxString& key, int def) const

@@ -1,8 +1,9 @@
 #pragma once
 // The application object: starts the program (settings store, interface language, the one
 // collection document and the main frame), keeps the shared image lists and the printer
-// defaults, and ends it.
+// defaults, and ends it. It is the main window's host: the window asks it for menus and images.
 #include "app/doc/StartupOptions.h"
+#include "mainwnd/FrameHost.h"
 
 #include <wx/app.h>
 #include <wx/cmndata.h>
@@ -25,14 +26,11 @@ class IAppHost;
 class IEventSoundPlayer;
 class CDesktopLauncher;
 
-class CTamApp : public wxApp
+class CTamApp : public wxApp, public IFrameHost
 {
 public:
     CTamApp();
     ~CTamApp() override;
-
-    // The running application object, or null (tamtool, headless tests).
-    static CTamApp* Get();
 
     bool OnInit() override;
     int OnExit() override;
@@ -42,7 +40,7 @@ public:
     bool StartUp(const std::vector<wxString>& args, const wxString& startFolder);
 
     CTamDoc* GetDocument() const;
-    CTamMainFrame* GetMainFrame() const { return m_mainFrame; }
+    CTamMainFrame* GetMainFrame() const override { return m_mainFrame; }
     CTamDocManager* GetDocManager() const { return m_docManager; }
     uint8_t GetCollectionKind() const;
     uint8_t GetNodeKind() const;
@@ -51,10 +49,10 @@ public:
     bool IsSplashAllowed() const { return m_showSplash; }
 
     // Each list is made on its first call; 17 x 17 pictures.
-    wxImageList* GetFlagImageList();
-    wxImageList* GetCurrencyImageList();
-    wxImageList* GetTreeImageList();
-    wxImageList* GetQualityImageList();
+    wxImageList* GetFlagImageList() override;
+    wxImageList* GetCurrencyImageList() override;
+    wxImageList* GetTreeImageList() override;
+    wxImageList* GetQualityImageList() override;
 
     // Margins (left, top, right, bottom) and paper size in tenths of a millimetre.
     const int* GetPrintMargins() const { return m_margins; }
@@ -75,13 +73,13 @@ public:
     // settings, the view templates, the plug-ins and the language files.
     CMenuContext MakeMenuContext() const;
     // The number of containers of the open collection, the root container included.
-    size_t GetContainerCount() const;
+    size_t GetContainerCount() const override;
     // Rebuilds the main menu of the frame (by default the main frame) for the open collection,
     // in the interface language.
-    void ReloadMainMenu(CTamMainFrame* frame = nullptr);
+    void ReloadMainMenu(CTamMainFrame* frame = nullptr) override;
     // The first pop-up of a menu resource, adapted and translated like the main menu; null for
     // a resource the program does not have. The caller owns it.
-    wxMenu* LoadTranslatedMenu(unsigned resourceId) const;
+    wxMenu* LoadTranslatedMenu(unsigned resourceId) const override;
     // The collection list's context menu for the selected node kind; null on failure.
     wxMenu* CreateListContextMenu() const;
 

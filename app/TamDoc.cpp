@@ -1,6 +1,5 @@
 #include "app/TamDoc.h"
 
-#include "app/UpdateHint.h"
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -9,6 +8,7 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    void SendHintToViews(int hint) override
+    void SendHintToViews(UpdateHint hint) override
     {
         CUpdateHint object(hint);
         m_doc.UpdateAllViews(nullptr, &object);
@@ -53,18 +53,18 @@ protected:
         // the frame shows the flag; while the start-up command runs under the splash it waits
         CTamMainFrame* frame = GetMainFrame();
         if (frame && !AppContext().progressOff)
-            frame->DispatchDocumentHint(225);
+            frame->DispatchDocumentHint(UpdateHint::ModifiedChanged);
     }
     void OnTitleChanged() override { m_doc.UpdateTitle(); }
     void OnBeforeLoad() override
     {
-        if (m_doc.m_list)
-            m_doc.m_list->Reset();
+        if (CFilteredCollectionList* list = m_doc.GetMainList())
+            list->Reset();
     }
     void OnBeforeSave() override
     {
-        if (m_doc.m_list)
-            m_doc.m_list->SaveColumnLayout();
+        if (CFilteredCollectionList* list = m_doc.GetMainList())
+            list->SaveColumnLayout();
     }
 
 private:
@@ -135,7 +135,7 @@ bool CTamDoc::OnNewDocument()
                                                                        : wxString(wxS("Untitled")));
     UpdateTitle();
     m_collection->SetModifiedFlag(false);
-    UpdateViews(kHintNewOrOpened);
+    UpdateViews(UpdateHint::NewOrOpened);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
         SetDocumentSaved(false);
         UpdateTitle();
         m_collection->SetModifiedFlag(false);
-        UpdateViews(kHintNewOrOpened);
+        UpdateViews(UpdateHint::NewOrOpened);
         return false;
     }
     if (result == DocLoadResult::Loaded) {
@@ -163,7 +163,7 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
         UpdateTitle();
     }
     m_collection->ApplyOpenUpdates();
-    UpdateViews(kHintNewOrOpened);
+    UpdateViews(UpdateHint::NewOrOpened);
     return true;
 }
 
@@ -215,6 +215,14 @@ bool CTamDoc::IsModified() const { return m_collection->IsModified(); }
 
 void CTamDoc::Modify(bool modified) { m_collection->SetModifiedFlag(modified); }
 
+CFilteredCollectionList* CTamDoc::GetMainList() const
+{
+    for (const wxObject* object : GetViews())
+        if (const auto* view = dynamic_cast<const CTamView*>(object))
+            return view->GetList();
+    return nullptr;
+}
+
 void CTamDoc::UpdateTitle()
 {
     const wxString title = GetCollectionTitle();
@@ -226,7 +234,7 @@ void CTamDoc::UpdateTitle()
 
 // --- notifier
 
-void CTamDoc::UpdateViews(int hint) { m_collection->UpdateViews(hint); }
+void CTamDoc::UpdateViews(UpdateHint hint) { m_collection->UpdateViews(hint); }
 
 void CTamDoc::RefreshViews() { m_collection->RefreshViews(); }
 
@@ -254,17 +262,7 @@ bool CTamDoc::HasShownRootCustomFields() const { return m_collection->HasShownRo
 wxString CTamDoc::GetStatisticsFieldTitle() const { return m_collection->GetStatisticsFieldTitle(); }
 wxString CTamDoc::GetCollectionTitle() const { return m_collection->GetTitle(); }
 
-// --- selection and containers
-
-CCatalogItem* CTamDoc::GetSelectedItem() const
-{
-    if (!GetMainView() || !m_list)
-        return nullptr;
-    // the gallery's pictures are chosen in the lower pane, which has no selection yet
-    if (GetNodeKind() == kNodeGallery)
-        return nullptr;
-    return m_list->GetSelectedItem();
-}
+// --- containers
 
 int CTamDoc::GetCurrentContainerIndex() const { return m_collection->GetCurrentContainerIndex(); }
 CContainer* CTamDoc::GetCurrentContainer() { return m_collection->GetCurrentContainer(); }

@@ -2,8 +2,10 @@
 // The collection document: one object for the whole run, which new and open refill. The
 // collection with its file format, hints and modified flag is the headless document of
 // app/doc; this class joins it to wx's document and view classes and the main window.
+#include "mainwnd/FrameHost.h"
 #include "model/CollectionTreeSource.h"
 #include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
 
 #include <wx/docview.h>
 
@@ -20,7 +22,7 @@ class CItemList;
 class CTamDocCore;
 class IListSource;
 
-class CTamDoc : public wxDocument, public ICollectionTreeSource
+class CTamDoc : public wxDocument, public ICollectionTreeSource, public ICollectionDocument
 {
     wxDECLARE_DYNAMIC_CLASS(CTamDoc);
 
@@ -40,13 +42,13 @@ public:
     void Modify(bool modified) override;
 
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
-    void UpdateViews(int hint);
+    void UpdateViews(UpdateHint hint) override;
     void RefreshViews();
 
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
     // kind that is selected already, or any while a file is read or written, does nothing.
-    void ChangeView(NodeKind kind, bool notify = true);
-    NodeKind GetNodeKind() const;
+    void ChangeView(NodeKind kind, bool notify = true) override;
+    NodeKind GetNodeKind() const override;
     const CCurrentNodeKind& GetCurrentNode() const;
 
     // The collection kind, which new and load set; the node kind goes back to the collection.
@@ -66,18 +68,12 @@ public:
     bool HasShownRootCustomFields() const override;
     wxString GetStatisticsFieldTitle() const override;
     // The root container's name.
-    wxString GetCollectionTitle() const;
+    wxString GetCollectionTitle() const override;
 
     // The collection the document holds; the list reads it through the list source.
     CCollectionData& GetCollection();
     // The number of rows the main list shows (Save View and export read it).
     size_t GetShownRowCount() const;
-
-    // The main list, which the main view registers for the window's life.
-    void SetListCtrl(CFilteredCollectionList* list) { m_list = list; }
-    CFilteredCollectionList* GetListCtrl() const { return m_list; }
-    // The object of the main list's selected row; null without one.
-    CCatalogItem* GetSelectedItem() const;
 
     // The container of the selected user-container node, else the root container.
     int GetCurrentContainerIndex() const;
@@ -101,10 +97,11 @@ private:
 
     // The window title after new, open or a container change.
     void UpdateTitle();
+    // The list of the document's main view; null without one.
+    CFilteredCollectionList* GetMainList() const;
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;
-    CFilteredCollectionList* m_list = nullptr;
 };
 
 } // namespace vr

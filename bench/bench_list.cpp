@@ -215,7 +215,7 @@ void InWindow(vr::CCollectionData& collection, vr::CCollectionListSource& source
     double select = 1e9;
     for (int i = 0; i < 3; ++i)
         select = std::min(select, Ms([&] {
-            list->OnDocumentHint(201);
+            list->OnDocumentHint(vr::UpdateHint::NodeChanged);
             paint();
         }));
     std::printf("show the collection node and paint it:          %8.1f ms (%ld rows)\n", select, list->GetVirtualCount());

@@ -1,11 +1,10 @@
 #include "mainwnd/CollectionList.h"
 
-#include "app/TamApp.h"
-#include "app/UpdateHint.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
@@ -39,16 +38,16 @@ wxPoint MenuPoint(wxPoint p)
 
 wxImageList* ImageListOfNode(IListSource& source, NodeKind kind)
 {
-    CTamApp* app = CTamApp::Get();
-    if (!app)
+    IFrameHost* host = GetFrameHost();
+    if (!host)
         return nullptr;
     if (source.IsCollectibleListNode(kind) || IsCountryKind(kind))
-        return app->GetFlagImageList();
+        return host->GetFlagImageList();
     if (IsCurrencyKind(kind))
-        return app->GetCurrencyImageList();
+        return host->GetCurrencyImageList();
     if (IsQualityKind(kind))
-        return app->GetQualityImageList();
-    return app->GetTreeImageList();
+        return host->GetQualityImageList();
+    return host->GetTreeImageList();
 }
 
 } // namespace
@@ -150,32 +149,32 @@ void CCollectionList::RestoreSelection()
 
 // --- document hints
 
-void CCollectionList::OnDocumentHint(int hint)
+void CCollectionList::OnDocumentHint(UpdateHint hint)
 {
     IListSource* source = Source();
     switch (hint) {
-    case kHintNewOrOpened:
-    case kHintContainerDeleted:
+    case UpdateHint::NewOrOpened:
+    case UpdateHint::ContainerDeleted:
         SetVirtualCount(0);
         ReloadColors(true);
         RebuildColumns(false);
         RestoreSelection();
         break;
-    case 100:
-    case 110:
-    case 115:
-    case 116:
-    case 117:
-    case 118:
-    case 133: {
+    case UpdateHint::ItemAdded:
+    case UpdateHint::ItemDeleted:
+    case UpdateHint::UnusedCountriesRemoved:
+    case UpdateHint::UnusedCurrenciesRemoved:
+    case UpdateHint::CountriesUpdated:
+    case UpdateHint::CurrenciesUpdated:
+    case UpdateHint::ItemsMoved: {
         // objects came or went: the rows are built again, the selection stays on its row
         const long row = GetFirstSelectedRow();
-        OnDocumentHint(kHintNodeChanged);
+        OnDocumentHint(UpdateHint::NodeChanged);
         if (row >= 0 && row < GetVirtualCount())
             SelectAndShow(row);
         break;
     }
-    case kHintNodeChanged: {
+    case UpdateHint::NodeChanged: {
         const NodeKind kind = source ? source->GetNodeKind() : kNoNode;
         if (kind == kNodeGallery || kind == kNodeStatistics) {
             Reset();
@@ -188,8 +187,8 @@ void CCollectionList::OnDocumentHint(int hint)
         GetHeader()->Refresh();
         break;
     }
-    case kHintItemChanged: RefreshRow(GetFirstSelectedRow()); break;
-    case kHintOptionsApplied:
+    case UpdateHint::ItemChanged: RefreshRow(GetFirstSelectedRow()); break;
+    case UpdateHint::OptionsApplied:
         if (source && source->GetCollectionKind() == 8) {
             if (source->IsCollectibleListNode(source->GetNodeKind())) {
                 RebuildColumns(true);
@@ -204,15 +203,15 @@ void CCollectionList::OnDocumentHint(int hint)
             RefreshRows();
         }
         break;
-    case 228: Refresh(); break;
-    case 300:
+    case UpdateHint::ImageBarToggled: Refresh(); break;
+    case UpdateHint::AfterFind:
         SetRedraw(false);
         RebuildColumns(true);
         RestoreSelection();
         SetRedraw(true);
         GetHeader()->Refresh();
         break;
-    case kHintClosing: SaveColumnLayout(); break;
+    case UpdateHint::Closing: SaveColumnLayout(); break;
     default: break;
     }
 }

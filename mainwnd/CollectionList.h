@@ -7,6 +7,7 @@
 // user types (barcodes first), and offers the column menu on its header.
 #include "mainwnd/ColorListCtrl.h"
 #include "model/ListColumns.h"
+#include "model/UpdateHint.h"
 
 class wxMenu;
 
@@ -58,7 +59,7 @@ public:
     const CListLayout& GetLayout() const { return m_layout; }
 
     // The main view passes every document hint here first.
-    void OnDocumentHint(int hint);
+    void OnDocumentHint(UpdateHint hint);
 
     long GetFirstSelectedRow() const { return GetFirstSelected(); }
     CCatalogItem* GetSelectedItem() const;

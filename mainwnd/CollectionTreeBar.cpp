@@ -19,7 +19,7 @@ CCollectionTreeBar::CCollectionTreeBar(wxWindow* parent, wxWindowID id) : wxPane
     SetSizer(sizer);
 }
 
-void CCollectionTreeBar::OnDocumentHint(int hint, NodeKind kind, const wxString& title)
+void CCollectionTreeBar::OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& title)
 {
     m_tree->OnDocumentHint(hint, kind, title);
 }

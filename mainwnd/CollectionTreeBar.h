@@ -2,6 +2,7 @@
 // The Collection Tree bar: the docking bar on the left of the main frame that holds the
 // collection tree.
 #include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
 
 #include <wx/panel.h>
 
@@ -18,7 +19,7 @@ public:
 
     // The main frame gives it every document hint with the document's node kind and the
     // collection title.
-    void OnDocumentHint(int hint, NodeKind kind, const wxString& title);
+    void OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& title);
 
     CCollectionTreeCtrl* GetTree() const { return m_tree; }
 

@@ -1,9 +1,9 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 
-#include "app/AppIcons.h"
-#include "app/TamApp.h"
-#include "app/TamDoc.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/AppIcons.h"
+#include "mainwnd/FrameHost.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
 
 #include <wx/imaglist.h>
 
@@ -98,18 +98,18 @@ void CCollectionTreeCtrl::SetContainerImages()
         SetImage(m_items[kind], kNodeImageItems);
 }
 
-void CCollectionTreeCtrl::OnDocumentHint(int hint, NodeKind kind, const wxString& title)
+void CCollectionTreeCtrl::OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& title)
 {
     switch (hint) {
-    case kHintNewOrOpened: Rebuild(false); break;
-    case kHintContainerAdded:
-    case kHintContainerDeleted:
-    case kHintOptionsApplied:
+    case UpdateHint::NewOrOpened: Rebuild(false); break;
+    case UpdateHint::ContainerAdded:
+    case UpdateHint::ContainerDeleted:
+    case UpdateHint::OptionsApplied:
         Rebuild(false);
         SelectKindQuietly(kind);
         break;
-    case kHintNodeChanged: SelectKindQuietly(kind); break;
-    case kHintContainerChanged: {
+    case UpdateHint::NodeChanged: SelectKindQuietly(kind); break;
+    case UpdateHint::ContainerChanged: {
         SetContainerImages();
         if (m_items[kNodeCollection].IsOk())
             SetItemText(m_items[kNodeCollection], title);
@@ -141,7 +141,9 @@ void CCollectionTreeCtrl::OnSelChanged(wxTreeEvent& event)
     const int kind = FindNodeKind(event.GetItem());
     if (kind < 0)
         return;
-    if (CTamDoc* doc = CTamApp::Get() ? CTamApp::Get()->GetDocument() : nullptr)
+    // the document of the main window, whichever frame the bar floats in
+    CTamMainFrame* frame = GetMainFrame();
+    if (ICollectionDocument* doc = frame ? frame->GetCollectionDocument() : nullptr)
         doc->ChangeView(static_cast<NodeKind>(kind), true);
 }
 

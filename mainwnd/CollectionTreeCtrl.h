@@ -6,6 +6,7 @@
 // user containers and switches nothing.
 #include "controls/TreeCtrlEx.h"
 #include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
 
 #include <array>
 
@@ -39,7 +40,7 @@ public:
     void SetContainerImages();
     // The tree's part of a document update hint, given the document's node kind and the
     // collection title.
-    void OnDocumentHint(int hint, NodeKind kind, const wxString& title);
+    void OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& title);
 
     // The node kind of an item; -1 for none.
     int FindNodeKind(const wxTreeItemId& item) const;

@@ -3,8 +3,6 @@
 // show and hide the bars and switch the interface language.
 #include "mainwnd/TamMainFrame.h"
 
-#include "app/TamApp.h"
-#include "app/TamDoc.h"
 #include "app/doc/CommandPrompt.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
@@ -12,6 +10,8 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/MenuBuilder.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/HtmlTemplate.h"
 
@@ -167,10 +167,10 @@ void CTamMainFrame::OnCharHook(wxKeyEvent& event)
 
 int CTamMainFrame::SelectedItemKind() const
 {
-    // The kind of the object in the list's selected row (collectible, country ...), 0 for none.
-    CTamApp* app = CTamApp::Get();
-    const CTamDoc* doc = app ? app->GetDocument() : nullptr;
-    const CCatalogItem* item = doc ? doc->GetSelectedItem() : nullptr;
+    // The kind of the object in the list's selected row (collectible, country ...), 0 for none;
+    // none either while the program starts.
+    const CTamView* view = vr::GetMainView();
+    const CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
     return item ? item->GetKind() : 0;
 }
 

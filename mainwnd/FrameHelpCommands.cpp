@@ -1,7 +1,6 @@
 // The Help menu: the help book and the program's web pages.
 #include "mainwnd/TamMainFrame.h"
 
-#include "app/TamApp.h"
 #include "app/doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -10,6 +9,7 @@
 #include "base/VersionInfo.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/HelpBook.h"
 
 #include <wx/filename.h>
@@ -38,9 +38,9 @@ void CTamMainFrame::BindHelpCommands()
     });
     bind(cmd::kWebSite, [](wxCommandEvent&) { UrlLauncher().OpenInBrowser(kWebSite); });
     bind(cmd::kForum, [](wxCommandEvent&) { UrlLauncher().OpenInBrowser(kForumPage); });
-    bind(cmd::kCheckNewVersion, [](wxCommandEvent&) {
-        CTamApp* app = CTamApp::Get();
-        const int kind = app ? app->GetCollectionKind() : 0;
+    bind(cmd::kCheckNewVersion, [this](wxCommandEvent&) {
+        const ICollectionDocument* doc = GetCollectionDocument();
+        const int kind = doc ? doc->GetCollectionKind() : 0;
         UrlLauncher().OpenInBrowser(wxString(kWebServer) + wxS("/newversion/") +
                                     CVersionInfo::Program().GetProductVersion() + wxS("/") +
                                     wxString::Format(wxS("%d"), kind) + wxS("/"));

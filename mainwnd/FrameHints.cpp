@@ -2,12 +2,10 @@
 // row follow the hint the document sent.
 #include "mainwnd/TamMainFrame.h"
 
-#include "app/TamApp.h"
-#include "app/TamDoc.h"
-#include "mainwnd/CollectionTreeBar.h"
-#include "app/UpdateHint.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/MainStatusBar.h"
 #include "model/HtmlTemplate.h"
 #include "model/StatusList.h"
@@ -31,20 +29,21 @@ void Repaint(wxWindow* window)
 
 } // namespace
 
-void CTamMainFrame::DispatchDocumentHint(int hint)
+void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
 {
-    CTamApp* app = CTamApp::Get();
-    const int kind = app ? app->GetNodeKind() : 0;
+    IFrameHost* host = GetFrameHost();
+    ICollectionDocument* doc = GetCollectionDocument();
+    const int kind = DocumentNodeKind();
     if (IsBeingDeleted())
         return;
     // The tree bar hears every hint first, with the node kind and the collection's title.
-    if (CTamDoc* doc = app ? app->GetDocument() : nullptr; doc && m_treeBar)
+    if (doc && m_treeBar)
         m_treeBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
 
     switch (hint) {
-    case kHintNewOrOpened:
-        if (app)
-            app->ReloadMainMenu(this);
+    case UpdateHint::NewOrOpened:
+        if (host)
+            host->ReloadMainMenu(this);
         // A new custom collection without collectibles asks for its fields on the options
         // sheet's Fields page once the sheet is part of the program.
         UpdateToolbarLayout(0, false);
@@ -54,41 +53,47 @@ void CTamMainFrame::DispatchDocumentHint(int hint)
         m_infoKind = -1;
         UpdateInfoBar(kind);
         break;
-    case kHintItemAdded:
-    case kHintItemDeleted:
-    case kHintItemsMoved: UpdateInfoBar(kind); break;
-    case kHintContainerAdded:
+    case UpdateHint::ItemAdded:
+    case UpdateHint::ItemDeleted:
+    case UpdateHint::ItemsMoved: UpdateInfoBar(kind); break;
+    case UpdateHint::ContainerAdded:
         Repaint(m_infoBar);
-        if (app && app->GetContainerCount() == 2)
-            app->ReloadMainMenu(this);
+        if (host && host->GetContainerCount() == 2)
+            host->ReloadMainMenu(this);
         break;
-    case kHintContainerChanged: Repaint(m_infoBar); break;
-    case kHintContainerDeleted:
+    case UpdateHint::ContainerChanged: Repaint(m_infoBar); break;
+    case UpdateHint::ContainerDeleted:
         UpdateInfoBar(kind);
-        if (app && app->GetContainerCount() == 1)
-            app->ReloadMainMenu(this);
+        if (host && host->GetContainerCount() == 1)
+            host->ReloadMainMenu(this);
         break;
-    case kHintNodeChanged:
+    case UpdateHint::NodeChanged:
         // The summary lines of the selected object go to the summary bar once it shows them.
         UpdateInfoBar(kind);
         UpdateToolbarLayout(kind, false);
         ShowFilterRow();
         break;
-    case kHintItemChanged:
-    case kHintSelectionMoved:
-    case kHintPictureChosen:
+    case UpdateHint::ItemChanged:
+    case UpdateHint::SelectionMoved:
+    case UpdateHint::PictureChosen:
         if (kind == 20)
             UpdateToolbarLayout(20, false);
         break;
-    case kHintOptionsApplied:
-        if (app)
-            app->ReloadMainMenu(this);
+    case UpdateHint::OptionsApplied:
+        if (host)
+            host->ReloadMainMenu(this);
         Repaint(m_infoBar);
         break;
-    case kHintModifiedChanged: RepaintMainBar(); break;
-    case kHintAfterFind: UpdateInfoBar(20); break;
+    case UpdateHint::ModifiedChanged: RepaintMainBar(); break;
+    case UpdateHint::AfterFind: UpdateInfoBar(20); break;
     default: break;
     }
+}
+
+int CTamMainFrame::DocumentNodeKind() const
+{
+    const ICollectionDocument* doc = GetCollectionDocument();
+    return doc ? doc->GetNodeKind() : 0;
 }
 
 void CTamMainFrame::UpdateInfoBar(int nodeKind)
@@ -108,8 +113,7 @@ void CTamMainFrame::ShowFilterRow()
 {
     if (!GetMainView() || !m_splitter)
         return;
-    CTamApp* app = CTamApp::Get();
-    const int kind = app ? app->GetNodeKind() : 0;
+    const int kind = DocumentNodeKind();
     // Statistics and the gallery close the row and keep it closed; the other kinds keep the row
     // as the user left it (the per-kind flags come with the list view).
     if (HasNoFilterRow(kind)) {
@@ -123,12 +127,12 @@ void CTamMainFrame::ApplyInterfaceLanguage()
 {
     LoadYesNoStrings();
     CViewTemplateList::Program().Reload();
-    if (CTamApp* app = CTamApp::Get())
-        app->ReloadMainMenu(this);
+    if (IFrameHost* host = GetFrameHost())
+        host->ReloadMainMenu(this);
     GetStatusList().Load();
     // The frame's own texts: the toolbar's tooltips and prompts, the status panes.
     m_toolbarTable = BuildToolbarTable();
-    UpdateToolbarLayout(CTamApp::Get() ? CTamApp::Get()->GetNodeKind() : 0, false);
+    UpdateToolbarLayout(DocumentNodeKind(), false);
     if (CMainStatusBar* bar = GetMainStatusBar())
         bar->ReloadTexts();
     // The information and summary bars, the tree, the main view and the filter view reload

@@ -1,7 +1,7 @@
 #include "mainwnd/MainStatusBar.h"
 
-#include "app/TamApp.h"
 #include "base/LangString.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/X11Desktop.h"
 
@@ -74,10 +74,10 @@ void CMainStatusBar::OnRightDown(wxMouseEvent& event)
 {
     event.Skip();
     auto* frame = dynamic_cast<CTamMainFrame*>(GetParent());
-    CTamApp* app = CTamApp::Get();
-    if (!frame || !app || frame->IsInPrintPreview())
+    const IFrameHost* host = GetFrameHost();
+    if (!frame || !host || frame->IsInPrintPreview())
         return;
-    std::unique_ptr<wxMenu> menu(app->LoadTranslatedMenu(kBarsMenu));
+    std::unique_ptr<wxMenu> menu(host->LoadTranslatedMenu(kBarsMenu));
     if (menu)
         frame->PopupMenu(menu.get(), frame->ScreenToClient(wxGetMousePosition()));
 }

@@ -1,14 +1,12 @@
 #include "mainwnd/TamMainFrame.h"
 
-#include "app/AppIcons.h"
-#include "app/TamApp.h"
-#include "app/TamDoc.h"
-#include "app/UpdateHint.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
+#include "mainwnd/AppIcons.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
@@ -146,8 +144,8 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
     const size_t before = m_toolBar->GetToolsCount();
     m_toolBar->LoadImages(m_toolbarTable);
 
-    CTamApp* app = CTamApp::Get();
-    for (const CToolbarCut& cut : ToolbarLayoutCuts(app ? app->GetCollectionKind() : 0, nodeKind, SelectedItemKind()))
+    const ICollectionDocument* doc = GetCollectionDocument();
+    for (const CToolbarCut& cut : ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : 0, nodeKind, SelectedItemKind()))
         m_toolBar->DeleteButtons(cut.first, cut.count);
     m_toolBar->Realize();
 
@@ -230,11 +228,19 @@ void CTamMainFrame::CreateMenus()
 {
     // The application builds the main menu for the open collection; until the document is there
     // it is the menu of a new coin collection.
-    if (CTamApp* app = CTamApp::Get())
-        app->ReloadMainMenu(this);
+    if (IFrameHost* host = GetFrameHost())
+        host->ReloadMainMenu(this);
 }
 
 wxWindow* CTamMainFrame::GetTreeBar() const { return m_treeBar; }
+
+ICollectionDocument* CTamMainFrame::GetCollectionDocument() const
+{
+    wxDocManager* manager = GetDocumentManager();
+    if (!manager || manager->GetDocuments().empty())
+        return nullptr;
+    return dynamic_cast<ICollectionDocument*>(manager->GetDocuments().front());
+}
 
 CTamView* CTamMainFrame::GetMainView() const
 {
@@ -321,14 +327,15 @@ bool CTamMainFrame::LoadBarState()
 
 void CTamMainFrame::OnClose(wxCloseEvent& event)
 {
-    CTamDoc* doc = CTamApp::Get() ? CTamApp::Get()->GetDocument() : nullptr;
-    if (doc && event.CanVeto() && !doc->OnSaveModified()) {
+    ICollectionDocument* doc = GetCollectionDocument();
+    auto* document = dynamic_cast<wxDocument*>(doc);
+    if (document && event.CanVeto() && !document->OnSaveModified()) {
         event.Veto();
         return;
     }
     wxBusyCursor wait;
     if (doc)
-        doc->UpdateViews(kHintClosing);
+        doc->UpdateViews(UpdateHint::Closing);
     WritePlacement(GetRect(), IsMaximized(), IsIconized());
     SaveBarState();
     // The document frame closes the document and destroys the window.

@@ -6,6 +6,7 @@
 #include "app/doc/MenuModel.h"
 #include "controls/ImageToolBar.h"
 #include "mainwnd/ProgramLauncher.h"
+#include "model/UpdateHint.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
@@ -19,6 +20,7 @@ class wxPanel;
 namespace vr {
 
 class CCollectionTreeBar;
+class ICollectionDocument;
 class CMainStatusBar;
 class CThinSplitterWnd;
 class CTamView;
@@ -40,6 +42,9 @@ public:
     // Builds the window, hidden; false when a part of it cannot be made.
     bool Create(wxDocManager* manager);
 
+    // The collection document the frame shows (its document manager's); null before there is
+    // one.
+    ICollectionDocument* GetCollectionDocument() const;
     // The document's second view (the main view), else its first.
     CTamView* GetMainView() const;
     // The document's first view when it has two, else none.
@@ -90,7 +95,7 @@ public:
     bool IsInPrintPreview() const { return m_inPrintPreview; }
 
     // Document hints (FrameHints.cpp): the frame's share of every change of the document.
-    void DispatchDocumentHint(int hint);
+    void DispatchDocumentHint(UpdateHint hint);
     void UpdateInfoBar(int nodeKind);
     void RepaintMainBar();
     void ShowFilterRow();
@@ -132,6 +137,8 @@ private:
     void ToggleClientBar(wxWindow* bar, const wxChar* settingKey);
     void PaintProgress(bool now);
     int SelectedItemKind() const;
+    // The node kind of the document; 0 without one.
+    int DocumentNodeKind() const;
 
     // Ended with the frame, after everything else (it stops the calculator it started).
     CProgramLauncher m_launcher;

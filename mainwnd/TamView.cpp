@@ -1,7 +1,5 @@
 #include "mainwnd/TamView.h"
 
-#include "app/TamDoc.h"
-#include "app/UpdateHint.h"
 #include "base/ExportedUtil.h"
 #include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
@@ -9,6 +7,7 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
@@ -68,8 +67,6 @@ CTamView::~CTamView()
 {
     if (m_flagsRead)
         WriteFlags();
-    if (auto* doc = dynamic_cast<CTamDoc*>(GetDocument()); doc && doc->GetListCtrl() == m_list)
-        doc->SetListCtrl(nullptr);
     if (m_window)
         m_window->Destroy();
 }
@@ -145,8 +142,6 @@ void CTamView::CreateWindows()
     // the background without "UseListBkColor" is the control's own
     m_list->SetDefaultBackground(m_list->GetListBackground());
     m_list->ReloadColors(false);
-    if (auto* doc = dynamic_cast<CTamDoc*>(GetDocument()))
-        doc->SetListCtrl(m_list);
 
     m_window->Bind(wxEVT_SIZE, &CTamView::OnSize, this);
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CTamView::OnListItemChanged, this);
@@ -168,12 +163,12 @@ NodeKind CTamView::GetCurrentKind() const
 
 void CTamView::OnUpdate(wxView*, wxObject* hintObject)
 {
-    const int hint = GetHintCode(hintObject);
-    if (hint == kHintNewOrOpened) {
+    const UpdateHint hint = GetHintCode(hintObject);
+    if (hint == UpdateHint::NewOrOpened) {
         m_rememberedRows.fill(0);
         m_chosenField = 0;
     }
-    if (m_split && (hint == kHintNewOrOpened || hint == kHintNodeChanged || hint == kHintImageBarToggled)) {
+    if (m_split && (hint == UpdateHint::NewOrOpened || hint == UpdateHint::NodeChanged || hint == UpdateHint::ImageBarToggled)) {
         LayoutPanes();
         m_split->ShowPanes(IsListShown(), ShowsLowerPane());
         m_split->ApplyPaneVisibility();
@@ -186,7 +181,7 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
     DispatchToFrame(hint);
 }
 
-void CTamView::DispatchToFrame(int hint)
+void CTamView::DispatchToFrame(UpdateHint hint)
 {
     if (auto* frame = dynamic_cast<CTamMainFrame*>(GetFrame()))
         frame->DispatchDocumentHint(hint);
@@ -264,7 +259,7 @@ void CTamView::SetLowerPane(wxWindow* pane)
     m_lowerPane = pane;
     m_lowerPaneGiven = true;
     m_split->SetPanes(m_list, m_lowerPane);
-    CUpdateHint hint(kHintImageBarToggled);
+    CUpdateHint hint(UpdateHint::ImageBarToggled);
     OnUpdate(this, &hint);
 }
 
@@ -273,7 +268,7 @@ void CTamView::HideImageBar()
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_imageBar[kind] = 0;
-    CUpdateHint hint(kHintImageBarToggled);
+    CUpdateHint hint(UpdateHint::ImageBarToggled);
     OnUpdate(this, &hint);
 }
 
@@ -302,7 +297,7 @@ void CTamView::OnListItemChanged(wxListEvent& event)
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_rememberedRows[kind] = static_cast<int>(event.GetIndex());
-    DispatchToFrame(kHintSelectionMoved);
+    DispatchToFrame(UpdateHint::SelectionMoved);
 }
 
 void CTamView::OnFieldComboSelChange(wxCommandEvent&)
@@ -310,23 +305,25 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
     if (GetCurrentKind() != kNodeByField)
         return;
     m_chosenField = m_fieldChooser->GetSelection();
-    m_list->OnDocumentHint(kHintNodeChanged);
+    m_list->OnDocumentHint(UpdateHint::NodeChanged);
 }
 
 // --- commands
 
-void CTamView::OnCollectionEdit(wxCommandEvent&)
+CCatalogItem* CTamView::GetSelectedItem() const
 {
     if (!m_list || GetCurrentKind() == kNodeGallery)
-        return;
-    if (CCatalogItem* item = m_list->GetSelectedItem())
+        return nullptr;
+    return m_list->GetSelectedItem();
+}
+
+void CTamView::OnCollectionEdit(wxCommandEvent&)
+{
+    if (CCatalogItem* item = GetSelectedItem())
         item->EditExisting(m_list->GetShownItems());
 }
 
-void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event)
-{
-    event.Enable(m_list && GetCurrentKind() != kNodeGallery && m_list->GetSelectedItem() != nullptr);
-}
+void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event) { event.Enable(GetSelectedItem() != nullptr); }
 
 void CTamView::OnShowHideColumn(wxCommandEvent& event)
 {

@@ -5,6 +5,7 @@
 // per node kind whether the lower pane ("image bar") and the filter row are shown and which row
 // to select again; and it handles the commands that act on the list's selection and columns.
 #include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
 
 #include <wx/docview.h>
 #include <wx/weakref.h>
@@ -18,6 +19,7 @@ class wxUpdateUIEvent;
 
 namespace vr {
 
+class CCatalogItem;
 class CFilteredCollectionList;
 class CSplitPaneStatic;
 
@@ -56,6 +58,9 @@ public:
     void RefreshForLanguage();
 
     CFilteredCollectionList* GetList() const { return m_list; }
+    // The object of the list's selected row; null without one, and in the gallery, whose
+    // pictures are chosen in the lower pane.
+    CCatalogItem* GetSelectedItem() const;
     CSplitPaneStatic* GetSplitPane() const { return m_split; }
     // Until the lower pane is given (a child of the split pane, which the view then owns), a
     // blank stand-in fills the view where the list is hidden and the list has the whole height
@@ -85,7 +90,7 @@ private:
     void OnUpdateOpenLink(wxUpdateUIEvent& event);
     // The address Open Link opens for the selected object; empty when there is none.
     wxString GetLinkToOpen() const;
-    void DispatchToFrame(int hint);
+    void DispatchToFrame(UpdateHint hint);
     // Whether the split pane shows its lower pane now.
     bool ShowsLowerPane() const;
 

@@ -1,8 +1,8 @@
 #include "mainwnd/WindowHelpers.h"
 
-#include "app/TamApp.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 
 #include <wx/dc.h>
@@ -18,8 +18,8 @@ namespace vr {
 
 CTamMainFrame* GetMainFrame()
 {
-    CTamApp* app = CTamApp::Get();
-    return app ? app->GetMainFrame() : nullptr;
+    const IFrameHost* host = GetFrameHost();
+    return host ? host->GetMainFrame() : nullptr;
 }
 
 CTamView* GetMainView()

@@ -292,7 +292,7 @@ bool CCatalogItem::EditWith(bool imagesPage, bool addImage, bool commentsPage, C
         navigation = nullptr;
     const bool confirmed = Edit(false, imagesPage, addImage, commentsPage, navigation);
     if (confirmed && doc)
-        doc->UpdateViews(kHintItemChanged);
+        doc->UpdateViews(UpdateHint::ItemChanged);
     return confirmed;
 }
 

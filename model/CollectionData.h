@@ -48,7 +48,7 @@ public:
     bool SerializeViewStates(CArchive& ar);
 
     // The document overrides it to reach its views; a bare collection has none.
-    void UpdateViews(int hint) override {}
+    void UpdateViews(UpdateHint hint) override {}
 
 private:
     std::array<CNodeViewState, kNodeKindCount> m_viewStates;

@@ -2,6 +2,8 @@
 // What catalogue objects ask of the open collection. The collection object implements it; the
 // document layer makes it the active one while a document is open. Without one (no document,
 // most tests) objects answer as if their lists had no settings and no statistics.
+#include "model/UpdateHint.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -33,7 +35,7 @@ public:
     // The tree node selected in the document.
     virtual const CCurrentNodeKind& GetCurrentNode() const = 0;
     // Sends an update hint to the views; the data hints also mark the document modified.
-    virtual void UpdateViews(int hint) = 0;
+    virtual void UpdateViews(UpdateHint hint) = 0;
 
     // The flat list of every collectible of every container, and the one of the collectibles
     // in the containers used in statistics; null while there are none. Renaming a reference
@@ -76,9 +78,6 @@ bool KindHasCountries(uint8_t kind);
 bool KindHasCurrencies(uint8_t kind);
 bool KindHasQuality(uint8_t kind);
 bool KindHasYear(uint8_t kind);
-
-// Update hints catalogue objects send.
-constexpr int kHintItemChanged = 202;
 
 // The active document's collection, or null.
 ICollectionAccess* GetActiveDocument();

@@ -8,7 +8,6 @@
 // through IPictureUi and IPictureCanvas, which the window layer fills; headless they do nothing.
 #include "imaging/Picture.h"
 
-#include <wx/image.h>
 #include <wx/string.h>
 
 #include <cstddef>

@@ -116,7 +116,7 @@ ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collection
         countries.SortByColumn(kSortColumnOthers);
     // links alone change the collection too: the hint marks it modified, so closing asks to save
     if (!silent && (report.entriesAdded > 0 || report.linksAdded > 0))
-        report.hint = kHintCountriesAdded;
+        report.hint = UpdateHint::CountriesUpdated;
     return report;
 }
 
@@ -157,7 +157,7 @@ ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent)
     if (report.entriesAdded > 0 || report.originsCompleted > 0) {
         currencies.SortByColumn(kSortColumnOthers);
         if (!silent)
-            report.hint = kHintCurrenciesChanged;
+            report.hint = UpdateHint::CurrenciesUpdated;
     }
     return report;
 }

@@ -3,16 +3,15 @@
 // every country or currency of the built-in tables that the list lacks, and attach the
 // institution links that suit the collection kind to the country entries. The document runs the
 // same updates silently after New and Open, as its settings say, and sends the hint reported.
+#include "model/UpdateHint.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace vr {
 
 class CCountryList;
 class CCurrencyList;
-
-// Update hints of the list updates.
-constexpr int kHintCountriesAdded = 117;
-constexpr int kHintCurrenciesChanged = 118;
 
 struct ListUpdateReport
 {
@@ -20,7 +19,7 @@ struct ListUpdateReport
     int entriesAdded = 0;     // new countries or currencies
     int originsCompleted = 0; // currencies that received the table's origin of their name
     int linksAdded = 0;       // institution links attached to country entries
-    int hint = 0;             // the update hint for the caller to send, 0 for none
+    std::optional<UpdateHint> hint; // the update hint for the caller to send, if any
 };
 
 // Silent: no question, no progress and no hint, also while the application still processes its

@@ -18,24 +18,24 @@ const wxString kSettings = wxS("Settings");
 
 } // namespace
 
-HintEffect GetHintEffect(int hint)
+HintEffect GetHintEffect(UpdateHint hint)
 {
     switch (hint) {
-    case 100: // item or reference entry added
-    case 110: // ... deleted
-    case 115: // unused countries removed
-    case 116: // unused currencies removed
-    case 117: // countries updated from the built-in table
-    case 118: // currencies updated from the built-in table
-    case 130: // container added
-    case 131: // container properties changed
-    case 132: // container deleted
-    case 133: // collectible moved to another container
-    case 202: // selected item changed
-    case 204: // document options changed
-    case 225: // modified flag changed
+    case UpdateHint::ItemAdded: // collectible or reference entry
+    case UpdateHint::ItemDeleted:
+    case UpdateHint::UnusedCountriesRemoved:
+    case UpdateHint::UnusedCurrenciesRemoved:
+    case UpdateHint::CountriesUpdated: // from the built-in table
+    case UpdateHint::CurrenciesUpdated:
+    case UpdateHint::ContainerAdded:
+    case UpdateHint::ContainerChanged:
+    case UpdateHint::ContainerDeleted:
+    case UpdateHint::ItemsMoved:
+    case UpdateHint::ItemChanged:
+    case UpdateHint::OptionsApplied:
+    case UpdateHint::ModifiedChanged:
         return HintEffect::SetModified;
-    case 400: // closing
+    case UpdateHint::Closing:
         return HintEffect::ClearModified;
     default:
         return HintEffect::None;
@@ -152,16 +152,16 @@ DocLoadResult CTamDocCore::OpenFile(const wxString& path, wxString* error)
 ListUpdateReport CTamDocCore::RunUpdateCountriesList()
 {
     const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCurrentCollectionKind(), m_silent);
-    if (report.hint != 0)
-        UpdateViews(report.hint);
+    if (report.hint)
+        UpdateViews(*report.hint);
     return report;
 }
 
 ListUpdateReport CTamDocCore::RunUpdateCurrenciesList()
 {
     const ListUpdateReport report = UpdateCurrenciesList(GetCurrencies(), m_silent);
-    if (report.hint != 0)
-        UpdateViews(report.hint);
+    if (report.hint)
+        UpdateViews(*report.hint);
     return report;
 }
 
@@ -264,11 +264,12 @@ bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
 
 // --- notifier
 
-void CTamDocCore::UpdateViews(int hint)
+void CTamDocCore::UpdateViews(UpdateHint hint)
 {
     switch (GetHintEffect(hint)) {
     case HintEffect::SetModified:
-        if (hint == 131) { // the root container may have a new name; statistics follow the flags
+        // the root container may have a new name; statistics follow the flags
+        if (hint == UpdateHint::ContainerChanged) {
             OnTitleChanged();
             RebuildStatisticsItems();
         }
@@ -297,7 +298,7 @@ void CTamDocCore::ChangeView(NodeKind kind, bool notify)
         return;
     GetCurrentNode().Set(kind);
     if (notify)
-        UpdateViews(201);
+        UpdateViews(UpdateHint::NodeChanged);
     PlayEventSound(wxS("ChangeView"));
 }
 

@@ -18,15 +18,15 @@ class CCatalogItem;
 class CContainer;
 struct ListUpdateReport;
 
-// What an update hint does to the modified flag before the views hear it: the data changes
-// (100, 110, 115-118, 130-133, 202, 204, 225) set it, closing (400) clears it.
+// What an update hint does to the modified flag before the views hear it: the data changes set
+// it, closing clears it.
 enum class HintEffect
 {
     None,
     SetModified,
     ClearModified,
 };
-HintEffect GetHintEffect(int hint);
+HintEffect GetHintEffect(UpdateHint hint);
 
 // String ids of the descriptions of the built-in grades, one per grade in grade order: coins
 // MS-70 to MS-60, banknotes Uncirculated to Poor.
@@ -93,15 +93,15 @@ public:
     bool IsSilent() const { return m_silent; }
 
     // --- notifier
-    // Applies the hint's effect on the modified flag (131 also re-titles and rebuilds the
-    // statistics list), then hands the hint to the views.
-    void UpdateViews(int hint) override;
-    void RefreshViews() { UpdateViews(201); }
+    // Applies the hint's effect on the modified flag (a container change also re-titles and
+    // rebuilds the statistics list), then hands the hint to the views.
+    void UpdateViews(UpdateHint hint) override;
+    void RefreshViews() { UpdateViews(UpdateHint::NodeChanged); }
     bool IsModified() const { return m_modified; }
     // Changing the flag tells the frame (OnModifiedFlagChanged); setting it again does nothing.
     void SetModifiedFlag(bool modified);
     // Selects another node kind; ignored while a file is read or written, and for the kind
-    // selected already. Notify sends hint 201; the "ChangeView" sound plays either way.
+    // selected already. Notify sends NodeChanged; the "ChangeView" sound plays either way.
     void ChangeView(NodeKind kind, bool notify = true);
 
     // --- current container
@@ -123,7 +123,7 @@ protected:
     // What the window document adds: the views hear hints, the frame hears of the modified
     // flag, the window title follows the collection title, the list lets go of the old
     // collection before a load and gives its column layout before a save.
-    virtual void SendHintToViews(int hint) {}
+    virtual void SendHintToViews(UpdateHint hint) {}
     virtual void OnModifiedFlagChanged() {}
     virtual void OnTitleChanged() {}
     virtual void OnBeforeLoad() {}

@@ -7,8 +7,15 @@
 #include <csignal>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace vr {
+enum class UpdateHint : int;
+// Update hints show as their numbers in test messages.
+inline std::ostream& operator<<(std::ostream& os, UpdateHint hint) { return os << static_cast<int>(hint); }
+} // namespace vr
 
 namespace vrtest {
 

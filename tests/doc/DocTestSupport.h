@@ -147,12 +147,12 @@ class TestDoc : public vr::CTamDocCore
 {
 public:
     void SetBusy(bool busy) { m_busy = busy; }
-    std::vector<int> hints;
+    std::vector<vr::UpdateHint> hints;
     int modifiedChanges = 0;
     int titleChanges = 0;
 
 protected:
-    void SendHintToViews(int hint) override { hints.push_back(hint); }
+    void SendHintToViews(vr::UpdateHint hint) override { hints.push_back(hint); }
     void OnModifiedFlagChanged() override { ++modifiedChanges; }
     void OnTitleChanged() override { ++titleChanges; }
 };

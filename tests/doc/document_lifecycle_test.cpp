@@ -20,31 +20,46 @@ using DocumentLifecycleTest = DocTest;
 
 TEST_F(DocumentLifecycleTest, HintsSetOrClearTheModifiedFlagBeforeTheViewsHearThem)
 {
-    const int setting[] = {100, 110, 115, 116, 117, 118, 130, 131, 132, 133, 202, 204, 225};
-    const int neutral[] = {0, 201, 224, 228, 300, 999};
-    for (int hint : setting) {
+    using vr::UpdateHint;
+    const UpdateHint setting[] = {UpdateHint::ItemAdded,
+                                  UpdateHint::ItemDeleted,
+                                  UpdateHint::UnusedCountriesRemoved,
+                                  UpdateHint::UnusedCurrenciesRemoved,
+                                  UpdateHint::CountriesUpdated,
+                                  UpdateHint::CurrenciesUpdated,
+                                  UpdateHint::ContainerAdded,
+                                  UpdateHint::ContainerChanged,
+                                  UpdateHint::ContainerDeleted,
+                                  UpdateHint::ItemsMoved,
+                                  UpdateHint::ItemChanged,
+                                  UpdateHint::OptionsApplied,
+                                  UpdateHint::ModifiedChanged};
+    // a code the program does not know is neutral too
+    const UpdateHint neutral[] = {UpdateHint::NewOrOpened,   UpdateHint::NodeChanged,     UpdateHint::SelectionMoved,
+                                  UpdateHint::ImageBarToggled, UpdateHint::AfterFind, static_cast<UpdateHint>(999)};
+    for (UpdateHint hint : setting) {
         TestDoc doc;
         doc.UpdateViews(hint);
         EXPECT_TRUE(doc.IsModified()) << hint;
-        EXPECT_EQ(doc.hints, std::vector<int>{hint});
+        EXPECT_EQ(doc.hints, std::vector<UpdateHint>{hint});
         EXPECT_EQ(doc.modifiedChanges, 1) << hint;
-        EXPECT_EQ(doc.titleChanges, hint == 131 ? 1 : 0) << hint;
+        EXPECT_EQ(doc.titleChanges, hint == UpdateHint::ContainerChanged ? 1 : 0) << hint;
     }
-    for (int hint : neutral) {
+    for (UpdateHint hint : neutral) {
         TestDoc doc;
         doc.UpdateViews(hint);
         EXPECT_FALSE(doc.IsModified()) << hint;
         doc.SetModifiedFlag(true);
         doc.UpdateViews(hint);
         EXPECT_TRUE(doc.IsModified()) << hint;
-        EXPECT_EQ(doc.hints, (std::vector<int>{hint, hint}));
+        EXPECT_EQ(doc.hints, (std::vector<UpdateHint>{hint, hint}));
     }
     // closing leaves the document unmodified even after changes
     TestDoc doc;
-    doc.UpdateViews(202);
-    doc.UpdateViews(400);
+    doc.UpdateViews(UpdateHint::ItemChanged);
+    doc.UpdateViews(UpdateHint::Closing);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.hints, (std::vector<int>{202, 400}));
+    EXPECT_EQ(doc.hints, (std::vector<UpdateHint>{UpdateHint::ItemChanged, UpdateHint::Closing}));
 }
 
 TEST_F(DocumentLifecycleTest, ContainerChangeRebuildsTheStatisticsList)
@@ -57,7 +72,7 @@ TEST_F(DocumentLifecycleTest, ContainerChangeRebuildsTheStatisticsList)
     doc.RebuildStatisticsItems();
     ASSERT_EQ(doc.GetStatisticsItems()->GetCount(), 1u);
     box->SetUseInStatistics(false);
-    doc.UpdateViews(131);
+    doc.UpdateViews(vr::UpdateHint::ContainerChanged);
     EXPECT_EQ(doc.GetStatisticsItems()->GetCount(), 0u);
 }
 
@@ -79,7 +94,7 @@ TEST_F(DocumentLifecycleTest, ChangeView)
     EXPECT_TRUE(doc.hints.empty());
     doc.ChangeView(5);
     EXPECT_EQ(doc.GetCurrentNodeKind(), 5);
-    EXPECT_EQ(doc.hints, std::vector<int>{201});
+    EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::NodeChanged});
     doc.ChangeView(6, false);
     EXPECT_EQ(doc.GetCurrentNodeKind(), 6);
     EXPECT_EQ(doc.hints.size(), 1u);

@@ -67,7 +67,8 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
         EXPECT_EQ(report.cancelled, c.answer == wxNO);
         EXPECT_EQ(doc.GetCountries().GetCount(), c.countries);
         EXPECT_EQ(doc.IsModified(), c.changed);
-        EXPECT_EQ(doc.hints, c.changed ? std::vector<int>{vr::kHintCountriesAdded} : std::vector<int>{});
+        EXPECT_EQ(doc.hints, c.changed ? std::vector<vr::UpdateHint>{vr::UpdateHint::CountriesUpdated}
+                                       : std::vector<vr::UpdateHint>{});
         if (c.prefill && c.changed) {
             EXPECT_EQ(report.entriesAdded, 0);
             EXPECT_GT(LinkCount(doc.GetCountries()), linksBefore);
@@ -92,7 +93,7 @@ TEST_F(ReferenceUpdateCommandTest, CurrenciesAskThenMarkTheDocumentModified)
     AnsweringHost answering(wxYES);
     EXPECT_EQ(doc.RunUpdateCurrenciesList().entriesAdded, 90);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(doc.hints, std::vector<int>{vr::kHintCurrenciesChanged});
+    EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::CurrenciesUpdated});
     // a second run after a save finds nothing to add and leaves the flag alone
     doc.SetModifiedFlag(false);
     doc.hints.clear();

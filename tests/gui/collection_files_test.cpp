@@ -522,7 +522,7 @@ TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)
     added->SetCountry(wxS("France"));
     Doc()->GetCollection().GetRootContainer()->AddItem(added);
     Doc()->GetCollection().RebuildAllItems();
-    Doc()->UpdateViews(100);
+    Doc()->UpdateViews(UpdateHint::ItemAdded);
     Doc()->Modify(true);
     {
         CountDialogs dialogs;
@@ -695,7 +695,7 @@ TEST_F(CollectionFileTest, EveryWayOfOpeningAsksForThePassword)
                 current.GetRootContainer()->SetName(wxS("Current"));
                 current.GetRootContainer()->AddItem(new CCoin);
                 current.RebuildAllItems();
-                Doc()->UpdateViews(0);
+                Doc()->UpdateViews(UpdateHint::NewOrOpened);
                 RunWithDialogs([&] { way.open(path); }, answers);
             }
 
@@ -753,7 +753,7 @@ TEST_F(CollectionFileTest, NewGivesTheEmptyCollectionOfEachKind)
         // some content first, which New must not keep
         Doc()->GetCollection().GetRootContainer()->AddItem(new CCoin);
         Doc()->GetCollection().RebuildAllItems();
-        Doc()->UpdateViews(0);
+        Doc()->UpdateViews(UpdateHint::NewOrOpened);
         bool processed = false;
         wxTEST_DIALOG(processed = frame->ProcessCommand(wxID_NEW), AnswerNewCollection::Kind(k.kind));
         EXPECT_TRUE(processed);

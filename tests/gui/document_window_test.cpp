@@ -4,7 +4,7 @@
 #include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "app/doc/PasswordText.h"
 #include "app/doc/TamDocCore.h"
 #include "base/ProgramDir.h"
@@ -30,7 +30,7 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
     bool OnClose(bool) override { return true; }
-    std::vector<int> hints;
+    std::vector<UpdateHint> hints;
 };
 
 // Answers the password dialog once it is shown: with a password and OK, or with Cancel.
@@ -72,7 +72,7 @@ protected:
             collection.GetRootContainer()->AddItem(coin);
         }
         collection.RebuildAllItems();
-        doc->UpdateViews(kHintNewOrOpened);
+        doc->UpdateViews(UpdateHint::NewOrOpened);
         RecordingHost::Messages().clear();
     }
     void TearDown() override
@@ -114,7 +114,7 @@ TEST_F(DocumentWindowTest, SavedCollectionOpensAgain)
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
-    EXPECT_EQ(recorder->hints.back(), kHintNewOrOpened);
+    EXPECT_EQ(recorder->hints.back(), UpdateHint::NewOrOpened);
     EXPECT_EQ(manager->GetFileHistory()->GetHistoryFile(0), path);
     EXPECT_TRUE(RecordingHost::Messages().empty());
 }

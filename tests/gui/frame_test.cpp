@@ -1,8 +1,8 @@
-#include "app/AppIcons.h"
+#include "mainwnd/AppIcons.h"
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
@@ -587,7 +587,7 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     CTamMainFrame* frame = Start();
     ASSERT_TRUE(frame);
     // what opening a file does to the toolbar
-    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    App().GetDocument()->UpdateViews(UpdateHint::NewOrOpened);
     Pump(300);
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);

@@ -51,7 +51,7 @@ protected:
         frame->Show();
         PumpUntilShown(frame);
         frame->Layout();
-        list->OnDocumentHint(0);
+        list->OnDocumentHint(UpdateHint::NewOrOpened);
         Pump(100);
     }
     void TearDown() override
@@ -173,7 +173,7 @@ TEST_F(ListTest, HeaderClickSortsKeepsTheSelectionAndReverses)
     EXPECT_EQ(list->GetSelectedItem(), selected);
 
     // the sort travels with the layout into the node's view state
-    list->OnDocumentHint(400);
+    list->OnDocumentHint(UpdateHint::Closing);
     EXPECT_EQ(source.states[0].GetSortColumn(), year);
     EXPECT_FALSE(source.states[0].IsAscending());
 }
@@ -194,7 +194,7 @@ TEST_F(ListTest, DraggingAColumnMovesItAndTheLayoutIsStored)
     Drag(HeaderPoint(face), HeaderPoint(face, 8));
     EXPECT_EQ(list->GetColumnPositions(), positions);
 
-    list->OnDocumentHint(400);
+    list->OnDocumentHint(UpdateHint::Closing);
     const CColumnLayout& stored = source.states[0].GetColumns();
     ASSERT_EQ(stored.GetCount(), 29u);
     for (size_t i = 0; i < stored.GetCount(); ++i)
@@ -204,10 +204,10 @@ TEST_F(ListTest, DraggingAColumnMovesItAndTheLayoutIsStored)
 
     // another node and back: the stored layout returns
     source.nodeKind = 1;
-    list->OnDocumentHint(201);
+    list->OnDocumentHint(UpdateHint::NodeChanged);
     EXPECT_EQ(list->GetColumnCount(), 10);
     source.nodeKind = 0;
-    list->OnDocumentHint(201);
+    list->OnDocumentHint(UpdateHint::NodeChanged);
     EXPECT_EQ(list->GetColumnPositions(), positions);
 }
 
@@ -220,13 +220,13 @@ TEST_F(ListTest, ColumnCallsSwapTwoColumnsAndAWrongStoredOrderFallsBack)
     std::vector<int> broken = positions;
     broken[0] = broken[1];
     EXPECT_FALSE(list->SetColumnPositions(broken));
-    list->OnDocumentHint(400);
+    list->OnDocumentHint(UpdateHint::Closing);
     EXPECT_EQ(source.states[0].GetColumns()[static_cast<size_t>(face)].order, 3);
     EXPECT_EQ(source.states[0].GetColumns()[static_cast<size_t>(currency)].order, 2);
 
     // a record whose positions are no permutation is not laid over the set
     source.states[0].GetColumns()[static_cast<size_t>(face)].order = 2;
-    list->OnDocumentHint(0);
+    list->OnDocumentHint(UpdateHint::NewOrOpened);
     EXPECT_EQ(list->GetColumnPositions()[static_cast<size_t>(face)], 2);
     EXPECT_EQ(list->GetColumnPositions()[static_cast<size_t>(currency)], 3);
 }
@@ -358,23 +358,23 @@ TEST_F(ListTest, HintsRebuildKeepTheRowAndResetForStatisticsAndGallery)
 {
     list->SelectRow(6);
     const int builds = source.builds;
-    list->OnDocumentHint(110);
+    list->OnDocumentHint(UpdateHint::ItemDeleted);
     EXPECT_EQ(source.builds, builds + 1);
     EXPECT_EQ(list->GetFirstSelectedRow(), 6);
 
     for (NodeKind kind : {kNodeStatistics, kNodeGallery}) {
         source.nodeKind = kind;
-        list->OnDocumentHint(201);
+        list->OnDocumentHint(UpdateHint::NodeChanged);
         EXPECT_EQ(list->GetColumnCount(), 0);
         EXPECT_EQ(list->GetVirtualCount(), 0);
         EXPECT_EQ(list->GetNodeKind(), CCollectionList::kNoNode);
-        list->OnDocumentHint(300);
+        list->OnDocumentHint(UpdateHint::AfterFind);
         EXPECT_EQ(list->GetColumnCount(), 0);
     }
     // back on the collection the remembered row is selected again
     remembered[0] = 9;
     source.nodeKind = 0;
-    list->OnDocumentHint(201);
+    list->OnDocumentHint(UpdateHint::NodeChanged);
     EXPECT_EQ(list->GetFirstSelectedRow(), 9);
 }
 

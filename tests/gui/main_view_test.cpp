@@ -2,7 +2,7 @@
 // selected node, the panes by node kind, sorting and moving columns into the collection's view
 // states, the column and edit commands, and deletion.
 #include "app/TamDoc.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
 #include "controls/SplitPaneStatic.h"
 #include "mainwnd/CommandIds.h"
@@ -81,7 +81,7 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
     bool OnClose(bool) override { return true; }
-    std::vector<int> hints;
+    std::vector<UpdateHint> hints;
 };
 
 void CopyFolder(const wxString& from, const wxString& to)
@@ -125,7 +125,7 @@ protected:
             collection.GetRootContainer()->AddItem(row);
         }
         collection.RebuildAllItems();
-        doc->UpdateViews(kHintNewOrOpened);
+        doc->UpdateViews(UpdateHint::NewOrOpened);
         Pump(200);
     }
     void TearDown() override
@@ -182,7 +182,7 @@ TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
     EXPECT_EQ(list->GetVirtualCount(), 20);
     EXPECT_EQ(doc->GetShownRowCount(), 20u);
     EXPECT_EQ(list->GetItem(0), rows[0]);
-    EXPECT_EQ(doc->GetSelectedItem(), rows[0]);
+    EXPECT_EQ(view->GetSelectedItem(), rows[0]);
     EXPECT_TRUE(list->IsShownOnScreen());
     // The coin list's image bar is on, but there is no lower pane to show yet.
     EXPECT_TRUE(view->IsLowerPaneShown());
@@ -282,7 +282,7 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredHeight)
     EXPECT_FALSE(pane->IsShown());
     EXPECT_EQ(list->GetSize().y, split->GetClientSize().y);
     view->GetImageBarFlags()[kNodeCollection] = 1;
-    doc->UpdateViews(kHintImageBarToggled);
+    doc->UpdateViews(UpdateHint::ImageBarToggled);
     Pump(50);
     EXPECT_TRUE(pane->IsShown());
     EXPECT_EQ(list->GetSize().y, 300);
@@ -341,7 +341,7 @@ TEST_F(MainViewTest, EnterEditsTheSelectedItemWithTheShownRows)
     ASSERT_EQ(rows[2]->edits.size(), 1u);
     EXPECT_EQ(rows[2]->edits[0], list->GetShownItems());
     // a confirmed edit tells the views that the item changed
-    EXPECT_EQ(recorder.hints, std::vector<int>{kHintItemChanged});
+    EXPECT_EQ(recorder.hints, std::vector<UpdateHint>{UpdateHint::ItemChanged});
 
     wxUpdateUIEvent update(cmd::kEdit);
     frame->ProcessWindowEvent(update);
@@ -359,7 +359,7 @@ TEST_F(MainViewTest, DeletingAnItemLeavesNoRowBehind)
     Pump(50);
     EXPECT_EQ(list->GetCount(), 19);
     list->RemoveItem(gone);
-    doc->UpdateViews(110);
+    doc->UpdateViews(UpdateHint::ItemDeleted);
     Pump(50);
     EXPECT_EQ(list->GetVirtualCount(), 19);
     EXPECT_EQ(list->GetFirstSelectedRow(), 5);

@@ -3,7 +3,7 @@
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
@@ -262,7 +262,7 @@ TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
         const wxString target = dir.File(wxString::Format(wxS("new%d.tam"), saved));
         Messages().clear();
         doc->Modify(true);
-        doc->UpdateViews(131); // re-titled
+        doc->UpdateViews(UpdateHint::ContainerChanged); // re-titled
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         wxString proposed;
         wxTEST_DIALOG(frame->ProcessCommand(command), ExpectFileChoice(target, wxID_OK, &proposed));
@@ -318,7 +318,7 @@ TEST_F(MenuTest, RecentFilesThroughTheMenu)
     EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 1u);
 
     // The menu that hint 0 rebuilds keeps the list.
-    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    App().GetDocument()->UpdateViews(UpdateHint::NewOrOpened);
     wxMenuItem* rebuilt = frame->GetMenuBar()->FindItem(cmd::kRecentFile);
     ASSERT_TRUE(rebuilt && rebuilt->GetSubMenu());
     EXPECT_EQ(rebuilt->GetSubMenu()->GetMenuItemCount(), 1u);
@@ -329,11 +329,11 @@ TEST_F(MenuTest, HintsRebuildTheMenuAndTheOldOneGoesAfterwards)
     CTamMainFrame* frame = Start();
     ASSERT_TRUE(frame);
     wxWeakRef<wxMenuBar> before(frame->GetMenuBar());
-    App().GetDocument()->UpdateViews(kHintClosing);
+    App().GetDocument()->UpdateViews(UpdateHint::Closing);
     EXPECT_EQ(frame->GetMenuBar(), before.get());
-    frame->DispatchDocumentHint(kHintNodeChanged);
+    frame->DispatchDocumentHint(UpdateHint::NodeChanged);
     EXPECT_EQ(frame->GetMenuBar(), before.get());
-    App().GetDocument()->UpdateViews(kHintNewOrOpened);
+    App().GetDocument()->UpdateViews(UpdateHint::NewOrOpened);
     EXPECT_NE(frame->GetMenuBar(), before.get());
     EXPECT_TRUE(before);
     EXPECT_TRUE(PumpUntil([&before] { return !before; }));

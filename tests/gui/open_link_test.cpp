@@ -2,7 +2,7 @@
 // through the one rule for addresses from a document, so anything but a web or mail address is
 // asked about (the recording host answers no) before the desktop sees it.
 #include "app/TamDoc.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
 #include "base/UrlLauncher.h"
 #include "mainwnd/CommandIds.h"
@@ -45,7 +45,7 @@ protected:
         auto* contact = new CContactEntry;
         contact->SetTitleText(wxS("AAA Tester"));
         collection.GetContactList()->Add(contact);
-        doc->UpdateViews(kHintNewOrOpened);
+        doc->UpdateViews(UpdateHint::NewOrOpened);
         Pump(100);
     }
     void TearDown() override

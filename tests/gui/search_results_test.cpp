@@ -102,7 +102,7 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
         SCOPED_TRACE(step.item->GetTitle().utf8_string());
         list->SelectRow(step.row);
         Pump(100);
-        ASSERT_EQ(doc->GetSelectedItem(), step.item);
+        ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), step.item);
         EXPECT_EQ(ToolIds(bar), *step.tools);
         // the selected object can be edited from the toolbar
         EXPECT_TRUE(bar->GetToolEnabled(cmd::kEdit));

@@ -1,5 +1,5 @@
 #include "app/TamDoc.h"
-#include "app/UpdateHint.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
@@ -68,8 +68,8 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
     bool OnClose(bool) override { return true; }
-    int Count(int code) const { return static_cast<int>(std::count(hints.begin(), hints.end(), code)); }
-    std::vector<int> hints;
+    int Count(UpdateHint code) const { return static_cast<int>(std::count(hints.begin(), hints.end(), code)); }
+    std::vector<UpdateHint> hints;
 };
 
 // A tree on a frame of its own, showing a collection the test makes.
@@ -209,7 +209,7 @@ TEST_F(TreeTest, RefreshAndContainerHintsRenameWithoutRebuilding)
 
     coins.names[0] = wxS("Renamed");
     coins.names[1] = wxS("Crate");
-    tree->OnDocumentHint(kHintContainerChanged, 43, wxS("Renamed"));
+    tree->OnDocumentHint(UpdateHint::ContainerChanged, 43, wxS("Renamed"));
     EXPECT_EQ(tree->GetItemText(tree->GetKindItem(kNodeCollection)), wxS("Renamed"));
     EXPECT_EQ(tree->GetKindItem(43), box);
     EXPECT_EQ(tree->GetItemText(box), wxS("Crate"));
@@ -227,7 +227,7 @@ TEST_F(TreeTest, RefreshAndContainerHintsRenameWithoutRebuilding)
     EXPECT_EQ(tree->GetSelectedKind(), 43);
 
     // Adding a container rebuilds the tree and selects the node the document has.
-    tree->OnDocumentHint(kHintContainerAdded, 44, wxS("Renamed"));
+    tree->OnDocumentHint(UpdateHint::ContainerAdded, 44, wxS("Renamed"));
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeCollection)).back(), wxS("Zeppelin"));
     EXPECT_EQ(tree->GetSelectedKind(), 44);
     EXPECT_TRUE(tree->IsReady());
@@ -278,7 +278,7 @@ TEST_F(TreeBarTest, CoinAndDiscCollectionsShowTheirTrees)
     Screenshot(wxS("tree-coins.png"));
 
     doc->SetCollectionKind(5);
-    doc->UpdateViews(kHintNewOrOpened);
+    doc->UpdateViews(UpdateHint::NewOrOpened);
     Pump(100);
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeCollection)),
               (Texts{wxS("Contacts"), wxS("Duplicates"), wxS("Quality Levels")}));
@@ -300,7 +300,7 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
     Click(countries);
     EXPECT_TRUE(PumpUntil([this] { return doc->GetNodeKind() == kNodeCountries; }));
     Pump(200);
-    EXPECT_EQ(recorder->hints, std::vector<int>{kHintNodeChanged});
+    EXPECT_EQ(recorder->hints, std::vector<UpdateHint>{UpdateHint::NodeChanged});
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCountries);
 
     // The toolbar follows: the country buttons are there.
@@ -309,7 +309,7 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
     // Clicking the selected node again changes nothing, and the right button selects nothing.
     Click(countries);
     Click(tree->GetKindItem(kNodeContacts), wxMOUSE_BTN_RIGHT);
-    EXPECT_EQ(recorder->Count(kHintNodeChanged), 1);
+    EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCountries);
     EXPECT_EQ(doc->GetNodeKind(), kNodeCountries);
 }
@@ -318,24 +318,24 @@ TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
 {
     doc->ChangeView(kNodeQualities);
     Pump(100);
-    EXPECT_EQ(recorder->hints, std::vector<int>{kHintNodeChanged});
+    EXPECT_EQ(recorder->hints, std::vector<UpdateHint>{UpdateHint::NodeChanged});
     EXPECT_EQ(tree->GetSelectedKind(), kNodeQualities);
     EXPECT_TRUE(tree->IsReady());
 
     // The tree follows a hint without calling back: the document keeps its node.
-    frame->GetCollectionTreeBar()->OnDocumentHint(kHintNodeChanged, kNodeContacts, doc->GetCollectionTitle());
+    frame->GetCollectionTreeBar()->OnDocumentHint(UpdateHint::NodeChanged, kNodeContacts, doc->GetCollectionTitle());
     Pump(100);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeContacts);
     EXPECT_EQ(doc->GetNodeKind(), kNodeQualities);
-    EXPECT_EQ(recorder->Count(kHintNodeChanged), 1);
+    EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
 
     // Changing to the node that is selected sends nothing; a new document selects the
     // collection and changes no node.
     doc->ChangeView(kNodeQualities);
-    EXPECT_EQ(recorder->Count(kHintNodeChanged), 1);
+    EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
     ASSERT_TRUE(doc->OnNewDocument());
     Pump(100);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
     EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
-    EXPECT_EQ(recorder->hints, (std::vector<int>{kHintNodeChanged, kHintNewOrOpened}));
+    EXPECT_EQ(recorder->hints, (std::vector<UpdateHint>{UpdateHint::NodeChanged, UpdateHint::NewOrOpened}));
 }

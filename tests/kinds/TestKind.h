@@ -162,7 +162,7 @@ public:
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int) override { return nullptr; }
     uint32_t GetStatisticsItemCount() const override { return static_cast<uint32_t>(all.GetCount()); }
     const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
-    void UpdateViews(int hint) override { hints.push_back(hint); }
+    void UpdateViews(vr::UpdateHint hint) override { hints.push_back(hint); }
 
     bool HasCountries() const override { return hasCountries; }
     bool HasCurrencies() const override { return hasCurrencies; }
@@ -210,7 +210,7 @@ public:
     vr::CItemList all;
     vr::CCustomFieldSettings rootFields;
     vr::CCurrentNodeKind node;
-    std::vector<int> hints;
+    std::vector<vr::UpdateHint> hints;
     vr::CCurrencyList currencies;
     vr::CCountryList countries;
     vr::CQualityList qualities;

@@ -66,13 +66,13 @@ public:
     }
     uint32_t GetStatisticsItemCount() const override { return statisticsItems; }
     const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
-    void UpdateViews(int hint) override { hints.push_back(hint); }
+    void UpdateViews(vr::UpdateHint hint) override { hints.push_back(hint); }
 
     vr::CCustomFieldSettings root;
     std::map<int, vr::CCustomFieldSettings> lists;
     uint32_t statisticsItems = 0;
     vr::CCurrentNodeKind node;
-    std::vector<int> hints;
+    std::vector<vr::UpdateHint> hints;
 };
 
 } // namespace vrtest

@@ -134,7 +134,7 @@ public:
         return static_cast<uint32_t>(statistics.GetCount());
     }
     const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
-    void UpdateViews(int hint) override { hints.push_back(hint); }
+    void UpdateViews(vr::UpdateHint hint) override { hints.push_back(hint); }
     vr::CItemList* GetStatisticsItems() override { return &statistics; }
     wxString GetItemTitle(bool upper, bool singular) const override
     {
@@ -144,7 +144,7 @@ public:
     vr::CCustomFieldSettings root;
     vr::CItemList statistics;
     vr::CCurrentNodeKind node;
-    std::vector<int> hints;
+    std::vector<vr::UpdateHint> hints;
 };
 
 // Records what the statistics rows show; installed while it lives.

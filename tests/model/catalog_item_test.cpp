@@ -585,7 +585,7 @@ TEST_F(CatalogItemTest, EditEntryPoints)
     EXPECT_TRUE(item.EditExisting(&rows));
     EXPECT_TRUE(item.EditComments(&rows));
     EXPECT_TRUE(item.EditAddImages(&rows));
-    EXPECT_EQ(doc.hints, (std::vector<int>{202, 202, 202}));
+    EXPECT_EQ(doc.hints, (std::vector<UpdateHint>(3, UpdateHint::ItemChanged)));
     ASSERT_EQ(item.edits.size(), 4u);
     const auto& existing = item.edits[1];
     EXPECT_FALSE(existing.isNew || existing.imagesPage || existing.addImage || existing.commentsPage);

@@ -54,7 +54,7 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
     const ListUpdateReport first = UpdateCountriesList(countries, kCoin, false);
     EXPECT_FALSE(first.cancelled);
     EXPECT_EQ(first.entriesAdded, 279);
-    EXPECT_EQ(first.hint, kHintCountriesAdded);
+    EXPECT_EQ(first.hint, UpdateHint::CountriesUpdated);
     ASSERT_EQ(countries.GetCount(), 279u);
     EXPECT_TRUE(IsSortedByTitle(Titles(countries)));
 
@@ -97,7 +97,7 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
     const ListUpdateReport second = UpdateCountriesList(countries, kCoin, false);
     EXPECT_EQ(second.entriesAdded, 0);
     EXPECT_EQ(second.linksAdded, 0);
-    EXPECT_EQ(second.hint, 0);
+    EXPECT_FALSE(second.hint);
     EXPECT_EQ(countries.GetCount(), 279u);
     EXPECT_EQ(CountLinks(countries, wxS("Mint")) + CountLinks(countries, wxS("National Bank")), linksBefore);
 }
@@ -115,7 +115,7 @@ TEST(CountryUpdate, LinksAloneAskForTheHint)
     EXPECT_EQ(coins.entriesAdded, 0);
     EXPECT_EQ(coins.linksAdded, 36);
     // the links are a change the document must not lose unasked
-    EXPECT_EQ(coins.hint, kHintCountriesAdded);
+    EXPECT_EQ(coins.hint, UpdateHint::CountriesUpdated);
     // existing entries get no bank link: that comes only with a new entry
     EXPECT_EQ(CountLinks(countries, wxS("National Bank")), 0u);
 }
@@ -146,7 +146,7 @@ TEST(CountryUpdate, UsersEntriesStayAndReceiveTheirLinks)
 
     const ListUpdateReport report = UpdateCountriesList(countries, kCoin, true);
     EXPECT_EQ(report.entriesAdded, 278);
-    EXPECT_EQ(report.hint, 0); // silent
+    EXPECT_FALSE(report.hint); // silent
     EXPECT_EQ(countries.FindByName(wxS("France")), france);
     EXPECT_FALSE(france->GetExists());
     EXPECT_EQ(CountLinks(*france, wxS("National Bank")), 0u);
@@ -224,7 +224,7 @@ TEST(CountryUpdate, NoMeansNothingChanges)
     CCountryList countries;
     const ListUpdateReport report = UpdateCountriesList(countries, kCoin, false);
     EXPECT_TRUE(report.cancelled);
-    EXPECT_EQ(report.hint, 0);
+    EXPECT_FALSE(report.hint);
     EXPECT_TRUE(countries.IsEmpty());
     EXPECT_TRUE(host.begun.empty());
     EXPECT_EQ(host.ended, 0);
@@ -240,7 +240,7 @@ TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
         const ListUpdateReport report = UpdateCountriesList(countries, kCoin, !startingUp);
         AppContext().progressOff = false;
         EXPECT_EQ(report.entriesAdded, 279);
-        EXPECT_EQ(report.hint, 0);
+        EXPECT_FALSE(report.hint);
     }
     EXPECT_TRUE(host.questions.empty());
     EXPECT_TRUE(host.begun.empty());
@@ -267,7 +267,7 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
     const ListUpdateReport first = UpdateCurrenciesList(currencies, false);
     EXPECT_EQ(first.entriesAdded, 87);
     EXPECT_EQ(first.originsCompleted, 1);
-    EXPECT_EQ(first.hint, kHintCurrenciesChanged);
+    EXPECT_EQ(first.hint, UpdateHint::CurrenciesUpdated);
     EXPECT_EQ(currencies.GetCount(), 91u);
     ASSERT_EQ(host.questions.size(), 1u);
     EXPECT_TRUE(host.questions[0].StartsWith(wxS("Are you sure to add currencies")));
@@ -288,14 +288,14 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
     const ListUpdateReport second = UpdateCurrenciesList(currencies, false);
     EXPECT_EQ(second.entriesAdded, 0);
     EXPECT_EQ(second.originsCompleted, 0);
-    EXPECT_EQ(second.hint, 0);
+    EXPECT_FALSE(second.hint);
 
     // an origin alone is a change
     euro->SetNameOrigin(wxString());
     const ListUpdateReport third = UpdateCurrenciesList(currencies, false);
     EXPECT_EQ(third.entriesAdded, 0);
     EXPECT_EQ(third.originsCompleted, 1);
-    EXPECT_EQ(third.hint, kHintCurrenciesChanged);
+    EXPECT_EQ(third.hint, UpdateHint::CurrenciesUpdated);
 }
 
 TEST(CurrencyUpdate, EmptyListSilentAndCancelled)
@@ -308,7 +308,7 @@ TEST(CurrencyUpdate, EmptyListSilentAndCancelled)
 
     const ListUpdateReport report = UpdateCurrenciesList(currencies, true);
     EXPECT_EQ(report.entriesAdded, 90);
-    EXPECT_EQ(report.hint, 0);
+    EXPECT_FALSE(report.hint);
     EXPECT_EQ(host.questions.size(), 1u);
     EXPECT_TRUE(host.begun.empty());
     for (int i = 0; i < GetBuiltInCurrencyCount(); ++i) {

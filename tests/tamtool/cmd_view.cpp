@@ -38,7 +38,7 @@ public:
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int) override { return nullptr; }
     uint32_t GetStatisticsItemCount() const override { return 1; }
     const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
-    void UpdateViews(int) override {}
+    void UpdateViews(vr::UpdateHint) override {}
 
     vr::CCustomFieldSettings root;
     vr::CCurrentNodeKind node;

@@ -1,4 +1,4 @@
-#include "app/AppIcons.h"
+#include "mainwnd/AppIcons.h"
 
 #include <wx/brush.h>
 #include <wx/font.h>

@@ -1,0 +1,61 @@
+#pragma once
+// What the main window's parts ask of the program and of the document they show. The
+// application answers the first and installs itself; the collection document answers the
+// second, and the frame finds it through its document manager.
+#include "model/NodeKinds.h"
+#include "model/UpdateHint.h"
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class wxImageList;
+class wxMenu;
+
+namespace vr {
+
+class CTamMainFrame;
+
+class IFrameHost
+{
+public:
+    virtual ~IFrameHost() = default;
+
+    // The main window; null before it is made and once it is gone.
+    virtual CTamMainFrame* GetMainFrame() const = 0;
+    // Rebuilds the frame's main menu for the open collection, in the interface language.
+    virtual void ReloadMainMenu(CTamMainFrame* frame) = 0;
+    // The number of containers of the open collection, the root container included.
+    virtual size_t GetContainerCount() const = 0;
+    // The first pop-up of a menu resource, adapted and translated like the main menu; null for
+    // a resource the program does not have. The caller owns it.
+    virtual wxMenu* LoadTranslatedMenu(unsigned resourceId) const = 0;
+
+    // The shared 17 x 17 image lists of the lists' rows.
+    virtual wxImageList* GetFlagImageList() = 0;
+    virtual wxImageList* GetCurrencyImageList() = 0;
+    virtual wxImageList* GetTreeImageList() = 0;
+    virtual wxImageList* GetQualityImageList() = 0;
+};
+
+// The installed host, or null (no application runs).
+IFrameHost* GetFrameHost();
+void SetFrameHost(IFrameHost* host);
+
+class ICollectionDocument
+{
+public:
+    virtual ~ICollectionDocument() = default;
+
+    virtual uint8_t GetCollectionKind() const = 0;
+    virtual NodeKind GetNodeKind() const = 0;
+    // The root container's name.
+    virtual wxString GetCollectionTitle() const = 0;
+    // Selects another node kind; with notify, the views hear of it.
+    virtual void ChangeView(NodeKind kind, bool notify = true) = 0;
+    // Applies the hint's effect on the modified flag, then gives the hint to every view.
+    virtual void UpdateViews(UpdateHint hint) = 0;
+};
+
+} // namespace vr
