@@ -16,9 +16,6 @@ namespace vr {
 
 class CItemList;
 
-// The address the footer of the HTML exports links to.
-inline const wxChar* const kProductWebSite = wxS("https://vandrel.example.org/");
-
 // The options of an export to `path`: the format from the name's ending, the XML layout
 // switches, the full field set and every include flag on.
 CExportOptions MakeItemExportOptions(const wxString& path);

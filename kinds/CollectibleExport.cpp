@@ -12,12 +12,6 @@ namespace vr {
 
 namespace {
 
-bool HasTableCells(ExportFormat format)
-{
-    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
-           format == ExportFormat::HtmlWithPictures;
-}
-
 // Whether the collection has a picture anywhere; without a document the table is written.
 bool CollectionHasPictures()
 {
@@ -37,7 +31,7 @@ bool CollectionHasPictures()
 
 void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
-    if (!HasTableCells(options.GetFormat()))
+    if (!GetExportFormat(options).HasHeaderRow())
         return;
     const CCollectionFacts facts;
     const auto caption = [&](const wxChar* text, bool include = true) {
@@ -87,14 +81,14 @@ void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 
 void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
-    const ExportFormat format = options.GetFormat();
-    if (format == ExportFormat::Sql)
+    const IExportFormat& format = GetExportFormat(options);
+    if (!format.HasCells())
         return;
     const CCollectionFacts facts;
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
 
     // the item document names its item, so a reader can show what it read
-    if (format == ExportFormat::Xml && !WritesOwnTitle())
+    if (format.NestsRecords() && !WritesOwnTitle())
         WriteExportCell(file, options, wxS("Title"), GetTitle());
     if (facts.quality)
         WriteExportCell(file, options, wxS("Quality"), GetQuality(), included(ExportInclude::Quality));
@@ -114,9 +108,8 @@ void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
             WriteExportTextCell(file, options, wxS("Year"), GetYearText(), included(ExportInclude::Year));
     }
     const CRichComment& comments = GetCommentsRef();
-    const bool htmlCell = format == ExportFormat::Html || format == ExportFormat::HtmlWithPictures;
-    WriteExportRichTextCell(file, options, wxS("Comments"), htmlCell ? comments.GetHtml() : wxString(),
-                            comments.GetPlainText());
+    WriteExportRichTextCell(file, options, wxS("Comments"),
+                            format.HasMarkupCells() ? comments.GetHtml() : wxString(), comments.GetPlainText());
     if (options.fullFieldSet) {
         WriteExportUnsignedCell(file, options, wxS("Index"), m_index);
         WriteExportCell(file, options, wxS("ExternalIndex"), m_externalIndex,

@@ -29,12 +29,6 @@ int CompareInts(int32_t mine, int32_t other) { return (mine > other) - (mine < o
 
 wxString YesNoWord(bool flag) { return flag ? GetYesText() : GetNoText(); }
 
-bool HasTableCells(ExportFormat format)
-{
-    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
-           format == ExportFormat::HtmlWithPictures;
-}
-
 // "New: " and the item noun for a new item, else its title, as the editor's caption.
 bool RunCollectibleEditor(CCollectible& item, bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                           CItemList* navigation)
@@ -224,7 +218,7 @@ bool CMoneyCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
 
 void CMoneyCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
-    if (!HasTableCells(options.GetFormat()))
+    if (!GetExportFormat(options).HasHeaderRow())
         return;
     CCollectible::WriteExportHeader(file, options);
     for (const wxChar* caption : {wxS("Nominal"), wxS("InUse"), wxS("Regional"), wxS("Region"), wxS("Mint"),

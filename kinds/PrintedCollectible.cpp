@@ -14,12 +14,6 @@ namespace vr {
 
 namespace {
 
-bool HasTableCells(ExportFormat format)
-{
-    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
-           format == ExportFormat::HtmlWithPictures;
-}
-
 CCollectible::SqlBaseColumns PrintedBaseColumns()
 {
     CCollectible::SqlBaseColumns which;
@@ -194,7 +188,7 @@ bool CPrintedCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, 
 
 void CPrintedCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
-    if (options.GetFormat() == ExportFormat::Sql)
+    if (GetExportFormat(options).IsSqlDump())
         return;
     WriteExportRowStart(file, options);
     CCollectible::WriteExportRow(file, options);
@@ -235,14 +229,15 @@ void CPrintedCollectible::AppendSqlValues(wxString& columns, wxString& values, c
 void CPrintedCollectible::WriteKindExportHeader(CTextSink& file, CExportOptions& options, const wxString& table,
                                                 const wxString& prefix)
 {
-    if (HasTableCells(options.GetFormat())) {
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.HasHeaderRow()) {
         WriteExportRowStart(file, options);
         CCollectible::WriteExportHeader(file, options);
         for (const wxChar* caption : {wxS("Author"), wxS("Illustrator"), wxS("ISBN"), wxS("Language"),
                                       wxS("Printer"), wxS("Publisher"), wxS("AuthorSignature")})
             WriteExportTextCell(file, options, wxString(), caption);
         WriteExportRowEnd(file, options);
-    } else if (options.GetFormat() == ExportFormat::Sql) {
+    } else if (format.IsSqlDump()) {
         WriteSqlDumpHeader(file, options);
         WriteSqlKindTable(file, options, table, prefix + wxS("ID"), GetSqlColumns(prefix, options));
     }
@@ -251,7 +246,7 @@ void CPrintedCollectible::WriteKindExportHeader(CTextSink& file, CExportOptions&
 void CPrintedCollectible::WriteKindExportRow(CTextSink& file, CExportOptions& options, const wxString& table,
                                              const wxString& prefix)
 {
-    if (options.GetFormat() != ExportFormat::Sql) {
+    if (!GetExportFormat(options).IsSqlDump()) {
         CPrintedCollectible::WriteExportRow(file, options);
         return;
     }

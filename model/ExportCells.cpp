@@ -10,61 +10,7 @@ namespace vr {
 
 namespace {
 
-const wxString kCellEnd = wxS("\r\n");
-
-bool IsHtmlTable(ExportFormat f)
-{
-    return f == ExportFormat::Html || f == ExportFormat::HtmlWithPictures;
-}
-
-// A plain value as HTML text: the markup characters as entities, characters HTML cannot carry
-// dropped; nothing trimmed.
-wxString HtmlText(const wxString& value)
-{
-    return MakeSafeXmlString(value);
-}
-
-// "\t\t<td x:...>content</td>\r\n"
-void WriteSpreadsheetCell(CTextSink& file, const wxChar* kind, const wxString& content)
-{
-    file.Write(wxS("\t\t<td x:") + wxString(kind) + wxS(">") + content + wxS("</td>") + kCellEnd);
-}
-
-// The cell of formats 7 and 8: "th" on the header row, "td" otherwise.
-void WriteTableCell(CTextSink& file, const CExportOptions& options, bool nowrap,
-                    const wxString& content)
-{
-    const wxString tag = options.headerRow ? wxS("th") : wxS("td");
-    file.Write(wxS("\t\t<") + tag + (nowrap ? wxS(" nowrap>") : wxS(">")) + content + wxS("</") +
-               tag + wxS(">") + kCellEnd);
-}
-
-bool NeedsCsvQuotes(const wxString& value)
-{
-    for (wxString::const_iterator it = value.begin(); it != value.end(); ++it) {
-        switch ((*it).GetValue()) {
-        case ';':
-        case '"':
-        case '\r':
-        case '\n':
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-wxString CsvField(const wxString& value)
-{
-    if (!NeedsCsvQuotes(value))
-        return value;
-    wxString quoted = value;
-    quoted.Replace(wxS("\""), wxS("\"\""));
-    return wxS("\"") + quoted + wxS("\"");
-}
-
-// The number text of the non-spreadsheet cells: "0" for 0.0 (negative zero included).
+// The number text of the cells: "0" for 0.0 (negative zero included).
 wxString FloatCellText(float value)
 {
     return value == 0.0f ? wxString(wxS("0")) : FormatFloat(value, 2);
@@ -73,17 +19,6 @@ wxString FloatCellText(float value)
 wxString DoubleCellText(double value)
 {
     return value == 0.0 ? wxString(wxS("0")) : FormatDouble(value);
-}
-
-// A number cell: in format 1 an "x:num" cell when `spreadsheetNumber`, else an "x:str" cell;
-// in the other formats the general writer.
-void WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                     const wxString& text, bool spreadsheetNumber)
-{
-    if (options.GetFormat() == ExportFormat::SpreadsheetHtml)
-        WriteSpreadsheetCell(file, spreadsheetNumber ? wxS("num") : wxS("str"), text);
-    else
-        WriteExportCell(file, options, element, text, true);
 }
 
 bool IsLeapYear(int32_t year)
@@ -123,28 +58,8 @@ void AppendSqlValue(wxString& columns, wxString& values, const wxString& column,
 void WriteExportCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                      const wxString& value, bool include)
 {
-    if (!include)
-        return;
-    switch (options.GetFormat()) {
-    case ExportFormat::Xml:
-        WriteXmlElement(file, element, value, options);
-        break;
-    case ExportFormat::SpreadsheetHtml:
-        WriteSpreadsheetCell(file, wxS("str"), HtmlText(value));
-        break;
-    case ExportFormat::Text:
-        file.Write(value + wxS(", "));
-        break;
-    case ExportFormat::Csv:
-        file.Write(CsvField(value) + wxS(";"));
-        break;
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures:
-        WriteTableCell(file, options, true, HtmlText(value));
-        break;
-    default:
-        break;
-    }
+    if (include)
+        GetExportFormat(options).WriteCell(file, options, element, value);
 }
 
 void WriteExportTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
@@ -156,15 +71,8 @@ void WriteExportTextCell(CTextSink& file, const CExportOptions& options, const w
 void WriteExportHtmlCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                          const wxString& html, bool include)
 {
-    if (!include)
-        return;
-    const ExportFormat f = options.GetFormat();
-    if (f == ExportFormat::SpreadsheetHtml)
-        WriteSpreadsheetCell(file, wxS("str"), html);
-    else if (IsHtmlTable(f))
-        WriteTableCell(file, options, true, html);
-    else
-        WriteExportCell(file, options, element, html, true);
+    if (include)
+        GetExportFormat(options).WriteMarkupCell(file, options, element, html);
 }
 
 void WriteExportRichTextCell(CTextSink& file, const CExportOptions& options,
@@ -173,42 +81,39 @@ void WriteExportRichTextCell(CTextSink& file, const CExportOptions& options,
 {
     if (!include)
         return;
-    if (plainText.empty()) {
+    if (plainText.empty())
         WriteExportCell(file, options, element, wxString(), true);
-        return;
-    }
-    if (IsHtmlTable(options.GetFormat()))
-        WriteTableCell(file, options, false, html);
     else
-        WriteExportCell(file, options, element, plainText, true);
+        GetExportFormat(options).WriteRichTextCell(file, options, element, html, plainText);
 }
 
+// Zero is the one float typed as a number in spreadsheet HTML: the others are two-decimal texts.
 void WriteExportFloatCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                           float value, bool include)
 {
     if (include)
-        WriteNumberCell(file, options, element, FloatCellText(value), value == 0.0f);
+        GetExportFormat(options).WriteNumberCell(file, options, element, FloatCellText(value), value == 0.0f);
 }
 
 void WriteExportDoubleCell(CTextSink& file, const CExportOptions& options,
                            const wxString& element, double value, bool include)
 {
     if (include)
-        WriteNumberCell(file, options, element, DoubleCellText(value), value == 0.0);
+        GetExportFormat(options).WriteNumberCell(file, options, element, DoubleCellText(value), value == 0.0);
 }
 
 void WriteExportUnsignedCell(CTextSink& file, const CExportOptions& options,
                              const wxString& element, uint32_t value, bool include)
 {
     if (include)
-        WriteNumberCell(file, options, element, wxString::Format(wxS("%u"), value), true);
+        GetExportFormat(options).WriteNumberCell(file, options, element, wxString::Format(wxS("%u"), value), true);
 }
 
 void WriteExportIntCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                         int32_t value, bool include)
 {
     if (include)
-        WriteNumberCell(file, options, element, wxString::Format(wxS("%d"), value), true);
+        GetExportFormat(options).WriteNumberCell(file, options, element, wxString::Format(wxS("%d"), value), true);
 }
 
 void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options,
@@ -220,52 +125,18 @@ void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options,
 void WriteExportDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                          const CItemDate& date, bool include)
 {
-    if (!include)
-        return;
-    switch (options.GetFormat()) {
-    case ExportFormat::SpreadsheetHtml:
-        WriteSpreadsheetCell(file, wxS("num"), HtmlText(date.FormatNumeric()));
-        break;
-    case ExportFormat::Xml:
-    case ExportFormat::Csv:
-        WriteExportCell(file, options, element, date.FormatNumeric(), true);
-        break;
-    case ExportFormat::Text:
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures:
-        WriteExportCell(file, options, element, date.Format(), true);
-        break;
-    default:
-        break;
-    }
+    if (include)
+        GetExportFormat(options).WriteDateCell(file, options, element, date);
 }
 
 void WriteExportRowStart(CTextSink& file, CExportOptions& options)
 {
-    const ExportFormat f = options.GetFormat();
-    if (f == ExportFormat::Xml)
-        WriteXmlOpenTag(file, wxS("ITEM"), options);
-    else if (f == ExportFormat::SpreadsheetHtml || IsHtmlTable(f))
-        file.Write(wxS("\t<tr>\r\n"));
+    GetExportFormat(options).WriteRowStart(file, options);
 }
 
 void WriteExportRowEnd(CTextSink& file, CExportOptions& options)
 {
-    switch (options.GetFormat()) {
-    case ExportFormat::Xml:
-        WriteXmlCloseTag(file, wxS("ITEM"), options);
-        break;
-    case ExportFormat::SpreadsheetHtml:
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures:
-        file.Write(wxS("\t</tr>\r\n"));
-        break;
-    case ExportFormat::Unknown:
-        break;
-    default:
-        file.Write(kCellEnd);
-        break;
-    }
+    GetExportFormat(options).WriteRowEnd(file, options);
 }
 
 // --- SQL values

@@ -11,9 +11,12 @@
 // the HTML formats as it is; never give them a text a user typed.
 //
 // Every writer takes an include flag: when it is clear nothing is written at all. Formats 6 (RTF)
-// and 9 (SQL dump) get no cells; a target of no known format gets nothing.
+// and 9 (SQL dump) get no cells; a target of no known format gets nothing. The cells and rows
+// are written by the options' format object (GetExportFormat), which callers also ask what the
+// format carries.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "model/ExportFormat.h"
 
 #include <wx/string.h>
 

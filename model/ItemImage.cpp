@@ -14,6 +14,7 @@
 #include "base/XmlWriter.h"
 #include "imaging/ExifReport.h"
 #include "model/CatalogHelpers.h"
+#include "model/ExportFormat.h"
 #include "model/RichComment.h"
 
 #include <wx/defs.h>
@@ -718,8 +719,8 @@ bool CItemImage::Serialize(CArchive& ar)
 
 wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath)
 {
-    switch (options.GetFormat()) {
-    case ExportFormat::Xml: {
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.NestsRecords()) {
         WriteXmlOpenTag(file, wxS("Image"), options);
         WriteXmlElement(file, wxS("Title"), m_title, options);
         WriteXmlElement(file, wxS("Comments"), m_comments, options);
@@ -747,7 +748,7 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
         WriteXmlCloseTag(file, wxS("Image"), options);
         return wxString();
     }
-    case ExportFormat::HtmlWithPictures: {
+    if (format.HasPictureCells()) {
         if (options.headerRow || exportPath.empty())
             return wxString();
         if (IsLink())
@@ -765,9 +766,7 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
                               wxS("<img width=\"50\" src=\"") + Html(target.GetFullName() + wxS("_images/") + name) +
                                   wxS("\">"));
     }
-    default:
-        return wxString();
-    }
+    return wxString();
 }
 
 bool CItemImage::ReadXml(const CXmlNode* node)

@@ -121,16 +121,15 @@ bool CItemImages::Serialize(CArchive& ar)
 
 void CItemImages::WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath)
 {
-    switch (options.GetFormat()) {
-    case ExportFormat::Xml:
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.NestsRecords()) {
         if (m_images.empty() || options.headerRow)
             return;
         WriteXmlOpenTag(file, wxS("Images"), options);
         for (CItemImage& image : m_images)
             image.WriteExport(file, options, exportPath);
         WriteXmlCloseTag(file, wxS("Images"), options);
-        return;
-    case ExportFormat::HtmlWithPictures: {
+    } else if (format.HasPictureCells()) {
         const bool include = options.IsIncluded(ExportInclude::Images);
         if (options.headerRow) {
             WriteExportTextCell(file, options, wxS("Images"), wxS("Images"), include);
@@ -146,10 +145,6 @@ void CItemImages::WriteExport(CTextSink& file, CExportOptions& options, const wx
         for (CItemImage& image : m_images)
             html += image.WriteExport(file, options, path);
         WriteExportHtmlCell(file, options, wxS("Images"), html, true);
-        return;
-    }
-    default:
-        return;
     }
 }
 

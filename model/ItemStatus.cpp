@@ -263,8 +263,8 @@ bool CItemStatus::Serialize(CArchive& ar)
 
 void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
 {
-    switch (options.GetFormat()) {
-    case ExportFormat::Xml:
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.NestsRecords()) {
         if (options.headerRow)
             return;
         WriteXmlOpenTag(file, wxS("ItemStatus"), options);
@@ -273,18 +273,12 @@ void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
         for (const CStatusHistoryEntry& entry : m_history)
             entry.WriteXml(file, options);
         WriteXmlCloseTag(file, wxS("ItemStatus"), options);
-        return;
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures: {
+    } else if (format.HasMarkupCells()) {
         const bool include = options.IsIncluded(ExportInclude::Status);
         if (options.headerRow)
             WriteExportTextCell(file, options, wxS("Status"), wxS("Status"), include);
         else
             WriteExportCell(file, options, wxS("Status"), GetStatusName(), include);
-        return;
-    }
-    default:
-        return;
     }
 }
 

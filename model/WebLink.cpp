@@ -290,17 +290,15 @@ bool CWebLinks::Serialize(CArchive& ar)
 
 void CWebLinks::WriteExport(CTextSink& file, CExportOptions& options) const
 {
-    switch (options.GetFormat()) {
-    case ExportFormat::Xml:
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.NestsRecords()) {
         if (m_links.empty())
             return;
         WriteXmlOpenTag(file, wxS("Links"), options);
         for (const CWebLink& link : m_links)
             link.WriteXml(file, options);
         WriteXmlCloseTag(file, wxS("Links"), options);
-        return;
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures: {
+    } else if (format.HasMarkupCells()) {
         const bool include = options.IsIncluded(ExportInclude::Links);
         if (options.headerRow) {
             WriteExportTextCell(file, options, wxS("Links"), wxS("Links"), include);
@@ -311,10 +309,6 @@ void CWebLinks::WriteExport(CTextSink& file, CExportOptions& options) const
             list += wxS("<li>") + link.GetAnchor() + wxS("</li>");
         list += wxS("</ul>");
         WriteExportHtmlCell(file, options, wxS("Links"), list, include);
-        return;
-    }
-    default:
-        return;
     }
 }
 

@@ -1,0 +1,80 @@
+#pragma once
+// What each export format does with a file, a row and a cell: its framing, its escaping and
+// which parts of an item it carries. One object per format, chosen once from the format's id;
+// the writers ask it instead of testing the id.
+//
+// Cell values are plain texts: each format makes them fit once, where they enter the file
+// (XML encoded, HTML escaped, CSV quoted when needed). Markup the program made itself goes
+// through WriteMarkupCell and WriteRichTextCell, which pass it into the HTML formats as it is.
+#include "base/ExportOptions.h"
+#include "base/TextSink.h"
+
+#include <wx/string.h>
+
+namespace vr {
+
+class CItemDate;
+
+// The address the footer of the HTML exports links to.
+inline const wxChar* const kProductWebSite = wxS("https://vandrel.example.org/");
+
+class IExportFormat
+{
+public:
+    virtual ~IExportFormat() = default;
+
+    virtual ExportFormat GetId() const = 0;
+
+    // --- what the format carries
+
+    // Whether the item export writes a file of this format (RTF is written by the list export).
+    virtual bool ExportsItems() const = 0;
+    // Whether items become rows of cells; RTF, the SQL dump and an unknown target get none.
+    virtual bool HasCells() const = 0;
+    // Whether the first item writes a row of column captions before the rows.
+    virtual bool HasHeaderRow() const = 0;
+    // Whether items become INSERT statements instead of rows.
+    virtual bool IsSqlDump() const = 0;
+    // Whether an item's pictures, status and links nest as elements inside its own, and the
+    // item names itself with a title element.
+    virtual bool NestsRecords() const = 0;
+    // Whether the rich comment goes in as its HTML and the status and links get cells.
+    virtual bool HasMarkupCells() const = 0;
+    // Whether the pictures get a cell of thumbnails.
+    virtual bool HasPictureCells() const = 0;
+
+    // --- framing
+
+    // What stands before the first row and after the last; `title` names the collection.
+    virtual void WriteFileStart(CTextSink& file, CExportOptions& options, const wxString& title) const = 0;
+    virtual void WriteFileEnd(CTextSink& file, CExportOptions& options) const = 0;
+    virtual void WriteRowStart(CTextSink& file, CExportOptions& options) const = 0;
+    virtual void WriteRowEnd(CTextSink& file, CExportOptions& options) const = 0;
+
+    // --- cells; `element` names the cell where the format names its cells (XML)
+
+    // A plain value.
+    virtual void WriteCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                           const wxString& value) const = 0;
+    // Markup the program made; formats that show no markup get it as a plain value.
+    virtual void WriteMarkupCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                 const wxString& html) const = 0;
+    // A rich comment that is not empty, as its HTML and as its plain text.
+    virtual void WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                   const wxString& html, const wxString& plainText) const = 0;
+    // A number's text; `typed` marks it as a number where cells carry a type (spreadsheet HTML),
+    // else it is typed as text.
+    virtual void WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                 const wxString& text, bool typed) const = 0;
+    virtual void WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                               const CItemDate& date) const = 0;
+};
+
+// The object of a format; an id of no known format gets one that writes nothing.
+const IExportFormat& GetExportFormat(ExportFormat id);
+inline const IExportFormat& GetExportFormat(const CExportOptions& options)
+{
+    return GetExportFormat(options.GetFormat());
+}
+
+} // namespace vr
