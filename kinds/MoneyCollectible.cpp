@@ -3,9 +3,9 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/XmlDom.h"
 #include "kinds/ExportCells.h"
+#include "kinds/KindSettings.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
@@ -55,7 +55,7 @@ double ParseLeadingDouble(const wxString& text) { return CFieldValue::ParseDoubl
 
 wxString CMoneyCollectible::GetNominalText() const
 {
-    if (m_nominal == 0.5 && GetSettingBool(kConvertFractionSection, kConvertFractionKey, true))
+    if (m_nominal == 0.5 && ConvertFractionalFaceValues())
         return wxS("1/2");
     return FormatDouble(m_nominal);
 }
