@@ -1,12 +1,12 @@
 #include "app/doc/TamDocCore.h"
 
+#include "app/doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/BulkHeap.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "model/BuiltInTables.h"
 #include "model/CollectibleAccess.h"
 #include "model/Container.h"
@@ -23,7 +23,6 @@ namespace vr {
 
 namespace {
 
-const wxString kSettings = wxS("Settings");
 const wxString kWebSite = wxS("https://vandrel.example.org");
 const wxString kSupportMail = wxS("support@vandrel.example.org");
 const wxString kContactPage = wxS("https://vandrel.example.org/contact");
@@ -333,7 +332,7 @@ bool CTamDocCore::AddQualityGrade(const wxString& title, int points, const wxStr
 void CTamDocCore::AddNewCollectionDefaults()
 {
     const CollectionKind kind = GetCurrentCollectionKind();
-    if (GetSettingBool(kSettings, wxS("NewLoadQuality"), true)) {
+    if (LoadQualitiesIntoNewCollection()) {
         // the coin and banknote grades carry a paragraph from the string table, in grade order
         struct Grade { const char* title; int points; };
         static const Grade coin[] = {{"MS-70", 70}, {"MS-69", 69}, {"MS-68", 68}, {"MS-67", 67}, {"MS-66", 66},
@@ -364,9 +363,9 @@ void CTamDocCore::AddNewCollectionDefaults()
         AddQualityGrade(wxS("N/A"), 0, na);
     }
     m_silent = true;
-    if (HasCountries() && GetSettingBool(kSettings, wxS("NewLoadCountries"), true))
+    if (HasCountries() && LoadCountriesIntoNewCollection())
         UpdateCountriesList(GetCountries(), kind, true);
-    if (HasCurrencies() && GetSettingBool(kSettings, wxS("NewLoadCurrencies"), true))
+    if (HasCurrencies() && LoadCurrenciesIntoNewCollection())
         UpdateCurrenciesList(GetCurrencies(), true);
     m_silent = false;
 }
@@ -436,20 +435,20 @@ void CTamDocCore::ApplyOpenUpdates()
 {
     const CollectionKind kind = GetCurrentCollectionKind();
     m_silent = true;
-    if (GetSettingBool(kSettings, wxS("OpenAddCountries"), false))
+    if (AddCountriesOnOpen())
         UpdateCountriesList(GetCountries(), kind, true);
     StepProgress();
-    if (HasCurrencies() && GetSettingBool(kSettings, wxS("OpenAddCurrencies"), false))
+    if (HasCurrencies() && AddCurrenciesOnOpen())
         UpdateCurrenciesList(GetCurrencies(), true);
     StepProgress();
     m_silent = false;
-    if (GetSettingBool(kSettings, wxS("OpenUpdateCountries"), true))
+    if (UpdateCountriesOnOpen())
         UpdateCountriesFromTable();
     StepProgress();
-    if (GetSettingBool(kSettings, wxS("OpenUpdateCurrencies"), true))
+    if (UpdateCurrenciesOnOpen())
         FillCurrencyNameOrigins();
     StepProgress();
-    if (GetSettingBool(kSettings, wxS("OpenAppendContactList"), true))
+    if (AppendContactsOnOpen())
         AddDonatorContacts();
     StepProgress();
     StepProgress();
@@ -572,7 +571,7 @@ bool CTamDocCore::StoreToBytes(std::vector<uint8_t>& bytes)
 
 bool CTamDocCore::WriteBackup(wxString* error)
 {
-    if (!GetSettingBool(kSettings, wxS("CreateBackup"), false) || m_pathName.empty())
+    if (!CreateBackupOnSave() || m_pathName.empty())
         return true;
     std::string previous;
     // an unreadable or empty old file gives no backup; the save goes on
