@@ -2,7 +2,7 @@
 
 #include "app/StartupPictures.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -21,7 +21,7 @@ CSettingsPageSounds::CSettingsPageSounds(wxWindow* parent) : wxPanel(parent, wxI
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_use = new wxCheckBox(this, wxID_ANY, CLangString(12991).GetText());
-    m_use->SetValue(GetSettingBool(wxS("Sounds"), wxS("Use"), true));
+    m_use->SetValue(UseEventSounds());
     m_use->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateControls(); });
     top->Add(m_use, 0, wxALL, 8);
 
@@ -57,7 +57,7 @@ void CSettingsPageSounds::FillChoice(wxChoice* choice, const wxString& event)
     for (const CSoundFile& file : files)
         choice->Append(file.name);
     int selection = 0;
-    if (const CSoundFile* file = FindSoundFile(files, GetEventSoundName(event)))
+    if (const CSoundFile* file = FindSoundFile(files, EventSoundName(event)))
         selection = choice->FindString(file->name, true);
     choice->SetSelection(selection);
 }
@@ -90,12 +90,11 @@ void CSettingsPageSounds::PlaySelected(int event)
 
 void CSettingsPageSounds::Apply(bool& listColorsChanged, bool& menuChanged)
 {
-    WriteSettingInt(wxS("Sounds"), wxS("Use"), m_use->GetValue() ? 1 : 0);
+    SetUseEventSounds(m_use->GetValue());
     for (int i = 0; i < kEventSoundCount; ++i) {
         const wxChoice* choice = m_rows[i].choice;
         const int selection = choice->GetSelection();
-        WriteSettingString(wxS("Sounds"), kEventSoundKeys[i],
-                           selection == wxNOT_FOUND ? wxString() : choice->GetString(selection));
+        SetEventSoundName(kEventSoundKeys[i], selection == wxNOT_FOUND ? wxString() : choice->GetString(selection));
     }
 }
 

@@ -11,16 +11,17 @@
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "app/doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
 #include "model/StatusList.h"
 
@@ -167,7 +168,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     // The statuses of the interface language, before the first document gives its items one.
     GetStatusList().Load();
 
-    m_showSplash = ShouldShowSplash(commandLine, GetSettingBool(wxS("Settings"), wxS("ShowSplashScreen"), true));
+    m_showSplash = ShouldShowSplash(commandLine, ShowSplashAtStartUp());
 
     // The frame first: the document's view attaches to it.
     context.progressOff = true;
@@ -180,7 +181,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     }
     SetTopWindow(m_mainFrame);
     // No splash when start-up is going to ask for the kind of the new collection.
-    if (m_showSplash && GetSettingInt(wxS("Settings"), wxS("SNDASU"), 1) != 0)
+    if (m_showSplash && !AskNewCollectionAtStartUp())
         ShowSplashScreen(m_mainFrame);
     m_mainFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == m_mainFrame)
@@ -210,8 +211,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
 
     m_mainFrame->DragAcceptFiles(true);
 
-    if (GetSettingBool(wxS("Settings"), wxS("Maximized"), false) ||
-        GetSettingBool(wxS("Settings"), wxS("MaximizeAtStartUp"), false))
+    if (MainFrameMaximized() || MaximizeAtStartUp())
         m_mainFrame->Maximize(true);
 
     // The print data made with the application object holds the native data of the print
@@ -284,7 +284,7 @@ uint8_t CTamApp::GetNodeKind() const
 
 bool CTamApp::IsRemoteDatabaseEnabled() const
 {
-    return m_remoteDatabaseSwitch && GetSettingBool(wxS("Settings"), wxS("UseRemoteDatabase"), false);
+    return m_remoteDatabaseSwitch && UseRemoteDatabase();
 }
 
 wxString CTamApp::GetFirstRecentFile() const
@@ -387,46 +387,6 @@ void CTamApp::OnFilePageSetup(wxCommandEvent&)
     SetPaperSizeFromPrintData();
     if (CTamDoc* doc = GetDocument())
         doc->UpdateViews(UpdateHint::NewOrOpened);
-}
-
-int CTamApp::GetSettingInt(const wxString& section, const wxString& key, int def) const
-{
-    return CSettingsStore::Get().GetSettingInt(section, key, def);
-}
-
-int CTamApp::GetSettingIntByIndex(const wxString& section, int index, int def) const
-{
-    return CSettingsStore::Get().GetSettingIntByIndex(section, index, def);
-}
-
-bool CTamApp::GetSettingBool(const wxString& section, const wxString& key, bool def) const
-{
-    return CSettingsStore::Get().GetSettingBool(section, key, def);
-}
-
-wxString CTamApp::GetSettingString(const wxString& section, const wxString& key, const wxString& def) const
-{
-    return CSettingsStore::Get().GetSettingString(section, key, def);
-}
-
-bool CTamApp::WriteSettingInt(const wxString& section, const wxString& key, int value)
-{
-    return CSettingsStore::Get().WriteSettingInt(section, key, value);
-}
-
-bool CTamApp::WriteSettingIntByIndex(const wxString& section, int index, int value)
-{
-    return CSettingsStore::Get().WriteSettingIntByIndex(section, index, value);
-}
-
-bool CTamApp::WriteSettingBool(const wxString& section, const wxString& key, bool value)
-{
-    return CSettingsStore::Get().WriteSettingBool(section, key, value);
-}
-
-bool CTamApp::WriteSettingString(const wxString& section, const wxString& key, const wxString& value)
-{
-    return CSettingsStore::Get().WriteSettingString(section, key, value);
 }
 
 } // namespace vr

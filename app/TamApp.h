@@ -59,16 +59,6 @@ public:
     wxSize GetPaperSize() const { return m_paperSize; }
     wxPrintData& GetPrintData() { return m_printData; }
 
-    // The settings store of the program.
-    int GetSettingInt(const wxString& section, const wxString& key, int def) const;
-    int GetSettingIntByIndex(const wxString& section, int index, int def) const;
-    bool GetSettingBool(const wxString& section, const wxString& key, bool def) const;
-    wxString GetSettingString(const wxString& section, const wxString& key, const wxString& def) const;
-    bool WriteSettingInt(const wxString& section, const wxString& key, int value);
-    bool WriteSettingIntByIndex(const wxString& section, int index, int value);
-    bool WriteSettingBool(const wxString& section, const wxString& key, bool value);
-    bool WriteSettingString(const wxString& section, const wxString& key, const wxString& value);
-
     // Menus (TamAppMenus.cpp). What the menus are adapted to: the open collection, the
     // settings, the view templates, the plug-ins and the language files.
     CMenuContext MakeMenuContext() const;

@@ -7,6 +7,7 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/menu.h>
@@ -36,7 +37,7 @@ CMenuContext CTamApp::MakeMenuContext() const
     // A custom collection has the fields its definitions give it (none before it has any).
     context.SetFieldsOfKind(context.collectionKind);
     context.containerCount = GetContainerCount();
-    context.useContainers = GetSettingInt(wxS("Settings"), wxS("UseContainers"), 1) != 0;
+    context.useContainers = UseContainers();
     context.remoteDatabase = IsRemoteDatabaseEnabled();
     const CViewTemplateList& templates = CViewTemplateList::Program();
     for (size_t i = 0; i < templates.GetCount(); ++i)

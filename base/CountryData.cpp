@@ -3,7 +3,7 @@
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -24,9 +24,9 @@ constexpr size_t kContinentNameOffset = 14;
 CountryTextMap g_continents;
 CountryTextMap g_countryCodes;
 
-wxString DataFilePath(const wxString& folder, const wxString& key, const wxString& def)
+wxString DataFilePath(const wxString& folder, const wxString& fileName)
 {
-    wxFileName path(GetProgramDir(), GetSettingString(wxS("Database"), key, def));
+    wxFileName path(GetProgramDir(), fileName);
     path.AppendDir(folder);
     return path.GetFullPath();
 }
@@ -66,12 +66,12 @@ bool ScanContinentLine(const std::string& line, std::string& code)
 
 wxString GetCountryFlagDatabasePath()
 {
-    return DataFilePath(wxS("Flags"), wxS("Country2Flag"), wxS("EnglishCountryFlags.ini"));
+    return DataFilePath(wxS("Flags"), CountryFlagFileName());
 }
 
 wxString GetContinentDatabasePath()
 {
-    return DataFilePath(wxS("Continents"), wxS("Country2Continent"), wxS("Continents.dat"));
+    return DataFilePath(wxS("Continents"), ContinentFileName());
 }
 
 bool LoadCountryFlagMap(CountryFlagMap& map)

@@ -1,7 +1,7 @@
 #include "base/EventSounds.h"
 
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -15,8 +15,6 @@ namespace vr {
 namespace {
 
 std::atomic<IEventSoundPlayer*> g_player{nullptr};
-
-const wxChar* const kSection = wxS("Sounds");
 
 struct EventDefault
 {
@@ -60,12 +58,6 @@ const wxChar* GetDefaultEventSound(const wxString& event)
     return nullptr;
 }
 
-wxString GetEventSoundName(const wxString& event)
-{
-    const wxChar* def = GetDefaultEventSound(event);
-    return GetSettingString(kSection, event, def ? wxString(def) : wxString());
-}
-
 wxString GetSoundFolder() { return GetProgramDir() + wxS("Sounds") + wxFileName::GetPathSeparator(); }
 
 std::vector<CSoundFile> ListSoundFiles(const wxString& folder)
@@ -107,9 +99,9 @@ const CSoundFile* FindSoundFile(const std::vector<CSoundFile>& files, const wxSt
 
 bool PlayEventSound(const wxString& event)
 {
-    if (!GetSettingBool(kSection, wxS("Use"), true))
+    if (!UseEventSounds())
         return false;
-    const wxString name = GetEventSoundName(event);
+    const wxString name = EventSoundName(event);
     if (name.empty())
         return false;
     const std::vector<CSoundFile> files = ListSoundFiles(GetSoundFolder());

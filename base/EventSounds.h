@@ -31,8 +31,6 @@ extern const wxChar* const kEventSoundKeys[kEventSoundCount];
 
 // The default sound name of an event; null for a name that is not an event.
 const wxChar* GetDefaultEventSound(const wxString& event);
-// The event's stored sound name, by default its default (empty when it has none).
-wxString GetEventSoundName(const wxString& event);
 
 // One wave file of the sound folder: its name as the settings and the Sounds page show it (the
 // file name without ".wav", first letter upper-cased) and its full path.

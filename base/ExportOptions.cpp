@@ -1,6 +1,6 @@
 #include "base/ExportOptions.h"
 
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 #include "base/XmlWriter.h"
 
 #include <algorithm>
@@ -66,9 +66,10 @@ bool CExportOptions::AreAllIncludeFlagsSet() const
 
 int CExportOptions::EditXmlOptions(const wxString& section, const wxString& targetPath)
 {
-    indent = GetSettingBool(section, wxS("Indent"), indent);
-    oneTagPerLine = GetSettingBool(section, wxS("OneTagPerLine"), oneTagPerLine);
-    writeEmptyTags = GetSettingBool(section, wxS("WriteEmptyTags"), writeEmptyTags);
+    const CXmlLayoutSwitches stored = XmlLayoutSwitches(section, {indent, oneTagPerLine, writeEmptyTags});
+    indent = stored.indent;
+    oneTagPerLine = stored.oneTagPerLine;
+    writeEmptyTags = stored.writeEmptyTags;
 
     XmlOptionsDialog dialog;
     {
@@ -85,9 +86,7 @@ int CExportOptions::EditXmlOptions(const wxString& section, const wxString& targ
     indent = switches.indent;
     oneTagPerLine = switches.oneTagPerLine;
     writeEmptyTags = switches.writeEmptyTags;
-    WriteSettingBool(section, wxS("Indent"), indent);
-    WriteSettingBool(section, wxS("OneTagPerLine"), oneTagPerLine);
-    WriteSettingBool(section, wxS("WriteEmptyTags"), writeEmptyTags);
+    SetXmlLayoutSwitches(section, switches);
     return kDialogOk;
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/IniFile.h"
 #include "base/ProgramDir.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 #include "res/StringTable.h"
 
 #include <wx/dir.h>
@@ -177,7 +177,7 @@ wxString UnescapeLangText(const wxString& value)
     v.Replace(wxS("\\v"), wxS("\v"));
     v.Replace(wxS("\\'"), wxS("'"));
     v.Replace(wxS("\\\""), wxS("\""));
-    if (v.StartsWith(wxS("* ")) && !GetSettingBool(wxS("Language"), wxS("ShowAsteriks"), false))
+    if (v.StartsWith(wxS("* ")) && !ShowLanguageAsterisks())
         v.Remove(0, 2);
     return v;
 }
@@ -266,7 +266,7 @@ bool SwitchInterfaceLanguage(const wxString& name)
 {
     if (name.IsSameAs(State().name, false))
         return false;
-    WriteSettingString(wxS("Language"), wxS("Language"), name);
+    SetChosenInterfaceLanguage(name);
     SetInterfaceLanguage(name);
     return true;
 }

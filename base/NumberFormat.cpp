@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 
 #include <charconv>
 #include <cmath>
@@ -95,7 +95,7 @@ wxString FormatYear(int year, bool isSet)
 {
     if (isSet)
         return wxString::Format(wxS("%d"), year);
-    return GetSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("N/A"));
+    return EmptyYearText();
 }
 
 bool IsYesText(const wxString& text)

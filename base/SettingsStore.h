@@ -52,7 +52,8 @@ private:
     std::mutex m_mutex;
 };
 
-// Short forms for headless code, on the program's store.
+// Short forms on the program's store, for the named accessors of each layer (base/Settings.h ...)
+// and for tests; other code reads and writes settings through those accessors.
 inline int GetSettingInt(const wxString& s, const wxString& k, int d) { return CSettingsStore::Get().GetSettingInt(s, k, d); }
 inline bool GetSettingBool(const wxString& s, const wxString& k, bool d) { return CSettingsStore::Get().GetSettingBool(s, k, d); }
 inline wxString GetSettingString(const wxString& s, const wxString& k, const wxString& d) { return CSettingsStore::Get().GetSettingString(s, k, d); }

@@ -6,12 +6,12 @@
 #include "base/FileUtil.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/ItemImages.h"
 #include "model/ColumnIds.h"
 #include "kinds/CollectionFacts.h"
+#include "kinds/KindSettings.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
@@ -439,10 +439,10 @@ void CCollectible::RememberLastCountryCurrency() const
 {
     const wxString country = GetCountry();
     if (!country.empty())
-        WriteSettingString(kLastCountryCurrencySection, wxS("LastCountry"), country);
+        SetLastCountry(country);
     const wxString currency = GetCurrency();
     if (!currency.empty())
-        WriteSettingString(kLastCountryCurrencySection, wxS("LastCurrency"), currency);
+        SetLastCurrency(currency);
 }
 
 wxString CCollectible::GetDonatorHtml() const

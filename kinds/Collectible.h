@@ -221,7 +221,4 @@ float ParseLeadingFloat(const wxString& text);
 // the entities); false for an element with no child, several, or a nested element.
 bool GetXmlItemValue(const CXmlNode* element, wxString& value);
 
-// Settings the base keeps for the item editor's pickers.
-inline const wxChar* const kLastCountryCurrencySection = wxS("DlgItemCollectible");
-
 } // namespace vr

@@ -2,7 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 #include "base/XmlDom.h"
 #include "kinds/CollectionFacts.h"
 #include "model/ExportCells.h"
@@ -391,7 +391,7 @@ int CCustomCollectible::GetYearValue() const
 
 void CCustomCollectible::SetYearText(const wxString& text)
 {
-    const wxString emptyYear = GetSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("N/A"));
+    const wxString emptyYear = EmptyYearText();
     if (!text.empty() && !text.IsSameAs(emptyYear, false))
         SetYear(CFieldValue::ParseNumber(text));
     else

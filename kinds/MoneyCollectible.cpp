@@ -3,8 +3,8 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/XmlDom.h"
+#include "kinds/KindSettings.h"
 #include "model/ExportCells.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
@@ -49,7 +49,7 @@ double ParseLeadingDouble(const wxString& text) { return CFieldValue::ParseDoubl
 
 wxString CMoneyCollectible::GetNominalText() const
 {
-    if (m_nominal == 0.5 && GetSettingBool(kConvertFractionSection, kConvertFractionKey, true))
+    if (m_nominal == 0.5 && ConvertFractionalFaceValues())
         return wxS("1/2");
     return FormatDouble(m_nominal);
 }

@@ -21,10 +21,6 @@ constexpr unsigned kIdsRegionalIssue = 13553; // "&Regional issue:"
 constexpr unsigned kIdsKrause = 13564;        // "&Krause #:"
 constexpr unsigned kIdsQualityCaption = 13528; // "&Quality:"
 
-// Settings: a face value of exactly one half shows as "1/2" while this is on.
-inline const wxChar* const kConvertFractionSection = wxS("Settings.View");
-inline const wxChar* const kConvertFractionKey = wxS("ConvertFractionalFaceValues");
-
 class CMoneyCollectible : public CCollectible
 {
 public:

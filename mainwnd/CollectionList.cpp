@@ -1,10 +1,10 @@
 #include "mainwnd/CollectionList.h"
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FrameHost.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
@@ -238,7 +238,7 @@ void CCollectionList::SaveColumnLayout()
     }
     m_layout.sortColumn = GetHeader()->GetSortColumn();
     m_layout.ascending = GetHeader()->IsSortAscending();
-    if (StoreLayout(m_layout, *state) && GetSettingInt(wxS("Settings.List"), wxS("ColumnResizeChangeDoc"), 0) != 0)
+    if (StoreLayout(m_layout, *state) && ColumnResizeModifiesDocument())
         source->SetModifiedFlag();
 }
 

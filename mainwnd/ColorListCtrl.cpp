@@ -1,7 +1,7 @@
 #include "mainwnd/ColorListCtrl.h"
 
-#include "base/SettingsStore.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/ListColumns.h"
 
 #include <wx/dcbuffer.h>
@@ -16,7 +16,6 @@ namespace vr {
 
 namespace {
 
-const wxChar* const kSettings = wxS("Settings");
 // Keys typed within this time make one type-ahead text.
 constexpr long kTypeAheadPauseMs = 1000;
 constexpr int kCellPadding = 4;
@@ -364,14 +363,13 @@ wxSize CColorListCtrl::DoGetBestSize() const { return FromDIP(wxSize(300, 200));
 
 void CColorListCtrl::ReloadColors(bool redraw)
 {
-    const wxColour background = GetSettingInt(kSettings, wxS("UseListBkColor"), 1) != 0
-                                    ? ColourFromSetting(GetSettingInt(kSettings, wxS("ListBkColor"), 15790320))
-                                    : m_defaultBackground;
+    const wxColour background =
+        UseListBackgroundColor() ? ColourFromSetting(ListBackgroundColor()) : m_defaultBackground;
     if (background != m_background)
         SetListBackground(background);
-    m_useRowColors = GetSettingInt(kSettings, wxS("UseListRowColors"), 1) != 0;
-    m_rowColor1 = ColourFromSetting(GetSettingInt(kSettings, wxS("ListItemBkColor1"), 16644858));
-    m_rowColor2 = ColourFromSetting(GetSettingInt(kSettings, wxS("ListItemBkColor2"), 16708846));
+    m_useRowColors = UseListRowColors();
+    m_rowColor1 = ColourFromSetting(ListRowColor1());
+    m_rowColor2 = ColourFromSetting(ListRowColor2());
     if (redraw && m_body) {
         m_body->Refresh();
         m_body->Update();

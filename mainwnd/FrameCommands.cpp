@@ -5,13 +5,13 @@
 
 #include "app/doc/CommandPrompt.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/HtmlTemplate.h"
 
@@ -24,10 +24,6 @@
 namespace vr {
 
 namespace {
-
-const wxChar* const kSettings = wxS("Settings");
-// What View > Info Bar and View > Main Bar store for a shown bar: the window's visible style bit.
-constexpr int kShownBarSetting = 268435456;
 
 class CFramePromptSource : public CPromptSource
 {
@@ -185,14 +181,14 @@ void CTamMainFrame::ToggleDockPane(wxWindow* bar)
     m_dock.Update();
 }
 
-void CTamMainFrame::ToggleClientBar(wxWindow* bar, const wxChar* settingKey)
+void CTamMainFrame::ToggleClientBar(wxWindow* bar, void (*storeShown)(bool shown))
 {
     if (!bar)
         return;
     bar->Show(!bar->IsShown());
     if (m_client)
         m_client->Layout();
-    WriteSettingInt(kSettings, settingKey, bar->IsShown() ? kShownBarSetting : 0);
+    storeShown(bar->IsShown());
 }
 
 void CTamMainFrame::BindFrameCommands()
@@ -236,12 +232,12 @@ void CTamMainFrame::BindFrameCommands()
         event.Enable(GetStatusBar() != nullptr);
         event.Check(GetStatusBar() && GetStatusBar()->IsShown());
     });
-    bind(cmd::kViewInfoBar, [this](wxCommandEvent&) { ToggleClientBar(m_infoBar, wxS("InfoBar")); },
+    bind(cmd::kViewInfoBar, [this](wxCommandEvent&) { ToggleClientBar(m_infoBar, SetInfoBarShown); },
          [this](wxUpdateUIEvent& event) {
              event.Enable(true);
              event.Check(m_infoBar && m_infoBar->IsShown());
          });
-    bind(cmd::kViewMainBar, [this](wxCommandEvent&) { ToggleClientBar(m_summaryBar, wxS("MainBar")); },
+    bind(cmd::kViewMainBar, [this](wxCommandEvent&) { ToggleClientBar(m_summaryBar, SetMainBarShown); },
          [this](wxUpdateUIEvent& event) {
              event.Enable(true);
              event.Check(m_summaryBar && m_summaryBar->IsShown());

@@ -1,7 +1,6 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CollectionTreeBar.h"
@@ -11,6 +10,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowSettings.h"
 #include "mainwnd/X11Desktop.h"
 
 #include <wx/display.h>
@@ -26,9 +26,6 @@ namespace vr {
 
 namespace {
 
-const wxChar* const kSettings = wxS("Settings");
-const wxChar* const kBarState = wxS("BarState");
-const wxChar* const kBarLayoutKey = wxS("Layout");
 const wxChar* const kTreeBarName = wxS("CollectionTree");
 const wxChar* const kBrowserBarName = wxS("CollectibleBrowser");
 const wxChar* const kViewsName = wxS("Views");
@@ -203,8 +200,8 @@ void CTamMainFrame::CreateClient()
     m_client = new wxPanel(this);
     m_infoBar = new wxPanel(m_client, wxID_ANY, wxDefaultPosition, wxSize(-1, kInfoBarHeight));
     m_summaryBar = new wxPanel(m_client, wxID_ANY, wxDefaultPosition, wxSize(-1, kSummaryBarHeight));
-    m_infoBar->Show(GetSettingInt(kSettings, wxS("InfoBar"), 1) != 0);
-    m_summaryBar->Show(GetSettingInt(kSettings, wxS("MainBar"), 1) != 0);
+    m_infoBar->Show(InfoBarShown());
+    m_summaryBar->Show(MainBarShown());
 
     m_splitter = new CThinSplitterWnd(m_client);
     const wxColour listColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
@@ -267,33 +264,26 @@ wxView* CTamMainFrame::GetFilterView() const
 wxRect CTamMainFrame::ReadPlacement()
 {
     const wxRect screen = wxDisplay().GetGeometry();
-    const wxRect stored(GetSettingInt(kSettings, wxS("PosX"), static_cast<int>(screen.width * 0.1)),
-                        GetSettingInt(kSettings, wxS("PosY"), static_cast<int>(screen.height * 0.1)),
-                        GetSettingInt(kSettings, wxS("Width"), static_cast<int>(screen.width * 0.8)),
-                        GetSettingInt(kSettings, wxS("Height"), static_cast<int>(screen.height * 0.8)));
+    const wxRect stored = MainFrameRect(screen.GetSize());
     // A rectangle stored on a screen that is gone, or larger than this one, is brought back.
     return FitRectOnDisplays(stored);
 }
 
 void CTamMainFrame::WritePlacement(const wxRect& rect, bool maximized, bool iconized)
 {
-    const bool savePos = GetSettingBool(kSettings, wxS("SavePos"), true);
-    const bool saveSize = GetSettingBool(kSettings, wxS("SaveSize"), true);
+    const bool savePos = SaveMainFramePosition();
+    const bool saveSize = SaveMainFrameSize();
     if (!(savePos || saveSize) || iconized)
         return;
     if (maximized) {
-        WriteSettingBool(kSettings, wxS("Maximized"), true);
+        SetMainFrameMaximized(true);
         return;
     }
-    WriteSettingBool(kSettings, wxS("Maximized"), false);
-    if (savePos) {
-        WriteSettingInt(kSettings, wxS("PosX"), rect.x);
-        WriteSettingInt(kSettings, wxS("PosY"), rect.y);
-    }
-    if (saveSize) {
-        WriteSettingInt(kSettings, wxS("Width"), rect.width);
-        WriteSettingInt(kSettings, wxS("Height"), rect.height);
-    }
+    SetMainFrameMaximized(false);
+    if (savePos)
+        SetMainFramePosition(rect.GetPosition());
+    if (saveSize)
+        SetMainFrameSize(rect.GetSize());
 }
 
 bool CTamMainFrame::ValidateBarState(wxAuiManager& dock, const wxString& layout)
@@ -312,11 +302,11 @@ bool CTamMainFrame::ValidateBarState(wxAuiManager& dock, const wxString& layout)
     return true;
 }
 
-void CTamMainFrame::SaveBarState() { WriteSettingString(kBarState, kBarLayoutKey, m_dock.SavePerspective()); }
+void CTamMainFrame::SaveBarState() { SetDockLayout(m_dock.SavePerspective()); }
 
 bool CTamMainFrame::LoadBarState()
 {
-    const wxString layout = GetSettingString(kBarState, kBarLayoutKey, wxString());
+    const wxString layout = DockLayout();
     if (layout.empty() || !ValidateBarState(m_dock, layout) || !m_dock.LoadPerspective(layout, false))
         return false;
     // The stored captions are those of the language of the time.

@@ -134,7 +134,7 @@ private:
     void BindFrameCommands();
     void BindHelpCommands();
     void ToggleDockPane(wxWindow* bar);
-    void ToggleClientBar(wxWindow* bar, const wxChar* settingKey);
+    void ToggleClientBar(wxWindow* bar, void (*storeShown)(bool shown));
     void PaintProgress(bool now);
     int SelectedItemKind() const;
     // The node kind of the document; 0 without one.

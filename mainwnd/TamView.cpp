@@ -1,7 +1,6 @@
 #include "mainwnd/TamView.h"
 
 #include "base/ExportedUtil.h"
-#include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
@@ -9,6 +8,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
 #include "model/ListSource.h"
@@ -22,9 +22,6 @@ namespace vr {
 
 namespace {
 
-const wxChar* const kImageBarSection = wxS("ViewImageBar");
-const wxChar* const kFilterSection = wxS("ViewFilter");
-const wxChar* const kSettings = wxS("Settings");
 constexpr int kOpenLink = 32894;
 constexpr int kLastBuiltInKind = 42;
 
@@ -88,11 +85,10 @@ void CTamView::ReadFlags()
         if (IsFixedKind(kind))
             m_imageBar[kind] = 1;
         else if (ReadsImageBarFlag(kind, def))
-            m_imageBar[kind] = GetSettingInt(kImageBarSection, wxString::Format(wxS("%d"), kind), def);
+            m_imageBar[kind] = ViewImageBarFlag(kind, def);
         else
             m_imageBar[kind] = 0;
-        m_filterRow[kind] =
-            kind <= kLastBuiltInKind ? GetSettingInt(kFilterSection, wxString::Format(wxS("%d"), kind), 0) : 0;
+        m_filterRow[kind] = kind <= kLastBuiltInKind ? ViewFilterRowFlag(kind) : 0;
     }
     m_filterRow[kNodeStatistics] = m_filterRow[kNodeGallery] = 0;
     m_flagsRead = true;
@@ -104,12 +100,8 @@ void CTamView::WriteFlags() const
     for (int kind = 0; kind <= kLastBuiltInKind; ++kind) {
         if (IsFixedKind(kind))
             continue;
-        const wxString key = wxString::Format(wxS("%d"), kind);
-        // a value already stored is not written again
-        if (GetSettingInt(kImageBarSection, key, -1) != m_imageBar[kind])
-            WriteSettingInt(kImageBarSection, key, m_imageBar[kind]);
-        if (GetSettingInt(kFilterSection, key, -1) != m_filterRow[kind])
-            WriteSettingInt(kFilterSection, key, m_filterRow[kind]);
+        SetViewImageBarFlag(kind, m_imageBar[kind]);
+        SetViewFilterRowFlag(kind, m_filterRow[kind]);
     }
 }
 
@@ -132,7 +124,7 @@ void CTamView::CreateWindows()
     m_lowerPane = new wxPanel(m_split, wxID_ANY);
     m_split->SetPanes(m_list, m_lowerPane);
     m_split->SetOrientation(CSplitPaneStatic::kStacked);
-    m_split->SetSplitPos(GetSettingInt(kSettings, wxS("SplitterPosition"), 200));
+    m_split->SetSplitPos(ViewSplitterPosition());
     m_split->SetMinimumSizes(80, 80);
 
     m_list->SetRememberedRows(m_rememberedRows.data());

@@ -1,9 +1,9 @@
 #include "mainwnd/WindowHelpers.h"
 
 #include "base/AppContext.h"
-#include "base/SettingsStore.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowSettings.h"
 
 #include <wx/dc.h>
 #include <wx/display.h>
@@ -32,7 +32,7 @@ CTamView* GetMainView()
 
 wxRect SnapRectToWorkArea(const wxRect& proposed, const wxRect& workArea)
 {
-    if (GetSettingInt(wxS("Settings"), wxS("DlgSnap"), 1) == 0)
+    if (!SnapWindowsToWorkArea())
         return proposed;
     wxRect r = proposed;
     const int areaRight = workArea.x + workArea.width;
@@ -50,7 +50,7 @@ wxRect SnapRectToWorkArea(const wxRect& proposed, const wxRect& workArea)
 
 int EnhancedDragHitTest(const wxWindow* window, const wxPoint& screenPoint)
 {
-    if (!window || GetSettingInt(wxS("Settings"), wxS("DlgEnhDrag"), 1) == 0)
+    if (!window || !DragWindowsByBody())
         return 0;
     const wxRect client(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
     return client.Contains(screenPoint) ? 2 : 0;

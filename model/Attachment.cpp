@@ -8,10 +8,10 @@
 #include "base/FileUtil.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "base/XmlWriter.h"
 #include "model/HtmlTemplate.h"
+#include "model/ModelSettings.h"
 
 #include <wx/defs.h>
 #include <wx/filefn.h>
@@ -209,12 +209,12 @@ bool CAttachment::PickFile(bool link)
     CFileOpenRequest request;
     request.title = link ? wxS("Add link to external file") : wxS("Insert attachment");
     request.filter = kFilter;
-    request.filterIndex = GetSettingInt(wxS("Attachments"), wxS("LastFilter"), 1);
+    request.filterIndex = LastAttachmentFilter();
     wxString path;
     int filterIndex = request.filterIndex;
     if (!dialog(request, path, filterIndex) || path.empty())
         return false;
-    WriteSettingInt(wxS("Attachments"), wxS("LastFilter"), filterIndex);
+    SetLastAttachmentFilter(filterIndex);
 
     const wxString name = path.AfterLast(wxFILE_SEP_PATH);
     m_title = name.Find('.', true) == wxNOT_FOUND ? name : name.BeforeLast('.');

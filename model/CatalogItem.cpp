@@ -4,12 +4,13 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
+#include "model/CollectionLists.h"
 #include "model/ColumnIds.h"
 #include "model/CurrentNodeKind.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
+#include "model/ModelSettings.h"
 
 #include <ctime>
 
@@ -66,19 +67,18 @@ CCustomFieldSettings* CCatalogItem::GetCustomFieldSettings() const
 
 bool CCatalogItem::CanHaveImages() const
 {
-    const wxString section = wxS("ItemImages");
     switch (GetKind()) {
     case kItemCollectible:
     case kItemImportRow:
-        return GetSettingBool(section, wxS("Collectibles"), true);
+        return ItemSwitch(kSwitchImages, kSwitchCollectibles);
     case kItemCountry:
-        return GetSettingBool(section, wxS("Country"), false);
+        return ItemSwitch(kSwitchImages, kSwitchCountry);
     case kItemCurrency:
-        return GetSettingBool(section, wxS("Currency"), false);
+        return ItemSwitch(kSwitchImages, kSwitchCurrency);
     case kItemQuality:
-        return GetSettingBool(section, wxS("Quality"), false);
+        return ItemSwitch(kSwitchImages, kSwitchQuality);
     case kItemContact:
-        return GetSettingBool(section, wxS("Contact"), true);
+        return ItemSwitch(kSwitchImages, kSwitchContact);
     default:
         return false;
     }
@@ -371,7 +371,7 @@ bool CCatalogItem::RenderView(CHtmlTemplate& view, std::vector<wxString>& imageF
         view.SetText(before.Text() + filled + after.Text());
     }
 
-    const bool sortByName = GetSettingBool(wxS("ViewUsing"), wxS("SortFieldsByName"), true);
+    const bool sortByName = SortFieldsByName();
     const bool blocksShowEmpty[] = {true, false};
     const wxChar* const blockNames[] = {wxS("vr_field_all"), wxS("vr_field_all_no_empty")};
     for (int b = 0; b < 2; ++b) {

@@ -1,10 +1,10 @@
 #include "model/CollectionLists.h"
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
 #include "model/ItemDate.h"
+#include "model/ModelSettings.h"
 #include "model/NodeRows.h"
 #include "model/ReferenceEntries.h"
 
@@ -15,11 +15,6 @@
 namespace vr {
 
 namespace {
-
-const wxChar* const kSwitchSections[] = {wxS("ItemImages"), wxS("ItemLinks"), wxS("ItemAttaches")};
-const wxChar* const kSwitchKeys[] = {wxS("Collectibles"), wxS("Country"), wxS("Currency"), wxS("Quality"),
-                                     wxS("Contact")};
-constexpr uint32_t kSwitchDefaults[3][5] = {{1, 0, 0, 0, 1}, {1, 1, 1, 0, 1}, {1, 0, 0, 0, 0}};
 
 const wxChar* const kPlainTemplate = wxS("#[index] [title]");
 
@@ -91,7 +86,7 @@ void CCollectionLists::Reset()
     m_contacts.Reset();
     m_comments.clear();
     m_password.clear();
-    m_webUserName = GetSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), wxString());
+    m_webUserName = LastWebUserName();
     m_webPassword.clear();
     m_owner = wxGetUserId();
     m_currencies.SetMasterFlag(false);
@@ -150,10 +145,7 @@ void CCollectionLists::ReadSwitchesFromSettings(int family)
         return;
     for (int target = 0; target < 5; ++target)
         m_switches[family * 5 + target] =
-            GetSettingInt(kSwitchSections[family], kSwitchKeys[target],
-                          static_cast<int>(kSwitchDefaults[family][target])) != 0
-                ? 1u
-                : 0u;
+            ItemSwitch(static_cast<SwitchFamily>(family), static_cast<SwitchTarget>(target)) ? 1u : 0u;
 }
 
 void CCollectionLists::ReadAllSwitchesFromSettings()
@@ -181,22 +173,10 @@ wxString CCollectionLists::GetKindName() const
 
 wxString CCollectionLists::GetDefaultTitleTemplate()
 {
-    static const wxChar* const keys[] = {wxS("Coin"), wxS("Banknote"), wxS("Poster"), wxS("Stamp"),
-                                         wxS("Book"), wxS("Disc"), wxS("Film"), wxS("Medal")};
-    static const wxChar* const defaults[] = {
-        wxS("#[index] [nominal] [currency], [country] ([year])"),
-        wxS("#[index] [nominal] [currency], [country] ([year])"),
-        wxS("#[index]. [title], [author], [country] ([year])"),
-        wxS("#[index] [nominal] [currency], [country] ([year])"),
-        wxS("#[index]. [title], [author], [country] ([year])"),
-        wxS("#[index] [title]"),
-        wxS("#[index] [title]"),
-        wxS("#[index] [title]"),
-    };
     const CollectionKind kind = GetCurrentCollectionKind();
     if (kind >= kKindCustom)
         return kPlainTemplate;
-    wxString text = GetSettingString(wxS("CollectibleTitle"), keys[kind], defaults[kind]);
+    wxString text = CollectibleTitleTemplate(kind);
     static const std::pair<const wxChar*, const wxChar*> tags[] = {
         {wxS("[INDEX]"), wxS("[index]")},       {wxS("[NOMINAL]"), wxS("[nominal]")},
         {wxS("[TITLE]"), wxS("[title]")},       {wxS("[CURRENCY]"), wxS("[currency]")},

@@ -3,7 +3,7 @@
 #include "base/XmlWriter.h"
 
 #include "base/Archive.h"
-#include "base/SettingsStore.h"
+#include "model/ModelSettings.h"
 
 #include <array>
 
@@ -108,9 +108,8 @@ int CItemDate::Compare(const CItemDate& other) const
 
 wxString CItemDate::Format() const
 {
-    if (GetSettingBool(wxS("Settings"), wxS("UseDateFormat"), false))
-        return m_date.Format(
-            GetSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%B %d, %Y, %A")));
+    if (UseCustomDateFormat())
+        return m_date.Format(CustomDateFormat());
     return m_date.Format();
 }
 

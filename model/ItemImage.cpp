@@ -9,12 +9,12 @@
 #include "base/FileUtil.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "imaging/ExifReport.h"
 #include "model/CatalogHelpers.h"
 #include "model/ExportFormat.h"
+#include "model/ModelSettings.h"
 #include "model/RichComment.h"
 
 #include <wx/defs.h>
@@ -387,7 +387,7 @@ bool CItemImage::DrawFitted(IPictureCanvas& canvas, int boxWidth, int boxHeight)
         return false;
     if (fit.width == GetWidth() && fit.height == GetHeight())
         return canvas.DrawImage(m_picture->GetImage(), fit.left, fit.top, fit.width, fit.height, false);
-    const int mode = NormalizeResampleMode(GetSettingInt(wxS("Images"), wxS("ResampleMode"), kResampleBilinear));
+    const int mode = NormalizeResampleMode(ResampleMode());
     CPicture scaled;
     if (m_picture->Resample(fit.width, fit.height, mode, scaled))
         return canvas.DrawImage(scaled.GetImage(), fit.left, fit.top, fit.width, fit.height, false);
@@ -479,7 +479,7 @@ wxString CItemImage::WriteTempFile(wxString* thumbnail)
     if (!EnsureLoaded())
         return wxString();
     const wxString extension = GetImageFormatExtension(m_type);
-    const int mode = GetSettingInt(wxS("Images"), wxS("ResampleMode.Thumbnail"), kResampleBilinear);
+    const int mode = ThumbnailResampleMode();
     if (thumbnail && mode != 0) {
         std::vector<uint8_t> small;
         if (!extension.empty() &&

@@ -2,7 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
+#include "model/ModelSettings.h"
 
 namespace vr {
 
@@ -32,7 +32,7 @@ bool SideContains(float value, const wxString& valueText, const wxString& text)
 
 wxString GetEmptyPriceText()
 {
-    return GetSettingString(wxS("Settings"), wxS("EmptyPrice"), wxS("Free"));
+    return EmptyPriceText();
 }
 
 wxString FormatPrice(float value, const wxString& emptyText, int decimals)
@@ -43,7 +43,7 @@ wxString FormatPrice(float value, const wxString& emptyText, int decimals)
     // "-0" too: a small negative value rounds to zero as well
     if (number == wxS("0") || number == wxS("-0"))
         return emptyText;
-    const wxString sign = GetSettingString(wxS("Settings"), wxS("PriceSign"), wxS("$"));
+    const wxString sign = PriceSign();
     if (sign == wxS("$"))
         return wxS("$ ") + number;
     return number + wxS(" ") + sign;

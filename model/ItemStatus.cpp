@@ -2,11 +2,11 @@
 
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
+#include "model/ModelSettings.h"
 #include "model/StatusList.h"
 
 #include <array>
@@ -21,8 +21,6 @@ constexpr uint8_t kEntryVersion = 2;
 // The smallest stored history entry: version byte, three empty texts (or two and a status
 // code) and the date record (version byte and three 32-bit numbers).
 constexpr size_t kMinEntryBytes = 1 + 3 + 13;
-
-const wxString kStatusColorSection = wxS("StatusColor");
 
 struct BuiltInStatus
 {
@@ -184,8 +182,7 @@ void CItemStatus::AddChange(const CStatusHistoryEntry& entry, const ContactAdder
     m_statusName = entry.GetStatusName();
     m_contact = entry.GetContact();
     m_history.push_back(entry);
-    if (addContact && !m_contact.empty() &&
-        GetSettingBool(wxS("Settings"), wxS("AddNewContactOnNewDonator"), true))
+    if (addContact && !m_contact.empty() && AddNewContactOnNewDonator())
         addContact(m_contact);
 }
 
@@ -327,15 +324,14 @@ uint32_t GetStatusColor(const wxString& statusName)
     const uint32_t def = GetDefaultStatusColor(statusName);
     if (!IsStorableColorKey(statusName))
         return def;
-    return static_cast<uint32_t>(
-        GetSettingInt(kStatusColorSection, statusName, static_cast<int>(def)));
+    return StoredStatusColor(statusName, def);
 }
 
 bool WriteStatusColor(const wxString& statusName, uint32_t color)
 {
     if (!IsStorableColorKey(statusName))
         return false;
-    return WriteSettingInt(kStatusColorSection, statusName, static_cast<int>(color));
+    return SetStoredStatusColor(statusName, color);
 }
 
 void WriteXmlDateElement(CTextSink& file, const wxString& name, const CItemDate& date,

@@ -2,7 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
 
 #include <limits>
 
@@ -16,7 +16,7 @@ constexpr uint8_t kYearVersion = 1;
 
 void CItemYear::SetText(const wxString& text)
 {
-    const wxString emptyYear = GetSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("N/A"));
+    const wxString emptyYear = EmptyYearText();
     if (text.empty() || CompareText(text, emptyYear, false) == 0) {
         Clear();
         return;

@@ -4,11 +4,11 @@
 #include "base/CountryData.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/SettingsStore.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemEditor.h"
 #include "model/ItemList.h"
+#include "model/ModelSettings.h"
 #include "model/ReferenceLists.h"
 
 #include <algorithm>
@@ -357,7 +357,7 @@ int CQualityEntry::GetLevelIndex(int32_t minPoints, int32_t maxPoints) const
     // in doubles: the span of two extreme marks does not fit an int
     double level = (static_cast<double>(m_points) - minPoints) * 7.0 /
                    (static_cast<double>(maxPoints) - minPoints);
-    if (GetSettingBool(wxS("Settings.Quality"), wxS("HigherMarkIsBest"), true))
+    if (HigherQualityMarkIsBest())
         level = 7.0 - level;
     return static_cast<int>(level);
 }

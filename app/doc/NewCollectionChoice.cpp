@@ -1,22 +1,17 @@
 #include "app/doc/NewCollectionChoice.h"
 
+#include "app/doc/DocSettings.h"
 #include "base/AppContext.h"
-#include "base/SettingsStore.h"
 
 namespace vr {
 
-namespace {
-const wxChar* const kSettings = wxS("Settings");
-const wxChar* const kDefaultKindKey = wxS("DefaultTypeForNewCollection");
-} // namespace
-
 uint8_t GetDefaultNewCollectionKind()
 {
-    const int kind = GetSettingInt(kSettings, kDefaultKindKey, 0);
+    const int kind = DefaultKindForNewCollection();
     return kind >= 0 && kind < kNewCollectionKinds ? static_cast<uint8_t>(kind) : 0;
 }
 
-void RememberNewCollectionKind(uint8_t kind) { WriteSettingInt(kSettings, kDefaultKindKey, kind); }
+void RememberNewCollectionKind(uint8_t kind) { SetDefaultKindForNewCollection(kind); }
 
 CNewDocumentDecision DecideNewDocument(bool startingUp, int startupNoDialog, int startupChoice,
                                        uint8_t currentKind, const wxString& firstRecentFile)
@@ -41,8 +36,8 @@ CNewDocumentDecision DecideNewDocument(uint8_t currentKind, const wxString& firs
     const bool startingUp = AppContext().startingUp;
     if (!startingUp)
         return DecideNewDocument(false, 0, 0, currentKind, firstRecentFile);
-    return DecideNewDocument(true, GetSettingInt(kSettings, wxS("SNDASU"), 1),
-                             GetSettingInt(kSettings, wxS("SNDASUID"), 0), currentKind, firstRecentFile);
+    return DecideNewDocument(true, AskNewCollectionAtStartUp() ? 0 : 1, StartUpCollectionChoice(), currentKind,
+                             firstRecentFile);
 }
 
 } // namespace vr

@@ -13,7 +13,7 @@ constexpr int kNewCollectionKinds = 9;
 // The start-up choice that reopens the first file of the recent-file list.
 constexpr int kStartupReopenLastFile = 9;
 
-// "Settings"/"DefaultTypeForNewCollection" (default 0); a value outside 0-8 gives coins (0).
+// DefaultKindForNewCollection(); a value outside 0-8 gives coins (0).
 uint8_t GetDefaultNewCollectionKind();
 // Stores the kind of a collection just made as the next default.
 void RememberNewCollectionKind(uint8_t kind);
@@ -31,15 +31,15 @@ struct CNewDocumentDecision
     wxString path;
 };
 
-// The decision from its inputs: after start-up always Ask. While starting up with "SNDASU" on,
-// "SNDASUID" decides: 0-8 create that collection kind (the Settings page lists them in kind
-// order: 0 coins, 1 banknotes, 2 posters, 3 stamps, 4 books, 5 discs, 6 movies, 7 medals,
-// 8 custom); 9 reopens the first recent file, or with none creates the current kind; any other
-// value creates the current kind. "SNDASU" off asks.
+// The decision from its inputs: after start-up always Ask. While starting up with
+// `startupNoDialog` on, `startupChoice` decides: 0-8 create that collection kind (the Settings
+// page lists them in kind order: 0 coins, 1 banknotes, 2 posters, 3 stamps, 4 books, 5 discs,
+// 6 movies, 7 medals, 8 custom); 9 reopens the first recent file, or with none creates the
+// current kind; any other value creates the current kind. `startupNoDialog` off asks.
 CNewDocumentDecision DecideNewDocument(bool startingUp, int startupNoDialog, int startupChoice,
                                        uint8_t currentKind, const wxString& firstRecentFile);
-// The same with the start-up flag of the application context and "Settings"/"SNDASU"
-// (default 1) and "Settings"/"SNDASUID" (default 0) from the settings store.
+// The same with the start-up flag of the application context and AskNewCollectionAtStartUp()
+// and StartUpCollectionChoice() of the settings.
 CNewDocumentDecision DecideNewDocument(uint8_t currentKind, const wxString& firstRecentFile);
 
 } // namespace vr

@@ -1,8 +1,10 @@
 #include "app/doc/StartupOptions.h"
 
+#include "app/doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
+#include "base/Settings.h"
 #include "base/SettingsStore.h"
 
 #include <wx/filename.h>
@@ -150,13 +152,10 @@ wxString GetSystemLocaleName()
 
 wxString ApplyInterfaceLanguageSetting(const wxString& localeName)
 {
-    const wxString section = wxS("Language");
-    const wxString key = wxS("Language");
-    wxString name = GetSettingString(section, key, wxS("n/a"));
-    if (name.IsSameAs(wxS("n/a"), false)) {
-        name = GetLocaleLanguageName(GetPrimaryLanguageId(localeName));
-        WriteSettingString(section, key, name);
-    }
+    const std::optional<wxString> chosen = ChosenInterfaceLanguage();
+    const wxString name = chosen ? *chosen : GetLocaleLanguageName(GetPrimaryLanguageId(localeName));
+    if (!chosen)
+        SetChosenInterfaceLanguage(name);
     if (!name.empty()) {
         SetInterfaceLanguage(name);
         LoadYesNoStrings();
@@ -164,16 +163,11 @@ wxString ApplyInterfaceLanguageSetting(const wxString& localeName)
     return name;
 }
 
-namespace {
-const wxChar* const kRecentSection = wxS("Recent File List");
-wxString RecentKey(size_t i) { return wxString::Format(wxS("File%zu"), i + 1); }
-} // namespace
-
 std::vector<wxString> LoadRecentFileList(size_t max)
 {
     std::vector<wxString> files;
     for (size_t i = 0; i < max; ++i) {
-        const wxString file = GetSettingString(kRecentSection, RecentKey(i), wxString());
+        const wxString file = RecentFile(i);
         if (!file.empty())
             files.push_back(file);
     }
@@ -184,7 +178,7 @@ void SaveRecentFileList(const std::vector<wxString>& files, size_t max)
 {
     // Entries past the end are written empty, so a shorter list does not keep old names.
     for (size_t i = 0; i < max; ++i)
-        WriteSettingString(kRecentSection, RecentKey(i), i < files.size() ? files[i] : wxString());
+        SetRecentFile(i, i < files.size() ? files[i] : wxString());
 }
 
 } // namespace vr

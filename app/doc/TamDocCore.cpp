@@ -1,9 +1,9 @@
 #include "app/doc/TamDocCore.h"
 
+#include "app/doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "model/BuiltInTables.h"
 #include "model/CollectibleAccess.h"
 #include "model/Container.h"
@@ -14,7 +14,6 @@ namespace vr {
 
 namespace {
 
-const wxString kSettings = wxS("Settings");
 
 } // namespace
 
@@ -79,7 +78,7 @@ bool CTamDocCore::AddQualityGrade(const wxString& title, int points, const wxStr
 void CTamDocCore::AddNewCollectionDefaults()
 {
     const CollectionKind kind = GetCurrentCollectionKind();
-    if (GetSettingBool(kSettings, wxS("NewLoadQuality"), true)) {
+    if (LoadQualitiesIntoNewCollection()) {
         // the coin and banknote grades carry a paragraph from the string table, in grade order
         struct Grade { const char* title; int points; };
         static const Grade coin[] = {{"MS-70", 70}, {"MS-69", 69}, {"MS-68", 68}, {"MS-67", 67}, {"MS-66", 66},
@@ -110,9 +109,9 @@ void CTamDocCore::AddNewCollectionDefaults()
         AddQualityGrade(wxS("N/A"), 0, na);
     }
     m_silent = true;
-    if (HasCountries() && GetSettingBool(kSettings, wxS("NewLoadCountries"), true))
+    if (HasCountries() && LoadCountriesIntoNewCollection())
         UpdateCountriesList(GetCountries(), kind, true);
-    if (HasCurrencies() && GetSettingBool(kSettings, wxS("NewLoadCurrencies"), true))
+    if (HasCurrencies() && LoadCurrenciesIntoNewCollection())
         UpdateCurrenciesList(GetCurrencies(), true);
     m_silent = false;
 }
@@ -169,20 +168,20 @@ void CTamDocCore::ApplyOpenUpdates()
 {
     const CollectionKind kind = GetCurrentCollectionKind();
     m_silent = true;
-    if (GetSettingBool(kSettings, wxS("OpenAddCountries"), false))
+    if (AddCountriesOnOpen())
         UpdateCountriesList(GetCountries(), kind, true);
     StepProgress();
-    if (HasCurrencies() && GetSettingBool(kSettings, wxS("OpenAddCurrencies"), false))
+    if (HasCurrencies() && AddCurrenciesOnOpen())
         UpdateCurrenciesList(GetCurrencies(), true);
     StepProgress();
     m_silent = false;
-    if (GetSettingBool(kSettings, wxS("OpenUpdateCountries"), true))
+    if (UpdateCountriesOnOpen())
         UpdateCountriesFromTable();
     StepProgress();
-    if (GetSettingBool(kSettings, wxS("OpenUpdateCurrencies"), true))
+    if (UpdateCurrenciesOnOpen())
         FillCurrencyNameOrigins();
     StepProgress();
-    if (GetSettingBool(kSettings, wxS("OpenAppendContactList"), true))
+    if (AppendContactsOnOpen())
         AddDonatorContacts();
     StepProgress();
     StepProgress();

@@ -1,12 +1,12 @@
 #include "app/doc/TamFileFormat.h"
 
+#include "app/doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/BulkHeap.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "model/CollectibleAccess.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -22,7 +22,6 @@ namespace vr {
 
 namespace {
 
-const wxString kSettings = wxS("Settings");
 const wxString kWebSite = wxS("https://vandrel.example.org");
 const wxString kSupportMail = wxS("support@vandrel.example.org");
 const wxString kContactPage = wxS("https://vandrel.example.org/contact");
@@ -366,7 +365,7 @@ bool CTamFileFormat::StoreToBytes(std::vector<uint8_t>& bytes)
 
 bool CTamFileFormat::WriteBackup(const wxString& path, wxString* error)
 {
-    if (!GetSettingBool(kSettings, wxS("CreateBackup"), false) || path.empty())
+    if (!CreateBackupOnSave() || path.empty())
         return true;
     std::string previous;
     // an unreadable or empty old file gives no backup; the save goes on

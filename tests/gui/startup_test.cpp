@@ -10,6 +10,7 @@
 #include "base/EventSounds.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
+#include "base/Settings.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/StatusList.h"
@@ -498,15 +499,15 @@ TEST_F(StartupTest, SoundsPageListsTheFolderAndWritesOnApply)
 
     // Nothing is written before Apply.
     page->GetChoice(6)->SetStringSelection(wxS("Chime.long"));
-    EXPECT_EQ(GetEventSoundName(wxS("ItemClose")), wxString());
+    EXPECT_EQ(EventSoundName(wxS("ItemClose")), wxString());
     bool colours = false, menu = false;
     page->Apply(colours, menu);
     EXPECT_FALSE(colours);
     EXPECT_FALSE(menu);
     EXPECT_EQ(GetSettingInt(wxS("Sounds"), wxS("Use"), -1), 1);
-    EXPECT_EQ(GetEventSoundName(wxS("ItemClose")), wxS("Chime.long"));
-    EXPECT_EQ(GetEventSoundName(wxS("ChangeView")), wxString());
-    EXPECT_EQ(GetEventSoundName(wxS("Exit")), wxS("EXIT"));
+    EXPECT_EQ(EventSoundName(wxS("ItemClose")), wxS("Chime.long"));
+    EXPECT_EQ(EventSoundName(wxS("ChangeView")), wxString());
+    EXPECT_EQ(EventSoundName(wxS("Exit")), wxS("EXIT"));
     SaveScreenshot(&frame, wxS("sounds-page.png"));
 }
 

@@ -383,14 +383,14 @@ TEST(CollectibleLookups, ContinentAndLastCountry)
         EXPECT_EQ(item.GetContinent(), c.continent) << c.country;
     }
 
-    WriteSettingString(kLastCountryCurrencySection, wxS("LastCountry"), wxS("before"));
-    WriteSettingString(kLastCountryCurrencySection, wxS("LastCurrency"), wxS("before"));
+    WriteSettingString(wxS("DlgItemCollectible"), wxS("LastCountry"), wxS("before"));
+    WriteSettingString(wxS("DlgItemCollectible"), wxS("LastCurrency"), wxS("before"));
     item.SetCountry(wxS("Peru"));
     item.SetCurrency(wxString());
     item.RememberLastCountryCurrency();
-    EXPECT_EQ(GetSettingString(kLastCountryCurrencySection, wxS("LastCountry"), wxString()), wxS("Peru"));
+    EXPECT_EQ(GetSettingString(wxS("DlgItemCollectible"), wxS("LastCountry"), wxString()), wxS("Peru"));
     // an empty currency leaves the last one
-    EXPECT_EQ(GetSettingString(kLastCountryCurrencySection, wxS("LastCurrency"), wxString()), wxS("before"));
+    EXPECT_EQ(GetSettingString(wxS("DlgItemCollectible"), wxS("LastCurrency"), wxString()), wxS("before"));
 }
 
 TEST(CollectibleYear, Operations)

@@ -27,7 +27,7 @@ protected:
     void SetUp() override { CSettingsStore::Get().Configure(true, m_dir.File(wxS("settings.ini"))); }
     void TearDown() override { CSettingsStore::Get().Configure(true, m_dir.File(wxS("other.ini"))); }
 
-    static void SetFraction(bool on) { WriteSettingBool(kConvertFractionSection, kConvertFractionKey, on); }
+    static void SetFraction(bool on) { WriteSettingBool(wxS("Settings.View"), wxS("ConvertFractionalFaceValues"), on); }
 
     TempDir m_dir;
 };

@@ -1,0 +1,37 @@
+#pragma once
+// The settings the document reads and writes, each by what it means. Every key's section, name
+// and default is spelled in DocSettings.cpp alone; the store does the locking.
+#include <wx/string.h>
+
+#include <cstddef>
+
+namespace vr {
+
+// The reference lists a new collection starts with.
+bool LoadQualitiesIntoNewCollection();
+bool LoadCountriesIntoNewCollection();
+bool LoadCurrenciesIntoNewCollection();
+
+// What opening a collection brings up to date.
+bool AddCountriesOnOpen();
+bool AddCurrenciesOnOpen();
+bool UpdateCountriesOnOpen();
+bool UpdateCurrenciesOnOpen();
+bool AppendContactsOnOpen();
+
+// Whether saving keeps the file it replaces as a backup.
+bool CreateBackupOnSave();
+
+// The kind the new-collection dialog offers first, as stored (unchecked).
+int DefaultKindForNewCollection();
+void SetDefaultKindForNewCollection(int kind);
+// Whether start-up asks for the kind of the new collection; when not, the start-up choice
+// decides (see NewCollectionChoice.h).
+bool AskNewCollectionAtStartUp();
+int StartUpCollectionChoice();
+
+// Entry `index` (from 0) of the recent-file list, empty when there is none.
+wxString RecentFile(size_t index);
+void SetRecentFile(size_t index, const wxString& path);
+
+} // namespace vr

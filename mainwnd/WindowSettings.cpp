@@ -1,0 +1,85 @@
+#include "mainwnd/WindowSettings.h"
+
+#include "base/SettingsStore.h"
+
+namespace vr {
+
+namespace {
+const wxChar* const kSettings = wxS("Settings");
+const wxChar* const kImageBarSection = wxS("ViewImageBar");
+const wxChar* const kFilterSection = wxS("ViewFilter");
+// What a shown bar stores: the window's visible style bit.
+constexpr int kShownBarSetting = 268435456;
+
+void WriteIndexedIfChanged(const wxString& section, int index, int value)
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    if (store.GetSettingIntByIndex(section, index, -1) != value)
+        store.WriteSettingIntByIndex(section, index, value);
+}
+} // namespace
+
+wxRect MainFrameRect(const wxSize& screen)
+{
+    return wxRect(GetSettingInt(kSettings, wxS("PosX"), static_cast<int>(screen.x * 0.1)),
+                  GetSettingInt(kSettings, wxS("PosY"), static_cast<int>(screen.y * 0.1)),
+                  GetSettingInt(kSettings, wxS("Width"), static_cast<int>(screen.x * 0.8)),
+                  GetSettingInt(kSettings, wxS("Height"), static_cast<int>(screen.y * 0.8)));
+}
+
+void SetMainFramePosition(const wxPoint& position)
+{
+    WriteSettingInt(kSettings, wxS("PosX"), position.x);
+    WriteSettingInt(kSettings, wxS("PosY"), position.y);
+}
+
+void SetMainFrameSize(const wxSize& size)
+{
+    WriteSettingInt(kSettings, wxS("Width"), size.x);
+    WriteSettingInt(kSettings, wxS("Height"), size.y);
+}
+
+bool SaveMainFramePosition() { return GetSettingBool(kSettings, wxS("SavePos"), true); }
+bool SaveMainFrameSize() { return GetSettingBool(kSettings, wxS("SaveSize"), true); }
+
+bool MainFrameMaximized() { return GetSettingBool(kSettings, wxS("Maximized"), false); }
+void SetMainFrameMaximized(bool maximized) { WriteSettingBool(kSettings, wxS("Maximized"), maximized); }
+bool MaximizeAtStartUp() { return GetSettingBool(kSettings, wxS("MaximizeAtStartUp"), false); }
+
+bool InfoBarShown() { return GetSettingBool(kSettings, wxS("InfoBar"), true); }
+void SetInfoBarShown(bool shown) { WriteSettingInt(kSettings, wxS("InfoBar"), shown ? kShownBarSetting : 0); }
+bool MainBarShown() { return GetSettingBool(kSettings, wxS("MainBar"), true); }
+void SetMainBarShown(bool shown) { WriteSettingInt(kSettings, wxS("MainBar"), shown ? kShownBarSetting : 0); }
+
+wxString DockLayout() { return GetSettingString(wxS("BarState"), wxS("Layout"), wxString()); }
+void SetDockLayout(const wxString& layout) { WriteSettingString(wxS("BarState"), wxS("Layout"), layout); }
+
+int ViewImageBarFlag(int kind, int def)
+{
+    return CSettingsStore::Get().GetSettingIntByIndex(kImageBarSection, kind, def);
+}
+void SetViewImageBarFlag(int kind, int flag) { WriteIndexedIfChanged(kImageBarSection, kind, flag); }
+int ViewFilterRowFlag(int kind) { return CSettingsStore::Get().GetSettingIntByIndex(kFilterSection, kind, 0); }
+void SetViewFilterRowFlag(int kind, int flag) { WriteIndexedIfChanged(kFilterSection, kind, flag); }
+
+int ViewSplitterPosition() { return GetSettingInt(kSettings, wxS("SplitterPosition"), 200); }
+
+bool ColumnResizeModifiesDocument()
+{
+    return GetSettingBool(wxS("Settings.List"), wxS("ColumnResizeChangeDoc"), false);
+}
+
+bool UseListBackgroundColor() { return GetSettingBool(kSettings, wxS("UseListBkColor"), true); }
+int ListBackgroundColor() { return GetSettingInt(kSettings, wxS("ListBkColor"), 15790320); }
+bool UseListRowColors() { return GetSettingBool(kSettings, wxS("UseListRowColors"), true); }
+int ListRowColor1() { return GetSettingInt(kSettings, wxS("ListItemBkColor1"), 16644858); }
+int ListRowColor2() { return GetSettingInt(kSettings, wxS("ListItemBkColor2"), 16708846); }
+
+bool SnapWindowsToWorkArea() { return GetSettingBool(kSettings, wxS("DlgSnap"), true); }
+bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), true); }
+
+bool ShowSplashAtStartUp() { return GetSettingBool(kSettings, wxS("ShowSplashScreen"), true); }
+bool UseRemoteDatabase() { return GetSettingBool(kSettings, wxS("UseRemoteDatabase"), false); }
+bool UseContainers() { return GetSettingBool(kSettings, wxS("UseContainers"), true); }
+
+} // namespace vr

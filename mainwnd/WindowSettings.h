@@ -1,0 +1,59 @@
+#pragma once
+// The settings the windows read and write, each by what it means: the main frame, its bars and
+// views, the collection list and the application's start-up. Every key's section, name and
+// default is spelled in WindowSettings.cpp alone; the store does the locking.
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+namespace vr {
+
+// The main frame's rectangle; what is not stored puts it 10% in from the top left of a screen
+// of `screen` size, at 80% of that size.
+wxRect MainFrameRect(const wxSize& screen);
+void SetMainFramePosition(const wxPoint& position);
+void SetMainFrameSize(const wxSize& size);
+// Whether closing the frame keeps its position and its size.
+bool SaveMainFramePosition();
+bool SaveMainFrameSize();
+// Whether the frame was maximized when it closed, and whether it always starts so.
+bool MainFrameMaximized();
+void SetMainFrameMaximized(bool maximized);
+bool MaximizeAtStartUp();
+
+// Whether the information and summary bars around the views show.
+bool InfoBarShown();
+void SetInfoBarShown(bool shown);
+bool MainBarShown();
+void SetMainBarShown(bool shown);
+// The docking bars' layout as the dock manager saves it; empty before the first save.
+wxString DockLayout();
+void SetDockLayout(const wxString& layout);
+
+// The image bar and filter row flags of a node kind's view. A flag is written only when it
+// differs from the stored one.
+int ViewImageBarFlag(int kind, int def);
+void SetViewImageBarFlag(int kind, int flag);
+int ViewFilterRowFlag(int kind);
+void SetViewFilterRowFlag(int kind, int flag);
+// The height of the list above the view's lower pane.
+int ViewSplitterPosition();
+// Whether changing a column's width marks the document modified.
+bool ColumnResizeModifiesDocument();
+
+// The list's colours, as stored numbers (0x00BBGGRR).
+bool UseListBackgroundColor();
+int ListBackgroundColor();
+bool UseListRowColors();
+int ListRowColor1();
+int ListRowColor2();
+
+// Whether windows snap to the work area's edges and drag by their body.
+bool SnapWindowsToWorkArea();
+bool DragWindowsByBody();
+
+// Start-up and menus of the application.
+bool ShowSplashAtStartUp();
+bool UseRemoteDatabase();
+bool UseContainers();
+
+} // namespace vr

@@ -1,0 +1,80 @@
+#include "model/ModelSettings.h"
+
+#include "base/SettingsStore.h"
+#include "model/CollectionLists.h"
+#include "model/ItemImage.h"
+
+#include <iterator>
+
+namespace vr {
+
+namespace {
+const wxChar* const kSettings = wxS("Settings");
+const wxChar* const kImages = wxS("Images");
+const wxChar* const kAttachments = wxS("Attachments");
+} // namespace
+
+bool ItemSwitch(SwitchFamily family, SwitchTarget target)
+{
+    static const wxChar* const sections[] = {wxS("ItemImages"), wxS("ItemLinks"), wxS("ItemAttaches")};
+    static const wxChar* const keys[] = {wxS("Collectibles"), wxS("Country"), wxS("Currency"), wxS("Quality"),
+                                         wxS("Contact")};
+    static constexpr bool defaults[3][5] = {{true, false, false, false, true},
+                                            {true, true, true, false, true},
+                                            {true, false, false, false, false}};
+    return GetSettingBool(sections[family], keys[target], defaults[family][target]);
+}
+
+wxString CollectibleTitleTemplate(CollectionKind kind)
+{
+    static const wxChar* const keys[] = {wxS("Coin"), wxS("Banknote"), wxS("Poster"), wxS("Stamp"),
+                                         wxS("Book"), wxS("Disc"),     wxS("Film"),   wxS("Medal")};
+    static const wxChar* const defaults[] = {
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("#[index]. [title], [author], [country] ([year])"),
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("#[index]. [title], [author], [country] ([year])"),
+        wxS("#[index] [title]"),
+        wxS("#[index] [title]"),
+        wxS("#[index] [title]"),
+    };
+    static_assert(std::size(keys) == kKindCustom && std::size(defaults) == kKindCustom);
+    return GetSettingString(wxS("CollectibleTitle"), keys[kind], defaults[kind]);
+}
+
+wxString LastWebUserName() { return GetSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), wxString()); }
+
+bool SortFieldsByName() { return GetSettingBool(wxS("ViewUsing"), wxS("SortFieldsByName"), true); }
+
+int ResampleMode() { return GetSettingInt(kImages, wxS("ResampleMode"), kResampleBilinear); }
+
+int ThumbnailResampleMode() { return GetSettingInt(kImages, wxS("ResampleMode.Thumbnail"), kResampleBilinear); }
+
+int LastAttachmentFilter() { return GetSettingInt(kAttachments, wxS("LastFilter"), 1); }
+
+void SetLastAttachmentFilter(int filterIndex) { WriteSettingInt(kAttachments, wxS("LastFilter"), filterIndex); }
+
+wxString EmptyPriceText() { return GetSettingString(kSettings, wxS("EmptyPrice"), wxS("Free")); }
+
+wxString PriceSign() { return GetSettingString(kSettings, wxS("PriceSign"), wxS("$")); }
+
+bool HigherQualityMarkIsBest() { return GetSettingBool(wxS("Settings.Quality"), wxS("HigherMarkIsBest"), true); }
+
+bool AddNewContactOnNewDonator() { return GetSettingBool(kSettings, wxS("AddNewContactOnNewDonator"), true); }
+
+uint32_t StoredStatusColor(const wxString& statusName, uint32_t def)
+{
+    return static_cast<uint32_t>(GetSettingInt(wxS("StatusColor"), statusName, static_cast<int>(def)));
+}
+
+bool SetStoredStatusColor(const wxString& statusName, uint32_t color)
+{
+    return WriteSettingInt(wxS("StatusColor"), statusName, static_cast<int>(color));
+}
+
+bool UseCustomDateFormat() { return GetSettingBool(kSettings, wxS("UseDateFormat"), false); }
+
+wxString CustomDateFormat() { return GetSettingString(kSettings, wxS("DateFormat"), wxS("%B %d, %Y, %A")); }
+
+} // namespace vr

@@ -1,0 +1,49 @@
+#pragma once
+// The settings the catalogue model reads and writes, each by what it means. Every key's section,
+// name and default is spelled in ModelSettings.cpp alone; the store does the locking.
+#include "model/CollectionKind.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+namespace vr {
+
+// The families and targets of the collection's switches (CollectionLists.h).
+enum SwitchFamily : int;
+enum SwitchTarget : int;
+
+// Whether a new collection lets items of the target have images, links or attachments.
+bool ItemSwitch(SwitchFamily family, SwitchTarget target);
+
+// The pattern of an item's title for a built-in kind (below kKindCustom), tags in upper or lower case.
+wxString CollectibleTitleTemplate(CollectionKind kind);
+// The user name offered for the web catalogue.
+wxString LastWebUserName();
+// Whether the item page lists its fields by name rather than in column order.
+bool SortFieldsByName();
+
+// How pictures are resampled for display and for the thumbnails of exports (0: no thumbnails).
+int ResampleMode();
+int ThumbnailResampleMode();
+
+// The filter the attachment file dialog showed last.
+int LastAttachmentFilter();
+void SetLastAttachmentFilter(int filterIndex);
+
+// What stands in for a price of zero, and the currency sign of prices.
+wxString EmptyPriceText();
+wxString PriceSign();
+// Whether the highest quality mark is the best grade.
+bool HigherQualityMarkIsBest();
+// Whether a donator new to a status history becomes a contact.
+bool AddNewContactOnNewDonator();
+// The colour stored for a status name, else `def`.
+uint32_t StoredStatusColor(const wxString& statusName, uint32_t def);
+bool SetStoredStatusColor(const wxString& statusName, uint32_t color);
+
+// Whether dates show in the user's strftime pattern, and that pattern.
+bool UseCustomDateFormat();
+wxString CustomDateFormat();
+
+} // namespace vr

@@ -1,0 +1,17 @@
+#include "kinds/KindSettings.h"
+#include "tests/common/SettingKeys.h"
+
+#include <gtest/gtest.h>
+
+using namespace vr;
+using namespace vrtest;
+
+TEST(KindSettings, EachAccessorKeepsItsSectionKeyAndDefault)
+{
+    ExpectSettingKeys({
+        {"DlgItemCollectible", "LastCountry", nullptr, "", "", "", [] { SetLastCountry(wxS("Peru")); }, "Peru"},
+        {"DlgItemCollectible", "LastCurrency", nullptr, "", "", "", [] { SetLastCurrency(wxS("Sol")); }, "Sol"},
+        {"Settings.View", "ConvertFractionalFaceValues", [] { return SettingText(ConvertFractionalFaceValues()); },
+         "1", "0", "0"},
+    });
+}
