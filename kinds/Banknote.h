@@ -3,9 +3,9 @@
 // width, height, serial number and signatory.
 #include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
-#include "kinds/SqlDump.h"
+#include "kinds/FieldTable.h"
 
-#include <vector>
+#include <span>
 
 namespace vr {
 
@@ -71,9 +71,9 @@ public:
     wxString GetSignatory() const { return m_signatory; }
     void SetSignatory(const wxString& signatory) { m_signatory = signatory; }
 
-    // The banknotes table's columns after its id; and one note's values in the same order.
-    static std::vector<CSqlColumn> GetSqlColumns(const CExportOptions& options);
-    void AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const;
+    // The fields the banknote adds to the money fields, and the note's levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t version);

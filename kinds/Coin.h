@@ -3,9 +3,9 @@
 // diameter, thickness, rotation of the reverse, weight and coin type.
 #include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
-#include "kinds/SqlDump.h"
+#include "kinds/FieldTable.h"
 
-#include <vector>
+#include <span>
 
 namespace vr {
 
@@ -72,10 +72,9 @@ public:
     float GetWeight() const { return m_weight; }
     void SetWeight(float value) { m_weight = value; }
 
-    // The coins table's columns after its id, the optional ones under their include flags; and
-    // one coin's values in the same order.
-    static std::vector<CSqlColumn> GetSqlColumns(const CExportOptions& options);
-    void AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const;
+    // The fields the coin adds to the money fields, and the coin's levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t version);
