@@ -3,6 +3,7 @@
 // category and a postmark, besides everything the collectible base carries.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 
 namespace vr {
 
@@ -57,6 +58,10 @@ public:
     void SetCategory(const wxString& category) { m_category = category; }
     wxString GetPostmark() const { return m_postmark; }
     void SetPostmark(const wxString& postmark) { m_postmark = postmark; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     double m_nominal = 1.0;
