@@ -4,6 +4,7 @@
 // which only the address text is used).
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/WebLink.h"
 
 namespace vr {
@@ -54,6 +55,10 @@ public:
     void SetCapacity(const wxString& capacity) { m_capacity = capacity; }
     wxString GetType() const { return m_type; }
     void SetType(const wxString& type) { m_type = type; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     uint32_t m_isAudio = 0; // the flags kept as stored
