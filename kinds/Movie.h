@@ -4,6 +4,7 @@
 // budget and the title of the first release.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 
 namespace vr {
 
@@ -68,6 +69,10 @@ public:
     void SetBudget(int32_t millions) { m_budget = millions; }
     wxString GetOrigTitle() const { return m_origTitle; }
     void SetOrigTitle(const wxString& text) { m_origTitle = text; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     CText m_director;
