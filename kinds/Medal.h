@@ -4,6 +4,7 @@
 // this piece went and its engraving.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/ItemYear.h"
 
 namespace vr {
@@ -68,6 +69,10 @@ public:
     void SetAwardedTo(const wxString& text) { m_awardedTo = text; }
     wxString GetEngravingString() const { return m_engravingString; }
     void SetEngravingString(const wxString& text) { m_engravingString = text; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     CText m_type;
