@@ -25,14 +25,20 @@ bool CBook::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, 
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
+const CKindFields& CBook::KindFields()
+{
+    static const CKindFields kind = MakeKindFields(kSqlTable, kSqlPrefix);
+    return kind;
+}
+
 void CBook::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
-    WriteKindExportHeader(file, options, kSqlTable, kSqlPrefix);
+    WriteKindExportHeader(*this, KindFields(), file, options);
 }
 
 void CBook::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
-    WriteKindExportRow(file, options, kSqlTable, kSqlPrefix);
+    WriteKindExportRow(*this, KindFields(), file, options);
 }
 
 } // namespace vr

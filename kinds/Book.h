@@ -22,6 +22,8 @@ public:
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
     // Format 9: the picture rows and the INSERT; else the printed-matter row.
     void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    // The printed-matter fields and the kind's SQL table.
+    static const CKindFields& KindFields();
 };
 
 } // namespace vr

@@ -36,14 +36,20 @@ bool CPoster::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
+const CKindFields& CPoster::KindFields()
+{
+    static const CKindFields kind = MakeKindFields(kSqlTable, kSqlPrefix);
+    return kind;
+}
+
 void CPoster::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
-    WriteKindExportHeader(file, options, kSqlTable, kSqlPrefix);
+    WriteKindExportHeader(*this, KindFields(), file, options);
 }
 
 void CPoster::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
-    WriteKindExportRow(file, options, kSqlTable, kSqlPrefix);
+    WriteKindExportRow(*this, KindFields(), file, options);
 }
 
 } // namespace vr
