@@ -3,12 +3,14 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
+#include "kinds/CollectionFacts.h"
 #include "kinds/ExportCells.h"
 #include "kinds/KindHelpers.h"
 #include "kinds/SqlDump.h"
 #include "model/FieldValue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vr {
 
@@ -18,6 +20,7 @@ CCellValue ToCell(const CText& text) { return text.Str(); }
 void FromText(CText& field, const wxString& text) { field = text; }
 void FromText(float& field, const wxString& text) { field = static_cast<float>(CFieldValue::ParseDouble(text)); }
 void FromText(int32_t& field, const wxString& text) { field = ParseLeadingInt(text); }
+void FromText(uint32_t& field, const wxString& text) { field = ParseLeadingUnsigned(text); }
 bool IsYes(const wxString& text) { return IsYesText(text); }
 
 } // namespace field_access
@@ -29,12 +32,15 @@ struct CellWriter
     CTextSink& file;
     const CExportOptions& options;
     const wxString element;
+    bool include;
 
-    void operator()(const wxString& text) const { WriteExportCell(file, options, element, text); }
-    void operator()(float value) const { WriteExportFloatCell(file, options, element, value); }
-    void operator()(double value) const { WriteExportDoubleCell(file, options, element, value); }
-    void operator()(int32_t value) const { WriteExportIntCell(file, options, element, value); }
-    void operator()(bool value) const { WriteExportYesNoCell(file, options, element, value); }
+    void operator()(const wxString& text) const { WriteExportCell(file, options, element, text, include); }
+    void operator()(float value) const { WriteExportFloatCell(file, options, element, value, include); }
+    void operator()(double value) const { WriteExportDoubleCell(file, options, element, value, include); }
+    void operator()(int32_t value) const { WriteExportIntCell(file, options, element, value, include); }
+    void operator()(uint32_t value) const { WriteExportUnsignedCell(file, options, element, value, include); }
+    void operator()(bool value) const { WriteExportYesNoCell(file, options, element, value, include); }
+    void operator()(const CItemDate& date) const { WriteExportDateCell(file, options, element, date, include); }
 };
 
 struct SqlAppender
@@ -42,21 +48,59 @@ struct SqlAppender
     wxString& columns;
     wxString& values;
     const wxString column;
+    bool include;
 
-    void operator()(const wxString& text) const { AppendSqlString(columns, values, column, text); }
-    void operator()(float value) const { AppendSqlFloat(columns, values, column, value); }
-    void operator()(double value) const { AppendSqlDouble(columns, values, column, value); }
-    void operator()(int32_t value) const { AppendSqlInt(columns, values, column, value); }
-    void operator()(bool value) const { AppendSqlUnsigned(columns, values, column, value ? 1 : 0); }
+    void operator()(const wxString& text) const { AppendSqlString(columns, values, column, text, include); }
+    void operator()(float value) const { AppendSqlFloat(columns, values, column, value, include); }
+    void operator()(double value) const { AppendSqlDouble(columns, values, column, value, include); }
+    void operator()(int32_t value) const { AppendSqlInt(columns, values, column, value, include); }
+    void operator()(uint32_t value) const { AppendSqlUnsigned(columns, values, column, value, include); }
+    void operator()(bool value) const { AppendSqlUnsigned(columns, values, column, value ? 1 : 0, include); }
+    void operator()(const CItemDate& date) const { AppendSqlDate(columns, values, column, date, include); }
 };
 
-// Every level's fields that have a column, in SQL order.
-std::vector<const CFieldDesc*> SqlFields(const CKindFields& kind)
+// Asks the fields' conditions, reading the collection's facts once when none were given.
+class ShownTest
+{
+public:
+    ShownTest(const CExportOptions& options, const CCollectible& item, const CCollectionFacts* facts)
+        : m_options(options), m_item(item), m_facts(facts)
+    {
+    }
+
+    bool operator()(const CFieldDesc& field)
+    {
+        if (!field.shown)
+            return true;
+        if (!m_facts)
+            m_facts = &m_made.emplace();
+        return field.shown(CFieldContext{*m_facts, m_options, m_item});
+    }
+
+private:
+    const CExportOptions& m_options;
+    const CCollectible& m_item;
+    const CCollectionFacts* m_facts;
+    std::optional<CCollectionFacts> m_made;
+};
+
+bool IsIncluded(const CFieldDesc& field, const CExportOptions& options)
+{
+    return !field.include || options.IsIncluded(*field.include);
+}
+
+bool IsSqlIncluded(const CFieldDesc& field, const CExportOptions& options)
+{
+    return field.sqlIgnoresInclude || IsIncluded(field, options);
+}
+
+// The tables' fields that have a column `which` keeps, in SQL order.
+std::vector<const CFieldDesc*> SqlFields(std::span<const CFieldTable> tables, const CCollectible::SqlBaseColumns& which)
 {
     std::vector<const CFieldDesc*> fields;
-    for (CFieldTable level : kind.levels)
-        for (const CFieldDesc& field : level)
-            if (field.sqlColumn)
+    for (CFieldTable table : tables)
+        for (const CFieldDesc& field : table)
+            if (field.sqlColumn && (!field.sqlWhen || field.sqlWhen(which)))
                 fields.push_back(&field);
     std::stable_sort(fields.begin(), fields.end(),
                      [](const CFieldDesc* a, const CFieldDesc* b) { return a->sqlOrder < b->sqlOrder; });
@@ -74,57 +118,90 @@ wxString CFieldTitle::Get() const
         return CleanLabelText(CLangString(id).GetText());
     case Source::Text:
         return text;
+    case Source::Made:
+        return make();
     }
     return wxString();
 }
 
-void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields)
+void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                        const CCollectionFacts* facts)
 {
+    ShownTest shown(options, item, facts);
     for (const CFieldDesc& field : fields)
-        WriteExportTextCell(file, options, wxString(), field.header ? field.header : field.element);
+        if (field.element && shown(field))
+            WriteExportTextCell(file, options, wxString(), field.header ? field.header : field.element,
+                                IsIncluded(field, options));
 }
 
-void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item)
+void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                     const CCollectionFacts* facts)
 {
-    for (const CFieldDesc& field : fields)
-        std::visit(CellWriter{file, options, field.element}, field.value.get(item));
+    ShownTest shown(options, item, facts);
+    for (const CFieldDesc& field : fields) {
+        if (!field.element || !shown(field))
+            continue;
+        const bool include = IsIncluded(field, options);
+        if (field.writeCell)
+            field.writeCell(file, options, field.element, item, include);
+        else
+            std::visit(CellWriter{file, options, field.element, include}, field.value.get(item));
+    }
 }
 
-void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields)
+void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                           const CCollectionFacts* facts)
 {
+    ShownTest shown(options, item, facts);
     for (const CFieldDesc& field : fields)
-        if (field.structureType)
+        if (field.element && field.structureType && shown(field))
             WriteFieldDescriptor(file, options, field.element, field.structureType, field.title.Get());
 }
 
 bool ReadFieldElement(CFieldTable fields, CCollectible& item, const wxString& lowerName, const wxString& value)
 {
-    for (const CFieldDesc& field : fields)
-        if (field.value.set && lowerName == wxString(field.element).Lower()) {
+    for (const CFieldDesc& field : fields) {
+        if (!field.element || !field.value.set)
+            continue;
+        if (lowerName == wxString(field.element).Lower() ||
+            (field.alias && lowerName == wxString(field.alias).Lower())) {
             field.value.set(item, value);
             return true;
         }
+    }
     return false;
 }
 
-std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind)
+void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CFieldTable> tables,
+                        const wxString& prefix, const CExportOptions& options,
+                        const CCollectible::SqlBaseColumns& which)
 {
-    std::vector<CSqlColumn> columns;
-    for (const CFieldDesc* field : SqlFields(kind))
-        columns.push_back(CSqlColumn{kind.sqlPrefix + wxString(field->sqlColumn), field->sqlType});
-    return columns;
+    for (const CFieldDesc* field : SqlFields(tables, which))
+        columns.push_back(CSqlColumn{prefix + field->sqlColumn, field->sqlType, IsSqlIncluded(*field, options)});
 }
 
-void AppendKindSqlValues(const CKindFields& kind, const CCollectible& item, wxString& columns, wxString& values)
+void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
+                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which,
+                          wxString& columns, wxString& values)
 {
-    for (const CFieldDesc* field : SqlFields(kind)) {
-        const wxString column = kind.sqlPrefix + wxString(field->sqlColumn);
-        if (field->appendSql)
-            field->appendSql(item, columns, values, column);
-        else
-            std::visit(SqlAppender{columns, values, column},
+    for (const CFieldDesc* field : SqlFields(tables, which)) {
+        const wxString column = prefix + field->sqlColumn;
+        const bool include = IsSqlIncluded(*field, options);
+        if (field->appendSql) {
+            if (include)
+                field->appendSql(item, columns, values, column);
+        } else {
+            std::visit(SqlAppender{columns, values, column, include},
                        field->sqlValue ? field->sqlValue(item) : field->value.get(item));
+        }
     }
+}
+
+std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExportOptions& options)
+{
+    std::vector<CSqlColumn> columns;
+    AddFieldSqlColumns(columns, kind.levels, kind.sqlPrefix, options, kind.sqlBase);
+    return columns;
 }
 
 void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options)
@@ -134,7 +211,7 @@ void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSin
         WriteExportRowStart(file, options);
         item.CCollectible::WriteExportHeader(file, options);
         for (CFieldTable level : kind.levels)
-            WriteFieldCaptions(file, options, level);
+            WriteFieldCaptions(file, options, level, item);
         WriteExportRowEnd(file, options);
     } else if (format == ExportFormat::Sql) {
         item.WriteSqlDumpHeader(file, options);
@@ -147,7 +224,7 @@ void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSin
                               [&](const CSqlColumn& column) { return column.name == after; });
             at = at == columns.end() ? at : at + 1;
         }
-        const std::vector<CSqlColumn> own = GetKindSqlColumns(kind);
+        const std::vector<CSqlColumn> own = GetKindSqlColumns(kind, options);
         columns.insert(at, own.begin(), own.end());
         CCollectible::WriteSqlKindTable(file, options, kind.sqlTable, kind.sqlPrefix + wxString(wxS("ID")),
                                         columns);
@@ -158,7 +235,7 @@ void WriteKindExportRow(CCollectible& item, const CKindFields& kind, CTextSink& 
 {
     if (options.GetFormat() == ExportFormat::Sql) {
         wxString columns, values;
-        AppendKindSqlValues(kind, item, columns, values);
+        AppendFieldSqlValues(kind.levels, item, kind.sqlPrefix, options, kind.sqlBase, columns, values);
         item.AppendSqlBaseValues(columns, values, kind.sqlPrefix, options, kind.sqlBase);
         item.WriteSqlItemRow(file, options, kind.sqlTable, columns, values);
         return;
@@ -174,7 +251,7 @@ void WriteKindStructure(CCollectible& item, const CKindFields& kind, CTextSink& 
                         int& fieldCounter)
 {
     for (auto level = kind.levels.rbegin(); level != kind.levels.rend(); ++level)
-        WriteFieldDescriptors(file, options, *level);
+        WriteFieldDescriptors(file, options, *level, item);
     item.CCollectible::WriteStructure(file, options, fieldCounter);
 }
 

@@ -4,14 +4,16 @@
 // is read and set; the export header and rows of every format, the SQL dump's table and rows,
 // the structure description and the reading of item elements are all produced from the tables.
 //
-// A kind lists the tables of the levels between the base and itself (CKindFields); the base's
-// own cells stay with the base, which writes them around conditions of the collection.
+// A kind lists the tables of the levels between the base and itself (CKindFields); the base has
+// a table of its own, whose fields depend on the collection and the export options.
 #include "base/ExportOptions.h"
 #include "kinds/Collectible.h"
+#include "model/ItemDate.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -21,26 +23,30 @@ namespace vr {
 
 class CTextSink;
 class CXmlNode;
+struct CCollectionFacts;
 struct CSqlColumn;
 
-// A field's value as its cell takes it: a text, a float or a double with two decimals, an
-// integer, or yes/no. The SQL literal follows the same alternative (yes/no is 1 or 0).
-using CCellValue = std::variant<wxString, float, double, int32_t, bool>;
+// A field's value as its cell takes it: a text, a float or a double with two decimals, a signed
+// or unsigned integer, yes/no or a date. The SQL literal follows the same alternative (yes/no
+// is 1 or 0).
+using CCellValue = std::variant<wxString, float, double, int32_t, uint32_t, bool, CItemDate>;
 
 // Where the structure description takes a field's title from: a list column's caption, an
-// interface text without its "&" and ":", or a fixed text.
+// interface text without its "&" and ":", a fixed text, or a text made of several.
 struct CFieldTitle
 {
-    enum class Source { Column, Label, Text };
+    enum class Source { Column, Label, Text, Made };
     Source source = Source::Column;
     unsigned id = 0;
     const wxChar* text = nullptr;
+    wxString (*make)() = nullptr;
 
     wxString Get() const;
 };
 constexpr CFieldTitle ColumnTitle(unsigned id) { return {CFieldTitle::Source::Column, id, nullptr}; }
 constexpr CFieldTitle LabelTitle(unsigned id) { return {CFieldTitle::Source::Label, id, nullptr}; }
 constexpr CFieldTitle FixedTitle(const wxChar* text) { return {CFieldTitle::Source::Text, 0, text}; }
+constexpr CFieldTitle MadeTitle(wxString (*make)()) { return {CFieldTitle::Source::Made, 0, nullptr, make}; }
 
 // How a field's value is taken from an item and set from an element's text; a field without a
 // setter is written and never read.
@@ -52,10 +58,25 @@ struct CFieldAccess
     CFieldSetter set = nullptr;
 };
 
+// What decides whether a field is written: the collection, the options and the item.
+struct CFieldContext
+{
+    const CCollectionFacts& facts;
+    const CExportOptions& options;
+    const CCollectible& item;
+};
+using CFieldCondition = bool (*)(const CFieldContext&);
+// A cell the value types do not give (a rich text, a year that may be a text).
+using CFieldCellWriter = void (*)(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                  const CCollectible& item, bool include);
+
 struct CFieldDesc
 {
-    // The export element; item elements are matched to it without case.
+    // The export element; item elements are matched to it without case. Null for a field that
+    // has an SQL column only.
     const wxChar* element = nullptr;
+    // A second name the element is read under.
+    const wxChar* alias = nullptr;
     // The header row's caption; null for the element.
     const wxChar* header = nullptr;
     // The SQL column after the kind's prefix and its type; null for no column.
@@ -63,10 +84,19 @@ struct CFieldDesc
     const wxChar* sqlType = nullptr;
     // The SQL columns of a kind's levels stand sorted by this, in table order among equals.
     int sqlOrder = 0;
+    // Whether the SQL table has the column; null for always.
+    bool (*sqlWhen)(const CCollectible::SqlBaseColumns& which) = nullptr;
     // The structure description's type ("string", "number", "boolean"); null for no descriptor.
     const wxChar* structureType = nullptr;
     CFieldTitle title{};
+    // Whether the header, the row and the structure have the field; null for always.
+    CFieldCondition shown = nullptr;
+    // The option that leaves the caption, the cell and the SQL column out.
+    std::optional<ExportInclude> include{};
+    // The SQL column stays whatever the include flag says.
+    bool sqlIgnoresInclude = false;
     CFieldAccess value{};
+    CFieldCellWriter writeCell = nullptr;
     // The SQL column's value where it is not the cell's (a code where the cell has its text).
     CFieldGetter sqlValue = nullptr;
     // Writes the SQL literal itself where no cell value gives it.
@@ -76,15 +106,30 @@ struct CFieldDesc
 using CFieldTable = std::span<const CFieldDesc>;
 
 // --- one level's table
+//
+// The conditions of the fields are asked with `facts`; without them the writers read the
+// collection's facts when a field has a condition.
 
 // The header captions (formats 1, 7 and 8).
-void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields);
+void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                        const CCollectionFacts* facts = nullptr);
 // The cells of one item in the options' format.
-void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item);
+void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                     const CCollectionFacts* facts = nullptr);
 // The structure descriptors of the described fields.
-void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields);
-// Sets the field whose element is `lowerName` from its text; false when no field has that name.
+void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                           const CCollectionFacts* facts = nullptr);
+// Sets the field whose element (or alias) is `lowerName` from its text; false when no field has
+// that name.
 bool ReadFieldElement(CFieldTable fields, CCollectible& item, const wxString& lowerName, const wxString& value);
+// The SQL columns of the tables' fields in SQL order, each name after `prefix`, those `which`
+// leaves out skipped; and one item's values of the same columns.
+void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CFieldTable> tables,
+                        const wxString& prefix, const CExportOptions& options,
+                        const CCollectible::SqlBaseColumns& which);
+void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
+                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which,
+                          wxString& columns, wxString& values);
 
 // --- a kind: the levels between the base and the kind, lowest first, and its SQL table
 
@@ -101,9 +146,7 @@ struct CKindFields
 };
 
 // The kind's own SQL columns (every level's, in SQL order), without the base's.
-std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind);
-// One item's values of those columns.
-void AppendKindSqlValues(const CKindFields& kind, const CCollectible& item, wxString& columns, wxString& values);
+std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExportOptions& options);
 // Formats 1, 7 and 8: the header row, base captions first; SQL: the dump's comment, the kind's
 // table (own columns, then the base's) and the pictures table. Nothing for the other formats.
 void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options);
@@ -143,15 +186,19 @@ struct Setter<Result (Owner::*)(const wxString&)>
     using OwnerType = Owner;
 };
 
-// A member's cell value: a text for a CText, else the number; its setting from a text: the
-// leading number of the text.
+// A member's cell value: a text for a CText or wxString, else the number; its setting from a
+// text: the leading number of the text.
 CCellValue ToCell(const CText& text);
+inline CCellValue ToCell(const wxString& text) { return text; }
 inline CCellValue ToCell(float value) { return value; }
 inline CCellValue ToCell(double value) { return value; }
 inline CCellValue ToCell(int32_t value) { return value; }
+inline CCellValue ToCell(uint32_t value) { return value; }
 void FromText(CText& field, const wxString& text);
+inline void FromText(wxString& field, const wxString& text) { field = text; }
 void FromText(float& field, const wxString& text);
 void FromText(int32_t& field, const wxString& text);
+void FromText(uint32_t& field, const wxString& text);
 bool IsYes(const wxString& text);
 
 template <auto Set>
@@ -172,7 +219,7 @@ constexpr CFieldSetter SetterOf()
 
 } // namespace field_access
 
-// A field kept in a member: CText, float (two decimals) or int32_t.
+// A field kept in a member: a text, a float (two decimals) or an integer.
 template <auto M>
 inline constexpr CFieldAccess FieldMember = {
     [](const CCollectible& item) -> CCellValue {

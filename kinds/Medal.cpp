@@ -222,7 +222,7 @@ void CMedal::WriteExportHeader(CTextSink& file, CExportOptions& options)
         return;
     }
     WriteSqlDumpHeader(file, options);
-    std::vector<CSqlColumn> columns = GetKindSqlColumns(KindFields());
+    std::vector<CSqlColumn> columns = GetKindSqlColumns(KindFields(), options);
     // the table has the currency column the rows never fill
     SqlBaseColumns which = KindFields().sqlBase;
     which.currency = true;
