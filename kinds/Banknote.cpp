@@ -218,25 +218,4 @@ const CKindFields& CBanknote::KindFields()
     return kind;
 }
 
-void CBanknote::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportHeader(*this, KindFields(), file, options);
-}
-
-void CBanknote::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
-void CBanknote::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteKindStructure(*this, KindFields(), file, options, fieldCounter);
-}
-
-bool CBanknote::ReadXmlItem(const CXmlNode* item)
-{
-    ReadKindXmlItem(*this, KindFields(), item);
-    return true;
-}
-
 } // namespace vr

@@ -25,7 +25,7 @@ enum BanknoteOrientation : int32_t
     kOrientationLandscapePortrait = 3,
 };
 
-class CBanknote : public CMoneyCollectible
+class CBanknote : public CTableKind<CMoneyCollectible, CBanknote>
 {
 public:
     static constexpr uint8_t kVersion = 8;
@@ -45,10 +45,6 @@ public:
     // The country's flag, -1 without one.
     int GetImageIndex() const override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
 
     // Two decimals, trailing zeros removed (0 -> "0").
     wxString GetWidthText() const;

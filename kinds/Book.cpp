@@ -31,14 +31,4 @@ const CKindFields& CBook::KindFields()
     return kind;
 }
 
-void CBook::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportHeader(*this, KindFields(), file, options);
-}
-
-void CBook::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
 } // namespace vr

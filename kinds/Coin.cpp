@@ -204,25 +204,4 @@ const CKindFields& CCoin::KindFields()
     return kind;
 }
 
-void CCoin::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportHeader(*this, KindFields(), file, options);
-}
-
-void CCoin::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
-void CCoin::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteKindStructure(*this, KindFields(), file, options, fieldCounter);
-}
-
-bool CCoin::ReadXmlItem(const CXmlNode* item)
-{
-    ReadKindXmlItem(*this, KindFields(), item);
-    return true;
-}
-
 } // namespace vr

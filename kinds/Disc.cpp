@@ -168,25 +168,4 @@ const CKindFields& CDisc::KindFields()
     return kind;
 }
 
-void CDisc::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportHeader(*this, KindFields(), file, options);
-}
-
-void CDisc::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
-void CDisc::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteKindStructure(*this, KindFields(), file, options, fieldCounter);
-}
-
-bool CDisc::ReadXmlItem(const CXmlNode* item)
-{
-    ReadKindXmlItem(*this, KindFields(), item);
-    return true;
-}
-
 } // namespace vr

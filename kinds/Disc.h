@@ -9,7 +9,7 @@
 
 namespace vr {
 
-class CDisc : public CCollectible
+class CDisc : public CTableKind<CCollectible, CDisc>
 {
 public:
     static constexpr uint8_t kVersion = 2;
@@ -35,10 +35,6 @@ public:
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The items' texts in order, joined by CR LF.

@@ -158,6 +158,36 @@ void WriteKindStructure(CCollectible& item, const CKindFields& kind, CTextSink& 
 // The base's elements, then every level's.
 void ReadKindXmlItem(CCollectible& item, const CKindFields& kind, const CXmlNode* element);
 
+// A kind whose export header and rows, structure and item elements all come from its tables:
+// `Kind` names them with a static KindFields().
+template <class Base, class Kind>
+class CTableKind : public Base
+{
+public:
+    using Base::Base;
+
+    // Formats 1, 7, 8: the header row; 9: the dump's comment, the kind's table and the pictures
+    // table.
+    void WriteExportHeader(CTextSink& file, CExportOptions& options) override
+    {
+        WriteKindExportHeader(*this, Kind::KindFields(), file, options);
+    }
+    // Format 9: the item's picture rows and its INSERT; else the row of the format.
+    void WriteExportRow(CTextSink& file, CExportOptions& options) override
+    {
+        WriteKindExportRow(*this, Kind::KindFields(), file, options);
+    }
+    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override
+    {
+        WriteKindStructure(*this, Kind::KindFields(), file, options, fieldCounter);
+    }
+    bool ReadXmlItem(const CXmlNode* item) override
+    {
+        ReadKindXmlItem(*this, Kind::KindFields(), item);
+        return true;
+    }
+};
+
 // --- accessors made from members and member functions
 
 namespace field_access {

@@ -243,20 +243,4 @@ void CMedal::WriteExportHeader(CTextSink& file, CExportOptions& options)
     WriteSqlDumpingComment(file, kTable);
 }
 
-void CMedal::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
-void CMedal::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteKindStructure(*this, KindFields(), file, options, fieldCounter);
-}
-
-bool CMedal::ReadXmlItem(const CXmlNode* item)
-{
-    ReadKindXmlItem(*this, KindFields(), item);
-    return true;
-}
-
 } // namespace vr

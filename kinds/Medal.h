@@ -9,7 +9,7 @@
 
 namespace vr {
 
-class CMedal : public CCollectible
+class CMedal : public CTableKind<CCollectible, CMedal>
 {
 public:
     static constexpr uint8_t kVersion = 1;
@@ -44,9 +44,6 @@ public:
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetType() const { return m_type; }

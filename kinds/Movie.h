@@ -8,7 +8,7 @@
 
 namespace vr {
 
-class CMovie : public CCollectible
+class CMovie : public CTableKind<CCollectible, CMovie>
 {
 public:
     static constexpr uint8_t kVersion = 3;
@@ -40,11 +40,7 @@ public:
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     bool WritesOwnTitle() const override { return true; }
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // "%d minutes" and "%d mln", fixed English, for 0 too.

@@ -42,14 +42,4 @@ const CKindFields& CPoster::KindFields()
     return kind;
 }
 
-void CPoster::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportHeader(*this, KindFields(), file, options);
-}
-
-void CPoster::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
 } // namespace vr

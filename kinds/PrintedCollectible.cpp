@@ -209,15 +209,4 @@ CKindFields CPrintedCollectible::MakeKindFields(const wxChar* table, const wxCha
     return CKindFields{{Fields()}, table, prefix, {.currency = false}};
 }
 
-void CPrintedCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteKindStructure(*this, MakeKindFields(nullptr, nullptr), file, options, fieldCounter);
-}
-
-bool CPrintedCollectible::ReadXmlItem(const CXmlNode* item)
-{
-    ReadKindXmlItem(*this, MakeKindFields(nullptr, nullptr), item);
-    return true;
-}
-
 } // namespace vr

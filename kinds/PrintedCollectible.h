@@ -44,8 +44,6 @@ public:
     // Author, illustrator, language, printer and publisher for their groupings; every other
     // grouping as any collectible answers it.
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetAuthor() const { return m_author; }

@@ -192,25 +192,4 @@ const CKindFields& CStamp::KindFields()
     return kind;
 }
 
-void CStamp::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportHeader(*this, KindFields(), file, options);
-}
-
-void CStamp::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(*this, KindFields(), file, options);
-}
-
-void CStamp::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteKindStructure(*this, KindFields(), file, options, fieldCounter);
-}
-
-bool CStamp::ReadXmlItem(const CXmlNode* item)
-{
-    ReadKindXmlItem(*this, KindFields(), item);
-    return true;
-}
-
 } // namespace vr

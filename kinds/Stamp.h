@@ -7,7 +7,7 @@
 
 namespace vr {
 
-class CStamp : public CCollectible
+class CStamp : public CTableKind<CCollectible, CStamp>
 {
 public:
     static constexpr uint8_t kVersion = 3;
@@ -39,11 +39,7 @@ public:
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     double GetNominal() const override { return m_nominal; }
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The face value with two decimals, trailing zeros dropped ("1", "0.50").

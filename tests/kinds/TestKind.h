@@ -22,7 +22,7 @@
 namespace vrtest {
 
 // Two fields of its own: a maker (text) and a weight (float).
-class TestKind : public vr::CCollectible
+class TestKind : public vr::CTableKind<vr::CCollectible, TestKind>
 {
 public:
     static constexpr uint8_t kVersion = 1;
@@ -75,24 +75,6 @@ public:
     {
         static const vr::CKindFields kind{{Fields()}, kTable, wxS("TS_"), {}};
         return kind;
-    }
-
-    void WriteExportHeader(vr::CTextSink& file, vr::CExportOptions& options) override
-    {
-        vr::WriteKindExportHeader(*this, KindFields(), file, options);
-    }
-    void WriteExportRow(vr::CTextSink& file, vr::CExportOptions& options) override
-    {
-        vr::WriteKindExportRow(*this, KindFields(), file, options);
-    }
-    void WriteStructure(vr::CTextSink& file, vr::CExportOptions& options, int& counter) override
-    {
-        vr::WriteKindStructure(*this, KindFields(), file, options, counter);
-    }
-    bool ReadXmlItem(const vr::CXmlNode* item) override
-    {
-        vr::ReadKindXmlItem(*this, KindFields(), item);
-        return true;
     }
 
 private:
