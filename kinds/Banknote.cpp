@@ -4,7 +4,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
-#include "model/ExportCells.h"
+#include "model/SqlDump.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
 
@@ -17,8 +17,6 @@ constexpr int32_t kOrientationCount = 4;
 // The words of the item document, by code.
 const wxChar* const kOrientationWords[kOrientationCount] = {
     wxS("portrait"), wxS("landscape"), wxS("portrait/landscape"), wxS("landscape/portrait")};
-
-wxString CleanCaption(unsigned id) { return CleanLabelText(CLangString(id).GetText()); }
 
 // Lower case without blanks: "Portrait / Landscape" and "portrait/landscape" read the same.
 wxString OrientationKey(const wxString& text)
@@ -191,102 +189,33 @@ bool CBanknote::ReplaceTags(CHtmlTemplate& view, bool full)
 
 // --- exports
 
-std::vector<CSqlColumn> CBanknote::GetSqlColumns(const CExportOptions& options)
+std::span<const CFieldDesc> CBanknote::Fields()
 {
-    std::vector<CSqlColumn> columns = {
-        {wxS("BS_WIDTH"), kSqlTypeDouble},      {wxS("BS_HEIGHT"), kSqlTypeDouble},
-        {wxS("BS_ORIENTATION"), kSqlTypeInt},   {wxS("BS_KRAUSE"), kSqlTypeText},
-        {wxS("BS_NOMINAL"), kSqlTypeDouble},    {wxS("BS_IS_REGIONAL"), kSqlTypeFlag},
-        {wxS("BS_REGION"), kSqlTypeText},       {wxS("BS_MINT"), kSqlTypeText},
-        {wxS("BS_MATERIAL"), kSqlTypeText},     {wxS("BS_SERIALNUMBER"), kSqlTypeText},
-        {wxS("BS_SIGNATORY"), kSqlTypeText},    {wxS("BS_IN_USE"), kSqlTypeFlag},
+    // the serial number and signatory stand after the money columns in the SQL table
+    static const CFieldDesc fields[] = {
+        {.element = wxS("Width"), .sqlColumn = wxS("WIDTH"), .sqlType = kSqlTypeDouble, .structureType = wxS("number"),
+         .title = LabelTitle(kIdsBanknoteWidth), .value = FieldMember<&CBanknote::m_width>},
+        {.element = wxS("Height"), .sqlColumn = wxS("HEIGHT"), .sqlType = kSqlTypeDouble,
+         .structureType = wxS("number"), .title = LabelTitle(kIdsBanknoteHeight),
+         .value = FieldMember<&CBanknote::m_height>},
+        {.element = wxS("Orientation"), .sqlColumn = wxS("ORIENTATION"), .sqlType = kSqlTypeInt,
+         .structureType = wxS("string"), .title = LabelTitle(kIdsOrientation),
+         .value = FieldVia<&CBanknote::GetOrientationText, &CBanknote::SetOrientationText>,
+         .sqlValue = FieldMember<&CBanknote::m_orientation>.get},
+        {.element = wxS("SerialNumber"), .header = wxS("Serial Number"), .sqlColumn = wxS("SERIALNUMBER"),
+         .sqlType = kSqlTypeText, .sqlOrder = 20, .structureType = wxS("string"),
+         .title = ColumnTitle(kColumnSerialNumber), .value = FieldMember<&CBanknote::m_serialNumber>},
+        {.element = wxS("Signatory"), .sqlColumn = wxS("SIGNATORY"), .sqlType = kSqlTypeText, .sqlOrder = 20,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnSignatory),
+         .value = FieldMember<&CBanknote::m_signatory>},
     };
-    AddSqlBaseColumns(columns, wxS("BS_"), options, {});
-    return columns;
+    return fields;
 }
 
-void CBanknote::AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const
+const CKindFields& CBanknote::KindFields()
 {
-    AppendSqlFloat(columns, values, wxS("BS_WIDTH"), m_width);
-    AppendSqlFloat(columns, values, wxS("BS_HEIGHT"), m_height);
-    AppendSqlInt(columns, values, wxS("BS_ORIENTATION"), m_orientation);
-    AppendSqlMoneyValues(columns, values, wxS("BS_"));
-    AppendSqlString(columns, values, wxS("BS_SERIALNUMBER"), m_serialNumber);
-    AppendSqlString(columns, values, wxS("BS_SIGNATORY"), m_signatory);
-    AppendSqlUnsigned(columns, values, wxS("BS_IN_USE"), m_inUse != 0 ? 1 : 0);
-    AppendSqlBaseValues(columns, values, wxS("BS_"), options, {});
-}
-
-void CBanknote::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    switch (options.GetFormat()) {
-    case ExportFormat::SpreadsheetHtml:
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures:
-        WriteExportRowStart(file, options);
-        CMoneyCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption :
-             {wxS("Width"), wxS("Height"), wxS("Orientation"), wxS("Serial Number"), wxS("Signatory")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-        break;
-    case ExportFormat::Sql:
-        WriteSqlDumpHeader(file, options);
-        WriteSqlKindTable(file, options, kSqlTable, wxS("BS_ID"), GetSqlColumns(options));
-        break;
-    default:
-        break;
-    }
-}
-
-void CBanknote::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    if (options.GetFormat() == ExportFormat::Sql) {
-        wxString columns, values;
-        AppendSqlValues(columns, values, options);
-        WriteSqlItemRow(file, options, kSqlTable, columns, values);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    CMoneyCollectible::WriteExportRow(file, options);
-    WriteExportFloatCell(file, options, wxS("Width"), m_width);
-    WriteExportFloatCell(file, options, wxS("Height"), m_height);
-    WriteExportCell(file, options, wxS("Orientation"), GetOrientationText());
-    WriteExportCell(file, options, wxS("SerialNumber"), m_serialNumber);
-    WriteExportCell(file, options, wxS("Signatory"), m_signatory);
-    WriteExportRowEnd(file, options);
-}
-
-void CBanknote::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteFieldDescriptor(file, options, wxS("Width"), wxS("number"), CleanCaption(kIdsBanknoteWidth));
-    WriteFieldDescriptor(file, options, wxS("Height"), wxS("number"), CleanCaption(kIdsBanknoteHeight));
-    WriteFieldDescriptor(file, options, wxS("Orientation"), wxS("string"), CleanCaption(kIdsOrientation));
-    WriteFieldDescriptor(file, options, wxS("SerialNumber"), wxS("string"), GetColumnCaption(kColumnSerialNumber));
-    WriteFieldDescriptor(file, options, wxS("Signatory"), wxS("string"), GetColumnCaption(kColumnSignatory));
-    CMoneyCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CBanknote::ReadXmlItem(const CXmlNode* item)
-{
-    CMoneyCollectible::ReadXmlItem(item);
-    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
-        wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
-            continue;
-        const wxString name = child->GetName().Lower();
-        if (name == wxS("width"))
-            m_width = static_cast<float>(ParseLeadingDouble(value));
-        else if (name == wxS("height"))
-            m_height = static_cast<float>(ParseLeadingDouble(value));
-        else if (name == wxS("serialnumber"))
-            m_serialNumber = value;
-        else if (name == wxS("signatory"))
-            m_signatory = value;
-        else if (name == wxS("orientation"))
-            SetOrientationText(value);
-    }
-    return true;
+    static const CKindFields kind{{CMoneyCollectible::Fields(), Fields()}, kSqlTable, wxS("BS_"), {}};
+    return kind;
 }
 
 } // namespace vr

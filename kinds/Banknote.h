@@ -3,9 +3,9 @@
 // width, height, serial number and signatory.
 #include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
-#include "model/SqlDump.h"
+#include "kinds/FieldTable.h"
 
-#include <vector>
+#include <span>
 
 namespace vr {
 
@@ -25,7 +25,7 @@ enum BanknoteOrientation : int32_t
     kOrientationLandscapePortrait = 3,
 };
 
-class CBanknote : public CMoneyCollectible
+class CBanknote : public CTableKind<CMoneyCollectible, CBanknote>
 {
 public:
     static constexpr uint8_t kVersion = 8;
@@ -45,10 +45,6 @@ public:
     // The country's flag, -1 without one.
     int GetImageIndex() const override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
 
     // Two decimals, trailing zeros removed (0 -> "0").
     wxString GetWidthText() const;
@@ -71,9 +67,9 @@ public:
     wxString GetSignatory() const { return m_signatory; }
     void SetSignatory(const wxString& signatory) { m_signatory = signatory; }
 
-    // The banknotes table's columns after its id; and one note's values in the same order.
-    static std::vector<CSqlColumn> GetSqlColumns(const CExportOptions& options);
-    void AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const;
+    // The fields the banknote adds to the money fields, and the note's levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t version);

@@ -25,14 +25,10 @@ bool CBook::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, 
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
-void CBook::WriteExportHeader(CTextSink& file, CExportOptions& options)
+const CKindFields& CBook::KindFields()
 {
-    WriteKindExportHeader(file, options, kSqlTable, kSqlPrefix);
-}
-
-void CBook::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(file, options, kSqlTable, kSqlPrefix);
+    static const CKindFields kind = MakeKindFields(kSqlTable, kSqlPrefix);
+    return kind;
 }
 
 } // namespace vr

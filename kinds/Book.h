@@ -4,7 +4,7 @@
 
 namespace vr {
 
-class CBook : public CPrintedCollectible
+class CBook : public CTableKind<CPrintedCollectible, CBook>
 {
 public:
     static constexpr uint8_t kVersion = 1;
@@ -17,11 +17,8 @@ public:
     bool Serialize(CArchive& ar) override;
     bool ContainsText(const wxString& text, bool caseSensitive) const override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
-    // Formats 1, 7, 8: the header row; 9: the dump's comment, the books table and the pictures
-    // table.
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    // Format 9: the picture rows and the INSERT; else the printed-matter row.
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    // The printed-matter fields and the kind's SQL table.
+    static const CKindFields& KindFields();
 };
 
 } // namespace vr

@@ -5,6 +5,7 @@
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
 #include "model/ExportCells.h"
+#include "model/SqlDump.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
 
@@ -22,8 +23,6 @@ int CompareFloats(float mine, float other)
         return 1;
     return mine == other ? 0 : -1;
 }
-
-wxString CleanCaption(unsigned id) { return CleanLabelText(CLangString(id).GetText()); }
 
 } // namespace
 
@@ -176,108 +175,33 @@ bool CCoin::ReplaceTags(CHtmlTemplate& view, bool full)
 
 // --- exports
 
-std::vector<CSqlColumn> CCoin::GetSqlColumns(const CExportOptions& options)
+std::span<const CFieldDesc> CCoin::Fields()
 {
-    std::vector<CSqlColumn> columns = {
-        {wxS("VR_HERD_TYPE"), kSqlTypeText},      {wxS("VR_DIAMETER"), kSqlTypeDouble},
-        {wxS("VR_THICKNESS"), kSqlTypeDouble},    {wxS("VR_REVERS_ROTATION"), kSqlTypeDouble},
-        {wxS("VR_WEIGHT"), kSqlTypeDouble},       {wxS("VR_COINTYPE"), kSqlTypeInt},
-        {wxS("VR_KRAUSE"), kSqlTypeText},         {wxS("VR_NOMINAL"), kSqlTypeDouble},
-        {wxS("VR_IS_REGIONAL"), kSqlTypeFlag},    {wxS("VR_REGION"), kSqlTypeText},
-        {wxS("VR_MINT"), kSqlTypeText},           {wxS("VR_MATERIAL"), kSqlTypeText},
-        {wxS("VR_IN_USE"), kSqlTypeFlag},
+    static const CFieldDesc fields[] = {
+        {.element = wxS("HerdType"), .sqlColumn = wxS("HERD_TYPE"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = LabelTitle(kIdsHerdType), .value = FieldMember<&CCoin::m_herdType>},
+        {.element = wxS("Diameter"), .sqlColumn = wxS("DIAMETER"), .sqlType = kSqlTypeDouble,
+         .structureType = wxS("number"), .title = LabelTitle(kIdsDiameter), .value = FieldMember<&CCoin::m_diameter>},
+        {.element = wxS("Thickness"), .sqlColumn = wxS("THICKNESS"), .sqlType = kSqlTypeDouble,
+         .structureType = wxS("number"), .title = LabelTitle(kIdsThickness), .value = FieldMember<&CCoin::m_thickness>},
+        {.element = wxS("ReversRotation"), .sqlColumn = wxS("REVERS_ROTATION"), .sqlType = kSqlTypeDouble,
+         .structureType = wxS("number"), .title = LabelTitle(kIdsReversRotation),
+         .value = FieldMember<&CCoin::m_reversRotation>},
+        {.element = wxS("Weight"), .sqlColumn = wxS("WEIGHT"), .sqlType = kSqlTypeDouble,
+         .structureType = wxS("number"), .title = LabelTitle(kIdsWeight), .value = FieldMember<&CCoin::m_weight>},
+        // the list's text in the cells, the code in the SQL column
+        {.element = wxS("CoinType"), .sqlColumn = wxS("COINTYPE"), .sqlType = kSqlTypeInt,
+         .structureType = wxS("string"), .title = LabelTitle(kIdsCoinType),
+         .value = FieldVia<&CCoin::GetCoinTypeText, &CCoin::SetCoinTypeText>,
+         .sqlValue = FieldMember<&CCoin::m_coinType>.get},
     };
-    AddSqlBaseColumns(columns, wxS("VR_"), options, {});
-    return columns;
+    return fields;
 }
 
-void CCoin::AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const
+const CKindFields& CCoin::KindFields()
 {
-    AppendSqlString(columns, values, wxS("VR_HERD_TYPE"), m_herdType);
-    AppendSqlFloat(columns, values, wxS("VR_DIAMETER"), m_diameter);
-    AppendSqlFloat(columns, values, wxS("VR_THICKNESS"), m_thickness);
-    AppendSqlFloat(columns, values, wxS("VR_REVERS_ROTATION"), m_reversRotation);
-    AppendSqlFloat(columns, values, wxS("VR_WEIGHT"), m_weight);
-    AppendSqlInt(columns, values, wxS("VR_COINTYPE"), m_coinType);
-    AppendSqlMoneyValues(columns, values, wxS("VR_"));
-    AppendSqlUnsigned(columns, values, wxS("VR_IN_USE"), m_inUse != 0 ? 1 : 0);
-    AppendSqlBaseValues(columns, values, wxS("VR_"), options, {});
-}
-
-void CCoin::WriteExportHeader(CTextSink& file, CExportOptions& options)
-{
-    switch (options.GetFormat()) {
-    case ExportFormat::SpreadsheetHtml:
-    case ExportFormat::Html:
-    case ExportFormat::HtmlWithPictures:
-        WriteExportRowStart(file, options);
-        CMoneyCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption : {wxS("HerdType"), wxS("Diameter"), wxS("Thickness"), wxS("ReversRotation"),
-                                      wxS("Weight"), wxS("CoinType")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-        break;
-    case ExportFormat::Sql:
-        WriteSqlDumpHeader(file, options);
-        WriteSqlKindTable(file, options, kSqlTable, wxS("VR_ID"), GetSqlColumns(options));
-        break;
-    default:
-        break;
-    }
-}
-
-void CCoin::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    if (options.GetFormat() == ExportFormat::Sql) {
-        wxString columns, values;
-        AppendSqlValues(columns, values, options);
-        WriteSqlItemRow(file, options, kSqlTable, columns, values);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    CMoneyCollectible::WriteExportRow(file, options);
-    WriteExportCell(file, options, wxS("HerdType"), m_herdType);
-    WriteExportFloatCell(file, options, wxS("Diameter"), m_diameter);
-    WriteExportFloatCell(file, options, wxS("Thickness"), m_thickness);
-    WriteExportFloatCell(file, options, wxS("ReversRotation"), m_reversRotation);
-    WriteExportFloatCell(file, options, wxS("Weight"), m_weight);
-    WriteExportCell(file, options, wxS("CoinType"), GetCoinTypeText());
-    WriteExportRowEnd(file, options);
-}
-
-void CCoin::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteFieldDescriptor(file, options, wxS("HerdType"), wxS("string"), CleanCaption(kIdsHerdType));
-    WriteFieldDescriptor(file, options, wxS("Diameter"), wxS("number"), CleanCaption(kIdsDiameter));
-    WriteFieldDescriptor(file, options, wxS("Thickness"), wxS("number"), CleanCaption(kIdsThickness));
-    WriteFieldDescriptor(file, options, wxS("ReversRotation"), wxS("number"), CleanCaption(kIdsReversRotation));
-    WriteFieldDescriptor(file, options, wxS("Weight"), wxS("number"), CleanCaption(kIdsWeight));
-    WriteFieldDescriptor(file, options, wxS("CoinType"), wxS("string"), CleanCaption(kIdsCoinType));
-    CMoneyCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CCoin::ReadXmlItem(const CXmlNode* item)
-{
-    CMoneyCollectible::ReadXmlItem(item);
-    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
-        wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
-            continue;
-        const wxString name = child->GetName().Lower();
-        if (name == wxS("herdtype"))
-            m_herdType = value;
-        else if (name == wxS("diameter"))
-            m_diameter = static_cast<float>(ParseLeadingDouble(value));
-        else if (name == wxS("thickness"))
-            m_thickness = static_cast<float>(ParseLeadingDouble(value));
-        else if (name == wxS("reversrotation"))
-            m_reversRotation = static_cast<float>(ParseLeadingDouble(value));
-        else if (name == wxS("weight"))
-            m_weight = static_cast<float>(ParseLeadingDouble(value));
-        else if (name == wxS("cointype"))
-            SetCoinTypeText(value);
-    }
-    return true;
+    static const CKindFields kind{{CMoneyCollectible::Fields(), Fields()}, kSqlTable, wxS("VR_"), {}};
+    return kind;
 }
 
 } // namespace vr

@@ -3,9 +3,9 @@
 // diameter, thickness, rotation of the reverse, weight and coin type.
 #include "base/CompactText.h"
 #include "kinds/MoneyCollectible.h"
-#include "model/SqlDump.h"
+#include "kinds/FieldTable.h"
 
-#include <vector>
+#include <span>
 
 namespace vr {
 
@@ -20,7 +20,7 @@ constexpr unsigned kIdsThickness = 13561;          // "&Thickness:"
 constexpr unsigned kIdsReversRotation = 13562;     // "&Rotation of Reverse:"
 constexpr unsigned kIdsHerdType = 13563;           // "Type of &Herd:"
 
-class CCoin : public CMoneyCollectible
+class CCoin : public CTableKind<CMoneyCollectible, CCoin>
 {
 public:
     static constexpr uint8_t kVersion = 7;
@@ -39,13 +39,6 @@ public:
     // The country's flag, -1 without one.
     int GetImageIndex() const override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
-    // Formats 1, 7, 8: the header row; 9: the dump's comment, the coins table and the pictures
-    // table.
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    // Format 9: the item's picture rows and its INSERT; else the row of the format.
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     int GetCoinType() const override { return m_coinType; }
 
     // Two decimals, trailing zeros removed (20.5 -> "20.50", 0 -> "0").
@@ -72,10 +65,9 @@ public:
     float GetWeight() const { return m_weight; }
     void SetWeight(float value) { m_weight = value; }
 
-    // The coins table's columns after its id, the optional ones under their include flags; and
-    // one coin's values in the same order.
-    static std::vector<CSqlColumn> GetSqlColumns(const CExportOptions& options);
-    void AppendSqlValues(wxString& columns, wxString& values, const CExportOptions& options) const;
+    // The fields the coin adds to the money fields, and the coin's levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t version);

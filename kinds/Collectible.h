@@ -23,6 +23,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vr {
@@ -30,6 +31,7 @@ namespace vr {
 class CSubmitRecord;
 class CTextSink;
 class CXmlNode;
+struct CFieldDesc;
 struct CSqlColumn;
 
 // Interface texts the base uses.
@@ -148,6 +150,13 @@ public:
     wxString GetDonatorHtml() const;
     // The century of the year as a Roman numeral ("XXI"); empty without a year.
     wxString GetCenturyText() const;
+
+    // --- the field table
+
+    // The base's fields: the export cells from the title to the barcode, the structure
+    // descriptors, the SQL columns up to the comments and the item elements. The custom fields,
+    // pictures, links and status follow them in their own code.
+    static std::span<const CFieldDesc> Fields();
 
     // --- the item document
 

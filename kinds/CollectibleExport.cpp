@@ -1,16 +1,25 @@
-// The base's cells of every export format and the SQL dump's shared pieces.
+// The base's fields, its cells of every export format and the SQL dump's shared pieces.
 #include "kinds/Collectible.h"
 
+#include "base/LangString.h"
 #include "base/VersionInfo.h"
 #include "model/ItemImages.h"
 #include "model/ExportCells.h"
 #include "model/SqlDump.h"
 #include "kinds/CollectionFacts.h"
+#include "kinds/FieldTable.h"
+#include "model/ColumnIds.h"
 #include "model/ItemList.h"
 
 namespace vr {
 
 namespace {
+
+bool FullFieldSet(const CFieldContext& context) { return context.options.fullFieldSet; }
+bool FullFieldSetWithPrices(const CFieldContext& context)
+{
+    return context.options.fullFieldSet && context.facts.prices;
+}
 
 // Whether the collection has a picture anywhere; without a document the table is written.
 bool CollectionHasPictures()
@@ -29,42 +38,131 @@ bool CollectionHasPictures()
 
 } // namespace
 
+std::span<const CFieldDesc> CCollectible::Fields()
+{
+    using Which = SqlBaseColumns;
+    static const CFieldDesc fields[] = {
+        // the item document names its item, so a reader can show what it read
+        {.element = wxS("Title"),
+         .shown = [](const CFieldContext& c) {
+             return GetExportFormat(c.options).NestsRecords() && !c.item.WritesOwnTitle();
+         },
+         .value = FieldVia<&CCollectible::GetTitle, &CCollectible::SetTitle>},
+        {.element = wxS("Quality"), .sqlColumn = wxS("QUALITY"), .sqlType = kSqlTypeText, .sqlOrder = 4,
+         .structureType = wxS("quality"), .title = ColumnTitle(kColumnQuality),
+         .shown = [](const CFieldContext& c) { return c.facts.quality; }, .include = ExportInclude::Quality,
+         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality>},
+        {.element = wxS("Country"), .sqlColumn = wxS("COUNTRY"), .sqlType = kSqlTypeText, .sqlOrder = 2,
+         .sqlWhen = [](const Which& which) { return which.country; }, .structureType = wxS("country"),
+         .title = ColumnTitle(kColumnCountry),
+         .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.countries; },
+         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry>},
+        {.element = wxS("Currency"), .sqlColumn = wxS("CURRENCY"), .sqlType = kSqlTypeText, .sqlOrder = 3,
+         .sqlWhen = [](const Which& which) { return which.currency; }, .structureType = wxS("currency"),
+         .title = ColumnTitle(kColumnCurrency),
+         .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.currencies; },
+         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency>},
+        {.element = wxS("CatalogPrice"), .sqlColumn = wxS("CATALOG_PRICE"), .sqlType = kSqlTypeDouble,
+         .sqlOrder = 13, .structureType = wxS("number"), .title = ColumnTitle(kColumnCatalogPrice),
+         .shown = [](const CFieldContext& c) { return c.facts.prices; }, .include = ExportInclude::CatalogPrice,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.GetCatalogPrice(); },
+                   [](CCollectible& item, const wxString& text) {
+                       item.m_prices.SetCatalogPrice(ParseLeadingFloat(text));
+                   }}},
+        {.sqlColumn = wxS("IS_CATALOG_PRICE"), .sqlType = kSqlTypeFlag, .sqlOrder = 12,
+         .include = ExportInclude::CatalogPrice,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.HasCatalogPrice(); }}},
+        // a year that is not set is the empty year's text; the table's column is the number, or
+        // the text where the kind keeps it so
+        {.element = wxS("Year"), .sqlColumn = wxS("YEAR"), .sqlType = kSqlTypeInt, .sqlOrder = 15,
+         .sqlWhen = [](const Which& which) { return which.year == Which::Year::Number; },
+         .structureType = wxS("number"), .title = ColumnTitle(kColumnYear),
+         .shown = [](const CFieldContext& c) { return c.facts.year; }, .include = ExportInclude::Year,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.GetYearText(); },
+                   [](CCollectible& item, const wxString& text) { item.m_year.SetText(text); }},
+         .writeCell =
+             [](CTextSink& file, const CExportOptions& options, const wxString& element, const CCollectible& item,
+                bool include) {
+                 if (item.IsYearSet())
+                     WriteExportIntCell(file, options, element, item.GetYearValue(), include);
+                 else
+                     WriteExportTextCell(file, options, element, item.GetYearText(), include);
+             },
+         .sqlValue = [](const CCollectible& item) -> CCellValue { return item.GetYearValue(); }},
+        {.sqlColumn = wxS("IS_YEAR"), .sqlType = kSqlTypeFlag, .sqlOrder = 14,
+         .sqlWhen = [](const Which& which) { return which.year == Which::Year::Number; },
+         .include = ExportInclude::Year,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.IsYearSet(); }}},
+        {.sqlColumn = wxS("YEAR"), .sqlType = kSqlTypeText, .sqlOrder = 15,
+         .sqlWhen = [](const Which& which) { return which.year == Which::Year::Text; },
+         .include = ExportInclude::Year,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.GetYearText(); }}},
+        // the HTML formats take the comment's markup, the others its plain text; the table its RTF
+        {.element = wxS("Comments"), .sqlColumn = wxS("COMMENTS"), .sqlType = kSqlTypeText, .sqlOrder = 16,
+         .structureType = wxS("text"), .title = ColumnTitle(kColumnComments),
+         .value = {[](const CCollectible& item) -> CCellValue { return item.GetCommentsRef().GetPlainText(); },
+                   [](CCollectible& item, const wxString& text) { item.GetCommentsRef().SetText(text); }},
+         .writeCell =
+             [](CTextSink& file, const CExportOptions& options, const wxString& element, const CCollectible& item,
+                bool include) {
+                 const CRichComment& comments = item.GetCommentsRef();
+                 const bool htmlCell = GetExportFormat(options).HasMarkupCells();
+                 WriteExportRichTextCell(file, options, element, htmlCell ? comments.GetHtml() : wxString(),
+                                         comments.GetPlainText(), include);
+             },
+         .appendSql =
+             [](const CCollectible& item, wxString& columns, wxString& values, const wxString& column) {
+                 AppendSqlRichText(columns, values, column, item.GetCommentsRef().GetRtf());
+             }},
+        // the rest only in the full field set
+        {.element = wxS("Index"), .sqlColumn = wxS("INDEX"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 0,
+         .structureType = wxS("number"), .title = ColumnTitle(kColumnIndex), .shown = FullFieldSet,
+         .value = FieldMember<&CCollectible::m_index>},
+        {.element = wxS("ExternalIndex"), .sqlColumn = wxS("EXTERNALID"), .sqlType = kSqlTypeText, .sqlOrder = 1,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnExternalIndex), .shown = FullFieldSet,
+         .include = ExportInclude::ExternalIndex, .value = FieldMember<&CCollectible::m_externalIndex>},
+        {.element = wxS("Created"), .sqlColumn = wxS("CREATED"), .sqlType = kSqlTypeDate, .sqlOrder = 7,
+         .shown = FullFieldSet,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.GetCreated(); },
+                   [](CCollectible& item, const wxString& text) { item.GetCreated().Parse(text); }}},
+        {.element = wxS("Duplicates"), .sqlColumn = wxS("DUPS"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 9,
+         .structureType = wxS("number"), .title = ColumnTitle(kColumnDuplicates), .shown = FullFieldSet,
+         .include = ExportInclude::Duplicates, .value = FieldMember<&CCollectible::m_duplicates>},
+        {.element = wxS("Income"), .sqlColumn = wxS("INCOME"), .sqlType = kSqlTypeDate, .sqlOrder = 8,
+         .structureType = wxS("date"), .title = ColumnTitle(kColumnIncome), .shown = FullFieldSet,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.m_income; },
+                   [](CCollectible& item, const wxString& text) { item.m_income.Parse(text); }}},
+        {.element = wxS("Storage"), .sqlColumn = wxS("STORAGE"), .sqlType = kSqlTypeText, .sqlOrder = 6,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnStorage), .shown = FullFieldSet,
+         .include = ExportInclude::Storage, .value = FieldMember<&CCollectible::m_storage>},
+        {.element = wxS("Donator"), .sqlColumn = wxS("DONATOR"), .sqlType = kSqlTypeText, .sqlOrder = 5,
+         .structureType = wxS("contact"), .title = ColumnTitle(kColumnDonator), .shown = FullFieldSet,
+         .value = FieldMember<&CCollectible::m_donator>},
+        {.element = wxS("Price"), .sqlColumn = wxS("PRICE"), .sqlType = kSqlTypeDouble, .sqlOrder = 11,
+         .structureType = wxS("number"), .title = ColumnTitle(kColumnPrice), .shown = FullFieldSetWithPrices,
+         .include = ExportInclude::Price,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.GetPrice(); },
+                   [](CCollectible& item, const wxString& text) { item.m_prices.SetPrice(ParseLeadingFloat(text)); }}},
+        {.sqlColumn = wxS("IS_PRICE"), .sqlType = kSqlTypeFlag, .sqlOrder = 10, .include = ExportInclude::Price,
+         .value = {[](const CCollectible& item) -> CCellValue { return item.HasPrice(); }}},
+        {.element = wxS("BuyComments"), .alias = wxS("buy_comments"), .structureType = wxS("text"),
+         .title = MadeTitle([] { return GetColumnCaption(kColumnPrice) + wxS(": ") + GetColumnCaption(kColumnComments); }),
+         .shown = FullFieldSetWithPrices, .include = ExportInclude::BuyComments,
+         .value = FieldMember<&CCollectible::m_buyComments>},
+        {.element = wxS("Barcode"), .shown = FullFieldSet, .include = ExportInclude::Barcode,
+         .value = FieldVia<&CCollectible::GetBarcode, &CCollectible::SetBarcode>},
+    };
+    return fields;
+}
+
 void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
     if (!GetExportFormat(options).HasHeaderRow())
         return;
     const CCollectionFacts facts;
-    const auto caption = [&](const wxChar* text, bool include = true) {
-        WriteExportTextCell(file, options, wxString(), text, include);
-    };
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
-
-    if (facts.quality)
-        caption(wxS("Quality"), included(ExportInclude::Quality));
-    if (facts.builtIn) {
-        if (facts.countries)
-            caption(wxS("Country"));
-        if (facts.currencies)
-            caption(wxS("Currency"));
-    }
-    if (facts.prices)
-        caption(wxS("CatalogPrice"), included(ExportInclude::CatalogPrice));
-    if (facts.year)
-        caption(wxS("Year"), included(ExportInclude::Year));
-    caption(wxS("Comments"));
+    WriteFieldCaptions(file, options, Fields(), *this, &facts);
     if (options.fullFieldSet) {
-        caption(wxS("Index"));
-        caption(wxS("ExternalIndex"), included(ExportInclude::ExternalIndex));
-        caption(wxS("Created"));
-        caption(wxS("Duplicates"), included(ExportInclude::Duplicates));
-        caption(wxS("Income"));
-        caption(wxS("Storage"), included(ExportInclude::Storage));
-        caption(wxS("Donator"));
-        if (facts.prices) {
-            caption(wxS("Price"), included(ExportInclude::Price));
-            caption(wxS("BuyComments"), included(ExportInclude::BuyComments));
-        }
-        caption(wxS("Barcode"), included(ExportInclude::Barcode));
         if (facts.rootFields)
             for (int i = 0; i < kCustomFieldCount; ++i)
                 if (facts.rootFields->IsFieldShown(i))
@@ -81,51 +179,12 @@ void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 
 void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (!format.HasCells())
+    if (!GetExportFormat(options).HasCells())
         return;
     const CCollectionFacts facts;
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
-
-    // the item document names its item, so a reader can show what it read
-    if (format.NestsRecords() && !WritesOwnTitle())
-        WriteExportCell(file, options, wxS("Title"), GetTitle());
-    if (facts.quality)
-        WriteExportCell(file, options, wxS("Quality"), GetQuality(), included(ExportInclude::Quality));
-    if (facts.builtIn) {
-        if (facts.countries)
-            WriteExportCell(file, options, wxS("Country"), GetCountry());
-        if (facts.currencies)
-            WriteExportCell(file, options, wxS("Currency"), GetCurrency());
-    }
-    if (facts.prices)
-        WriteExportFloatCell(file, options, wxS("CatalogPrice"), GetCatalogPrice(),
-                             included(ExportInclude::CatalogPrice));
-    if (facts.year) {
-        if (IsYearSet())
-            WriteExportIntCell(file, options, wxS("Year"), GetYearValue(), included(ExportInclude::Year));
-        else
-            WriteExportTextCell(file, options, wxS("Year"), GetYearText(), included(ExportInclude::Year));
-    }
-    const CRichComment& comments = GetCommentsRef();
-    WriteExportRichTextCell(file, options, wxS("Comments"),
-                            format.HasMarkupCells() ? comments.GetHtml() : wxString(), comments.GetPlainText());
+    WriteFieldCells(file, options, Fields(), *this, &facts);
     if (options.fullFieldSet) {
-        WriteExportUnsignedCell(file, options, wxS("Index"), m_index);
-        WriteExportCell(file, options, wxS("ExternalIndex"), m_externalIndex,
-                        included(ExportInclude::ExternalIndex));
-        WriteExportDateCell(file, options, wxS("Created"), GetCreated());
-        WriteExportUnsignedCell(file, options, wxS("Duplicates"), m_duplicates,
-                                included(ExportInclude::Duplicates));
-        WriteExportDateCell(file, options, wxS("Income"), m_income);
-        WriteExportCell(file, options, wxS("Storage"), m_storage, included(ExportInclude::Storage));
-        WriteExportCell(file, options, wxS("Donator"), m_donator);
-        if (facts.prices) {
-            WriteExportFloatCell(file, options, wxS("Price"), GetPrice(), included(ExportInclude::Price));
-            WriteExportCell(file, options, wxS("BuyComments"), m_buyComments,
-                            included(ExportInclude::BuyComments));
-        }
-        WriteExportCell(file, options, wxS("Barcode"), GetBarcode(), included(ExportInclude::Barcode));
         if (facts.rootFields)
             WriteExportFields(file, options, *facts.rootFields);
         if (included(ExportInclude::Images))
@@ -177,33 +236,8 @@ void CCollectible::WriteSqlItemRow(CTextSink& file, CExportOptions& options, con
 void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
                                      const CExportOptions& options, SqlBaseColumns which)
 {
-    const auto add = [&](const wxChar* name, const wxChar* type, bool include = true) {
-        columns.push_back(CSqlColumn{prefix + name, type, include});
-    };
-    const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
-    add(wxS("INDEX"), kSqlTypeUnsigned);
-    add(wxS("EXTERNALID"), kSqlTypeText, included(ExportInclude::ExternalIndex));
-    if (which.country)
-        add(wxS("COUNTRY"), kSqlTypeText);
-    if (which.currency)
-        add(wxS("CURRENCY"), kSqlTypeText);
-    add(wxS("QUALITY"), kSqlTypeText);
-    add(wxS("DONATOR"), kSqlTypeText);
-    add(wxS("STORAGE"), kSqlTypeText, included(ExportInclude::Storage));
-    add(wxS("CREATED"), kSqlTypeDate);
-    add(wxS("INCOME"), kSqlTypeDate);
-    add(wxS("DUPS"), kSqlTypeUnsigned, included(ExportInclude::Duplicates));
-    add(wxS("IS_PRICE"), kSqlTypeFlag, included(ExportInclude::Price));
-    add(wxS("PRICE"), kSqlTypeDouble, included(ExportInclude::Price));
-    add(wxS("IS_CATALOG_PRICE"), kSqlTypeFlag, included(ExportInclude::CatalogPrice));
-    add(wxS("CATALOG_PRICE"), kSqlTypeDouble, included(ExportInclude::CatalogPrice));
-    if (which.year == SqlBaseColumns::Year::Number) {
-        add(wxS("IS_YEAR"), kSqlTypeFlag, included(ExportInclude::Year));
-        add(wxS("YEAR"), kSqlTypeInt, included(ExportInclude::Year));
-    } else if (which.year == SqlBaseColumns::Year::Text) {
-        add(wxS("YEAR"), kSqlTypeText, included(ExportInclude::Year));
-    }
-    add(wxS("COMMENTS"), kSqlTypeText);
+    const CFieldTable tables[] = {Fields()};
+    AddFieldSqlColumns(columns, tables, prefix, options, which);
     if (which.customFields)
         for (int i = 1; i <= kCustomFieldCount; ++i)
             columns.push_back(CSqlColumn{prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i), kSqlTypeText, true});
@@ -212,34 +246,8 @@ void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxS
 void CCollectible::AppendSqlBaseValues(wxString& columns, wxString& values, const wxString& prefix,
                                        const CExportOptions& options, SqlBaseColumns which) const
 {
-    const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
-    AppendSqlUnsigned(columns, values, prefix + wxS("INDEX"), m_index);
-    AppendSqlString(columns, values, prefix + wxS("EXTERNALID"), m_externalIndex,
-                    included(ExportInclude::ExternalIndex));
-    if (which.country)
-        AppendSqlString(columns, values, prefix + wxS("COUNTRY"), GetCountry());
-    if (which.currency)
-        AppendSqlString(columns, values, prefix + wxS("CURRENCY"), GetCurrency());
-    AppendSqlString(columns, values, prefix + wxS("QUALITY"), GetQuality());
-    AppendSqlString(columns, values, prefix + wxS("DONATOR"), m_donator);
-    AppendSqlString(columns, values, prefix + wxS("STORAGE"), m_storage, included(ExportInclude::Storage));
-    AppendSqlDate(columns, values, prefix + wxS("CREATED"), GetCreated());
-    AppendSqlDate(columns, values, prefix + wxS("INCOME"), m_income);
-    AppendSqlUnsigned(columns, values, prefix + wxS("DUPS"), m_duplicates, included(ExportInclude::Duplicates));
-    const bool price = included(ExportInclude::Price);
-    AppendSqlUnsigned(columns, values, prefix + wxS("IS_PRICE"), HasPrice() ? 1 : 0, price);
-    AppendSqlFloat(columns, values, prefix + wxS("PRICE"), GetPrice(), price);
-    const bool catalog = included(ExportInclude::CatalogPrice);
-    AppendSqlUnsigned(columns, values, prefix + wxS("IS_CATALOG_PRICE"), HasCatalogPrice() ? 1 : 0, catalog);
-    AppendSqlFloat(columns, values, prefix + wxS("CATALOG_PRICE"), GetCatalogPrice(), catalog);
-    const bool year = included(ExportInclude::Year);
-    if (which.year == SqlBaseColumns::Year::Number) {
-        AppendSqlUnsigned(columns, values, prefix + wxS("IS_YEAR"), IsYearSet() ? 1 : 0, year);
-        AppendSqlInt(columns, values, prefix + wxS("YEAR"), GetYearValue(), year);
-    } else if (which.year == SqlBaseColumns::Year::Text) {
-        AppendSqlString(columns, values, prefix + wxS("YEAR"), GetYearText(), year);
-    }
-    AppendSqlRichText(columns, values, prefix + wxS("COMMENTS"), GetCommentsRef().GetRtf());
+    const CFieldTable tables[] = {Fields()};
+    AppendFieldSqlValues(tables, *this, prefix, options, which, columns, values);
     if (which.customFields)
         for (int i = 0; i < kCustomFieldCount; ++i)
             AppendSqlString(columns, values, prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i + 1), GetFieldAt(i));

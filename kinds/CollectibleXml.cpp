@@ -10,6 +10,7 @@
 #include "model/ExportCells.h"
 #include "model/ColumnIds.h"
 #include "kinds/CollectionFacts.h"
+#include "kinds/FieldTable.h"
 #include "model/ReferenceEntries.h"
 #include "model/SubmitRecord.h"
 
@@ -99,74 +100,18 @@ bool CCollectible::BuildItemSubmitRecord(CSubmitRecord& record)
 void CCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
 {
     const CCollectionFacts facts;
-    const auto field = [&](const wxChar* tag, const wxChar* type, unsigned column) {
-        WriteFieldDescriptor(file, options, tag, type, GetColumnCaption(column));
-    };
-    if (facts.quality)
-        field(wxS("Quality"), wxS("quality"), kColumnQuality);
-    if (facts.builtIn && facts.countries)
-        field(wxS("Country"), wxS("country"), kColumnCountry);
-    if (facts.builtIn && facts.currencies)
-        field(wxS("Currency"), wxS("currency"), kColumnCurrency);
-    if (facts.prices)
-        field(wxS("CatalogPrice"), wxS("number"), kColumnCatalogPrice);
-    if (facts.year)
-        field(wxS("Year"), wxS("number"), kColumnYear);
-    field(wxS("Comments"), wxS("text"), kColumnComments);
+    WriteFieldDescriptors(file, options, Fields(), *this, &facts);
     if (!options.fullFieldSet)
         return;
-    field(wxS("Index"), wxS("number"), kColumnIndex);
-    field(wxS("ExternalIndex"), wxS("string"), kColumnExternalIndex);
-    field(wxS("Duplicates"), wxS("number"), kColumnDuplicates);
-    field(wxS("Income"), wxS("date"), kColumnIncome);
-    field(wxS("Storage"), wxS("string"), kColumnStorage);
-    field(wxS("Donator"), wxS("contact"), kColumnDonator);
-    if (facts.prices) {
-        field(wxS("Price"), wxS("number"), kColumnPrice);
-        WriteFieldDescriptorText(file, options, wxS("BuyComments"), wxS("text"),
-                                 GetColumnCaption(kColumnPrice) + wxS(": ") + GetColumnCaption(kColumnComments));
-    }
     if (const CCustomFieldSettings* settings = GetCustomFieldSettings())
         settings->WriteStructure(file, options);
 }
 
 void CCollectible::ReadBaseElement(const wxString& name, const wxString& value)
 {
-    if (name == wxS("title"))
-        SetTitle(value);
-    else if (name == wxS("quality"))
-        SetQuality(value);
-    else if (name == wxS("country"))
-        m_country = value;
-    else if (name == wxS("currency"))
-        m_currency = value;
-    else if (name == wxS("catalogprice"))
-        m_prices.SetCatalogPrice(ParseLeadingFloat(value));
-    else if (name == wxS("year"))
-        m_year.SetText(value);
-    else if (name == wxS("comments"))
-        GetCommentsRef().SetText(value);
-    else if (name == wxS("index"))
-        m_index = ParseLeadingUnsigned(value);
-    else if (name == wxS("externalindex"))
-        m_externalIndex = value;
-    else if (name == wxS("created"))
-        GetCreated().Parse(value);
-    else if (name == wxS("duplicates"))
-        m_duplicates = ParseLeadingUnsigned(value);
-    else if (name == wxS("income"))
-        m_income.Parse(value);
-    else if (name == wxS("storage"))
-        m_storage = value;
-    else if (name == wxS("donator"))
-        m_donator = value;
-    else if (name == wxS("price"))
-        m_prices.SetPrice(ParseLeadingFloat(value));
-    else if (name == wxS("buycomments") || name == wxS("buy_comments"))
-        m_buyComments = value;
-    else if (name == wxS("barcode"))
-        SetBarcode(value);
-    else if (name.StartsWith(wxS("customfield")) && name.length() == 12 && name[11] >= '1' && name[11] <= '5')
+    if (ReadFieldElement(Fields(), *this, name, value))
+        return;
+    if (name.StartsWith(wxS("customfield")) && name.length() == 12 && name[11] >= '1' && name[11] <= '5')
         SetField(static_cast<int>(name[11].GetValue() - '1'), value);
 }
 

@@ -54,12 +54,6 @@ int UserFieldOfColumn(unsigned columnId)
     return static_cast<int>(columnId - kColumnUserFieldBase);
 }
 
-bool IsTableFormat(ExportFormat format)
-{
-    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
-           format == ExportFormat::HtmlWithPictures;
-}
-
 // Column types that hold every value the values write, in a strict server.
 const wxChar* SqlColumnType(int type)
 {
@@ -445,8 +439,8 @@ void CCustomCollectible::SetReferenceText(ReferenceField field, const wxString& 
 
 void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
-    const ExportFormat format = options.GetFormat();
-    if (IsTableFormat(format)) {
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.HasHeaderRow()) {
         WriteExportRowStart(file, options);
         CCollectible::WriteExportHeader(file, options);
         for (size_t i = 0; i < m_values.GetCount(); ++i)
@@ -454,7 +448,7 @@ void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& opti
         WriteExportRowEnd(file, options);
         return;
     }
-    if (format != ExportFormat::Sql)
+    if (!format.IsSqlDump())
         return;
     WriteSqlDumpHeader(file, options);
     const std::vector<wxString> names = UserSqlColumnNames(options);
@@ -469,7 +463,7 @@ void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& opti
 
 void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
-    if (options.GetFormat() == ExportFormat::Sql) {
+    if (GetExportFormat(options).IsSqlDump()) {
         const std::vector<wxString> names = UserSqlColumnNames(options);
         const CFieldDefs* defs = Definitions();
         wxString columns, values;

@@ -19,8 +19,6 @@ const wxChar* const kPrefix = wxS("DS_");
 // The shortest string of the framework's archive: its one-byte length.
 constexpr size_t kMinStoredString = 1;
 
-wxString CleanText(unsigned id) { return CleanLabelText(CLangString(id).GetText()); }
-
 } // namespace
 
 // --- record
@@ -144,80 +142,30 @@ bool CDisc::ReplaceTags(CHtmlTemplate& view, bool full)
 
 // --- exports
 
-void CDisc::WriteExportHeader(CTextSink& file, CExportOptions& options)
+std::span<const CFieldDesc> CDisc::Fields()
 {
-    const ExportFormat format = options.GetFormat();
-    if (IsCaptionRowFormat(format)) {
-        WriteExportRowStart(file, options);
-        CCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption :
-             {wxS("Is Audio"), wxS("Is Video"), wxS("Is Data"), wxS("Capacity"), wxS("Type"), wxS("Items")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-    } else if (format == ExportFormat::Sql) {
-        WriteSqlDumpHeader(file, options);
-        std::vector<CSqlColumn> columns = {
-            {wxS("DS_IS_AUDIO"), kSqlTypeFlag}, {wxS("DS_IS_VIDEO"), kSqlTypeFlag},
-            {wxS("DS_IS_DATA"), kSqlTypeFlag},  {wxS("DS_CAPACITY"), kSqlTypeText},
-            {wxS("DS_TYPE"), kSqlTypeText},     {wxS("DS_ITEMS"), kSqlTypeText},
-        };
-        AddSqlBaseColumns(columns, kPrefix, options, {});
-        WriteSqlKindTable(file, options, kTable, wxS("DS_ID"), columns);
-    }
+    static const CFieldDesc fields[] = {
+        {.element = wxS("Audio"), .header = wxS("Is Audio"), .sqlColumn = wxS("IS_AUDIO"), .sqlType = kSqlTypeFlag,
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsAudio), .value = FlagMember<&CDisc::m_isAudio>},
+        {.element = wxS("Video"), .header = wxS("Is Video"), .sqlColumn = wxS("IS_VIDEO"), .sqlType = kSqlTypeFlag,
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsVideo), .value = FlagMember<&CDisc::m_isVideo>},
+        {.element = wxS("Data"), .header = wxS("Is Data"), .sqlColumn = wxS("IS_DATA"), .sqlType = kSqlTypeFlag,
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsData), .value = FlagMember<&CDisc::m_isData>},
+        {.element = wxS("Capacity"), .sqlColumn = wxS("CAPACITY"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = LabelTitle(kIdsCapacity), .value = FieldMember<&CDisc::m_capacity>},
+        {.element = wxS("Type"), .sqlColumn = wxS("TYPE"), .sqlType = kSqlTypeText, .structureType = wxS("string"),
+         .title = LabelTitle(kIdsType), .value = FieldMember<&CDisc::m_type>},
+        // the items are written for the reader's eyes and not read back
+        {.element = wxS("Items"), .sqlColumn = wxS("ITEMS"), .sqlType = kSqlTypeText,
+         .value = FieldVia<&CDisc::GetItemsText>},
+    };
+    return fields;
 }
 
-void CDisc::WriteExportRow(CTextSink& file, CExportOptions& options)
+const CKindFields& CDisc::KindFields()
 {
-    if (options.GetFormat() == ExportFormat::Sql) {
-        wxString columns, values;
-        AppendSqlUnsigned(columns, values, wxS("DS_IS_AUDIO"), m_isAudio ? 1 : 0);
-        AppendSqlUnsigned(columns, values, wxS("DS_IS_VIDEO"), m_isVideo ? 1 : 0);
-        AppendSqlUnsigned(columns, values, wxS("DS_IS_DATA"), m_isData ? 1 : 0);
-        AppendSqlString(columns, values, wxS("DS_CAPACITY"), m_capacity);
-        AppendSqlString(columns, values, wxS("DS_TYPE"), m_type);
-        AppendSqlString(columns, values, wxS("DS_ITEMS"), GetItemsText());
-        AppendSqlBaseValues(columns, values, kPrefix, options, {});
-        WriteSqlItemRow(file, options, kTable, columns, values);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    CCollectible::WriteExportRow(file, options);
-    WriteExportYesNoCell(file, options, wxS("Audio"), m_isAudio != 0);
-    WriteExportYesNoCell(file, options, wxS("Video"), m_isVideo != 0);
-    WriteExportYesNoCell(file, options, wxS("Data"), m_isData != 0);
-    WriteExportCell(file, options, wxS("Capacity"), m_capacity);
-    WriteExportCell(file, options, wxS("Type"), m_type);
-    WriteExportCell(file, options, wxS("Items"), GetItemsText());
-    WriteExportRowEnd(file, options);
-}
-
-void CDisc::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteFieldDescriptor(file, options, wxS("Audio"), wxS("boolean"), CleanText(kIdsAudio));
-    WriteFieldDescriptor(file, options, wxS("Video"), wxS("boolean"), CleanText(kIdsVideo));
-    WriteFieldDescriptor(file, options, wxS("Data"), wxS("boolean"), CleanText(kIdsData));
-    WriteFieldDescriptor(file, options, wxS("Capacity"), wxS("string"), CleanText(kIdsCapacity));
-    WriteFieldDescriptor(file, options, wxS("Type"), wxS("string"), CleanText(kIdsType));
-    CCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CDisc::ReadXmlItem(const CXmlNode* item)
-{
-    CCollectible::ReadXmlItem(item);
-    // the items are written for the reader's eyes and not read back
-    ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {
-        if (name == wxS("type"))
-            m_type = value;
-        else if (name == wxS("capacity"))
-            m_capacity = value;
-        else if (name == wxS("audio"))
-            m_isAudio = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("video"))
-            m_isVideo = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("data"))
-            m_isData = IsYesText(value) ? 1 : 0;
-    });
-    return true;
+    static const CKindFields kind{{Fields()}, kTable, kPrefix, {}};
+    return kind;
 }
 
 } // namespace vr

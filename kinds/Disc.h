@@ -4,11 +4,12 @@
 // which only the address text is used).
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/WebLink.h"
 
 namespace vr {
 
-class CDisc : public CCollectible
+class CDisc : public CTableKind<CCollectible, CDisc>
 {
 public:
     static constexpr uint8_t kVersion = 2;
@@ -34,10 +35,6 @@ public:
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The items' texts in order, joined by CR LF.
@@ -54,6 +51,10 @@ public:
     void SetCapacity(const wxString& capacity) { m_capacity = capacity; }
     wxString GetType() const { return m_type; }
     void SetType(const wxString& type) { m_type = type; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     uint32_t m_isAudio = 0; // the flags kept as stored

@@ -33,13 +33,6 @@ wxString YesNoWord(bool flag);
 void AppendSqlDouble(wxString& columns, wxString& values, const wxString& column, double value,
                      bool include = true);
 
-// Formats whose header is a row of captions: spreadsheet-style HTML and the two HTML formats.
-inline bool IsCaptionRowFormat(ExportFormat format)
-{
-    return format == ExportFormat::SpreadsheetHtml || format == ExportFormat::Html ||
-           format == ExportFormat::HtmlWithPictures;
-}
-
 // The other item as the same kind, or null.
 template <class Kind>
 const Kind* AsSameKind(const CCatalogItem& other)

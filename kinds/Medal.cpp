@@ -176,132 +176,71 @@ bool CMedal::ReplaceTags(CHtmlTemplate& view, bool full)
 
 // --- exports
 
+std::span<const CFieldDesc> CMedal::Fields()
+{
+    static const CFieldDesc fields[] = {
+        {.element = wxS("type"), .header = wxS("Type"), .sqlColumn = wxS("TYPE"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsType), .value = FieldMember<&CMedal::m_type>},
+        {.element = wxS("civil"), .header = wxS("Civil"), .sqlColumn = wxS("IS_CIVIL"), .sqlType = kSqlTypeFlag,
+         .structureType = wxS("boolean"), .title = ColumnTitle(kIdsCivil), .value = FlagMember<&CMedal::m_civil>},
+        {.element = wxS("category"), .header = wxS("Category"), .sqlColumn = wxS("CATEGORY"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsCategory), .value = FieldMember<&CMedal::m_category>},
+        {.element = wxS("manufactured_by"), .header = wxS("Manufactured By"), .sqlColumn = wxS("MANUFACTURED_BY"),
+         .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsManufacturedBy),
+         .value = FieldMember<&CMedal::m_manufacturedBy>},
+        {.element = wxS("manufactured_from"), .header = wxS("Manufactured From"), .sqlColumn = wxS("MANUFACTURED_FROM"),
+         .sqlType = kSqlTypeText, .structureType = wxS("number"), .title = FixedTitle(wxS("Year from")),
+         .value = FieldOfMember<&CMedal::m_manufacturedFrom, &CItemYear::GetText, &CItemYear::SetText>},
+        {.element = wxS("manufactured_to"), .header = wxS("Manufactured To"), .sqlColumn = wxS("MANUFACTURED_TO"),
+         .sqlType = kSqlTypeText, .structureType = wxS("number"), .title = FixedTitle(wxS("Year to")),
+         .value = FieldOfMember<&CMedal::m_manufacturedTo, &CItemYear::GetText, &CItemYear::SetText>},
+        {.element = wxS("total_awarded"), .header = wxS("Total Awarded"), .sqlColumn = wxS("TOTAL_AWARDED"),
+         .sqlType = kSqlTypeInt, .structureType = wxS("number"), .title = ColumnTitle(kIdsTotalAwarded),
+         .value = FieldMember<&CMedal::m_totalAwarded>},
+        {.element = wxS("awarded_to"), .header = wxS("Awarded To"), .sqlColumn = wxS("AWARDED_TO"),
+         .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsAwardedTo),
+         .value = FieldMember<&CMedal::m_awardedTo>},
+        {.element = wxS("engraving_string"), .header = wxS("Engraving String"), .sqlColumn = wxS("ENGRAVING_STRING"),
+         .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsEngraving),
+         .value = FieldMember<&CMedal::m_engravingString>},
+        {.element = wxS("material"), .header = wxS("Material"), .sqlColumn = wxS("MATERIAL"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsMaterial), .value = FieldMember<&CMedal::m_material>},
+    };
+    return fields;
+}
+
+const CKindFields& CMedal::KindFields()
+{
+    static const CKindFields kind{{Fields()}, kTable, kPrefix, {.currency = false, .year = SqlBaseColumns::Year::Text}};
+    return kind;
+}
+
 void CMedal::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
-    const ExportFormat format = options.GetFormat();
-    if (IsCaptionRowFormat(format)) {
-        WriteExportRowStart(file, options);
-        CCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption :
-             {wxS("Type"), wxS("Civil"), wxS("Category"), wxS("Manufactured By"), wxS("Manufactured From"),
-              wxS("Manufactured To"), wxS("Total Awarded"), wxS("Awarded To"), wxS("Engraving String"),
-              wxS("Material")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-    } else if (format == ExportFormat::Sql) {
-        WriteSqlDumpHeader(file, options);
-        std::vector<CSqlColumn> columns = {
-            {wxS("MS_TYPE"), kSqlTypeText},
-            {wxS("MS_IS_CIVIL"), kSqlTypeFlag},
-            {wxS("MS_CATEGORY"), kSqlTypeText},
-            {wxS("MS_MANUFACTURED_BY"), kSqlTypeText},
-            {wxS("MS_MANUFACTURED_FROM"), kSqlTypeText},
-            {wxS("MS_MANUFACTURED_TO"), kSqlTypeText},
-            {wxS("MS_TOTAL_AWARDED"), kSqlTypeInt},
-            {wxS("MS_AWARDED_TO"), kSqlTypeText},
-            {wxS("MS_ENGRAVING_STRING"), kSqlTypeText},
-            {wxS("MS_MATERIAL"), kSqlTypeText},
-        };
-        SqlBaseColumns which;
-        which.year = SqlBaseColumns::Year::Text;
-        AddSqlBaseColumns(columns, kPrefix, options, which);
-        // the table always has the year's text column; the rows fill it only when asked
-        for (CSqlColumn& column : columns)
-            if (column.name == wxS("MS_YEAR"))
-                column.include = true;
-        CStringSink table;
-        WriteSqlTableStructure(table, kTable, wxS("MS_ID"), columns);
-        // the medal table has always written its key with a single blank
-        std::string text = table.TakeBytes();
-        const std::string key = "PRIMARY KEY  (";
-        if (const size_t at = text.find(key); at != std::string::npos)
-            text.replace(at, key.size(), "PRIMARY KEY (");
-        file.WriteBytes(text);
-        WriteSqlImagesTable(file, options);
-        WriteSqlDumpingComment(file, kTable);
-    }
-}
-
-void CMedal::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    if (options.GetFormat() == ExportFormat::Sql) {
-        wxString columns, values;
-        AppendSqlString(columns, values, wxS("MS_TYPE"), m_type);
-        AppendSqlInt(columns, values, wxS("MS_IS_CIVIL"), m_civil ? 1 : 0);
-        AppendSqlString(columns, values, wxS("MS_CATEGORY"), m_category);
-        AppendSqlString(columns, values, wxS("MS_MANUFACTURED_BY"), m_manufacturedBy);
-        AppendSqlString(columns, values, wxS("MS_MANUFACTURED_FROM"), m_manufacturedFrom.GetText());
-        AppendSqlString(columns, values, wxS("MS_MANUFACTURED_TO"), m_manufacturedTo.GetText());
-        AppendSqlInt(columns, values, wxS("MS_TOTAL_AWARDED"), m_totalAwarded);
-        AppendSqlString(columns, values, wxS("MS_AWARDED_TO"), m_awardedTo);
-        AppendSqlString(columns, values, wxS("MS_ENGRAVING_STRING"), m_engravingString);
-        AppendSqlString(columns, values, wxS("MS_MATERIAL"), m_material);
-        SqlBaseColumns which;
-        which.currency = false; // the table has the column; the medal never fills it
-        which.year = SqlBaseColumns::Year::Text;
-        AppendSqlBaseValues(columns, values, kPrefix, options, which);
-        WriteSqlItemRow(file, options, kTable, columns, values);
+    if (!GetExportFormat(options).IsSqlDump()) {
+        WriteKindExportHeader(*this, KindFields(), file, options);
         return;
     }
-    WriteExportRowStart(file, options);
-    CCollectible::WriteExportRow(file, options);
-    WriteExportCell(file, options, wxS("type"), m_type);
-    WriteExportYesNoCell(file, options, wxS("civil"), m_civil != 0);
-    WriteExportCell(file, options, wxS("category"), m_category);
-    WriteExportCell(file, options, wxS("manufactured_by"), m_manufacturedBy);
-    WriteExportCell(file, options, wxS("manufactured_from"), m_manufacturedFrom.GetText());
-    WriteExportCell(file, options, wxS("manufactured_to"), m_manufacturedTo.GetText());
-    WriteExportIntCell(file, options, wxS("total_awarded"), m_totalAwarded);
-    WriteExportCell(file, options, wxS("awarded_to"), m_awardedTo);
-    WriteExportCell(file, options, wxS("engraving_string"), m_engravingString);
-    WriteExportCell(file, options, wxS("material"), m_material);
-    WriteExportRowEnd(file, options);
-}
-
-void CMedal::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    const auto field = [&](const wxChar* tag, const wxChar* type, unsigned id) {
-        WriteFieldDescriptor(file, options, tag, type, GetColumnCaption(id));
-    };
-    field(wxS("type"), wxS("string"), kIdsType);
-    field(wxS("civil"), wxS("boolean"), kIdsCivil);
-    field(wxS("category"), wxS("string"), kIdsCategory);
-    field(wxS("manufactured_by"), wxS("string"), kIdsManufacturedBy);
-    WriteFieldDescriptorText(file, options, wxS("manufactured_from"), wxS("number"), wxS("Year from"));
-    WriteFieldDescriptorText(file, options, wxS("manufactured_to"), wxS("number"), wxS("Year to"));
-    field(wxS("total_awarded"), wxS("number"), kIdsTotalAwarded);
-    field(wxS("awarded_to"), wxS("string"), kIdsAwardedTo);
-    field(wxS("engraving_string"), wxS("string"), kIdsEngraving);
-    field(wxS("material"), wxS("string"), kIdsMaterial);
-    CCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CMedal::ReadXmlItem(const CXmlNode* item)
-{
-    CCollectible::ReadXmlItem(item);
-    ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {
-        if (name == wxS("type"))
-            m_type = value;
-        else if (name == wxS("category"))
-            m_category = value;
-        else if (name == wxS("manufactured_by"))
-            m_manufacturedBy = value;
-        else if (name == wxS("awarded_to"))
-            m_awardedTo = value;
-        else if (name == wxS("engraving_string"))
-            m_engravingString = value;
-        else if (name == wxS("material"))
-            m_material = value;
-        else if (name == wxS("civil"))
-            m_civil = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("manufactured_from"))
-            m_manufacturedFrom.SetText(value);
-        else if (name == wxS("manufactured_to"))
-            m_manufacturedTo.SetText(value);
-        else if (name == wxS("total_awarded"))
-            m_totalAwarded = ParseLeadingInt(value);
-    });
-    return true;
+    WriteSqlDumpHeader(file, options);
+    std::vector<CSqlColumn> columns = GetKindSqlColumns(KindFields(), options);
+    // the table has the currency column the rows never fill
+    SqlBaseColumns which = KindFields().sqlBase;
+    which.currency = true;
+    AddSqlBaseColumns(columns, kPrefix, options, which);
+    // the table always has the year's text column; the rows fill it only when asked
+    for (CSqlColumn& column : columns)
+        if (column.name == wxS("MS_YEAR"))
+            column.include = true;
+    CStringSink table;
+    WriteSqlTableStructure(table, kTable, wxS("MS_ID"), columns);
+    // the medal table has always written its key with a single blank
+    std::string text = table.TakeBytes();
+    const std::string key = "PRIMARY KEY  (";
+    if (const size_t at = text.find(key); at != std::string::npos)
+        text.replace(at, key.size(), "PRIMARY KEY (");
+    file.WriteBytes(text);
+    WriteSqlImagesTable(file, options);
+    WriteSqlDumpingComment(file, kTable);
 }
 
 } // namespace vr

@@ -4,11 +4,12 @@
 // this piece went and its engraving.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/ItemYear.h"
 
 namespace vr {
 
-class CMedal : public CCollectible
+class CMedal : public CTableKind<CCollectible, CMedal>
 {
 public:
     static constexpr uint8_t kVersion = 1;
@@ -43,9 +44,6 @@ public:
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetType() const { return m_type; }
@@ -68,6 +66,10 @@ public:
     void SetAwardedTo(const wxString& text) { m_awardedTo = text; }
     wxString GetEngravingString() const { return m_engravingString; }
     void SetEngravingString(const wxString& text) { m_engravingString = text; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     CText m_type;

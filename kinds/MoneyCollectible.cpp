@@ -6,6 +6,7 @@
 #include "base/XmlDom.h"
 #include "kinds/KindSettings.h"
 #include "model/ExportCells.h"
+#include "model/SqlDump.h"
 #include "model/DocumentAccess.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
@@ -216,65 +217,39 @@ bool CMoneyCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
            view.SetValue(wxS("[material]"), m_material) && view.SetValue(wxS("[krause]"), m_krause);
 }
 
-void CMoneyCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
+std::span<const CFieldDesc> CMoneyCollectible::Fields()
 {
-    if (!GetExportFormat(options).HasHeaderRow())
-        return;
-    CCollectible::WriteExportHeader(file, options);
-    for (const wxChar* caption : {wxS("Nominal"), wxS("InUse"), wxS("Regional"), wxS("Region"), wxS("Mint"),
-                                  wxS("Material"), wxS("Krause")})
-        WriteExportTextCell(file, options, wxString(), caption);
-}
-
-void CMoneyCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    CCollectible::WriteExportRow(file, options);
-    WriteExportDoubleCell(file, options, wxS("Nominal"), m_nominal);
-    WriteExportYesNoCell(file, options, wxS("InUse"), m_inUse != 0);
-    WriteExportYesNoCell(file, options, wxS("Regional"), m_regional != 0);
-    WriteExportCell(file, options, wxS("Region"), m_region);
-    WriteExportCell(file, options, wxS("Mint"), m_mint);
-    WriteExportCell(file, options, wxS("Material"), m_material);
-    WriteExportCell(file, options, wxS("Krause"), m_krause);
-}
-
-void CMoneyCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    const auto cleaned = [](unsigned id) { return CleanLabelText(CLangString(id).GetText()); };
-    WriteFieldDescriptor(file, options, wxS("Nominal"), wxS("number"), GetColumnCaption(kColumnNominal));
-    WriteFieldDescriptor(file, options, wxS("InUse"), wxS("boolean"), cleaned(kIdsInCirculation));
-    WriteFieldDescriptor(file, options, wxS("Regional"), wxS("boolean"), cleaned(kIdsRegionalIssue));
-    WriteFieldDescriptor(file, options, wxS("Region"), wxS("string"), GetColumnCaption(kColumnRegion));
-    WriteFieldDescriptor(file, options, wxS("Mint"), wxS("string"), GetColumnCaption(kColumnMint));
-    WriteFieldDescriptor(file, options, wxS("Material"), wxS("string"), GetColumnCaption(kColumnMaterial));
-    WriteFieldDescriptor(file, options, wxS("Krause"), wxS("string"), cleaned(kIdsKrause));
-    CCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CMoneyCollectible::ReadXmlItem(const CXmlNode* item)
-{
-    CCollectible::ReadXmlItem(item);
-    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
-        wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
-            continue;
-        const wxString name = child->GetName().Lower();
-        if (name == wxS("nominal"))
-            SetNominalText(value);
-        else if (name == wxS("inuse"))
-            m_inUse = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("regional"))
-            m_regional = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("region"))
-            m_region = value;
-        else if (name == wxS("mint"))
-            m_mint = value;
-        else if (name == wxS("material"))
-            m_material = value;
-        else if (name == wxS("krause"))
-            m_krause = value;
-    }
-    return true;
+    // the SQL columns: Krause number, face value, regional flag, region, mint and material after
+    // the kind's leading columns, the circulation flag after all of the kind's
+    static const CFieldDesc fields[] = {
+        // the list may show a half as "1/2"; the column holds the number
+        {.element = wxS("Nominal"), .sqlColumn = wxS("NOMINAL"), .sqlType = kSqlTypeDouble, .sqlOrder = 11,
+         .structureType = wxS("number"), .title = ColumnTitle(kColumnNominal),
+         .value = FieldVia<&CMoneyCollectible::GetNominal, &CMoneyCollectible::SetNominalText>,
+         .appendSql =
+             [](const CCollectible& item, wxString& columns, wxString& values, const wxString& column) {
+                 static_cast<const CMoneyCollectible&>(item).AppendSqlNominal(columns, values, column);
+             }},
+        {.element = wxS("InUse"), .sqlColumn = wxS("IN_USE"), .sqlType = kSqlTypeFlag, .sqlOrder = 30,
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsInCirculation),
+         .value = FlagMember<&CMoneyCollectible::m_inUse>},
+        {.element = wxS("Regional"), .sqlColumn = wxS("IS_REGIONAL"), .sqlType = kSqlTypeFlag, .sqlOrder = 12,
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsRegionalIssue),
+         .value = FlagMember<&CMoneyCollectible::m_regional>},
+        {.element = wxS("Region"), .sqlColumn = wxS("REGION"), .sqlType = kSqlTypeText, .sqlOrder = 13,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnRegion),
+         .value = FieldMember<&CMoneyCollectible::m_region>},
+        {.element = wxS("Mint"), .sqlColumn = wxS("MINT"), .sqlType = kSqlTypeText, .sqlOrder = 14,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnMint),
+         .value = FieldMember<&CMoneyCollectible::m_mint>},
+        {.element = wxS("Material"), .sqlColumn = wxS("MATERIAL"), .sqlType = kSqlTypeText, .sqlOrder = 15,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnMaterial),
+         .value = FieldMember<&CMoneyCollectible::m_material>},
+        {.element = wxS("Krause"), .sqlColumn = wxS("KRAUSE"), .sqlType = kSqlTypeText, .sqlOrder = 10,
+         .structureType = wxS("string"), .title = LabelTitle(kIdsKrause),
+         .value = FieldMember<&CMoneyCollectible::m_krause>},
+    };
+    return fields;
 }
 
 bool CMoneyCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
@@ -288,16 +263,6 @@ void CMoneyCollectible::AppendSqlNominal(wxString& columns, wxString& values, co
     const wxString literal = std::isfinite(m_nominal) ? FormatDouble(m_nominal) : wxString(wxS("NULL"));
     columns << (columns.empty() ? wxS("") : wxS(",")) << QuoteSqlIdentifier(column);
     values << (values.empty() ? wxS("") : wxS(",")) << literal;
-}
-
-void CMoneyCollectible::AppendSqlMoneyValues(wxString& columns, wxString& values, const wxString& prefix) const
-{
-    AppendSqlString(columns, values, prefix + wxS("KRAUSE"), m_krause);
-    AppendSqlNominal(columns, values, prefix + wxS("NOMINAL"));
-    AppendSqlUnsigned(columns, values, prefix + wxS("IS_REGIONAL"), m_regional != 0 ? 1 : 0);
-    AppendSqlString(columns, values, prefix + wxS("REGION"), m_region);
-    AppendSqlString(columns, values, prefix + wxS("MINT"), m_mint);
-    AppendSqlString(columns, values, prefix + wxS("MATERIAL"), m_material);
 }
 
 } // namespace vr

@@ -6,12 +6,14 @@
 // Serialize.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
 #include "model/NodeKinds.h"
 
 #include <wx/string.h>
 
 #include <cstdint>
+#include <span>
 
 namespace vr {
 
@@ -38,14 +40,7 @@ public:
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    // Formats 1, 7 and 8: the base captions and the money captions (the kinds write the row
-    // start and end around them); nothing for the other formats.
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    // The base cells and the money cells (the kinds write the row start and end around them).
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     double GetNominal() const override { return m_nominal; }
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool GetInUse() const override { return m_inUse != 0; }
 
     // "1/2" for exactly 0.5 while the setting is on; else the two-decimal text (2 -> "2").
@@ -67,6 +62,9 @@ public:
     wxString GetKrause() const { return m_krause; }
     void SetKrause(const wxString& krause) { m_krause = krause; }
 
+    // The fields both money kinds carry; the kinds' tables follow it.
+    static std::span<const CFieldDesc> Fields();
+
 protected:
     // The head both money records start with: in circulation, face value, regional flag,
     // region, mint, material. Loading reads what `version` holds (the face value was a float
@@ -79,9 +77,6 @@ protected:
     // The face value into its numeric SQL column: the number whatever the list shows (one half
     // is 0.5, never "1/2"); NULL when it is no number.
     void AppendSqlNominal(wxString& columns, wxString& values, const wxString& column) const;
-    // The money columns both kinds write in this order: Krause number, face value, regional flag,
-    // region, mint, material (`prefix` is the kind's column prefix).
-    void AppendSqlMoneyValues(wxString& columns, wxString& values, const wxString& prefix) const;
 
     // The record's fields, which the kinds write in their own orders. The two flags keep the
     // 32-bit value read, so a record is written back as it came.

@@ -154,117 +154,40 @@ bool CMovie::ReplaceTags(CHtmlTemplate& view, bool full)
 
 // --- exports
 
-void CMovie::WriteExportHeader(CTextSink& file, CExportOptions& options)
+std::span<const CFieldDesc> CMovie::Fields()
 {
-    const ExportFormat format = options.GetFormat();
-    if (IsCaptionRowFormat(format)) {
-        WriteExportRowStart(file, options);
-        CCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption : {wxS("Title"), wxS("Director"), wxS("Producer"), wxS("Composer"), wxS("Genre"),
-                                      wxS("Language"), wxS("Is colored"), wxS("Runtime"), wxS("Budget"),
-                                      wxS("OrigTitle")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-    } else if (format == ExportFormat::Sql) {
-        WriteSqlDumpHeader(file, options);
-        SqlBaseColumns which;
-        which.currency = false;
-        std::vector<CSqlColumn> columns;
-        AddSqlBaseColumns(columns, kPrefix, options, which);
-        // the movie's own columns stand after the country in its table
-        const std::vector<CSqlColumn> own = {
-            {wxS("ST_TITLE"), kSqlTypeText},    {wxS("ST_DIRECTOR"), kSqlTypeText},
-            {wxS("ST_PRODUCER"), kSqlTypeText}, {wxS("ST_COMPOSER"), kSqlTypeText},
-            {wxS("ST_GENRE"), kSqlTypeText},    {wxS("ST_LANGUAGE"), kSqlTypeText},
-            {wxS("ST_IS_COLORED"), kSqlTypeColored}, {wxS("ST_RUNTIME"), kSqlTypeInt},
-            {wxS("ST_BUDGET"), kSqlTypeInt},    {wxS("ST_ORIG_TITLE"), kSqlTypeText},
-        };
-        auto country = std::find_if(columns.begin(), columns.end(),
-                                    [](const CSqlColumn& c) { return c.name == wxS("ST_COUNTRY"); });
-        columns.insert(country == columns.end() ? columns.end() : country + 1, own.begin(), own.end());
-        WriteSqlKindTable(file, options, kTable, wxS("ST_ID"), columns);
-    }
-}
-
-void CMovie::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    if (options.GetFormat() == ExportFormat::Sql) {
-        wxString columns, values;
-        AppendSqlString(columns, values, wxS("ST_TITLE"), GetTitle());
-        AppendSqlString(columns, values, wxS("ST_DIRECTOR"), m_director);
-        AppendSqlString(columns, values, wxS("ST_PRODUCER"), m_producer);
-        AppendSqlString(columns, values, wxS("ST_COMPOSER"), m_composer);
-        AppendSqlString(columns, values, wxS("ST_GENRE"), m_genre);
-        AppendSqlString(columns, values, wxS("ST_LANGUAGE"), m_language);
-        AppendSqlInt(columns, values, wxS("ST_IS_COLORED"), m_isColored ? 1 : 0);
-        AppendSqlInt(columns, values, wxS("ST_RUNTIME"), m_runtime);
-        AppendSqlInt(columns, values, wxS("ST_BUDGET"), m_budget);
-        AppendSqlString(columns, values, wxS("ST_ORIG_TITLE"), m_origTitle);
-        SqlBaseColumns which;
-        which.currency = false;
-        AppendSqlBaseValues(columns, values, kPrefix, options, which);
-        WriteSqlItemRow(file, options, kTable, columns, values);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    CCollectible::WriteExportRow(file, options);
-    WriteExportCell(file, options, wxS("title"), GetTitle());
-    WriteExportCell(file, options, wxS("director"), m_director);
-    WriteExportCell(file, options, wxS("producer"), m_producer);
-    WriteExportCell(file, options, wxS("composer"), m_composer);
-    WriteExportCell(file, options, wxS("genre"), m_genre);
-    WriteExportCell(file, options, wxS("language"), m_language);
-    WriteExportYesNoCell(file, options, wxS("is_colored"), m_isColored != 0);
-    WriteExportIntCell(file, options, wxS("runtime"), m_runtime);
-    WriteExportIntCell(file, options, wxS("budget"), m_budget);
-    WriteExportCell(file, options, wxS("origtitle"), m_origTitle);
-    WriteExportRowEnd(file, options);
-}
-
-void CMovie::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    const auto field = [&](const wxChar* tag, const wxChar* type, unsigned id) {
-        WriteFieldDescriptor(file, options, tag, type, GetColumnCaption(id));
+    static const CFieldDesc fields[] = {
+        {.element = wxS("title"), .header = wxS("Title"), .sqlColumn = wxS("TITLE"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsTitle),
+         .value = FieldVia<&CMovie::GetTitle, &CMovie::SetTitle>},
+        {.element = wxS("director"), .header = wxS("Director"), .sqlColumn = wxS("DIRECTOR"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsDirector), .value = FieldMember<&CMovie::m_director>},
+        {.element = wxS("producer"), .header = wxS("Producer"), .sqlColumn = wxS("PRODUCER"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsProducer), .value = FieldMember<&CMovie::m_producer>},
+        {.element = wxS("composer"), .header = wxS("Composer"), .sqlColumn = wxS("COMPOSER"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsComposer), .value = FieldMember<&CMovie::m_composer>},
+        {.element = wxS("genre"), .header = wxS("Genre"), .sqlColumn = wxS("GENRE"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsGenre), .value = FieldMember<&CMovie::m_genre>},
+        {.element = wxS("language"), .header = wxS("Language"), .sqlColumn = wxS("LANGUAGE"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsLanguage), .value = FieldMember<&CMovie::m_language>},
+        {.element = wxS("is_colored"), .header = wxS("Is colored"), .sqlColumn = wxS("IS_COLORED"),
+         .sqlType = kSqlTypeColored, .structureType = wxS("boolean"), .title = ColumnTitle(kIdsColored),
+         .value = FlagMember<&CMovie::m_isColored>},
+        {.element = wxS("runtime"), .header = wxS("Runtime"), .sqlColumn = wxS("RUNTIME"), .sqlType = kSqlTypeInt,
+         .structureType = wxS("number"), .title = ColumnTitle(kIdsRuntime), .value = FieldMember<&CMovie::m_runtime>},
+        {.element = wxS("budget"), .header = wxS("Budget"), .sqlColumn = wxS("BUDGET"), .sqlType = kSqlTypeInt,
+         .structureType = wxS("number"), .title = ColumnTitle(kIdsBudget), .value = FieldMember<&CMovie::m_budget>},
+        {.element = wxS("origtitle"), .header = wxS("OrigTitle"), .sqlColumn = wxS("ORIG_TITLE"),
+         .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsOrigTitle),
+         .value = FieldMember<&CMovie::m_origTitle>},
     };
-    field(wxS("title"), wxS("string"), kIdsTitle);
-    field(wxS("director"), wxS("string"), kIdsDirector);
-    field(wxS("producer"), wxS("string"), kIdsProducer);
-    field(wxS("composer"), wxS("string"), kIdsComposer);
-    field(wxS("genre"), wxS("string"), kIdsGenre);
-    field(wxS("language"), wxS("string"), kIdsLanguage);
-    field(wxS("is_colored"), wxS("boolean"), kIdsColored);
-    field(wxS("runtime"), wxS("number"), kIdsRuntime);
-    field(wxS("budget"), wxS("number"), kIdsBudget);
-    field(wxS("origtitle"), wxS("string"), kIdsOrigTitle);
-    CCollectible::WriteStructure(file, options, fieldCounter);
+    return fields;
 }
 
-bool CMovie::ReadXmlItem(const CXmlNode* item)
+const CKindFields& CMovie::KindFields()
 {
-    CCollectible::ReadXmlItem(item);
-    ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {
-        if (name == wxS("title"))
-            SetTitle(value);
-        else if (name == wxS("director"))
-            m_director = value;
-        else if (name == wxS("producer"))
-            m_producer = value;
-        else if (name == wxS("composer"))
-            m_composer = value;
-        else if (name == wxS("genre"))
-            m_genre = value;
-        else if (name == wxS("language"))
-            m_language = value;
-        else if (name == wxS("origtitle"))
-            m_origTitle = value;
-        else if (name == wxS("is_colored"))
-            m_isColored = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("runtime"))
-            m_runtime = ParseLeadingInt(value);
-        else if (name == wxS("budget"))
-            m_budget = ParseLeadingInt(value);
-    });
-    return true;
+    static const CKindFields kind{{Fields()}, kTable, kPrefix, {.currency = false}, wxS("COUNTRY")};
+    return kind;
 }
 
 } // namespace vr

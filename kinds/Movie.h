@@ -4,10 +4,11 @@
 // budget and the title of the first release.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 
 namespace vr {
 
-class CMovie : public CCollectible
+class CMovie : public CTableKind<CCollectible, CMovie>
 {
 public:
     static constexpr uint8_t kVersion = 3;
@@ -39,11 +40,7 @@ public:
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     bool WritesOwnTitle() const override { return true; }
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // "%d minutes" and "%d mln", fixed English, for 0 too.
@@ -68,6 +65,10 @@ public:
     void SetBudget(int32_t millions) { m_budget = millions; }
     wxString GetOrigTitle() const { return m_origTitle; }
     void SetOrigTitle(const wxString& text) { m_origTitle = text; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     CText m_director;

@@ -36,14 +36,10 @@ bool CPoster::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
-void CPoster::WriteExportHeader(CTextSink& file, CExportOptions& options)
+const CKindFields& CPoster::KindFields()
 {
-    WriteKindExportHeader(file, options, kSqlTable, kSqlPrefix);
-}
-
-void CPoster::WriteExportRow(CTextSink& file, CExportOptions& options)
-{
-    WriteKindExportRow(file, options, kSqlTable, kSqlPrefix);
+    static const CKindFields kind = MakeKindFields(kSqlTable, kSqlPrefix);
+    return kind;
 }
 
 } // namespace vr

@@ -5,7 +5,7 @@
 
 namespace vr {
 
-class CPoster : public CPrintedCollectible
+class CPoster : public CTableKind<CPrintedCollectible, CPoster>
 {
 public:
     // Version 1 is the base record alone; version 2 adds the printed-matter level.
@@ -23,11 +23,8 @@ public:
     bool Serialize(CArchive& ar) override;
     bool ContainsText(const wxString& text, bool caseSensitive) const override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
-    // Formats 1, 7, 8: the header row; 9: the dump's comment, the posters table and the
-    // pictures table.
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    // Format 9: the picture rows and the INSERT; else the printed-matter row.
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    // The printed-matter fields and the kind's SQL table.
+    static const CKindFields& KindFields();
 };
 
 } // namespace vr

@@ -4,24 +4,13 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
-#include "model/ExportCells.h"
+#include "model/SqlDump.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
 
 namespace vr {
-
-namespace {
-
-CCollectible::SqlBaseColumns PrintedBaseColumns()
-{
-    CCollectible::SqlBaseColumns which;
-    which.currency = false;
-    return which;
-}
-
-} // namespace
 
 // --- record
 
@@ -186,112 +175,38 @@ bool CPrintedCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, 
 
 // --- exports
 
-void CPrintedCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
+std::span<const CFieldDesc> CPrintedCollectible::Fields()
 {
-    if (GetExportFormat(options).IsSqlDump())
-        return;
-    WriteExportRowStart(file, options);
-    CCollectible::WriteExportRow(file, options);
-    WriteExportCell(file, options, wxS("author"), m_author);
-    WriteExportCell(file, options, wxS("illustrator"), m_illustrator);
-    WriteExportCell(file, options, wxS("isbn"), m_isbn);
-    WriteExportCell(file, options, wxS("language"), m_language);
-    WriteExportCell(file, options, wxS("printer"), m_printer);
-    WriteExportCell(file, options, wxS("publisher"), m_publisher);
-    WriteExportYesNoCell(file, options, wxS("authorsignature"), m_authorSignature != 0);
-    WriteExportRowEnd(file, options);
+    static const CFieldDesc fields[] = {
+        {.element = wxS("author"), .header = wxS("Author"), .sqlColumn = wxS("AUTHOR"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnAuthor),
+         .value = FieldMember<&CPrintedCollectible::m_author>},
+        {.element = wxS("illustrator"), .header = wxS("Illustrator"), .sqlColumn = wxS("ILLUSTRATOR"),
+         .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kColumnIllustrator),
+         .value = FieldMember<&CPrintedCollectible::m_illustrator>},
+        {.element = wxS("isbn"), .header = wxS("ISBN"), .sqlColumn = wxS("ISBN"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = FixedTitle(wxS("ISBN")),
+         .value = FieldMember<&CPrintedCollectible::m_isbn>},
+        {.element = wxS("language"), .header = wxS("Language"), .sqlColumn = wxS("LANGUAGE"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnLanguage),
+         .value = FieldMember<&CPrintedCollectible::m_language>},
+        {.element = wxS("printer"), .header = wxS("Printer"), .sqlColumn = wxS("PRINTER"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnPrinter),
+         .value = FieldMember<&CPrintedCollectible::m_printer>},
+        {.element = wxS("publisher"), .header = wxS("Publisher"), .sqlColumn = wxS("PUBLISHER"),
+         .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kColumnPublisher),
+         .value = FieldMember<&CPrintedCollectible::m_publisher>},
+        {.element = wxS("authorsignature"), .header = wxS("AuthorSignature"), .sqlColumn = wxS("AUTHOR_SIGNATURE"),
+         .sqlType = kSqlTypeFlag, .structureType = wxS("boolean"), .title = LabelTitle(kIdsAuthorSignature),
+         .value = FlagMember<&CPrintedCollectible::m_authorSignature>},
+    };
+    return fields;
 }
 
-std::vector<CSqlColumn> CPrintedCollectible::GetSqlColumns(const wxString& prefix, const CExportOptions& options)
+CKindFields CPrintedCollectible::MakeKindFields(const wxChar* table, const wxChar* prefix)
 {
-    std::vector<CSqlColumn> columns;
-    for (const wxChar* name : {wxS("AUTHOR"), wxS("ILLUSTRATOR"), wxS("ISBN"), wxS("LANGUAGE"), wxS("PRINTER"),
-                               wxS("PUBLISHER")})
-        columns.push_back(CSqlColumn{prefix + name, kSqlTypeText});
-    columns.push_back(CSqlColumn{prefix + wxS("AUTHOR_SIGNATURE"), kSqlTypeFlag});
-    AddSqlBaseColumns(columns, prefix, options, PrintedBaseColumns());
-    return columns;
-}
-
-void CPrintedCollectible::AppendSqlValues(wxString& columns, wxString& values, const wxString& prefix,
-                                          const CExportOptions& options) const
-{
-    AppendSqlString(columns, values, prefix + wxS("AUTHOR"), m_author);
-    AppendSqlString(columns, values, prefix + wxS("ILLUSTRATOR"), m_illustrator);
-    AppendSqlString(columns, values, prefix + wxS("ISBN"), m_isbn);
-    AppendSqlString(columns, values, prefix + wxS("LANGUAGE"), m_language);
-    AppendSqlString(columns, values, prefix + wxS("PRINTER"), m_printer);
-    AppendSqlString(columns, values, prefix + wxS("PUBLISHER"), m_publisher);
-    AppendSqlUnsigned(columns, values, prefix + wxS("AUTHOR_SIGNATURE"), m_authorSignature != 0 ? 1 : 0);
-    AppendSqlBaseValues(columns, values, prefix, options, PrintedBaseColumns());
-}
-
-void CPrintedCollectible::WriteKindExportHeader(CTextSink& file, CExportOptions& options, const wxString& table,
-                                                const wxString& prefix)
-{
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.HasHeaderRow()) {
-        WriteExportRowStart(file, options);
-        CCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption : {wxS("Author"), wxS("Illustrator"), wxS("ISBN"), wxS("Language"),
-                                      wxS("Printer"), wxS("Publisher"), wxS("AuthorSignature")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-    } else if (format.IsSqlDump()) {
-        WriteSqlDumpHeader(file, options);
-        WriteSqlKindTable(file, options, table, prefix + wxS("ID"), GetSqlColumns(prefix, options));
-    }
-}
-
-void CPrintedCollectible::WriteKindExportRow(CTextSink& file, CExportOptions& options, const wxString& table,
-                                             const wxString& prefix)
-{
-    if (!GetExportFormat(options).IsSqlDump()) {
-        CPrintedCollectible::WriteExportRow(file, options);
-        return;
-    }
-    wxString columns, values;
-    AppendSqlValues(columns, values, prefix, options);
-    WriteSqlItemRow(file, options, table, columns, values);
-}
-
-void CPrintedCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteFieldDescriptor(file, options, wxS("author"), wxS("string"), GetColumnCaption(kColumnAuthor));
-    WriteFieldDescriptor(file, options, wxS("illustrator"), wxS("string"), GetColumnCaption(kColumnIllustrator));
-    WriteFieldDescriptorText(file, options, wxS("isbn"), wxS("string"), wxS("ISBN"));
-    WriteFieldDescriptor(file, options, wxS("language"), wxS("string"), GetColumnCaption(kColumnLanguage));
-    WriteFieldDescriptor(file, options, wxS("printer"), wxS("string"), GetColumnCaption(kColumnPrinter));
-    WriteFieldDescriptor(file, options, wxS("publisher"), wxS("string"), GetColumnCaption(kColumnPublisher));
-    WriteFieldDescriptor(file, options, wxS("authorsignature"), wxS("boolean"),
-                         CleanLabelText(CLangString(kIdsAuthorSignature).GetText()));
-    CCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CPrintedCollectible::ReadXmlItem(const CXmlNode* item)
-{
-    CCollectible::ReadXmlItem(item);
-    for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
-        wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
-            continue;
-        const wxString name = child->GetName().Lower();
-        if (name == wxS("author"))
-            m_author = value;
-        else if (name == wxS("illustrator"))
-            m_illustrator = value;
-        else if (name == wxS("isbn"))
-            m_isbn = value;
-        else if (name == wxS("language"))
-            m_language = value;
-        else if (name == wxS("printer"))
-            m_printer = value;
-        else if (name == wxS("publisher"))
-            m_publisher = value;
-        else if (name == wxS("authorsignature"))
-            m_authorSignature = IsYesText(value) ? 1 : 0;
-    }
-    return true;
+    // books and posters have no currency column
+    return CKindFields{{Fields()}, table, prefix, {.currency = false}};
 }
 
 } // namespace vr

@@ -3,6 +3,7 @@
 // printer, language, ISBN and whether the piece carries the author's signature.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
 #include "model/NodeKinds.h"
 #include "model/SqlDump.h"
@@ -43,11 +44,6 @@ public:
     // Author, illustrator, language, printer and publisher for their groupings; every other
     // grouping as any collectible answers it.
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    // Every format but the SQL dump: the row start, the base cells, the printed-matter cells and
-    // the row end; nothing for the dump, whose rows the kinds write.
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetAuthor() const { return m_author; }
@@ -68,24 +64,16 @@ public:
     // Whether any printed-matter field holds something.
     bool HasPrintedFields() const;
 
-    // A kind's table: its columns after the id, "<prefix>AUTHOR" to the custom fields; and one
-    // item's values in the same order. Books and posters have no currency column.
-    static std::vector<CSqlColumn> GetSqlColumns(const wxString& prefix, const CExportOptions& options);
-    void AppendSqlValues(wxString& columns, wxString& values, const wxString& prefix,
-                         const CExportOptions& options) const;
+    // The printed-matter fields both kinds add to the base.
+    static std::span<const CFieldDesc> Fields();
 
 protected:
     // This level alone: the byte 1, the five texts, the signature flag, the ISBN.
     bool SerializeLevel(CArchive& ar);
     // The item editor with the kinds' caption: "New: " and the item noun, or the title.
     bool RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
-    // The header row of formats 1, 7 and 8; the dump's comment, the kind's table and the
-    // pictures table for format 9.
-    void WriteKindExportHeader(CTextSink& file, CExportOptions& options, const wxString& table,
-                               const wxString& prefix);
-    // The item's picture rows and its INSERT for format 9; else the printed-matter row.
-    void WriteKindExportRow(CTextSink& file, CExportOptions& options, const wxString& table,
-                            const wxString& prefix);
+    // A kind of printed matter: this level's fields and the kind's SQL table.
+    static CKindFields MakeKindFields(const wxChar* table, const wxChar* prefix);
 
 private:
     // The field behind a printed-matter list column; null for other columns.

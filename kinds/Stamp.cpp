@@ -169,73 +169,27 @@ bool CStamp::ReplaceTags(CHtmlTemplate& view, bool full)
 
 // --- exports
 
-void CStamp::WriteExportHeader(CTextSink& file, CExportOptions& options)
+std::span<const CFieldDesc> CStamp::Fields()
 {
-    const ExportFormat format = options.GetFormat();
-    if (IsCaptionRowFormat(format)) {
-        WriteExportRowStart(file, options);
-        CCollectible::WriteExportHeader(file, options);
-        for (const wxChar* caption : {wxS("Nominal"), wxS("SouvenirSheet"), wxS("Category"), wxS("Postmark")})
-            WriteExportTextCell(file, options, wxString(), caption);
-        WriteExportRowEnd(file, options);
-    } else if (format == ExportFormat::Sql) {
-        WriteSqlDumpHeader(file, options);
-        std::vector<CSqlColumn> columns = {
-            {wxS("ST_NOMINAL"), kSqlTypeDouble},
-            {wxS("ST_IN_SOUVENIR_SHEET"), kSqlTypeFlag},
-            {wxS("ST_CATEGORY"), kSqlTypeText},
-            {wxS("ST_POSTMARK"), kSqlTypeText},
-        };
-        AddSqlBaseColumns(columns, kPrefix, options, {});
-        WriteSqlKindTable(file, options, kTable, wxS("ST_ID"), columns);
-    }
+    static const CFieldDesc fields[] = {
+        {.element = wxS("Nominal"), .sqlColumn = wxS("NOMINAL"), .sqlType = kSqlTypeDouble,
+         .structureType = wxS("number"), .title = ColumnTitle(kIdsFaceValue),
+         .value = FieldVia<&CStamp::GetNominal, &CStamp::SetNominalText>},
+        {.element = wxS("SouvenirSheet"), .sqlColumn = wxS("IN_SOUVENIR_SHEET"), .sqlType = kSqlTypeFlag,
+         .structureType = wxS("boolean"), .title = ColumnTitle(kIdsSouvenirSheet),
+         .value = FlagMember<&CStamp::m_souvenirSheet>},
+        {.element = wxS("Category"), .sqlColumn = wxS("CATEGORY"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsCategory), .value = FieldMember<&CStamp::m_category>},
+        {.element = wxS("Postmark"), .sqlColumn = wxS("POSTMARK"), .sqlType = kSqlTypeText,
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsPostmark), .value = FieldMember<&CStamp::m_postmark>},
+    };
+    return fields;
 }
 
-void CStamp::WriteExportRow(CTextSink& file, CExportOptions& options)
+const CKindFields& CStamp::KindFields()
 {
-    if (options.GetFormat() == ExportFormat::Sql) {
-        wxString columns, values;
-        // the face value is a number in its double column
-        AppendSqlDouble(columns, values, wxS("ST_NOMINAL"), m_nominal);
-        AppendSqlUnsigned(columns, values, wxS("ST_IN_SOUVENIR_SHEET"), m_souvenirSheet ? 1 : 0);
-        AppendSqlString(columns, values, wxS("ST_CATEGORY"), m_category);
-        AppendSqlString(columns, values, wxS("ST_POSTMARK"), m_postmark);
-        AppendSqlBaseValues(columns, values, kPrefix, options, {});
-        WriteSqlItemRow(file, options, kTable, columns, values);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    CCollectible::WriteExportRow(file, options);
-    WriteExportDoubleCell(file, options, wxS("Nominal"), GetNominal());
-    WriteExportYesNoCell(file, options, wxS("SouvenirSheet"), m_souvenirSheet != 0);
-    WriteExportCell(file, options, wxS("Category"), m_category);
-    WriteExportCell(file, options, wxS("Postmark"), m_postmark);
-    WriteExportRowEnd(file, options);
-}
-
-void CStamp::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
-{
-    WriteFieldDescriptor(file, options, wxS("Nominal"), wxS("number"), GetColumnCaption(kIdsFaceValue));
-    WriteFieldDescriptor(file, options, wxS("SouvenirSheet"), wxS("boolean"), GetColumnCaption(kIdsSouvenirSheet));
-    WriteFieldDescriptor(file, options, wxS("Category"), wxS("string"), GetColumnCaption(kIdsCategory));
-    WriteFieldDescriptor(file, options, wxS("Postmark"), wxS("string"), GetColumnCaption(kIdsPostmark));
-    CCollectible::WriteStructure(file, options, fieldCounter);
-}
-
-bool CStamp::ReadXmlItem(const CXmlNode* item)
-{
-    CCollectible::ReadXmlItem(item);
-    ForEachXmlItemValue(item, [this](const wxString& name, const wxString& value) {
-        if (name == wxS("nominal"))
-            SetNominalText(value);
-        else if (name == wxS("souvenirsheet"))
-            m_souvenirSheet = IsYesText(value) ? 1 : 0;
-        else if (name == wxS("category"))
-            m_category = value;
-        else if (name == wxS("postmark"))
-            m_postmark = value;
-    });
-    return true;
+    static const CKindFields kind{{Fields()}, kTable, kPrefix, {}};
+    return kind;
 }
 
 } // namespace vr

@@ -3,10 +3,11 @@
 // category and a postmark, besides everything the collectible base carries.
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 
 namespace vr {
 
-class CStamp : public CCollectible
+class CStamp : public CTableKind<CCollectible, CStamp>
 {
 public:
     static constexpr uint8_t kVersion = 3;
@@ -38,11 +39,7 @@ public:
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
     double GetNominal() const override { return m_nominal; }
-    void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
-    bool ReadXmlItem(const CXmlNode* item) override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The face value with two decimals, trailing zeros dropped ("1", "0.50").
@@ -57,6 +54,10 @@ public:
     void SetCategory(const wxString& category) { m_category = category; }
     wxString GetPostmark() const { return m_postmark; }
     void SetPostmark(const wxString& postmark) { m_postmark = postmark; }
+
+    // The fields this kind adds to the base, and its levels with its SQL table.
+    static std::span<const CFieldDesc> Fields();
+    static const CKindFields& KindFields();
 
 private:
     double m_nominal = 1.0;

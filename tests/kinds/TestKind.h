@@ -6,6 +6,7 @@
 #include "base/XmlDom.h"
 #include "kinds/Collectible.h"
 #include "model/ExportCells.h"
+#include "kinds/FieldTable.h"
 #include "model/SqlDump.h"
 #include "model/CollectionKind.h"
 #include "model/CurrentNodeKind.h"
@@ -21,7 +22,7 @@
 namespace vrtest {
 
 // Two fields of its own: a maker (text) and a weight (float).
-class TestKind : public vr::CCollectible
+class TestKind : public vr::CTableKind<vr::CCollectible, TestKind>
 {
 public:
     static constexpr uint8_t kVersion = 1;
@@ -58,68 +59,22 @@ public:
     bool Edit(bool, bool, bool, bool, vr::CItemList*) override { return false; }
     int GetImageIndex() const override { return -1; }
 
-    void WriteExportHeader(vr::CTextSink& file, vr::CExportOptions& options) override
+    static std::span<const vr::CFieldDesc> Fields()
     {
-        switch (options.GetFormat()) {
-        case vr::ExportFormat::SpreadsheetHtml:
-        case vr::ExportFormat::Html:
-        case vr::ExportFormat::HtmlWithPictures:
-            vr::WriteExportRowStart(file, options);
-            CCollectible::WriteExportHeader(file, options);
-            vr::WriteExportTextCell(file, options, wxString(), wxS("Maker"));
-            vr::WriteExportTextCell(file, options, wxString(), wxS("Weight"));
-            vr::WriteExportRowEnd(file, options);
-            break;
-        case vr::ExportFormat::Sql: {
-            WriteSqlDumpHeader(file, options);
-            std::vector<vr::CSqlColumn> columns = {{wxS("TS_MAKER"), vr::kSqlTypeText},
-                                                   {wxS("TS_WEIGHT"), vr::kSqlTypeDouble}};
-            AddSqlBaseColumns(columns, wxS("TS_"), options, {});
-            vr::WriteSqlTableStructure(file, kTable, wxS("TS_ID"), columns);
-            WriteSqlImagesTable(file, options);
-            vr::WriteSqlDumpingComment(file, kTable);
-            break;
-        }
-        default:
-            break;
-        }
+        static const vr::CFieldDesc fields[] = {
+            {.element = wxS("Maker"), .sqlColumn = wxS("MAKER"), .sqlType = vr::kSqlTypeText,
+             .structureType = wxS("string"), .title = vr::FixedTitle(wxS("Maker")),
+             .value = vr::FieldMember<&TestKind::m_maker>},
+            {.element = wxS("Weight"), .sqlColumn = wxS("WEIGHT"), .sqlType = vr::kSqlTypeDouble,
+             .structureType = wxS("number"), .title = vr::FixedTitle(wxS("Weight")),
+             .value = vr::FieldMember<&TestKind::m_weight>},
+        };
+        return fields;
     }
-    void WriteExportRow(vr::CTextSink& file, vr::CExportOptions& options) override
+    static const vr::CKindFields& KindFields()
     {
-        if (options.GetFormat() == vr::ExportFormat::Sql) {
-            wxString columns, values;
-            vr::AppendSqlString(columns, values, wxS("TS_MAKER"), m_maker);
-            vr::AppendSqlFloat(columns, values, wxS("TS_WEIGHT"), m_weight);
-            AppendSqlBaseValues(columns, values, wxS("TS_"), options, {});
-            WriteSqlImageRows(file, options);
-            vr::WriteSqlInsert(file, kTable, columns, values);
-            return;
-        }
-        vr::WriteExportRowStart(file, options);
-        CCollectible::WriteExportRow(file, options);
-        vr::WriteExportCell(file, options, wxS("Maker"), m_maker);
-        vr::WriteExportFloatCell(file, options, wxS("Weight"), m_weight);
-        vr::WriteExportRowEnd(file, options);
-    }
-    void WriteStructure(vr::CTextSink& file, vr::CExportOptions& options, int& counter) override
-    {
-        vr::WriteFieldDescriptorText(file, options, wxS("Maker"), wxS("string"), wxS("Maker"));
-        vr::WriteFieldDescriptorText(file, options, wxS("Weight"), wxS("number"), wxS("Weight"));
-        CCollectible::WriteStructure(file, options, counter);
-    }
-    bool ReadXmlItem(const vr::CXmlNode* item) override
-    {
-        CCollectible::ReadXmlItem(item);
-        for (const vr::CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
-            wxString value;
-            if (child->GetType() != vr::XmlNodeType::Element || !vr::GetXmlItemValue(child, value) || value.empty())
-                continue;
-            if (child->GetName().IsSameAs(wxS("Maker"), false))
-                m_maker = value;
-            else if (child->GetName().IsSameAs(wxS("Weight"), false))
-                m_weight = vr::ParseLeadingFloat(value);
-        }
-        return true;
+        static const vr::CKindFields kind{{Fields()}, kTable, wxS("TS_"), {}};
+        return kind;
     }
 
 private:

@@ -1,0 +1,267 @@
+#include "kinds/FieldTable.h"
+
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "base/XmlDom.h"
+#include "kinds/CollectionFacts.h"
+#include "model/ExportCells.h"
+#include "kinds/KindHelpers.h"
+#include "model/SqlDump.h"
+#include "model/FieldValue.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vr {
+
+namespace field_access {
+
+CCellValue ToCell(const CText& text) { return text.Str(); }
+void FromText(CText& field, const wxString& text) { field = text; }
+void FromText(float& field, const wxString& text) { field = static_cast<float>(CFieldValue::ParseDouble(text)); }
+void FromText(int32_t& field, const wxString& text) { field = ParseLeadingInt(text); }
+void FromText(uint32_t& field, const wxString& text) { field = ParseLeadingUnsigned(text); }
+bool IsYes(const wxString& text) { return IsYesText(text); }
+
+} // namespace field_access
+
+namespace {
+
+struct CellWriter
+{
+    CTextSink& file;
+    const CExportOptions& options;
+    const wxString element;
+    bool include;
+
+    void operator()(const wxString& text) const { WriteExportCell(file, options, element, text, include); }
+    void operator()(float value) const { WriteExportFloatCell(file, options, element, value, include); }
+    void operator()(double value) const { WriteExportDoubleCell(file, options, element, value, include); }
+    void operator()(int32_t value) const { WriteExportIntCell(file, options, element, value, include); }
+    void operator()(uint32_t value) const { WriteExportUnsignedCell(file, options, element, value, include); }
+    void operator()(bool value) const { WriteExportYesNoCell(file, options, element, value, include); }
+    void operator()(const CItemDate& date) const { WriteExportDateCell(file, options, element, date, include); }
+};
+
+struct SqlAppender
+{
+    wxString& columns;
+    wxString& values;
+    const wxString column;
+    bool include;
+
+    void operator()(const wxString& text) const { AppendSqlString(columns, values, column, text, include); }
+    void operator()(float value) const { AppendSqlFloat(columns, values, column, value, include); }
+    void operator()(double value) const { AppendSqlDouble(columns, values, column, value, include); }
+    void operator()(int32_t value) const { AppendSqlInt(columns, values, column, value, include); }
+    void operator()(uint32_t value) const { AppendSqlUnsigned(columns, values, column, value, include); }
+    void operator()(bool value) const { AppendSqlUnsigned(columns, values, column, value ? 1 : 0, include); }
+    void operator()(const CItemDate& date) const { AppendSqlDate(columns, values, column, date, include); }
+};
+
+// Asks the fields' conditions, reading the collection's facts once when none were given.
+class ShownTest
+{
+public:
+    ShownTest(const CExportOptions& options, const CCollectible& item, const CCollectionFacts* facts)
+        : m_options(options), m_item(item), m_facts(facts)
+    {
+    }
+
+    bool operator()(const CFieldDesc& field)
+    {
+        if (!field.shown)
+            return true;
+        if (!m_facts)
+            m_facts = &m_made.emplace();
+        return field.shown(CFieldContext{*m_facts, m_options, m_item});
+    }
+
+private:
+    const CExportOptions& m_options;
+    const CCollectible& m_item;
+    const CCollectionFacts* m_facts;
+    std::optional<CCollectionFacts> m_made;
+};
+
+bool IsIncluded(const CFieldDesc& field, const CExportOptions& options)
+{
+    return !field.include || options.IsIncluded(*field.include);
+}
+
+bool IsSqlIncluded(const CFieldDesc& field, const CExportOptions& options)
+{
+    return field.sqlIgnoresInclude || IsIncluded(field, options);
+}
+
+// The tables' fields that have a column `which` keeps, in SQL order.
+std::vector<const CFieldDesc*> SqlFields(std::span<const CFieldTable> tables, const CCollectible::SqlBaseColumns& which)
+{
+    std::vector<const CFieldDesc*> fields;
+    for (CFieldTable table : tables)
+        for (const CFieldDesc& field : table)
+            if (field.sqlColumn && (!field.sqlWhen || field.sqlWhen(which)))
+                fields.push_back(&field);
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const CFieldDesc* a, const CFieldDesc* b) { return a->sqlOrder < b->sqlOrder; });
+    return fields;
+}
+
+} // namespace
+
+wxString CFieldTitle::Get() const
+{
+    switch (source) {
+    case Source::Column:
+        return GetColumnCaption(id);
+    case Source::Label:
+        return CleanLabelText(CLangString(id).GetText());
+    case Source::Text:
+        return text;
+    case Source::Made:
+        return make();
+    }
+    return wxString();
+}
+
+void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                        const CCollectionFacts* facts)
+{
+    ShownTest shown(options, item, facts);
+    for (const CFieldDesc& field : fields)
+        if (field.element && shown(field))
+            WriteExportTextCell(file, options, wxString(), field.header ? field.header : field.element,
+                                IsIncluded(field, options));
+}
+
+void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                     const CCollectionFacts* facts)
+{
+    ShownTest shown(options, item, facts);
+    for (const CFieldDesc& field : fields) {
+        if (!field.element || !shown(field))
+            continue;
+        const bool include = IsIncluded(field, options);
+        if (field.writeCell)
+            field.writeCell(file, options, field.element, item, include);
+        else
+            std::visit(CellWriter{file, options, field.element, include}, field.value.get(item));
+    }
+}
+
+void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
+                           const CCollectionFacts* facts)
+{
+    ShownTest shown(options, item, facts);
+    for (const CFieldDesc& field : fields)
+        if (field.element && field.structureType && shown(field))
+            WriteFieldDescriptor(file, options, field.element, field.structureType, field.title.Get());
+}
+
+bool ReadFieldElement(CFieldTable fields, CCollectible& item, const wxString& lowerName, const wxString& value)
+{
+    for (const CFieldDesc& field : fields) {
+        if (!field.element || !field.value.set)
+            continue;
+        if (lowerName == wxString(field.element).Lower() ||
+            (field.alias && lowerName == wxString(field.alias).Lower())) {
+            field.value.set(item, value);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CFieldTable> tables,
+                        const wxString& prefix, const CExportOptions& options,
+                        const CCollectible::SqlBaseColumns& which)
+{
+    for (const CFieldDesc* field : SqlFields(tables, which))
+        columns.push_back(CSqlColumn{prefix + field->sqlColumn, field->sqlType, IsSqlIncluded(*field, options)});
+}
+
+void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
+                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which,
+                          wxString& columns, wxString& values)
+{
+    for (const CFieldDesc* field : SqlFields(tables, which)) {
+        const wxString column = prefix + field->sqlColumn;
+        const bool include = IsSqlIncluded(*field, options);
+        if (field->appendSql) {
+            if (include)
+                field->appendSql(item, columns, values, column);
+        } else {
+            std::visit(SqlAppender{columns, values, column, include},
+                       field->sqlValue ? field->sqlValue(item) : field->value.get(item));
+        }
+    }
+}
+
+std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExportOptions& options)
+{
+    std::vector<CSqlColumn> columns;
+    AddFieldSqlColumns(columns, kind.levels, kind.sqlPrefix, options, kind.sqlBase);
+    return columns;
+}
+
+void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options)
+{
+    const IExportFormat& format = GetExportFormat(options);
+    if (format.HasHeaderRow()) {
+        WriteExportRowStart(file, options);
+        item.CCollectible::WriteExportHeader(file, options);
+        for (CFieldTable level : kind.levels)
+            WriteFieldCaptions(file, options, level, item);
+        WriteExportRowEnd(file, options);
+    } else if (format.IsSqlDump()) {
+        item.WriteSqlDumpHeader(file, options);
+        std::vector<CSqlColumn> columns;
+        CCollectible::AddSqlBaseColumns(columns, kind.sqlPrefix, options, kind.sqlBase);
+        auto at = columns.begin();
+        if (kind.sqlOwnAfter) {
+            const wxString after = kind.sqlPrefix + wxString(kind.sqlOwnAfter);
+            at = std::find_if(columns.begin(), columns.end(),
+                              [&](const CSqlColumn& column) { return column.name == after; });
+            at = at == columns.end() ? at : at + 1;
+        }
+        const std::vector<CSqlColumn> own = GetKindSqlColumns(kind, options);
+        columns.insert(at, own.begin(), own.end());
+        CCollectible::WriteSqlKindTable(file, options, kind.sqlTable, kind.sqlPrefix + wxString(wxS("ID")),
+                                        columns);
+    }
+}
+
+void WriteKindExportRow(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options)
+{
+    if (GetExportFormat(options).IsSqlDump()) {
+        wxString columns, values;
+        AppendFieldSqlValues(kind.levels, item, kind.sqlPrefix, options, kind.sqlBase, columns, values);
+        item.AppendSqlBaseValues(columns, values, kind.sqlPrefix, options, kind.sqlBase);
+        item.WriteSqlItemRow(file, options, kind.sqlTable, columns, values);
+        return;
+    }
+    WriteExportRowStart(file, options);
+    item.CCollectible::WriteExportRow(file, options);
+    for (CFieldTable level : kind.levels)
+        WriteFieldCells(file, options, level, item);
+    WriteExportRowEnd(file, options);
+}
+
+void WriteKindStructure(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options,
+                        int& fieldCounter)
+{
+    for (auto level = kind.levels.rbegin(); level != kind.levels.rend(); ++level)
+        WriteFieldDescriptors(file, options, *level, item);
+    item.CCollectible::WriteStructure(file, options, fieldCounter);
+}
+
+void ReadKindXmlItem(CCollectible& item, const CKindFields& kind, const CXmlNode* element)
+{
+    item.CCollectible::ReadXmlItem(element);
+    ForEachXmlItemValue(element, [&](const wxString& name, const wxString& value) {
+        for (CFieldTable level : kind.levels)
+            ReadFieldElement(level, item, name, value);
+    });
+}
+
+} // namespace vr

@@ -1,0 +1,113 @@
+// The field tables of every kind: what the item document writes of a field is what it reads
+// back under the same element.
+#include "kinds/Banknote.h"
+#include "kinds/Book.h"
+#include "kinds/Coin.h"
+#include "kinds/Disc.h"
+#include "kinds/FieldTable.h"
+#include "kinds/Medal.h"
+#include "kinds/Movie.h"
+#include "kinds/Poster.h"
+#include "kinds/Stamp.h"
+#include "tests/kinds/TestKind.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+struct KindCase
+{
+    const char* name;
+    std::function<std::unique_ptr<CCollectible>()> make;
+    const CKindFields& kind;
+};
+
+template <class Kind>
+KindCase Case(const char* name)
+{
+    return {name, [] { return std::make_unique<Kind>(); }, Kind::KindFields()};
+}
+
+std::vector<KindCase> AllKinds()
+{
+    return {Case<CCoin>("coin"),   Case<CBanknote>("banknote"), Case<CStamp>("stamp"),
+            Case<CDisc>("disc"),   Case<CMovie>("movie"),       Case<CMedal>("medal"),
+            Case<CBook>("book"),   Case<CPoster>("poster"),     Case<TestKind>("test kind")};
+}
+
+// The base's table and the kind's, as the item document reads them.
+std::vector<CFieldTable> TablesOf(const CKindFields& kind)
+{
+    std::vector<CFieldTable> tables = {CCollectible::Fields()};
+    tables.insert(tables.end(), kind.levels.begin(), kind.levels.end());
+    return tables;
+}
+
+// A text every field of the value's type takes as a value other than its default.
+wxString SampleText(const CCellValue& value, size_t n)
+{
+    struct Sample
+    {
+        size_t n;
+        wxString operator()(const wxString&) const { return wxString::Format(wxS("text %zu"), n); }
+        wxString operator()(float) const { return wxString::Format(wxS("%zu.25"), n + 1); }
+        wxString operator()(double) const { return wxString::Format(wxS("%zu.75"), n + 1); }
+        wxString operator()(int32_t) const { return wxString::Format(wxS("%zu"), n + 1); }
+        wxString operator()(uint32_t) const { return wxString::Format(wxS("%zu"), n + 2); }
+        wxString operator()(bool) const { return wxS("No"); }
+        wxString operator()(const CItemDate&) const { return wxString::Format(wxS("%02zu.03.2011"), n % 28 + 1); }
+    };
+    return std::visit(Sample{n}, value);
+}
+
+// The value as a text to compare.
+wxString ValueText(const CCellValue& value)
+{
+    struct Text
+    {
+        wxString operator()(const wxString& text) const { return text; }
+        wxString operator()(float v) const { return wxString::FromCDouble(v, 4); }
+        wxString operator()(double v) const { return wxString::FromCDouble(v, 4); }
+        wxString operator()(int32_t v) const { return wxString::Format(wxS("%d"), v); }
+        wxString operator()(uint32_t v) const { return wxString::Format(wxS("%u"), v); }
+        wxString operator()(bool v) const { return v ? wxS("yes") : wxS("no"); }
+        wxString operator()(const CItemDate& date) const { return date.FormatNumeric(); }
+    };
+    return std::visit(Text{}, value);
+}
+
+} // namespace
+
+TEST(FieldTables, ItemDocumentReadsBackEveryFieldItWrites)
+{
+    TestKindCollection collection;
+    for (const KindCase& c : AllKinds()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CCollectible> written = c.make();
+        const std::vector<CFieldTable> tables = TablesOf(c.kind);
+        size_t n = 0;
+        for (CFieldTable table : tables)
+            for (const CFieldDesc& field : table)
+                if (field.element && field.value.set)
+                    field.value.set(*written, SampleText(field.value.get(*written), ++n));
+
+        CExportOptions options = CCollectible::MakePluginXmlOptions();
+        wxString xml;
+        ASSERT_TRUE(written->BuildItemXml(xml, options, false));
+        std::unique_ptr<CCollectible> read = c.make();
+        ASSERT_TRUE(read->LoadFromXml(xml)) << xml;
+
+        for (CFieldTable table : tables)
+            for (const CFieldDesc& field : table)
+                if (field.element && field.value.set)
+                    EXPECT_EQ(ValueText(field.value.get(*read)), ValueText(field.value.get(*written)))
+                        << field.element;
+    }
+}
