@@ -3,10 +3,9 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/XmlDom.h"
-#include "model/SqlDump.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
+#include "model/SqlDump.h"
 
 namespace vr {
 

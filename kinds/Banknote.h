@@ -2,8 +2,8 @@
 // The collectible of a banknote collection: the money fields and the note's own orientation,
 // width, height, serial number and signatory.
 #include "base/CompactText.h"
-#include "kinds/MoneyCollectible.h"
 #include "kinds/FieldTable.h"
+#include "kinds/MoneyCollectible.h"
 
 #include <span>
 

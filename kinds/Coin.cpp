@@ -3,11 +3,9 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/XmlDom.h"
-#include "model/ExportCells.h"
-#include "model/SqlDump.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
+#include "model/SqlDump.h"
 
 namespace vr {
 

@@ -2,8 +2,8 @@
 // The collectible of a coin collection: the money fields and the coin's own edge type,
 // diameter, thickness, rotation of the reverse, weight and coin type.
 #include "base/CompactText.h"
-#include "kinds/MoneyCollectible.h"
 #include "kinds/FieldTable.h"
+#include "kinds/MoneyCollectible.h"
 
 #include <span>
 

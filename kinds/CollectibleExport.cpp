@@ -3,13 +3,13 @@
 
 #include "base/LangString.h"
 #include "base/VersionInfo.h"
-#include "model/ItemImages.h"
-#include "model/ExportCells.h"
-#include "model/SqlDump.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
+#include "model/ExportCells.h"
+#include "model/ItemImages.h"
 #include "model/ItemList.h"
+#include "model/SqlDump.h"
 
 namespace vr {
 

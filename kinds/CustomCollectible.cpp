@@ -5,14 +5,14 @@
 #include "base/Settings.h"
 #include "base/XmlDom.h"
 #include "kinds/CollectionFacts.h"
-#include "model/ExportCells.h"
-#include "model/SqlDump.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
+#include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
+#include "model/SqlDump.h"
 
 #include <algorithm>
 #include <set>

@@ -4,10 +4,10 @@
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
 #include "kinds/CollectionFacts.h"
-#include "model/ExportCells.h"
 #include "kinds/KindHelpers.h"
-#include "model/SqlDump.h"
+#include "model/ExportCells.h"
 #include "model/FieldValue.h"
+#include "model/SqlDump.h"
 
 #include <algorithm>
 #include <optional>

@@ -8,15 +8,15 @@
 #include "kinds/Poster.h"
 #include "kinds/Stamp.h"
 
-#include "kinds/Coin.h"
 #include "kinds/Banknote.h"
+#include "kinds/Book.h"
+#include "kinds/Coin.h"
+#include "kinds/CustomCollectible.h"
+#include "kinds/Disc.h"
+#include "kinds/Medal.h"
+#include "kinds/Movie.h"
 #include "kinds/Poster.h"
 #include "kinds/Stamp.h"
-#include "kinds/Book.h"
-#include "kinds/Disc.h"
-#include "kinds/Movie.h"
-#include "kinds/Medal.h"
-#include "kinds/CustomCollectible.h"
 #include "model/CollectibleFactory.h"
 
 namespace vr {

@@ -3,8 +3,8 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
-#include "model/ExportCells.h"
 #include "model/DocumentAccess.h"
+#include "model/ExportCells.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
 

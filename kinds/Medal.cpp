@@ -3,11 +3,10 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/XmlDom.h"
-#include "model/ExportCells.h"
 #include "kinds/KindHelpers.h"
-#include "model/SqlDump.h"
+#include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
+#include "model/SqlDump.h"
 
 #include <algorithm>
 #include <string>

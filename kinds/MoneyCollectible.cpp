@@ -3,15 +3,14 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/XmlDom.h"
 #include "kinds/KindSettings.h"
-#include "model/ExportCells.h"
-#include "model/SqlDump.h"
 #include "model/DocumentAccess.h"
+#include "model/ExportCells.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
+#include "model/SqlDump.h"
 
 #include <cmath>
 

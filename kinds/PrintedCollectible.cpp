@@ -3,12 +3,11 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "base/XmlDom.h"
-#include "model/SqlDump.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
+#include "model/SqlDump.h"
 
 namespace vr {
 

@@ -3,11 +3,8 @@
 // fields, header and row in every format, SQL table, item XML), and a collection of it standing
 // in for the open document. Used by the kind tests and by tamtool's export fixture.
 #include "base/Archive.h"
-#include "base/XmlDom.h"
 #include "kinds/Collectible.h"
-#include "model/ExportCells.h"
 #include "kinds/FieldTable.h"
-#include "model/SqlDump.h"
 #include "model/CollectionKind.h"
 #include "model/CurrentNodeKind.h"
 #include "model/CustomFields.h"
@@ -15,6 +12,7 @@
 #include "model/ItemList.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
+#include "model/SqlDump.h"
 
 #include <memory>
 #include <vector>
