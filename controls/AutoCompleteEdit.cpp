@@ -1,0 +1,484 @@
+#include "controls/AutoCompleteEdit.h"
+
+#include "base/NumberFormat.h"
+
+#include <wx/combobox.h>
+#include <wx/control.h>
+#include <wx/dcbuffer.h>
+#include <wx/scrolbar.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace vr {
+
+wxDEFINE_EVENT(VR_EVT_AUTOCOMPLETE, wxCommandEvent);
+
+namespace {
+
+constexpr int kBorder = 1;
+constexpr int kTextIndent = 2;
+constexpr int kParentCheckMs = 200;
+// The clicked row stays in sight this long before the list goes.
+constexpr int kClickHideMs = 500;
+
+std::optional<CAutoCompleteMatches::Key> ListKey(int keyCode)
+{
+    using Key = CAutoCompleteMatches::Key;
+    switch (keyCode) {
+    case WXK_PAGEUP:
+        return Key::PageUp;
+    case WXK_PAGEDOWN:
+        return Key::PageDown;
+    case WXK_HOME:
+        return Key::Home;
+    case WXK_END:
+        return Key::End;
+    case WXK_UP:
+        return Key::Up;
+    case WXK_DOWN:
+        return Key::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+wxRect ParentRect(wxWindow* field)
+{
+    wxWindow* top = wxGetTopLevelParent(field);
+    return top ? top->GetScreenRect() : wxRect();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+CAutoCompleteList::CAutoCompleteList(CAutoCompleteEdit* owner, wxWindow* field)
+    : wxPopupWindow(field, wxBORDER_NONE), m_owner(owner), m_field(field), m_timer(this),
+      m_hideTimer(this)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_scrollBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    m_scrollBar->Hide();
+    const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    SetFont(font);
+    m_rowHeight = std::max(1, GetTextExtent(wxS("Hg")).y);
+
+    Bind(wxEVT_PAINT, &CAutoCompleteList::OnPaint, this);
+    Bind(wxEVT_SIZE, &CAutoCompleteList::OnSize, this);
+    Bind(wxEVT_MOTION, &CAutoCompleteList::OnMotion, this);
+    Bind(wxEVT_LEFT_DOWN, &CAutoCompleteList::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &CAutoCompleteList::OnRightDown, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_LINEUP, &CAutoCompleteList::OnScroll, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_LINEDOWN, &CAutoCompleteList::OnScroll, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_PAGEUP, &CAutoCompleteList::OnScroll, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_PAGEDOWN, &CAutoCompleteList::OnScroll, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_THUMBTRACK, &CAutoCompleteList::OnScroll, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_CHANGED, &CAutoCompleteList::OnScroll, this);
+    Bind(wxEVT_TIMER, &CAutoCompleteList::OnTimer, this);
+}
+
+CAutoCompleteList::~CAutoCompleteList()
+{
+    m_timer.Stop();
+    m_hideTimer.Stop();
+}
+
+int CAutoCompleteList::ShowMatches(const wxString& text)
+{
+    if (text.empty()) {
+        HideList();
+        return -1;
+    }
+    if (!m_model.Filter(text)) {
+        HideList();
+        return 1;
+    }
+    const wxRect field = m_field->GetScreenRect();
+    const int height = m_model.GetVisibleRows() * m_rowHeight + 2 * kBorder;
+    m_model.SetRowsPerPage(std::max(1, (height - 2 * kBorder) / m_rowHeight));
+    SetSize(field.x, field.GetBottom() + 1, field.width, height);
+    LayoutScrollBar();
+    UpdateScrollBar();
+    if (!IsShown()) {
+        Show();
+        m_parentRect = ParentRect(m_field);
+        m_timer.Start(kParentCheckMs);
+    }
+    Refresh();
+    return 1;
+}
+
+wxString CAutoCompleteList::SelectByKey(CAutoCompleteMatches::Key key)
+{
+    const wxString text = m_model.SelectByKey(key);
+    Redraw();
+    return text;
+}
+
+wxRect CAutoCompleteList::RowRect(int row) const
+{
+    const int width = GetClientSize().x - kBorder - ScrollBarWidth();
+    const int y = kBorder + m_rowHeight * (row - m_model.GetTopRow());
+    return wxRect(kBorder + kTextIndent, y, width - kBorder - kTextIndent, m_rowHeight);
+}
+
+int CAutoCompleteList::ScrollBarWidth() const
+{
+    return m_scrollBar->IsShown() ? m_scrollBar->GetSize().x : 0;
+}
+
+int CAutoCompleteList::HitTest(const wxPoint& point)
+{
+    for (int row = m_model.GetTopRow(); row < m_model.GetCount(); ++row) {
+        if (RowRect(row).Contains(point)) {
+            m_model.SetSelection(row);
+            return row;
+        }
+    }
+    return -1;
+}
+
+void CAutoCompleteList::HideList()
+{
+    m_timer.Stop();
+    m_model.ResetView();
+    if (IsShown())
+        Hide();
+}
+
+void CAutoCompleteList::LayoutScrollBar()
+{
+    const wxSize client = GetClientSize();
+    const int width = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    m_scrollBar->SetSize(client.x - kBorder - width, kBorder, width, client.y - 2 * kBorder);
+}
+
+void CAutoCompleteList::UpdateScrollBar()
+{
+    if (m_model.GetCount() == 0)
+        return;
+    m_model.SetRowsPerPage(std::max(1, (GetSize().y - 2 * kBorder) / m_rowHeight));
+    m_model.FitTopRow();
+    const int pageRows = m_model.GetRowsPerPage();
+    m_scrollBar->SetScrollbar(m_model.GetTopRow(), pageRows, m_model.GetCount(), pageRows);
+    m_scrollBar->Show(m_model.NeedsScrolling());
+}
+
+void CAutoCompleteList::Redraw()
+{
+    m_scrollBar->SetThumbPosition(m_model.GetTopRow());
+    Refresh();
+}
+
+void CAutoCompleteList::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.DrawRectangle(wxPoint(0, 0), client);
+    dc.SetFont(GetFont());
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetClippingRegion(kBorder, kBorder, client.x - 2 * kBorder - ScrollBarWidth(),
+                         client.y - 2 * kBorder);
+    const auto& matches = m_model.GetMatches();
+    for (int row = m_model.GetTopRow(); row < m_model.GetCount(); ++row) {
+        const wxRect rect = RowRect(row);
+        if (rect.y >= client.y)
+            break;
+        if (row == m_model.GetSelection()) {
+            const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+            dc.SetPen(wxPen(highlight));
+            dc.SetBrush(wxBrush(highlight));
+            dc.DrawRectangle(kBorder, rect.y, rect.GetRight() + 1 - kBorder, rect.height);
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+        } else {
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+        }
+        const wxString shown = wxControl::Ellipsize(matches[static_cast<size_t>(row)], dc,
+                                                    wxELLIPSIZE_END, rect.width);
+        dc.DrawLabel(shown, rect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    }
+}
+
+void CAutoCompleteList::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    LayoutScrollBar();
+    UpdateScrollBar();
+}
+
+void CAutoCompleteList::OnMotion(wxMouseEvent& event)
+{
+    event.Skip();
+    if (HitTest(event.GetPosition()) >= 0)
+        Refresh();
+}
+
+void CAutoCompleteList::OnLeftDown(wxMouseEvent& event)
+{
+    event.Skip();
+    const int row = HitTest(event.GetPosition());
+    if (row < 0) {
+        if (!wxRect(GetClientSize()).Contains(event.GetPosition()))
+            HideList();
+        return;
+    }
+    m_model.EnsureVisible(row);
+    Redraw();
+    m_owner->OnPopupNotify(CAutoCompleteEdit::kCandidateTaken);
+    Update();
+    m_hideTimer.StartOnce(kClickHideMs);
+}
+
+void CAutoCompleteList::OnRightDown(wxMouseEvent& event)
+{
+    event.Skip();
+    HideList();
+}
+
+void CAutoCompleteList::OnScroll(wxScrollEvent& event)
+{
+    event.Skip();
+    const int top = m_model.GetTopRow();
+    const int page = m_model.GetRowsPerPage();
+    int next = top;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SCROLL_LINEUP)
+        next = top - 1;
+    else if (type == wxEVT_SCROLL_LINEDOWN)
+        next = top + 1;
+    else if (type == wxEVT_SCROLL_PAGEUP)
+        next = top - page;
+    else if (type == wxEVT_SCROLL_PAGEDOWN)
+        next = top + page;
+    else if (type == wxEVT_SCROLL_THUMBTRACK || type == wxEVT_SCROLL_CHANGED)
+        next = event.GetPosition();
+    if (m_model.ScrollTo(next))
+        Refresh();
+    m_scrollBar->SetThumbPosition(m_model.GetTopRow());
+}
+
+void CAutoCompleteList::OnTimer(wxTimerEvent& event)
+{
+    if (&event.GetTimer() == &m_hideTimer) {
+        HideList();
+        return;
+    }
+    if (ParentRect(m_field) != m_parentRect)
+        HideList();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CAutoCompleteEdit::~CAutoCompleteEdit()
+{
+    // The list is a child of the field and goes with it; while the field lives, the list
+    // must not call back into this object.
+    if (m_list)
+        m_list->Destroy();
+}
+
+void CAutoCompleteEdit::CreatePopup(wxWindow* field)
+{
+    if (m_kind != kNotAttached || !field)
+        return;
+    if (auto* combo = dynamic_cast<wxComboBox*>(field)) {
+        m_kind = kComboBox;
+        m_combo = combo;
+        combo->Bind(wxEVT_COMBOBOX_DROPDOWN, &CAutoCompleteEdit::OnDropDown, this);
+    } else if (auto* edit = dynamic_cast<wxTextCtrl*>(field); edit && !edit->IsMultiLine()) {
+        m_kind = kEdit;
+    } else {
+        return;
+    }
+    m_field = field;
+    m_list = new CAutoCompleteList(this, field);
+    for (const wxString& text : m_candidates)
+        m_list->AddCandidate(text);
+    field->Bind(wxEVT_TEXT, &CAutoCompleteEdit::OnTextChange, this);
+    field->Bind(wxEVT_CHAR_HOOK, &CAutoCompleteEdit::OnCharHook, this);
+    field->Bind(wxEVT_KILL_FOCUS, &CAutoCompleteEdit::OnKillFocus, this);
+    field->Bind(wxEVT_DESTROY, &CAutoCompleteEdit::OnFieldDestroyed, this);
+}
+
+void CAutoCompleteEdit::Init(int mode)
+{
+    m_mode = mode;
+}
+
+void CAutoCompleteEdit::AddString(const wxString& text)
+{
+    if (std::find(m_candidates.begin(), m_candidates.end(), text) != m_candidates.end())
+        return;
+    m_candidates.push_back(text);
+    AddToPopup(text);
+    if (m_combo)
+        m_combo->Append(text);
+}
+
+void CAutoCompleteEdit::AddToPopup(const wxString& text)
+{
+    if (m_list)
+        m_list->AddCandidate(text);
+}
+
+void CAutoCompleteEdit::ClearPopup()
+{
+    if (m_list)
+        m_list->ClearCandidates();
+}
+
+bool CAutoCompleteEdit::IsListShown() const
+{
+    return m_list && m_list->IsShown();
+}
+
+int CAutoCompleteEdit::GetComboCount() const
+{
+    return m_combo ? static_cast<int>(m_combo->GetCount()) : -1;
+}
+
+int CAutoCompleteEdit::AddComboString(const wxString& text)
+{
+    return m_combo ? m_combo->Append(text) : -1;
+}
+
+void CAutoCompleteEdit::ResetContent()
+{
+    if (m_combo)
+        m_combo->Clear();
+}
+
+int CAutoCompleteEdit::GetCurSel() const
+{
+    return m_combo ? m_combo->GetSelection() : -1;
+}
+
+void CAutoCompleteEdit::GetLBText(int index, wxString& text) const
+{
+    if (m_combo && index >= 0 && index < static_cast<int>(m_combo->GetCount()))
+        text = m_combo->GetString(static_cast<unsigned>(index));
+}
+
+int CAutoCompleteEdit::SelectString(int start, const wxString& text)
+{
+    if (!m_combo)
+        return -1;
+    m_text = text;
+    // The first entry after `start` (-1: from the first) that begins with the text,
+    // case-blind, wrapping round.
+    const int count = static_cast<int>(m_combo->GetCount());
+    int found = wxNOT_FOUND;
+    const wxString key = FoldCaseText(text);
+    for (int i = 0; i < count && found == wxNOT_FOUND; ++i) {
+        const int index = (std::max(start, -1) + 1 + i) % count;
+        if (FoldCaseText(m_combo->GetString(static_cast<unsigned>(index))).StartsWith(key))
+            found = index;
+    }
+    if (found != wxNOT_FOUND)
+        m_combo->SetSelection(found);
+    m_combo->ChangeValue(m_text);
+    return found;
+}
+
+wxTextEntry* CAutoCompleteEdit::Entry() const
+{
+    if (m_combo)
+        return m_combo;
+    return dynamic_cast<wxTextCtrl*>(m_field);
+}
+
+bool CAutoCompleteEdit::OnKey(int keyCode, bool fromList)
+{
+    if (keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER || keyCode == WXK_ESCAPE) {
+        if (m_list)
+            m_list->HideList();
+        return true;
+    }
+    const auto key = ListKey(keyCode);
+    if (!key || !IsListShown())
+        return false;
+    m_busy = true;
+    m_text = fromList ? m_list->GetSelectedText() : m_list->SelectByKey(*key);
+    wxTextEntry* entry = Entry();
+    entry->SetValue(m_text);
+    entry->SetInsertionPointEnd();
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(m_field))
+        edit->MarkDirty();
+    Notify(kCandidateTaken);
+    m_busy = false;
+    return true;
+}
+
+void CAutoCompleteEdit::OnPopupNotify(int code)
+{
+    if (code == kCandidateTaken)
+        OnKey(WXK_DOWN, true);
+}
+
+void CAutoCompleteEdit::Notify(int code)
+{
+    wxWindow* parent = m_field ? m_field->GetParent() : nullptr;
+    if (!parent)
+        return;
+    wxCommandEvent event(VR_EVT_AUTOCOMPLETE, m_field->GetId());
+    event.SetInt(code);
+    event.SetEventObject(m_field);
+    parent->GetEventHandler()->ProcessEvent(event);
+}
+
+void CAutoCompleteEdit::OnTextChange(wxCommandEvent& event)
+{
+    event.Skip();
+    if (m_kind == kNotAttached)
+        return;
+    m_text = Entry()->GetValue();
+    if (!m_busy)
+        m_list->ShowMatches(m_text);
+    Notify(kTextChanged);
+}
+
+void CAutoCompleteEdit::OnCharHook(wxKeyEvent& event)
+{
+    // Reaches the field before the dialog sees Enter or Esc; only a shown list takes keys.
+    if (IsListShown() && OnKey(event.GetKeyCode(), false))
+        return;
+    event.Skip();
+}
+
+void CAutoCompleteEdit::OnKillFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    // Without a window manager the X focus follows the pointer, so a click on the list
+    // takes it from the field first; that click must still reach the list.
+    if (IsListShown() && m_list->GetScreenRect().Contains(wxGetMousePosition()))
+        return;
+    if (m_list)
+        m_list->HideList();
+}
+
+void CAutoCompleteEdit::OnDropDown(wxCommandEvent& event)
+{
+    // Never over the combo box's own list.
+    event.Skip();
+    if (m_list)
+        m_list->HideList();
+}
+
+void CAutoCompleteEdit::OnFieldDestroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_field)
+        return;
+    m_list = nullptr;
+    m_field = nullptr;
+    m_combo = nullptr;
+    m_kind = kNotAttached;
+}
+
+} // namespace vr
