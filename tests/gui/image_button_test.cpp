@@ -1,5 +1,6 @@
 #include "controls/ImageButton.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -41,15 +42,6 @@ wxRect InkBounds(const wxImage& image, int inset)
             if (At(image, x, y) != face)
                 bounds = bounds.IsEmpty() ? wxRect(x, y, 1, 1) : bounds.Union(wxRect(x, y, 1, 1));
     return bounds;
-}
-
-int DarkestGrey(const wxImage& image, const wxRect& area)
-{
-    int darkest = 255;
-    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
-        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
-            darkest = std::min(darkest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
-    return darkest;
 }
 
 const wxColour kRed(220, 0, 0);

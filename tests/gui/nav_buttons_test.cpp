@@ -1,6 +1,7 @@
 #include "controls/NavButtons.h"
 #include "controls/NavigationRows.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/Pixels.h"
 #include "tests/model/CatalogTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -167,13 +168,7 @@ protected:
     {
         const wxImage image = CaptureWindow(nav.GetButton(index), true);
         EXPECT_TRUE(image.IsOk());
-        if (!image.IsOk())
-            return -1;
-        int darkest = 255;
-        for (int y = 2; y < image.GetHeight() - 2; ++y)
-            for (int x = 2; x < image.GetWidth() - 2; ++x)
-                darkest = std::min(darkest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
-        return darkest;
+        return image.IsOk() ? DarkestGrey(image, wxRect(image.GetSize()).Deflate(2)) : -1;
     }
     void Click(int index)
     {
