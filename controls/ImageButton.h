@@ -1,0 +1,81 @@
+#pragma once
+// The flat push button of the dialogs, pages and bars: a plain face, an optional thin 3-D
+// border, an icon that changes while the pointer is over the button, a centred caption (an
+// ampersand underlines the next letter) and a focus rectangle. Hovering changes only the
+// icon. A fast second click is a second click, never a double click.
+#include <wx/bitmap.h>
+#include <wx/control.h>
+
+#include <cstdint>
+
+namespace vr {
+
+class CImageButton : public wxControl
+{
+public:
+    CImageButton() = default;
+    CImageButton(wxWindow* parent, wxWindowID id, const wxString& caption = wxString(),
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& caption = wxString(),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+
+    // The hover icon is drawn while the pointer is over the button or it is pressed, the rest
+    // icon otherwise; an invalid rest icon makes both the same. The button keeps copies.
+    void SetIcon(const wxBitmap& hover, const wxBitmap& rest = wxNullBitmap, bool redraw = true);
+    void ClearIcon(bool redraw = true);
+    // No repaint: callers set it before the button is shown.
+    void SetDrawBorder(bool draw) { m_drawBorder = draw; }
+    // Null does nothing; an inactive tip keeps its text for a later activation.
+    void SetTooltipText(const wxString* text, bool activate = true);
+    // Draws the button disabled from now on until enabled through here again, whatever a
+    // plain Enable does to the window afterwards.
+    virtual void EnableWindow(bool enable);
+    bool Enable(bool enable = true) override;
+
+    bool IsHover() const { return m_hover; }
+    bool IsPressed() const { return m_pressed; }
+    bool HasDisabledLook() const { return m_disabledLook; }
+    int GetIconWidth() const { return m_iconWidth; }
+    int GetIconHeight() const { return m_iconHeight; }
+    // Where the icon goes in a button of `size` (it moves one pixel right and down while pressed).
+    wxPoint IconPosition(const wxSize& size, bool withCaption, bool pressed) const;
+
+    // Paints the face as the screen shows it.
+    void Draw(wxDC& dc);
+
+protected:
+    wxSize DoGetBestSize() const override;
+    bool AcceptsFocus() const override { return true; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnEnter(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void Click();
+    void SetHover(bool hover);
+    void SetPressed(bool pressed);
+    void Redraw(bool now);
+
+    bool m_drawBorder = true;
+    bool m_hover = false;
+    wxString m_tipText;
+    wxBitmap m_hoverIcon;
+    wxBitmap m_restIcon;
+    uint8_t m_iconWidth = 0;
+    uint8_t m_iconHeight = 0;
+    bool m_disabledLook = false;
+    // Held by the left button or the space bar; the pointer may be elsewhere.
+    bool m_pressed = false;
+    bool m_pointerInside = false;
+    bool m_spaceDown = false;
+};
+
+} // namespace vr
