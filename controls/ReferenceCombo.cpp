@@ -99,13 +99,6 @@ void CReferenceCombo::SelectOrAdd(wxString& value, bool autoFill, ReferenceField
     SetSelection(line);
 }
 
-void CReferenceCombo::StartFill(wxImageList* images)
-{
-    m_images = images;
-    // the empty line first
-    AddText(wxString(), kNoPicture, true);
-}
-
 bool CReferenceCombo::IsUsed(ReferenceField field, const wxString& name) const
 {
     if (!m_source.collectibles)
@@ -117,27 +110,25 @@ bool CReferenceCombo::IsUsed(ReferenceField field, const wxString& name) const
     return false;
 }
 
-void CReferenceCombo::FillCountries(wxString& value, bool autoFill, bool allCountries, bool useBold)
+void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill,
+                           const std::vector<ListLine>& lines, const std::function<bool(const wxString&)>& isListed,
+                           const std::function<int(const wxString&)>& pictureOf, wxString& value)
 {
-    constexpr ReferenceField field = ReferenceField::Country;
-    m_images = m_source.flags;
+    m_images = images;
     if (GetCount() == 0) {
-        StartFill(m_source.flags);
-        const bool bold = useBold && BoldUsedReference(field);
-        auto add = [&](const wxString& name, int picture) {
-            AddText(name, picture, true);
-            if (bold && IsUsed(field, name))
-                AddBoldText(name);
+        // the empty line first
+        AddText(wxString(), kNoPicture, true);
+        auto add = [&](const wxString& text, int picture, const wxString& usedName) {
+            AddText(text, picture, true);
+            if (bold && IsUsed(field, usedName))
+                AddBoldText(text);
         };
-        if (m_source.countries)
-            for (size_t i = 0; i < m_source.countries->GetCount(); ++i) {
-                const CCountryEntry* entry = m_source.countries->GetAt(i);
-                if (allCountries || entry->GetExists())
-                    add(entry->GetTitle(), entry->GetFlagIndex());
-            }
+        for (const ListLine& line : lines)
+            add(line.text, line.picture, line.usedName);
+        // then what collectibles name that the list lacks, and the value itself
         auto addUnlisted = [&](const wxString& name) {
-            if (!m_source.countries || !m_source.countries->FindByName(name))
-                add(name, FlagPicture(name));
+            if (!isListed(name))
+                add(name, pictureOf(name), name);
         };
         if (m_source.collectibles)
             for (const CCatalogItem* item : *m_source.collectibles)
@@ -146,74 +137,54 @@ void CReferenceCombo::FillCountries(wxString& value, bool autoFill, bool allCoun
         addUnlisted(value);
     }
     SelectOrAdd(value, autoFill, field);
+}
+
+void CReferenceCombo::FillCountries(wxString& value, bool autoFill, bool allCountries, bool useBold)
+{
+    std::vector<ListLine> lines;
+    const CCountryList* list = m_source.countries;
+    if (list && GetCount() == 0)
+        for (const CCountryEntry* entry : *list)
+            if (allCountries || entry->GetExists())
+                lines.push_back({entry->GetTitle(), entry->GetFlagIndex(), entry->GetTitle()});
+    const bool bold = useBold && BoldUsedReference(ReferenceField::Country);
+    Fill(ReferenceField::Country, m_source.flags, bold, autoFill, lines,
+         [list](const wxString& name) { return list && list->FindByName(name); }, FlagPicture, value);
 }
 
 void CReferenceCombo::FillCurrencies(wxString& value, bool autoFill)
 {
-    constexpr ReferenceField field = ReferenceField::Currency;
-    m_images = m_source.currencySymbols;
-    if (GetCount() == 0) {
-        StartFill(m_source.currencySymbols);
-        const bool bold = BoldUsedReference(field);
-        auto add = [&](const wxString& name, int picture) {
-            AddText(name, picture, true);
-            if (bold && IsUsed(field, name))
-                AddBoldText(name);
-        };
-        if (m_source.currencies)
-            for (size_t i = 0; i < m_source.currencies->GetCount(); ++i) {
-                const CCurrencyEntry* entry = m_source.currencies->GetAt(i);
-                add(entry->GetTitle(), entry->GetSymbolIndex());
-            }
-        auto addUnlisted = [&](const wxString& name) {
-            if (!m_source.currencies || !m_source.currencies->FindByName(name))
-                add(name, GetCurrencySymbolIndex(name));
-        };
-        if (m_source.collectibles)
-            for (const CCatalogItem* item : *m_source.collectibles)
-                if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                    addUnlisted(texts->GetReferenceText(field));
-        addUnlisted(value);
-    }
-    SelectOrAdd(value, autoFill, field);
+    std::vector<ListLine> lines;
+    const CCurrencyList* list = m_source.currencies;
+    if (list && GetCount() == 0)
+        for (const CCurrencyEntry* entry : *list)
+            lines.push_back({entry->GetTitle(), entry->GetSymbolIndex(), entry->GetTitle()});
+    const bool bold = BoldUsedReference(ReferenceField::Currency);
+    Fill(ReferenceField::Currency, m_source.currencySymbols, bold, autoFill, lines,
+         [list](const wxString& name) { return list && list->FindByName(name); }, GetCurrencySymbolIndex,
+         value);
 }
 
 void CReferenceCombo::FillQualities(wxString& value, bool autoFill)
 {
-    constexpr ReferenceField field = ReferenceField::Quality;
-    m_images = m_source.qualityLevels;
-    if (GetCount() == 0) {
-        StartFill(m_source.qualityLevels);
-        const bool bold = BoldUsedReference(field);
-        const CQualityList* grades = m_source.qualities;
-        const size_t count = grades ? grades->GetCount() : 0;
+    std::vector<ListLine> lines;
+    const CQualityList* grades = m_source.qualities;
+    if (grades && GetCount() == 0) {
         int32_t lowest = 0;
         int32_t highest = 0;
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < grades->GetCount(); ++i) {
             const int32_t points = grades->GetAt(i)->GetPoints();
             lowest = i == 0 ? points : std::min(lowest, points);
             highest = i == 0 ? points : std::max(highest, points);
         }
-        for (size_t i = 0; i < count; ++i) {
-            const CQualityEntry* grade = grades->GetAt(i);
-            AddText(grade->GetListText(), grade->GetLevelIndex(lowest, highest), true);
-            if (bold && IsUsed(field, grade->GetTitle()))
-                AddBoldText(grade->GetListText());
-        }
-        auto addUnlisted = [&](const wxString& name) {
-            if (grades && grades->FindByName(name))
-                return;
-            AddText(name, 0, true);
-            if (bold && IsUsed(field, name))
-                AddBoldText(name);
-        };
-        if (m_source.collectibles)
-            for (const CCatalogItem* item : *m_source.collectibles)
-                if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                    addUnlisted(texts->GetReferenceText(field));
-        addUnlisted(value);
+        // a grade's line shows its points; its use is by name
+        for (const CQualityEntry* grade : *grades)
+            lines.push_back({grade->GetListText(), grade->GetLevelIndex(lowest, highest), grade->GetTitle()});
     }
-    SelectOrAdd(value, autoFill, field);
+    const bool bold = BoldUsedReference(ReferenceField::Quality);
+    Fill(ReferenceField::Quality, m_source.qualityLevels, bold, autoFill, lines,
+         [grades](const wxString& name) { return grades && grades->FindByName(name); },
+         [](const wxString&) { return 0; }, value);
 }
 
 int CReferenceCombo::GetLinePicture(int line) const

@@ -8,6 +8,7 @@
 #include <wx/font.h>
 #include <wx/odcombo.h>
 
+#include <functional>
 #include <vector>
 
 class wxImageList;
@@ -76,7 +77,17 @@ protected:
     wxCoord OnMeasureItem(size_t item) const override;
 
 private:
-    void StartFill(wxImageList* images);
+    struct ListLine
+    {
+        wxString text;
+        int picture;
+        wxString usedName; // what collectibles name when they use the entry
+    };
+    // The lines of the reference list, then every unlisted text that collectibles or the value
+    // name, each picture from `pictureOf`; only while the control has no lines.
+    void Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill, const std::vector<ListLine>& lines,
+              const std::function<bool(const wxString&)>& isListed,
+              const std::function<int(const wxString&)>& pictureOf, wxString& value);
     bool IsUsed(ReferenceField field, const wxString& name) const;
 
     std::vector<wxString> m_texts; // ordered case-blind, no duplicates

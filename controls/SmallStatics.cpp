@@ -13,24 +13,19 @@ constexpr long kStaticStyle = wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE;
 
 } // namespace
 
-// --- CSeparatorLabel
-
-CSeparatorLabel::CSeparatorLabel(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                                 const wxSize& size)
-{
-    Create(parent, id, label, pos, size);
-}
-
-bool CSeparatorLabel::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                             const wxSize& size)
+bool CPaintedStatic::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
+                            const wxSize& size)
 {
     if (!wxControl::Create(parent, id, pos, size, kStaticStyle))
         return false;
     SetLabel(label);
-    Bind(wxEVT_SIZE, &CSeparatorLabel::OnSize, this);
-    Bind(wxEVT_PAINT, &CSeparatorLabel::OnPaint, this);
+    Bind(wxEVT_PAINT, &CPaintedStatic::OnPaint, this);
+    Bind(wxEVT_SIZE, &CPaintedStatic::OnSize, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CPaintedStatic::OnEraseBackground, this);
     return true;
 }
+
+// --- CSeparatorLabel
 
 wxSize CSeparatorLabel::DoGetBestSize() const
 {
@@ -82,22 +77,6 @@ void CSeparatorLabel::OnPaint(wxPaintEvent&)
 }
 
 // --- CCenteredTextStatic
-
-CCenteredTextStatic::CCenteredTextStatic(wxWindow* parent, wxWindowID id, const wxString& label,
-                                         const wxPoint& pos, const wxSize& size)
-{
-    Create(parent, id, label, pos, size);
-}
-
-bool CCenteredTextStatic::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                                 const wxSize& size)
-{
-    if (!wxControl::Create(parent, id, pos, size, kStaticStyle))
-        return false;
-    SetLabel(label);
-    Bind(wxEVT_PAINT, &CCenteredTextStatic::OnPaint, this);
-    return true;
-}
 
 std::vector<wxString> CCenteredTextStatic::WrapLines(int width) const
 {
@@ -154,25 +133,6 @@ void CCenteredTextStatic::OnPaint(wxPaintEvent&)
 
 // --- CColorSwatch
 
-CColorSwatch::CColorSwatch(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                           const wxSize& size)
-{
-    Create(parent, id, label, pos, size);
-}
-
-bool CColorSwatch::Create(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                          const wxSize& size)
-{
-    m_colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    // painted whole off-screen, so no erasing first
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (!wxControl::Create(parent, id, pos, size, kStaticStyle))
-        return false;
-    SetLabel(label);
-    Bind(wxEVT_PAINT, &CColorSwatch::OnPaint, this);
-    return true;
-}
-
 bool CColorSwatch::SetColor(const wxColour& colour)
 {
     if (colour == m_colour)
@@ -193,7 +153,7 @@ bool CColorSwatch::Enable(bool enable)
 
 void CColorSwatch::OnPaint(wxPaintEvent&)
 {
-    wxAutoBufferedPaintDC dc(this);
+    wxBufferedPaintDC dc(this);
     const wxRect client(GetClientSize());
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(m_colour));

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
 
 #include <memory>
 
@@ -87,6 +89,7 @@ protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, wxS("picker"), wxPoint(60, 60), wxSize(400, 200));
+        panel = new wxPanel(frame);
         combo = NewCombo();
         frame->Show();
         ASSERT_TRUE(PumpUntilShown(frame));
@@ -105,13 +108,14 @@ protected:
     }
     CReferenceCombo* NewCombo()
     {
-        auto* c = new CReferenceCombo(frame, wxID_ANY, wxPoint(10, 10), wxSize(250, -1));
+        auto* c = new CReferenceCombo(panel, wxID_ANY, wxPoint(10, 10), wxSize(250, -1));
         c->SetSource(collection.Source());
         return c;
     }
 
     Collection collection;
     wxFrame* frame = nullptr;
+    wxPanel* panel = nullptr;
     CReferenceCombo* combo = nullptr;
     std::vector<std::pair<wxString, wxString>> saved;
     wxString lastCountry;
@@ -165,8 +169,8 @@ TEST_F(ReferenceComboTest, CountriesListTheEntriesAndWhatCollectiblesNameWithThe
     auto* plain = NewCombo();
     value = wxString();
     plain->FillCountries(value, false, true, false);
-    EXPECT_EQ(Lines(*plain),
-              (std::vector<wxString>{wxString(), wxS("Guinea-Bissau"), wxS("Prussia"), wxS("Guinea"), wxS("Atlantis")}));
+    EXPECT_EQ(Lines(*plain), (std::vector<wxString>{wxString(), wxS("Guinea-Bissau"), wxS("Prussia"), wxS("Guinea"),
+                                                    wxS("Atlantis")}));
     EXPECT_EQ(plain->GetSelection(), 0);
     EXPECT_FALSE(plain->IsBoldText(wxS("Guinea")));
 }
@@ -225,7 +229,8 @@ TEST_F(ReferenceComboTest, QualityGradesInBoldOnlyWhenAskedFor)
         auto* picker = NewCombo();
         wxString value = wxS("Good");
         picker->FillQualities(value, false);
-        EXPECT_EQ(Lines(*picker), (std::vector<wxString>{wxString(), wxS("5, Fine"), wxS("3, Good"), wxS("Worn"), wxS("Good")}));
+        EXPECT_EQ(Lines(*picker),
+                  (std::vector<wxString>{wxString(), wxS("5, Fine"), wxS("3, Good"), wxS("Worn"), wxS("Good")}));
         EXPECT_EQ(picker->GetLinePicture(3), 0);
         EXPECT_EQ(picker->IsBoldText(wxS("5, Fine")), bold == 1);
         EXPECT_EQ(picker->IsBoldText(wxS("Worn")), bold == 1);
@@ -263,4 +268,32 @@ TEST_F(ReferenceComboTest, TheShownLineHasItsPictureAndAnAddedLineNone)
     const wxColour selected = combo->GetLineTextColour(true);
     EXPECT_EQ(selected.Red(), 255 - text.Red());
     EXPECT_EQ(selected.Blue(), 255 - text.Blue());
+}
+
+TEST_F(ReferenceComboTest, TheDroppedListShowsTheLinesWithThePictureAndTheSelection)
+{
+    combo->SetSource({nullptr, nullptr, nullptr, nullptr, &collection.pictures, nullptr, nullptr});
+    combo->AddText(wxS("Red"), 0, true);
+    for (const wxChar* text : {wxS("One"), wxS("Two"), wxS("Three")})
+        combo->AddText(text, CReferenceCombo::kNoPicture, true);
+    wxString value = wxS("Two");
+    combo->FillCountries(value, false, true, false);
+    combo->ShowPopup();
+    wxWindow* list = combo->GetPopupControl()->GetControl();
+    ASSERT_TRUE(PumpUntilShown(list));
+    const wxImage shot = CaptureWindow(list, true);
+    combo->Dismiss();
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_TRUE(SaveScreenshot(shot, wxS("reference_combo_list.png")));
+    // one picture, in the first line
+    const int lineHeight = std::max(CReferenceCombo::kPictureSize + 2, combo->GetCharHeight() + 2);
+    const int red = RedPixels(shot);
+    EXPECT_GE(red, 15 * 15);
+    EXPECT_EQ(RedPixels(shot.GetSubImage(wxRect(0, 0, shot.GetWidth(), lineHeight))), red);
+    // the selected third line on the highlight colour
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const int y = 2 * lineHeight + lineHeight / 2;
+    EXPECT_EQ(wxColour(shot.GetRed(shot.GetWidth() - 3, y), shot.GetGreen(shot.GetWidth() - 3, y),
+                       shot.GetBlue(shot.GetWidth() - 3, y)),
+              highlight);
 }

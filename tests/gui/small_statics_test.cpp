@@ -18,35 +18,32 @@ bool IsColour(const wxImage& image, int x, int y, const wxColour& colour)
            image.GetBlue(x, y) == colour.Blue();
 }
 
-// The leftmost and rightmost columns holding a pixel that is not the background.
-std::pair<int, int> InkColumns(const wxImage& image, const wxColour& background)
+// The first and last columns (or rows) holding a pixel that is not the background.
+std::pair<int, int> InkSpan(const wxImage& image, const wxColour& background, bool columns)
 {
+    const int outer = columns ? image.GetWidth() : image.GetHeight();
+    const int inner = columns ? image.GetHeight() : image.GetWidth();
     int first = -1;
     int last = -1;
-    for (int x = 0; x < image.GetWidth(); ++x)
-        for (int y = 0; y < image.GetHeight(); ++y)
-            if (!IsColour(image, x, y, background)) {
+    for (int i = 0; i < outer; ++i)
+        for (int j = 0; j < inner; ++j)
+            if (!IsColour(image, columns ? i : j, columns ? j : i, background)) {
                 if (first < 0)
-                    first = x;
-                last = x;
+                    first = i;
+                last = i;
                 break;
             }
     return {first, last};
 }
 
+std::pair<int, int> InkColumns(const wxImage& image, const wxColour& background)
+{
+    return InkSpan(image, background, true);
+}
+
 std::pair<int, int> InkRows(const wxImage& image, const wxColour& background)
 {
-    int first = -1;
-    int last = -1;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (!IsColour(image, x, y, background)) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
-            }
-    return {first, last};
+    return InkSpan(image, background, false);
 }
 
 class SmallStaticsTest : public ::testing::Test
