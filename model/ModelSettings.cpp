@@ -61,6 +61,48 @@ wxString PriceSign() { return GetSettingString(kSettings, wxS("PriceSign"), wxS(
 
 bool HigherQualityMarkIsBest() { return GetSettingBool(wxS("Settings.Quality"), wxS("HigherMarkIsBest"), true); }
 
+namespace {
+
+struct ReferenceKeys
+{
+    const wxChar* bold;
+    bool boldDefault;
+    const wxChar* autoFill;
+    const wxChar* last;
+};
+
+const ReferenceKeys& KeysOf(ReferenceField field)
+{
+    static const ReferenceKeys country{wxS("MakeBoldUsedCountry"), true, wxS("AutoFillCountry"), wxS("LastCountry")};
+    static const ReferenceKeys currency{wxS("MakeBoldUsedCurrency"), true, wxS("AutoFillCurrency"),
+                                        wxS("LastCurrency")};
+    static const ReferenceKeys quality{wxS("MakeBoldUsedQuality.Quality"), false, wxS("AutoFillQuality"),
+                                       wxS("LastQuality")};
+    switch (field) {
+    case ReferenceField::Country:
+        return country;
+    case ReferenceField::Currency:
+        return currency;
+    default:
+        return quality;
+    }
+}
+
+} // namespace
+
+bool BoldUsedReference(ReferenceField field)
+{
+    const ReferenceKeys& keys = KeysOf(field);
+    return GetSettingBool(kSettings, keys.bold, keys.boldDefault);
+}
+
+bool AutoFillReference(ReferenceField field) { return GetSettingInt(kSettings, KeysOf(field).autoFill, 0) != 0; }
+
+wxString LastReferenceValue(ReferenceField field)
+{
+    return GetSettingString(wxS("DlgItemCollectible"), KeysOf(field).last, wxString());
+}
+
 bool AddNewContactOnNewDonator() { return GetSettingBool(kSettings, wxS("AddNewContactOnNewDonator"), true); }
 
 uint32_t StoredStatusColor(const wxString& statusName, uint32_t def)

@@ -2,6 +2,7 @@
 // The settings the catalogue model reads and writes, each by what it means. Every key's section,
 // name and default is spelled in ModelSettings.cpp alone; the store does the locking.
 #include "model/CollectionKind.h"
+#include "model/ReferenceTexts.h"
 
 #include <wx/string.h>
 
@@ -41,6 +42,13 @@ bool AddNewContactOnNewDonator();
 // The colour stored for a status name, else `def`.
 uint32_t StoredStatusColor(const wxString& statusName, uint32_t def);
 bool SetStoredStatusColor(const wxString& statusName, uint32_t color);
+
+// What the pickers of countries, currencies and quality grades (not donators) read: whether
+// entries that collectibles use show in bold, whether a new item's empty field takes the value
+// chosen last, and that value.
+bool BoldUsedReference(ReferenceField field);
+bool AutoFillReference(ReferenceField field);
+wxString LastReferenceValue(ReferenceField field);
 
 // Whether dates show in the user's strftime pattern, and that pattern.
 bool UseCustomDateFormat();
