@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -75,7 +76,11 @@ wxString TestDataDir()
 wxString BinDir()
 {
     wxString d;
-    wxGetEnv(wxS("VR_BIN_DIR"), &d);
+    // a test program started by hand has no VR_BIN_DIR: it sits in the bin folder itself
+    if (!wxGetEnv(wxS("VR_BIN_DIR"), &d) || d.empty()) {
+        std::error_code error;
+        d = wxString::FromUTF8(std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string());
+    }
     return d + wxS("/");
 }
 
