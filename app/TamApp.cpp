@@ -17,12 +17,14 @@
 #include "base/FileIO.h"
 #include "base/ProgramDir.h"
 #include "base/VersionInfo.h"
+#include "editors/PropertySheetDlg.h"
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
+#include "model/ItemEditor.h"
 #include "model/StatusList.h"
 
 #include <wx/filefn.h>
@@ -99,6 +101,7 @@ CTamApp::CTamApp()
 {
     // the main window's parts ask the application through the host
     SetFrameHost(this);
+    InstallItemEditor();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
@@ -115,6 +118,7 @@ CTamApp::~CTamApp()
         SetUrlLauncher(nullptr);
     if (GetFrameHost() == this)
         SetFrameHost(nullptr);
+    SetItemEditor(nullptr);
 }
 
 std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }

@@ -1,5 +1,6 @@
 #include "app/TamDoc.h"
 
+#include "app/doc/DocSettings.h"
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -94,6 +95,21 @@ CTamDoc::CTamDoc()
     // that have the list)
     BindCommand(*this, cmd::kUpdateCountriesList, [this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(); });
     BindCommand(*this, cmd::kUpdateCurrenciesList, [this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(); });
+    for (int id : cmd::kNewCollectibleIds)
+        BindCommand(*this, id, [this](wxCommandEvent&) { OnNewCollectible(); },
+                    [](wxUpdateUIEvent& event) { event.Enable(true); });
+}
+
+void CTamDoc::OnNewCollectible()
+{
+    bool failed = false;
+    CCatalogItem* added = m_collection->AddNewCollectible(&failed);
+    if (failed)
+        AppHost().ShowMessage(wxS("Unable to create a new collectible.\nPossible there is no free memory."),
+                              wxOK | wxICON_ERROR);
+    if (added && SelectNewCollectible())
+        if (CFilteredCollectionList* list = GetMainList())
+            list->SelectItem(added);
 }
 
 CTamDoc::~CTamDoc()

@@ -99,6 +99,8 @@ private:
     void UpdateTitle();
     // The list of the document's main view; null without one.
     CFilteredCollectionList* GetMainList() const;
+    // The nine new-collectible commands.
+    void OnNewCollectible();
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;

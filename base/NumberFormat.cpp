@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
+#include <type_traits>
 #include <cwctype>
 #include <locale.h>
 #include <wctype.h>
@@ -152,5 +154,60 @@ wxString FormatFileSize(uint64_t bytes)
     return wxString::FromAscii(Fixed(scaled, 2).c_str()) + (kilo ? wxS("  KB   (") : wxS("  MB   (")) +
            count + wxS(" bytes)");
 }
+
+// --- number fields of the editor
+
+wxString FormatFloatShortest(float value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+wxString FormatDoubleDigits(double value, int digits)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+namespace {
+// The text without blanks around it, as ASCII; false when something else is left.
+bool NumberChars(const wxString& text, std::string& out)
+{
+    wxString trimmed = text;
+    trimmed.Trim(true).Trim(false);
+    if (trimmed.empty() || !trimmed.IsAscii())
+        return false;
+    out = trimmed.ToStdString();
+    return true;
+}
+
+template <typename T>
+bool ParseWhole(const wxString& text, T& value)
+{
+    std::string chars;
+    if (!NumberChars(text, chars))
+        return false;
+    const char* begin = chars.data();
+    // from_chars takes no plus sign
+    if (*begin == '+' && begin[1] != '-')
+        ++begin;
+    T parsed{};
+    const auto result = std::from_chars(begin, chars.data() + chars.size(), parsed);
+    if (result.ec != std::errc() || result.ptr != chars.data() + chars.size())
+        return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(parsed))
+            return false;
+    value = parsed;
+    return true;
+}
+} // namespace
+
+bool ParseUnsignedText(const wxString& text, uint32_t& value) { return ParseWhole(text, value); }
+bool ParseSignedText(const wxString& text, int32_t& value) { return ParseWhole(text, value); }
+bool ParseFloatText(const wxString& text, float& value) { return ParseWhole(text, value); }
+bool ParseDoubleText(const wxString& text, double& value) { return ParseWhole(text, value); }
 
 } // namespace vr

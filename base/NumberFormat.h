@@ -40,4 +40,16 @@ wxString FoldCaseText(const wxString& text);
 // then digits up to the first other character; 0 without digits; clamped to the int range.
 int ParseLeadingInt(const wxString& text);
 
+// The texts of number fields in the editor. A float shows in the shortest text that reads back
+// as the same float (12.345678f -> "12.345678", never a rounded "12.3457"); a double with up to
+// `digits` significant digits, as "%.*g" gives them.
+wxString FormatFloatShortest(float value);
+wxString FormatDoubleDigits(double value, int digits = 15);
+// The whole text as a number (blanks around it allowed); false for anything else, an empty
+// text, or a value out of the type's range.
+bool ParseUnsignedText(const wxString& text, uint32_t& value);
+bool ParseSignedText(const wxString& text, int32_t& value);
+bool ParseFloatText(const wxString& text, float& value);
+bool ParseDoubleText(const wxString& text, double& value);
+
 } // namespace vr

@@ -313,12 +313,26 @@ void CAutoCompleteEdit::Init(int mode)
 
 void CAutoCompleteEdit::AddString(const wxString& text)
 {
-    if (std::find(m_candidates.begin(), m_candidates.end(), text) != m_candidates.end())
+    if (!m_known.insert(text).second)
         return;
     m_candidates.push_back(text);
     AddToPopup(text);
     if (m_combo)
         m_combo->Append(text);
+}
+
+void CAutoCompleteEdit::AddStrings(const std::vector<wxString>& texts)
+{
+    wxArrayString added;
+    for (const wxString& text : texts) {
+        if (!m_known.insert(text).second)
+            continue;
+        m_candidates.push_back(text);
+        AddToPopup(text);
+        added.push_back(text);
+    }
+    if (m_combo && !added.empty())
+        m_combo->Append(added);
 }
 
 void CAutoCompleteEdit::AddToPopup(const wxString& text)

@@ -98,11 +98,17 @@ public:
     // own list.
     void AddText(const char* text) { AddString(wxString::FromUTF8(text)); }
     void AddString(const wxString& text);
+    // AddString for many texts at once (a combo box gets the new ones in one call).
+    void AddStrings(const std::vector<wxString>& texts);
     // Adds to the drop-down list only.
     void AddToPopup(const wxString& text);
     // Empties the drop-down list; the control's own candidates stay.
     void ClearPopup();
-    void RemoveAllCandidates() { m_candidates.clear(); }
+    void RemoveAllCandidates()
+    {
+        m_candidates.clear();
+        m_known.clear();
+    }
     const std::vector<wxString>& GetCandidates() const { return m_candidates; }
 
     // The field's text as last read or written here.
@@ -136,6 +142,7 @@ private:
     void OnFieldDestroyed(wxWindowDestroyEvent& event);
 
     std::vector<wxString> m_candidates;
+    std::unordered_set<wxString> m_known;
     int m_mode = 1;
     bool m_busy = false;
     int m_kind = kNotAttached;

@@ -8,7 +8,7 @@ namespace vr {
 
 bool CAutoCompleteMatches::AddCandidate(const wxString& text)
 {
-    if (std::find(m_candidates.begin(), m_candidates.end(), text) != m_candidates.end())
+    if (!m_known.insert(text).second)
         return false;
     m_candidates.push_back(text);
     return true;
@@ -17,6 +17,7 @@ bool CAutoCompleteMatches::AddCandidate(const wxString& text)
 void CAutoCompleteMatches::Clear()
 {
     m_candidates.clear();
+    m_known.clear();
     m_matches.clear();
 }
 

@@ -4,6 +4,7 @@
 // window draws from this; tests drive it without a display.
 #include <wx/string.h>
 
+#include <unordered_set>
 #include <vector>
 
 namespace vr {
@@ -64,6 +65,8 @@ public:
 
 private:
     std::vector<wxString> m_candidates;
+    // The same texts, so that adding a long list takes no quadratic time.
+    std::unordered_set<wxString> m_known;
     std::vector<wxString> m_matches;
     int m_selection = -1;
     int m_top = 0;

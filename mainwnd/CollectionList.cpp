@@ -130,6 +130,15 @@ void CCollectionList::SelectAndShow(long row)
     EnsureVisible(row);
 }
 
+bool CCollectionList::SelectItem(const CCatalogItem* item)
+{
+    const int row = item ? IndexOf(item) : -1;
+    if (row < 0)
+        return false;
+    SelectAndShow(row);
+    return true;
+}
+
 void CCollectionList::RestoreSelection()
 {
     if (!IsShown())

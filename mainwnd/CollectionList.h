@@ -63,6 +63,8 @@ public:
 
     long GetFirstSelectedRow() const { return GetFirstSelected(); }
     CCatalogItem* GetSelectedItem() const;
+    // Selects the object's row and scrolls it into view; false when no row holds it.
+    bool SelectItem(const CCatalogItem* item);
     // Selects the remembered row of the node kind (while the list is shown).
     void RestoreSelection();
 

@@ -90,6 +90,10 @@ constexpr int kNewDisc = WxIdOf(32906);
 constexpr int kNewMovie = WxIdOf(32907);
 constexpr int kCollectionStatistics = WxIdOf(32935);
 constexpr int kAddCollectible = WxIdOf(32944);
+// New Coin, New Banknote, New Poster, New Stamp, New Book, New Disc, New Movie, New Medal and
+// Add collectible: each makes a collectible of the collection kind.
+constexpr int kNewCollectibleIds[] = {WxIdOf(32790), WxIdOf(32774), WxIdOf(32815), WxIdOf(32816), WxIdOf(32819),
+                                      WxIdOf(32906), WxIdOf(32907), WxIdOf(32911), WxIdOf(32944)};
 constexpr int kExport = WxIdOf(32949);
 constexpr int kImport = WxIdOf(32950);
 

@@ -20,6 +20,8 @@ bool UpdateCountriesOnOpen() { return GetSettingBool(kSettings, wxS("OpenUpdateC
 bool UpdateCurrenciesOnOpen() { return GetSettingBool(kSettings, wxS("OpenUpdateCurrencies"), true); }
 bool AppendContactsOnOpen() { return GetSettingBool(kSettings, wxS("OpenAppendContactList"), true); }
 
+bool SelectNewCollectible() { return GetSettingBool(kSettings, wxS("Collectible.AutoOpenOnCreate"), false); }
+
 bool CreateBackupOnSave() { return GetSettingBool(kSettings, wxS("CreateBackup"), false); }
 
 int DefaultKindForNewCollection() { return GetSettingInt(kSettings, wxS("DefaultTypeForNewCollection"), 0); }

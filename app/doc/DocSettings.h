@@ -18,6 +18,8 @@ bool AddCurrenciesOnOpen();
 bool UpdateCountriesOnOpen();
 bool UpdateCurrenciesOnOpen();
 bool AppendContactsOnOpen();
+// Whether the list selects a collectible just added by the new-collectible command.
+bool SelectNewCollectible();
 
 // Whether saving keeps the file it replaces as a backup.
 bool CreateBackupOnSave();

@@ -7,8 +7,11 @@
 #include "model/BuiltInTables.h"
 #include "model/CollectibleAccess.h"
 #include "model/Container.h"
+#include "model/ModelSettings.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceUpdates.h"
+
+#include <memory>
 
 namespace vr {
 
@@ -247,6 +250,29 @@ bool CTamDocCore::AddDonatorContacts()
     SortEntriesByColumn(GetContacts(), kSortColumnOthers);
     SetModifiedFlag(true);
     return true;
+}
+
+// --- new collectibles
+
+CCatalogItem* CTamDocCore::AddNewCollectible(bool* createFailed)
+{
+    std::unique_ptr<CCatalogItem> item(CreateCollectible());
+    if (createFailed)
+        *createFailed = !item;
+    if (!item || !item->Edit(true, false, false, false, nullptr))
+        return nullptr;
+    CContainer* container = GetCurrentContainer();
+    if (!container)
+        return nullptr;
+    CCatalogItem* added = item.release();
+    container->AddItem(added);
+    RebuildAllItems();
+    RebuildStatisticsItems();
+    if (AddNewContactOnNewDonator())
+        if (const IReferenceTexts* texts = AsReferenceTexts(added))
+            GetOrAddContact(texts->GetReferenceText(ReferenceField::Donator));
+    UpdateViews(UpdateHint::ItemAdded);
+    return added;
 }
 
 // --- saving

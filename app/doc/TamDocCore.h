@@ -104,6 +104,12 @@ public:
     // selected already. Notify sends NodeChanged; the "ChangeView" sound plays either way.
     void ChangeView(NodeKind kind, bool notify = true);
 
+    // --- new collectibles
+    // A collectible of the collection kind, edited as a new one and on OK added to the current
+    // container, with the contact its donator names; the hint ItemAdded follows. Null when
+    // cancelled, or (`createFailed` set) when no collectible could be made.
+    CCatalogItem* AddNewCollectible(bool* createFailed = nullptr);
+
     // --- current container
     // 1-50 for the user container nodes (43-92) that exist, else 0 (the root container).
     int GetCurrentContainerIndex() const;

@@ -1,0 +1,17 @@
+#pragma once
+// The settings the item editor reads and writes, each by what it means; every key's section,
+// name and default is spelled in EditorSettings.cpp alone.
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+namespace vr {
+
+// Whether a new collectible takes one more than the highest index number.
+bool AutoNumberNewCollectibles();
+
+// The sheet's stored rectangle in a placement section; `defaultSize` and 200, 200 for what is
+// not stored.
+wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize);
+void SetSheetPlacement(const wxString& section, const wxRect& rect);
+
+} // namespace vr

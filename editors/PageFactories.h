@@ -1,0 +1,22 @@
+#pragma once
+// The pages of the item editor, one maker each, in the order of the sheet's tabs. A maker
+// that returns null stands for a page the program does not have yet.
+#include <memory>
+
+namespace vr {
+
+class CItemPage;
+
+std::unique_ptr<CItemPage> MakeMoneyPage();          // coins and banknotes
+std::unique_ptr<CItemPage> MakePosterPage();
+std::unique_ptr<CItemPage> MakeStampPage();
+std::unique_ptr<CItemPage> MakeBookPage();
+std::unique_ptr<CItemPage> MakeDiscPage();
+std::unique_ptr<CItemPage> MakeMoviePage();
+std::unique_ptr<CItemPage> MakeMedalPage();
+std::unique_ptr<CItemPage> MakeUserFieldsPage();     // the custom kind's fields
+std::unique_ptr<CItemPage> MakeCoinInfoPage();
+std::unique_ptr<CItemPage> MakeBanknoteInfoPage();
+std::unique_ptr<CItemPage> MakeCollectionPage();
+
+} // namespace vr

@@ -1,0 +1,163 @@
+#include "editors/PageValidators.h"
+
+#include "base/AppContext.h"
+#include "base/NumberFormat.h"
+
+#include <wx/checkbox.h>
+#include <wx/datectrl.h>
+#include <wx/textentry.h>
+#include <wx/window.h>
+
+namespace vr {
+
+namespace {
+wxTextEntry* EntryOf(wxWindow* window) { return dynamic_cast<wxTextEntry*>(window); }
+} // namespace
+
+CNumberValidator::CNumberValidator(uint32_t* value) : m_type(Type::Unsigned), m_value(value) {}
+CNumberValidator::CNumberValidator(int32_t* value) : m_type(Type::Signed), m_value(value) {}
+CNumberValidator::CNumberValidator(float* value) : m_type(Type::Float), m_value(value) {}
+CNumberValidator::CNumberValidator(double* value, int digits)
+    : m_type(Type::Double), m_value(value), m_digits(digits)
+{
+}
+
+wxString CNumberValidator::Format() const
+{
+    switch (m_type) {
+    case Type::Unsigned: return wxString::Format(wxS("%u"), *static_cast<uint32_t*>(m_value));
+    case Type::Signed: return wxString::Format(wxS("%d"), *static_cast<int32_t*>(m_value));
+    case Type::Float: return FormatFloatShortest(*static_cast<float*>(m_value));
+    case Type::Double: return FormatDoubleDigits(*static_cast<double*>(m_value), m_digits);
+    }
+    return wxString();
+}
+
+wxString CNumberValidator::Prompt() const
+{
+    switch (m_type) {
+    case Type::Unsigned: return wxS("Please enter a positive integer.");
+    case Type::Signed: return wxS("Please enter an integer.");
+    default: return wxS("Please enter a number.");
+    }
+}
+
+bool CNumberValidator::Parse(const wxString& text, bool store)
+{
+    switch (m_type) {
+    case Type::Unsigned: {
+        uint32_t value = 0;
+        if (!ParseUnsignedText(text, value))
+            return false;
+        if (store)
+            *static_cast<uint32_t*>(m_value) = value;
+        return true;
+    }
+    case Type::Signed: {
+        int32_t value = 0;
+        if (!ParseSignedText(text, value))
+            return false;
+        if (store)
+            *static_cast<int32_t*>(m_value) = value;
+        return true;
+    }
+    case Type::Float: {
+        float value = 0;
+        if (!ParseFloatText(text, value))
+            return false;
+        if (store)
+            *static_cast<float*>(m_value) = value;
+        return true;
+    }
+    case Type::Double: {
+        double value = 0;
+        if (!ParseDoubleText(text, value))
+            return false;
+        if (store)
+            *static_cast<double*>(m_value) = value;
+        return true;
+    }
+    }
+    return false;
+}
+
+wxString CNumberValidator::ControlText() const
+{
+    wxTextEntry* entry = EntryOf(GetWindow());
+    return entry ? entry->GetValue() : m_shown;
+}
+
+bool CNumberValidator::Validate(wxWindow*)
+{
+    const wxString text = ControlText();
+    if (text == m_shown || Parse(text, false))
+        return true;
+    AppHost().ShowMessage(Prompt(), wxOK | wxICON_EXCLAMATION);
+    if (wxWindow* window = GetWindow())
+        window->SetFocus();
+    return false;
+}
+
+bool CNumberValidator::TransferToWindow()
+{
+    m_shown = Format();
+    if (wxTextEntry* entry = EntryOf(GetWindow()))
+        entry->ChangeValue(m_shown);
+    return true;
+}
+
+bool CNumberValidator::TransferFromWindow()
+{
+    const wxString text = ControlText();
+    if (text != m_shown && Parse(text, true))
+        m_shown = text;
+    return true;
+}
+
+bool CFlagValidator::TransferToWindow()
+{
+    m_shown = *m_value != 0;
+    if (auto* box = dynamic_cast<wxCheckBox*>(GetWindow()))
+        box->SetValue(m_shown);
+    return true;
+}
+
+bool CFlagValidator::TransferFromWindow()
+{
+    auto* box = dynamic_cast<wxCheckBox*>(GetWindow());
+    if (box && box->GetValue() != m_shown) {
+        m_shown = box->GetValue();
+        *m_value = m_shown ? 1 : 0;
+    }
+    return true;
+}
+
+bool CDateValidator::TransferToWindow()
+{
+    m_shown = m_value->GetPickerValue();
+    if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow())) {
+        // a picker without "none" cannot show an empty date: it shows today, kept unless changed
+        if (!m_shown.IsValid() && !picker->HasFlag(wxDP_ALLOWNONE))
+            picker->SetValue(wxDateTime::Today());
+        else
+            picker->SetValue(m_shown);
+        m_shown = picker->GetValue();
+    }
+    return true;
+}
+
+bool CDateValidator::TransferFromWindow()
+{
+    auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow());
+    if (!picker)
+        return true;
+    const wxDateTime value = picker->GetValue();
+    const bool same = value.IsValid() == m_shown.IsValid() && (!value.IsValid() || value.IsSameDate(m_shown));
+    if (!same) {
+        m_value->SetFromPickerValue(value);
+        m_shown = value;
+    }
+    return true;
+}
+
+} // namespace vr

@@ -1,0 +1,545 @@
+#include "editors/PropertySheetDlg.h"
+
+#include "base/AppContext.h"
+#include "base/EventSounds.h"
+#include "base/ExportedUtil.h"
+#include "base/LangString.h"
+#include "controls/ImageButton.h"
+#include "editors/EditorSettings.h"
+#include "editors/ItemPage.h"
+#include "editors/PageFactories.h"
+#include "kinds/Collectible.h"
+#include "mainwnd/AppIcons.h"
+#include "mainwnd/CollectionList.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/WindowHelpers.h"
+#include "model/CollectionData.h"
+#include "model/CollectionKind.h"
+#include "model/ItemEditor.h"
+#include "model/ItemList.h"
+
+#include <wx/bookctrl.h>
+#include <wx/clipbrd.h>
+#include <wx/dcclient.h>
+#include <wx/imaglist.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace vr {
+
+// --- the rows of a list
+
+long CItemListRows::GetItemCount() const { return m_list ? static_cast<long>(m_list->GetCount()) : 0; }
+
+int CItemListRows::IndexOf(const CCatalogItem* item) const { return m_list ? m_list->Find(item) : -1; }
+
+CCatalogItem* CItemListRows::GetItemAt(long row) const
+{
+    if (!m_list || row < 0 || static_cast<size_t>(row) >= m_list->GetCount())
+        return nullptr;
+    return m_list->GetAt(static_cast<size_t>(row));
+}
+
+namespace {
+
+constexpr wxWindowID kCopyAddress = 32809;
+constexpr wxWindowID kOpenAddress = 32810;
+// Room below the tabs for the buttons, and the gaps around them.
+constexpr int kButtonWidth = 90;
+constexpr int kButtonHeight = 28;
+
+bool IsCollectibleType(int type) { return type == kItemCollectible || type == kItemImportRow; }
+
+// One row of the page table: its maker and its tab's caption and picture. Captions that
+// depend on the collection are made by the sheet.
+struct CPageRow
+{
+    std::unique_ptr<CItemPage> (*make)();
+    unsigned caption; // 0: the collection's noun
+    int image;
+};
+
+const CPageRow kPageRows[] = {
+    {MakeMoneyPage, 14100, 4},       // 14120 for banknotes
+    {MakePosterPage, 14121, 4},      {MakeStampPage, 14113, 4},   {MakeBookPage, 14112, 4},
+    {MakeDiscPage, 14117, 9},        {MakeMoviePage, 14118, 4},   {MakeMedalPage, 14119, 4},
+    {MakeUserFieldsPage, 0, 4},      {MakeCoinInfoPage, 14101, 4}, {MakeBanknoteInfoPage, 14102, 4},
+    {MakeCollectionPage, 14103, 4},
+};
+
+// The tab pictures by the table's image index, drawn like the toolbar's.
+wxBitmap TabImage(int index)
+{
+    struct Picture
+    {
+        Emblem emblem;
+        Badge badge;
+    };
+    static const Picture kPictures[] = {
+        {Emblem::Quality, Badge::None},   {Emblem::Country, Badge::None},    {Emblem::Document, Badge::Comments},
+        {Emblem::Document, Badge::Edit},  {Emblem::General, Badge::None},    {Emblem::General, Badge::Add},
+        {Emblem::General, Badge::None},   {Emblem::Currency, Badge::None},   {Emblem::Contact, Badge::None},
+        {Emblem::Disc, Badge::None},      {Emblem::Movie, Badge::None},      {Emblem::Currency, Badge::Edit},
+        {Emblem::Contact, Badge::Edit},   {Emblem::Export, Badge::None},     {Emblem::Document, Badge::Add},
+        {Emblem::Statistics, Badge::None}, {Emblem::Import, Badge::None},
+    };
+    const Picture& picture = kPictures[index >= 0 && index < 17 ? index : 4];
+    return DrawToolPicture(picture.emblem, picture.badge, 16);
+}
+
+wxIcon WindowIcon(int itemType)
+{
+    Emblem emblem;
+    switch (itemType) {
+    case kItemCollectible:
+    case kItemImportRow: emblem = Emblem::General; break;
+    case kItemCountry: emblem = Emblem::Country; break;
+    case kItemCurrency: emblem = Emblem::Currency; break;
+    case kItemQuality: emblem = Emblem::Quality; break;
+    case kItemContact: emblem = Emblem::Contact; break;
+    default: return wxIcon();
+    }
+    wxIcon icon;
+    icon.CopyFromBitmap(DrawToolPicture(emblem, Badge::Edit, 32));
+    return icon;
+}
+
+// The caption without its "&" markers ("&&" stays one "&"): GTK tabs show no mnemonics.
+wxString StripMnemonics(const wxString& caption) { return wxStripMenuCodes(caption, wxStrip_Mnemonics); }
+
+wxString UpperFirst(wxString text)
+{
+    if (!text.empty())
+        text[0] = wxToupper(text[0]);
+    return text;
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(CPropertySheetDlg, wxPropertySheetDialog)
+    EVT_SIZE(CPropertySheetDlg::OnSize)
+    EVT_PAINT(CPropertySheetDlg::OnPaint)
+    EVT_RIGHT_DOWN(CPropertySheetDlg::OnRightDown)
+    EVT_CHAR_HOOK(CPropertySheetDlg::OnCharHook)
+    EVT_BUTTON(wxID_OK, CPropertySheetDlg::OnOK)
+    EVT_BUTTON(wxID_CANCEL, CPropertySheetDlg::OnCancel)
+    EVT_BUTTON(CNavButtons::kFirstId, CPropertySheetDlg::OnNavigate)
+    EVT_BUTTON(CNavButtons::kPrevId, CPropertySheetDlg::OnNavigate)
+    EVT_BUTTON(CNavButtons::kNextId, CPropertySheetDlg::OnNavigate)
+    EVT_BUTTON(CNavButtons::kLastId, CPropertySheetDlg::OnNavigate)
+wxEND_EVENT_TABLE()
+
+CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
+{
+    Create(GetMainFrame() ? reinterpret_cast<wxWindow*>(GetMainFrame()) : nullptr, wxID_ANY, caption,
+           wxDefaultPosition, wxSize(650, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    // the sheet places its parts itself, as the old one did
+    SetSizer(nullptr, false);
+    SetMinSize(wxSize(kMinWidth, kMinHeight));
+    GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPropertySheetDlg::OnPageChanging, this);
+    GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPropertySheetDlg::OnPageChanged, this);
+
+    m_ok = new CImageButton(this, wxID_OK, CLangString(12070).GetText());
+    m_cancel = new CImageButton(this, wxID_CANCEL, CLangString(12071).GetText());
+    m_ok->SetIcon(wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap, false);
+    m_cancel->SetIcon(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap,
+                      false);
+    SetAffirmativeId(wxID_OK);
+    SetEscapeId(wxID_CANCEL);
+}
+
+CPropertySheetDlg::~CPropertySheetDlg() = default;
+
+// --- building
+
+bool CPropertySheetDlg::EditItem(CCatalogItem& item, CCollectionData* collection, bool isNew, CItemList* list,
+                                 bool showImages, bool addImage, bool showComments)
+{
+    m_startPage = 0;
+    // a new collectible takes the next free index number
+    if (item.GetKind() == kItemCollectible && isNew && collection &&
+        AutoNumberNewCollectibles()) {
+        if (auto* collectible = dynamic_cast<CCollectible*>(&item)) {
+            uint32_t highest = 0;
+            if (const CItemList* all = collection->GetAllItems())
+                for (size_t i = 0; i < all->GetCount(); ++i)
+                    if (auto* other = dynamic_cast<const CCollectible*>(all->GetAt(i)); other && other != &item)
+                        highest = std::max(highest, other->GetIndex());
+            collectible->SetIndex(highest + 1);
+        }
+    }
+    AddTablePages(item, collection, showImages, addImage, showComments);
+    // until the reference entries and statistics rows have pages of their own, they open no
+    // empty sheet
+    if (m_pages.empty())
+        return false;
+    if (RunSheet(item, collection, list) != wxID_OK)
+        return false;
+    const bool changed = ApplyPages(item);
+    if (isNew && item.GetKind() == kItemCollectible)
+        if (auto* collectible = dynamic_cast<CCollectible*>(&item))
+            collectible->RememberLastCountryCurrency();
+    // a new object is added on OK whatever was typed
+    return isNew || changed;
+}
+
+void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* collection, bool showImages,
+                                      bool addImage, bool showComments)
+{
+    (void)showImages;
+    (void)addImage;
+    (void)showComments;
+    const uint8_t kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
+    for (const CPageRow& row : kPageRows) {
+        std::unique_ptr<CItemPage> page = row.make();
+        if (!page || !page->SetItem(collection, &item))
+            continue;
+        wxString caption;
+        if (row.make == MakeMoneyPage && kind != kKindCoin)
+            caption = CLangString(14120).GetText();
+        else if (row.caption == 0)
+            caption = collection ? UpperFirst(collection->GetItemTitle(true, true)) : wxString();
+        else
+            caption = CLangString(row.caption).GetText();
+        AddItemPage(std::move(page), caption, row.image);
+    }
+}
+
+void CPropertySheetDlg::AddItemPage(std::unique_ptr<CItemPage> page, const wxString& caption, int image)
+{
+    if (!page)
+        return;
+    CItemPage* raw = page.get();
+    if (!raw->CreatePage(GetBookCtrl()))
+        return;
+    page.release();
+    m_pages.push_back(raw);
+    m_captions.push_back(caption);
+    m_images.push_back(image);
+    GetBookCtrl()->AddPage(raw, StripMnemonics(caption), false, static_cast<int>(m_pages.size()) - 1);
+}
+
+// --- running
+
+void CPropertySheetDlg::InitSheet(int itemType)
+{
+    PlayEventSound(wxS("ItemOpen"));
+    const wxIcon icon = WindowIcon(itemType);
+    if (icon.IsOk())
+        SetIcon(icon);
+    // the tab pictures, one per added page
+    auto* images = new wxImageList(16, 16, true, static_cast<int>(m_pages.size()));
+    for (int image : m_images)
+        images->Add(TabImage(image));
+    GetBookCtrl()->AssignImageList(images);
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        GetBookCtrl()->SetPageImage(i, static_cast<int>(i));
+
+    RestorePlacement(itemType);
+    if (m_startPage >= 0 && static_cast<size_t>(m_startPage) < m_pages.size()) {
+        GetBookCtrl()->ChangeSelection(static_cast<size_t>(m_startPage));
+        m_pages[static_cast<size_t>(m_startPage)]->Initialise();
+    }
+    if (m_nav.HasPrev() || m_nav.HasNext()) {
+        m_nav.Create(this);
+        m_nav.UpdateEnabled();
+    }
+    PlaceControls();
+}
+
+int CPropertySheetDlg::RunSheet(CCatalogItem& item, CCollectionData* collection, CItemList* list)
+{
+    m_collection = collection;
+    m_itemType = item.GetKind();
+    m_rows = list ? std::make_unique<CItemListRows>(list) : nullptr;
+    m_nav.m_list = m_rows.get();
+    m_nav.m_current = &item;
+    InitSheet(m_itemType);
+    const int result = ShowModal();
+    PlayEventSound(wxS("ItemClose"));
+    SavePlacement(m_itemType);
+    return result;
+}
+
+bool CPropertySheetDlg::ApplyPages(CCatalogItem& item)
+{
+    bool changed = false;
+    for (CItemPage* page : m_pages)
+        if (!page->IsReadOnly() && page->ApplyToItem(item))
+            changed = true;
+    return changed;
+}
+
+bool CPropertySheetDlg::MoveToItem(CCatalogItem* item)
+{
+    if (!m_nav.m_list || !item || !m_nav.m_current)
+        return false;
+    CCatalogItem* left = m_nav.m_current;
+    bool changed = false;
+    for (CItemPage* page : m_pages) {
+        page->MarkModified();
+        if (!page->IsReadOnly() && page->ApplyToItem(*left))
+            changed = true;
+        page->SetItem(m_collection, item);
+        page->Reload();
+    }
+    // the list redraws its selected row, still the one left, and the document is modified
+    if (changed)
+        if (ICollectionAccess* doc = GetActiveDocument())
+            doc->UpdateViews(UpdateHint::ItemChanged);
+    m_nav.m_current = item;
+    UpdateNavigation();
+    SetTitle(item->GetDisplayTitle());
+    ShowInMainList(item);
+    if (m_nav.IsCreated()) {
+        if (!m_nav.GetButton(1)->IsEnabled())
+            m_nav.GetButton(2)->SetFocus();
+        if (!m_nav.GetButton(2)->IsEnabled())
+            m_nav.GetButton(1)->SetFocus();
+    }
+    return true;
+}
+
+void CPropertySheetDlg::UpdateNavigation()
+{
+    if (m_nav.IsCreated())
+        m_nav.UpdateEnabled();
+}
+
+void CPropertySheetDlg::ShowInMainList(CCatalogItem* item)
+{
+    CTamView* view = GetMainView();
+    CFilteredCollectionList* list = view ? view->GetList() : nullptr;
+    if (!list || !m_rows || list->GetShownItems() != m_rows->GetList())
+        return;
+    list->SelectItem(item);
+}
+
+// --- placement
+
+wxString CPropertySheetDlg::PlacementSection(int itemType)
+{
+    switch (itemType) {
+    case kItemCollectible:
+    case kItemImportRow: return wxS("DlgItemCollectible");
+    case kItemCountry: return wxS("DlgItemCountry");
+    case kItemCurrency: return wxS("DlgItemCurrency");
+    case kItemQuality: return wxS("DlgItemQuality");
+    case kItemContact: return wxS("DlgItemContact");
+    case kItemStatistics: return wxS("DlgItemStatsItem");
+    default: return wxS("DlgItem");
+    }
+}
+
+wxSize CPropertySheetDlg::DefaultSize(int itemType)
+{
+    switch (itemType) {
+    case kItemCollectible:
+    case kItemImportRow: return wxSize(650, 500);
+    case kItemCountry: return wxSize(580, 340);
+    case kItemCurrency: return wxSize(580, 350);
+    case kItemQuality: return wxSize(550, 310);
+    case kItemContact: return wxSize(550, 500);
+    case kItemStatistics: return wxSize(700, 450);
+    default: return wxSize(500, 300);
+    }
+}
+
+void CPropertySheetDlg::RestorePlacement(int itemType)
+{
+    wxRect rect = SheetPlacement(PlacementSection(itemType), DefaultSize(itemType));
+    rect.width = std::max(rect.width, kMinWidth);
+    rect.height = std::max(rect.height, kMinHeight);
+    // a place stored on a screen that is gone (or a hand-edited one) comes back onto the screens
+    SetSize(FitRectOnDisplays(rect));
+}
+
+void CPropertySheetDlg::SavePlacement(int itemType)
+{
+    SetSheetPlacement(PlacementSection(itemType), GetRect());
+}
+
+// --- layout and painting
+
+void CPropertySheetDlg::PlaceControls()
+{
+    const wxSize client = GetClientSize();
+    const int w = kButtonWidth;
+    const int h = kButtonHeight;
+    if (wxBookCtrlBase* book = GetBookCtrl())
+        book->SetSize(5, 5, client.x - 10, client.y - h - 20);
+    if (m_ok)
+        m_ok->SetSize(client.x - 2 * w - 20, client.y - h - 5, w, h);
+    if (m_cancel)
+        m_cancel->SetSize(client.x - w - 10, client.y - h - 5, w, h);
+    m_nav.Layout(this);
+    Refresh();
+}
+
+void CPropertySheetDlg::OnSize(wxSizeEvent&) { PlaceControls(); }
+
+wxRect CPropertySheetDlg::BannerRect() const
+{
+    if (!m_ok || !GetBookCtrl())
+        return wxRect();
+    const wxRect ok = m_ok->GetRect();
+    int right = ok.x;
+    if (m_nav.IsCreated())
+        right = std::min(right, m_nav.GetButton(0)->GetRect().x);
+    const int left = GetBookCtrl()->GetRect().x;
+    return wxRect(left, ok.y, std::max(0, right - left), ok.height);
+}
+
+wxString CPropertySheetDlg::BannerText() { return wxS("www.vandrel.org"); }
+
+wxString CPropertySheetDlg::HomePage() { return wxS("https://www.vandrel.org/"); }
+
+void CPropertySheetDlg::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    const wxRect banner = BannerRect();
+    if (banner.IsEmpty())
+        return;
+    wxFont font(wxFontInfo(14).Family(wxFONTFAMILY_ROMAN).FaceName(wxS("Times New Roman")).Bold().Italic());
+    dc.SetFont(font);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxString text = BannerText();
+    // light text one pixel down and right under the shadow-coloured one: engraved
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+    dc.DrawLabel(text, wxRect(banner.x + 1, banner.y + 1, banner.width, banner.height),
+                 wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    dc.DrawLabel(text, banner, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+}
+
+void CPropertySheetDlg::OnRightDown(wxMouseEvent& event)
+{
+    if (BannerRect().Contains(event.GetPosition())) {
+        wxMenu menu;
+        menu.Append(kCopyAddress, wxS("&Copy"));
+        menu.Append(kOpenAddress, wxS("&Open"));
+        switch (GetPopupMenuSelectionFromUser(menu, event.GetPosition())) {
+        case kCopyAddress:
+            if (wxTheClipboard->Open()) {
+                wxTheClipboard->SetData(new wxTextDataObject(HomePage()));
+                wxTheClipboard->Close();
+            }
+            break;
+        case kOpenAddress: {
+            wxBusyCursor wait;
+            OpenUrlEx(HomePage());
+            break;
+        }
+        default: break;
+        }
+    }
+    event.Skip();
+}
+
+// --- keys, buttons and tabs
+
+int CPropertySheetDlg::FindMnemonicTab(wxChar letter) const
+{
+    const wxString wanted = wxString(wxS("&")) + wxString(letter).Upper();
+    for (size_t i = 0; i < m_captions.size(); ++i)
+        if (m_captions[i].Left(79).Upper().Find(wanted) != wxNOT_FOUND)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CPropertySheetDlg::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (event.GetModifiers() == wxMOD_ALT && key > 32 && key < WXK_START) {
+        const int tab = FindMnemonicTab(static_cast<wxChar>(event.GetUnicodeKey() ? event.GetUnicodeKey() : key));
+        if (tab >= 0) {
+            GetBookCtrl()->SetSelection(static_cast<size_t>(tab));
+            return;
+        }
+    }
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE) {
+        // Enter confirms the sheet unless the field takes it (a multi-line text)
+        wxWindow* focus = FindFocus();
+        auto* text = dynamic_cast<wxTextCtrl*>(focus);
+        const bool takesEnter = (text && text->IsMultiLine()) || dynamic_cast<CImageButton*>(focus);
+        if (!takesEnter) {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            OnOK(ok);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void CPropertySheetDlg::OnOK(wxCommandEvent&)
+{
+    const int current = GetBookCtrl()->GetSelection();
+    if (current != wxNOT_FOUND && !m_pages[static_cast<size_t>(current)]->SaveControls())
+        return;
+    EndModal(wxID_OK);
+}
+
+void CPropertySheetDlg::OnCancel(wxCommandEvent&) { EndModal(wxID_CANCEL); }
+
+void CPropertySheetDlg::OnNavigate(wxCommandEvent& event)
+{
+    const bool backwards = event.GetId() == CNavButtons::kFirstId || event.GetId() == CNavButtons::kPrevId;
+    // a page that does not validate keeps the sheet where it is
+    const int current = GetBookCtrl()->GetSelection();
+    if (current != wxNOT_FOUND && !m_pages[static_cast<size_t>(current)]->SaveControls())
+        return;
+    if (!MoveToItem(m_nav.GetTarget(event.GetId())))
+        AppHost().ShowMessage(backwards ? wxS("Unable to locate prev item!") : wxS("Unable to locate next item!"),
+                              wxOK);
+}
+
+void CPropertySheetDlg::OnPageChanging(wxBookCtrlEvent& event)
+{
+    const int old = event.GetOldSelection();
+    if (old != wxNOT_FOUND && static_cast<size_t>(old) < m_pages.size() &&
+        !m_pages[static_cast<size_t>(old)]->SaveControls())
+        event.Veto();
+}
+
+void CPropertySheetDlg::OnPageChanged(wxBookCtrlEvent& event)
+{
+    const int now = event.GetSelection();
+    if (now == wxNOT_FOUND || static_cast<size_t>(now) >= m_pages.size())
+        return;
+    CItemPage* page = m_pages[static_cast<size_t>(now)];
+    if (page->IsInitialised())
+        page->TransferDataToWindow();
+    else
+        page->Initialise();
+}
+
+// --- the program's editor
+
+namespace {
+class CSheetItemEditor : public IItemEditor
+{
+public:
+    bool EditItem(CCatalogItem& item, const wxString& caption, bool isNew, CItemList* navigation, bool imagesPage,
+                  bool addImage, bool commentsPage) override
+    {
+        auto* collection = dynamic_cast<CCollectionData*>(GetActiveDocument());
+        auto* sheet = new CPropertySheetDlg(caption);
+        const bool result =
+            sheet->EditItem(item, collection, isNew, navigation, imagesPage, addImage, commentsPage);
+        sheet->Destroy();
+        return result;
+    }
+};
+} // namespace
+
+void InstallItemEditor()
+{
+    static CSheetItemEditor editor;
+    SetItemEditor(&editor);
+}
+
+} // namespace vr

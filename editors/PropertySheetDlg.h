@@ -1,0 +1,118 @@
+#pragma once
+// The item editor: one modal sheet whose tabs are the pages that take the object. It keeps its
+// place and size per type of object, steps to the neighbouring rows of the list it was opened
+// from without closing, and on OK has every page write its changes back. The sheet changes
+// objects only; the document hears of changes through its update hints.
+#include "controls/NavButtons.h"
+#include "controls/NavigationRows.h"
+
+#include <wx/bookctrl.h>
+#include <wx/propdlg.h>
+
+#include <memory>
+#include <vector>
+
+namespace vr {
+
+class CCatalogItem;
+class CCollectionData;
+class CImageButton;
+class CItemList;
+class CItemPage;
+
+// The shown rows of a list of objects, as the navigation buttons walk them.
+class CItemListRows : public INavigationRows
+{
+public:
+    explicit CItemListRows(CItemList* list) : m_list(list) {}
+    long GetItemCount() const override;
+    int IndexOf(const CCatalogItem* item) const override;
+    CCatalogItem* GetItemAt(long row) const override;
+    CItemList* GetList() const { return m_list; }
+
+private:
+    CItemList* m_list;
+};
+
+class CPropertySheetDlg : public wxPropertySheetDialog
+{
+public:
+    explicit CPropertySheetDlg(const wxString& caption);
+    ~CPropertySheetDlg() override;
+
+    // Offers the object to every page, runs the sheet and on OK has each page write back. True
+    // after OK on a new object, or when the final OK changed an existing one.
+    bool EditItem(CCatalogItem& item, CCollectionData* collection, bool isNew, CItemList* list,
+                  bool showImages, bool addImage, bool showComments);
+
+    // --- the parts EditItem is made of (tests and the statistics rows use them directly)
+    // Offers the object to the pages of the table in their order and adds those that take it.
+    void AddTablePages(CCatalogItem& item, CCollectionData* collection, bool showImages, bool addImage,
+                       bool showComments);
+    // Adds a page that has taken the object; `caption` may hold a "&" before the letter Alt
+    // selects it by.
+    void AddItemPage(std::unique_ptr<CItemPage> page, const wxString& caption, int image);
+    // Runs the sheet modally on the pages added; the modal result.
+    int RunSheet(CCatalogItem& item, CCollectionData* collection, CItemList* list);
+    // Every page's ApplyToItem in order (also after one reported a change); whether any wrote.
+    bool ApplyPages(CCatalogItem& item);
+    // Applies every page to the current object, moves to `item`, and tells the document when
+    // the object left changed; false (nothing done) without a list or an object.
+    bool MoveToItem(CCatalogItem* item);
+
+    size_t GetItemPageCount() const { return m_pages.size(); }
+    CItemPage* GetItemPage(size_t index) const { return m_pages[index]; }
+    const wxString& GetPageCaption(size_t index) const { return m_captions[index]; }
+    int GetPageImage(size_t index) const { return m_images[index]; }
+    int GetStartPage() const { return m_startPage; }
+    CCatalogItem* GetCurrentItem() const { return m_nav.m_current; }
+    CNavButtons& GetNavButtons() { return m_nav; }
+    // The first tab whose caption has "&" before the letter (case-blind); -1 when none has.
+    int FindMnemonicTab(wxChar letter) const;
+
+    // The settings section and the default size of the sheet for an item type.
+    static wxString PlacementSection(int itemType);
+    static wxSize DefaultSize(int itemType);
+    static constexpr int kMinWidth = 500;
+    static constexpr int kMinHeight = 300;
+    // The text painted in the bottom area, and the address its menu copies and opens.
+    static wxString BannerText();
+    static wxString HomePage();
+
+private:
+    void InitSheet(int itemType);
+    void RestorePlacement(int itemType);
+    void SavePlacement(int itemType);
+    void PlaceControls();
+    wxRect BannerRect() const;
+    void UpdateNavigation();
+    void ShowInMainList(CCatalogItem* item);
+
+    void OnSize(wxSizeEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnNavigate(wxCommandEvent& event);
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+
+    CNavButtons m_nav;
+    std::unique_ptr<CItemListRows> m_rows;
+    CImageButton* m_ok = nullptr;
+    CImageButton* m_cancel = nullptr;
+    std::vector<wxString> m_captions;
+    std::vector<CItemPage*> m_pages;
+    std::vector<int> m_images;
+    CCollectionData* m_collection = nullptr;
+    int m_startPage = 0;
+    int m_itemType = 0;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The editor the program installs: EditItem on a sheet with the document's collection.
+void InstallItemEditor();
+
+} // namespace vr
