@@ -1,0 +1,64 @@
+#pragma once
+// How the collectible pages lay out their fields: a column of right-aligned labels and a column
+// of fields, headings across both, sizes in dialog units like the dialogs they come from. The
+// controls are added in tab order.
+#include <wx/gbsizer.h>
+
+#include <unordered_set>
+#include <vector>
+
+class wxComboBox;
+class wxStaticText;
+
+namespace vr {
+
+class CAutoCompleteEdit;
+class CSeparatorLabel;
+
+class CPageGrid
+{
+public:
+    // The label column is `labelWidth` dialog units wide at least.
+    CPageGrid(wxWindow* page, int labelWidth);
+
+    // A right-aligned label, its text set later by the page.
+    wxStaticText* NewLabel();
+    // A heading with its etched line across the page.
+    CSeparatorLabel* AddHeading(const wxString& text);
+    // A row: the label (or a check box, or nothing) and the field; `grow` stretches the field.
+    void AddRow(wxWindow* label, wxWindow* field, bool grow = false);
+    void AddRow(wxWindow* label, wxSizer* fields);
+
+    // A size in dialog units (-1 stays the default).
+    wxSize Dlu(int width, int height = -1) const;
+    // The page's sizer, with a margin around the grid.
+    wxSizer* TakeSizer();
+
+private:
+    wxWindow* m_page;
+    wxGridBagSizer* m_grid;
+    int m_row = 0;
+    int m_labelWidth;
+};
+
+// A line chosen in the drop-down list of a completed combo box becomes its kept text.
+void KeepChosenLine(wxComboBox& combo, CAutoCompleteEdit& edit);
+
+// The distinct non-empty texts handed in, in the order they first came; one hash look-up each,
+// so that a field gathered from every collectible costs one pass.
+class CDistinctTexts
+{
+public:
+    void Add(const wxString& text)
+    {
+        if (!text.empty() && m_seen.insert(text).second)
+            m_texts.push_back(text);
+    }
+    const std::vector<wxString>& Texts() const { return m_texts; }
+
+private:
+    std::unordered_set<wxString> m_seen;
+    std::vector<wxString> m_texts;
+};
+
+} // namespace vr
