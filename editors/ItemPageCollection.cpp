@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "controls/ImageButton.h"
+#include "controls/SortedComboBox.h"
 #include "controls/SmallStatics.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
@@ -12,7 +13,6 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 
-#include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
@@ -70,8 +70,7 @@ void CItemPageCollection::CreateControls()
     grid.AddRow(m_labels[1], external);
 
     grid.AddHeading(CLangString(13535).GetText());
-    m_storageCombo = new wxComboBox(this, kStorageId, wxString(), wxDefaultPosition, grid.Dlu(153), 0, nullptr,
-                                    wxCB_DROPDOWN | wxCB_SORT);
+    m_storageCombo = new CSortedComboBox(this, kStorageId, grid.Dlu(153));
     grid.AddRow(m_labels[2], m_storageCombo);
 
     grid.AddHeading(CLangString(13537).GetText());
@@ -80,8 +79,7 @@ void CItemPageCollection::CreateControls()
                                         wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE);
     m_datePicker->SetValidator(CDateValidator(&m_income));
     grid.AddRow(m_labels[3], m_datePicker);
-    m_donatorCombo = new wxComboBox(this, kDonatorId, wxString(), wxDefaultPosition, grid.Dlu(153), 0, nullptr,
-                                    wxCB_DROPDOWN | wxCB_SORT);
+    m_donatorCombo = new CSortedComboBox(this, kDonatorId, grid.Dlu(153));
     grid.AddRow(m_labels[4], m_donatorCombo);
 
     grid.AddHeading(CLangString(13540).GetText());
@@ -138,8 +136,8 @@ bool CItemPageCollection::FillControls(bool first)
         if (CCollectionData* collection = GetCollection()) {
             for (CCatalogItem* item : *collection->GetAllItems())
                 if (const auto* collectible = CollectibleOf(item)) {
-                    storages.Add(collectible->GetStorage());
-                    donators.Add(collectible->GetDonator());
+                    storages.Add(collectible->GetStorageText());
+                    donators.Add(collectible->GetDonatorText());
                 }
             if (const CContactList* contacts = collection->GetContactList())
                 for (const CContactEntry* contact : *contacts)

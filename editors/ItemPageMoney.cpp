@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
+#include "controls/SortedComboBox.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
 #include "editors/PageValidators.h"
@@ -13,7 +14,6 @@
 #include "model/ReferenceLists.h"
 
 #include <wx/checkbox.h>
-#include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -108,12 +108,10 @@ void CItemPageMoney::CreateControls()
 
     m_regionalBox = new wxCheckBox(this, kRegionalId, wxString(), wxDefaultPosition, wxDefaultSize, boxStyle);
     m_regionalBox->SetValidator(CFlagValidator(&m_regional));
-    m_regionCombo = new wxComboBox(this, kRegionId, wxString(), wxDefaultPosition, grid.Dlu(153), 0, nullptr,
-                                   wxCB_DROPDOWN | wxCB_SORT);
+    m_regionCombo = new CSortedComboBox(this, kRegionId, grid.Dlu(153));
     grid.AddRow(m_regionalBox, m_regionCombo);
 
-    m_mintCombo = new wxComboBox(this, kMintId, wxString(), wxDefaultPosition, grid.Dlu(153), 0, nullptr,
-                                 wxCB_DROPDOWN | wxCB_SORT);
+    m_mintCombo = new CSortedComboBox(this, kMintId, grid.Dlu(153));
     grid.AddRow(m_labels[3], m_mintCombo);
 
     m_coinTypeList = new CReferenceCombo(this, kCoinTypeId, wxDefaultPosition, grid.Dlu(153));
@@ -166,8 +164,8 @@ bool CItemPageMoney::FillControls(bool first)
         if (CCollectionData* collection = GetCollection())
             for (CCatalogItem* item : *collection->GetAllItems())
                 if (const CMoneyCollectible* money = AsMoney(item)) {
-                    mints.Add(money->GetMint());
-                    regions.Add(money->GetRegion());
+                    mints.Add(money->GetMintText());
+                    regions.Add(money->GetRegionText());
                 }
         m_mintEdit.AddString(wxString());
         m_mintEdit.AddStrings(mints.Texts());

@@ -1,0 +1,157 @@
+#pragma once
+// What the collectible page tests share: a collection of coins or banknotes of their own, and a
+// sheet on the screen holding the pages that take one of its items.
+#include "tests/gui/GuiTest.h"
+
+#include "editors/ItemPage.h"
+#include "editors/PropertySheetDlg.h"
+#include "kinds/Banknote.h"
+#include "kinds/Coin.h"
+#include "model/CollectionData.h"
+#include "model/CollectionKind.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/imaglist.h>
+
+#include <memory>
+
+namespace vrtest {
+
+// A money collectible whose two flags can hold any 32-bit value, as a record read from a file can.
+template <class Kind>
+struct RawFlags : Kind
+{
+    void SetRawFlags(int32_t inUse, int32_t regional)
+    {
+        this->m_inUse = inUse;
+        this->m_regional = regional;
+    }
+    int32_t RawInUse() const { return this->m_inUse; }
+    int32_t RawRegional() const { return this->m_regional; }
+};
+using RawCoin = RawFlags<vr::CCoin>;
+using RawBanknote = RawFlags<vr::CBanknote>;
+
+// Records the messages the pages show while it lives (the program's host is not started).
+class RecordMessages
+{
+public:
+    RecordMessages() : m_before(&vr::AppHost())
+    {
+        vr::SetAppHost(&m_host);
+        RecordingHost::Messages().clear();
+    }
+    ~RecordMessages() { vr::SetAppHost(m_before); }
+    RecordMessages(const RecordMessages&) = delete;
+    RecordMessages& operator=(const RecordMessages&) = delete;
+
+private:
+    RecordingHost m_host;
+    vr::IAppHost* m_before;
+};
+
+// A collection of the kind, which becomes the open kind while it lives.
+class MoneyCollection
+{
+public:
+    explicit MoneyCollection(vr::CollectionKind kind) : m_kind(kind), m_before(vr::GetCurrentCollectionKind())
+    {
+        vr::SetCurrentCollectionKind(kind);
+    }
+    ~MoneyCollection() { vr::SetCurrentCollectionKind(m_before); }
+
+    // A new coin or banknote (by the collection's kind) in the root container.
+    vr::CMoneyCollectible* Add()
+    {
+        vr::CMoneyCollectible* item = m_kind == vr::kKindCoin ? static_cast<vr::CMoneyCollectible*>(new RawCoin)
+                                                              : new RawBanknote;
+        data.GetRootContainer()->AddItem(item);
+        data.RebuildAllItems();
+        return item;
+    }
+    // Many at once; `fill` (index, item) sets each one's fields.
+    template <class Fill>
+    void AddMany(int count, Fill&& fill)
+    {
+        for (int i = 0; i < count; ++i) {
+            vr::CMoneyCollectible* item = m_kind == vr::kKindCoin ? static_cast<vr::CMoneyCollectible*>(new RawCoin)
+                                                                  : new RawBanknote;
+            fill(i, *item);
+            data.GetRootContainer()->AddItem(item);
+        }
+        data.RebuildAllItems();
+    }
+    void AddCountry(const wxString& name, bool exists)
+    {
+        auto* entry = new vr::CCountryEntry;
+        entry->SetTitle(name);
+        entry->SetExists(exists);
+        data.GetCountryList()->Add(entry);
+    }
+    void AddCurrency(const wxString& name)
+    {
+        auto* entry = new vr::CCurrencyEntry;
+        entry->SetTitle(name);
+        data.GetCurrencyList()->Add(entry);
+    }
+    void AddContact(const wxString& name)
+    {
+        auto* entry = new vr::CContactEntry;
+        entry->SetTitle(name);
+        data.GetContactList()->Add(entry);
+    }
+
+    vr::CCollectionData data;
+
+private:
+    vr::CollectionKind m_kind;
+    vr::CollectionKind m_before;
+};
+
+// A sheet on the screen with the pages that took the item; destroyed with the object.
+class OpenSheet
+{
+public:
+    OpenSheet(vr::CCatalogItem& item, vr::CCollectionData& data)
+    {
+        sheet = new vr::CPropertySheetDlg(wxS("Sheet"));
+        // the tab pictures the sheet gives its tabs when it runs
+        auto* images = new wxImageList(16, 16, true, 32);
+        for (int i = 0; i < 32; ++i)
+            images->Add(wxBitmap(16, 16));
+        sheet->GetBookCtrl()->AssignImageList(images);
+        sheet->AddTablePages(item, &data, false, false, false);
+        sheet->SetSize(wxRect(40, 40, 650, 500));
+        sheet->Show();
+        EXPECT_TRUE(PumpUntilShown(sheet));
+    }
+    ~OpenSheet()
+    {
+        sheet->Destroy();
+        Pump(30);
+    }
+    OpenSheet(const OpenSheet&) = delete;
+    OpenSheet& operator=(const OpenSheet&) = delete;
+
+    // The first page of the type, made and shown as the user's first look at its tab; null
+    // when the sheet has none.
+    template <class Page>
+    Page* Show()
+    {
+        for (size_t i = 0; i < sheet->GetItemPageCount(); ++i)
+            if (auto* page = dynamic_cast<Page*>(sheet->GetItemPage(i))) {
+                sheet->GetBookCtrl()->SetSelection(i);
+                page->Initialise();
+                Pump(30);
+                return page;
+            }
+        return nullptr;
+    }
+
+    vr::CPropertySheetDlg* sheet = nullptr;
+};
+
+} // namespace vrtest
