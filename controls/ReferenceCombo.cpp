@@ -12,6 +12,8 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 #include <cstdint>
 
 namespace vr {
@@ -99,28 +101,45 @@ void CReferenceCombo::SelectOrAdd(wxString& value, bool autoFill, ReferenceField
     SetSelection(line);
 }
 
-bool CReferenceCombo::IsUsed(ReferenceField field, const wxString& name) const
-{
-    if (!m_source.collectibles)
-        return false;
-    for (const CCatalogItem* item : *m_source.collectibles)
-        if (const IReferenceTexts* texts = AsReferenceTexts(item))
-            if (texts->GetReferenceText(field) == name)
-                return true;
-    return false;
-}
-
 void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill,
                            const std::vector<ListLine>& lines, const std::function<bool(const wxString&)>& isListed,
                            const std::function<int(const wxString&)>& pictureOf, wxString& value)
 {
     m_images = images;
     if (GetCount() == 0) {
+        // One walk over the collectibles: the names they use, each once, in the order met. A
+        // walk per line of the list would cost lines times collectibles; stored texts are
+        // compared as they are kept, without building a string for each collectible.
+        std::unordered_set<std::string_view> usedUtf8;
+        std::unordered_set<wxString> used;
+        std::vector<wxString> usedInOrder;
+        auto use = [&](const wxString& name) {
+            if (used.insert(name).second)
+                usedInOrder.push_back(name);
+        };
+        if (m_source.collectibles) {
+            std::string_view previous;
+            for (const CCatalogItem* item : *m_source.collectibles) {
+                const IReferenceTexts* texts = AsReferenceTexts(item);
+                if (!texts)
+                    continue;
+                if (const CText* stored = texts->GetStoredReferenceText(field)) {
+                    const std::string_view utf8 = stored->Utf8();
+                    if (previous.data() && utf8 == previous)
+                        continue;
+                    previous = utf8;
+                    if (usedUtf8.insert(utf8).second)
+                        use(stored->Str());
+                } else {
+                    use(texts->GetReferenceText(field));
+                }
+            }
+        }
         // the empty line first
         AddText(wxString(), kNoPicture, true);
         auto add = [&](const wxString& text, int picture, const wxString& usedName) {
             AddText(text, picture, true);
-            if (bold && IsUsed(field, usedName))
+            if (bold && used.count(usedName))
                 AddBoldText(text);
         };
         for (const ListLine& line : lines)
@@ -130,10 +149,8 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
             if (!isListed(name))
                 add(name, pictureOf(name), name);
         };
-        if (m_source.collectibles)
-            for (const CCatalogItem* item : *m_source.collectibles)
-                if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                    addUnlisted(texts->GetReferenceText(field));
+        for (const wxString& name : usedInOrder)
+            addUnlisted(name);
         addUnlisted(value);
     }
     SelectOrAdd(value, autoFill, field);

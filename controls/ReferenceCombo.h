@@ -88,7 +88,6 @@ private:
     void Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill, const std::vector<ListLine>& lines,
               const std::function<bool(const wxString&)>& isListed,
               const std::function<int(const wxString&)>& pictureOf, wxString& value);
-    bool IsUsed(ReferenceField field, const wxString& name) const;
 
     std::vector<wxString> m_texts; // ordered case-blind, no duplicates
     std::vector<wxString> m_bold;

@@ -109,6 +109,7 @@ public:
     // The names of its quality grade, country, currency and donator, as the reference lists
     // rename and count them. A kind that keeps some of them elsewhere overrides both.
     wxString GetReferenceText(ReferenceField field) const override;
+    const CText* GetStoredReferenceText(ReferenceField field) const override;
     void SetReferenceText(ReferenceField field, const wxString& text) override;
 
     // --- fields

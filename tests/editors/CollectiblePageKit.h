@@ -16,6 +16,9 @@
 #include <wx/bookctrl.h>
 #include <wx/imaglist.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <memory>
 
 namespace vrtest {
@@ -119,9 +122,12 @@ public:
     {
         sheet = new vr::CPropertySheetDlg(wxS("Sheet"));
         // the tab pictures the sheet gives its tabs when it runs
+        wxImage clear(16, 16);
+        clear.InitAlpha();
+        std::memset(clear.GetAlpha(), 0, 16 * 16); // transparent
         auto* images = new wxImageList(16, 16, true, 32);
         for (int i = 0; i < 32; ++i)
-            images->Add(wxBitmap(16, 16));
+            images->Add(wxBitmap(clear));
         sheet->GetBookCtrl()->AssignImageList(images);
         sheet->AddTablePages(item, &data, false, false, false);
         sheet->SetSize(wxRect(40, 40, 650, 500));
@@ -153,5 +159,41 @@ public:
 
     vr::CPropertySheetDlg* sheet = nullptr;
 };
+
+// What filling a page from 100,000 collectibles may add to its first show: well under a tenth of a
+// second, in a build with the address sanitizer (which slows every allocation and memory access
+// several times) twice that.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VR_TEST_SANITIZED)
+constexpr long long kManyItemsBudgetMs = 200;
+#else
+constexpr long long kManyItemsBudgetMs = 100;
+#endif
+
+// The fastest of a few first shows of the page in fresh sheets (its controls made and filled), in
+// milliseconds: the machine's other work only ever adds time. -1 when the sheet has no such page.
+template <class Page>
+long long FastestFirstShowMs(vr::CCatalogItem& item, vr::CCollectionData& data, int tries = 3)
+{
+    long long fastest = -1;
+    for (int i = 0; i < tries; ++i) {
+        OpenSheet open(item, data);
+        Page* page = nullptr;
+        for (size_t p = 0; p < open.sheet->GetItemPageCount() && !page; ++p)
+            page = dynamic_cast<Page*>(open.sheet->GetItemPage(p));
+        if (!page)
+            return -1;
+        const auto start = std::chrono::steady_clock::now();
+        page->Initialise();
+        const long long ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        fastest = fastest < 0 ? ms : std::min(fastest, ms);
+    }
+    return fastest;
+}
 
 } // namespace vrtest

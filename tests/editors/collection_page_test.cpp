@@ -268,48 +268,33 @@ TEST_F(CollectionPageTest, EveryFieldIsWrittenWhenChanged)
     EXPECT_EQ(page->GetScanButton()->GetLabel(), wxS("&Scan..."));
 }
 
-namespace {
-
-// How long the collection page of the item takes to be made and filled the first time; -1
-// without the page.
-long long FirstShowMs(OpenSheet& open, CItemPageCollection*& page)
-{
-    page = nullptr;
-    for (size_t i = 0; i < open.sheet->GetItemPageCount() && !page; ++i)
-        page = dynamic_cast<CItemPageCollection*>(open.sheet->GetItemPage(i));
-    if (!page)
-        return -1;
-    const auto start = std::chrono::steady_clock::now();
-    page->Initialise();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-}
-
-} // namespace
-
 TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)
 {
     // what the page costs for one coin, and what 100,000 coins and fifty contacts add to it
-    CItemPageCollection* page = nullptr;
-    long long alone = -1;
-    {
-        OpenSheet open(*coins.Add(), coins.data);
-        alone = FirstShowMs(open, page);
-    }
+    const long long alone = FastestFirstShowMs<CItemPageCollection>(*coins.Add(), coins.data);
     ASSERT_GE(alone, 0);
 
     MoneyCollection many{kKindCoin};
     constexpr int kCount = 100000;
-    many.AddMany(kCount, [](int i, CMoneyCollectible& coin) {
-        coin.SetStorage(wxString::Format(wxS("Box %d"), i % 100));
-        coin.SetDonator(wxString::Format(wxS("Donator %d"), (i / 7) % 300));
+    std::vector<wxString> storages;
+    std::vector<wxString> donators;
+    for (int i = 0; i < 300; ++i) {
+        storages.push_back(wxString::Format(wxS("Box %d"), i));
+        donators.push_back(wxString::Format(wxS("Donator %d"), i));
+    }
+    many.AddMany(kCount, [&](int i, CMoneyCollectible& coin) {
+        coin.SetStorage(storages[i % 100]);
+        coin.SetDonator(donators[(i / 7) % 300]);
     });
     for (int i = 0; i < 50; ++i)
         many.AddContact(wxString::Format(wxS("Contact %d"), i));
     auto* coin = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2));
+    const long long ms = FastestFirstShowMs<CItemPageCollection>(*coin, many.data);
+    EXPECT_LT(ms - alone, kManyItemsBudgetMs) << ms << " ms against " << alone << " ms for one coin";
+
     OpenSheet open(*coin, many.data);
-    const long long ms = FirstShowMs(open, page);
+    auto* page = open.Show<CItemPageCollection>();
     ASSERT_TRUE(page);
-    EXPECT_LT(ms - alone, 100) << ms << " ms against " << alone << " ms for one coin";
     EXPECT_EQ(page->GetStorageCombo()->GetCount(), 101u);
     EXPECT_EQ(page->GetDonatorCombo()->GetCount(), 351u);
 
