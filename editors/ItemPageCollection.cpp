@@ -124,10 +124,6 @@ void CItemPageCollection::LoadTexts()
 bool CItemPageCollection::FillControls(bool first)
 {
     if (first) {
-        m_donatorEdit.CreatePopup(m_donatorCombo);
-        m_donatorEdit.Init(1);
-        m_storageEdit.CreatePopup(m_storageCombo);
-        m_storageEdit.Init(1);
         // Every storage and donator of the collection and every contact name, the empty one
         // among them. The collection does not change while the sheet is open; what a move
         // writes is added by ApplyToItem, so later fills only select.
@@ -143,10 +139,8 @@ bool CItemPageCollection::FillControls(bool first)
                 for (const CContactEntry* contact : *contacts)
                     donators.Add(contact->GetTitle());
         }
-        m_storageEdit.AddString(wxString());
-        m_storageEdit.AddStrings(storages.Texts());
-        m_donatorEdit.AddString(wxString());
-        m_donatorEdit.AddStrings(donators.Texts());
+        AttachCompletion(m_donatorEdit, m_donatorCombo, donators);
+        AttachCompletion(m_storageEdit, m_storageCombo, storages);
     }
     // the validator has shown the income date
     m_donatorEdit.SelectString(-1, m_donator);
@@ -167,18 +161,12 @@ bool CItemPageCollection::ApplyToItem(CCatalogItem& item)
         changed = true;
     }
     changed |= WriteIfDifferent(m_index, collectible->GetIndex(), [&](uint32_t v) { collectible->SetIndex(v); });
-    const wxString donator = m_donatorEdit.GetText();
-    if (WriteIfDifferent(donator, collectible->GetDonator(), [&](const wxString& v) { collectible->SetDonator(v); })) {
-        m_donatorEdit.AddString(donator); // offered for the next item
-        changed = true;
-    }
+    changed |= WriteKeptText(m_donatorEdit, collectible->GetDonator(),
+                             [&](const wxString& v) { collectible->SetDonator(v); });
     changed |= WriteIfDifferent(m_externalIndex, collectible->GetExternalIndex(),
                                 [&](const wxString& v) { collectible->SetExternalIndex(v); });
-    const wxString storage = m_storageEdit.GetText();
-    if (WriteIfDifferent(storage, collectible->GetStorage(), [&](const wxString& v) { collectible->SetStorage(v); })) {
-        m_storageEdit.AddString(storage);
-        changed = true;
-    }
+    changed |= WriteKeptText(m_storageEdit, collectible->GetStorage(),
+                             [&](const wxString& v) { collectible->SetStorage(v); });
     changed |= WriteIfDifferent(m_duplicates, collectible->GetDuplicates(),
                                 [&](uint32_t v) { collectible->SetDuplicates(v); });
     changed |= WriteIfDifferent(m_barcode, collectible->GetBarcode(),

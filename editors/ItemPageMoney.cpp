@@ -142,10 +142,6 @@ void CItemPageMoney::LoadTexts()
 bool CItemPageMoney::FillControls(bool first)
 {
     if (first) {
-        m_regionEdit.CreatePopup(m_regionCombo);
-        m_regionEdit.Init(1);
-        m_mintEdit.CreatePopup(m_mintCombo);
-        m_mintEdit.Init(1);
         if (IsCoinPage()) {
             // line i is coin type i
             for (unsigned id : kCoinTypeTexts) {
@@ -167,10 +163,8 @@ bool CItemPageMoney::FillControls(bool first)
                     mints.Add(money->GetMintText());
                     regions.Add(money->GetRegionText());
                 }
-        m_mintEdit.AddString(wxString());
-        m_mintEdit.AddStrings(mints.Texts());
-        m_regionEdit.AddString(wxString());
-        m_regionEdit.AddStrings(regions.Texts());
+        AttachCompletion(m_regionEdit, m_regionCombo, regions);
+        AttachCompletion(m_mintEdit, m_mintCombo, mints);
     }
     // The pickers may fill an empty value with the one chosen last (a setting). "n/a" shows as
     // the empty line but stays what it was until the user picks another line.
@@ -214,16 +208,8 @@ bool CItemPageMoney::ApplyToItem(CCatalogItem& item)
     changed |= WriteIfDifferent(m_yearSet != 0, money->IsYearSet(), [&](bool v) { money->SetYearFlag(v); });
     changed |= WriteIfDifferent(m_country, money->GetCountry(), [&](const wxString& v) { money->SetCountry(v); });
     changed |= WriteIfDifferent(m_currency, money->GetCurrency(), [&](const wxString& v) { money->SetCurrency(v); });
-    const wxString mint = m_mintEdit.GetText();
-    if (WriteIfDifferent(mint, money->GetMint(), [&](const wxString& v) { money->SetMint(v); })) {
-        m_mintEdit.AddString(mint); // offered for the next item
-        changed = true;
-    }
-    const wxString region = m_regionEdit.GetText();
-    if (WriteIfDifferent(region, money->GetRegion(), [&](const wxString& v) { money->SetRegion(v); })) {
-        m_regionEdit.AddString(region);
-        changed = true;
-    }
+    changed |= WriteKeptText(m_mintEdit, money->GetMint(), [&](const wxString& v) { money->SetMint(v); });
+    changed |= WriteKeptText(m_regionEdit, money->GetRegion(), [&](const wxString& v) { money->SetRegion(v); });
     changed |= WriteIfDifferent(m_regional != 0, money->IsRegional(), [&](bool v) { money->SetRegional(v); });
     if (IsCoinPage())
         if (auto* coin = dynamic_cast<CCoin*>(money))

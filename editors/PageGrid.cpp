@@ -95,6 +95,14 @@ std::vector<wxString> CDistinctTexts::Texts() const
     return texts;
 }
 
+void AttachCompletion(CAutoCompleteEdit& edit, wxComboBox* combo, const CDistinctTexts& texts)
+{
+    edit.CreatePopup(combo);
+    edit.Init(1);
+    edit.AddString(wxString());
+    edit.AddStrings(texts.Texts());
+}
+
 void KeepChosenLine(wxComboBox& combo, CAutoCompleteEdit& edit)
 {
     const int line = combo.GetSelection();

@@ -3,6 +3,7 @@
 // of fields, headings across both, sizes in dialog units like the dialogs they come from. The
 // controls are added in tab order.
 #include "base/CompactText.h"
+#include "controls/AutoCompleteEdit.h"
 
 #include <wx/gbsizer.h>
 
@@ -17,7 +18,6 @@ class wxStaticText;
 
 namespace vr {
 
-class CAutoCompleteEdit;
 class CSeparatorLabel;
 
 class CPageGrid
@@ -46,8 +46,6 @@ private:
     int m_labelWidth;
 };
 
-// A line chosen in the drop-down list of a completed combo box becomes its kept text.
-void KeepChosenLine(wxComboBox& combo, CAutoCompleteEdit& edit);
 
 // The distinct non-empty texts handed in, in the order they first came. Stored texts are taken
 // as they are held (they must outlive this object) and looked up by their UTF-8 bytes, so a
@@ -69,5 +67,22 @@ private:
     std::deque<std::string> m_own; // what was handed in as wxString
     std::string_view m_last;
 };
+
+// Completion for an editable combo box (attached once), offering the empty text and `texts`.
+void AttachCompletion(CAutoCompleteEdit& edit, wxComboBox* combo, const CDistinctTexts& texts);
+// A line chosen in the drop-down list of a completed combo box becomes its kept text.
+void KeepChosenLine(wxComboBox& combo, CAutoCompleteEdit& edit);
+// Writes the kept text of a completed combo box through `set` when it differs from `current`,
+// and offers it from then on (for the next object of the sheet); true when it wrote.
+template <class Set>
+bool WriteKeptText(CAutoCompleteEdit& edit, const wxString& current, Set&& set)
+{
+    const wxString text = edit.GetText();
+    if (text == current)
+        return false;
+    set(text);
+    edit.AddString(text);
+    return true;
+}
 
 } // namespace vr

@@ -196,4 +196,17 @@ long long FastestFirstShowMs(vr::CCatalogItem& item, vr::CCollectionData& data, 
     return fastest;
 }
 
+// What the sheet's navigation does to a page: saves it into the object left, then shows the next
+// one; the milliseconds it took.
+inline long long MoveMs(vr::CItemPage& page, vr::CCatalogItem& left, vr::CCatalogItem& next,
+                        vr::CCollectionData& data)
+{
+    const auto start = std::chrono::steady_clock::now();
+    page.MarkModified();
+    page.ApplyToItem(left);
+    page.SetItem(&data, &next);
+    page.Reload();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 } // namespace vrtest

@@ -300,13 +300,6 @@ TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)
 
     // a move only selects
     auto* next = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2 + 7));
-    const auto moveStart = std::chrono::steady_clock::now();
-    page->MarkModified();
-    page->ApplyToItem(*coin);
-    page->SetItem(&many.data, next);
-    page->Reload();
-    const auto moveMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - moveStart).count();
-    EXPECT_LT(moveMs, 50);
+    EXPECT_LT(MoveMs(*page, *coin, *next, many.data), 50);
     EXPECT_EQ(page->GetDonatorCombo()->GetValue(), next->GetDonator());
 }

@@ -421,9 +421,14 @@ TEST_F(MoneyPageTest, ThePickedCountryShowsItsFlag)
         Pump(100);
         EXPECT_EQ(RedPixels(CaptureWindow(picker)), 0);
         ChooseLine(picker, wxS("Austria"));
-        picker->Refresh();
-        Pump(100);
-        EXPECT_GT(RedPixels(CaptureWindow(picker)), 50);
+        // the display may be shared with other tests' windows: on top, and a few looks
+        EXPECT_TRUE(PumpUntil(
+            [&] {
+                open.sheet->Raise();
+                picker->Refresh();
+                return RedPixels(CaptureWindow(picker)) > 50;
+            },
+            3000));
         EXPECT_EQ(picker->GetLinePicture(picker->GetSelection()), austria->GetFlagIndex());
     }
     SetFrameHost(before);
@@ -489,14 +494,7 @@ TEST_F(MoneyPageTest, ManyCollectiblesFillQuickly)
 
     // a move only selects
     auto* next = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2 + 17));
-    const auto moveStart = std::chrono::steady_clock::now();
-    page->MarkModified();
-    page->ApplyToItem(*coin);
-    page->SetItem(&many.data, next);
-    page->Reload();
-    const auto moveMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - moveStart).count();
-    EXPECT_LT(moveMs, 50);
+    EXPECT_LT(MoveMs(*page, *coin, *next, many.data), 50);
     EXPECT_EQ(page->GetMintCombo()->GetValue(), next->GetMint());
     EXPECT_EQ(Selected(page->GetCountryPicker()), next->GetCountry());
 }
