@@ -1,5 +1,6 @@
 #include "editors/PropertySheetDlg.h"
 
+#include "app/doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/ExportedUtil.h"
@@ -12,6 +13,7 @@
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CollectionList.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
@@ -150,6 +152,7 @@ CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
                       false);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);
+    BindHelpKey(*this, kHelpTopicItemEditor);
 }
 
 CPropertySheetDlg::~CPropertySheetDlg() = default;
