@@ -1,6 +1,7 @@
 #pragma once
 // What the collectible page tests share: a collection of coins or banknotes of their own, and a
 // sheet on the screen holding the pages that take one of its items.
+#include "tests/editors/EditorTest.h"
 #include "tests/gui/GuiTest.h"
 
 #include "editors/ItemPage.h"
@@ -14,11 +15,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
-#include <wx/imaglist.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace vrtest {
@@ -121,14 +120,6 @@ public:
     OpenSheet(vr::CCatalogItem& item, vr::CCollectionData& data)
     {
         sheet = new vr::CPropertySheetDlg(wxS("Sheet"));
-        // the tab pictures the sheet gives its tabs when it runs
-        wxImage clear(16, 16);
-        clear.InitAlpha();
-        std::memset(clear.GetAlpha(), 0, 16 * 16); // transparent
-        auto* images = new wxImageList(16, 16, true, 32);
-        for (int i = 0; i < 32; ++i)
-            images->Add(wxBitmap(clear));
-        sheet->GetBookCtrl()->AssignImageList(images);
         sheet->AddTablePages(item, &data, false, false, false);
         sheet->SetSize(wxRect(40, 40, 650, 500));
         sheet->Show();
@@ -174,8 +165,17 @@ constexpr long long kManyItemsBudgetMs = 200;
 constexpr long long kManyItemsBudgetMs = 100;
 #endif
 
+// The processor time this thread has used, in milliseconds: unlike the clock, it does not grow
+// while other programs of a busy machine run.
+inline double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The fastest of a few first shows of the page in fresh sheets (its controls made and filled), in
-// milliseconds: the machine's other work only ever adds time. -1 when the sheet has no such page.
+// milliseconds of this thread's processor time. -1 when the sheet has no such page.
 template <class Page>
 long long FastestFirstShowMs(vr::CCatalogItem& item, vr::CCollectionData& data, int tries = 3)
 {
@@ -187,26 +187,25 @@ long long FastestFirstShowMs(vr::CCatalogItem& item, vr::CCollectionData& data, 
             page = dynamic_cast<Page*>(open.sheet->GetItemPage(p));
         if (!page)
             return -1;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuMs();
         page->Initialise();
-        const long long ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        const auto ms = static_cast<long long>(ThreadCpuMs() - start);
         fastest = fastest < 0 ? ms : std::min(fastest, ms);
     }
     return fastest;
 }
 
 // What the sheet's navigation does to a page: saves it into the object left, then shows the next
-// one; the milliseconds it took.
+// one; the milliseconds of processor time it took.
 inline long long MoveMs(vr::CItemPage& page, vr::CCatalogItem& left, vr::CCatalogItem& next,
                         vr::CCollectionData& data)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuMs();
     page.MarkModified();
     page.ApplyToItem(left);
     page.SetItem(&data, &next);
     page.Reload();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    return static_cast<long long>(ThreadCpuMs() - start);
 }
 
 } // namespace vrtest

@@ -10,7 +10,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 
 using namespace vr;
 using namespace vrtest;
@@ -23,18 +22,6 @@ std::vector<wxString> ComboLines(const wxComboBox* combo)
     for (unsigned i = 0; i < combo->GetCount(); ++i)
         lines.push_back(combo->GetString(i));
     return lines;
-}
-
-// The user picks a line of the combo box's drop-down list.
-void ChooseLine(wxComboBox* combo, const wxString& text)
-{
-    const int line = combo->FindString(text, true);
-    ASSERT_NE(line, wxNOT_FOUND) << text;
-    combo->SetSelection(line);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
-    chosen.SetEventObject(combo);
-    chosen.SetInt(line);
-    combo->ProcessWindowEvent(chosen);
 }
 
 class CollectionPageTest : public ::testing::Test
@@ -178,7 +165,7 @@ TEST_F(CollectionPageTest, ChosenAndTypedTextsAreStoredExactly)
 
     for (const wxChar* storage : {wxS("Box 1"), wxS("box 1"), wxS("Box 10"), wxS("")}) {
         const bool differs = coin->GetStorage() != storage;
-        ChooseLine(page->GetStorageCombo(), storage);
+        ASSERT_TRUE(ChooseInList(page->GetStorageCombo(), storage));
         ASSERT_TRUE(page->SaveControls());
         EXPECT_EQ(page->ApplyToItem(*coin), differs) << storage;
         EXPECT_EQ(coin->GetStorage(), storage);

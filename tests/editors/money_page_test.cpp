@@ -14,26 +14,12 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <chrono>
 #include <cstring>
 
 using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// The user picks a line of a drop-down list.
-template <class Combo>
-void ChooseLine(Combo* combo, const wxString& text)
-{
-    const int line = combo->FindString(text, true);
-    ASSERT_NE(line, wxNOT_FOUND) << text;
-    combo->SetSelection(line);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
-    chosen.SetEventObject(combo);
-    chosen.SetInt(line);
-    combo->ProcessWindowEvent(chosen);
-}
 
 // The user clicks a check box into the state.
 void Click(wxCheckBox* box, bool checked)
@@ -155,8 +141,8 @@ TEST_F(MoneyPageTest, EveryFieldRoundTripsForCoinsAndBanknotes)
             auto* page = open.Show<CItemPageMoney>();
             ASSERT_TRUE(page);
             page->GetFaceValueEdit()->ChangeValue(wxS("12.5"));
-            ChooseLine(page->GetCountryPicker(), wxS("Belgium"));
-            ChooseLine(page->GetCurrencyPicker(), wxS("Euro"));
+            ASSERT_TRUE(ChooseInList(page->GetCountryPicker(), wxS("Belgium")));
+            ASSERT_TRUE(ChooseInList(page->GetCurrencyPicker(), wxS("Euro")));
             Click(page->GetYearSetBox(), true);
             EXPECT_TRUE(page->GetYearEdit()->IsEnabled());
             page->GetYearEdit()->ChangeValue(wxS("1987"));
@@ -164,9 +150,9 @@ TEST_F(MoneyPageTest, EveryFieldRoundTripsForCoinsAndBanknotes)
             Click(page->GetRegionalBox(), true);
             EXPECT_TRUE(page->GetRegionCombo()->IsEnabled());
             page->GetRegionCombo()->SetValue(wxS("Flanders"));
-            ChooseLine(page->GetMintCombo(), wxS("Brussels"));
+            ASSERT_TRUE(ChooseInList(page->GetMintCombo(), wxS("Brussels")));
             if (kind == kKindCoin)
-                ChooseLine(page->GetCoinTypeList(), wxS("Circulating commemoratives"));
+                ASSERT_TRUE(ChooseInList(page->GetCoinTypeList(), wxS("Circulating commemoratives")));
             Pump(30);
             ASSERT_TRUE(page->SaveControls());
             EXPECT_TRUE(open.sheet->ApplyPages(*item));
@@ -248,7 +234,7 @@ TEST_F(MoneyPageTest, ACountryThatIsGoneUnticksInCirculation)
         OpenSheet open(*coin, coins.data);
         auto* page = open.Show<CItemPageMoney>();
         ASSERT_TRUE(page);
-        ChooseLine(page->GetCountryPicker(), c.country);
+        ASSERT_TRUE(ChooseInList(page->GetCountryPicker(), c.country));
         EXPECT_EQ(page->GetInUseBox()->GetValue(), c.inUseAfter);
         ASSERT_TRUE(page->SaveControls());
         EXPECT_TRUE(page->ApplyToItem(*coin));
@@ -420,7 +406,7 @@ TEST_F(MoneyPageTest, ThePickedCountryShowsItsFlag)
         CReferenceCombo* picker = page->GetCountryPicker();
         Pump(100);
         EXPECT_EQ(RedPixels(CaptureWindow(picker)), 0);
-        ChooseLine(picker, wxS("Austria"));
+        ASSERT_TRUE(ChooseInList(picker, wxS("Austria")));
         // the display may be shared with other tests' windows: on top, and a few looks
         EXPECT_TRUE(PumpUntil(
             [&] {
