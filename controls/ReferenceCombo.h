@@ -51,6 +51,8 @@ public:
     int AddText(const wxString& text, int imageIndex, bool ordered);
     int AddItem(const wxString& text, int imageIndex, bool ordered) { return AddText(text, imageIndex, ordered); }
     bool HasText(const wxString& text) const;
+    // The first line whose text equals the text case-blind (Unicode's rules); wxNOT_FOUND.
+    int FindLine(const wxString& text) const;
     void AddBoldText(const wxString& text);
     bool IsBoldText(const wxString& text) const;
 
@@ -88,7 +90,6 @@ private:
     void Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill, const std::vector<ListLine>& lines,
               const std::function<bool(const wxString&)>& isListed,
               const std::function<int(const wxString&)>& pictureOf, wxString& value);
-    bool IsUsed(ReferenceField field, const wxString& name) const;
 
     std::vector<wxString> m_texts; // ordered case-blind, no duplicates
     std::vector<wxString> m_bold;
