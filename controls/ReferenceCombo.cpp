@@ -119,13 +119,16 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
     if (GetCount() == 0) {
         // what the collectibles name, each name once in the order first met: one pass however
         // many lines the list has
-        std::vector<wxString> used;
+        std::vector<wxString> walked;
         std::unordered_set<wxString> usedSet;
-        if (m_source.collectibles)
+        if (m_source.usedNames)
+            usedSet.insert(m_source.usedNames->begin(), m_source.usedNames->end());
+        else if (m_source.collectibles)
             for (const CCatalogItem* item : *m_source.collectibles)
                 if (const IReferenceTexts* texts = AsReferenceTexts(item))
                     if (wxString name = texts->GetReferenceText(field); usedSet.insert(name).second)
-                        used.push_back(std::move(name));
+                        walked.push_back(std::move(name));
+        const std::vector<wxString>& used = m_source.usedNames ? *m_source.usedNames : walked;
         // the empty line first
         AddText(wxString(), kNoPicture, true);
         auto add = [&](const wxString& text, int picture, const wxString& usedName) {

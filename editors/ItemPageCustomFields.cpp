@@ -328,6 +328,7 @@ void CItemPageCustomFields::CreateControls()
         m_rows[i].control = CreateRowControl(i, def);
         CreateRowButtons(i, def);
     }
+    GatherFieldTexts();
     m_area->Bind(wxEVT_SIZE, &CItemPageCustomFields::OnAreaSize, this);
     Bind(wxEVT_BUTTON, &CItemPageCustomFields::OnRowButton, this, kFirstId, kLastId);
 }
@@ -387,6 +388,7 @@ wxWindow* CItemPageCustomFields::CreateRowControl(size_t row, const CFieldDef& d
         source.currencies = collection->GetCurrencyList();
         source.qualities = collection->GetQualityList();
         source.collectibles = collection->GetAllItems();
+        source.usedNames = &m_texts[row];
         source.flags = host ? host->GetFlagImageList() : nullptr;
         source.currencySymbols = host ? host->GetCurrencyImageList() : nullptr;
         source.qualityLevels = host ? host->GetQualityImageList() : nullptr;
@@ -421,47 +423,69 @@ void CItemPageCustomFields::CreateRowButtons(size_t row, const CFieldDef& def)
 bool CItemPageCustomFields::FillControls(bool first)
 {
     if (first) {
+        // the pickers filled their lines at the first show
         FillComboSuggestions();
         LayoutRows();
     }
     return true;
 }
 
-void CItemPageCustomFields::FillComboSuggestions()
+void CItemPageCustomFields::GatherFieldTexts()
 {
     std::vector<size_t> rows;
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].type == kFieldCombobox && m_rows[i].control)
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const int type = m_rows[i].type;
+        if (m_rows[i].control && (type == kFieldCombobox || type == kFieldCountry || type == kFieldCurrency))
             rows.push_back(i);
+    }
     if (rows.empty())
         return;
-    // every text the field has in some collectible, once (the empty one too); gathered as the
-    // stored bytes, so only the distinct texts are converted
-    std::vector<std::unordered_set<std::string_view>> texts(rows.size());
+    // the stored bytes are compared, so only the distinct texts are converted
+    std::vector<std::unordered_set<std::string_view>> seen(rows.size());
     for (const CCatalogItem* item : *GetCollection()->GetAllItems()) {
         const auto* custom = dynamic_cast<const CCustomCollectible*>(item);
         if (!custom)
             continue;
         const CFieldValues& values = custom->GetValues();
-        for (size_t k = 0; k < rows.size(); ++k)
-            if (rows[k] < values.GetCount() && values.GetAt(rows[k]).GetType() == kFieldCombobox)
-                texts[k].insert(values.GetAt(rows[k]).GetStoredText().Utf8());
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const size_t row = rows[k];
+            if (row >= values.GetCount() || values.GetAt(row).GetType() != m_rows[row].type)
+                continue;
+            const std::string& text = values.GetAt(row).GetStoredText().Utf8();
+            if (seen[k].insert(text).second)
+                m_texts[row].push_back(wxString::FromUTF8(text.data(), text.size()));
+        }
     }
-    for (size_t k = 0; k < rows.size(); ++k) {
-        std::vector<wxString> sorted;
-        sorted.reserve(texts[k].size());
-        for (std::string_view text : texts[k])
-            sorted.push_back(wxString::FromUTF8(text.data(), text.size()));
-        std::sort(sorted.begin(), sorted.end(), [](const wxString& a, const wxString& b) {
+}
+
+void CItemPageCustomFields::FillComboSuggestions()
+{
+    size_t completion = 0;
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row].type != kFieldCombobox || !m_rows[row].control)
+            continue;
+        // each text once (the empty one too), in alphabetical order, case-blind by Unicode
+        std::vector<wxString>& texts = m_texts[row];
+        std::sort(texts.begin(), texts.end(), [](const wxString& a, const wxString& b) {
             const int order = CompareText(a, b, false);
             return order != 0 ? order < 0 : a.Cmp(b) < 0;
         });
         // the completions were made in row order, one per combo box
-        CAutoCompleteEdit& completion = *m_completions[k];
-        for (const wxString& text : sorted)
-            completion.AddToPopup(text);
-        static_cast<CBulkComboBox*>(m_rows[rows[k]].control)->AppendLines(sorted);
+        CAutoCompleteEdit& edit = *m_completions[completion++];
+        for (const wxString& text : texts)
+            edit.AddToPopup(text);
     }
+    // the drop-down lines cost GTK a menu item each: they follow once the page is on screen
+    CallAfter(&CItemPageCustomFields::AppendComboLines);
+}
+
+void CItemPageCustomFields::AppendComboLines()
+{
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].type == kFieldCombobox && m_rows[row].control)
+            static_cast<CBulkComboBox*>(m_rows[row].control)->AppendLines(m_texts[row]);
+    for (std::vector<wxString>& texts : m_texts)
+        std::vector<wxString>().swap(texts);
 }
 
 bool CItemPageCustomFields::TransferDataToWindow()

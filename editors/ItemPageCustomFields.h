@@ -112,7 +112,11 @@ private:
     void MeasureSamples();
     wxWindow* CreateRowControl(size_t row, const CFieldDef& def);
     void CreateRowButtons(size_t row, const CFieldDef& def);
+    // The distinct texts each combo box and picker row has in the collectibles, in the order
+    // first met.
+    void GatherFieldTexts();
     void FillComboSuggestions();
+    void AppendComboLines();
     void OnAreaSize(wxSizeEvent& event);
     void OnRowButton(wxCommandEvent& event);
     void ChooseAction(size_t row);
@@ -121,6 +125,8 @@ private:
     std::vector<Row> m_rows;
     // Kept in place: the validators point into it.
     std::array<Working, kMaxRows> m_working;
+    // What GatherFieldTexts found, by row; the pickers point into it.
+    std::array<std::vector<wxString>, kMaxRows> m_texts;
     size_t m_valueCount = 0;
     std::vector<std::unique_ptr<CAutoCompleteEdit>> m_completions;
     // The object is not in the collection yet: empty pickers take the last choice.

@@ -28,6 +28,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
@@ -117,9 +118,12 @@ protected:
     // The tabs name their pictures when added; a sheet that is not run has none until then.
     void GiveTabPictures()
     {
+        wxImage clear(16, 16);
+        clear.InitAlpha();
+        std::fill(clear.GetAlpha(), clear.GetAlpha() + 16 * 16, 0);
         auto* pictures = new wxImageList(16, 16, true, 1);
         for (int i = 0; i < 17; ++i)
-            pictures->Add(wxBitmap(16, 16));
+            pictures->Add(wxBitmap(clear));
         sheet->GetBookCtrl()->AssignImageList(pictures);
     }
     CItemPageCustomFields* FindPage() const
@@ -653,6 +657,7 @@ TEST_F(UserFieldsPageTest, ComboOffersEachTextOnceSortedCaseBlindByUnicode)
     CItemPageCustomFields* page = OpenPage(*item);
     ASSERT_TRUE(page);
     auto* combo = static_cast<wxComboBox*>(page->GetRow(0).control);
+    ASSERT_TRUE(PumpUntil([&] { return combo->GetCount() > 0; }));
     wxString lines;
     for (unsigned i = 0; i < combo->GetCount(); ++i)
         lines += wxS("|") + combo->GetString(i);
@@ -669,6 +674,19 @@ TEST_F(UserFieldsPageTest, ComboOffersEachTextOnceSortedCaseBlindByUnicode)
 }
 
 // --- speed
+
+// How much slower the sanitizers' instrumented builds run the same code.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 3;
+#else
+constexpr int kSlowdown = 1;
+#endif
 
 TEST_F(UserFieldsPageTest, HundredThousandItemsFillThePageQuickly)
 {
@@ -711,8 +729,10 @@ TEST_F(UserFieldsPageTest, HundredThousandItemsFillThePageQuickly)
     };
     std::printf("user-fields page: built and filled in %lld ms, moved in %lld ms\n",
                 static_cast<long long>(ms(start, built)), static_cast<long long>(ms(built, moved)));
-    EXPECT_LT(ms(start, built), 100);
-    EXPECT_LT(ms(built, moved), 20);
+    EXPECT_LT(ms(start, built), 100 * kSlowdown);
+    EXPECT_LT(ms(built, moved), 20 * kSlowdown);
+    // the drop-down lines follow once the page is on screen
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<wxComboBox*>(page->GetRow(4).control)->GetCount() > 0; }));
     EXPECT_EQ(static_cast<wxComboBox*>(page->GetRow(0).control)->GetCount(), 300u);
     EXPECT_EQ(static_cast<wxComboBox*>(page->GetRow(4).control)->GetCount(), 1000u);
     // the list's 60 countries, the 30 more that collectibles name, and the empty line
