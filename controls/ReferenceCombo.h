@@ -27,12 +27,12 @@ struct ReferenceSource
     const CCurrencyList* currencies = nullptr;
     const CQualityList* qualities = nullptr;
     const CItemList* collectibles = nullptr; // every collectible of the collection
-    // What the collectibles name, each name once, when the caller gathered it already; the
-    // collectibles are then not asked.
-    const std::vector<wxString>* usedNames = nullptr;
     wxImageList* flags = nullptr;
     wxImageList* currencySymbols = nullptr;
     wxImageList* qualityLevels = nullptr;
+    // What the collectibles name, each name once, when the caller gathered it already; the
+    // collectibles are then not asked.
+    const std::vector<wxString>* usedNames = nullptr;
 };
 
 class CReferenceCombo : public wxOwnerDrawnComboBox

@@ -19,16 +19,15 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/editors/EditorTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
-#include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
@@ -86,6 +85,22 @@ protected:
         for (const CFieldDef& def : defs)
             own.Add(def);
     }
+    // One field of each type, in the order of the type codes.
+    void DefineEveryType()
+    {
+        Define({Field(kFieldNumber, wxS("Number")), Field(kFieldString, wxS("String")),
+                Field(kFieldCheckbox, wxS("Check")), Field(kFieldCombobox, wxS("Combo")),
+                Field(kFieldDate, wxS("Date")), Field(kFieldCountry, wxS("Country")),
+                Field(kFieldCurrency, wxS("Currency")), Field(kFieldYear, wxS("Year")),
+                Field(kFieldQuality, wxS("Quality")), Field(kFieldGps, wxS("GPS")),
+                Field(kFieldFloats, wxS("Floats")), Field(kFieldComments, wxS("Comments"))});
+    }
+    void AddCountry(const wxString& name)
+    {
+        auto* entry = new CCountryEntry;
+        entry->SetTitle(name);
+        collection->GetCountryList()->Add(entry);
+    }
     // A new collectible in the root container, its values of the fields' types.
     CCustomCollectible* AddItem(bool rebuild = true)
     {
@@ -103,7 +118,6 @@ protected:
     {
         CloseSheet();
         sheet = new CPropertySheetDlg(wxS("Item"));
-        GiveTabPictures();
         sheet->AddTablePages(item, collection.get(), false, false, false);
         CItemPageCustomFields* page = FindPage();
         if (!page)
@@ -114,17 +128,6 @@ protected:
         page->Initialise();
         Pump(80);
         return page;
-    }
-    // The tabs name their pictures when added; a sheet that is not run has none until then.
-    void GiveTabPictures()
-    {
-        wxImage clear(16, 16);
-        clear.InitAlpha();
-        std::fill(clear.GetAlpha(), clear.GetAlpha() + 16 * 16, 0);
-        auto* pictures = new wxImageList(16, 16, true, 1);
-        for (int i = 0; i < 17; ++i)
-            pictures->Add(wxBitmap(clear));
-        sheet->GetBookCtrl()->AssignImageList(pictures);
     }
     CItemPageCustomFields* FindPage() const
     {
@@ -187,7 +190,6 @@ TEST_F(UserFieldsPageTest, OnlyACustomCollectibleWithFieldsGetsTheTabCaptionedWi
     // no field definitions: no tab
     Define({});
     sheet = new CPropertySheetDlg(wxS("Item"));
-    GiveTabPictures();
     sheet->AddTablePages(*item, collection.get(), false, false, false);
     EXPECT_FALSE(FindPage());
 }
@@ -196,12 +198,7 @@ TEST_F(UserFieldsPageTest, OnlyACustomCollectibleWithFieldsGetsTheTabCaptionedWi
 
 TEST_F(UserFieldsPageTest, EachTypeGetsItsControlAndIdsFollowTheRow)
 {
-    Define({Field(kFieldNumber, wxS("Number")), Field(kFieldString, wxS("String")),
-            Field(kFieldCheckbox, wxS("Check")), Field(kFieldCombobox, wxS("Combo")),
-            Field(kFieldDate, wxS("Date")), Field(kFieldCountry, wxS("Country")),
-            Field(kFieldCurrency, wxS("Currency")), Field(kFieldYear, wxS("Year")),
-            Field(kFieldQuality, wxS("Quality")), Field(kFieldGps, wxS("GPS")),
-            Field(kFieldFloats, wxS("Floats")), Field(kFieldComments, wxS("Comments"))});
+    DefineEveryType();
     CCustomCollectible* item = AddItem();
     CItemPageCustomFields* page = OpenPage(*item);
     ASSERT_TRUE(page);
@@ -469,15 +466,8 @@ TEST_F(UserFieldsPageTest, FieldValuesNeverReachAShell)
 
 TEST_F(UserFieldsPageTest, EveryFieldTypeRoundTrips)
 {
-    Define({Field(kFieldNumber, wxS("Number")), Field(kFieldString, wxS("String")),
-            Field(kFieldCheckbox, wxS("Check")), Field(kFieldCombobox, wxS("Combo")),
-            Field(kFieldDate, wxS("Date")), Field(kFieldCountry, wxS("Country")),
-            Field(kFieldCurrency, wxS("Currency")), Field(kFieldYear, wxS("Year")),
-            Field(kFieldQuality, wxS("Quality")), Field(kFieldGps, wxS("GPS")),
-            Field(kFieldFloats, wxS("Floats")), Field(kFieldComments, wxS("Comments"))});
-    auto* germany = new CCountryEntry;
-    germany->SetTitle(wxS("Germany"));
-    collection->GetCountryList()->Add(germany);
+    DefineEveryType();
+    AddCountry(wxS("Germany"));
     auto* euro = new CCurrencyEntry;
     euro->SetTitle(wxS("Euro"));
     collection->GetCurrencyList()->Add(euro);
@@ -580,11 +570,8 @@ TEST_F(UserFieldsPageTest, OkWithoutChangesWritesNothing)
             Field(kFieldCombobox, wxS("Metal")), Field(kFieldCountry, wxS("Country")),
             Field(kFieldCountry, wxS("Origin")), Field(kFieldCurrency, wxS("Currency")),
             Field(kFieldYear, wxS("Year"))});
-    for (const wxChar* name : {wxS("Germany"), wxS("Ägypten")}) {
-        auto* entry = new CCountryEntry;
-        entry->SetTitle(name);
-        collection->GetCountryList()->Add(entry);
-    }
+    for (const wxChar* name : {wxS("Germany"), wxS("Ägypten")})
+        AddCountry(name);
     for (const wxChar* metal : {wxS("Gold"), wxS("Golden")})
         Value(*AddItem(), 8).SetText(metal);
     CCustomCollectible* item = AddItem();
@@ -617,22 +604,13 @@ TEST_F(UserFieldsPageTest, OkWithoutChangesWritesNothing)
     EXPECT_EQ(origin->GetCount(), country->GetCount());
     EXPECT_EQ(static_cast<wxComboBox*>(page->GetRow(8).control)->GetValue(), wxS("gold"));
 
-    // OK in the running sheet
+    // OK in the running editor
     CloseSheet();
-    wxTheApp->CallAfter([] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CPropertySheetDlg*>(window); dialog && dialog->IsModal()) {
-                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-                dialog->ProcessWindowEvent(ok);
-            }
-    });
-    // what EditItem does, with the tab pictures there before the tabs
-    sheet = new CPropertySheetDlg(wxS("Item"));
-    GiveTabPictures();
-    sheet->AddTablePages(*item, collection.get(), false, false, false);
-    ASSERT_EQ(sheet->RunSheet(*item, collection.get(), nullptr), wxID_OK);
-    EXPECT_FALSE(sheet->ApplyPages(*item));
-    CloseSheet();
+    WhenSheetShown([](CPropertySheetDlg& running) { ClickSheetButton(running, wxID_OK); });
+    auto* editor = new CPropertySheetDlg(wxS("Item"));
+    EXPECT_FALSE(editor->EditItem(*item, collection.get(), false, nullptr, false, false, false));
+    editor->Destroy();
+    Pump(20);
 
     const CFieldValues& after = item->GetValues();
     ASSERT_EQ(after.GetCount(), before.GetCount());
@@ -693,11 +671,8 @@ TEST_F(UserFieldsPageTest, HundredThousandItemsFillThePageQuickly)
     Define({Field(kFieldCombobox, wxS("Metal")), Field(kFieldCountry, wxS("Country")),
             Field(kFieldCurrency, wxS("Currency")), Field(kFieldString, wxS("Name")),
             Field(kFieldCombobox, wxS("Maker"))});
-    for (int i = 0; i < 60; ++i) {
-        auto* entry = new CCountryEntry;
-        entry->SetTitle(wxString::Format(wxS("Country %02d"), i));
-        collection->GetCountryList()->Add(entry);
-    }
+    for (int i = 0; i < 60; ++i)
+        AddCountry(wxString::Format(wxS("Country %02d"), i));
     for (int i = 0; i < 100000; ++i) {
         CCustomCollectible* item = AddItem(false);
         Value(*item, 0).SetText(wxString::Format(wxS("Metal %d"), i % 300));
@@ -711,7 +686,6 @@ TEST_F(UserFieldsPageTest, HundredThousandItemsFillThePageQuickly)
                                    : nullptr;
     ASSERT_TRUE(item);
     sheet = new CPropertySheetDlg(wxS("Item"));
-    GiveTabPictures();
     sheet->AddTablePages(*item, collection.get(), false, false, false);
     CItemPageCustomFields* page = FindPage();
     ASSERT_TRUE(page);
@@ -750,9 +724,7 @@ TEST_F(UserFieldsPageTest, ScreenshotOfSixFieldTypes)
             Field(kFieldCountry, wxS("Country")), Field(kFieldCheckbox, wxS("Signed by the artist")),
             Field(kFieldGps, wxS("Found at")), Field(kFieldComments, wxS("Notes"))});
     collection->GetFieldDefs().GetAt(6).AddMapActions();
-    auto* country = new CCountryEntry;
-    country->SetTitle(wxS("Austria"));
-    collection->GetCountryList()->Add(country);
+    AddCountry(wxS("Austria"));
     CCustomCollectible* item = AddItem();
     Value(*item, 0).SetText(wxS("Tin soldier, grenadier"));
     Value(*item, 1).SetNumber(12);
