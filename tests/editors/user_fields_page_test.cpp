@@ -3,6 +3,7 @@
 // buttons and their menu, and what it writes back (nothing unless the user changed something).
 #include "tests/gui/GuiTest.h"
 
+#include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
@@ -19,6 +20,7 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/TestUtil.h"
 #include "tests/editors/EditorTest.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <wx/datectrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/tooltip.h>
 
 #include <chrono>
 #include <cmath>
@@ -59,6 +62,8 @@ class UserFieldsPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // settings of its own: the pickers read theirs
+        CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
         SetCurrentCollectionKind(kKindCustom);
         m_factory = SetCollectibleFactory(nullptr);
         InstallKindFactory();
@@ -76,6 +81,7 @@ protected:
         collection.reset();
         SetCollectibleFactory(m_factory);
         SetCurrentCollectionKind(kKindCoin);
+        CSettingsStore::Get().Configure(false, wxString());
     }
 
     void Define(std::initializer_list<CFieldDef> defs)
@@ -154,6 +160,7 @@ protected:
     }
     static wxRect RectOf(const wxWindow* window) { return window ? window->GetRect() : wxRect(); }
 
+    TempDir dir;
     std::unique_ptr<CCollectionData> collection;
     CPropertySheetDlg* sheet = nullptr;
     RecordingLauncher launcher;
@@ -230,6 +237,22 @@ TEST_F(UserFieldsPageTest, EachTypeGetsItsControlAndIdsFollowTheRow)
         EXPECT_EQ(page->GetRow(row).control->GetId(), 22301 + 4 * static_cast<int>(row)) << row;
     }
     EXPECT_EQ(page->GetRow(0).label->GetLabel(), wxS("Number:"));
+}
+
+TEST_F(UserFieldsPageTest, ATitleTooLongForItsLabelEndsInAnEllipsis)
+{
+    const wxString title = wxS("The place where the piece was found, as the seller told it");
+    Define({Field(kFieldString, title), Field(kFieldCheckbox, wxS("R&D"))});
+    CItemPageCustomFields* page = OpenPage(*AddItem());
+    ASSERT_TRUE(page);
+    const CCenteredTextStatic* label = page->GetRow(0).label;
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->GetLabel().EndsWith(wxS("..."))) << label->GetLabel();
+    EXPECT_EQ(label->WrapLines(label->GetClientSize().x).size(), 1u);
+    ASSERT_TRUE(label->GetToolTip());
+    EXPECT_EQ(label->GetToolTip()->GetTip(), title);
+    // an ampersand of a title is shown, not taken as a mnemonic
+    EXPECT_EQ(static_cast<wxCheckBox*>(page->GetRow(1).control)->GetLabelText(), wxS("R&D"));
 }
 
 TEST_F(UserFieldsPageTest, RowsGoDownThePageAsPlacedAndFollowTheRightEdge)
@@ -621,6 +644,32 @@ TEST_F(UserFieldsPageTest, OkWithoutChangesWritesNothing)
     }
     EXPECT_EQ(after.GetAt(0).GetDouble(), 1.0 / 3.0);
     EXPECT_EQ(after.GetAt(1).GetDouble(), 0.1);
+}
+
+TEST_F(UserFieldsPageTest, AnEmptyPickerTakesTheLastChoiceOnlyOnANewObject)
+{
+    Define({Field(kFieldCountry, wxS("Country"))});
+    AddCountry(wxS("Germany"));
+    WriteSettingInt(wxS("Settings"), wxS("AutoFillCountry"), 1);
+    WriteSettingString(wxS("DlgItemCollectible"), wxS("LastCountry"), wxS("Germany"));
+    CCustomCollectible* existing = AddItem();
+    CItemPageCustomFields* page = OpenPage(*existing);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(static_cast<CReferenceCombo*>(page->GetRow(0).control)->GetValue(), wxS(""));
+    ASSERT_TRUE(page->SaveControls());
+    EXPECT_FALSE(page->ApplyToItem(*existing)) << "looking at an object changes nothing";
+    EXPECT_EQ(Value(*existing, 0).GetString(), wxS(""));
+
+    // a new object is in no container yet
+    std::unique_ptr<CCustomCollectible> fresh(dynamic_cast<CCustomCollectible*>(collection->CreateCollectible()));
+    ASSERT_TRUE(fresh);
+    page = OpenPage(*fresh);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(static_cast<CReferenceCombo*>(page->GetRow(0).control)->GetValue(), wxS("Germany"));
+    ASSERT_TRUE(page->SaveControls());
+    EXPECT_TRUE(page->ApplyToItem(*fresh));
+    EXPECT_EQ(Value(*fresh, 0).GetString(), wxS("Germany"));
+    CloseSheet();
 }
 
 TEST_F(UserFieldsPageTest, ComboOffersEachTextOnceSortedCaseBlindByUnicode)
