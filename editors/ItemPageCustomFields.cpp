@@ -139,7 +139,7 @@ void AcceptDigitsOnly(wxTextCtrl* edit)
     });
 }
 
-// The controls the spec of a type gives the buttons' room to.
+// The controls that give the buttons their room; the others end before them anyway.
 bool IsNarrowedByButtons(int type)
 {
     switch (type) {
