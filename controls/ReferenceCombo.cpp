@@ -1,5 +1,6 @@
 #include "controls/ReferenceCombo.h"
 
+#include "base/NumberFormat.h"
 #include "model/CollectibleAccess.h"
 #include "model/ItemList.h"
 #include "model/ModelSettings.h"
@@ -13,24 +14,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 namespace vr {
 
 namespace {
 
-bool LessNoCase(const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; }
+// Case-blind by Unicode's rules, whatever locale the program runs in.
+bool LessNoCase(const wxString& a, const wxString& b) { return CompareText(a, b, false) < 0; }
+bool SameNoCase(const wxString& a, const wxString& b) { return CompareText(a, b, false) == 0; }
 
 bool Contains(const std::vector<wxString>& sorted, const wxString& text)
 {
     const auto it = std::lower_bound(sorted.begin(), sorted.end(), text, LessNoCase);
-    return it != sorted.end() && it->CmpNoCase(text) == 0;
+    return it != sorted.end() && SameNoCase(*it, text);
 }
 
 // false when the text was there already
 bool InsertOrdered(std::vector<wxString>& sorted, const wxString& text)
 {
     const auto it = std::lower_bound(sorted.begin(), sorted.end(), text, LessNoCase);
-    if (it != sorted.end() && it->CmpNoCase(text) == 0)
+    if (it != sorted.end() && SameNoCase(*it, text))
         return false;
     sorted.insert(it, text);
     return true;
@@ -70,13 +74,21 @@ bool CReferenceCombo::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
 int CReferenceCombo::AddText(const wxString& text, int imageIndex, bool ordered)
 {
     if (ordered && !InsertOrdered(m_texts, text))
-        return FindString(text, false);
+        return FindLine(text);
     if (!ordered)
         m_texts.insert(std::upper_bound(m_texts.begin(), m_texts.end(), text, LessNoCase), text);
     return Append(text, PictureData(imageIndex));
 }
 
 bool CReferenceCombo::HasText(const wxString& text) const { return Contains(m_texts, text); }
+
+int CReferenceCombo::FindLine(const wxString& text) const
+{
+    for (unsigned line = 0; line < GetCount(); ++line)
+        if (SameNoCase(GetString(line), text))
+            return static_cast<int>(line);
+    return wxNOT_FOUND;
+}
 
 void CReferenceCombo::AddBoldText(const wxString& text) { InsertOrdered(m_bold, text); }
 
@@ -93,21 +105,10 @@ void CReferenceCombo::SelectOrAdd(wxString& value, bool autoFill, ReferenceField
             value.clear();
     }
     // a value appended before is found again rather than appended twice
-    int line = FindString(value, false);
+    int line = FindLine(value);
     if (line == wxNOT_FOUND)
         line = Append(value, PictureData(kNoPicture)); // not a line of the lists: no picture
     SetSelection(line);
-}
-
-bool CReferenceCombo::IsUsed(ReferenceField field, const wxString& name) const
-{
-    if (!m_source.collectibles)
-        return false;
-    for (const CCatalogItem* item : *m_source.collectibles)
-        if (const IReferenceTexts* texts = AsReferenceTexts(item))
-            if (texts->GetReferenceText(field) == name)
-                return true;
-    return false;
 }
 
 void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill,
@@ -116,11 +117,23 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
 {
     m_images = images;
     if (GetCount() == 0) {
+        // what the collectibles name, each name once in the order first met: one pass however
+        // many lines the list has
+        std::vector<wxString> walked;
+        std::unordered_set<wxString> usedSet;
+        if (m_source.usedNames)
+            usedSet.insert(m_source.usedNames->begin(), m_source.usedNames->end());
+        else if (m_source.collectibles)
+            for (const CCatalogItem* item : *m_source.collectibles)
+                if (const IReferenceTexts* texts = AsReferenceTexts(item))
+                    if (wxString name = texts->GetReferenceText(field); usedSet.insert(name).second)
+                        walked.push_back(std::move(name));
+        const std::vector<wxString>& used = m_source.usedNames ? *m_source.usedNames : walked;
         // the empty line first
         AddText(wxString(), kNoPicture, true);
         auto add = [&](const wxString& text, int picture, const wxString& usedName) {
             AddText(text, picture, true);
-            if (bold && IsUsed(field, usedName))
+            if (bold && usedSet.count(usedName))
                 AddBoldText(text);
         };
         for (const ListLine& line : lines)
@@ -130,10 +143,8 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
             if (!isListed(name))
                 add(name, pictureOf(name), name);
         };
-        if (m_source.collectibles)
-            for (const CCatalogItem* item : *m_source.collectibles)
-                if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                    addUnlisted(texts->GetReferenceText(field));
+        for (const wxString& name : used)
+            addUnlisted(name);
         addUnlisted(value);
     }
     SelectOrAdd(value, autoFill, field);

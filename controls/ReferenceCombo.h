@@ -30,6 +30,9 @@ struct ReferenceSource
     wxImageList* flags = nullptr;
     wxImageList* currencySymbols = nullptr;
     wxImageList* qualityLevels = nullptr;
+    // What the collectibles name, each name once, when the caller gathered it already; the
+    // collectibles are then not asked.
+    const std::vector<wxString>* usedNames = nullptr;
 };
 
 class CReferenceCombo : public wxOwnerDrawnComboBox
@@ -51,6 +54,8 @@ public:
     int AddText(const wxString& text, int imageIndex, bool ordered);
     int AddItem(const wxString& text, int imageIndex, bool ordered) { return AddText(text, imageIndex, ordered); }
     bool HasText(const wxString& text) const;
+    // The first line whose text equals the text case-blind (Unicode's rules); wxNOT_FOUND.
+    int FindLine(const wxString& text) const;
     void AddBoldText(const wxString& text);
     bool IsBoldText(const wxString& text) const;
 
@@ -88,7 +93,6 @@ private:
     void Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill, const std::vector<ListLine>& lines,
               const std::function<bool(const wxString&)>& isListed,
               const std::function<int(const wxString&)>& pictureOf, wxString& value);
-    bool IsUsed(ReferenceField field, const wxString& name) const;
 
     std::vector<wxString> m_texts; // ordered case-blind, no duplicates
     std::vector<wxString> m_bold;
