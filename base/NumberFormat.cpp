@@ -157,12 +157,19 @@ wxString FormatFileSize(uint64_t bytes)
 
 // --- number fields of the editor
 
-wxString FormatFloatShortest(float value)
+namespace {
+template <typename T>
+wxString FormatShortest(T value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
 }
+} // namespace
+
+wxString FormatFloatShortest(float value) { return FormatShortest(value); }
+
+wxString FormatDoubleShortest(double value) { return FormatShortest(value); }
 
 wxString FormatDoubleDigits(double value, int digits)
 {

@@ -45,6 +45,8 @@ int ParseLeadingInt(const wxString& text);
 // `digits` significant digits, as "%.*g" gives them.
 wxString FormatFloatShortest(float value);
 wxString FormatDoubleDigits(double value, int digits = 15);
+// The shortest text that reads back as the same double (0.1 -> "0.1").
+wxString FormatDoubleShortest(double value);
 // The whole text as a number (blanks around it allowed); false for anything else, an empty
 // text, or a value out of the type's range.
 bool ParseUnsignedText(const wxString& text, uint32_t& value);

@@ -1,5 +1,6 @@
 #include "controls/ReferenceCombo.h"
 
+#include "base/NumberFormat.h"
 #include "model/CollectibleAccess.h"
 #include "model/ItemList.h"
 #include "model/ModelSettings.h"
@@ -12,27 +13,29 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <unordered_set>
-#include <cstdint>
 
 namespace vr {
 
 namespace {
 
-bool LessNoCase(const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; }
+// Case-blind by Unicode's rules, whatever locale the program runs in.
+bool LessNoCase(const wxString& a, const wxString& b) { return CompareText(a, b, false) < 0; }
+bool SameNoCase(const wxString& a, const wxString& b) { return CompareText(a, b, false) == 0; }
 
 bool Contains(const std::vector<wxString>& sorted, const wxString& text)
 {
     const auto it = std::lower_bound(sorted.begin(), sorted.end(), text, LessNoCase);
-    return it != sorted.end() && it->CmpNoCase(text) == 0;
+    return it != sorted.end() && SameNoCase(*it, text);
 }
 
 // false when the text was there already
 bool InsertOrdered(std::vector<wxString>& sorted, const wxString& text)
 {
     const auto it = std::lower_bound(sorted.begin(), sorted.end(), text, LessNoCase);
-    if (it != sorted.end() && it->CmpNoCase(text) == 0)
+    if (it != sorted.end() && SameNoCase(*it, text))
         return false;
     sorted.insert(it, text);
     return true;
@@ -72,13 +75,21 @@ bool CReferenceCombo::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
 int CReferenceCombo::AddText(const wxString& text, int imageIndex, bool ordered)
 {
     if (ordered && !InsertOrdered(m_texts, text))
-        return FindString(text, false);
+        return FindLine(text);
     if (!ordered)
         m_texts.insert(std::upper_bound(m_texts.begin(), m_texts.end(), text, LessNoCase), text);
     return Append(text, PictureData(imageIndex));
 }
 
 bool CReferenceCombo::HasText(const wxString& text) const { return Contains(m_texts, text); }
+
+int CReferenceCombo::FindLine(const wxString& text) const
+{
+    for (unsigned line = 0; line < GetCount(); ++line)
+        if (SameNoCase(GetString(line), text))
+            return static_cast<int>(line);
+    return wxNOT_FOUND;
+}
 
 void CReferenceCombo::AddBoldText(const wxString& text) { InsertOrdered(m_bold, text); }
 
@@ -95,7 +106,7 @@ void CReferenceCombo::SelectOrAdd(wxString& value, bool autoFill, ReferenceField
             value.clear();
     }
     // a value appended before is found again rather than appended twice
-    int line = FindString(value, false);
+    int line = FindLine(value);
     if (line == wxNOT_FOUND)
         line = Append(value, PictureData(kNoPicture)); // not a line of the lists: no picture
     SetSelection(line);
@@ -107,18 +118,19 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
 {
     m_images = images;
     if (GetCount() == 0) {
-        // One walk over the collectibles: the names they use, each once, in the order met. A
-        // walk per line of the list would cost lines times collectibles; stored texts are
-        // compared as they are kept, without building a string for each collectible.
-        std::unordered_set<std::string_view> usedUtf8;
-        std::unordered_set<wxString> used;
-        std::vector<wxString> usedInOrder;
-        auto use = [&](const wxString& name) {
-            if (used.insert(name).second)
-                usedInOrder.push_back(name);
-        };
-        if (m_source.collectibles) {
+        // what the collectibles name, each name once in the order first met: one pass however
+        // many lines the list has, over the texts as they are stored where the kind keeps them so
+        std::vector<wxString> walked;
+        std::unordered_set<wxString> usedSet;
+        if (m_source.usedNames) {
+            usedSet.insert(m_source.usedNames->begin(), m_source.usedNames->end());
+        } else if (m_source.collectibles) {
+            std::unordered_set<std::string_view> storedSeen;
             std::string_view previous;
+            auto use = [&](wxString name) {
+                if (usedSet.insert(name).second)
+                    walked.push_back(std::move(name));
+            };
             for (const CCatalogItem* item : *m_source.collectibles) {
                 const IReferenceTexts* texts = AsReferenceTexts(item);
                 if (!texts)
@@ -128,18 +140,19 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
                     if (previous.data() && utf8 == previous)
                         continue;
                     previous = utf8;
-                    if (usedUtf8.insert(utf8).second)
+                    if (storedSeen.insert(utf8).second)
                         use(stored->Str());
                 } else {
                     use(texts->GetReferenceText(field));
                 }
             }
         }
+        const std::vector<wxString>& used = m_source.usedNames ? *m_source.usedNames : walked;
         // the empty line first
         AddText(wxString(), kNoPicture, true);
         auto add = [&](const wxString& text, int picture, const wxString& usedName) {
             AddText(text, picture, true);
-            if (bold && used.count(usedName))
+            if (bold && usedSet.count(usedName))
                 AddBoldText(text);
         };
         for (const ListLine& line : lines)
@@ -149,7 +162,7 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
             if (!isListed(name))
                 add(name, pictureOf(name), name);
         };
-        for (const wxString& name : usedInOrder)
+        for (const wxString& name : used)
             addUnlisted(name);
         addUnlisted(value);
     }

@@ -30,6 +30,9 @@ struct ReferenceSource
     wxImageList* flags = nullptr;
     wxImageList* currencySymbols = nullptr;
     wxImageList* qualityLevels = nullptr;
+    // What the collectibles name, each name once, when the caller gathered it already; the
+    // collectibles are then not asked.
+    const std::vector<wxString>* usedNames = nullptr;
 };
 
 class CReferenceCombo : public wxOwnerDrawnComboBox
@@ -51,6 +54,8 @@ public:
     int AddText(const wxString& text, int imageIndex, bool ordered);
     int AddItem(const wxString& text, int imageIndex, bool ordered) { return AddText(text, imageIndex, ordered); }
     bool HasText(const wxString& text) const;
+    // The first line whose text equals the text case-blind (Unicode's rules); wxNOT_FOUND.
+    int FindLine(const wxString& text) const;
     void AddBoldText(const wxString& text);
     bool IsBoldText(const wxString& text) const;
 

@@ -10,7 +10,6 @@ std::unique_ptr<CItemPage> MakeBookPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeDiscPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeMoviePage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeMedalPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeUserFieldsPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeCoinInfoPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeBanknoteInfoPage() { return nullptr; }
 

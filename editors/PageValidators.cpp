@@ -28,7 +28,9 @@ wxString CNumberValidator::Format() const
     case Type::Unsigned: return wxString::Format(wxS("%u"), *static_cast<uint32_t*>(m_value));
     case Type::Signed: return wxString::Format(wxS("%d"), *static_cast<int32_t*>(m_value));
     case Type::Float: return FormatFloatShortest(*static_cast<float*>(m_value));
-    case Type::Double: return FormatDoubleDigits(*static_cast<double*>(m_value), m_digits);
+    case Type::Double:
+        return m_digits > 0 ? FormatDoubleDigits(*static_cast<double*>(m_value), m_digits)
+                            : FormatDoubleShortest(*static_cast<double*>(m_value));
     }
     return wxString();
 }

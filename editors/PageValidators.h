@@ -11,7 +11,8 @@
 namespace vr {
 
 // A number in a text field (wxTextCtrl or an editable wxComboBox). Floats show in the shortest
-// text that reads back as the same float, doubles with up to `digits` significant digits.
+// text that reads back as the same float, doubles with up to `digits` significant digits (0:
+// the shortest text that reads back as the same double).
 class CNumberValidator : public wxValidator
 {
 public:

@@ -59,6 +59,8 @@ public:
     double GetDouble() const;
     void SetDouble(double value);
     wxString GetString() const { return m_text; }
+    // The text member as stored (UTF-8), for gathering many values without converting each.
+    const CText& GetStoredText() const { return m_text; }
     const CItemDate& GetDate() const { return m_date; }
     CItemDate& GetDate() { return m_date; }
     const CRichComment& GetComment() const { return m_comment; }
