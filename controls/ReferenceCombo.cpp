@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 
 namespace vr {
 
@@ -99,15 +100,20 @@ void CReferenceCombo::SelectOrAdd(wxString& value, bool autoFill, ReferenceField
     SetSelection(line);
 }
 
-bool CReferenceCombo::IsUsed(ReferenceField field, const wxString& name) const
+std::vector<wxString> CReferenceCombo::UsedNames(ReferenceField field) const
 {
+    // one pass over the collectibles, whatever their number: each name once, in the order met
+    std::vector<wxString> names;
     if (!m_source.collectibles)
-        return false;
+        return names;
+    std::unordered_set<wxString> seen;
     for (const CCatalogItem* item : *m_source.collectibles)
-        if (const IReferenceTexts* texts = AsReferenceTexts(item))
-            if (texts->GetReferenceText(field) == name)
-                return true;
-    return false;
+        if (const IReferenceTexts* texts = AsReferenceTexts(item)) {
+            wxString name = texts->GetReferenceText(field);
+            if (seen.insert(name).second)
+                names.push_back(std::move(name));
+        }
+    return names;
 }
 
 void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill,
@@ -116,11 +122,13 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
 {
     m_images = images;
     if (GetCount() == 0) {
+        const std::vector<wxString> used = UsedNames(field);
+        const std::unordered_set<wxString> usedSet(used.begin(), used.end());
         // the empty line first
         AddText(wxString(), kNoPicture, true);
         auto add = [&](const wxString& text, int picture, const wxString& usedName) {
             AddText(text, picture, true);
-            if (bold && IsUsed(field, usedName))
+            if (bold && usedSet.count(usedName))
                 AddBoldText(text);
         };
         for (const ListLine& line : lines)
@@ -130,10 +138,8 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
             if (!isListed(name))
                 add(name, pictureOf(name), name);
         };
-        if (m_source.collectibles)
-            for (const CCatalogItem* item : *m_source.collectibles)
-                if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                    addUnlisted(texts->GetReferenceText(field));
+        for (const wxString& name : used)
+            addUnlisted(name);
         addUnlisted(value);
     }
     SelectOrAdd(value, autoFill, field);

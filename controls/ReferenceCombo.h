@@ -88,7 +88,8 @@ private:
     void Fill(ReferenceField field, wxImageList* images, bool bold, bool autoFill, const std::vector<ListLine>& lines,
               const std::function<bool(const wxString&)>& isListed,
               const std::function<int(const wxString&)>& pictureOf, wxString& value);
-    bool IsUsed(ReferenceField field, const wxString& name) const;
+    // The distinct names the collectibles give the field, in the order met.
+    std::vector<wxString> UsedNames(ReferenceField field) const;
 
     std::vector<wxString> m_texts; // ordered case-blind, no duplicates
     std::vector<wxString> m_bold;
