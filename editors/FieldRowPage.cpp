@@ -451,22 +451,49 @@ void CFieldRowPage::GatherCollectionValues()
     CCollectionData* collection = GetCollection();
     if (rows.empty() || !collection)
         return;
-    std::vector<std::unordered_set<wxString>> seen(rows.size());
-    std::vector<std::vector<wxString>> found(rows.size());
+    // Each distinct text once, in the order met; stored texts by their bytes, which stay put
+    // while the collection is read.
+    std::vector<CDistinctTexts> found(rows.size());
     FieldValue value{wxString()};
     for (const CCatalogItem* item : *collection->GetAllItems()) {
         if (!item || !m_spec.accepts(*item))
             continue;
         for (size_t r = 0; r < rows.size(); ++r) {
-            if (!m_spec.rows[rows[r]].field.read(*item, value))
-                continue;
-            const wxString& text = std::get<wxString>(value);
-            if (!text.empty() && seen[r].insert(text).second)
-                found[r].push_back(text);
+            const CFieldBinding& field = m_spec.rows[rows[r]].field;
+            if (field.stored) {
+                if (const CText* text = field.stored(*item))
+                    found[r].AddUtf8(text->Utf8());
+            } else if (field.read(*item, value)) {
+                found[r].Add(std::get<wxString>(value));
+            }
         }
     }
     for (size_t r = 0; r < rows.size(); ++r)
-        m_completions[rows[r]]->AddStrings(found[r]);
+        m_completions[rows[r]]->AddStrings(found[r].Take());
+}
+
+void CDistinctTexts::AddUtf8(std::string_view utf8)
+{
+    if (!utf8.empty() && m_seenUtf8.insert(utf8).second)
+        m_utf8.push_back(utf8);
+}
+
+void CDistinctTexts::Add(const wxString& text)
+{
+    if (!text.empty() && m_seen.insert(text).second)
+        m_texts.push_back(text);
+}
+
+std::vector<wxString> CDistinctTexts::Take()
+{
+    std::vector<wxString> texts = std::move(m_texts);
+    texts.reserve(texts.size() + m_utf8.size());
+    for (std::string_view utf8 : m_utf8)
+        texts.push_back(wxString::FromUTF8(utf8.data(), utf8.size()));
+    m_utf8.clear();
+    m_seenUtf8.clear();
+    m_seen.clear();
+    return texts;
 }
 
 void CFieldRowPage::UpdateEnabled()

@@ -23,6 +23,7 @@
 // calling the base first.
 #include "controls/ReferenceCombo.h"
 #include "editors/EditorSettings.h"
+#include "base/CompactText.h"
 #include "editors/ItemPage.h"
 #include "kinds/Collectible.h"
 #include "model/CollectionKind.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <unordered_set>
 #include <variant>
@@ -59,6 +61,9 @@ struct CFieldBinding
     // Whether the working value stands for what the object holds; when unset, equal values
     // (a float or double also when its bits are the same, so a stored NaN is no change).
     std::function<bool(const CCatalogItem&, const FieldValue&)> same;
+    // The stored text of a text field, when the kind keeps it as a CText: gathering every
+    // collectible's value reads its bytes instead of making a wxString of each.
+    std::function<const CText*(const CCatalogItem&)> stored;
     // Which alternative of FieldValue the field is edited as.
     size_t type = 0;
     // Written after every other field (the year's set flag after the year).
@@ -124,6 +129,31 @@ CFieldBinding BindField(Working (*get)(const Kind&), void (*set)(Kind&, const Wo
     access.write = [set](CCatalogItem& item, const FieldValue& value) {
         if (auto* object = dynamic_cast<Kind*>(&item))
             set(*object, std::get<Working>(value));
+    };
+    return access;
+}
+
+// A text field the kind keeps as a CText, through its stored text and its setter.
+template <class GetKind, class SetKind>
+CFieldBinding BindStoredText(const CText& (GetKind::*stored)() const, void (SetKind::*set)(const wxString&))
+{
+    CFieldBinding access;
+    access.type = FieldValue(wxString()).index();
+    access.stored = [stored](const CCatalogItem& item) -> const CText* {
+        const auto* object = dynamic_cast<const GetKind*>(&item);
+        return object ? &(object->*stored)() : nullptr;
+    };
+    access.read = [stored](const CCatalogItem& item, FieldValue& value) {
+        const auto* object = dynamic_cast<const GetKind*>(&item);
+        if (!object)
+            return false;
+        wxString text = (object->*stored)().Str();
+        StoreText(value, text);
+        return true;
+    };
+    access.write = [set](CCatalogItem& item, const FieldValue& value) {
+        if (auto* object = dynamic_cast<SetKind*>(&item))
+            (object->*set)(std::get<wxString>(value));
     };
     return access;
 }
@@ -217,6 +247,23 @@ struct CRowPageSpec
     CollectionKind kind = kKindCoin;
     bool (*accepts)(const CCatalogItem&) = nullptr;
     std::vector<CFieldRow> rows;
+};
+
+// The distinct non-empty texts of many objects, each once in the order met. UTF-8 views must
+// stay valid until Take.
+class CDistinctTexts
+{
+public:
+    void AddUtf8(std::string_view utf8);
+    void Add(const wxString& text);
+    // The texts (those added as wxString first), and empty again.
+    std::vector<wxString> Take();
+
+private:
+    std::vector<std::string_view> m_utf8;
+    std::unordered_set<std::string_view> m_seenUtf8;
+    std::vector<wxString> m_texts;
+    std::unordered_set<wxString> m_seen;
 };
 
 // Adds texts as candidates in one call.

@@ -97,17 +97,17 @@ CRowPageSpec MakeBookSpec(CollectionKind kind, bool (*accepts)(const CCatalogIte
         Label(1216, {7, 14, 63, 8}, 13565),
         Edit(1002, {74, 7, 179, 14}, TitleField()),
         Label(1293, {7, 30, 63, 8}, 13566),
-        AutoCombo(1117, {74, 25, 179, 30}, Text(&P::GetAuthor, &P::SetAuthor), Gathered()),
+        AutoCombo(1117, {74, 25, 179, 30}, BindStoredText(&P::GetAuthorText, &P::SetAuthor), Gathered()),
         Label(1268, {7, 46, 63, 8}, 13549),
         Picker(1007, {74, 41, 179, 120}, CountryField()),
         Label(1294, {7, 62, 63, 8}, 13567),
-        AutoCombo(1118, {74, 57, 179, 30}, Text(&P::GetPublisher, &P::SetPublisher), Gathered()),
+        AutoCombo(1118, {74, 57, 179, 30}, BindStoredText(&P::GetPublisherText, &P::SetPublisher), Gathered()),
         Label(1295, {7, 78, 63, 8}, 13568),
-        AutoCombo(1119, {74, 74, 179, 30}, Text(&P::GetIllustrator, &P::SetIllustrator), Gathered()),
+        AutoCombo(1119, {74, 74, 179, 30}, BindStoredText(&P::GetIllustratorText, &P::SetIllustrator), Gathered()),
         Label(1296, {7, 94, 63, 8}, 13569),
-        AutoCombo(1098, {74, 91, 179, 30}, Text(&P::GetPrinter, &P::SetPrinter), Gathered()),
+        AutoCombo(1098, {74, 91, 179, 30}, BindStoredText(&P::GetPrinterText, &P::SetPrinter), Gathered()),
         Label(1297, {7, 110, 63, 8}, 13570),
-        AutoCombo(1120, {74, 108, 179, 30}, Text(&P::GetLanguage, &P::SetLanguage),
+        AutoCombo(1120, {74, 108, 179, 30}, BindStoredText(&P::GetLanguageText, &P::SetLanguage),
                   GatheredAnd(DefaultList::BookLanguages, &CItemPage::AddDefaultLanguages)),
         CheckBox(1084, {74, 128, 179, 10}, 13571, BindField<uint32_t>(&P::HasAuthorSignature, &P::SetAuthorSignature)),
         CheckBox(1032, {7, 144, 63, 10}, 13572, YearSetField(), 1012),
@@ -135,10 +135,10 @@ const CRowPageSpec& CoinInfoPageSpec()
             Label(1290, {0, 83, 97, 8}, 13562),
             Edit(1186, {100, 78, 40, 14}, BindField<float>(&CCoin::GetReversRotation, &CCoin::SetReversRotation)),
             Label(1291, {0, 100, 97, 8}, 13563),
-            AutoCombo(1438, {100, 96, 153, 91}, Text(&CCoin::GetHerdType, &CCoin::SetHerdType),
+            AutoCombo(1438, {100, 96, 153, 91}, BindStoredText(&CCoin::GetHerdTypeText, &CCoin::SetHerdType),
                       GatheredAnd(DefaultList::CoinHerdTypes, AddHerdTypes)),
             Label(1282, {0, 117, 97, 8}, 13546),
-            AutoCombo(1435, {100, 113, 153, 83}, Text(&CCoin::GetMaterial, &CCoin::SetMaterial),
+            AutoCombo(1435, {100, 113, 153, 83}, BindStoredText(&CCoin::GetMaterialText, &CCoin::SetMaterial),
                       GatheredAnd(DefaultList::Materials, AddCoinMaterials)),
             Label(1292, {0, 135, 97, 8}, 13564),
             Edit(1369, {100, 130, 98, 14}, Text(&CCoin::GetKrause, &CCoin::SetKrause)),
@@ -165,12 +165,12 @@ const CRowPageSpec& BanknoteInfoPageSpec()
                      BindField<int32_t>(&CBanknote::GetOrientation, &CBanknote::SetOrientation),
                      {13610, 13611, 13612, 13613}),
             Label(1282, {7, 83, 90, 8}, 13546),
-            AutoCombo(1435, {100, 79, 153, 83}, Text(&CBanknote::GetMaterial, &CBanknote::SetMaterial),
+            AutoCombo(1435, {100, 79, 153, 83}, BindStoredText(&CBanknote::GetMaterialText, &CBanknote::SetMaterial),
                       GatheredAnd(DefaultList::Materials, AddNoteMaterials)),
             Label(1283, {7, 99, 90, 8}, 13547),
             Edit(1184, {100, 95, 153, 14}, Text(&CBanknote::GetSerialNumber, &CBanknote::SetSerialNumber)),
             Label(1331, {7, 115, 90, 8}, 13609),
-            AutoCombo(1332, {100, 112, 153, 30}, Text(&CBanknote::GetSignatory, &CBanknote::SetSignatory),
+            AutoCombo(1332, {100, 112, 153, 30}, BindStoredText(&CBanknote::GetSignatoryText, &CBanknote::SetSignatory),
                       Gathered()),
             Label(1292, {7, 133, 90, 8}, 13564),
             Edit(1369, {100, 129, 98, 14}, Text(&CBanknote::GetKrause, &CBanknote::SetKrause)),
@@ -226,13 +226,13 @@ const CRowPageSpec& DiscPageSpec()
             Edit(1002, {100, 7, 153, 14}, TitleField()),
             GroupBox({7, 23, 246, 77}),
             Label(1204, {14, 37, 83, 8}, 13574),
-            AutoCombo(1485, {100, 34, 145, 30}, Text(&CDisc::GetType, &CDisc::SetType),
+            AutoCombo(1485, {100, 34, 145, 30}, BindStoredText(&CDisc::GetTypeText, &CDisc::SetType),
                       GatheredAnd(DefaultList::DiscTypes, AddDiscTypes)),
             CheckBox(1096, {100, 52, 99, 10}, 13575, BindField<uint32_t>(&CDisc::IsAudio, &CDisc::SetAudio)),
             CheckBox(1108, {100, 67, 99, 10}, 13576, BindField<uint32_t>(&CDisc::IsVideo, &CDisc::SetVideo)),
             CheckBox(1113, {100, 82, 99, 10}, 13577, BindField<uint32_t>(&CDisc::IsData, &CDisc::SetData)),
             Label(1298, {7, 105, 90, 8}, 13578),
-            AutoCombo(1486, {100, 103, 153, 30}, Text(&CDisc::GetCapacity, &CDisc::SetCapacity),
+            AutoCombo(1486, {100, 103, 153, 30}, BindStoredText(&CDisc::GetCapacityText, &CDisc::SetCapacity),
                       GatheredAnd(DefaultList::DiscCapacities, AddDiscCapacities)),
         }};
     return spec;
@@ -254,16 +254,16 @@ const CRowPageSpec& MoviePageSpec()
             // no set flag here: a changed year is a set year
             DigitsEdit(1012, {100, 57, 46, 14}, YearValueField()),
             Label(1308, {7, 80, 90, 8}, 13596),
-            AutoCombo(1487, {100, 75, 153, 30}, Text(&CMovie::GetDirector, &CMovie::SetDirector), Gathered()),
+            AutoCombo(1487, {100, 75, 153, 30}, BindStoredText(&CMovie::GetDirectorText, &CMovie::SetDirector), Gathered()),
             Label(1309, {7, 96, 90, 8}, 13597),
-            AutoCombo(1488, {100, 91, 153, 30}, Text(&CMovie::GetProducer, &CMovie::SetProducer), Gathered()),
+            AutoCombo(1488, {100, 91, 153, 30}, BindStoredText(&CMovie::GetProducerText, &CMovie::SetProducer), Gathered()),
             Label(1310, {7, 112, 90, 8}, 13598),
-            AutoCombo(1489, {100, 107, 153, 30}, Text(&CMovie::GetComposer, &CMovie::SetComposer), Gathered()),
+            AutoCombo(1489, {100, 107, 153, 30}, BindStoredText(&CMovie::GetComposerText, &CMovie::SetComposer), Gathered()),
             Label(1311, {7, 128, 90, 8}, 13599),
-            AutoCombo(1491, {100, 123, 153, 30}, Text(&CMovie::GetGenre, &CMovie::SetGenre),
+            AutoCombo(1491, {100, 123, 153, 30}, BindStoredText(&CMovie::GetGenreText, &CMovie::SetGenre),
                       GatheredAnd(DefaultList::MovieGenres, AddMovieGenres)),
             Label(1312, {7, 144, 90, 8}, 13600),
-            AutoCombo(1120, {100, 139, 153, 30}, Text(&CMovie::GetLanguage, &CMovie::SetLanguage),
+            AutoCombo(1120, {100, 139, 153, 30}, BindStoredText(&CMovie::GetLanguageText, &CMovie::SetLanguage),
                       GatheredAnd(DefaultList::MovieLanguages, &CItemPage::AddDefaultLanguages)),
             CheckBox(1097, {100, 155, 132, 10}, 13601, BindField<uint32_t>(&CMovie::IsColored, &CMovie::SetColored)),
             Label(1313, {7, 171, 90, 8}, 13602),
@@ -287,16 +287,16 @@ const CRowPageSpec& MedalPageSpec()
             Label(1299, {7, 29, 87, 8}, 13580),
             DigitsEdit(1012, {98, 25, 40, 14}, YearTextField()),
             Label(1204, {7, 69, 87, 8}, 13582),
-            AutoCombo(1485, {98, 66, 155, 161}, Text(&CMedal::GetType, &CMedal::SetType),
+            AutoCombo(1485, {98, 66, 155, 161}, BindStoredText(&CMedal::GetTypeText, &CMedal::SetType),
                       GatheredAnd(DefaultList::AwardTypes, AddAwardTypes)),
             CheckBox(CItemPageMedal::kCivilId, {98, 82, 171, 10}, 13583,
                      BindField<uint32_t>(&CMedal::IsCivil, &CMedal::SetCivil)),
             Label(1300, {7, 98, 87, 8}, 13584),
             // rebuilt by the page as the civil box says
             AutoCombo(CItemPageMedal::kCategoryId, {98, 95, 155, 132},
-                      Text(&CMedal::GetCategory, &CMedal::SetCategory), CSuggestions{false, std::nullopt, nullptr}),
+                      BindStoredText(&CMedal::GetCategoryText, &CMedal::SetCategory), CSuggestions{false, std::nullopt, nullptr}),
             Label(1301, {7, 141, 87, 8}, 13586),
-            AutoCombo(1492, {98, 136, 155, 94}, Text(&CMedal::GetManufacturedBy, &CMedal::SetManufacturedBy),
+            AutoCombo(1492, {98, 136, 155, 94}, BindStoredText(&CMedal::GetManufacturedByText, &CMedal::SetManufacturedBy),
                       Gathered()),
             Label(1302, {7, 157, 87, 8}, 13587),
             Edit(1186, {98, 152, 40, 14}, AsYearText(BindField<wxString, CMedal>(MadeFromText, SetMadeFromText))),
@@ -305,13 +305,13 @@ const CRowPageSpec& MedalPageSpec()
             Label(1303, {7, 174, 87, 8}, 13588),
             Edit(1087, {98, 169, 90, 14}, BindField<int32_t>(&CMedal::GetTotalAwarded, &CMedal::SetTotalAwarded)),
             Label(1304, {7, 199, 87, 8}, 13590),
-            AutoCombo(1493, {98, 195, 155, 102}, Text(&CMedal::GetAwardedTo, &CMedal::SetAwardedTo), Gathered()),
+            AutoCombo(1493, {98, 195, 155, 102}, BindStoredText(&CMedal::GetAwardedToText, &CMedal::SetAwardedTo), Gathered()),
             Label(1305, {7, 214, 87, 8}, 13591),
             Edit(1004, {98, 212, 155, 14}, Text(&CMedal::GetEngravingString, &CMedal::SetEngravingString)),
             Label(1268, {7, 53, 87, 8}, 13549),
             Picker(1007, {98, 50, 155, 161}, CountryField()),
             Label(1282, {7, 115, 87, 8}, 13546),
-            AutoCombo(1435, {98, 112, 155, 83}, Text(&CMedal::GetMaterial, &CMedal::SetMaterial),
+            AutoCombo(1435, {98, 112, 155, 83}, BindStoredText(&CMedal::GetMaterialText, &CMedal::SetMaterial),
                       GatheredAnd(DefaultList::Materials, AddMedalMaterials)),
             Separator(1494, {7, 40, 246, 8}, 13581),
             Separator(1495, {7, 127, 246, 8}, 13585),
@@ -368,10 +368,15 @@ bool CItemPageMedal::FillControls(bool first)
 {
     CFieldRowPage::FillControls(first);
     if (first)
-        if (CCollectionData* collection = GetCollection())
+        if (CCollectionData* collection = GetCollection()) {
+            CDistinctTexts found[2];
             for (const CCatalogItem* item : *collection->GetAllItems())
                 if (const auto* medal = dynamic_cast<const CMedal*>(item))
-                    Remember(medal->IsCivil() != 0, medal->GetCategory());
+                    found[medal->IsCivil() != 0].AddUtf8(medal->GetCategoryText().Utf8());
+            for (bool civil : {false, true})
+                for (const wxString& category : found[civil].Take())
+                    Remember(civil, category);
+        }
     const FieldValue* civil = GetWorkingValue(kCivilId);
     RebuildCategories(civil && std::get<uint32_t>(*civil) != 0);
     return true;

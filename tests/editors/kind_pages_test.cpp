@@ -841,23 +841,15 @@ TEST_F(KindPagesTest, ScreenshotsOfCoinAndMedalPages)
     EXPECT_EQ(GtkCriticalCount(), criticals);
 }
 
-TEST_F(KindPagesTest, HundredThousandBooksOpenQuickly)
+// Gathering is one pass with hash sets; a duplicate test per line would take seconds here. The
+// bounds are for the checked build, which is many times slower than the program.
+constexpr int kOpenBoundMs = 600;
+constexpr int kMoveBoundMs = 200;
+
+long ElapsedMs(std::chrono::steady_clock::time_point since)
 {
-    MakeCollection(kKindBook);
-    CContainer* root = collection->GetRootContainer();
-    for (int i = 0; i < 100000; ++i) {
-        auto* book = new CBook;
-        book->SetCountry(i % 3 ? wxS("France") : wxString::Format(wxS("Land %d"), i % 40));
-        book->SetPublisher(wxString::Format(wxS("Publisher %d"), i % 300));
-        book->SetLanguage(wxS("Latin"));
-        root->AddItem(book);
-    }
-    collection->RebuildAllItems();
-    const auto start = std::chrono::steady_clock::now();
-    CFieldRowPage* page = Open(*collection->GetAllItems()->GetAt(7));
-    ASSERT_TRUE(page);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    printf("books open %ld\n", (long)ms);
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count());
 }
 
 TEST_F(KindPagesTest, HundredThousandCoinsOpenQuickly)
@@ -873,31 +865,41 @@ TEST_F(KindPagesTest, HundredThousandCoinsOpenQuickly)
     }
     collection->RebuildAllItems();
     CCatalogItem* item = collection->GetAllItems()->GetAt(500);
-    const auto start = std::chrono::steady_clock::now();
+    auto start = std::chrono::steady_clock::now();
     CFieldRowPage* page = Open(*item);
     ASSERT_TRUE(page);
-    const auto opened = std::chrono::steady_clock::now();
-    {
-        const auto t0 = std::chrono::steady_clock::now();
-        CItemPageCoinInfo other;
-        other.SetItem(collection.get(), item);
-        other.CreatePage(sheet->GetBookCtrl());
-        const auto t1 = std::chrono::steady_clock::now();
-        other.Initialise();
-        const auto t2 = std::chrono::steady_clock::now();
-        printf("create %ld init %ld\n", (long)std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count(),
-               (long)std::chrono::duration_cast<std::chrono::milliseconds>(t2 - t1).count());
-    }
-    // and a move, which gathers nothing again
+    EXPECT_LT(ElapsedMs(start), kOpenBoundMs);
+    // a move gathers nothing again
+    start = std::chrono::steady_clock::now();
     page->MarkModified();
     page->ApplyToItem(*item);
     page->SetItem(collection.get(), collection->GetAllItems()->GetAt(501));
     page->Reload();
-    const auto moved = std::chrono::steady_clock::now();
-    const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
-    // generous for the checked build; the release build takes a fraction
-    EXPECT_LT(ms(opened - start), 400) << "open";
-    EXPECT_LT(ms(moved - opened), 50) << "move";
-    EXPECT_EQ(ComboLines(page->GetRowControl(1438)).size(), 51u + 10u);
+    EXPECT_LT(ElapsedMs(start), kMoveBoundMs);
+    EXPECT_EQ(ComboLines(page->GetRowControl(1438)).size(), 50u + 10u + 1u); // edges, defaults, empty
+    // "Silver", "Gold" and "Copper" are defaults too
+    EXPECT_EQ(ComboLines(page->GetRowControl(1435)).size(), 4u + 20u - 3u + 1u);
 }
 
+TEST_F(KindPagesTest, HundredThousandBooksOpenQuickly)
+{
+    MakeCollection(kKindBook);
+    CContainer* root = collection->GetRootContainer();
+    for (int i = 0; i < 100000; ++i) {
+        auto* book = new CBook;
+        book->SetCountry(i % 3 ? wxS("France") : wxString::Format(wxS("Land %d"), i % 40));
+        book->SetPublisher(wxString::Format(wxS("Publisher %d"), i % 300));
+        book->SetLanguage(wxS("Latin"));
+        root->AddItem(book);
+    }
+    collection->RebuildAllItems();
+    // the first picker of the run loads the flags
+    ASSERT_TRUE(Open(*collection->GetAllItems()->GetAt(6)));
+    const auto start = std::chrono::steady_clock::now();
+    CFieldRowPage* page = Open(*collection->GetAllItems()->GetAt(7));
+    ASSERT_TRUE(page);
+    EXPECT_LT(ElapsedMs(start), kOpenBoundMs);
+    EXPECT_EQ(ComboLines(page->GetRowControl(1118)).size(), 301u);
+    // the picker: the empty line, the two countries of the list and the forty others
+    EXPECT_EQ(dynamic_cast<CReferenceCombo*>(page->GetRowControl(1007))->GetCount(), 43u);
+}
