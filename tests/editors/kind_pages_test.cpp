@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ReferenceCombo.h"
+#include "editors/EditorSettings.h"
 #include "editors/KindPages.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/Banknote.h"
@@ -26,6 +27,7 @@
 #include <wx/imaglist.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <chrono>
 #include <cmath>
@@ -818,25 +820,38 @@ TEST_F(KindPagesTest, ScreenshotsOfCoinAndMedalPages)
          }},
     };
     const int criticals = GtkCriticalCount();
+    // the sheet opens where the settings say: at its default size for these pictures
+    const wxRect placement = SheetPlacement(wxS("DlgItemCollectible"), wxSize(650, 500));
+    SetSheetPlacement(wxS("DlgItemCollectible"), wxRect(40, 40, 650, 500));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         MakeCollection(c.kind);
         CCatalogItem* item = c.make(*this);
         CFieldRowPage* page = Open(*item);
         ASSERT_TRUE(page);
-        for (size_t i = 0; i < sheet->GetItemPageCount(); ++i)
-            if (sheet->GetItemPage(i) == page)
-                sheet->GetBookCtrl()->ChangeSelection(i);
-        sheet->SetSize(650, 500);
-        sheet->Show();
-        ASSERT_TRUE(PumpUntilShown(sheet.get()));
-        Pump(200);
-        EXPECT_TRUE(SaveWindowScreenshot(sheet.get(), c.file));
-        // the controls fit across the page
-        const wxRect canvas = page->GetCanvas()->GetClientRect();
-        EXPECT_LE(page->GetRowControl(1435)->GetRect().GetRight(), canvas.GetRight());
-        sheet->Hide();
+        size_t index = 0;
+        while (sheet->GetItemPage(index) != page)
+            ++index;
+        // the sheet runs as the program runs it; once it has been on the screen a while, its
+        // picture is taken and it is closed
+        wxTheApp->CallAfter([this, index] { sheet->GetBookCtrl()->SetSelection(index); });
+        wxImage picture;
+        wxRect canvas;
+        wxRect material;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            picture = CaptureWindow(sheet.get(), false, true);
+            canvas = page->GetCanvas()->GetClientRect();
+            material = page->GetRowControl(1435)->GetRect();
+            sheet->EndModal(wxID_CANCEL);
+        });
+        timer.StartOnce(1200);
+        EXPECT_EQ(sheet->RunSheet(*item, collection.get(), nullptr), wxID_CANCEL);
+        EXPECT_TRUE(SaveScreenshot(picture, c.file));
+        // the rows fit across the page
+        EXPECT_LE(material.GetRight(), canvas.GetRight());
     }
+    SetSheetPlacement(wxS("DlgItemCollectible"), placement);
     // GTK had no control smaller than it needs
     EXPECT_EQ(GtkCriticalCount(), criticals);
 }
