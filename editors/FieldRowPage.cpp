@@ -110,19 +110,25 @@ wxValidator* MakeValidator(const CFieldRow& row, FieldValue& value)
 
 // --- rows
 
-CFieldRow Label(int id, DluRect place, unsigned text)
+namespace {
+CFieldRow TextRow(RowKind kind, int id, DluRect place, unsigned text)
 {
-    CFieldRow row = MakeRow(RowKind::Label, id, place);
+    CFieldRow row = MakeRow(kind, id, place);
     row.text = text;
     return row;
 }
 
-CFieldRow LabelLeft(int id, DluRect place, unsigned text)
+CFieldRow FieldRow(RowKind kind, int id, DluRect place, CFieldBinding field)
 {
-    CFieldRow row = MakeRow(RowKind::LabelLeft, id, place);
-    row.text = text;
+    CFieldRow row = MakeRow(kind, id, place);
+    row.field = std::move(field);
     return row;
 }
+} // namespace
+
+CFieldRow Label(int id, DluRect place, unsigned text) { return TextRow(RowKind::Label, id, place, text); }
+
+CFieldRow LabelLeft(int id, DluRect place, unsigned text) { return TextRow(RowKind::LabelLeft, id, place, text); }
 
 CFieldRow FixedLabelLeft(DluRect place, const char* text)
 {
@@ -131,58 +137,45 @@ CFieldRow FixedLabelLeft(DluRect place, const char* text)
     return row;
 }
 
-CFieldRow Separator(int id, DluRect place, unsigned text)
-{
-    CFieldRow row = MakeRow(RowKind::Separator, id, place);
-    row.text = text;
-    return row;
-}
+CFieldRow Separator(int id, DluRect place, unsigned text) { return TextRow(RowKind::Separator, id, place, text); }
 
 CFieldRow GroupBox(DluRect place) { return MakeRow(RowKind::GroupBox, wxID_ANY, place); }
 
 CFieldRow Edit(int id, DluRect place, CFieldBinding field)
 {
-    CFieldRow row = MakeRow(RowKind::Edit, id, place);
-    row.field = std::move(field);
-    return row;
+    return FieldRow(RowKind::Edit, id, place, std::move(field));
 }
 
 CFieldRow DigitsEdit(int id, DluRect place, CFieldBinding field)
 {
-    CFieldRow row = MakeRow(RowKind::DigitsEdit, id, place);
-    row.field = std::move(field);
-    return row;
+    return FieldRow(RowKind::DigitsEdit, id, place, std::move(field));
 }
 
 CFieldRow AutoCombo(int id, DluRect place, CFieldBinding field, CSuggestions suggestions)
 {
-    CFieldRow row = MakeRow(RowKind::AutoCombo, id, place);
-    row.field = std::move(field);
+    CFieldRow row = FieldRow(RowKind::AutoCombo, id, place, std::move(field));
     row.suggestions = suggestions;
     return row;
 }
 
 CFieldRow Picker(int id, DluRect place, CFieldBinding field, ReferenceField picks)
 {
-    CFieldRow row = MakeRow(RowKind::Picker, id, place);
-    row.field = std::move(field);
+    CFieldRow row = FieldRow(RowKind::Picker, id, place, std::move(field));
     row.picks = picks;
     return row;
 }
 
 CFieldRow CheckBox(int id, DluRect place, unsigned text, CFieldBinding field, int enables)
 {
-    CFieldRow row = MakeRow(RowKind::CheckBox, id, place);
+    CFieldRow row = FieldRow(RowKind::CheckBox, id, place, std::move(field));
     row.text = text;
-    row.field = std::move(field);
     row.enables = enables;
     return row;
 }
 
 CFieldRow DropList(int id, DluRect place, CFieldBinding field, std::vector<unsigned> lines)
 {
-    CFieldRow row = MakeRow(RowKind::DropList, id, place);
-    row.field = std::move(field);
+    CFieldRow row = FieldRow(RowKind::DropList, id, place, std::move(field));
     row.lines = std::move(lines);
     return row;
 }

@@ -9,21 +9,33 @@
 // auto-completion and fills the suggestion lists. SetItem reads every field into the working
 // copy; ApplyToItem writes back exactly the fields whose working value differs.
 //
-// How to describe a page:
-//   CRowPageSpec spec;
-//   spec.kind = kKindCoin;                     // the collection kind it serves
-//   spec.accepts = AcceptsKind<CCoin>;         // the objects it serves
-//   spec.rows = {
-//       Label(1287, {0, 22, 97, 8}, 13559),
-//       Edit(1087, {100, 17, 40, 14}, BindField<float>(&CCoin::GetWeight, &CCoin::SetWeight)),
-//       AutoCombo(1435, {100, 113, 153, 83}, BindField<wxString>(&CCoin::GetMaterial,
-//                 &CCoin::SetMaterial), Suggest(DefaultList::CoinMaterials, AddCoinMaterials)),
-//       ...};
+// Controls are never smaller than GTK needs (a combo box is taller than the old templates'
+// rows), and sit in a canvas that scrolls when the sheet is smaller than the page.
+//
+// How to describe a page (see KindPages.cpp):
+//   const CRowPageSpec& CoinInfoPageSpec()
+//   {
+//       static const CRowPageSpec spec{
+//           kKindCoin,            // the collection kind it serves
+//           AcceptsKind<CCoin>,   // the objects it serves
+//           {
+//               Label(1287, {0, 22, 97, 8}, 13559),
+//               Edit(1087, {100, 17, 40, 14}, BindField<float>(&CCoin::GetWeight, &CCoin::SetWeight)),
+//               AutoCombo(1435, {100, 113, 153, 83},
+//                         BindStoredText(&CCoin::GetMaterialText, &CCoin::SetMaterial),
+//                         {true, DefaultList::Materials, AddCoinMaterials}),
+//               ...
+//           }};
+//       return spec;
+//   }
+// The spec must outlive its pages (a function's static). A field's working type follows its
+// binding: a text, a float (shown in its shortest round-trip text), a double (`digits`
+// significant digits), a whole number, or a raw flag (a check box: ticked when not 0).
 // A page with behaviour of its own derives from CFieldRowPage and overrides the protocol,
 // calling the base first.
+#include "base/CompactText.h"
 #include "controls/ReferenceCombo.h"
 #include "editors/EditorSettings.h"
-#include "base/CompactText.h"
 #include "editors/ItemPage.h"
 #include "kinds/Collectible.h"
 #include "model/CollectionKind.h"
@@ -82,78 +94,59 @@ inline void StoreText(FieldValue& value, wxString& text)
         value = text;
 }
 
-// A field through a getter and a setter of the kind that declares them; `Working` is the type
-// it is edited as (the getter's result and the setter's argument are converted).
-template <class Working, class GetKind, class Got, class SetKind, class Arg>
-CFieldBinding BindField(Got (GetKind::*get)() const, void (SetKind::*set)(Arg))
+// The general form: `get(const ReadKind&)` gives the value, `set(WriteKind&, const Working&)`
+// takes it; `Working` is the type the field is edited as.
+template <class Working, class ReadKind, class WriteKind, class Get, class Set>
+CFieldBinding BindWith(Get get, Set set)
 {
     CFieldBinding access;
     access.type = FieldValue(Working()).index();
     access.read = [get](const CCatalogItem& item, FieldValue& value) {
-        const auto* object = dynamic_cast<const GetKind*>(&item);
-        if (!object)
-            return false;
-        if constexpr (std::is_same_v<Working, wxString>) {
-            wxString text = (object->*get)();
-            StoreText(value, text);
-        } else {
-            value = static_cast<Working>((object->*get)());
-        }
-        return true;
-    };
-    access.write = [set](CCatalogItem& item, const FieldValue& value) {
-        if (auto* object = dynamic_cast<SetKind*>(&item))
-            (object->*set)(static_cast<std::decay_t<Arg>>(std::get<Working>(value)));
-    };
-    return access;
-}
-
-// A field through two functions of the kind.
-template <class Working, class Kind>
-CFieldBinding BindField(Working (*get)(const Kind&), void (*set)(Kind&, const Working&))
-{
-    CFieldBinding access;
-    access.type = FieldValue(Working()).index();
-    access.read = [get](const CCatalogItem& item, FieldValue& value) {
-        const auto* object = dynamic_cast<const Kind*>(&item);
+        const auto* object = dynamic_cast<const ReadKind*>(&item);
         if (!object)
             return false;
         if constexpr (std::is_same_v<Working, wxString>) {
             wxString text = get(*object);
             StoreText(value, text);
         } else {
-            value = get(*object);
+            value = static_cast<Working>(get(*object));
         }
         return true;
     };
     access.write = [set](CCatalogItem& item, const FieldValue& value) {
-        if (auto* object = dynamic_cast<Kind*>(&item))
+        if (auto* object = dynamic_cast<WriteKind*>(&item))
             set(*object, std::get<Working>(value));
     };
     return access;
+}
+
+// A field through a getter and a setter of the kinds that declare them (the getter's result
+// and the setter's argument are converted).
+template <class Working, class GetKind, class Got, class SetKind, class Arg>
+CFieldBinding BindField(Got (GetKind::*get)() const, void (SetKind::*set)(Arg))
+{
+    return BindWith<Working, GetKind, SetKind>(
+        [get](const GetKind& object) { return (object.*get)(); },
+        [set](SetKind& object, const Working& value) { (object.*set)(static_cast<std::decay_t<Arg>>(value)); });
+}
+
+// A field through two functions of the kind.
+template <class Working, class Kind>
+CFieldBinding BindField(Working (*get)(const Kind&), void (*set)(Kind&, const Working&))
+{
+    return BindWith<Working, Kind, Kind>(get, set);
 }
 
 // A text field the kind keeps as a CText, through its stored text and its setter.
 template <class GetKind, class SetKind>
 CFieldBinding BindStoredText(const CText& (GetKind::*stored)() const, void (SetKind::*set)(const wxString&))
 {
-    CFieldBinding access;
-    access.type = FieldValue(wxString()).index();
+    CFieldBinding access = BindWith<wxString, GetKind, SetKind>(
+        [stored](const GetKind& object) { return (object.*stored)().Str(); },
+        [set](SetKind& object, const wxString& value) { (object.*set)(value); });
     access.stored = [stored](const CCatalogItem& item) -> const CText* {
         const auto* object = dynamic_cast<const GetKind*>(&item);
         return object ? &(object->*stored)() : nullptr;
-    };
-    access.read = [stored](const CCatalogItem& item, FieldValue& value) {
-        const auto* object = dynamic_cast<const GetKind*>(&item);
-        if (!object)
-            return false;
-        wxString text = (object->*stored)().Str();
-        StoreText(value, text);
-        return true;
-    };
-    access.write = [set](CCatalogItem& item, const FieldValue& value) {
-        if (auto* object = dynamic_cast<SetKind*>(&item))
-            (object->*set)(std::get<wxString>(value));
     };
     return access;
 }
