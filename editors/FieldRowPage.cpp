@@ -534,7 +534,7 @@ void CFieldRowPage::OnCanvasSize(wxSizeEvent& event)
 {
     event.Skip();
     // the headings reach the right edge as far as they start from the left one
-    const int width = event.GetSize().x;
+    const int width = m_canvas->GetClientSize().x;
     for (size_t i = 0; i < m_spec.rows.size(); ++i)
         if (m_spec.rows[i].kind == RowKind::Separator && m_controls[i]) {
             wxRect rect = m_controls[i]->GetRect();

@@ -837,19 +837,21 @@ TEST_F(KindPagesTest, ScreenshotsOfCoinAndMedalPages)
         wxTheApp->CallAfter([this, index] { sheet->GetBookCtrl()->SetSelection(index); });
         wxImage picture;
         wxRect canvas;
-        wxRect material;
+        int widest = 0;
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             picture = CaptureWindow(sheet.get(), false, true);
             canvas = page->GetCanvas()->GetClientRect();
-            material = page->GetRowControl(1435)->GetRect();
+            for (const CFieldRow& row : page->GetSpec().rows)
+                if (wxWindow* control = page->GetRowControl(row.id))
+                    widest = std::max(widest, control->GetRect().GetRight());
             sheet->EndModal(wxID_CANCEL);
         });
         timer.StartOnce(1200);
         EXPECT_EQ(sheet->RunSheet(*item, collection.get(), nullptr), wxID_CANCEL);
         EXPECT_TRUE(SaveScreenshot(picture, c.file));
         // the rows fit across the page
-        EXPECT_LE(material.GetRight(), canvas.GetRight());
+        EXPECT_LE(widest, canvas.GetRight());
     }
     SetSheetPlacement(wxS("DlgItemCollectible"), placement);
     // GTK had no control smaller than it needs
