@@ -386,6 +386,14 @@ TEST_F(KindPagesTest, EachPageServesItsCollectionKindOnly)
             // no collection, no page
             EXPECT_FALSE(page.make()->SetItem(nullptr, item.get()));
         }
+    // a page the user never opened writes nothing
+    MakeCollection(kKindStamp);
+    CStamp stamp;
+    CItemPageStamp unopened;
+    ASSERT_TRUE(unopened.SetItem(collection.get(), &stamp));
+    stamp.SetTitleText(wxS("changed meanwhile"));
+    EXPECT_FALSE(unopened.ApplyToItem(stamp));
+    EXPECT_EQ(stamp.GetTitle(), wxS("changed meanwhile"));
     // a coin in a banknote collection is no banknote
     MakeCollection(kKindBanknote);
     CCoin coin;
@@ -406,6 +414,7 @@ TEST_F(KindPagesTest, LookingAndOkChangesNothing)
         c.SetYear(1999);
         c.SetYearFlag(false); // a number kept under an unset year
         c.SetCountry(wxS("n/a"));
+        c.SetTitleText(wxS("two\nlines")); // more than a single-line field shows
     };
     const Case cases[] = {
         {"coin", kKindCoin, [](KindPagesTest& t) -> CCatalogItem* {
