@@ -614,6 +614,28 @@ TEST_F(KindPagesTest, MedalYearsAreTexts)
     EXPECT_FALSE(page->ApplyToItem(*medal));
 }
 
+// The empty-year text is matched without case by Unicode's rules, not by a code page's bytes.
+TEST_F(KindPagesTest, EmptyYearTextMatchesWithoutCase)
+{
+    const wxString saved = GetSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("N/A"));
+    WriteSettingString(wxS("Settings"), wxS("EmptyYear"), wxS("ÅR ØDE"));
+    MakeCollection(kKindMedal);
+    CMedal* medal = Add<CMedal>([](CMedal& m) { m.SetYear(1918); });
+    CFieldRowPage* page = Open(*medal);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(page->GetRowControl(1186))->GetValue(), wxS("ÅR ØDE"));
+    // the same absent year in other letters is no change
+    SetControl(*page, 1186, wxS("År Øde"));
+    ASSERT_TRUE(page->SaveControls());
+    EXPECT_FALSE(page->ApplyToItem(*medal));
+    // and clears a year that is set
+    SetControl(*page, 1012, wxS("år øde"));
+    ASSERT_TRUE(page->SaveControls());
+    EXPECT_TRUE(page->ApplyToItem(*medal));
+    EXPECT_FALSE(medal->IsYearSet());
+    WriteSettingString(wxS("Settings"), wxS("EmptyYear"), saved);
+}
+
 TEST_F(KindPagesTest, BanknoteOrientationIsTheLineIndex)
 {
     MakeCollection(kKindBanknote);
