@@ -42,41 +42,27 @@ wxString CNumberValidator::Prompt() const
     }
 }
 
+namespace {
+// Reads the text as a T; stores it only when asked (validation only looks).
+template <typename T>
+bool ParseInto(const wxString& text, void* target, bool store, bool (*parse)(const wxString&, T&))
+{
+    T value{};
+    if (!parse(text, value))
+        return false;
+    if (store)
+        *static_cast<T*>(target) = value;
+    return true;
+}
+} // namespace
+
 bool CNumberValidator::Parse(const wxString& text, bool store)
 {
     switch (m_type) {
-    case Type::Unsigned: {
-        uint32_t value = 0;
-        if (!ParseUnsignedText(text, value))
-            return false;
-        if (store)
-            *static_cast<uint32_t*>(m_value) = value;
-        return true;
-    }
-    case Type::Signed: {
-        int32_t value = 0;
-        if (!ParseSignedText(text, value))
-            return false;
-        if (store)
-            *static_cast<int32_t*>(m_value) = value;
-        return true;
-    }
-    case Type::Float: {
-        float value = 0;
-        if (!ParseFloatText(text, value))
-            return false;
-        if (store)
-            *static_cast<float*>(m_value) = value;
-        return true;
-    }
-    case Type::Double: {
-        double value = 0;
-        if (!ParseDoubleText(text, value))
-            return false;
-        if (store)
-            *static_cast<double*>(m_value) = value;
-        return true;
-    }
+    case Type::Unsigned: return ParseInto<uint32_t>(text, m_value, store, ParseUnsignedText);
+    case Type::Signed: return ParseInto<int32_t>(text, m_value, store, ParseSignedText);
+    case Type::Float: return ParseInto<float>(text, m_value, store, ParseFloatText);
+    case Type::Double: return ParseInto<double>(text, m_value, store, ParseDoubleText);
     }
     return false;
 }

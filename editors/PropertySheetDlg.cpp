@@ -1,5 +1,6 @@
 #include "editors/PropertySheetDlg.h"
 
+#include "app/doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/ExportedUtil.h"
@@ -12,6 +13,7 @@
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CollectionList.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
@@ -138,7 +140,7 @@ CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
     Create(GetMainFrame() ? reinterpret_cast<wxWindow*>(GetMainFrame()) : nullptr, wxID_ANY, caption,
            wxDefaultPosition, wxSize(650, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     // the sheet places its parts itself, as the old one did
-    SetSizer(nullptr, false);
+    SetSizer(nullptr);
     SetMinSize(wxSize(kMinWidth, kMinHeight));
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPropertySheetDlg::OnPageChanging, this);
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPropertySheetDlg::OnPageChanged, this);
@@ -150,6 +152,7 @@ CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
                       false);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);
+    BindHelpKey(*this, kHelpTopicItemEditor);
 }
 
 CPropertySheetDlg::~CPropertySheetDlg() = default;
@@ -220,7 +223,8 @@ void CPropertySheetDlg::AddItemPage(std::unique_ptr<CItemPage> page, const wxStr
     m_pages.push_back(raw);
     m_captions.push_back(caption);
     m_images.push_back(image);
-    GetBookCtrl()->AddPage(raw, StripMnemonics(caption), false, static_cast<int>(m_pages.size()) - 1);
+    // the tab pictures come with the image list when the sheet is shown
+    GetBookCtrl()->AddPage(raw, StripMnemonics(caption), false);
 }
 
 // --- running
@@ -475,12 +479,26 @@ void CPropertySheetDlg::OnCharHook(wxKeyEvent& event)
     event.Skip();
 }
 
+bool CPropertySheetDlg::SaveAllPages()
+{
+    // the shown page first, so that its prompt comes first
+    const int current = GetBookCtrl()->GetSelection();
+    if (current != wxNOT_FOUND && static_cast<size_t>(current) < m_pages.size() &&
+        !m_pages[static_cast<size_t>(current)]->SaveControls())
+        return false;
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        if (static_cast<int>(i) != current && !m_pages[i]->SaveControls()) {
+            GetBookCtrl()->ChangeSelection(i);
+            return false;
+        }
+    }
+    return true;
+}
+
 void CPropertySheetDlg::OnOK(wxCommandEvent&)
 {
-    const int current = GetBookCtrl()->GetSelection();
-    if (current != wxNOT_FOUND && !m_pages[static_cast<size_t>(current)]->SaveControls())
-        return;
-    EndModal(wxID_OK);
+    if (SaveAllPages())
+        EndModal(wxID_OK);
 }
 
 void CPropertySheetDlg::OnCancel(wxCommandEvent&) { EndModal(wxID_CANCEL); }
@@ -489,8 +507,7 @@ void CPropertySheetDlg::OnNavigate(wxCommandEvent& event)
 {
     const bool backwards = event.GetId() == CNavButtons::kFirstId || event.GetId() == CNavButtons::kPrevId;
     // a page that does not validate keeps the sheet where it is
-    const int current = GetBookCtrl()->GetSelection();
-    if (current != wxNOT_FOUND && !m_pages[static_cast<size_t>(current)]->SaveControls())
+    if (!SaveAllPages())
         return;
     if (!MoveToItem(m_nav.GetTarget(event.GetId())))
         AppHost().ShowMessage(backwards ? wxS("Unable to locate prev item!") : wxS("Unable to locate next item!"),
@@ -500,9 +517,15 @@ void CPropertySheetDlg::OnNavigate(wxCommandEvent& event)
 void CPropertySheetDlg::OnPageChanging(wxBookCtrlEvent& event)
 {
     const int old = event.GetOldSelection();
-    if (old != wxNOT_FOUND && static_cast<size_t>(old) < m_pages.size() &&
-        !m_pages[static_cast<size_t>(old)]->SaveControls())
-        event.Veto();
+    if (old == wxNOT_FOUND || static_cast<size_t>(old) >= m_pages.size() ||
+        m_pages[static_cast<size_t>(old)]->SaveControls())
+        return;
+    event.Veto();
+    // GTK 3 shows the other tab even so: go back once it has
+    CallAfter([this, old] {
+        if (GetBookCtrl()->GetSelection() != old)
+            GetBookCtrl()->ChangeSelection(static_cast<size_t>(old));
+    });
 }
 
 void CPropertySheetDlg::OnPageChanged(wxBookCtrlEvent& event)

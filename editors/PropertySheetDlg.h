@@ -86,6 +86,8 @@ private:
     void PlaceControls();
     wxRect BannerRect() const;
     void UpdateNavigation();
+    // Every shown page validated and saved; false, on the page that failed, when one does not.
+    bool SaveAllPages();
     void ShowInMainList(CCatalogItem* item);
 
     void OnSize(wxSizeEvent& event);

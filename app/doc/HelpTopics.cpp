@@ -8,7 +8,7 @@ namespace vr {
 
 std::vector<wxString> GetHelpTopics()
 {
-    return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection};
+    return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -12,6 +12,7 @@ inline constexpr const wxChar* kHelpTopicMain = wxS("Vandrel.htm");         // t
 inline constexpr const wxChar* kHelpTopicHotKeys = wxS("hot_keys.htm");     // Help > Hot Keys
 inline constexpr const wxChar* kHelpTopicPassword = wxS("windows_password.htm");
 inline constexpr const wxChar* kHelpTopicNewCollection = wxS("windows_new_collection.htm");
+inline constexpr const wxChar* kHelpTopicItemEditor = wxS("windows_item_editor.htm");
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();

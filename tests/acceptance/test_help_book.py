@@ -63,7 +63,7 @@ class HelpBookTest(unittest.TestCase):
     def test_contents_and_index_are_well_formed_and_name_pages_of_the_book(self):
         contents = sitemap_entries(os.path.join(BOOK, 'Vandrel.hhc'))
         index = sitemap_entries(os.path.join(BOOK, 'Vandrel.hhk'))
-        self.assertEqual(len(contents), 8)
+        self.assertEqual(len(contents), len(self.files))
         self.assertGreater(len(index), len(contents))
         for name, page in contents + index:
             self.assertTrue(name, page)

@@ -86,3 +86,65 @@ TEST(NumberFormat, CompareText)
     EXPECT_LT(CompareText(wxS(""), wxS("a"), false), 0);
     EXPECT_EQ(CompareText(vrtest::U8("\xC3\x84pfel"), vrtest::U8("\xC3\xA4PFEL"), false), 0);
 }
+
+TEST(NumberFormat, EditorFieldTextsReadBackAsTheSameNumber)
+{
+    // a float's shortest text reads back as the same float; six digits would not
+    const float floats[] = {12.345678f, 0.1f, 3.0f, 1e-7f, 16777217.0f, 7.25f, -0.5f};
+    for (float value : floats) {
+        float back = 0;
+        ASSERT_TRUE(ParseFloatText(FormatFloatShortest(value), back)) << value;
+        EXPECT_EQ(back, value);
+    }
+    EXPECT_EQ(FormatFloatShortest(12.345678f), wxS("12.345678"));
+    EXPECT_EQ(FormatFloatShortest(3.0f), wxS("3"));
+    EXPECT_EQ(FormatDoubleDigits(0.1 + 0.2), wxS("0.3"));
+    EXPECT_EQ(FormatDoubleDigits(1234567.5), wxS("1234567.5"));
+    EXPECT_EQ(FormatDoubleDigits(100.0), wxS("100"));
+}
+
+TEST(NumberFormat, EditorFieldParsing)
+{
+    struct Case
+    {
+        const wxChar* text;
+        bool isUnsigned;
+        uint32_t unsignedValue;
+        bool isSigned;
+        int32_t signedValue;
+    };
+    const Case cases[] = {
+        {wxS("12"), true, 12, true, 12},
+        {wxS(" 7 "), true, 7, true, 7},
+        {wxS("+5"), true, 5, true, 5},
+        {wxS("-3"), false, 0, true, -3},
+        {wxS(""), false, 0, false, 0},
+        {wxS("12a"), false, 0, false, 0},
+        {wxS("abc"), false, 0, false, 0},
+        {wxS("4294967295"), true, 4294967295u, false, 0},
+        {wxS("4294967296"), false, 0, false, 0},
+        {wxS("+-1"), false, 0, false, 0},
+        {wxS("\u0663"), false, 0, false, 0}, // a digit of another script is no number here
+    };
+    for (const Case& c : cases) {
+        uint32_t u = 99;
+        int32_t s = 99;
+        EXPECT_EQ(ParseUnsignedText(c.text, u), c.isUnsigned) << c.text;
+        EXPECT_EQ(ParseSignedText(c.text, s), c.isSigned) << c.text;
+        if (c.isUnsigned)
+            EXPECT_EQ(u, c.unsignedValue) << c.text;
+        else
+            EXPECT_EQ(u, 99u) << "a refused text leaves the value: " << c.text;
+        if (c.isSigned)
+            EXPECT_EQ(s, c.signedValue) << c.text;
+    }
+    float f = 0;
+    double d = 0;
+    EXPECT_TRUE(ParseFloatText(wxS("2.5"), f));
+    EXPECT_EQ(f, 2.5f);
+    EXPECT_FALSE(ParseFloatText(wxS("2,5"), f)) << "the decimal separator is always a point";
+    EXPECT_FALSE(ParseFloatText(wxS("1e99"), f)) << "out of a float's range";
+    EXPECT_FALSE(ParseDoubleText(wxS("nan"), d));
+    EXPECT_TRUE(ParseDoubleText(wxS("-0.25"), d));
+    EXPECT_EQ(d, -0.25);
+}

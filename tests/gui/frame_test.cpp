@@ -591,9 +591,10 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     Pump(300);
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);
-    const std::set<int> disabled = {cmd::kSave,   cmd::kPrint,  cmd::kSaveView, cmd::kFind,     cmd::kCollectionStatistics,
-                                    cmd::kAddCollectible, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
-                                    cmd::kImport, cmd::kSettings};
+    // (adding a collectible has its command: always enabled)
+    const std::set<int> disabled = {cmd::kSave,   cmd::kPrint,  cmd::kSaveView, cmd::kFind,  cmd::kCollectionStatistics,
+                                    cmd::kEdit,   cmd::kComments, cmd::kDelete, cmd::kExport, cmd::kImport,
+                                    cmd::kSettings};
     for (int id : ids)
         if (id)
             EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);

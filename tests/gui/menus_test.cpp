@@ -155,7 +155,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {cmd::kViewToolbar, true}, {cmd::kViewStatusBar, true}, {cmd::kViewInfoBar, true},
         {cmd::kViewMainBar, true}, {cmd::kViewCollectionTree, true}, {cmd::kViewLanguageDefault, true},
         {cmd::kExport, false},     {cmd::kImport, false},     {cmd::kEdit, false},
-        {cmd::WxIdOf(32790), false}, {cmd::WxIdOf(32793), false}, {cmd::kRecentFile, false},
+        {cmd::WxIdOf(32790), true}, {cmd::WxIdOf(32793), false}, {cmd::kRecentFile, false},
     };
     for (const auto& [id, enabled] : cases) {
         ASSERT_TRUE(bar->FindItem(id)) << cmd::ProgramIdOf(id);

@@ -1,0 +1,138 @@
+// The item editor over 100,000 coins as the user meets it: from Edit on a row until the sheet is
+// on the screen with its first page filled, each step to the next row (every page written back,
+// refilled and repainted), and the other pages shown for the first time. Needs a display (run it
+// under xvfb-run).
+#include "app/doc/TamDocCore.h"
+#include "editors/PropertySheetDlg.h"
+#include "kinds/Coin.h"
+#include "kinds/KindFactory.h"
+#include "model/CollectibleFactory.h"
+#include "model/CollectionKind.h"
+#include "model/Container.h"
+#include "model/ItemList.h"
+
+#include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr size_t kCoins = 100000;
+constexpr int kMoves = 20;
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A document that is the active one and lets the hints go.
+class BenchDoc : public vr::CTamDocCore
+{
+public:
+    BenchDoc() { vr::SetActiveDocument(this); }
+    ~BenchDoc() override { vr::SetActiveDocument(nullptr); }
+};
+
+// Coins with many distinct mints, regions, materials, storages, donators and countries.
+void Fill(BenchDoc& doc, vr::CItemList& rows)
+{
+    std::mt19937 random(11);
+    vr::CContainer* root = doc.GetRootContainer();
+    for (size_t i = 0; i < kCoins; ++i) {
+        auto* coin = static_cast<vr::CCoin*>(vr::CreateCollectible(vr::kKindCoin, nullptr));
+        coin->SetIndex(static_cast<uint32_t>(i + 1));
+        coin->SetTitle(wxString::Format(wxS("%u Pesos"), static_cast<unsigned>(random() % 500)));
+        coin->SetCountry(wxString::Format(wxS("Country %u"), static_cast<unsigned>(random() % 300)));
+        coin->SetMint(wxString::Format(wxS("Mint %u"), static_cast<unsigned>(random() % 5000)));
+        coin->SetRegion(wxString::Format(wxS("Region %u"), static_cast<unsigned>(random() % 2000)));
+        coin->SetMaterial(wxString::Format(wxS("Alloy %u"), static_cast<unsigned>(random() % 300)));
+        coin->SetStorage(wxString::Format(wxS("Box %u"), static_cast<unsigned>(i % 20000)));
+        coin->SetDonator(wxString::Format(wxS("Donator %u"), static_cast<unsigned>(random() % 3000)));
+        coin->SetWeight(static_cast<float>(random() % 10000) / 1000.0f);
+        coin->SetNominal(static_cast<double>(random() % 1000) / 4);
+        root->AddItem(coin);
+        rows.Add(coin);
+    }
+    doc.RebuildAllItems();
+    doc.RebuildStatisticsItems();
+}
+
+void Run()
+{
+    vr::InstallKindFactory();
+    vr::InstallItemEditor();
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    BenchDoc doc;
+    vr::CItemList rows(false);
+    Fill(doc, rows);
+    std::printf("item editor over %zu coins\n", kCoins);
+
+    for (int round = 0; round < 3; ++round) {
+        const Clock::time_point start = Clock::now();
+        std::function<void()> whenShown = [&] {
+            vr::CPropertySheetDlg* sheet = nullptr;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* s = dynamic_cast<vr::CPropertySheetDlg*>(window); s && s->IsModal())
+                    sheet = s;
+            if (!sheet || !sheet->IsShownOnScreen()) {
+                wxTheApp->CallAfter(whenShown);
+                return;
+            }
+            sheet->Update();
+            std::printf("round %d: Edit until the sheet is on the screen:   %8.1f ms (%zu pages)\n", round,
+                        MsSince(start), sheet->GetItemPageCount());
+            double slowest = 0;
+            double total = 0;
+            for (int i = 0; i < kMoves; ++i) {
+                const Clock::time_point moveStart = Clock::now();
+                wxCommandEvent next(wxEVT_BUTTON, vr::CNavButtons::kNextId);
+                sheet->ProcessWindowEvent(next);
+                sheet->Update();
+                wxTheApp->Yield(true);
+                const double ms = MsSince(moveStart);
+                slowest = std::max(slowest, ms);
+                total += ms;
+            }
+            std::printf("round %d: step to the next row (mean of %d):       %8.1f ms, slowest %.1f ms\n", round,
+                        kMoves, total / kMoves, slowest);
+            for (size_t page = 1; page < sheet->GetItemPageCount(); ++page) {
+                const Clock::time_point showStart = Clock::now();
+                sheet->GetBookCtrl()->SetSelection(page);
+                sheet->Update();
+                wxTheApp->Yield(true);
+                std::printf("round %d: first show of tab %-20s  %8.1f ms\n", round,
+                            static_cast<const char*>(sheet->GetPageCaption(page).utf8_str()), MsSince(showStart));
+            }
+            sheet->EndModal(wxID_CANCEL);
+        };
+        wxTheApp->CallAfter(whenShown);
+        rows.GetAt(static_cast<size_t>(round) * 1000)->EditExisting(&rows);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::printf("the item editor needs a display: run under xvfb-run\n");
+        return 0;
+    }
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxTheApp->CallOnInit();
+    Run();
+    wxEntryCleanup();
+    return 0;
+}
