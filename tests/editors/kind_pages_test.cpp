@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/imaglist.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -134,12 +133,6 @@ public:
     CFieldRowPage* Open(CCatalogItem& item)
     {
         sheet = std::make_unique<CPropertySheetDlg>(wxS("editor"));
-        // The sheet adds its tabs with their picture indexes but makes the pictures only when it
-        // runs; until then the book needs pictures of its own.
-        auto* pictures = new wxImageList(16, 16, true, 32);
-        for (int i = 0; i < 32; ++i)
-            pictures->Add(wxBitmap(16, 16));
-        sheet->GetBookCtrl()->AssignImageList(pictures);
         sheet->AddTablePages(item, collection.get(), false, false, false);
         for (size_t i = 0; i < sheet->GetItemPageCount(); ++i)
             if (auto* page = dynamic_cast<CFieldRowPage*>(sheet->GetItemPage(i)); page && IsKindPage(*page)) {
