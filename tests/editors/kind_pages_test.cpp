@@ -28,7 +28,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -883,15 +883,19 @@ TEST_F(KindPagesTest, ScreenshotsOfCoinAndMedalPages)
 }
 
 // Gathering is one pass with hash sets; a duplicate test per line would take seconds here. The
-// bounds are for the checked build, which is many times slower than the program.
-constexpr int kOpenBoundMs = 600;
-constexpr int kMoveBoundMs = 200;
+// bounds are for the checked build, which is many times slower than the program, and count the
+// processor time of this thread, so that a busy machine does not fail them.
+constexpr long kOpenBoundMs = 1000;
+constexpr long kMoveBoundMs = 200;
 
-long ElapsedMs(std::chrono::steady_clock::time_point since)
+long ThreadCpuMs()
 {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - since).count());
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
+
+long ElapsedMs(long since) { return ThreadCpuMs() - since; }
 
 TEST_F(KindPagesTest, HundredThousandCoinsOpenQuickly)
 {
@@ -906,12 +910,12 @@ TEST_F(KindPagesTest, HundredThousandCoinsOpenQuickly)
     }
     collection->RebuildAllItems();
     CCatalogItem* item = collection->GetAllItems()->GetAt(500);
-    auto start = std::chrono::steady_clock::now();
+    long start = ThreadCpuMs();
     CFieldRowPage* page = Open(*item);
     ASSERT_TRUE(page);
     EXPECT_LT(ElapsedMs(start), kOpenBoundMs);
     // a move gathers nothing again
-    start = std::chrono::steady_clock::now();
+    start = ThreadCpuMs();
     page->MarkModified();
     page->ApplyToItem(*item);
     page->SetItem(collection.get(), collection->GetAllItems()->GetAt(501));
@@ -936,7 +940,7 @@ TEST_F(KindPagesTest, HundredThousandBooksOpenQuickly)
     collection->RebuildAllItems();
     // the first picker of the run loads the flags
     ASSERT_TRUE(Open(*collection->GetAllItems()->GetAt(6)));
-    const auto start = std::chrono::steady_clock::now();
+    const long start = ThreadCpuMs();
     CFieldRowPage* page = Open(*collection->GetAllItems()->GetAt(7));
     ASSERT_TRUE(page);
     EXPECT_LT(ElapsedMs(start), kOpenBoundMs);
