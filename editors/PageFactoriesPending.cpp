@@ -5,14 +5,6 @@
 namespace vr {
 
 std::unique_ptr<CItemPage> MakeMoneyPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakePosterPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeStampPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeBookPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeDiscPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeMoviePage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeMedalPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeCoinInfoPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeBanknoteInfoPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeCollectionPage() { return nullptr; }
 
 } // namespace vr

@@ -755,11 +755,10 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     // F1 is the help, whose file is missing here.
     sim.Char(WXK_F1);
     EXPECT_TRUE(PumpUntil([] { return Messages().size() == 1; }, 3000));
-    // Ctrl+1 is the new collectible, which has no handler yet: nothing happens.
+    // Ctrl+1 is the new collectible: its editor opens (cancelled here, so nothing is added).
     sim.Char('1', wxMOD_CONTROL);
-    Pump(300);
+    EXPECT_TRUE(PumpUntil([&dialogs] { return dialogs.count == 2; }, 3000));
     EXPECT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(dialogs.count, 1);
 }
 
 TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
