@@ -20,4 +20,21 @@ void SetSheetPlacement(const wxString& section, const wxRect& rect)
     WriteSettingInt(section, wxS("cy"), rect.height);
 }
 
+bool AddsDefaultList(DefaultList list)
+{
+    const wxChar* key = wxS("AddDefaultMaterials");
+    switch (list) {
+    case DefaultList::CoinHerdTypes: key = wxS("AddDefaultCoinHerdTypes"); break;
+    case DefaultList::Materials: key = wxS("AddDefaultMaterials"); break;
+    case DefaultList::BookLanguages: key = wxS("AddDefaultBookLanguages"); break;
+    case DefaultList::DiscTypes: key = wxS("AddDefaultDiscType"); break;
+    case DefaultList::DiscCapacities: key = wxS("AddDefaultDiscCapacity"); break;
+    case DefaultList::MovieGenres: key = wxS("AddDefaultMovieGenres"); break;
+    case DefaultList::MovieLanguages: key = wxS("AddDefaultMovieLanguages"); break;
+    case DefaultList::AwardTypes: key = wxS("AddDefaultAwardTypes"); break;
+    case DefaultList::AwardCategories: key = wxS("AddDefaultAwardCategories"); break;
+    }
+    return GetSettingInt(wxS("Settings"), key, 1) != 0;
+}
+
 } // namespace vr

@@ -14,4 +14,20 @@ bool AutoNumberNewCollectibles();
 wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize);
 void SetSheetPlacement(const wxString& section, const wxRect& rect);
 
+// The built-in suggestion lists of the kind pages, each under a switch of its own.
+enum class DefaultList
+{
+    CoinHerdTypes,
+    Materials, // coins, banknotes and medals share the switch
+    BookLanguages,
+    DiscTypes,
+    DiscCapacities,
+    MovieGenres,
+    MovieLanguages,
+    AwardTypes,
+    AwardCategories,
+};
+// Whether the list is offered (every switch is on unless set to 0).
+bool AddsDefaultList(DefaultList list);
+
 } // namespace vr

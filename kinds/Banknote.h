@@ -65,6 +65,7 @@ public:
     wxString GetSerialNumber() const { return m_serialNumber; }
     void SetSerialNumber(const wxString& number) { m_serialNumber = number; }
     wxString GetSignatory() const { return m_signatory; }
+    const CText& GetSignatoryText() const { return m_signatory; }
     void SetSignatory(const wxString& signatory) { m_signatory = signatory; }
 
     // The fields the banknote adds to the money fields, and the note's levels with its SQL table.

@@ -55,6 +55,7 @@ public:
     void SetCoinType(int type) { m_coinType = type == 1 || type == 2 ? type : 0; }
 
     wxString GetHerdType() const { return m_herdType; }
+    const CText& GetHerdTypeText() const { return m_herdType; }
     void SetHerdType(const wxString& herdType) { m_herdType = herdType; }
     float GetDiameter() const { return m_diameter; }
     void SetDiameter(float value) { m_diameter = value; }

@@ -46,10 +46,13 @@ public:
     uint32_t IsVideo() const { return m_isVideo; }
     uint32_t IsData() const { return m_isData; }
     void SetAudio(uint32_t flag) { m_isAudio = flag; }
+    void SetVideo(uint32_t flag) { m_isVideo = flag; }
     void SetData(uint32_t flag) { m_isData = flag; }
     wxString GetCapacity() const { return m_capacity; }
+    const CText& GetCapacityText() const { return m_capacity; }
     void SetCapacity(const wxString& capacity) { m_capacity = capacity; }
     wxString GetType() const { return m_type; }
+    const CText& GetTypeText() const { return m_type; }
     void SetType(const wxString& type) { m_type = type; }
 
     // The fields this kind adds to the base, and its levels with its SQL table.

@@ -47,14 +47,18 @@ public:
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetType() const { return m_type; }
+    const CText& GetTypeText() const { return m_type; }
     void SetType(const wxString& text) { m_type = text; }
     uint32_t IsCivil() const { return m_civil; }
     void SetCivil(uint32_t flag) { m_civil = flag; }
     wxString GetCategory() const { return m_category; }
+    const CText& GetCategoryText() const { return m_category; }
     void SetCategory(const wxString& text) { m_category = text; }
     wxString GetMaterial() const { return m_material; }
+    const CText& GetMaterialText() const { return m_material; }
     void SetMaterial(const wxString& text) { m_material = text; }
     wxString GetManufacturedBy() const { return m_manufacturedBy; }
+    const CText& GetManufacturedByText() const { return m_manufacturedBy; }
     void SetManufacturedBy(const wxString& text) { m_manufacturedBy = text; }
     const CItemYear& GetManufacturedFrom() const { return m_manufacturedFrom; }
     CItemYear& GetManufacturedFrom() { return m_manufacturedFrom; }
@@ -63,6 +67,7 @@ public:
     int32_t GetTotalAwarded() const { return m_totalAwarded; }
     void SetTotalAwarded(int32_t total) { m_totalAwarded = total; }
     wxString GetAwardedTo() const { return m_awardedTo; }
+    const CText& GetAwardedToText() const { return m_awardedTo; }
     void SetAwardedTo(const wxString& text) { m_awardedTo = text; }
     wxString GetEngravingString() const { return m_engravingString; }
     void SetEngravingString(const wxString& text) { m_engravingString = text; }

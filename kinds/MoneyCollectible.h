@@ -61,6 +61,7 @@ public:
     const CText& GetMintText() const { return m_mint; }
     void SetMint(const wxString& mint) { m_mint = mint; }
     wxString GetMaterial() const { return m_material; }
+    const CText& GetMaterialText() const { return m_material; }
     void SetMaterial(const wxString& material) { m_material = material; }
     wxString GetKrause() const { return m_krause; }
     void SetKrause(const wxString& krause) { m_krause = krause; }

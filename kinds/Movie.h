@@ -48,16 +48,21 @@ public:
     wxString GetBudgetText() const;
 
     wxString GetDirector() const { return m_director; }
+    const CText& GetDirectorText() const { return m_director; }
     void SetDirector(const wxString& text) { m_director = text; }
     wxString GetProducer() const { return m_producer; }
+    const CText& GetProducerText() const { return m_producer; }
     void SetProducer(const wxString& text) { m_producer = text; }
     wxString GetComposer() const { return m_composer; }
+    const CText& GetComposerText() const { return m_composer; }
     void SetComposer(const wxString& text) { m_composer = text; }
     wxString GetGenre() const { return m_genre; }
+    const CText& GetGenreText() const { return m_genre; }
     void SetGenre(const wxString& text) { m_genre = text; }
     int32_t GetRuntime() const { return m_runtime; }
     void SetRuntime(int32_t minutes) { m_runtime = minutes; }
     wxString GetLanguage() const { return m_language; }
+    const CText& GetLanguageText() const { return m_language; }
     void SetLanguage(const wxString& text) { m_language = text; }
     uint32_t IsColored() const { return m_isColored; }
     void SetColored(uint32_t flag) { m_isColored = flag; }

@@ -47,14 +47,19 @@ public:
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetAuthor() const { return m_author; }
+    const CText& GetAuthorText() const { return m_author; }
     void SetAuthor(const wxString& text) { m_author = text; }
     wxString GetPublisher() const { return m_publisher; }
+    const CText& GetPublisherText() const { return m_publisher; }
     void SetPublisher(const wxString& text) { m_publisher = text; }
     wxString GetIllustrator() const { return m_illustrator; }
+    const CText& GetIllustratorText() const { return m_illustrator; }
     void SetIllustrator(const wxString& text) { m_illustrator = text; }
     wxString GetPrinter() const { return m_printer; }
+    const CText& GetPrinterText() const { return m_printer; }
     void SetPrinter(const wxString& text) { m_printer = text; }
     wxString GetLanguage() const { return m_language; }
+    const CText& GetLanguageText() const { return m_language; }
     void SetLanguage(const wxString& text) { m_language = text; }
     wxString GetISBN() const { return m_isbn; }
     void SetISBN(const wxString& text) { m_isbn = text; }
