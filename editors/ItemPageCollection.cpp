@@ -5,6 +5,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SortedComboBox.h"
 #include "controls/SmallStatics.h"
+#include "editors/FieldRowPage.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
 #include "editors/PageValidators.h"
@@ -132,15 +133,15 @@ bool CItemPageCollection::FillControls(bool first)
         if (CCollectionData* collection = GetCollection()) {
             for (CCatalogItem* item : *collection->GetAllItems())
                 if (const auto* collectible = CollectibleOf(item)) {
-                    storages.Add(collectible->GetStorageText());
-                    donators.Add(collectible->GetDonatorText());
+                    storages.AddUtf8(collectible->GetStorageText().Utf8());
+                    donators.AddUtf8(collectible->GetDonatorText().Utf8());
                 }
             if (const CContactList* contacts = collection->GetContactList())
                 for (const CContactEntry* contact : *contacts)
                     donators.Add(contact->GetTitle());
         }
-        AttachCompletion(m_donatorEdit, m_donatorCombo, donators);
-        AttachCompletion(m_storageEdit, m_storageCombo, storages);
+        AttachCompletion(m_donatorEdit, m_donatorCombo, donators.Take());
+        AttachCompletion(m_storageEdit, m_storageCombo, storages.Take());
     }
     // the validator has shown the income date
     m_donatorEdit.SelectString(-1, m_donator);

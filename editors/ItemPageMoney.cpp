@@ -4,6 +4,7 @@
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
 #include "controls/SortedComboBox.h"
+#include "editors/FieldRowPage.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
 #include "editors/PageValidators.h"
@@ -160,11 +161,11 @@ bool CItemPageMoney::FillControls(bool first)
         if (CCollectionData* collection = GetCollection())
             for (CCatalogItem* item : *collection->GetAllItems())
                 if (const CMoneyCollectible* money = AsMoney(item)) {
-                    mints.Add(money->GetMintText());
-                    regions.Add(money->GetRegionText());
+                    mints.AddUtf8(money->GetMintText().Utf8());
+                    regions.AddUtf8(money->GetRegionText().Utf8());
                 }
-        AttachCompletion(m_regionEdit, m_regionCombo, regions);
-        AttachCompletion(m_mintEdit, m_mintCombo, mints);
+        AttachCompletion(m_regionEdit, m_regionCombo, regions.Take());
+        AttachCompletion(m_mintEdit, m_mintCombo, mints.Take());
     }
     // The pickers may fill an empty value with the one chosen last (a setting). "n/a" shows as
     // the empty line but stays what it was until the user picks another line.

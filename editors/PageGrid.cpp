@@ -64,43 +64,12 @@ wxSizer* CPageGrid::TakeSizer()
     return outer;
 }
 
-void CDistinctTexts::AddUtf8(std::string_view utf8)
-{
-    // neighbours often share a text: no hashing for a repeat of the one before
-    if (utf8.empty() || (m_last.data() && utf8 == m_last))
-        return;
-    m_last = utf8;
-    if (m_seen.insert(utf8).second)
-        m_order.push_back(utf8);
-}
-
-void CDistinctTexts::Add(const wxString& text)
-{
-    if (text.empty())
-        return;
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const std::string_view view(utf8.data(), utf8.length());
-    if (m_seen.count(view))
-        return;
-    m_own.emplace_back(view);
-    AddUtf8(m_own.back());
-}
-
-std::vector<wxString> CDistinctTexts::Texts() const
-{
-    std::vector<wxString> texts;
-    texts.reserve(m_order.size());
-    for (std::string_view utf8 : m_order)
-        texts.push_back(wxString::FromUTF8(utf8.data(), utf8.size()));
-    return texts;
-}
-
-void AttachCompletion(CAutoCompleteEdit& edit, wxComboBox* combo, const CDistinctTexts& texts)
+void AttachCompletion(CAutoCompleteEdit& edit, wxComboBox* combo, const std::vector<wxString>& texts)
 {
     edit.CreatePopup(combo);
     edit.Init(1);
     edit.AddString(wxString());
-    edit.AddStrings(texts.Texts());
+    edit.AddStrings(texts);
 }
 
 void KeepChosenLine(wxComboBox& combo, CAutoCompleteEdit& edit)

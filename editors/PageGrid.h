@@ -2,15 +2,10 @@
 // How the collectible pages lay out their fields: a column of right-aligned labels and a column
 // of fields, headings across both, sizes in dialog units like the dialogs they come from. The
 // controls are added in tab order.
-#include "base/CompactText.h"
 #include "controls/AutoCompleteEdit.h"
 
 #include <wx/gbsizer.h>
 
-#include <deque>
-#include <string>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 class wxComboBox;
@@ -47,29 +42,8 @@ private:
 };
 
 
-// The distinct non-empty texts handed in, in the order they first came. Stored texts are taken
-// as they are held (they must outlive this object) and looked up by their UTF-8 bytes, so a
-// field gathered from every collectible costs one hash look-up each and builds a wxString only
-// for each distinct text.
-class CDistinctTexts
-{
-public:
-    void Add(const CText& text) { AddUtf8(text.Utf8()); }
-    void Add(const wxString& text);
-    // The texts, as wxStrings, in the order they came.
-    std::vector<wxString> Texts() const;
-
-private:
-    void AddUtf8(std::string_view utf8);
-
-    std::unordered_set<std::string_view> m_seen;
-    std::vector<std::string_view> m_order;
-    std::deque<std::string> m_own; // what was handed in as wxString
-    std::string_view m_last;
-};
-
 // Completion for an editable combo box (attached once), offering the empty text and `texts`.
-void AttachCompletion(CAutoCompleteEdit& edit, wxComboBox* combo, const CDistinctTexts& texts);
+void AttachCompletion(CAutoCompleteEdit& edit, wxComboBox* combo, const std::vector<wxString>& texts);
 // A line chosen in the drop-down list of a completed combo box becomes its kept text.
 void KeepChosenLine(wxComboBox& combo, CAutoCompleteEdit& edit);
 // Writes the kept text of a completed combo box through `set` when it differs from `current`,
