@@ -28,8 +28,8 @@ namespace {
 constexpr size_t kBatchLines = 16;
 } // namespace
 
-CSortedComboBox::CSortedComboBox(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : wxComboBox(parent, id, wxString(), wxDefaultPosition, size, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT)
+CSortedComboBox::CSortedComboBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxComboBox(parent, id, wxString(), pos, size, 0, nullptr, wxCB_DROPDOWN | wxCB_SORT)
 {
 }
 

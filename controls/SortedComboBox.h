@@ -12,7 +12,7 @@ namespace vr {
 class CSortedComboBox : public wxComboBox
 {
 public:
-    CSortedComboBox(wxWindow* parent, wxWindowID id, const wxSize& size);
+    CSortedComboBox(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
 
     // The lines of the list, also while it is detached.
     unsigned int GetCount() const override;

@@ -71,7 +71,7 @@ void CItemPageCollection::CreateControls()
     grid.AddRow(m_labels[1], external);
 
     grid.AddHeading(CLangString(13535).GetText());
-    m_storageCombo = new CSortedComboBox(this, kStorageId, grid.Dlu(153));
+    m_storageCombo = new CSortedComboBox(this, kStorageId, wxDefaultPosition, grid.Dlu(153));
     grid.AddRow(m_labels[2], m_storageCombo);
 
     grid.AddHeading(CLangString(13537).GetText());
@@ -80,7 +80,7 @@ void CItemPageCollection::CreateControls()
                                         wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE);
     m_datePicker->SetValidator(CDateValidator(&m_income));
     grid.AddRow(m_labels[3], m_datePicker);
-    m_donatorCombo = new CSortedComboBox(this, kDonatorId, grid.Dlu(153));
+    m_donatorCombo = new CSortedComboBox(this, kDonatorId, wxDefaultPosition, grid.Dlu(153));
     grid.AddRow(m_labels[4], m_donatorCombo);
 
     grid.AddHeading(CLangString(13540).GetText());

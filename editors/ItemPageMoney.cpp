@@ -9,7 +9,6 @@
 #include "editors/PageGrid.h"
 #include "editors/PageValidators.h"
 #include "kinds/Coin.h"
-#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
@@ -73,16 +72,7 @@ void CItemPageMoney::CreateControls()
     m_faceValue->SetValidator(CNumberValidator(&m_faceValueNumber, kFaceValueDigits));
     grid.AddRow(m_labels[0], m_faceValue);
 
-    ReferenceSource source;
-    if (CCollectionData* collection = GetCollection()) {
-        source.countries = collection->GetCountryList();
-        source.currencies = collection->GetCurrencyList();
-        source.collectibles = collection->GetAllItems();
-    }
-    if (IFrameHost* host = GetFrameHost()) {
-        source.flags = host->GetFlagImageList();
-        source.currencySymbols = host->GetCurrencyImageList();
-    }
+    const ReferenceSource source = PickerSource(GetCollection());
     m_countryPicker = new CReferenceCombo(this, kCountryId, wxDefaultPosition, grid.Dlu(153));
     m_countryPicker->SetSource(source);
     grid.AddRow(m_labels[1], m_countryPicker);
@@ -109,10 +99,10 @@ void CItemPageMoney::CreateControls()
 
     m_regionalBox = new wxCheckBox(this, kRegionalId, wxString(), wxDefaultPosition, wxDefaultSize, boxStyle);
     m_regionalBox->SetValidator(CFlagValidator(&m_regional));
-    m_regionCombo = new CSortedComboBox(this, kRegionId, grid.Dlu(153));
+    m_regionCombo = new CSortedComboBox(this, kRegionId, wxDefaultPosition, grid.Dlu(153));
     grid.AddRow(m_regionalBox, m_regionCombo);
 
-    m_mintCombo = new CSortedComboBox(this, kMintId, grid.Dlu(153));
+    m_mintCombo = new CSortedComboBox(this, kMintId, wxDefaultPosition, grid.Dlu(153));
     grid.AddRow(m_labels[3], m_mintCombo);
 
     m_coinTypeList = new CReferenceCombo(this, kCoinTypeId, wxDefaultPosition, grid.Dlu(153));

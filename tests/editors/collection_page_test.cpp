@@ -284,6 +284,11 @@ TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->GetStorageCombo()->GetCount(), 101u);
     EXPECT_EQ(page->GetDonatorCombo()->GetCount(), 351u);
+    // the lines went in as one batch: each is found, and the list keeps its order
+    for (const wxChar* text : {wxS(""), wxS("Donator 0"), wxS("Donator 299"), wxS("Contact 49")})
+        EXPECT_NE(page->GetDonatorCombo()->FindString(text, true), wxNOT_FOUND) << text;
+    EXPECT_LT(page->GetDonatorCombo()->FindString(wxS("Contact 0"), true),
+              page->GetDonatorCombo()->FindString(wxS("Donator 0"), true));
 
     // a move only selects
     auto* next = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2 + 7));
