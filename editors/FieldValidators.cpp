@@ -13,7 +13,10 @@ bool CTextValidator::TransferToWindow()
     auto* entry = dynamic_cast<wxTextEntry*>(GetWindow());
     if (!entry)
         return true;
-    entry->ChangeValue(*m_value);
+    if (m_show)
+        m_show(*m_value);
+    else
+        entry->ChangeValue(*m_value);
     // what the control made of it (a line break in a single-line field, say)
     m_shown = entry->GetValue();
     return true;

@@ -8,15 +8,20 @@
 #include <wx/validate.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace vr {
 
-// A text in a wxTextCtrl or an editable wxComboBox. Shown without a change event (so no
-// completion list opens); taken back only when the text differs from what the control showed.
+// A text in a wxTextCtrl, an editable wxComboBox or a picker. Shown without a change event (so
+// no completion list opens); taken back only when the text differs from what the control showed
+// (a text the control cannot hold as it is, a line break in a one-line field, reads back
+// differently, and that alone writes nothing). `show` puts the value in where the control needs
+// more (a picker fills its lines first); by default the text goes in as it is.
 class CTextValidator : public wxValidator
 {
 public:
-    explicit CTextValidator(wxString* value) : m_value(value) {}
+    using Show = std::function<void(wxString&)>;
+    explicit CTextValidator(wxString* value, Show show = {}) : m_value(value), m_show(std::move(show)) {}
     CTextValidator(const CTextValidator&) = default;
     wxObject* Clone() const override { return new CTextValidator(*this); }
     bool Validate(wxWindow*) override { return true; }
@@ -25,6 +30,7 @@ public:
 
 private:
     wxString* m_value;
+    Show m_show;
     wxString m_shown;
 };
 

@@ -5,6 +5,7 @@
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
 #include "controls/SmallStatics.h"
+#include "editors/FieldValidators.h"
 #include "editors/PageFactories.h"
 #include "editors/PageValidators.h"
 #include "kinds/CustomCollectible.h"
@@ -82,51 +83,6 @@ public:
 
 constexpr int kScrollStep = 10;
 constexpr int kMinWidth = 40;
-
-// A text field's text, or a picker's, taken back only when the user changed what the control
-// showed: a text the control cannot hold as it is (a line break in a one-line field) reads
-// back differently, and that alone must write nothing. `show` puts the value in (a picker
-// fills its lines first); by default the text goes in as it is.
-class CShownTextValidator : public wxValidator
-{
-public:
-    using Show = std::function<void(wxString&)>;
-    explicit CShownTextValidator(wxString* value, Show show = {}) : m_value(value), m_show(std::move(show)) {}
-    CShownTextValidator(const CShownTextValidator&) = default;
-    wxObject* Clone() const override { return new CShownTextValidator(*this); }
-    bool Validate(wxWindow*) override { return true; }
-    bool TransferToWindow() override
-    {
-        wxTextEntry* entry = Entry();
-        if (!entry)
-            return true;
-        if (m_show)
-            m_show(*m_value);
-        else
-            entry->ChangeValue(*m_value);
-        m_shown = entry->GetValue();
-        return true;
-    }
-    bool TransferFromWindow() override
-    {
-        wxTextEntry* entry = Entry();
-        if (!entry)
-            return true;
-        const wxString text = entry->GetValue();
-        if (text != m_shown) {
-            *m_value = text;
-            m_shown = text;
-        }
-        return true;
-    }
-
-private:
-    wxTextEntry* Entry() const { return dynamic_cast<wxTextEntry*>(GetWindow()); }
-
-    wxString* m_value;
-    Show m_show;
-    wxString m_shown;
-};
 
 // Typing puts digits (and a minus sign) only; pasted text still meets the validator.
 void AcceptDigitsOnly(wxTextCtrl* edit)
@@ -355,7 +311,7 @@ wxWindow* CItemPageCustomFields::CreateRowControl(size_t row, const CFieldDef& d
     case kFieldComments: {
         auto* edit = new wxTextCtrl(m_area, id, wxString(), wxDefaultPosition, wxDefaultSize,
                                     def.GetType() == kFieldComments ? wxTE_MULTILINE : 0);
-        edit->SetValidator(CShownTextValidator(&working.text));
+        edit->SetValidator(CTextValidator(&working.text));
         return edit;
     }
     case kFieldCheckbox: {
@@ -369,7 +325,7 @@ wxWindow* CItemPageCustomFields::CreateRowControl(size_t row, const CFieldDef& d
         completion->CreatePopup(combo);
         completion->Init(1);
         m_completions.push_back(std::move(completion));
-        combo->SetValidator(CShownTextValidator(&working.text));
+        combo->SetValidator(CTextValidator(&working.text));
         return combo;
     }
     case kFieldDate: {
@@ -395,7 +351,7 @@ wxWindow* CItemPageCustomFields::CreateRowControl(size_t row, const CFieldDef& d
         picker->SetSource(source);
         // the first show fills the lines; an empty picker of a new object takes the last choice
         const bool country = def.GetType() == kFieldCountry;
-        picker->SetValidator(CShownTextValidator(&working.text, [this, picker, country](wxString& value) {
+        picker->SetValidator(CTextValidator(&working.text, [this, picker, country](wxString& value) {
             if (country)
                 picker->FillCountries(value, m_isNew, true, true);
             else
