@@ -6,6 +6,7 @@
 #include "controls/SortedComboBox.h"
 #include "controls/SmallStatics.h"
 #include "editors/FieldRowPage.h"
+#include "editors/FieldValidators.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
 #include "editors/PageValidators.h"
@@ -19,7 +20,6 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valgen.h>
 
 namespace vr {
 
@@ -67,7 +67,7 @@ void CItemPageCollection::CreateControls()
     m_indexEdit->SetValidator(CNumberValidator(&m_index));
     grid.AddRow(m_labels[0], m_indexEdit);
     auto* external = new wxTextCtrl(this, kExternalId, wxString(), wxDefaultPosition, grid.Dlu(153));
-    external->SetValidator(wxGenericValidator(&m_externalIndex));
+    external->SetValidator(CTextValidator(&m_externalIndex));
     grid.AddRow(m_labels[1], external);
 
     grid.AddHeading(CLangString(13535).GetText());
@@ -97,7 +97,7 @@ void CItemPageCollection::CreateControls()
 
     auto* barcode = new wxBoxSizer(wxHORIZONTAL);
     auto* barcodeEdit = new wxTextCtrl(this, kBarcodeId, wxString(), wxDefaultPosition, grid.Dlu(98));
-    barcodeEdit->SetValidator(wxGenericValidator(&m_barcode));
+    barcodeEdit->SetValidator(CTextValidator(&m_barcode));
     // the barcode reader's dialog is not there yet: the button shows, greyed
     m_scan = new CImageButton(this, kScanId);
     m_scan->SetMinSize(grid.Dlu(50, 14));

@@ -47,6 +47,7 @@ TEST_F(CollectionPageTest, LookingAndOkWriteNothing)
         {"index 12, no duplicates, no barcode", 12, 0, wxS(""), CItemDate(2020, 4, 9)},
         {"empty income date", 1, 3, wxS("4006381333931"), CItemDate(0, 0, 0)},
         {"largest numbers", UINT32_MAX, UINT32_MAX, wxS(" spaced "), CItemDate(1899, 11, 31)},
+        {"texts a one-line field cannot hold", 5, 1, wxS("40063\r\n81333931"), CItemDate(2001, 0, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +58,7 @@ TEST_F(CollectionPageTest, LookingAndOkWriteNothing)
         coin->GetIncomeDate().Assign(c.income);
         coin->SetStorage(wxS("Box"));
         coin->SetDonator(wxS("Ann"));
-        coin->SetExternalIndex(wxS("E-7"));
+        coin->SetExternalIndex(wxString(wxS("E-7")) + c.barcode);
         OpenSheet open(*coin, coins.data);
         auto* page = open.Show<CItemPageCollection>();
         ASSERT_TRUE(page);
@@ -70,6 +71,7 @@ TEST_F(CollectionPageTest, LookingAndOkWriteNothing)
         EXPECT_EQ(coin->GetIndex(), c.index);
         EXPECT_EQ(coin->GetDuplicates(), c.duplicates);
         EXPECT_EQ(coin->GetBarcode(), c.barcode);
+        EXPECT_EQ(coin->GetExternalIndex(), wxString(wxS("E-7")) + c.barcode);
         EXPECT_TRUE(coin->GetIncomeDate().IsEqual(c.income));
         EXPECT_TRUE(RecordingHost::Messages().empty());
     }
