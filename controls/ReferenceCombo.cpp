@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <unordered_set>
 
 namespace vr {
@@ -118,16 +119,34 @@ void CReferenceCombo::Fill(ReferenceField field, wxImageList* images, bool bold,
     m_images = images;
     if (GetCount() == 0) {
         // what the collectibles name, each name once in the order first met: one pass however
-        // many lines the list has
+        // many lines the list has, over the texts as they are stored where the kind keeps them so
         std::vector<wxString> walked;
         std::unordered_set<wxString> usedSet;
-        if (m_source.usedNames)
+        if (m_source.usedNames) {
             usedSet.insert(m_source.usedNames->begin(), m_source.usedNames->end());
-        else if (m_source.collectibles)
-            for (const CCatalogItem* item : *m_source.collectibles)
-                if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                    if (wxString name = texts->GetReferenceText(field); usedSet.insert(name).second)
-                        walked.push_back(std::move(name));
+        } else if (m_source.collectibles) {
+            std::unordered_set<std::string_view> storedSeen;
+            std::string_view previous;
+            auto use = [&](wxString name) {
+                if (usedSet.insert(name).second)
+                    walked.push_back(std::move(name));
+            };
+            for (const CCatalogItem* item : *m_source.collectibles) {
+                const IReferenceTexts* texts = AsReferenceTexts(item);
+                if (!texts)
+                    continue;
+                if (const CText* stored = texts->GetStoredReferenceText(field)) {
+                    const std::string_view utf8 = stored->Utf8();
+                    if (previous.data() && utf8 == previous)
+                        continue;
+                    previous = utf8;
+                    if (storedSeen.insert(utf8).second)
+                        use(stored->Str());
+                } else {
+                    use(texts->GetReferenceText(field));
+                }
+            }
+        }
         const std::vector<wxString>& used = m_source.usedNames ? *m_source.usedNames : walked;
         // the empty line first
         AddText(wxString(), kNoPicture, true);

@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/SmallStatics.h"
+#include "controls/SortedComboBox.h"
 #include "editors/FieldValidators.h"
 #include "editors/PageValidators.h"
 #include "mainwnd/FrameHost.h"
@@ -352,8 +353,8 @@ wxWindow* CFieldRowPage::MakeControl(const CFieldRow& row, size_t index)
         break;
     }
     case RowKind::AutoCombo: {
-        auto* combo = new wxComboBox(parent, row.id, wxString(), pos, wxSize(size.x, -1), 0, nullptr,
-                                     wxCB_DROPDOWN | wxCB_SORT);
+        // a batch of candidates goes into its list at once
+        auto* combo = new CSortedComboBox(parent, row.id, pos, wxSize(size.x, -1));
         auto completion = std::make_unique<CAutoCompleteEdit>();
         completion->CreatePopup(combo);
         completion->Init(1);
@@ -363,17 +364,7 @@ wxWindow* CFieldRowPage::MakeControl(const CFieldRow& row, size_t index)
     }
     case RowKind::Picker: {
         auto* picker = new CReferenceCombo(parent, row.id, pos, wxSize(size.x, -1));
-        ReferenceSource source;
-        if (CCollectionData* collection = GetCollection()) {
-            source.countries = collection->GetCountryList();
-            source.currencies = collection->GetCurrencyList();
-            source.collectibles = collection->GetAllItems();
-        }
-        if (IFrameHost* host = GetFrameHost()) {
-            source.flags = host->GetFlagImageList();
-            source.currencySymbols = host->GetCurrencyImageList();
-        }
-        picker->SetSource(source);
+        picker->SetSource(PickerSource(GetCollection()));
         control = picker;
         break;
     }
@@ -479,6 +470,21 @@ void CFieldRowPage::GatherCollectionValues()
     }
     for (size_t r = 0; r < rows.size(); ++r)
         m_completions[rows[r]]->AddStrings(found[r].Take());
+}
+
+ReferenceSource PickerSource(CCollectionData* collection)
+{
+    ReferenceSource source;
+    if (collection) {
+        source.countries = collection->GetCountryList();
+        source.currencies = collection->GetCurrencyList();
+        source.collectibles = collection->GetAllItems();
+    }
+    if (IFrameHost* host = GetFrameHost()) {
+        source.flags = host->GetFlagImageList();
+        source.currencySymbols = host->GetCurrencyImageList();
+    }
+    return source;
 }
 
 void CDistinctTexts::AddUtf8(std::string_view utf8)

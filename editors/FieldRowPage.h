@@ -259,6 +259,10 @@ private:
     std::unordered_set<wxString> m_seen;
 };
 
+// What the reference pickers of a page list: the collection's lists and collectibles (none
+// without a collection) and the program's flag and currency pictures.
+ReferenceSource PickerSource(CCollectionData* collection);
+
 // Adds texts as candidates in one call.
 void AddCandidates(CAutoCompleteEdit& control, std::initializer_list<const char*> texts);
 

@@ -4,7 +4,5 @@
 
 namespace vr {
 
-std::unique_ptr<CItemPage> MakeMoneyPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeCollectionPage() { return nullptr; }
 
 } // namespace vr

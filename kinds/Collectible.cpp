@@ -407,6 +407,17 @@ wxString CCollectible::GetReferenceText(ReferenceField field) const
     return wxString();
 }
 
+const CText* CCollectible::GetStoredReferenceText(ReferenceField field) const
+{
+    switch (field) {
+    case ReferenceField::Quality: return &m_quality;
+    case ReferenceField::Country: return &m_country;
+    case ReferenceField::Currency: return &m_currency;
+    case ReferenceField::Donator: return &m_donator;
+    }
+    return nullptr;
+}
+
 void CCollectible::SetReferenceText(ReferenceField field, const wxString& text)
 {
     switch (field) {

@@ -109,6 +109,7 @@ public:
     // The names of its quality grade, country, currency and donator, as the reference lists
     // rename and count them. A kind that keeps some of them elsewhere overrides both.
     wxString GetReferenceText(ReferenceField field) const override;
+    const CText* GetStoredReferenceText(ReferenceField field) const override;
     void SetReferenceText(ReferenceField field, const wxString& text) override;
 
     // --- fields
@@ -128,8 +129,11 @@ public:
     wxString GetPriceText() const { return m_prices.GetPriceText(); }
     wxString GetCatalogPriceText() const { return m_prices.GetCatalogPriceText(); }
     wxString GetStorage() const { return m_storage; }
+    // The stored text itself, for walks over every collectible that build no wxString.
+    const CText& GetStorageText() const { return m_storage; }
     void SetStorage(const wxString& storage) { m_storage = storage; }
     wxString GetDonator() const { return m_donator; }
+    const CText& GetDonatorText() const { return m_donator; }
     void SetDonator(const wxString& donator) { m_donator = donator; }
     wxString GetExternalIndex() const { return m_externalIndex; }
     void SetExternalIndex(const wxString& index) { m_externalIndex = index; }

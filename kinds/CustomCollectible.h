@@ -52,6 +52,11 @@ public:
     wxString GetQuality() const override;
     wxString GetCountry() const override;
     wxString GetCurrency() const override;
+    // The three live among the user fields; only the donator is stored as the base keeps it.
+    const CText* GetStoredReferenceText(ReferenceField field) const override
+    {
+        return field == ReferenceField::Donator ? CCollectible::GetStoredReferenceText(field) : nullptr;
+    }
     // Every quality field.
     void SetQuality(const wxString& quality) override;
     // A year of 0 is no year.

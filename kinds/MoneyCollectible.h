@@ -53,9 +53,12 @@ public:
     bool IsRegional() const { return m_regional != 0; }
     void SetRegional(bool regional) { m_regional = regional ? 1 : 0; }
     wxString GetRegion() const { return m_region; }
+    // The stored texts themselves, for walks over every collectible that build no wxString.
+    const CText& GetRegionText() const { return m_region; }
     // Leaves the regional flag as it is.
     void SetRegion(const wxString& region) { m_region = region; }
     wxString GetMint() const { return m_mint; }
+    const CText& GetMintText() const { return m_mint; }
     void SetMint(const wxString& mint) { m_mint = mint; }
     wxString GetMaterial() const { return m_material; }
     const CText& GetMaterialText() const { return m_material; }

@@ -116,13 +116,14 @@ inline bool TypeInto(wxWindow* field, const wxString& text)
     return true;
 }
 
-// Chooses a line of a drop-down list by its text, telling the control as a click would.
+// Chooses the line of a drop-down list with exactly that text, telling the control as a click
+// would.
 inline bool ChooseInList(wxWindow* field, const wxString& text)
 {
     auto* items = dynamic_cast<wxItemContainer*>(field);
     if (!items)
         return false;
-    const int index = items->FindString(text);
+    const int index = items->FindString(text, true);
     if (index == wxNOT_FOUND)
         return false;
     items->SetSelection(index);

@@ -186,9 +186,11 @@ TEST_F(UserFieldsPageTest, OnlyACustomCollectibleWithFieldsGetsTheTabCaptionedWi
     EXPECT_FALSE(page.SetItem(collection.get(), item)) << "not the custom kind";
     SetCurrentCollectionKind(kKindCustom);
 
-    // in the sheet the tab's caption is the singular noun, first letter upper-cased
+    // in the sheet the first tab, captioned with the singular noun, first letter upper-cased (the
+    // pages every collectible has follow it)
     ASSERT_TRUE(OpenPage(*item));
-    ASSERT_EQ(sheet->GetItemPageCount(), 1u);
+    ASSERT_GE(sheet->GetItemPageCount(), 1u);
+    EXPECT_TRUE(dynamic_cast<CItemPageCustomFields*>(sheet->GetItemPage(0)));
     wxString noun = collection->GetItemTitle(true, true);
     EXPECT_FALSE(noun.empty());
     EXPECT_EQ(sheet->GetPageCaption(0), noun);

@@ -755,10 +755,12 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     // F1 is the help, whose file is missing here.
     sim.Char(WXK_F1);
     EXPECT_TRUE(PumpUntil([] { return Messages().size() == 1; }, 3000));
-    // Ctrl+1 is the new collectible: its editor opens (cancelled here, so nothing is added).
+    // Ctrl+1 is the new coin: its editor opens (and is cancelled here), nothing is added.
+    const size_t items = App().GetDocument()->GetCollection().GetAllItems()->GetCount();
     sim.Char('1', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&dialogs] { return dialogs.count == 2; }, 3000));
     EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(App().GetDocument()->GetCollection().GetAllItems()->GetCount(), items);
 }
 
 TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)

@@ -1,0 +1,211 @@
+#pragma once
+// What the collectible page tests share: a collection of coins or banknotes of their own, and a
+// sheet on the screen holding the pages that take one of its items.
+#include "tests/editors/EditorTest.h"
+#include "tests/gui/GuiTest.h"
+
+#include "editors/ItemPage.h"
+#include "editors/PropertySheetDlg.h"
+#include "kinds/Banknote.h"
+#include "kinds/Coin.h"
+#include "model/CollectionData.h"
+#include "model/CollectionKind.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+namespace vrtest {
+
+// A money collectible whose two flags can hold any 32-bit value, as a record read from a file can.
+template <class Kind>
+struct RawFlags : Kind
+{
+    void SetRawFlags(int32_t inUse, int32_t regional)
+    {
+        this->m_inUse = inUse;
+        this->m_regional = regional;
+    }
+    int32_t RawInUse() const { return this->m_inUse; }
+    int32_t RawRegional() const { return this->m_regional; }
+};
+using RawCoin = RawFlags<vr::CCoin>;
+using RawBanknote = RawFlags<vr::CBanknote>;
+
+// Records the messages the pages show while it lives (the program's host is not started).
+class RecordMessages
+{
+public:
+    RecordMessages() : m_before(&vr::AppHost())
+    {
+        vr::SetAppHost(&m_host);
+        RecordingHost::Messages().clear();
+    }
+    ~RecordMessages() { vr::SetAppHost(m_before); }
+    RecordMessages(const RecordMessages&) = delete;
+    RecordMessages& operator=(const RecordMessages&) = delete;
+
+private:
+    RecordingHost m_host;
+    vr::IAppHost* m_before;
+};
+
+// A collection of the kind, which becomes the open kind while it lives.
+class MoneyCollection
+{
+public:
+    explicit MoneyCollection(vr::CollectionKind kind) : m_kind(kind), m_before(vr::GetCurrentCollectionKind())
+    {
+        vr::SetCurrentCollectionKind(kind);
+    }
+    ~MoneyCollection() { vr::SetCurrentCollectionKind(m_before); }
+
+    // A new coin or banknote (by the collection's kind) in the root container.
+    vr::CMoneyCollectible* Add()
+    {
+        vr::CMoneyCollectible* item = m_kind == vr::kKindCoin ? static_cast<vr::CMoneyCollectible*>(new RawCoin)
+                                                              : new RawBanknote;
+        data.GetRootContainer()->AddItem(item);
+        data.RebuildAllItems();
+        return item;
+    }
+    // Many at once; `fill` (index, item) sets each one's fields.
+    template <class Fill>
+    void AddMany(int count, Fill&& fill)
+    {
+        for (int i = 0; i < count; ++i) {
+            vr::CMoneyCollectible* item = m_kind == vr::kKindCoin ? static_cast<vr::CMoneyCollectible*>(new RawCoin)
+                                                                  : new RawBanknote;
+            fill(i, *item);
+            data.GetRootContainer()->AddItem(item);
+        }
+        data.RebuildAllItems();
+    }
+    void AddCountry(const wxString& name, bool exists)
+    {
+        auto* entry = new vr::CCountryEntry;
+        entry->SetTitle(name);
+        entry->SetExists(exists);
+        data.GetCountryList()->Add(entry);
+    }
+    void AddCurrency(const wxString& name)
+    {
+        auto* entry = new vr::CCurrencyEntry;
+        entry->SetTitle(name);
+        data.GetCurrencyList()->Add(entry);
+    }
+    void AddContact(const wxString& name)
+    {
+        auto* entry = new vr::CContactEntry;
+        entry->SetTitle(name);
+        data.GetContactList()->Add(entry);
+    }
+
+    vr::CCollectionData data;
+
+private:
+    vr::CollectionKind m_kind;
+    vr::CollectionKind m_before;
+};
+
+// A sheet on the screen with the pages that took the item; destroyed with the object.
+class OpenSheet
+{
+public:
+    OpenSheet(vr::CCatalogItem& item, vr::CCollectionData& data)
+    {
+        sheet = new vr::CPropertySheetDlg(wxS("Sheet"));
+        sheet->AddTablePages(item, &data, false, false, false);
+        sheet->SetSize(wxRect(40, 40, 650, 500));
+        sheet->Show();
+        EXPECT_TRUE(PumpUntilShown(sheet));
+    }
+    ~OpenSheet()
+    {
+        sheet->Destroy();
+        Pump(30);
+    }
+    OpenSheet(const OpenSheet&) = delete;
+    OpenSheet& operator=(const OpenSheet&) = delete;
+
+    // The first page of the type, made and shown as the user's first look at its tab; null
+    // when the sheet has none.
+    template <class Page>
+    Page* Show()
+    {
+        for (size_t i = 0; i < sheet->GetItemPageCount(); ++i)
+            if (auto* page = dynamic_cast<Page*>(sheet->GetItemPage(i))) {
+                sheet->GetBookCtrl()->SetSelection(i);
+                page->Initialise();
+                Pump(30);
+                return page;
+            }
+        return nullptr;
+    }
+
+    vr::CPropertySheetDlg* sheet = nullptr;
+};
+
+// What filling a page from 100,000 collectibles may add to its first show: well under a tenth of a
+// second, in a build with the address sanitizer (which slows every allocation and memory access
+// several times) twice that.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VR_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VR_TEST_SANITIZED)
+constexpr long long kManyItemsBudgetMs = 200;
+#else
+constexpr long long kManyItemsBudgetMs = 100;
+#endif
+
+// The processor time this thread has used, in milliseconds: unlike the clock, it does not grow
+// while other programs of a busy machine run.
+inline double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The fastest of a few first shows of the page in fresh sheets (its controls made and filled), in
+// milliseconds of this thread's processor time. -1 when the sheet has no such page.
+template <class Page>
+long long FastestFirstShowMs(vr::CCatalogItem& item, vr::CCollectionData& data, int tries = 3)
+{
+    long long fastest = -1;
+    for (int i = 0; i < tries; ++i) {
+        OpenSheet open(item, data);
+        Page* page = nullptr;
+        for (size_t p = 0; p < open.sheet->GetItemPageCount() && !page; ++p)
+            page = dynamic_cast<Page*>(open.sheet->GetItemPage(p));
+        if (!page)
+            return -1;
+        const double start = ThreadCpuMs();
+        page->Initialise();
+        const auto ms = static_cast<long long>(ThreadCpuMs() - start);
+        fastest = fastest < 0 ? ms : std::min(fastest, ms);
+    }
+    return fastest;
+}
+
+// What the sheet's navigation does to a page: saves it into the object left, then shows the next
+// one; the milliseconds of processor time it took.
+inline long long MoveMs(vr::CItemPage& page, vr::CCatalogItem& left, vr::CCatalogItem& next,
+                        vr::CCollectionData& data)
+{
+    const double start = ThreadCpuMs();
+    page.MarkModified();
+    page.ApplyToItem(left);
+    page.SetItem(&data, &next);
+    page.Reload();
+    return static_cast<long long>(ThreadCpuMs() - start);
+}
+
+} // namespace vrtest
