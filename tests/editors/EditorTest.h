@@ -54,6 +54,7 @@ inline void ClickSheetButton(vr::CPropertySheetDlg& sheet, int id)
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/datectrl.h>
 #include <wx/odcombo.h>
 #include <wx/stattext.h>
 #include <wx/textentry.h>
@@ -69,12 +70,21 @@ inline void ForEachDescendant(wxWindow* parent, const std::function<void(wxWindo
     }
 }
 
-// The label (a static text or a check box) showing `label`, "&" included; null when none does.
+// Whether the window takes a value from the user (not a label, a heading or a button).
+inline bool IsField(wxWindow* w)
+{
+    return dynamic_cast<wxTextEntry*>(w) || dynamic_cast<wxItemContainer*>(w) || dynamic_cast<wxCheckBox*>(w) ||
+           dynamic_cast<wxDatePickerCtrlBase*>(w);
+}
+
+// The label (a static text, a painted one, or a check box) showing `label`, "&" included; null
+// when none does.
 inline wxWindow* FindLabel(wxWindow* page, const wxString& label)
 {
     wxWindow* found = nullptr;
     ForEachDescendant(page, [&](wxWindow* w) {
-        if (!found && (dynamic_cast<wxStaticText*>(w) || dynamic_cast<wxCheckBox*>(w)) && w->GetLabel() == label)
+        const bool caption = dynamic_cast<wxCheckBox*>(w) || (dynamic_cast<wxControl*>(w) && !IsField(w));
+        if (!found && caption && w->GetLabel() == label)
             found = w;
     });
     return found;
@@ -91,7 +101,7 @@ inline wxWindow* FieldBeside(wxWindow* page, const wxString& label)
     wxWindow* best = nullptr;
     int bestDistance = 0;
     ForEachDescendant(page, [&](wxWindow* w) {
-        if (w == caption || dynamic_cast<wxStaticText*>(w) || !w->IsShown() || !w->AcceptsFocus())
+        if (w == caption || !w->IsShown() || !IsField(w))
             return;
         const wxRect r = w->GetScreenRect();
         if (r.x <= at.x || middle < r.y - 4 || middle > r.GetBottom() + 4)

@@ -1,0 +1,353 @@
+// The item editor in the running program: a collectible of each kind added through the editor,
+// saved, opened again and exported; stepping through the list with changes and Cancel; a bad
+// index number; the sheet's place kept per item type across a restart.
+#include "tests/editors/EditorTest.h"
+
+#include "app/NewCollectionDlg.h"
+#include "app/TamDoc.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "kinds/Coin.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/FieldDef.h"
+#include "model/ReferenceEntries.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/filename.h>
+#include <wx/radiobut.h>
+#include <wx/stdpaths.h>
+#include <wx/testing.h>
+#include <wx/utils.h>
+#include <wx/xml/xml.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
+{
+public:
+    explicit ExpectFileChoice(const wxString& path) : m_path(path) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        dialog->SetPath(m_path);
+        EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
+        return wxID_OK;
+    }
+
+private:
+    wxString m_path;
+};
+
+class ChooseKind : public wxExpectModalBase<CNewCollectionDlg>
+{
+public:
+    explicit ChooseKind(uint8_t kind) : m_kind(kind) {}
+
+protected:
+    int OnInvoked(CNewCollectionDlg* dialog) const override
+    {
+        auto* radio = dynamic_cast<wxRadioButton*>(dialog->GetKindButton(m_kind));
+        if (!radio) {
+            ADD_FAILURE() << "no button for kind " << int(m_kind);
+            return wxID_CANCEL;
+        }
+        radio->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
+        event.SetEventObject(radio);
+        event.SetInt(1);
+        radio->ProcessWindowEvent(event);
+        return wxID_OK;
+    }
+
+private:
+    uint8_t m_kind;
+};
+
+// What is typed on one page: the field right of a label, and the text.
+struct Typed
+{
+    const wxChar* label;
+    const wxChar* text;
+};
+
+struct KindCase
+{
+    uint8_t kind;
+    const wxChar* firstTab;
+    std::vector<Typed> first;
+    const wxChar* detailsTab; // null: the kind has one page of its own
+    std::vector<Typed> details;
+};
+
+// Index number, storage and income source: the Collection page of every kind.
+const std::vector<Typed> kCollectionFields = {
+    {wxS("&Index #:"), wxS("77")},
+    {wxS("&Storage:"), wxS("Album Seven")},
+    {wxS("Income &from:"), wxS("Uncle Ferdinand")},
+};
+
+class EditorProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
+        ASSERT_TRUE(frame);
+        Pump(100);
+    }
+    void TearDown() override
+    {
+        if (App().GetMainFrame()) {
+            if (CTamDoc* doc = Doc())
+                doc->Modify(false);
+            EXPECT_TRUE(CloseMainFrame());
+        }
+        EndPortable();
+        // the program looked for the flag table in its folder of the test, which has none
+        ResetCountryFlagMap();
+    }
+    static CTamDoc* Doc() { return App().GetDocument(); }
+    // The collection menu's new-collectible item (New Coin ..., Add collectible) chosen.
+    bool AddCollectible()
+    {
+        for (int id : cmd::kNewCollectibleIds)
+            if (frame->GetMenuBar()->FindItem(id))
+                return frame->ProcessCommand(id);
+        ADD_FAILURE() << "no new-collectible item in the menu";
+        return false;
+    }
+    static CFilteredCollectionList* List()
+    {
+        CTamMainFrame* main = App().GetMainFrame();
+        return main && main->GetMainView() ? main->GetMainView()->GetList() : nullptr;
+    }
+    void NewCollection(uint8_t kind)
+    {
+        Doc()->Modify(false);
+        wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), ChooseKind(kind));
+        ASSERT_EQ(Doc()->GetCollectionKind(), kind);
+    }
+    // Types each text into the field beside its label on the page with that caption.
+    static void Fill(CPropertySheetDlg& sheet, const wxString& tab, const std::vector<Typed>& fields)
+    {
+        CItemPage* page = PageNamed(sheet, tab);
+        ASSERT_TRUE(page) << tab;
+        ASSERT_TRUE(ShowPage(sheet, page)) << tab;
+        for (const Typed& f : fields) {
+            wxWindow* field = FieldBeside(page, f.label);
+            ASSERT_TRUE(field) << tab << " " << f.label;
+            EXPECT_TRUE(TypeInto(field, f.text)) << f.label;
+        }
+    }
+    static wxString ToolPath()
+    {
+        return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_SEPARATOR) + wxS("tamtool");
+    }
+    // Every text of the XML export of a file, as one string.
+    static wxString ExportedTexts(const wxString& file, const wxString& xml)
+    {
+        wxArrayString out, err;
+        const long code = wxExecute(wxString::Format(wxS("\"%s\" export \"%s\" \"%s\""), ToolPath(), file, xml), out,
+                                    err, wxEXEC_SYNC);
+        EXPECT_EQ(code, 0) << (err.empty() ? wxString() : err[0]);
+        wxXmlDocument doc;
+        if (!doc.Load(xml)) {
+            ADD_FAILURE() << "the export does not parse: " << xml;
+            return wxString();
+        }
+        wxString texts;
+        std::function<void(wxXmlNode*)> walk = [&](wxXmlNode* node) {
+            for (; node; node = node->GetNext()) {
+                if (node->GetType() == wxXML_TEXT_NODE || node->GetType() == wxXML_CDATA_SECTION_NODE)
+                    texts += node->GetContent() + wxS("\n");
+                walk(node->GetChildren());
+            }
+        };
+        walk(doc.GetRoot());
+        return texts;
+    }
+
+    TempDir dir;
+    CTamMainFrame* frame = nullptr;
+};
+
+TEST_F(EditorProgramTest, EachKindAddsACollectibleThatIsSavedOpenedAndExported)
+{
+    const std::vector<KindCase> cases = {
+        {0, wxS("&Coin"), {{wxS("&Mint:"), wxS("Philadelphia")}}, wxS("Coin I&nfo"), {{wxS("&Krause #:"), wxS("KM-1234")}}},
+        {1, wxS("&Banknote"), {{wxS("&Mint:"), wxS("Bradbury")}}, wxS("Banknote I&nfo"),
+         {{wxS("&Serial number:"), wxS("AB123456")}}},
+        {2, wxS("&Poster"), {{wxS("&Title:"), wxS("Poster Alpha")}, {wxS("&Publisher:"), wxS("Poster House")}}, nullptr, {}},
+        {3, wxS("&Stamp"), {{wxS("&Title:"), wxS("Penny Lilac")}, {wxS("&Category:"), wxS("Definitive")}}, nullptr, {}},
+        {4, wxS("&Book"), {{wxS("&Title:"), wxS("Book Beta")}, {wxS("&Author:"), wxS("Jane Writer")}}, nullptr, {}},
+        {5, wxS("&Disc"), {{wxS("&Title:"), wxS("Disc Gamma")}, {wxS("&Capacity:"), wxS("700 MB")}}, nullptr, {}},
+        {6, wxS("&Movie"), {{wxS("&Title:"), wxS("Movie Delta")}, {wxS("&Director:"), wxS("Ann Director")}}, nullptr, {}},
+        {7, wxS("&Medal"), {{wxS("&Title:"), wxS("Medal Epsilon")}, {wxS("Manufacture&d by:"), wxS("Royal Works")}},
+         nullptr, {}},
+        // the custom kind's page: a row for each field of a new custom collection
+        {8, wxS("Collectible"), {{nullptr, wxS("Custom Zeta")}}, nullptr, {}},
+    };
+    for (KindCase c : cases) {
+        SCOPED_TRACE(c.firstTab);
+        NewCollection(c.kind);
+        // the custom kind's text field is labelled with its title
+        wxString textFieldLabel;
+        if (c.kind == kKindCustom) {
+            const CFieldDefs& defs = Doc()->GetCollection().GetFieldDefs();
+            for (size_t i = 0; i < defs.GetCount() && textFieldLabel.empty(); ++i)
+                if (defs.GetAt(i).GetType() == kFieldString)
+                    textFieldLabel = defs.GetAt(i).GetTitle() + wxS(":");
+            ASSERT_FALSE(textFieldLabel.empty());
+            c.first[0].label = textFieldLabel.wc_str();
+        }
+        bool ran = false;
+        WhenSheetShown([&](CPropertySheetDlg& sheet) {
+            ran = true;
+            EXPECT_TRUE(sheet.GetTitle().StartsWith(wxS("New: ")));
+            Fill(sheet, c.firstTab, c.first);
+            if (c.detailsTab)
+                Fill(sheet, c.detailsTab, c.details);
+            Fill(sheet, wxS("&Collection"), kCollectionFields);
+            ClickSheetButton(sheet, wxID_OK);
+        });
+        EXPECT_TRUE(AddCollectible());
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(List()->GetVirtualCount(), 1) << "OK adds the row";
+        EXPECT_TRUE(Doc()->IsModified());
+        ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+
+        const wxString file = dir.File(wxString::Format(wxS("kind%d.tam"), c.kind));
+        wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
+        EXPECT_FALSE(Doc()->IsModified());
+        // open it again: the row is there
+        ASSERT_TRUE(Doc()->OnNewDocument());
+        EXPECT_EQ(List()->GetVirtualCount(), 0);
+        wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
+        EXPECT_EQ(List()->GetVirtualCount(), 1);
+
+        const wxString texts = ExportedTexts(file, dir.File(wxString::Format(wxS("kind%d.xml"), c.kind)));
+        for (const std::vector<Typed>* fields : {&std::as_const(c.first), &std::as_const(c.details), &kCollectionFields})
+            for (const Typed& f : *fields)
+                EXPECT_NE(texts.Find(f.text), wxNOT_FOUND) << f.label << " " << f.text;
+    }
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+TEST_F(EditorProgramTest, StepsWithChangesAreKeptAfterCancel)
+{
+    NewCollection(kKindCoin);
+    CCollectionData& collection = Doc()->GetCollection();
+    for (int i = 0; i < 4; ++i) {
+        auto* coin = new CCoin;
+        coin->SetIndex(static_cast<uint32_t>(i + 1));
+        collection.GetRootContainer()->AddItem(coin);
+    }
+    collection.RebuildAllItems();
+    Doc()->UpdateViews(UpdateHint::ItemAdded);
+    Doc()->Modify(false);
+    Pump(100);
+    CFilteredCollectionList* list = List();
+    ASSERT_EQ(list->GetVirtualCount(), 4);
+
+    // a change on each of three rows, each followed by Next; a fourth change, then Cancel
+    std::vector<CCatalogItem*> seen;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        for (int step = 0; step < 4; ++step) {
+            seen.push_back(sheet.GetCurrentItem());
+            Fill(sheet, wxS("&Collection"), {{wxS("&Storage:"), wxString::Format(wxS("Drawer %d"), step)}});
+            if (step < 3)
+                ClickSheetButton(sheet, CNavButtons::kNextId);
+        }
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    // Enter on the first row opens it (a double click takes the same road: the list tests)
+    list->SelectRow(0);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    list->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(PumpUntil([&] { return seen.size() == 4 && !RunningSheet(); }, 8000));
+    for (int step = 0; step < 4; ++step) {
+        auto* coin = dynamic_cast<CCoin*>(seen[static_cast<size_t>(step)]);
+        ASSERT_TRUE(coin);
+        EXPECT_EQ(list->IndexOf(coin), step) << "the rows in the list's order";
+        // the changes made before a move stay; Cancel drops the last one
+        EXPECT_EQ(coin->GetStorage(), step < 3 ? wxString::Format(wxS("Drawer %d"), step) : wxString());
+    }
+    EXPECT_EQ(list->GetFirstSelectedRow(), 3) << "the list shows the row the editor was on";
+    EXPECT_TRUE(Doc()->IsModified());
+    // the rows show the changes
+    EXPECT_TRUE(SaveWindowScreenshot(list, wxS("editor_list_after_moves.png")));
+}
+
+TEST_F(EditorProgramTest, LettersInTheIndexKeepTheCollectionTab)
+{
+    NewCollection(kKindCoin);
+    int stayedOn = -1;
+    int collectionTab = -2;
+    bool stillOpen = false;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        CItemPage* page = PageNamed(sheet, wxS("&Collection"));
+        ASSERT_TRUE(page);
+        collectionTab = sheet.GetBookCtrl()->FindPage(page);
+        Fill(sheet, wxS("&Collection"), {{wxS("&Index #:"), wxS("12a")}});
+        sheet.GetBookCtrl()->SetSelection(0);
+        WhenSheetShown([&](CPropertySheetDlg& sheet) {
+            stayedOn = sheet.GetBookCtrl()->GetSelection();
+            ClickSheetButton(sheet, wxID_OK);
+            stillOpen = sheet.IsModal();
+            ClickSheetButton(sheet, wxID_CANCEL);
+        });
+    });
+    AddCollectible();
+    EXPECT_EQ(stayedOn, collectionTab);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(List()->GetVirtualCount(), 0) << "Cancel adds nothing";
+    ASSERT_FALSE(RecordingHost::Messages().empty());
+    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Please enter a positive integer."));
+}
+
+TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
+{
+    NewCollection(kKindMedal);
+    const wxRect wanted(120, 90, 700, 540);
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        sheet.SetSize(wanted);
+        Pump(100);
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    AddCollectible();
+    Doc()->Modify(false);
+    ASSERT_TRUE(CloseMainFrame());
+    EndPortable();
+    SetProgramDirOverride(dir.Path());
+    ASSERT_TRUE(StartPortable(dir.Path()));
+    frame = ShownMainFrame();
+    ASSERT_TRUE(frame);
+    NewCollection(kKindMedal);
+    wxRect shown;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        shown = sheet.GetRect();
+        EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("editor_medal_sheet.png")));
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    AddCollectible();
+    EXPECT_EQ(shown.GetSize(), wanted.GetSize());
+    EXPECT_LE(std::abs(shown.x - wanted.x) + std::abs(shown.y - wanted.y), 60);
+}
+
+} // namespace
