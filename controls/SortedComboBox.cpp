@@ -1,5 +1,9 @@
 #include "controls/SortedComboBox.h"
 
+#include "base/NumberFormat.h"
+
+#include <algorithm>
+
 // wx links GTK; its headers are not needed for these calls.
 extern "C" {
 typedef struct _GtkComboBox GtkComboBox;
@@ -40,9 +44,25 @@ unsigned int CSortedComboBox::GetCount() const
     return model ? static_cast<unsigned int>(gtk_tree_model_iter_n_children(model, nullptr)) : 0;
 }
 
-int CSortedComboBox::DoInsertItems(const wxArrayStringsAdapter& items, unsigned int pos, void** clientData,
+int CSortedComboBox::DoInsertItems(const wxArrayStringsAdapter& given, unsigned int pos, void** clientData,
                                    wxClientDataType type)
 {
+    // GTK makes a menu item for every line of the drop-down, at a cost of most of a millisecond
+    // each: the drop-down keeps the alphabetically first lines, completion offers them all
+    const unsigned int count = GetCount();
+    if (count >= kMaxLines)
+        return static_cast<int>(count) - 1;
+    wxArrayString kept;
+    if (count + given.GetCount() > kMaxLines) {
+        for (size_t i = 0; i < given.GetCount(); ++i)
+            kept.push_back(given[i]);
+        std::sort(kept.begin(), kept.end(),
+                  [](const wxString& a, const wxString& b) { return CompareText(a, b, false) < 0; });
+        kept.resize(kMaxLines - count);
+    }
+    const wxArrayStringsAdapter items = kept.empty() ? given : wxArrayStringsAdapter(kept);
+    if (!kept.empty())
+        clientData = nullptr;
     auto* combo = reinterpret_cast<GtkComboBox*>(m_widget);
     if (items.GetCount() < kBatchLines || !combo)
         return wxComboBox::DoInsertItems(items, pos, clientData, type);
