@@ -236,11 +236,11 @@ void AddCandidates(CAutoCompleteEdit& control, std::initializer_list<const char*
 
 // --- the page
 
-CFieldRowPage::CFieldRowPage(const CRowPageSpec& spec)
-    : m_spec(spec), m_controls(spec.rows.size(), nullptr), m_completions(spec.rows.size())
+CFieldRowPage::CFieldRowPage(const CRowPageTable& table)
+    : m_table(table), m_controls(table.rows.size(), nullptr), m_completions(table.rows.size())
 {
-    m_values.reserve(spec.rows.size());
-    for (const CFieldRow& row : spec.rows)
+    m_values.reserve(table.rows.size());
+    for (const CFieldRow& row : table.rows)
         m_values.push_back(DefaultOfType(row.field.type));
 }
 
@@ -248,15 +248,15 @@ CFieldRowPage::~CFieldRowPage() = default;
 
 bool CFieldRowPage::SetItem(CCollectionData* collection, CCatalogItem* item)
 {
-    if (!item || !m_spec.accepts || !m_spec.accepts(*item))
+    if (!item || !m_table.accepts || !m_table.accepts(*item))
         return false;
     const uint8_t kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
-    if (kind != m_spec.kind || !CItemPage::SetItem(collection, item))
+    if (kind != m_table.kind || !CItemPage::SetItem(collection, item))
         return false;
-    for (size_t i = 0; i < m_spec.rows.size(); ++i)
-        if (IsEditing(m_spec.rows[i])) {
-            FieldValue value = DefaultOfType(m_spec.rows[i].field.type);
-            if (m_spec.rows[i].field.read(*item, value))
+    for (size_t i = 0; i < m_table.rows.size(); ++i)
+        if (IsEditing(m_table.rows[i])) {
+            FieldValue value = DefaultOfType(m_table.rows[i].field.type);
+            if (m_table.rows[i].field.read(*item, value))
                 m_values[i] = value; // same alternative: the validators' pointers stay good
         }
     return true;
@@ -269,8 +269,8 @@ bool CFieldRowPage::ApplyToItem(CCatalogItem& item)
     m_written.clear();
     bool changed = false;
     for (bool lastPass : {false, true})
-        for (size_t i = 0; i < m_spec.rows.size(); ++i) {
-            const CFieldBinding& field = m_spec.rows[i].field;
+        for (size_t i = 0; i < m_table.rows.size(); ++i) {
+            const CFieldBinding& field = m_table.rows[i].field;
             if (!field || field.last != lastPass)
                 continue;
             bool same = true;
@@ -300,8 +300,8 @@ void CFieldRowPage::CreateControls()
 
     int bottom = 0;
     int right = 0;
-    for (size_t i = 0; i < m_spec.rows.size(); ++i) {
-        wxWindow* control = MakeControl(m_spec.rows[i], i);
+    for (size_t i = 0; i < m_table.rows.size(); ++i) {
+        wxWindow* control = MakeControl(m_table.rows[i], i);
         m_controls[i] = control;
         if (control) {
             const wxRect rect = control->GetRect();
@@ -397,8 +397,8 @@ wxWindow* CFieldRowPage::MakeControl(const CFieldRow& row, size_t index)
 
 void CFieldRowPage::LoadTexts()
 {
-    for (size_t i = 0; i < m_spec.rows.size(); ++i) {
-        const CFieldRow& row = m_spec.rows[i];
+    for (size_t i = 0; i < m_table.rows.size(); ++i) {
+        const CFieldRow& row = m_table.rows[i];
         if (row.text == 0 || !m_controls[i])
             continue;
         m_controls[i]->SetLabel(CLangString(row.text).GetText());
@@ -418,11 +418,11 @@ bool CFieldRowPage::FillControls(bool first)
 {
     if (first) {
         GatherCollectionValues();
-        for (size_t i = 0; i < m_spec.rows.size(); ++i) {
+        for (size_t i = 0; i < m_table.rows.size(); ++i) {
             CAutoCompleteEdit* completion = m_completions[i].get();
             if (!completion)
                 continue;
-            const CSuggestions& suggestions = m_spec.rows[i].suggestions;
+            const CSuggestions& suggestions = m_table.rows[i].suggestions;
             if (suggestions.addDefaults && (!suggestions.list || AddsDefaultList(*suggestions.list)))
                 suggestions.addDefaults(*completion);
             completion->AddString(wxString());
@@ -430,13 +430,13 @@ bool CFieldRowPage::FillControls(bool first)
     } else {
         // the collection changed only by what this page wrote back
         for (const auto& [index, value] : m_written)
-            if (m_completions[index] && m_spec.rows[index].suggestions.gather)
+            if (m_completions[index] && m_table.rows[index].suggestions.gather)
                 if (const wxString* text = std::get_if<wxString>(&value); text && !text->empty())
                     m_completions[index]->AddString(*text);
         m_written.clear();
     }
     UpdateEnabled();
-    for (size_t i = 0; i < m_spec.rows.size(); ++i)
+    for (size_t i = 0; i < m_table.rows.size(); ++i)
         if (CAutoCompleteEdit* completion = m_completions[i].get())
             completion->SelectString(0, std::get<wxString>(m_values[i]));
     return true;
@@ -445,8 +445,8 @@ bool CFieldRowPage::FillControls(bool first)
 void CFieldRowPage::GatherCollectionValues()
 {
     std::vector<size_t> rows;
-    for (size_t i = 0; i < m_spec.rows.size(); ++i)
-        if (m_completions[i] && m_spec.rows[i].suggestions.gather)
+    for (size_t i = 0; i < m_table.rows.size(); ++i)
+        if (m_completions[i] && m_table.rows[i].suggestions.gather)
             rows.push_back(i);
     CCollectionData* collection = GetCollection();
     if (rows.empty() || !collection)
@@ -456,10 +456,10 @@ void CFieldRowPage::GatherCollectionValues()
     std::vector<CDistinctTexts> found(rows.size());
     FieldValue value{wxString()};
     for (const CCatalogItem* item : *collection->GetAllItems()) {
-        if (!item || !m_spec.accepts(*item))
+        if (!item || !m_table.accepts(*item))
             continue;
         for (size_t r = 0; r < rows.size(); ++r) {
-            const CFieldBinding& field = m_spec.rows[rows[r]].field;
+            const CFieldBinding& field = m_table.rows[rows[r]].field;
             if (field.stored) {
                 if (const CText* text = field.stored(*item))
                     found[r].AddUtf8(text->Utf8());
@@ -513,8 +513,8 @@ std::vector<wxString> CDistinctTexts::Take()
 
 void CFieldRowPage::UpdateEnabled()
 {
-    for (size_t i = 0; i < m_spec.rows.size(); ++i) {
-        const CFieldRow& row = m_spec.rows[i];
+    for (size_t i = 0; i < m_table.rows.size(); ++i) {
+        const CFieldRow& row = m_table.rows[i];
         if (row.kind != RowKind::CheckBox || row.enables == 0)
             continue;
         if (wxWindow* target = GetRowControl(row.enables))
@@ -526,9 +526,9 @@ void CFieldRowPage::OnCheckBox(wxCommandEvent& event)
 {
     event.Skip();
     const size_t index = RowIndex(event.GetId());
-    if (index >= m_spec.rows.size() || m_spec.rows[index].enables == 0)
+    if (index >= m_table.rows.size() || m_table.rows[index].enables == 0)
         return;
-    wxWindow* target = GetRowControl(m_spec.rows[index].enables);
+    wxWindow* target = GetRowControl(m_table.rows[index].enables);
     if (!target)
         return;
     target->Enable(event.IsChecked());
@@ -541,8 +541,8 @@ void CFieldRowPage::OnCanvasSize(wxSizeEvent& event)
     event.Skip();
     // the headings reach the right edge as far as they start from the left one
     const int width = m_canvas->GetClientSize().x;
-    for (size_t i = 0; i < m_spec.rows.size(); ++i)
-        if (m_spec.rows[i].kind == RowKind::Separator && m_controls[i]) {
+    for (size_t i = 0; i < m_table.rows.size(); ++i)
+        if (m_table.rows[i].kind == RowKind::Separator && m_controls[i]) {
             wxRect rect = m_controls[i]->GetRect();
             rect.width = std::max(width - 2 * rect.x, 1);
             m_controls[i]->SetSize(rect);
@@ -551,10 +551,10 @@ void CFieldRowPage::OnCanvasSize(wxSizeEvent& event)
 
 size_t CFieldRowPage::RowIndex(int id) const
 {
-    for (size_t i = 0; i < m_spec.rows.size(); ++i)
-        if (m_spec.rows[i].id == id && id != wxID_ANY)
+    for (size_t i = 0; i < m_table.rows.size(); ++i)
+        if (m_table.rows[i].id == id && id != wxID_ANY)
             return i;
-    return m_spec.rows.size();
+    return m_table.rows.size();
 }
 
 wxWindow* CFieldRowPage::GetRowControl(int id) const

@@ -13,9 +13,9 @@
 // rows), and sit in a canvas that scrolls when the sheet is smaller than the page.
 //
 // How to describe a page (see KindPages.cpp):
-//   const CRowPageSpec& CoinInfoPageSpec()
+//   const CRowPageTable& CoinInfoPageTable()
 //   {
-//       static const CRowPageSpec spec{
+//       static const CRowPageTable table{
 //           kKindCoin,            // the collection kind it serves
 //           AcceptsKind<CCoin>,   // the objects it serves
 //           {
@@ -26,9 +26,9 @@
 //                         {true, DefaultList::Materials, AddCoinMaterials}),
 //               ...
 //           }};
-//       return spec;
+//       return table;
 //   }
-// The spec must outlive its pages (a function's static). A field's working type follows its
+// The table must outlive its pages (a function's static). A field's working type follows its
 // binding: a text, a float (shown in its shortest round-trip text), a double (`digits`
 // significant digits), a whole number, or a raw flag (a check box: ticked when not 0).
 // A page with behaviour of its own derives from CFieldRowPage and overrides the protocol,
@@ -235,7 +235,7 @@ bool AcceptsKind(const CCatalogItem& item)
            dynamic_cast<const Kind*>(&item) != nullptr;
 }
 
-struct CRowPageSpec
+struct CRowPageTable
 {
     CollectionKind kind = kKindCoin;
     bool (*accepts)(const CCatalogItem&) = nullptr;
@@ -269,7 +269,7 @@ void AddCandidates(CAutoCompleteEdit& control, std::initializer_list<const char*
 class CFieldRowPage : public CItemPage
 {
 public:
-    explicit CFieldRowPage(const CRowPageSpec& spec);
+    explicit CFieldRowPage(const CRowPageTable& table);
     ~CFieldRowPage() override;
 
     // Refuses objects of other kinds and collections of another kind; reads every field.
@@ -281,7 +281,7 @@ public:
     bool FillControls(bool first) override;
     void LoadTexts() override;
 
-    const CRowPageSpec& GetSpec() const { return m_spec; }
+    const CRowPageTable& GetTable() const { return m_table; }
     // The control of a row, once made; null for an unknown id.
     wxWindow* GetRowControl(int id) const;
     // The auto-completion attached to a combo row; null for other rows.
@@ -306,7 +306,7 @@ private:
     void OnCanvasSize(wxSizeEvent& event);
     void UpdateEnabled();
 
-    const CRowPageSpec& m_spec;
+    const CRowPageTable& m_table;
     std::vector<FieldValue> m_values;
     std::vector<wxWindow*> m_controls;
     std::vector<std::unique_ptr<CAutoCompleteEdit>> m_completions; // by row, null for others

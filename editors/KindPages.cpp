@@ -87,13 +87,13 @@ CFieldBinding Text(wxString (Kind::*get)() const, void (Kind::*set)(const wxStri
     return BindField<wxString>(get, set);
 }
 
-CRowPageSpec MakeBookSpec(CollectionKind kind, bool (*accepts)(const CCatalogItem&))
+CRowPageTable MakeBookTable(CollectionKind kind, bool (*accepts)(const CCatalogItem&))
 {
     using P = CPrintedCollectible;
-    CRowPageSpec spec;
-    spec.kind = kind;
-    spec.accepts = accepts;
-    spec.rows = {
+    CRowPageTable table;
+    table.kind = kind;
+    table.accepts = accepts;
+    table.rows = {
         Label(1216, {7, 14, 63, 8}, 13565),
         Edit(1002, {74, 7, 179, 14}, TitleField()),
         Label(1293, {7, 30, 63, 8}, 13566),
@@ -113,16 +113,16 @@ CRowPageSpec MakeBookSpec(CollectionKind kind, bool (*accepts)(const CCatalogIte
         CheckBox(1032, {7, 144, 63, 10}, 13572, YearSetField(), 1012),
         DigitsEdit(1012, {74, 142, 40, 14}, YearValueField()),
     };
-    return spec;
+    return table;
 }
 
 } // namespace
 
 // --- the tables
 
-const CRowPageSpec& CoinInfoPageSpec()
+const CRowPageTable& CoinInfoPageTable()
 {
-    static const CRowPageSpec spec{
+    static const CRowPageTable table{
         kKindCoin,
         AcceptsKind<CCoin>,
         {
@@ -145,12 +145,12 @@ const CRowPageSpec& CoinInfoPageSpec()
             Separator(1200, {7, 68, 246, 8}, 13540),
             Separator(1278, {7, 7, 246, 8}, 13542),
         }};
-    return spec;
+    return table;
 }
 
-const CRowPageSpec& BanknoteInfoPageSpec()
+const CRowPageTable& BanknoteInfoPageTable()
 {
-    static const CRowPageSpec spec{
+    static const CRowPageTable table{
         kKindBanknote,
         AcceptsKind<CBanknote>,
         {
@@ -175,24 +175,24 @@ const CRowPageSpec& BanknoteInfoPageSpec()
             Label(1292, {7, 133, 90, 8}, 13564),
             Edit(1369, {100, 129, 98, 14}, Text(&CBanknote::GetKrause, &CBanknote::SetKrause)),
         }};
-    return spec;
+    return table;
 }
 
-const CRowPageSpec& BookPageSpec()
+const CRowPageTable& BookPageTable()
 {
-    static const CRowPageSpec spec = MakeBookSpec(kKindBook, AcceptsKind<CBook>);
-    return spec;
+    static const CRowPageTable table = MakeBookTable(kKindBook, AcceptsKind<CBook>);
+    return table;
 }
 
-const CRowPageSpec& PosterPageSpec()
+const CRowPageTable& PosterPageTable()
 {
-    static const CRowPageSpec spec = MakeBookSpec(kKindPoster, AcceptsKind<CPoster>);
-    return spec;
+    static const CRowPageTable table = MakeBookTable(kKindPoster, AcceptsKind<CPoster>);
+    return table;
 }
 
-const CRowPageSpec& StampPageSpec()
+const CRowPageTable& StampPageTable()
 {
-    static const CRowPageSpec spec{
+    static const CRowPageTable table{
         kKindStamp,
         AcceptsKind<CStamp>,
         {
@@ -213,12 +213,12 @@ const CRowPageSpec& StampPageSpec()
             Label(1307, {7, 133, 90, 8}, 13594),
             Edit(1011, {100, 128, 153, 14}, Text(&CStamp::GetPostmark, &CStamp::SetPostmark)),
         }};
-    return spec;
+    return table;
 }
 
-const CRowPageSpec& DiscPageSpec()
+const CRowPageTable& DiscPageTable()
 {
-    static const CRowPageSpec spec{
+    static const CRowPageTable table{
         kKindDisc,
         AcceptsKind<CDisc>,
         {
@@ -235,12 +235,12 @@ const CRowPageSpec& DiscPageSpec()
             AutoCombo(1486, {100, 103, 153, 30}, BindStoredText(&CDisc::GetCapacityText, &CDisc::SetCapacity),
                       GatheredAnd(DefaultList::DiscCapacities, AddDiscCapacities)),
         }};
-    return spec;
+    return table;
 }
 
-const CRowPageSpec& MoviePageSpec()
+const CRowPageTable& MoviePageTable()
 {
-    static const CRowPageSpec spec{
+    static const CRowPageTable table{
         kKindMovie,
         AcceptsKind<CMovie>,
         {
@@ -273,12 +273,12 @@ const CRowPageSpec& MoviePageSpec()
             Edit(1185, {100, 185, 55, 14}, BindField<int32_t>(&CMovie::GetBudget, &CMovie::SetBudget)),
             LabelLeft(1316, {159, 187, 73, 8}, 13605),
         }};
-    return spec;
+    return table;
 }
 
-const CRowPageSpec& MedalPageSpec()
+const CRowPageTable& MedalPageTable()
 {
-    static const CRowPageSpec spec{
+    static const CRowPageTable table{
         kKindMedal,
         AcceptsKind<CMedal>,
         {
@@ -317,7 +317,7 @@ const CRowPageSpec& MedalPageSpec()
             Separator(1495, {7, 127, 246, 8}, 13585),
             Separator(1496, {7, 186, 246, 8}, 13589),
         }};
-    return spec;
+    return table;
 }
 
 // --- banknotes

@@ -9,26 +9,26 @@
 namespace vr {
 
 // The tables, one per page; a poster shows the book's rows.
-const CRowPageSpec& CoinInfoPageSpec();
-const CRowPageSpec& BanknoteInfoPageSpec();
-const CRowPageSpec& BookPageSpec();
-const CRowPageSpec& PosterPageSpec();
-const CRowPageSpec& StampPageSpec();
-const CRowPageSpec& DiscPageSpec();
-const CRowPageSpec& MoviePageSpec();
-const CRowPageSpec& MedalPageSpec();
+const CRowPageTable& CoinInfoPageTable();
+const CRowPageTable& BanknoteInfoPageTable();
+const CRowPageTable& BookPageTable();
+const CRowPageTable& PosterPageTable();
+const CRowPageTable& StampPageTable();
+const CRowPageTable& DiscPageTable();
+const CRowPageTable& MoviePageTable();
+const CRowPageTable& MedalPageTable();
 
 class CItemPageCoinInfo : public CFieldRowPage
 {
 public:
-    CItemPageCoinInfo() : CFieldRowPage(CoinInfoPageSpec()) {}
+    CItemPageCoinInfo() : CFieldRowPage(CoinInfoPageTable()) {}
 };
 
 // Euro notes also offer the names of the signatories of the euro.
 class CItemPageBanknoteInfo : public CFieldRowPage
 {
 public:
-    CItemPageBanknoteInfo() : CFieldRowPage(BanknoteInfoPageSpec()) {}
+    CItemPageBanknoteInfo() : CFieldRowPage(BanknoteInfoPageTable()) {}
     bool FillControls(bool first) override;
     // Whether a note of that country and currency is a euro note (case-blind).
     static bool IsEuroNote(const wxString& country, const wxString& currency);
@@ -37,35 +37,35 @@ public:
 class CItemPageBook : public CFieldRowPage
 {
 public:
-    CItemPageBook() : CFieldRowPage(BookPageSpec()) {}
+    CItemPageBook() : CFieldRowPage(BookPageTable()) {}
 
 protected:
-    explicit CItemPageBook(const CRowPageSpec& spec) : CFieldRowPage(spec) {}
+    explicit CItemPageBook(const CRowPageTable& table) : CFieldRowPage(table) {}
 };
 
 // The book page for a poster collection.
 class CItemPagePoster : public CItemPageBook
 {
 public:
-    CItemPagePoster() : CItemPageBook(PosterPageSpec()) {}
+    CItemPagePoster() : CItemPageBook(PosterPageTable()) {}
 };
 
 class CItemPageStamp : public CFieldRowPage
 {
 public:
-    CItemPageStamp() : CFieldRowPage(StampPageSpec()) {}
+    CItemPageStamp() : CFieldRowPage(StampPageTable()) {}
 };
 
 class CItemPageDisc : public CFieldRowPage
 {
 public:
-    CItemPageDisc() : CFieldRowPage(DiscPageSpec()) {}
+    CItemPageDisc() : CFieldRowPage(DiscPageTable()) {}
 };
 
 class CItemPageMovie : public CFieldRowPage
 {
 public:
-    CItemPageMovie() : CFieldRowPage(MoviePageSpec()) {}
+    CItemPageMovie() : CFieldRowPage(MoviePageTable()) {}
 };
 
 // The category list follows the civil box: civil or military defaults, then the categories of
@@ -73,7 +73,7 @@ public:
 class CItemPageMedal : public CFieldRowPage
 {
 public:
-    CItemPageMedal() : CFieldRowPage(MedalPageSpec()) {}
+    CItemPageMedal() : CFieldRowPage(MedalPageTable()) {}
     bool ApplyToItem(CCatalogItem& item) override;
     bool FillControls(bool first) override;
 

@@ -70,9 +70,9 @@ size_t CountOf(const std::vector<wxString>& lines, const wxString& text)
 
 bool IsKindPage(const CFieldRowPage& page)
 {
-    for (const CRowPageSpec* spec : {&CoinInfoPageSpec(), &BanknoteInfoPageSpec(), &BookPageSpec(), &PosterPageSpec(),
-                                     &StampPageSpec(), &DiscPageSpec(), &MoviePageSpec(), &MedalPageSpec()})
-        if (&page.GetSpec() == spec)
+    for (const CRowPageTable* table : {&CoinInfoPageTable(), &BanknoteInfoPageTable(), &BookPageTable(), &PosterPageTable(),
+                                     &StampPageTable(), &DiscPageTable(), &MoviePageTable(), &MedalPageTable()})
+        if (&page.GetTable() == table)
             return true;
     return false;
 }
@@ -866,7 +866,7 @@ TEST_F(KindPagesTest, ScreenshotsOfCoinAndMedalPages)
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             picture = CaptureWindow(sheet.get(), false, true);
             canvas = page->GetCanvas()->GetClientRect();
-            for (const CFieldRow& row : page->GetSpec().rows)
+            for (const CFieldRow& row : page->GetTable().rows)
                 if (wxWindow* control = page->GetRowControl(row.id))
                     widest = std::max(widest, control->GetRect().GetRight());
             sheet->EndModal(wxID_CANCEL);
