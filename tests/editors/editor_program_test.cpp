@@ -2,6 +2,7 @@
 // saved, opened again and exported; stepping through the list with changes and Cancel; a bad
 // index number; the sheet's place kept per item type across a restart.
 #include "tests/editors/EditorTest.h"
+#include "tests/gui/DialogAnswers.h"
 
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
@@ -32,23 +33,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
-{
-public:
-    explicit ExpectFileChoice(const wxString& path) : m_path(path) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        dialog->SetPath(m_path);
-        EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
-        return wxID_OK;
-    }
-
-private:
-    wxString m_path;
-};
 
 class ChooseKind : public wxExpectModalBase<CNewCollectionDlg>
 {

@@ -2,6 +2,7 @@
 // shown write nothing, a page that does not validate keeps the user on it, OK applies every
 // page), record navigation through the document's hints, index numbering and the Alt keys.
 #include "tests/editors/EditorTest.h"
+#include "tests/gui/DialogAnswers.h"
 
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
@@ -349,23 +350,6 @@ TEST_F(SheetTest, AltWithALetterSelectsTheTabThatMarksIt)
     sheet->Destroy();
 }
 
-// Answers every sheet with Cancel before it shows.
-class CancelSheets : public wxModalDialogHook
-{
-public:
-    CancelSheets() { Register(); }
-    ~CancelSheets() override { Unregister(); }
-    int count = 0;
-
-protected:
-    int Enter(wxDialog*) override
-    {
-        ++count;
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 TEST_F(SheetTest, ANewCollectibleTakesTheNextIndexNumber)
 {
     struct Case
@@ -381,7 +365,7 @@ TEST_F(SheetTest, ANewCollectibleTakesTheNextIndexNumber)
         {{3, 7, 5}, true, 0, 42},
         {{3, 7, 5}, false, -1, 42},
     };
-    CancelSheets cancel;
+    CancelDialogs cancel;
     for (const Case& c : cases) {
         HintDoc doc;
         for (uint32_t index : c.existing) {

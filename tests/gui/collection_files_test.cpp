@@ -19,6 +19,7 @@
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -38,25 +39,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// The file chooser answered with a path. GTK's chooser takes a path set in code only once its
-// events have run, so they run before the answer.
-class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
-{
-public:
-    explicit ExpectFileChoice(const wxString& path) : m_path(path) {}
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        dialog->SetPath(m_path);
-        EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
-        return wxID_OK;
-    }
-
-private:
-    wxString m_path;
-};
 
 // Types a password into the password dialog and confirms it.
 class TypePassword : public wxExpectModalBase<CPasswordDlg>
@@ -110,23 +92,6 @@ private:
     AnswerNewCollection(uint8_t kind, bool open) : m_kind(kind), m_open(open) {}
     uint8_t m_kind;
     bool m_open;
-};
-
-// Answers every modal dialog with Cancel and counts them: for calls that must ask nothing.
-class CountDialogs : public wxModalDialogHook
-{
-public:
-    CountDialogs() { Register(); }
-    ~CountDialogs() override { Unregister(); }
-    int count = 0;
-
-protected:
-    int Enter(wxDialog*) override
-    {
-        ++count;
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
 };
 
 // Runs `code` with the modal dialogs answered by the expectations, in order; every one must
@@ -465,7 +430,7 @@ TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)
 
     // File > Save, then the program again over the file
     Doc()->Modify(true);
-    CountDialogs dialogs;
+    CancelDialogs dialogs;
     EXPECT_TRUE(frame->ProcessCommand(wxID_SAVE));
     EXPECT_EQ(dialogs.count, 0);
     EXPECT_FALSE(Doc()->IsModified());
@@ -525,7 +490,7 @@ TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)
     Doc()->UpdateViews(UpdateHint::ItemAdded);
     Doc()->Modify(true);
     {
-        CountDialogs dialogs;
+        CancelDialogs dialogs;
         EXPECT_TRUE(frame->ProcessCommand(wxID_SAVE));
         EXPECT_EQ(dialogs.count, 0);
     }

@@ -16,6 +16,7 @@
 #include "mainwnd/ToolbarLayout.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -42,32 +43,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// The file chooser answered with a path. GTK's chooser takes a path set in code only once its
-// events have run, so they run before the answer.
-class ExpectFileChoice : public wxExpectModalBase<wxFileDialog>
-{
-public:
-    explicit ExpectFileChoice(const wxString& path, int id = wxID_OK, wxString* proposed = nullptr)
-        : m_path(path), m_id(id), m_proposed(proposed)
-    {
-    }
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        if (m_proposed)
-            *m_proposed = dialog->GetFilename();
-        dialog->SetPath(m_path);
-        EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
-        return m_id;
-    }
-
-private:
-    wxString m_path;
-    int m_id;
-    wxString* m_proposed;
-};
 
 bool SaveScreen(const wxRect& rect, const wxString& name) { return SaveScreenshot(CaptureScreen(rect), name); }
 
@@ -710,22 +685,6 @@ TEST(ToolbarLayout, ButtonsByCollectionKindAndNodeKind)
 
 namespace {
 
-// Answers every modal dialog with Cancel and counts them.
-class CancelDialogs : public wxModalDialogHook
-{
-public:
-    CancelDialogs() { Register(); }
-    ~CancelDialogs() override { Unregister(); }
-    int count = 0;
-
-protected:
-    int Enter(wxDialog*) override
-    {
-        ++count;
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 } // namespace
 
