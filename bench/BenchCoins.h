@@ -1,0 +1,26 @@
+#pragma once
+// The coins every benchmark measures with: texts of the usual lengths, prices, dates, references,
+// as a collector fills them in, all in the root container.
+#include <wx/string.h>
+
+#include <cstddef>
+
+namespace vr {
+class CCoin;
+}
+
+namespace bench {
+
+void FillCoin(vr::CCoin& coin, int i);
+
+// Writes a collection of `count` such coins to `path` through the document's own save.
+bool WriteCoinCollection(const wxString& path, size_t count);
+
+// Gives `path`, written first when it is not there yet (in a child process, so that the
+// caller's memory figures cover none of it). False when it could not be written.
+bool EnsureCoinCollection(const wxString& path, size_t count);
+
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double StatusMiB(const char* key);
+
+} // namespace bench
