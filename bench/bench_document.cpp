@@ -66,6 +66,7 @@ int main(int argc, char** argv)
     doc.ApplyOpenUpdates();
     const double openSeconds = Seconds(start);
     const double afterOpen = bench::StatusMiB("VmRSS");
+    const double peakOpen = bench::StatusMiB("VmHWM");
     if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != count ||
         !dynamic_cast<const vr::CCoin*>(doc.GetAllItems()->GetAt(0))) {
         std::fprintf(stderr, "bench_document: the collection did not load\n");
@@ -94,7 +95,9 @@ int main(int argc, char** argv)
     std::printf("save (store, sync, rename): %.3f s\n", saveSeconds);
     std::printf("resident before open:       %.1f MiB\n", before);
     std::printf("resident after open:        %.1f MiB\n", afterOpen);
+    std::printf("resident peak of the open:  %.1f MiB\n", peakOpen);
     std::printf("resident peak:              %.1f MiB\n", bench::StatusMiB("VmHWM"));
+    std::printf("bytes of a coin object:     %zu\n", sizeof(vr::CCoin));
     if (!kept)
         wxRemoveFile(path);
     wxRemoveFile(copy);
