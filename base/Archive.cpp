@@ -177,7 +177,7 @@ void CArchive::WriteString(const CText& text)
 {
     if (!IsStoring())
         throw CArchiveException("archive is not storing");
-    const std::string& utf8 = text.Utf8();
+    const std::string_view utf8 = text.Utf8();
     size_t length = 0;
     bool ascii = true;
     for (const char c : utf8) {

@@ -87,7 +87,7 @@ bool CRichComment::IsRtfText(const wxString& text)
 
 namespace {
 
-bool IsRtfBytes(const std::string& bytes)
+bool IsRtfBytes(std::string_view bytes)
 {
     return bytes.size() >= 5 && bytes[0] == '{' && bytes[1] == '\\' && (bytes[2] | 0x20) == 'r' &&
            (bytes[3] | 0x20) == 't' && (bytes[4] | 0x20) == 'f';
@@ -124,7 +124,7 @@ void CRichComment::LoadText(CArchive& ar)
     ar.ReadString(stored);
     // The usual stored comment, plain, trimmed and with text, is taken over as it is (the
     // blanks trimmed are ASCII, so the first and last bytes tell).
-    const std::string& bytes = stored.Utf8();
+    const std::string_view bytes = stored.Utf8();
     if (m_text.empty() && !bytes.empty() && !IsTrimmableByte(bytes.front()) && !IsTrimmableByte(bytes.back()) &&
         !IsRtfBytes(bytes)) {
         m_text = std::move(stored);
@@ -146,7 +146,7 @@ void CRichComment::StoreText(CArchive& ar) const
         return;
     }
     // GetRtf's wrapping, done in one pass over the UTF-8
-    const std::string& plain = m_text.Utf8();
+    const std::string_view plain = m_text.Utf8();
     std::string rtf = "{\\rtf1\\deftab708\\pard\\plain ";
     rtf.reserve(rtf.size() + plain.size() + 16);
     for (size_t i = 0; i < plain.size(); ++i) {
