@@ -79,9 +79,15 @@ void CText::AssignUtf8(std::string_view utf8)
         std::memcpy(Reserve(n), local, n);
         return;
     }
-    CText copy;
-    std::memcpy(copy.Reserve(n), utf8.data(), n);
-    *this = std::move(copy);
+    const auto from = reinterpret_cast<uintptr_t>(utf8.data());
+    const auto own = reinterpret_cast<uintptr_t>(Data());
+    if (from >= own && from < own + Size()) {
+        CText copy;
+        std::memcpy(copy.Reserve(n), utf8.data(), n);
+        *this = std::move(copy);
+        return;
+    }
+    std::memcpy(Reserve(n), utf8.data(), n);
 }
 
 void CText::Assign(const wxString& text)

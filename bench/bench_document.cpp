@@ -1,5 +1,5 @@
 // Opening and saving a collection document of 100,000 coins (about 47 MB), or as many as the
-// second argument says:
+// second argument says ("open" as the third stops after the open, for profiling it alone):
 // the document's own load (with the updates after opening) and save (store, then the file
 // replaced through a synced temporary file), with the resident memory of the process.
 //
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,6 +74,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (argc > 3 && std::strcmp(argv[3], "open") == 0) {
+        std::printf("load (read and records):    %.3f s\n", loadSeconds);
+        std::printf("open (load and updates):    %.3f s\n", openSeconds);
+        std::printf("resident after open:        %.1f MiB\n", afterOpen);
+        std::printf("resident peak of the open:  %.1f MiB\n", peakOpen);
+        vr::SetActiveDocument(nullptr);
+        return 0;
+    }
     start = std::chrono::steady_clock::now();
     std::vector<uint8_t> bytes;
     const bool stored = doc.StoreToBytes(bytes);
