@@ -161,6 +161,9 @@ void CFileBytes::Free()
         if (m_guard >= 0)
             UnguardRange(m_guard);
     }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     m_data = nullptr;
     m_size = 0;
     m_mapped = 0;
@@ -171,7 +174,13 @@ void CFileBytes::Free()
 
 bool CFileBytes::WasCut() const
 {
-    return m_guard >= 0 && g_ranges[m_guard].cut.load();
+    if (m_guard < 0)
+        return false;
+    if (g_ranges[m_guard].cut.load())
+        return true;
+    // a cut inside the last page raises no fault: the rest of that page reads as zeros
+    struct stat st {};
+    return ::fstat(m_fd, &st) != 0 || static_cast<uint64_t>(st.st_size) < m_size;
 }
 
 bool CFileBytes::Read(const wxString& path)
@@ -187,14 +196,15 @@ bool CFileBytes::Read(const wxString& path)
     }
     const size_t size = static_cast<size_t>(st.st_size);
     void* block = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
-    ::close(fd);
-    if (block == MAP_FAILED)
-        return ReadIntoString(path);
-    m_guard = GuardRange(block, size);
-    if (m_guard < 0) { // no guard free: the bytes are read instead
-        ::munmap(block, size);
+    const int guard = block == MAP_FAILED ? -1 : GuardRange(block, size);
+    if (guard < 0) { // not mapped, or no guard free: the bytes are read instead
+        if (block != MAP_FAILED)
+            ::munmap(block, size);
+        ::close(fd);
         return ReadIntoString(path);
     }
+    m_guard = guard;
+    m_fd = fd; // kept open to see the file's size when the read ends
     // read from the start to the end, once: the system reads ahead and may drop what is passed
     ::madvise(block, size, MADV_SEQUENTIAL);
     m_data = static_cast<uint8_t*>(block);

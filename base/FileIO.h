@@ -22,8 +22,8 @@ bool WriteFileAtomically(const wxString& path, std::string_view data, wxString* 
 //
 // A mapped file that another program cuts short while it is read would stop the process at the
 // first read past its new end (SIGBUS). While a mapping lives, a handler puts zero pages in place
-// of the part the file lost, so the read goes on over zeros, and WasCut() says so: the caller
-// throws away what it read. A bus error anywhere else goes to the handler that was there before.
+// of the part the file lost, so the read goes on over zeros, and WasCut() says so (also for a cut
+// inside the last page, which raises no fault): the caller throws away what it read. A bus error anywhere else goes to the handler that was there before.
 class CFileBytes
 {
 public:
@@ -52,6 +52,7 @@ private:
     size_t m_mapped = 0;   // bytes mapped, 0 when the file was read
     size_t m_released = 0; // bytes from the start let go of
     int m_guard = -1;      // the slot of the bus-error guard
+    int m_fd = -1;         // the mapped file
     std::string m_read;    // the file's bytes when it could not be mapped
 };
 

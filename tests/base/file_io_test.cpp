@@ -71,6 +71,10 @@ TEST(FileBytes, AFileCutWhileMappedReadsAsZerosAndSaysSo)
     ASSERT_TRUE(bytes.Read(path));
     EXPECT_EQ(bytes.Size(), page + page / 2);
     EXPECT_FALSE(bytes.WasCut());
+    // a cut inside the last page raises no fault, and is seen all the same
+    ASSERT_EQ(::truncate(vr::NativePath(path).c_str(), static_cast<off_t>(page + 10)), 0);
+    EXPECT_EQ(bytes.Data()[page + 20], 0);
+    EXPECT_TRUE(bytes.WasCut());
 }
 
 TEST(FileBytesDeathTest, ABusErrorOutsideTheMappingsStillEndsTheProcess)

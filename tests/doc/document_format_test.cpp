@@ -430,8 +430,12 @@ private:
 TEST_F(DocumentFormatTest, AFileCutShortWhileItIsReadFailsWithOneMessage)
 {
     vr::SetCurrentCollectionKind(8);
-    // one item with a value of several pages, so the cut lands inside what is still to be read
-    const Bytes file = CustomFile(kNoFieldDefs, ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, std::string(40000, 'v'))}))}));
+    // one item with a value text of several pages (0xFF, the length as a WORD, the bytes), so the
+    // cut lands inside what is still to be read
+    const std::string text(40000, 'v');
+    const Bytes value =
+        Concat({{1}, {2}, DWord(0), {0xFF}, Word(40000), Bytes(text.begin(), text.end()), DWord(0), DWord(0)});
+    const Bytes file = CustomFile(kNoFieldDefs, ContainerRecord("", {FieldedRecord("a", 1, Values({value}))}));
     for (const off_t size : {off_t{0}, off_t{1}, off_t{100}, off_t{20000}, static_cast<off_t>(file.size() - 1)}) {
         SCOPED_TRACE(size);
         host.messages.clear();
@@ -450,6 +454,7 @@ TEST_F(DocumentFormatTest, AFileCutShortWhileItIsReadFailsWithOneMessage)
     vr::CCollectionData collection;
     vr::CTamFileFormat format(collection);
     EXPECT_EQ(format.LoadFile(Put(file)), vr::DocLoadResult::Loaded);
+    EXPECT_EQ(collection.GetAllItems()->GetCount(), 1u);
 }
 
 TEST_F(DocumentFormatTest, WithoutADocumentTheFormatReadsAndWritesTheSameBytes)
