@@ -2,6 +2,7 @@
 
 #include "base/CompactText.h"
 #include "base/Cp1252.h"
+#include "base/FileIO.h"
 
 #include <cstring>
 
@@ -26,6 +27,9 @@ void DecodeUtf16Le(const uint8_t* p, uint32_t length, Emit emit)
         emit(c >= 0xD800 && c < 0xE000 ? char32_t{0xFFFD} : c);
     }
 }
+
+// Bytes a loading archive reads past before it lets go of their pages.
+constexpr size_t kReleaseStep = 4 << 20;
 
 // Bytes a storing archive gathers before it hands them to its sink.
 constexpr size_t kSinkBlock = 1 << 20;
@@ -173,7 +177,7 @@ void CArchive::WriteString(const CText& text)
 {
     if (!IsStoring())
         throw CArchiveException("archive is not storing");
-    const std::string& utf8 = text.Utf8();
+    const std::string_view utf8 = text.Utf8();
     size_t length = 0;
     bool ascii = true;
     for (const char c : utf8) {
@@ -227,6 +231,23 @@ void CArchive::CheckCount(uint64_t count, size_t minBytesEach) const
     const uint64_t each = minBytesEach ? minBytesEach : 1;
     if (count > (m_size - m_pos) / each)
         throw CArchiveException("count larger than the data left");
+}
+
+void CArchive::SetSourceFile(CFileBytes* file)
+{
+    m_file = file;
+    m_releaseAt = kReleaseStep;
+}
+
+void CArchive::ReleasePassed()
+{
+    m_file->Release(m_pos);
+    m_releaseAt = m_pos + kReleaseStep;
+}
+
+bool CArchive::SourceLost() const
+{
+    return m_file && m_file->WasCut();
 }
 
 uint8_t CArchive::ReadByte()

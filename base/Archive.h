@@ -14,6 +14,7 @@
 
 namespace vr {
 
+class CFileBytes;
 class CText;
 
 class CArchiveException : public std::runtime_error
@@ -89,6 +90,17 @@ public:
     size_t Position() const { return IsStoring() ? m_flushed + m_buffer.size() : m_pos; }
     bool AtEnd() const { return m_pos >= m_size; }
 
+    // Loading from a file's bytes: at each RecordDone the pages passed by some megabytes leave
+    // memory, and SourceLost says whether the file lost bytes while they were read.
+    void SetSourceFile(CFileBytes* file);
+    // The end of one record (called for every item of a container).
+    void RecordDone()
+    {
+        if (m_file && m_pos >= m_releaseAt)
+            ReleasePassed();
+    }
+    bool SourceLost() const;
+
     // Throws unless `count` elements of at least `minBytesEach` bytes can still follow.
     // Call before reserving or allocating anything for a count read from the file.
     void CheckCount(uint64_t count, size_t minBytesEach) const;
@@ -97,6 +109,7 @@ private:
     void Need(uint64_t size) const;
     void Append(const void* data, size_t size);
     uint32_t ReadLengthPrefix(bool& utf16);
+    void ReleasePassed();
 
     Mode m_mode;
     std::vector<uint8_t> m_buffer; // storing: the output; loading: the owned input
@@ -107,6 +120,8 @@ private:
     size_t m_flushed = 0;   // storing: bytes handed to the sink so far
     std::wstring m_scratch; // loading: the characters of the text being decoded
     std::string m_utf8Scratch; // loading: the UTF-8 of a stored text being decoded
+    CFileBytes* m_file = nullptr; // loading: the file the bytes are mapped from, when set
+    size_t m_releaseAt = 0;       // loading: the position of the next release of pages
 };
 
 } // namespace vr

@@ -38,6 +38,7 @@ CBulkHeapScope::~CBulkHeapScope()
         return;
     s_active = false;
     mallopt(M_TOP_PAD, kDefaultTopPad);
+    malloc_trim(0);
 }
 
 void CBulkHeapScope::Advise()

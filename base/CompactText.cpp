@@ -2,6 +2,8 @@
 
 #include "base/NumberFormat.h"
 
+#include <stdexcept>
+
 namespace vr {
 
 namespace {
@@ -49,18 +51,64 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
+char* CText::Reserve(size_t size)
+{
+    FreeHeap();
+    if (size <= kLocalMax) {
+        SetLocalSize(size);
+        return m_bytes;
+    }
+    if (size > UINT32_MAX)
+        throw std::length_error("text too long");
+    char* block = static_cast<char*>(::operator new(size));
+    const auto length = static_cast<uint32_t>(size);
+    std::memcpy(m_bytes, &block, sizeof block);
+    std::memcpy(m_bytes + sizeof block, &length, sizeof length);
+    m_bytes[kLocalMax] = static_cast<char>(kHeapTag);
+    return block;
+}
+
+void CText::AssignUtf8(std::string_view utf8)
+{
+    // the bytes may be this text's own: they are copied before its block goes
+    const size_t n = utf8.size();
+    if (n <= kLocalMax) {
+        char local[kLocalMax];
+        if (n)
+            std::memcpy(local, utf8.data(), n);
+        std::memcpy(Reserve(n), local, n);
+        return;
+    }
+    const auto from = reinterpret_cast<uintptr_t>(utf8.data());
+    const auto own = reinterpret_cast<uintptr_t>(Data());
+    if (from >= own && from < own + Size()) {
+        CText copy;
+        std::memcpy(copy.Reserve(n), utf8.data(), n);
+        *this = std::move(copy);
+        return;
+    }
+    std::memcpy(Reserve(n), utf8.data(), n);
+}
+
 void CText::Assign(const wxString& text)
 {
     const wchar_t* p = text.wc_str();
     const size_t n = text.length();
-    m_utf8.resize(n);
-    size_t i = 0;
-    for (; i < n && static_cast<uint32_t>(p[i]) < 0x80; ++i)
-        m_utf8[i] = static_cast<char>(p[i]);
-    if (i == n)
+    // the UTF-8 length first, so the bytes go straight to their place
+    size_t bytes = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = static_cast<uint32_t>(p[i]);
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 || c > 0x10FFFF ? 3 : 4;
+    }
+    if (bytes == n) {
+        char* out = Reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            out[i] = static_cast<char>(p[i]);
         return;
-    m_utf8.resize(i);
-    for (; i < n; ++i) {
+    }
+    std::string utf8;
+    utf8.reserve(bytes);
+    for (size_t i = 0; i < n; ++i) {
         char32_t cp = static_cast<uint32_t>(p[i]);
         if constexpr (sizeof(wchar_t) == 2) {
             if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] < 0xE000) {
@@ -68,26 +116,28 @@ void CText::Assign(const wxString& text)
                 ++i;
             }
         }
-        AppendUtf8(m_utf8, cp);
+        AppendUtf8(utf8, cp);
     }
+    AssignUtf8(std::string_view(utf8));
 }
 
 wxString CText::Str() const
 {
-    if (m_utf8.empty())
+    const std::string_view utf8 = Utf8();
+    if (utf8.empty())
         return wxString();
-    if (IsAscii(m_utf8)) {
-        std::wstring wide(m_utf8.size(), L'\0');
-        for (size_t i = 0; i < m_utf8.size(); ++i)
-            wide[i] = static_cast<wchar_t>(m_utf8[i]);
+    if (IsAscii(utf8)) {
+        std::wstring wide(utf8.size(), L'\0');
+        for (size_t i = 0; i < utf8.size(); ++i)
+            wide[i] = static_cast<wchar_t>(utf8[i]);
         return wxString(wide);
     }
-    return wxString::FromUTF8Unchecked(m_utf8.data(), m_utf8.size());
+    return wxString::FromUTF8Unchecked(utf8.data(), utf8.size());
 }
 
 int CText::Cmp(const CText& other) const
 {
-    const int c = m_utf8.compare(other.m_utf8);
+    const int c = Utf8().compare(other.Utf8());
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
@@ -96,8 +146,8 @@ int CompareText(const CText& a, const CText& b, bool caseSensitive)
     if (caseSensitive)
         return a.Cmp(b);
     // the same folding as for wxStrings, over the code points
-    const std::string& x = a.Utf8();
-    const std::string& y = b.Utf8();
+    const std::string_view x = a.Utf8();
+    const std::string_view y = b.Utf8();
     size_t i = 0, j = 0;
     while (i < x.size() && j < y.size()) {
         const char32_t p = NextUtf8CodePoint(x, i);

@@ -1,10 +1,13 @@
 #pragma once
-// A text kept as UTF-8 in a std::string: short texts live inside the object and long ones take
-// about a byte a character. A collection holds a couple of dozen texts for each of up to
-// hundreds of thousands of items, where a wxString costs 48 bytes and four bytes a character.
+// A text kept as UTF-8 in 16 bytes: up to 15 bytes in place, a longer one in a block of its
+// exact size on the heap. A collection holds a couple of dozen texts for each of up to a
+// million items, most of them short or empty, where a wxString costs 48 bytes and four bytes a
+// character and a std::string 32 bytes.
 // It converts to and from wxString implicitly, so setters and callers keep speaking wxString.
 #include <wx/string.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,9 +16,31 @@ namespace vr {
 class CText
 {
 public:
-    CText() = default;
-    CText(const wxString& text) { Assign(text); }
-    CText(const wchar_t* text) { Assign(wxString(text)); }
+    CText() { SetLocalSize(0); }
+    CText(const wxString& text) : CText() { Assign(text); }
+    CText(const wchar_t* text) : CText() { Assign(wxString(text)); }
+    CText(const CText& other) : CText() { AssignUtf8(other.Utf8()); }
+    CText(CText&& other) noexcept
+    {
+        std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+        other.SetLocalSize(0);
+    }
+    ~CText() { FreeHeap(); }
+    CText& operator=(const CText& other)
+    {
+        if (this != &other)
+            AssignUtf8(other.Utf8());
+        return *this;
+    }
+    CText& operator=(CText&& other) noexcept
+    {
+        if (this != &other) {
+            FreeHeap();
+            std::memcpy(m_bytes, other.m_bytes, sizeof m_bytes);
+            other.SetLocalSize(0);
+        }
+        return *this;
+    }
     CText& operator=(const wxString& text)
     {
         Assign(text);
@@ -30,28 +55,67 @@ public:
     operator wxString() const { return Str(); }
     wxString Str() const;
 
-    bool empty() const { return m_utf8.empty(); }
-    bool IsEmpty() const { return m_utf8.empty(); }
-    void clear() { m_utf8.clear(); }
-    void Clear() { m_utf8.clear(); }
+    bool empty() const { return Size() == 0; }
+    bool IsEmpty() const { return empty(); }
+    void clear()
+    {
+        FreeHeap();
+        SetLocalSize(0);
+    }
+    void Clear() { clear(); }
 
-    const std::string& Utf8() const { return m_utf8; }
+    // The bytes last until the text changes.
+    std::string_view Utf8() const { return std::string_view(Data(), Size()); }
+    size_t Size() const { return IsLocal() ? kLocalMax - LocalTag() : HeapSize(); }
     // `utf8` must be well formed (the archive and Assign make it so).
-    void AssignUtf8(std::string_view utf8) { m_utf8.assign(utf8); }
-    void AssignUtf8(std::string&& utf8) { m_utf8 = std::move(utf8); }
+    void AssignUtf8(std::string_view utf8);
+    void AssignUtf8(const std::string& utf8) { AssignUtf8(std::string_view(utf8)); }
+    void AssignUtf8(const char* utf8) { AssignUtf8(std::string_view(utf8)); }
     void Assign(const wxString& text);
 
     // Code-point order, as wxString::Cmp: negative, 0 or positive.
     int Cmp(const CText& other) const;
 
-    friend bool operator==(const CText& a, const CText& b) { return a.m_utf8 == b.m_utf8; }
+    friend bool operator==(const CText& a, const CText& b) { return a.Utf8() == b.Utf8(); }
     friend bool operator==(const CText& a, const wxString& b) { return a.Str() == b; }
     friend bool operator==(const CText& a, const wchar_t* b) { return a.Str() == b; }
     friend bool operator==(const CText& a, const char* b) { return a.Str() == b; }
 
 private:
-    std::string m_utf8;
+    // In place: the bytes, then in the last byte 15 less the length (0 for 15 bytes). On the
+    // heap: the block's address, its length as 32 bits, and kHeapTag in the last byte.
+    static constexpr size_t kLocalMax = 15;
+    static constexpr unsigned char kHeapTag = 0x80;
+
+    unsigned char LocalTag() const { return static_cast<unsigned char>(m_bytes[kLocalMax]); }
+    bool IsLocal() const { return LocalTag() != kHeapTag; }
+    void SetLocalSize(size_t size) { m_bytes[kLocalMax] = static_cast<char>(kLocalMax - size); }
+    char* HeapData() const
+    {
+        char* p;
+        std::memcpy(&p, m_bytes, sizeof p);
+        return p;
+    }
+    size_t HeapSize() const
+    {
+        uint32_t n;
+        std::memcpy(&n, m_bytes + sizeof(char*), sizeof n);
+        return n;
+    }
+    const char* Data() const { return IsLocal() ? m_bytes : HeapData(); }
+    void FreeHeap()
+    {
+        if (!IsLocal())
+            ::operator delete(HeapData());
+    }
+    // Room for `size` bytes, in place or on the heap, replacing what the text held; the caller
+    // writes them.
+    char* Reserve(size_t size);
+
+    char m_bytes[16];
 };
+
+static_assert(sizeof(CText) == 16);
 
 // wxString's CompareText for stored texts, without building wxStrings for ASCII ones.
 int CompareText(const CText& a, const CText& b, bool caseSensitive);

@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <csignal>
 #include <cstring>
+#include <mutex>
 #include <random>
+#include <span>
 #include <vector>
 #include <dirent.h>
 #include <fcntl.h>
@@ -66,14 +69,118 @@ bool ReadWholeFile(const wxString& path, std::string& out)
 
 // --- CFileBytes
 
+namespace {
+
+// The mappings the bus-error handler looks after. A slot is taken by storing its start; the
+// handler reads them without locks, so every field is a lock-free atomic.
+struct MappedRange
+{
+    std::atomic<uintptr_t> begin{0};
+    std::atomic<uintptr_t> end{0};
+    std::atomic<bool> cut{false};
+};
+constexpr int kGuardSlots = 8;
+MappedRange g_ranges[kGuardSlots];
+std::mutex g_guardLock; // installing and removing the handler
+int g_guardUsers = 0;
+struct sigaction g_previousBusAction {};
+uintptr_t g_pageSize = 4096;
+
+void OnBusError(int signal, siginfo_t* info, void* context)
+{
+    const uintptr_t address = reinterpret_cast<uintptr_t>(info->si_addr);
+    // only a fault the kernel reports for a mapped page past the file's end
+    for (MappedRange& range : info->si_code == BUS_ADRERR ? g_ranges : std::span<MappedRange>()) {
+        const uintptr_t begin = range.begin.load();
+        const uintptr_t end = range.end.load();
+        if (begin == 0 || address < begin || address >= end)
+            continue;
+        // the file ends before the mapping now: zero pages from here on, and the load is void
+        const uintptr_t page = address & ~(g_pageSize - 1);
+        void* zeros = ::mmap(reinterpret_cast<void*>(page), end - page, PROT_READ,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+        if (zeros != MAP_FAILED) {
+            range.cut.store(true);
+            return;
+        }
+        break;
+    }
+    // not a mapping of ours: the handler from before takes it
+    if (g_previousBusAction.sa_flags & SA_SIGINFO) {
+        if (g_previousBusAction.sa_sigaction) {
+            g_previousBusAction.sa_sigaction(signal, info, context);
+            return;
+        }
+    } else if (g_previousBusAction.sa_handler != SIG_DFL && g_previousBusAction.sa_handler != SIG_IGN) {
+        g_previousBusAction.sa_handler(signal);
+        return;
+    }
+    // the default action: the fault comes again as soon as this returns
+    ::signal(SIGBUS, SIG_DFL);
+}
+
+// A slot for the mapping, with the handler installed; -1 when none is free.
+int GuardRange(const void* data, size_t size)
+{
+    const std::lock_guard<std::mutex> lock(g_guardLock);
+    for (int i = 0; i < kGuardSlots; ++i) {
+        MappedRange& range = g_ranges[i];
+        if (range.begin.load() != 0)
+            continue;
+        if (g_guardUsers++ == 0) {
+            g_pageSize = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+            struct sigaction action {};
+            action.sa_sigaction = OnBusError;
+            action.sa_flags = SA_SIGINFO;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(SIGBUS, &action, &g_previousBusAction);
+        }
+        range.cut.store(false);
+        range.end.store(reinterpret_cast<uintptr_t>(data) + size);
+        range.begin.store(reinterpret_cast<uintptr_t>(data));
+        return i;
+    }
+    return -1;
+}
+
+void UnguardRange(int slot)
+{
+    const std::lock_guard<std::mutex> lock(g_guardLock);
+    g_ranges[slot].begin.store(0);
+    g_ranges[slot].end.store(0);
+    if (--g_guardUsers == 0)
+        ::sigaction(SIGBUS, &g_previousBusAction, nullptr);
+}
+
+} // namespace
+
 void CFileBytes::Free()
 {
-    if (m_mapped)
+    if (m_mapped) {
         ::munmap(m_data, m_mapped);
+        if (m_guard >= 0)
+            UnguardRange(m_guard);
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     m_data = nullptr;
     m_size = 0;
     m_mapped = 0;
-    m_grown = std::string();
+    m_released = 0;
+    m_guard = -1;
+    m_read = std::string();
+}
+
+bool CFileBytes::WasCut() const
+{
+    if (m_guard < 0)
+        return false;
+    if (g_ranges[m_guard].cut.load())
+        return true;
+    // a cut inside the last page raises no fault: the rest of that page reads as zeros
+    struct stat st {};
+    return ::fstat(m_fd, &st) != 0 || static_cast<uint64_t>(st.st_size) < m_size;
 }
 
 bool CFileBytes::Read(const wxString& path)
@@ -87,46 +194,45 @@ bool CFileBytes::Read(const wxString& path)
         ::close(fd);
         return false;
     }
-    // one byte more than the size, so that a file that grew meanwhile is noticed
     const size_t size = static_cast<size_t>(st.st_size);
-    const size_t room = size + 1;
-    void* block = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) {
+    void* block = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    const int guard = block == MAP_FAILED ? -1 : GuardRange(block, size);
+    if (guard < 0) { // not mapped, or no guard free: the bytes are read instead
+        if (block != MAP_FAILED)
+            ::munmap(block, size);
         ::close(fd);
         return ReadIntoString(path);
     }
-    ::madvise(block, room, MADV_HUGEPAGE);
+    m_guard = guard;
+    m_fd = fd; // kept open to see the file's size when the read ends
+    // read from the start to the end, once: the system reads ahead and may drop what is passed
+    ::madvise(block, size, MADV_SEQUENTIAL);
     m_data = static_cast<uint8_t*>(block);
-    m_mapped = room;
-    size_t done = 0;
-    while (done < room) {
-        const ssize_t n = ::read(fd, m_data + done, room - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            Free();
-            return false;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    if (done < room) {
-        m_size = done;
-        return true;
-    }
-    Free();
-    return ReadIntoString(path);
+    m_size = size;
+    m_mapped = size;
+    return true;
+}
+
+void CFileBytes::Release(size_t offset)
+{
+    if (!m_mapped || offset > m_size)
+        return;
+    const size_t page = static_cast<size_t>(g_pageSize);
+    const size_t upTo = offset & ~(page - 1);
+    if (upTo <= m_released)
+        return;
+    // a private mapping never written: the pages go back to the file's cache, and reading them
+    // again would map them again
+    ::madvise(m_data + m_released, upTo - m_released, MADV_DONTNEED);
+    m_released = upTo;
 }
 
 bool CFileBytes::ReadIntoString(const wxString& path)
 {
-    if (!ReadWholeFile(path, m_grown))
+    if (!ReadWholeFile(path, m_read))
         return false;
-    m_data = reinterpret_cast<uint8_t*>(m_grown.data());
-    m_size = m_grown.size();
+    m_data = reinterpret_cast<uint8_t*>(m_read.data());
+    m_size = m_read.size();
     return true;
 }
 

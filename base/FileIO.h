@@ -16,8 +16,14 @@ bool ReadWholeFile(const wxString& path, std::string& out);
 // the folder. On failure the old file is untouched and `error` (when given) says why.
 bool WriteFileAtomically(const wxString& path, std::string_view data, wxString* error = nullptr);
 
-// The bytes of a whole file, read straight into memory of their own that is not cleared first
-// (large files on huge pages where the system allows them).
+// The bytes of a whole file for one load, mapped read-only (no copy, no fresh pages to clear);
+// read into memory of its own where the file cannot be mapped. The bytes last only as long as
+// the object: whatever a load keeps, it copies.
+//
+// A mapped file that another program cuts short while it is read would stop the process at the
+// first read past its new end (SIGBUS). While a mapping lives, a handler puts zero pages in place
+// of the part the file lost, so the read goes on over zeros, and WasCut() says so (also for a cut
+// inside the last page, which raises no fault): the caller throws away what it read. A bus error anywhere else goes to the handler that was there before.
 class CFileBytes
 {
 public:
@@ -30,15 +36,24 @@ public:
     bool Read(const wxString& path);
     const uint8_t* Data() const { return m_data; }
     size_t Size() const { return m_size; }
+    bool IsMapped() const { return m_mapped != 0; }
+    // Whether the file lost bytes while it was mapped: they read as zeros.
+    bool WasCut() const;
+    // The pages before `offset` are read: they leave the process's memory (the file keeps them).
+    void Release(size_t offset);
+    // Ends the mapping or frees the bytes.
+    void Free();
 
 private:
-    void Free();
     bool ReadIntoString(const wxString& path);
 
     uint8_t* m_data = nullptr;
     size_t m_size = 0;
-    size_t m_mapped = 0;
-    std::string m_grown; // a file that grew while it was read, or no block could be mapped
+    size_t m_mapped = 0;   // bytes mapped, 0 when the file was read
+    size_t m_released = 0; // bytes from the start let go of
+    int m_guard = -1;      // the slot of the bus-error guard
+    int m_fd = -1;         // the mapped file
+    std::string m_read;    // the file's bytes when it could not be mapped
 };
 
 // A file written in pieces and put in place of `path` only by Commit; until then, and after any

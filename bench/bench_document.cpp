@@ -1,5 +1,5 @@
 // Opening and saving a collection document of 100,000 coins (about 47 MB), or as many as the
-// second argument says:
+// second argument says ("open" as the third stops after the open, for profiling it alone):
 // the document's own load (with the updates after opening) and save (store, then the file
 // replaced through a synced temporary file), with the resident memory of the process.
 //
@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -66,12 +67,21 @@ int main(int argc, char** argv)
     doc.ApplyOpenUpdates();
     const double openSeconds = Seconds(start);
     const double afterOpen = bench::StatusMiB("VmRSS");
+    const double peakOpen = bench::StatusMiB("VmHWM");
     if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != count ||
         !dynamic_cast<const vr::CCoin*>(doc.GetAllItems()->GetAt(0))) {
         std::fprintf(stderr, "bench_document: the collection did not load\n");
         return 1;
     }
 
+    if (argc > 3 && std::strcmp(argv[3], "open") == 0) {
+        std::printf("load (read and records):    %.3f s\n", loadSeconds);
+        std::printf("open (load and updates):    %.3f s\n", openSeconds);
+        std::printf("resident after open:        %.1f MiB\n", afterOpen);
+        std::printf("resident peak of the open:  %.1f MiB\n", peakOpen);
+        vr::SetActiveDocument(nullptr);
+        return 0;
+    }
     start = std::chrono::steady_clock::now();
     std::vector<uint8_t> bytes;
     const bool stored = doc.StoreToBytes(bytes);
@@ -94,7 +104,9 @@ int main(int argc, char** argv)
     std::printf("save (store, sync, rename): %.3f s\n", saveSeconds);
     std::printf("resident before open:       %.1f MiB\n", before);
     std::printf("resident after open:        %.1f MiB\n", afterOpen);
+    std::printf("resident peak of the open:  %.1f MiB\n", peakOpen);
     std::printf("resident peak:              %.1f MiB\n", bench::StatusMiB("VmHWM"));
+    std::printf("bytes of a coin object:     %zu\n", sizeof(vr::CCoin));
     if (!kept)
         wxRemoveFile(path);
     wxRemoveFile(copy);

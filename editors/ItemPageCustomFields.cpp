@@ -407,7 +407,7 @@ void CItemPageCustomFields::GatherFieldTexts()
             const size_t row = rows[k];
             if (row >= values.GetCount() || values.GetAt(row).GetType() != m_rows[row].type)
                 continue;
-            const std::string& text = values.GetAt(row).GetStoredText().Utf8();
+            const std::string_view text = values.GetAt(row).GetStoredText().Utf8();
             if (seen[k].insert(text).second)
                 m_texts[row].push_back(wxString::FromUTF8(text.data(), text.size()));
         }

@@ -4,6 +4,7 @@
 //
 // The attachment reuses the three texts of the web link: the title; the URL field, which holds
 // the linked file's path or the inserted file's name; and the category.
+#include "base/RareVector.h"
 #include "model/WebLink.h"
 
 #include <wx/string.h>
@@ -100,7 +101,7 @@ public:
     void AddCategoriesTo(std::vector<wxString>& list) const;
 
 private:
-    std::vector<CAttachment> m_items;
+    CRareVector<CAttachment> m_items;
 };
 
 // --- what opening an attachment asks of the desktop

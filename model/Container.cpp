@@ -225,6 +225,7 @@ bool CContainer::Load(CArchive& ar, IContainerOwner* collection)
             return false;
         }
         Add(item);
+        ar.RecordDone();
         CBulkHeapScope::Note();
     }
     return readable == count;

@@ -22,7 +22,7 @@ public:
     CItemDate(int32_t year, int32_t month, int32_t day);
     CItemDate(const CItemDate&) = default;
     CItemDate& operator=(const CItemDate&) = default;
-    virtual ~CItemDate() = default;
+    ~CItemDate() = default;
 
     void Assign(const CItemDate& other) { m_date = other.m_date; }
     // The local calendar date of a moment; an instant the C library cannot convert clears it.

@@ -36,7 +36,7 @@ void CItemImages::RemoveAt(size_t index)
 void CItemImages::AppendFrom(const CItemImages& other)
 {
     if (&other == this) {
-        const std::vector<CItemImage> copy = m_images;
+        const CRareVector<CItemImage> copy = m_images;
         m_images.insert(m_images.end(), copy.begin(), copy.end());
         return;
     }

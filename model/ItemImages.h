@@ -1,6 +1,7 @@
 #pragma once
 // The ordered list of pictures that every catalogue object owns: its record in the collection
 // file, its exports, its XML, search, counts and captions.
+#include "base/RareVector.h"
 #include "model/ItemImage.h"
 
 #include <wx/string.h>
@@ -23,7 +24,7 @@ public:
     CItemImages() = default;
     CItemImages(const CItemImages&) = default;
     CItemImages& operator=(const CItemImages&) = default;
-    virtual ~CItemImages() = default;
+    ~CItemImages() = default;
 
     size_t GetCount() const { return m_images.size(); }
     // The caller passes an index below the count.
@@ -34,7 +35,7 @@ public:
 
     void Add(const CItemImage& image) { m_images.push_back(image); }
     void RemoveAt(size_t index);
-    virtual void RemoveAll() { m_images.clear(); }
+    void RemoveAll() { m_images.clear(); }
     // Copies of the other list's pictures appended in order.
     void AppendFrom(const CItemImages& other);
 
@@ -64,7 +65,7 @@ public:
     void WriteSqlRows(CTextSink& file, uint32_t index) const;
 
 private:
-    std::vector<CItemImage> m_images;
+    CRareVector<CItemImage> m_images;
 };
 
 // The structure of the SQL dump's pictures table, vr_images.

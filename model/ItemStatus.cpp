@@ -145,72 +145,100 @@ bool CStatusHistoryEntry::ReadXml(const CXmlNode* element)
 
 // --- status
 
+const CItemStatus::Data& CItemStatus::Get() const
+{
+    static const Data none;
+    return m_data ? *m_data : none;
+}
+
+CItemStatus::Data& CItemStatus::Make()
+{
+    if (!m_data)
+        m_data = std::make_unique<Data>();
+    return *m_data;
+}
+
+CItemStatus& CItemStatus::operator=(const CItemStatus& other)
+{
+    if (this != &other)
+        m_data = other.m_data ? std::make_unique<Data>(*other.m_data) : nullptr;
+    return *this;
+}
+
 wxString CItemStatus::GetStatusName() const
 {
-    return m_statusName.empty() ? GetStatusList().GetDefaultTitle() : m_statusName.Str();
+    const CText& name = Get().statusName;
+    return name.empty() ? GetStatusList().GetDefaultTitle() : name.Str();
 }
 
 bool CItemStatus::SetStatusName(const wxString& name)
 {
-    const bool changed = !m_statusName.Str().IsSameAs(name, false);
-    m_statusName = name;
+    const bool changed = !Get().statusName.Str().IsSameAs(name, false);
+    Make().statusName = name;
     return changed;
 }
 
 wxString CItemStatus::GetDisplayText() const
 {
     wxString text = GetStatusName();
-    if (!m_contact.empty())
-        text += wxS(" (") + m_contact + wxS(")");
+    const CText& contact = Get().contact;
+    if (!contact.empty())
+        text += wxS(" (") + contact + wxS(")");
     return text;
 }
 
 wxString CItemStatus::GetDisplayHtml() const
 {
     wxString html = MakeSafeXmlString(GetStatusName());
-    if (!m_contact.empty()) {
-        wxString target = EncodeHtmlEntities(m_contact);
+    const CText& contact = Get().contact;
+    if (!contact.empty()) {
+        wxString target = EncodeHtmlEntities(contact);
         target.Replace(wxS(" "), wxS("%20"));
         html += wxS(" (<a href=\"vr:open_contact:") + target + wxS("\">") +
-                MakeSafeXmlString(m_contact) + wxS("</a>)");
+                MakeSafeXmlString(contact) + wxS("</a>)");
     }
     return html;
 }
 
 void CItemStatus::AddChange(const CStatusHistoryEntry& entry, const ContactAdder& addContact)
 {
-    m_statusName = entry.GetStatusName();
-    m_contact = entry.GetContact();
-    m_history.push_back(entry);
-    if (addContact && !m_contact.empty() && AddNewContactOnNewDonator())
-        addContact(m_contact);
+    Data& data = Make();
+    data.statusName = entry.GetStatusName();
+    data.contact = entry.GetContact();
+    data.history.push_back(entry);
+    if (addContact && !data.contact.empty() && AddNewContactOnNewDonator())
+        addContact(data.contact);
 }
 
 void CItemStatus::SyncWithHistory()
 {
-    if (m_history.empty()) {
-        m_statusName.clear();
-        m_contact.clear();
+    if (Get().history.empty()) {
+        m_data.reset();
         return;
     }
-    m_statusName = m_history.back().GetStatusName();
-    m_contact = m_history.back().GetContact();
+    Data& data = Make();
+    data.statusName = data.history.back().GetStatusName();
+    data.contact = data.history.back().GetContact();
 }
 
 int CItemStatus::Compare(const CItemStatus& other, bool caseSensitive) const
 {
-    const int byName = CompareText(m_statusName, other.m_statusName, false);
+    const Data& mine = Get();
+    const Data& theirs = other.Get();
+    const int byName = CompareText(mine.statusName, theirs.statusName, false);
     if (byName != 0)
         return byName;
-    return CompareText(m_contact, other.m_contact, caseSensitive);
+    return CompareText(mine.contact, theirs.contact, caseSensitive);
 }
 
 bool CItemStatus::IsHistoryDifferent(const CItemStatus& other) const
 {
-    if (m_history.size() != other.m_history.size())
+    const std::vector<CStatusHistoryEntry>& mine = Get().history;
+    const std::vector<CStatusHistoryEntry>& theirs = other.Get().history;
+    if (mine.size() != theirs.size())
         return true;
-    for (size_t i = 0; i < m_history.size(); ++i) {
-        if (m_history[i].IsDifferent(other.m_history[i]))
+    for (size_t i = 0; i < mine.size(); ++i) {
+        if (mine[i].IsDifferent(theirs[i]))
             return true;
     }
     return false;
@@ -218,10 +246,10 @@ bool CItemStatus::IsHistoryDifferent(const CItemStatus& other) const
 
 bool CItemStatus::ContainsText(const wxString& text, bool caseSensitive) const
 {
-    if (TextContains(m_contact, text, caseSensitive) ||
-        TextContains(m_statusName, text, caseSensitive))
+    const Data& data = Get();
+    if (TextContains(data.contact, text, caseSensitive) || TextContains(data.statusName, text, caseSensitive))
         return true;
-    for (const CStatusHistoryEntry& entry : m_history) {
+    for (const CStatusHistoryEntry& entry : data.history) {
         if (entry.ContainsText(text, caseSensitive))
             return true;
     }
@@ -231,29 +259,45 @@ bool CItemStatus::ContainsText(const wxString& text, bool caseSensitive) const
 bool CItemStatus::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        const Data& data = Get();
         ar.WriteByte(kStatusVersion);
-        ar.WriteString(m_statusName);
-        ar.WriteString(m_contact);
-        ar.WriteDWord(static_cast<uint32_t>(m_history.size()));
-        for (CStatusHistoryEntry& entry : m_history) {
-            if (!entry.Serialize(ar))
-                return false;
+        ar.WriteString(data.statusName);
+        ar.WriteString(data.contact);
+        ar.WriteDWord(static_cast<uint32_t>(data.history.size()));
+        if (m_data) {
+            for (CStatusHistoryEntry& entry : m_data->history) {
+                if (!entry.Serialize(ar))
+                    return false;
+            }
         }
         return true;
     }
     const uint8_t version = ar.ReadByte();
     if (version != 1 && version != 2)
         return false;
-    m_statusName = version == 2 ? ar.ReadString() : StatusNameOfCode(ar.ReadByte());
-    ar.ReadString(m_contact);
+    CText name;
+    if (version == 2)
+        ar.ReadString(name);
+    else
+        name = StatusNameOfCode(ar.ReadByte());
+    CText contact;
+    ar.ReadString(contact);
     const uint32_t count = ar.ReadDWord();
     ar.CheckCount(count, kMinEntryBytes);
-    m_history.clear();
+    // an item without a status of its own keeps nothing
+    if (name.empty() && contact.empty() && count == 0) {
+        m_data.reset();
+        return true;
+    }
+    Data& data = Make();
+    data.statusName = std::move(name);
+    data.contact = std::move(contact);
+    data.history.clear();
     for (uint32_t i = 0; i < count; ++i) {
         CStatusHistoryEntry entry;
         if (!entry.Serialize(ar))
             return false;
-        m_history.push_back(std::move(entry));
+        data.history.push_back(std::move(entry));
     }
     return true;
 }
@@ -264,10 +308,11 @@ void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
     if (format.NestsRecords()) {
         if (options.headerRow)
             return;
+        const Data& data = Get();
         WriteXmlOpenTag(file, wxS("ItemStatus"), options);
-        WriteXmlElement(file, wxS("LoanContact"), m_contact, options);
-        WriteXmlElement(file, wxS("Status"), m_statusName, options);
-        for (const CStatusHistoryEntry& entry : m_history)
+        WriteXmlElement(file, wxS("LoanContact"), data.contact, options);
+        WriteXmlElement(file, wxS("Status"), data.statusName, options);
+        for (const CStatusHistoryEntry& entry : data.history)
             entry.WriteXml(file, options);
         WriteXmlCloseTag(file, wxS("ItemStatus"), options);
     } else if (format.HasMarkupCells()) {
@@ -293,15 +338,15 @@ bool CItemStatus::ReadXml(const CXmlNode* item)
                 if (value.empty())
                     continue;
                 if (IsNamed(child, wxS("LoanContact")))
-                    m_contact = value;
+                    Make().contact = value;
                 else if (IsNamed(child, wxS("Status")))
-                    m_statusName = value;
+                    Make().statusName = value;
             } else if (IsNamed(child, wxS("ItemStatusHistory"))) {
                 // by its name, so an entry written with one field and no empty tags is read
                 CStatusHistoryEntry entry;
                 if (!entry.ReadXml(child))
                     ok = false;
-                m_history.push_back(std::move(entry));
+                Make().history.push_back(std::move(entry));
             }
         }
     }

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vr {
@@ -70,19 +71,23 @@ class CItemStatus
 {
 public:
     CItemStatus() = default;
+    CItemStatus(const CItemStatus& other) { *this = other; }
+    CItemStatus(CItemStatus&&) noexcept = default;
+    CItemStatus& operator=(const CItemStatus& other);
+    CItemStatus& operator=(CItemStatus&&) noexcept = default;
 
     // The status name, or the status list's default title when it is empty.
     wxString GetStatusName() const;
     // The name as stored (empty for the default status).
-    wxString GetStoredStatusName() const { return m_statusName; }
+    wxString GetStoredStatusName() const { return Get().statusName; }
     // Assigns the name; true when it differs from the old one ignoring case.
     bool SetStatusName(const wxString& name);
-    wxString GetContact() const { return m_contact; }
-    void SetContact(const wxString& contact) { m_contact = contact; }
+    wxString GetContact() const { return Get().contact; }
+    void SetContact(const wxString& contact) { Make().contact = contact; }
 
-    const std::vector<CStatusHistoryEntry>& GetHistory() const { return m_history; }
+    const std::vector<CStatusHistoryEntry>& GetHistory() const { return Get().history; }
     // The history for editing; SyncWithHistory afterwards takes the current status from it.
-    std::vector<CStatusHistoryEntry>& History() { return m_history; }
+    std::vector<CStatusHistoryEntry>& History() { return Make().history; }
 
     // "Loaned (Ann)": the status name, with the contact in parentheses when there is one.
     wxString GetDisplayText() const;
@@ -97,7 +102,7 @@ public:
     void SyncWithHistory();
 
     // No status name and no contact (the history is not looked at).
-    bool IsEmpty() const { return m_statusName.empty() && m_contact.empty(); }
+    bool IsEmpty() const { return Get().statusName.empty() && Get().contact.empty(); }
     // Status names ignoring case, then contacts as `caseSensitive` says.
     int Compare(const CItemStatus& other, bool caseSensitive) const;
     // The histories differ in length or in some entry.
@@ -120,9 +125,17 @@ public:
     bool ReadXml(const CXmlNode* item);
 
 private:
-    CText m_contact;
-    CText m_statusName;
-    std::vector<CStatusHistoryEntry> m_history;
+    // Most items have no status of their own: nothing is kept for them until one is set.
+    struct Data
+    {
+        CText contact;
+        CText statusName;
+        std::vector<CStatusHistoryEntry> history;
+    };
+    const Data& Get() const;
+    Data& Make();
+
+    std::unique_ptr<Data> m_data;
 };
 
 // --- row colours of the statuses: section "StatusColor", the status name as key

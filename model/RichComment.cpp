@@ -87,7 +87,7 @@ bool CRichComment::IsRtfText(const wxString& text)
 
 namespace {
 
-bool IsRtfBytes(const std::string& bytes)
+bool IsRtfBytes(std::string_view bytes)
 {
     return bytes.size() >= 5 && bytes[0] == '{' && bytes[1] == '\\' && (bytes[2] | 0x20) == 'r' &&
            (bytes[3] | 0x20) == 't' && (bytes[4] | 0x20) == 'f';
@@ -116,6 +116,25 @@ bool IsKeptAsItStands(const wxString& text)
     return first > ' ' && first != '\\' && first != '{' && first != '}';
 }
 
+// IsKeptAsItStands over the stored bytes of an RTF text, without building the wxString.
+bool IsOwnRtfKeptAsItStands(std::string_view bytes)
+{
+    constexpr size_t start = kOwnRtfStartLength; // ASCII: as many bytes as characters
+    if (bytes.size() <= start + 1)
+        return false;
+    for (size_t i = 0; i < start; ++i)
+        if (bytes[i] != static_cast<char>(kOwnRtfStart[i]))
+            return false;
+    const unsigned char first = static_cast<unsigned char>(bytes[start]);
+    if (first < 0x80 && (first <= ' ' || first == '\\' || first == '{' || first == '}'))
+        return false;
+    // at least two characters after the start
+    size_t characters = 0;
+    for (size_t i = start; i < bytes.size() && characters < 2; ++i)
+        characters += (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80;
+    return characters >= 2;
+}
+
 } // namespace
 
 void CRichComment::LoadText(CArchive& ar)
@@ -124,9 +143,9 @@ void CRichComment::LoadText(CArchive& ar)
     ar.ReadString(stored);
     // The usual stored comment, plain, trimmed and with text, is taken over as it is (the
     // blanks trimmed are ASCII, so the first and last bytes tell).
-    const std::string& bytes = stored.Utf8();
+    const std::string_view bytes = stored.Utf8();
     if (m_text.empty() && !bytes.empty() && !IsTrimmableByte(bytes.front()) && !IsTrimmableByte(bytes.back()) &&
-        !IsRtfBytes(bytes)) {
+        (!IsRtfBytes(bytes) || IsOwnRtfKeptAsItStands(bytes))) {
         m_text = std::move(stored);
         return;
     }
@@ -146,7 +165,7 @@ void CRichComment::StoreText(CArchive& ar) const
         return;
     }
     // GetRtf's wrapping, done in one pass over the UTF-8
-    const std::string& plain = m_text.Utf8();
+    const std::string_view plain = m_text.Utf8();
     std::string rtf = "{\\rtf1\\deftab708\\pard\\plain ";
     rtf.reserve(rtf.size() + plain.size() + 16);
     for (size_t i = 0; i < plain.size(); ++i) {

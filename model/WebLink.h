@@ -6,6 +6,7 @@
 // the link's own texts (title, URL, category) escaped once inside it. Hand it on as markup
 // (CHtmlTemplate::SetHtml, WriteExportHtmlCell), never through an escaping writer again.
 #include "base/CompactText.h"
+#include "base/RareVector.h"
 #include <wx/string.h>
 
 #include <cstddef>
@@ -129,7 +130,7 @@ public:
     void RemoveDuplicates();
 
 private:
-    std::vector<CWebLink> m_links;
+    CRareVector<CWebLink> m_links;
 };
 
 } // namespace vr

@@ -79,7 +79,8 @@ bool CTamFileFormat::Serialize(CArchive& ar)
     m_listener.OnFileBusy(true);
     bool ok = false;
     try {
-        ok = SerializeContents(ar, false);
+        // what was read from a file cut short meanwhile is void: zeros stood for its lost part
+        ok = SerializeContents(ar, false) && !ar.SourceLost();
     } catch (const std::exception&) {
         // a file that ends early or carries an impossible size fails like any other damage
         ok = false;
@@ -154,8 +155,8 @@ bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
 
     const bool containersRead =
         version >= 12 ? m_data.LoadContainers(ar, title) : m_data.LoadRootContainer(ar, title);
-    if (!containersRead) // the records that follow are not read
-        return version >= 10 ? RecoverPartialLoad() : false;
+    if (!containersRead) // the records that follow are not read; a file cut meanwhile is no rescue
+        return version >= 10 && !ar.SourceLost() ? RecoverPartialLoad() : false;
 
     if ((version >= 9 || IsCurrencyKindOfOldFiles(kind)) && !m_data.GetCurrencies().Serialize(ar))
         return false;
@@ -335,11 +336,14 @@ DocLoadResult CTamFileFormat::LoadFile(const wxString& path, wxString* error)
     }
     m_fileSizeHint = data.Size();
     CArchive ar(data.Data(), data.Size());
-    // the items take several times the file's size
-    const CBulkHeapScope bulkHeap(data.Size() * 4);
+    ar.SetSourceFile(&data);
+    // the items take about twice the file's size
+    const CBulkHeapScope bulkHeap(data.Size() * 2);
     if (!Serialize(ar)) {
         if (error)
-            *error = wxS("damaged or not a collection document: ") + path;
+            *error = (data.WasCut() ? wxS("the file was cut short while it was read: ")
+                                    : wxS("damaged or not a collection document: ")) +
+                     path;
         return DocLoadResult::Failed;
     }
     if (m_recovered) {

@@ -37,3 +37,38 @@ TEST(CompactText, ComparesAsWxStringsDo)
         }
     }
 }
+
+// Texts up to 15 bytes stay in place, longer ones take a block; copies, moves and a text set
+// from its own bytes keep every byte on either side of the limit.
+TEST(CompactText, KeepsItsBytesInPlaceAndOnTheHeapAlike)
+{
+    for (const size_t length : {size_t{0}, size_t{1}, size_t{14}, size_t{15}, size_t{16}, size_t{17}, size_t{300}}) {
+        SCOPED_TRACE(length);
+        std::string bytes;
+        for (size_t i = 0; i < length; ++i)
+            bytes += static_cast<char>('a' + i % 26);
+        CText text;
+        text.AssignUtf8(bytes);
+        EXPECT_EQ(text.Utf8(), bytes);
+        EXPECT_EQ(text.Size(), length);
+        CText copy(text);
+        EXPECT_EQ(copy.Utf8(), bytes);
+        CText moved(std::move(copy));
+        EXPECT_EQ(moved.Utf8(), bytes);
+        EXPECT_TRUE(copy.empty());
+        copy = moved;
+        moved = std::move(copy);
+        EXPECT_EQ(moved.Utf8(), bytes);
+        EXPECT_TRUE(moved == text);
+        // from its own bytes, shorter and whole
+        moved.AssignUtf8(moved.Utf8().substr(length / 2));
+        EXPECT_EQ(moved.Utf8(), bytes.substr(length / 2));
+        const CText& same = text;
+        text = same;
+        EXPECT_EQ(text.Utf8(), bytes);
+        text.clear();
+        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(text.Str(), wxString());
+    }
+    EXPECT_EQ(sizeof(CText), 16u);
+}

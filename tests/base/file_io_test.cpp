@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,52 @@ TEST(FileBytes, ReadsWholeFilesAndFailsOnWhatIsNoFile)
     EXPECT_FALSE(bytes.Read(dir.File(wxS("missing"))));
     EXPECT_FALSE(bytes.Read(dir.Path()));
     EXPECT_EQ(bytes.Size(), 0u);
+}
+
+TEST(FileBytes, AFileCutWhileMappedReadsAsZerosAndSaysSo)
+{
+    TempDir dir;
+    const wxString path = dir.File(wxS("cut"));
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    ASSERT_TRUE(WriteFile(path, std::string(4 * page, 'x')));
+    vr::CFileBytes bytes;
+    ASSERT_TRUE(bytes.Read(path));
+    ASSERT_TRUE(bytes.IsMapped());
+    EXPECT_FALSE(bytes.WasCut());
+    // another program cuts the file to one page and a half
+    ASSERT_EQ(::truncate(vr::NativePath(path).c_str(), static_cast<off_t>(page + page / 2)), 0);
+    const volatile uint8_t* data = bytes.Data();
+    EXPECT_EQ(data[page + 1], 'x');
+    EXPECT_EQ(data[3 * page + 5], 0);
+    EXPECT_TRUE(bytes.WasCut());
+    EXPECT_EQ(data[4 * page - 1], 0);
+    // the pages read so far may leave memory; they read the same again
+    bytes.Release(2 * page + 3);
+    EXPECT_EQ(data[0], 'x');
+    bytes.Free();
+    EXPECT_FALSE(bytes.WasCut());
+    // a new mapping of the cut file reads it whole
+    ASSERT_TRUE(bytes.Read(path));
+    EXPECT_EQ(bytes.Size(), page + page / 2);
+    EXPECT_FALSE(bytes.WasCut());
+    // a cut inside the last page raises no fault, and is seen all the same
+    ASSERT_EQ(::truncate(vr::NativePath(path).c_str(), static_cast<off_t>(page + 10)), 0);
+    EXPECT_EQ(bytes.Data()[page + 20], 0);
+    EXPECT_TRUE(bytes.WasCut());
+}
+
+TEST(FileBytesDeathTest, ABusErrorOutsideTheMappingsStillEndsTheProcess)
+{
+    TempDir dir;
+    const wxString path = dir.File(wxS("kept"));
+    ASSERT_TRUE(WriteFile(path, "abc"));
+    EXPECT_DEATH(
+        {
+            vr::CFileBytes bytes;
+            if (bytes.Read(path))
+                ::raise(SIGBUS);
+        },
+        "");
 }
 
 TEST(AtomicFileWriter, ReplacesOnlyOnCommitAndLeavesNoTemporaryFile)

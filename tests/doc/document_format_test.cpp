@@ -3,8 +3,11 @@
 // alone, with what it tells the document and without one.
 #include "tests/doc/DocTestSupport.h"
 
+#include "base/FileIO.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"
+
+#include <unistd.h>
 
 using namespace doctest;
 
@@ -408,6 +411,50 @@ TEST_F(DocumentFormatTest, ListenerHearsEachLoadInOrderWhicheverWayItEnds)
     RecordingListener listener;
     EXPECT_EQ(vr::CTamFileFormat(collection, &listener).LoadFile(dir.File(wxS("none.tam"))), vr::DocLoadResult::Failed);
     EXPECT_EQ(listener.events, "");
+}
+
+// Cuts the file short once the load has begun, as another program could.
+class CuttingListener : public vr::IDocFileListener
+{
+public:
+    CuttingListener(const wxString& path, off_t size) : m_path(path), m_size(size) {}
+    void OnLoadStarting() override { cut = ::truncate(vr::NativePath(m_path).c_str(), m_size) == 0; }
+
+    bool cut = false;
+
+private:
+    wxString m_path;
+    off_t m_size;
+};
+
+TEST_F(DocumentFormatTest, AFileCutShortWhileItIsReadFailsWithOneMessage)
+{
+    vr::SetCurrentCollectionKind(8);
+    // one item with a value text of several pages (0xFF, the length as a WORD, the bytes), so the
+    // cut lands inside what is still to be read
+    const std::string text(40000, 'v');
+    const Bytes value =
+        Concat({{1}, {2}, DWord(0), {0xFF}, Word(40000), Bytes(text.begin(), text.end()), DWord(0), DWord(0)});
+    const Bytes file = CustomFile(kNoFieldDefs, ContainerRecord("", {FieldedRecord("a", 1, Values({value}))}));
+    for (const off_t size : {off_t{0}, off_t{1}, off_t{100}, off_t{20000}, static_cast<off_t>(file.size() - 1)}) {
+        SCOPED_TRACE(size);
+        host.messages.clear();
+        const wxString path = Put(file);
+        vr::CCollectionData collection;
+        CuttingListener listener(path, size);
+        wxString error;
+        EXPECT_EQ(vr::CTamFileFormat(collection, &listener).LoadFile(path, &error), vr::DocLoadResult::Failed);
+        EXPECT_TRUE(listener.cut);
+        EXPECT_EQ(error, wxS("the file was cut short while it was read: ") + path);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.")));
+        EXPECT_FALSE(host.inProgress);
+    }
+    // the same file whole loads, and its next load is whole again
+    vr::CCollectionData collection;
+    vr::CTamFileFormat format(collection);
+    EXPECT_EQ(format.LoadFile(Put(file)), vr::DocLoadResult::Loaded);
+    EXPECT_EQ(collection.GetAllItems()->GetCount(), 1u);
 }
 
 TEST_F(DocumentFormatTest, WithoutADocumentTheFormatReadsAndWritesTheSameBytes)

@@ -140,6 +140,15 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
         wxS("{\\rtf1\\deftab708\\pard\\plain 5 coins"),
         wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\par }"),
         wxS("{\\RTF1 other}"),
+        // the bytes of the program's own wrapping decide alone, for one and two characters after it
+        wxS("{\\rtf1\\deftab708\\pard\\plain x"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain x}"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain \u00e9"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain \u00e9}"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain \u20ac\u00e9"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain\\b x}"),
+        wxS("{\\rtf1\\deftab708\\pard\\plain }x}"),
+        wxS("{\\rtf1\\Deftab708\\pard\\plain abc}"),
     };
     for (const wxString& text : cases) {
         vr::CArchive out;
