@@ -69,6 +69,7 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 {
     options.depth = 0;
     options.headerRow = false;
+    options.displayDatePatternRead = false;
     const IExportFormat& format = GetExportFormat(options);
     format.WriteFileStart(file, options, title);
     bool headerWritten = false;

@@ -36,6 +36,15 @@ bool CollectionHasPictures()
     return false;
 }
 
+const CText* StoredTitle(const CCollectible& item) { return &item.GetTitleText(); }
+const CText* StoredBarcode(const CCollectible& item) { return &item.GetBarcodeText(); }
+// The reference texts as the item keeps them; a kind that keeps them elsewhere gives none.
+template <ReferenceField Field>
+const CText* StoredReference(const CCollectible& item)
+{
+    return item.GetStoredReferenceText(Field);
+}
+
 } // namespace
 
 std::span<const CFieldDesc> CCollectible::Fields()
@@ -47,21 +56,21 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .shown = [](const CFieldContext& c) {
              return GetExportFormat(c.options).NestsRecords() && !c.item.WritesOwnTitle();
          },
-         .value = FieldVia<&CCollectible::GetTitle, &CCollectible::SetTitle>},
+         .value = FieldVia<&CCollectible::GetTitle, &CCollectible::SetTitle, StoredTitle>},
         {.element = wxS("Quality"), .sqlColumn = wxS("QUALITY"), .sqlType = kSqlTypeText, .sqlOrder = 4,
          .structureType = wxS("quality"), .title = ColumnTitle(kColumnQuality),
          .shown = [](const CFieldContext& c) { return c.facts.quality; }, .include = ExportInclude::Quality,
-         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality>},
+         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality, StoredReference<ReferenceField::Quality>>},
         {.element = wxS("Country"), .sqlColumn = wxS("COUNTRY"), .sqlType = kSqlTypeText, .sqlOrder = 2,
          .sqlWhen = [](const Which& which) { return which.country; }, .structureType = wxS("country"),
          .title = ColumnTitle(kColumnCountry),
          .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.countries; },
-         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry>},
+         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry, StoredReference<ReferenceField::Country>>},
         {.element = wxS("Currency"), .sqlColumn = wxS("CURRENCY"), .sqlType = kSqlTypeText, .sqlOrder = 3,
          .sqlWhen = [](const Which& which) { return which.currency; }, .structureType = wxS("currency"),
          .title = ColumnTitle(kColumnCurrency),
          .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.currencies; },
-         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency>},
+         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency, StoredReference<ReferenceField::Currency>>},
         {.element = wxS("CatalogPrice"), .sqlColumn = wxS("CATALOG_PRICE"), .sqlType = kSqlTypeDouble,
          .sqlOrder = 13, .structureType = wxS("number"), .title = ColumnTitle(kColumnCatalogPrice),
          .shown = [](const CFieldContext& c) { return c.facts.prices; }, .include = ExportInclude::CatalogPrice,
@@ -81,12 +90,14 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetYearText(); },
                    [](CCollectible& item, const wxString& text) { item.m_year.SetText(text); }},
          .writeCell =
-             [](CTextSink& file, const CExportOptions& options, const wxString& element, const CCollectible& item,
+             [](CTextSink& file, const CExportOptions& options, std::string_view element, const CCollectible& item,
                 bool include) {
-                 if (item.IsYearSet())
+                 if (item.IsYearSet()) {
                      WriteExportIntCell(file, options, element, item.GetYearValue(), include);
-                 else
-                     WriteExportTextCell(file, options, element, item.GetYearText(), include);
+                 } else {
+                     const wxScopedCharBuffer text = item.GetYearText().utf8_str();
+                     WriteExportUtf8Cell(file, options, element, std::string_view(text.data(), text.length()), include);
+                 }
              },
          .sqlValue = [](const CCollectible& item) -> CCellValue { return item.GetYearValue(); }},
         {.sqlColumn = wxS("IS_YEAR"), .sqlType = kSqlTypeFlag, .sqlOrder = 14,
@@ -103,12 +114,17 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetCommentsRef().GetPlainText(); },
                    [](CCollectible& item, const wxString& text) { item.GetCommentsRef().SetText(text); }},
          .writeCell =
-             [](CTextSink& file, const CExportOptions& options, const wxString& element, const CCollectible& item,
+             [](CTextSink& file, const CExportOptions& options, std::string_view element, const CCollectible& item,
                 bool include) {
+                 if (!include)
+                     return;
+                 // made in memory kept from row to row
+                 thread_local std::string plainBuffer, htmlBuffer;
                  const CRichComment& comments = item.GetCommentsRef();
-                 const bool htmlCell = GetExportFormat(options).HasMarkupCells();
-                 WriteExportRichTextCell(file, options, element, htmlCell ? comments.GetHtml() : wxString(),
-                                         comments.GetPlainText(), include);
+                 const std::string_view plain = comments.PlainTextUtf8(plainBuffer);
+                 const bool htmlCell = GetExportFormat(options).HasMarkupCells() && !plain.empty();
+                 WriteExportRichTextCell(file, options, element, htmlCell ? comments.HtmlUtf8(htmlBuffer) : std::string_view(),
+                                         plain, include);
              },
          .appendSql =
              [](const CCollectible& item, wxString& columns, wxString& values, const wxString& column) {
@@ -150,7 +166,7 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .shown = FullFieldSetWithPrices, .include = ExportInclude::BuyComments,
          .value = FieldMember<&CCollectible::m_buyComments>},
         {.element = wxS("Barcode"), .shown = FullFieldSet, .include = ExportInclude::Barcode,
-         .value = FieldVia<&CCollectible::GetBarcode, &CCollectible::SetBarcode>},
+         .value = FieldVia<&CCollectible::GetBarcode, &CCollectible::SetBarcode, StoredBarcode>},
     };
     return fields;
 }

@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
+#include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/KindHelpers.h"
 #include "model/ExportCells.h"
@@ -31,10 +32,14 @@ struct CellWriter
 {
     CTextSink& file;
     const CExportOptions& options;
-    const wxString element;
+    std::string_view element;
     bool include;
 
-    void operator()(const wxString& text) const { WriteExportCell(file, options, element, text, include); }
+    void operator()(const wxString& text) const
+    {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        WriteExportUtf8Cell(file, options, element, std::string_view(utf8.data(), utf8.length()), include);
+    }
     void operator()(float value) const { WriteExportFloatCell(file, options, element, value, include); }
     void operator()(double value) const { WriteExportDoubleCell(file, options, element, value, include); }
     void operator()(int32_t value) const { WriteExportIntCell(file, options, element, value, include); }
@@ -142,10 +147,18 @@ void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable field
         if (!field.element || !shown(field))
             continue;
         const bool include = IsIncluded(field, options);
-        if (field.writeCell)
-            field.writeCell(file, options, field.element, item, include);
-        else
-            std::visit(CellWriter{file, options, field.element, include}, field.value.get(item));
+        const CUtf8Name element(field.element);
+        if (field.writeCell) {
+            field.writeCell(file, options, element.View(), item, include);
+            continue;
+        }
+        if (field.value.stored) {
+            if (const CText* text = field.value.stored(item)) {
+                WriteExportUtf8Cell(file, options, element.View(), text->Utf8(), include);
+                continue;
+            }
+        }
+        std::visit(CellWriter{file, options, element.View(), include}, field.value.get(item));
     }
 }
 

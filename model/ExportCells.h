@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace vr {
 
@@ -64,6 +65,25 @@ void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options,
 // Format 1: "x:num" cell with "%d.%m.%Y"; 0 and 3: "%d.%m.%Y"; 2, 7, 8: the display text.
 // An empty date is an empty cell.
 void WriteExportDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                         const CItemDate& date, bool include = true);
+
+// The same with the element name and the texts in UTF-8: stored texts go into the file as they
+// are kept, numbers are formatted on the stack.
+void WriteExportUtf8Cell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                         std::string_view value, bool include = true);
+void WriteExportRichTextCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             std::string_view html, std::string_view plainText, bool include = true);
+void WriteExportFloatCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                          float value, bool include = true);
+void WriteExportDoubleCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                           double value, bool include = true);
+void WriteExportUnsignedCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             uint32_t value, bool include = true);
+void WriteExportIntCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                        int32_t value, bool include = true);
+void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                          bool value, bool include = true);
+void WriteExportDateCell(CTextSink& file, const CExportOptions& options, std::string_view element,
                          const CItemDate& date, bool include = true);
 
 // Format 0: the "ITEM" element opened (one level deeper) / closed; 1, 7, 8: "\t<tr>\r\n" /

@@ -234,6 +234,82 @@ wxString CRichComment::GetHtml() const
     return html;
 }
 
+namespace {
+
+std::string_view TrimBytes(std::string_view s, bool (*trimmed)(char))
+{
+    while (!s.empty() && trimmed(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && trimmed(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Utf8Into(std::string& buffer, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    buffer.assign(utf8.data(), utf8.length());
+    return buffer;
+}
+
+// GetHtml's finish of the converter's HTML, in UTF-8: trimmed, the symbols replaced, line breaks
+// removed, the empty paragraphs at the end cut.
+void FinishCommentHtml(std::string_view html, std::string& out)
+{
+    html = TrimBytes(html, IsAsciiBlank);
+    out.clear();
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c == '(') {
+            const std::string_view rest = html.substr(i);
+            if (rest.starts_with("(tm)") || rest.starts_with("(TM)")) {
+                out += "&#153;";
+                i += 3;
+                continue;
+            }
+            if (rest.size() >= 3 && rest[2] == ')') {
+                const char s = rest[1];
+                const char* entity = s == 'c' || s == 'C' ? "&#169;" : s == 'r' || s == 'R' ? "&#174;" : nullptr;
+                if (entity) {
+                    out += entity;
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        out += c;
+    }
+    for (const std::string_view suffix : {"<p>", "<p><br>&nbsp;</p>", "<p>&nbsp;</p>"})
+        if (std::string_view(out).ends_with(suffix))
+            out.resize(out.size() - suffix.size());
+}
+
+} // namespace
+
+std::string_view CRichComment::PlainTextUtf8(std::string& buffer) const
+{
+    if (!IsRtf())
+        return m_text.Utf8();
+    // the reader's line feeds become "\r\n" as in GetPlainText: it gives no carriage return of its own
+    if (OwnRtfToPlainText(m_text.Utf8(), buffer, "\r\n"))
+        return TrimBytes(buffer, IsTrimmableByte);
+    return Utf8Into(buffer, GetPlainText());
+}
+
+std::string_view CRichComment::HtmlUtf8(std::string& buffer) const
+{
+    thread_local std::string converted;
+    if (IsRtf() && OwnRtfToHtml(m_text.Utf8(), converted)) {
+        FinishCommentHtml(converted, buffer);
+        return buffer;
+    }
+    return Utf8Into(buffer, GetHtml());
+}
+
 wxString CRichComment::GetSummary() const
 {
     wxString s = GetPlainText();
