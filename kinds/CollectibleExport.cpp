@@ -3,6 +3,7 @@
 
 #include "base/LangString.h"
 #include "base/VersionInfo.h"
+#include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
@@ -127,8 +128,9 @@ std::span<const CFieldDesc> CCollectible::Fields()
                                          plain, include);
              },
          .appendSql =
-             [](const CCollectible& item, wxString& columns, wxString& values, const wxString& column) {
-                 AppendSqlRichText(columns, values, column, item.GetCommentsRef().GetRtf());
+             [](const CCollectible& item, CSqlRow& row, std::string_view column) {
+                 thread_local std::string rtf;
+                 AppendSqlString(row, column, item.GetCommentsRef().RtfUtf8(rtf));
              }},
         // the rest only in the full field set
         {.element = wxS("Index"), .sqlColumn = wxS("INDEX"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 0,
@@ -243,10 +245,10 @@ void CCollectible::WriteSqlKindTable(CTextSink& file, CExportOptions& options, c
 }
 
 void CCollectible::WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table,
-                                   const wxString& columns, const wxString& values) const
+                                   const CSqlRow& row) const
 {
     WriteSqlImageRows(file, options);
-    WriteSqlInsert(file, table, columns, values);
+    WriteSqlInsert(file, CUtf8Name(table).View(), row);
 }
 
 void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
@@ -259,14 +261,20 @@ void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxS
             columns.push_back(CSqlColumn{prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i), kSqlTypeText, true});
 }
 
-void CCollectible::AppendSqlBaseValues(wxString& columns, wxString& values, const wxString& prefix,
-                                       const CExportOptions& options, SqlBaseColumns which) const
+void CCollectible::AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, const CExportOptions& options,
+                                       SqlBaseColumns which) const
 {
     const CFieldTable tables[] = {Fields()};
-    AppendFieldSqlValues(tables, *this, prefix, options, which, columns, values);
-    if (which.customFields)
-        for (int i = 0; i < kCustomFieldCount; ++i)
-            AppendSqlString(columns, values, prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i + 1), GetFieldAt(i));
+    AppendFieldSqlValues(tables, *this, prefix, options, which, row);
+    if (!which.customFields)
+        return;
+    std::string column;
+    for (int i = 0; i < kCustomFieldCount; ++i) {
+        column.assign(CUtf8Name(prefix).View());
+        column += "CUSTOM_FIELD";
+        column += static_cast<char>('1' + i);
+        AppendSqlString(row, column, GetFieldText(i).Utf8());
+    }
 }
 
 } // namespace vr

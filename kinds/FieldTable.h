@@ -26,6 +26,7 @@ class CTextSink;
 class CXmlNode;
 struct CCollectionFacts;
 struct CSqlColumn;
+struct CSqlRow;
 
 // A field's value as its cell takes it: a text, a float or a double with two decimals, a signed
 // or unsigned integer, yes/no or a date. The SQL literal follows the same alternative (yes/no
@@ -105,7 +106,7 @@ struct CFieldDesc
     // The SQL column's value where it is not the cell's (a code where the cell has its text).
     CFieldGetter sqlValue = nullptr;
     // Writes the SQL literal itself where no cell value gives it.
-    void (*appendSql)(const CCollectible&, wxString& columns, wxString& values, const wxString& column) = nullptr;
+    void (*appendSql)(const CCollectible&, CSqlRow& row, std::string_view column) = nullptr;
 };
 
 using CFieldTable = std::span<const CFieldDesc>;
@@ -133,8 +134,7 @@ void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CField
                         const wxString& prefix, const CExportOptions& options,
                         const CCollectible::SqlBaseColumns& which);
 void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
-                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which,
-                          wxString& columns, wxString& values);
+                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which, CSqlRow& row);
 
 // --- a kind: the levels between the base and the kind, lowest first, and its SQL table
 

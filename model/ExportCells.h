@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vr {
@@ -123,6 +124,23 @@ void AppendSqlInt(wxString& columns, wxString& values, const wxString& column, i
 // "0" for 0.0, else the two-decimal text; NULL for a value that is no number (NaN, infinite).
 void AppendSqlFloat(wxString& columns, wxString& values, const wxString& column, float value,
                     bool include = true);
+
+// The same into one row's lists kept in UTF-8, the column's name and the text given in UTF-8;
+// a number's literal is written on the stack. AppendSqlNumber is AppendSqlFloat for doubles
+// as well ("0", NULL for no number, else the two-decimal text).
+struct CSqlRow
+{
+    std::string columns;
+    std::string values;
+};
+void AppendSqlString(CSqlRow& row, std::string_view column, std::string_view value, bool include = true);
+void AppendSqlUnsigned(CSqlRow& row, std::string_view column, uint32_t value, bool include = true);
+void AppendSqlInt(CSqlRow& row, std::string_view column, int32_t value, bool include = true);
+void AppendSqlNumber(CSqlRow& row, std::string_view column, double value, bool include = true);
+void AppendSqlDate(CSqlRow& row, std::string_view column, const CItemDate& date, bool include = true);
+void WriteSqlInsert(CTextSink& file, std::string_view table, const CSqlRow& row);
+// A literal made elsewhere, as it is.
+void AppendSqlLiteral(CSqlRow& row, std::string_view column, std::string_view literal);
 
 // "INSERT INTO `table` (" columns ") VALUES(" values ");" and CR LF.
 wxString FormatSqlInsert(const wxString& table, const wxString& columns, const wxString& values);

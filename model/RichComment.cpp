@@ -100,8 +100,8 @@ bool CRichComment::IsRtf() const { return IsRtfBytes(m_text.Utf8()); }
 namespace {
 
 // How GetRtf wraps a plain text.
-constexpr wchar_t kOwnRtfStart[] = L"{\\rtf1\\deftab708\\pard\\plain ";
-constexpr size_t kOwnRtfStartLength = sizeof(kOwnRtfStart) / sizeof(wchar_t) - 1;
+constexpr wchar_t kOwnRtfStartWide[] = L"{\\rtf1\\deftab708\\pard\\plain ";
+constexpr size_t kOwnRtfStartLength = sizeof(kOwnRtfStartWide) / sizeof(wchar_t) - 1;
 
 // Whether a trimmed text is one SetText takes as it stands on an empty comment, known without
 // converting it: plain text, or a plain text wrapped by GetRtf whose first character is one
@@ -110,7 +110,7 @@ bool IsKeptAsItStands(const wxString& text)
 {
     if (!CRichComment::IsRtfText(text))
         return true;
-    if (text.length() <= kOwnRtfStartLength + 1 || text.compare(0, kOwnRtfStartLength, kOwnRtfStart) != 0)
+    if (text.length() <= kOwnRtfStartLength + 1 || text.compare(0, kOwnRtfStartLength, kOwnRtfStartWide) != 0)
         return false;
     const wchar_t first = text.wx_str()[kOwnRtfStartLength];
     return first > ' ' && first != '\\' && first != '{' && first != '}';
@@ -145,26 +145,35 @@ void CRichComment::StoreText(CArchive& ar) const
         ar.WriteString(m_text);
         return;
     }
-    // GetRtf's wrapping, done in one pass over the UTF-8
-    const std::string& plain = m_text.Utf8();
-    std::string rtf = "{\\rtf1\\deftab708\\pard\\plain ";
-    rtf.reserve(rtf.size() + plain.size() + 16);
-    for (size_t i = 0; i < plain.size(); ++i) {
-        const char c = plain[i];
-        if (c == '\\' || c == '{' || c == '}') {
-            rtf += '\\';
-            rtf += c;
-        } else if (c == '\n' || (c == '\r' && i + 1 < plain.size() && plain[i + 1] == '\n')) {
-            i += c == '\r';
-            rtf += "\\par ";
-        } else {
-            rtf += c;
-        }
-    }
-    rtf += '}';
+    std::string rtf;
+    RtfUtf8(rtf);
     CText text;
     text.AssignUtf8(std::move(rtf));
     ar.WriteString(text);
+}
+
+std::string_view CRichComment::RtfUtf8(std::string& buffer) const
+{
+    if (IsRtf())
+        return m_text.Utf8();
+    // GetRtf's wrapping, done in one pass over the UTF-8
+    const std::string_view plain = m_text.Utf8();
+    buffer.assign(kOwnRtfStart);
+    buffer.reserve(buffer.size() + plain.size() + 16);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c == '\\' || c == '{' || c == '}') {
+            buffer += '\\';
+            buffer += c;
+        } else if (c == '\n' || (c == '\r' && i + 1 < plain.size() && plain[i + 1] == '\n')) {
+            i += c == '\r';
+            buffer += "\\par ";
+        } else {
+            buffer += c;
+        }
+    }
+    buffer += '}';
+    return buffer;
 }
 
 bool CRichComment::SetText(const wxString& text)

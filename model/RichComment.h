@@ -31,6 +31,7 @@ public:
     // full readers.
     std::string_view PlainTextUtf8(std::string& buffer) const;
     std::string_view HtmlUtf8(std::string& buffer) const;
+    std::string_view RtfUtf8(std::string& buffer) const;
     // One line, at most 100 characters followed by "..." when cut.
     wxString GetSummary() const;
     // True when the text or its plain text is empty.
