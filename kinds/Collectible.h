@@ -137,10 +137,12 @@ public:
     const CText& GetDonatorText() const { return m_donator; }
     void SetDonator(const wxString& donator) { m_donator = donator; }
     wxString GetExternalIndex() const { return m_externalIndex; }
+    const CText& GetExternalIndexText() const { return m_externalIndex; }
     void SetExternalIndex(const wxString& index) { m_externalIndex = index; }
     void SetCountry(const wxString& country) { m_country = country; }
     void SetCurrency(const wxString& currency) { m_currency = currency; }
     wxString GetBuyComments() const { return m_buyComments; }
+    const CText& GetBuyCommentsText() const { return m_buyComments; }
     void SetBuyComments(const wxString& comments) { m_buyComments = comments; }
     const CItemDate& GetIncomeDate() const { return m_income; }
     CItemDate& GetIncomeDate() { return m_income; }

@@ -265,8 +265,8 @@ void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
         if (options.headerRow)
             return;
         WriteXmlOpenTag(file, wxS("ItemStatus"), options);
-        WriteXmlElement(file, wxS("LoanContact"), m_contact, options);
-        WriteXmlElement(file, wxS("Status"), m_statusName, options);
+        WriteXmlElementUtf8(file, "LoanContact", m_contact.Utf8(), options);
+        WriteXmlElementUtf8(file, "Status", m_statusName.Utf8(), options);
         for (const CStatusHistoryEntry& entry : m_history)
             entry.WriteXml(file, options);
         WriteXmlCloseTag(file, wxS("ItemStatus"), options);
