@@ -360,7 +360,9 @@ void CUtf8Name::Assign(const wchar_t* name, size_t length)
         m_length = length;
         return;
     }
-    const wxScopedCharBuffer utf8 = wxString(name, length).utf8_str();
+    // the buffer of a converted wxString lives as long as the string
+    const wxString wide(name, length);
+    const wxScopedCharBuffer utf8 = wide.utf8_str();
     m_long.assign(utf8.data(), utf8.length());
     m_length = 0;
 }

@@ -11,10 +11,8 @@
 #include "bench/BenchCoins.h"
 
 #include "app/doc/TamDocCore.h"
-#include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"
-#include "kinds/KindFactory.h"
 #include "model/DocumentAccess.h"
 
 #include <wx/filefn.h>
@@ -135,11 +133,7 @@ int main(int argc, char** argv)
     wxInitializer init;
     if (!init.IsOk())
         return 1;
-    const wxString folder = wxFileName::CreateTempFileName(wxS("vrbench"));
-    wxRemoveFile(folder);
-    wxMkdir(folder);
-    vr::CSettingsStore::Get().Configure(true, folder + wxS("/settings.ini"));
-    vr::InstallKindFactory();
+    const bench::CBenchFolder folder;
     vr::CVersionInfo::Program().Load(wxString(), false);
 
     int runs = 3;
@@ -160,7 +154,7 @@ int main(int argc, char** argv)
     }
     if (collections.empty())
         for (const size_t count : {size_t{10000}, size_t{100000}, size_t{1000000}})
-            collections.push_back({folder + wxString::Format(wxS("/coins%zu.tam"), count), count, false});
+            collections.push_back({folder.File(wxString::Format(wxS("coins%zu.tam"), count)), count, false});
 
     std::printf("%-8s %-5s %9s %9s %9s %9s %9s   (medians of %d runs)\n", "coins", "fmt", "whole s", "load s",
                 "export s", "peak MiB", "out MiB", runs);
@@ -172,7 +166,7 @@ int main(int argc, char** argv)
             continue;
         }
         for (const std::string& format : formats) {
-            const wxString out = folder + wxS("/export.") + wxString::FromUTF8(format);
+            const wxString out = folder.File(wxS("export.") + wxString::FromUTF8(format));
             std::vector<double> whole, load, exported, peak;
             double outMiB = 0;
             for (int r = 0; r < runs; ++r) {
@@ -198,8 +192,5 @@ int main(int argc, char** argv)
         if (!c.kept)
             wxRemoveFile(c.path);
     }
-    if (wxFileExists(folder + wxS("/settings.ini")))
-        wxRemoveFile(folder + wxS("/settings.ini"));
-    wxRmdir(folder);
     return failed ? 1 : 0;
 }

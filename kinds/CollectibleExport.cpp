@@ -96,7 +96,8 @@ std::span<const CFieldDesc> CCollectible::Fields()
                  if (item.IsYearSet()) {
                      WriteExportIntCell(file, options, element, item.GetYearValue(), include);
                  } else {
-                     const wxScopedCharBuffer text = item.GetYearText().utf8_str();
+                     const wxString year = item.GetYearText();
+                     const wxScopedCharBuffer text = year.utf8_str();
                      WriteExportUtf8Cell(file, options, element, std::string_view(text.data(), text.length()), include);
                  }
              },

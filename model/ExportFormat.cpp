@@ -21,15 +21,20 @@ void WriteLines(CTextSink& file, std::initializer_list<const wxChar*> lines)
     file.Write(text);
 }
 
-// The text of a value in UTF-8: a view of the stored bytes, or of a converted wxString.
+// A wxString's text in UTF-8, a copy of its own: wxString's converted buffer lives only as long
+// as the string and its next conversion.
 class CUtf8Text
 {
 public:
-    explicit CUtf8Text(const wxString& text) : m_buffer(text.utf8_str()) {}
-    std::string_view View() const { return std::string_view(m_buffer.data(), m_buffer.length()); }
+    explicit CUtf8Text(const wxString& text)
+    {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        m_text.assign(utf8.data(), utf8.length());
+    }
+    std::string_view View() const { return m_text; }
 
 private:
-    wxScopedCharBuffer m_buffer;
+    std::string m_text;
 };
 
 // FormatNumeric's "%d.%m.%Y" (month clamped as the formatter clamps it); the years and days

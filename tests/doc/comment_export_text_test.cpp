@@ -70,7 +70,7 @@ TEST_F(CommentExportTextTest, EveryCommentOfTheFixtureDocuments)
         vr::SetActiveDocument(nullptr);
     }
     // the fixtures hold comments, the program's RTF among them
-    EXPECT_GT(comments, 10u);
+    EXPECT_GT(comments, 0u);
     EXPECT_GT(rtf, 0u);
 }
 

@@ -560,7 +560,6 @@ TEST(ExportCells, NumericDatesAsTheFormatterWritesThem)
         SCOPED_TRACE(testing::Message() << date.GetYear() << "-" << date.GetMonth() << "-" << date.GetDay());
         CStringSink sink;
         WriteExportDateCell(sink, Options(ExportFormat::Csv), std::string_view("d"), date);
-        const wxScopedCharBuffer formatted = date.FormatNumeric().utf8_str();
-        EXPECT_EQ(sink.Bytes(), std::string(formatted.data(), formatted.length()) + ";");
+        EXPECT_EQ(sink.Bytes(), std::string(date.FormatNumeric().utf8_str()) + ";");
     }
 }
