@@ -91,6 +91,11 @@ public:
     bool headerRow = false;       // set while the first item writes the header row
     int32_t depth = 0;            // XML nesting level, kept by the open and close tag writers
     ExportFormat format = ExportFormat::Unknown;
+    // The date pattern of the display texts, read from the settings at the first date of an
+    // export and kept to its end (the item export clears it as it starts): the settings file
+    // is checked on every lookup.
+    mutable wxString displayDatePattern;
+    mutable bool displayDatePatternRead = false;
 };
 
 // The XML layout switches as the option dialog edits them.

@@ -47,19 +47,6 @@ int CompareNoCase(const wxString& a, const wxString& b)
     return m == n ? 0 : m < n ? -1 : 1;
 }
 
-wxString TrimDecimals(std::string text)
-{
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-        if (!text.empty() && text.back() == '.')
-            text.pop_back();
-    }
-    if (text.size() > 2 && text[text.size() - 2] == '.')
-        text.push_back('0');
-    return wxString::FromAscii(text.c_str());
-}
-
 } // namespace
 
 // The built-in C.UTF-8 locale knows Unicode's rules; plain towlower in the "C" locale only
@@ -73,14 +60,44 @@ wint_t FoldCase(wint_t c)
     return utf8 ? towlower_l(c, utf8) : std::towlower(c);
 }
 
+// Fixed's text, then the zeros after the point dropped, the point too when nothing follows it, and a single
+// decimal padded to two: 12.50 -> "12.50", 12.00 -> "12", 12.10 -> "12.10".
+void FormatDecimalsTo(CNumberText& out, double value, int decimals)
+{
+    char* const buf = out.buffer;
+    size_t n = 0;
+    if (std::isfinite(value)) {
+        // one byte kept for the padding zero
+        const auto r = std::to_chars(buf, buf + sizeof out.buffer - 1, value, std::chars_format::fixed, decimals);
+        n = r.ec == std::errc() ? static_cast<size_t>(r.ptr - buf) : 0;
+    }
+    if (n == 0) {
+        const std::string_view word = !std::isfinite(value) ? (std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf") : "0";
+        n = word.copy(buf, word.size());
+    }
+    if (std::string_view(buf, n).find('.') != std::string_view::npos) {
+        while (n > 0 && buf[n - 1] == '0')
+            --n;
+        if (n > 0 && buf[n - 1] == '.')
+            --n;
+    }
+    if (n > 2 && buf[n - 2] == '.')
+        buf[n++] = '0';
+    out.text = std::string_view(buf, n);
+}
+
 wxString FormatFloat(float value, int decimals)
 {
-    return TrimDecimals(Fixed(static_cast<double>(value), decimals == 4 ? 4 : 2));
+    CNumberText text;
+    FormatDecimalsTo(text, static_cast<double>(value), decimals == 4 ? 4 : 2);
+    return wxString::FromAscii(text.text.data(), text.text.size());
 }
 
 wxString FormatDouble(double value)
 {
-    return TrimDecimals(Fixed(value, 2));
+    CNumberText text;
+    FormatDecimalsTo(text, value, 2);
+    return wxString::FromAscii(text.text.data(), text.text.size());
 }
 
 wxString FormatDoubleOrEmpty(double value)

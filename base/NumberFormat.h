@@ -3,6 +3,8 @@
 // whatever the locale, as the export files and stored texts expect.
 #include <wx/string.h>
 
+#include <string_view>
+
 #include <cstdint>
 
 namespace vr {
@@ -10,6 +12,14 @@ namespace vr {
 // The value with two decimals (four when `decimals` is 4), trailing zeros and a trailing "."
 // removed, a single remaining decimal padded to two: 12.5 -> "12.50", 12.0 -> "12".
 wxString FormatFloat(float value, int decimals = 2);
+// FormatFloat's and FormatDouble's text written into `buffer` (the exports format millions of
+// numbers); the view points into it.
+struct CNumberText
+{
+    char buffer[512];
+    std::string_view text;
+};
+void FormatDecimalsTo(CNumberText& out, double value, int decimals);
 // The same with two decimals, for doubles.
 wxString FormatDouble(double value);
 // Empty for exactly 0.0, else FormatDouble.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,6 +24,17 @@ inline constexpr int kMaxRtfGroupDepth = 256;
 // (unbalanced braces, a bad hexadecimal escape, a truncated control word, too deep nesting)
 // `out` is emptied and the result is false.
 bool RtfToPlainText(const wxString& rtf, wxString& out);
+
+// How the program wraps a plain comment as RTF: this, the text with "\\", "\{" and "\}" escaped
+// and each line break as "\par ", and "}".
+inline constexpr std::string_view kOwnRtfStart = "{\\rtf1\\deftab708\\pard\\plain ";
+
+// An RTF text of exactly that shape read without the full readers, in UTF-8 (the exports read
+// every comment): what RtfToPlainText gives, with `lineBreak` for each "\par", and what
+// CRtfHtmlConverter::GetHtml gives. False for a text of any other shape, left to the full
+// readers; `out` then holds nothing useful. `rtf` must be well-formed UTF-8.
+bool OwnRtfToPlainText(std::string_view rtf, std::string& out, std::string_view lineBreak = "\n");
+bool OwnRtfToHtml(std::string_view rtf, std::string& out);
 
 // An integer as "%d".
 wxString IntToDecimalText(int value);

@@ -2,6 +2,10 @@
 
 #include "base/XmlDom.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cwchar>
+
 namespace vr {
 
 namespace {
@@ -68,18 +72,65 @@ void WriteStringToFile(CTextSink& file, const wxString& text, bool write)
         file.Write(text);
 }
 
+namespace {
+
+// Tabs for the depth when `indent` is set.
+void WriteIndent(CTextSink& file, int depth, bool indent)
+{
+    static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    if (!indent)
+        return;
+    for (size_t left = depth > 0 ? static_cast<size_t>(depth) : 0; left > 0;) {
+        const size_t n = std::min(left, kTabs.size());
+        file.WriteBytes(kTabs.substr(0, n));
+        left -= n;
+    }
+}
+
+void WriteTagLine(CTextSink& file, std::string_view open, std::string_view name, const CExportOptions& options)
+{
+    WriteIndent(file, options.depth, options.indent);
+    file.WriteBytes(open);
+    file.WriteBytes(name);
+    file.WriteBytes(">");
+    if (options.oneTagPerLine)
+        file.WriteBytes("\r\n");
+}
+
+} // namespace
+
+void WriteXmlElementUtf8(CTextSink& file, std::string_view name, std::string_view value,
+                         const CExportOptions& options)
+{
+    const std::string_view kept = XmlValueUtf8(value);
+    if (kept.empty() && !options.writeEmptyTags)
+        return;
+    WriteIndent(file, options.depth, options.indent);
+    file.WriteBytes("<");
+    file.WriteBytes(name);
+    if (kept.empty()) {
+        file.WriteBytes(" />");
+    } else {
+        file.WriteBytes(">");
+        WriteSafeXmlUtf8(file, kept);
+        file.WriteBytes("</");
+        file.WriteBytes(name);
+        file.WriteBytes(">");
+    }
+    if (options.oneTagPerLine)
+        file.WriteBytes("\r\n");
+}
+
 void WriteXmlElement(CTextSink& file, const wxString& name, const wxString& value,
                      const CExportOptions& options)
 {
-    const wxString markup = ElementMarkup(name, options.ConvertValue(value), options.writeEmptyTags);
-    if (markup.empty())
-        return;
-    file.Write(Line(markup, options.depth, options.indent, options.oneTagPerLine));
+    const wxScopedCharBuffer utf8 = value.utf8_str();
+    WriteXmlElementUtf8(file, CUtf8Name(name).View(), std::string_view(utf8.data(), utf8.length()), options);
 }
 
 void WriteXmlOpenTag(CTextSink& file, const wxString& name, CExportOptions& options)
 {
-    file.Write(Line(wxS("<") + name + wxS(">"), options.depth, options.indent, options.oneTagPerLine));
+    WriteTagLine(file, "<", CUtf8Name(name).View(), options);
     ++options.depth;
 }
 
@@ -87,7 +138,7 @@ void WriteXmlCloseTag(CTextSink& file, const wxString& name, CExportOptions& opt
 {
     if (options.depth > 0)
         --options.depth;
-    file.Write(Line(wxS("</") + name + wxS(">"), options.depth, options.indent, options.oneTagPerLine));
+    WriteTagLine(file, "</", CUtf8Name(name).View(), options);
 }
 
 // --- CXmlFileWriter
@@ -206,6 +257,114 @@ wxString MakeSafeXmlString(const wxString& text)
         }
     }
     return out;
+}
+
+// --- the same from UTF-8
+
+namespace {
+
+// The length of the character XML 1.0 does not allow at the start of `s`, or 0 for an allowed
+// one: control characters other than tab, LF and CR, surrogates (ED A0-BF ..), U+FFFE and
+// U+FFFF (EF BF BE/BF).
+size_t ForbiddenAt(std::string_view s, size_t i)
+{
+    const auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    const unsigned c = byte(i);
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0A || c == 0x0D ? 0 : 1;
+    if (c == 0xED && byte(i + 1) >= 0xA0)
+        return std::min<size_t>(3, s.size() - i);
+    if (c == 0xEF && byte(i + 1) == 0xBF && (byte(i + 2) == 0xBE || byte(i + 2) == 0xBF))
+        return 3;
+    return 0;
+}
+
+// Blanks wxString::Trim removes: ASCII white space only.
+bool IsTrimmedBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+} // namespace
+
+void WriteSafeXmlUtf8(CTextSink& file, std::string_view s)
+{
+    size_t run = 0;
+    for (size_t i = 0; i < s.size();) {
+        std::string_view entity;
+        size_t skip = 1;
+        switch (s[i]) {
+        case '<': entity = "&lt;"; break;
+        case '>': entity = "&gt;"; break;
+        case '&': entity = "&amp;"; break;
+        case '"': entity = "&quot;"; break;
+        case '\'': entity = "&#39;"; break;
+        default:
+            skip = static_cast<unsigned char>(s[i]) < 0x20 || static_cast<unsigned char>(s[i]) >= 0xED
+                       ? ForbiddenAt(s, i)
+                       : 0;
+            if (skip == 0) {
+                ++i;
+                continue;
+            }
+        }
+        if (i > run)
+            file.WriteBytes(s.substr(run, i - run));
+        file.WriteBytes(entity);
+        i += skip;
+        run = i;
+    }
+    if (s.size() > run)
+        file.WriteBytes(s.substr(run));
+}
+
+std::string_view XmlValueUtf8(std::string_view s)
+{
+    // forbidden characters go before the trimming, so blanks behind them are trimmed too
+    size_t b = 0;
+    while (b < s.size()) {
+        if (IsTrimmedBlank(s[b]))
+            ++b;
+        else if (const size_t n = ForbiddenAt(s, b))
+            b += n;
+        else
+            break;
+    }
+    size_t e = s.size();
+    while (e > b) {
+        if (IsTrimmedBlank(s[e - 1])) {
+            --e;
+            continue;
+        }
+        size_t start = e - 1;
+        while (start > b && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80)
+            --start;
+        if (ForbiddenAt(s, start) != e - start)
+            break;
+        e = start;
+    }
+    return s.substr(b, e - b);
+}
+
+CUtf8Name::CUtf8Name(const wxString& name) { Assign(name.wc_str(), name.length()); }
+
+CUtf8Name::CUtf8Name(const wchar_t* name) { Assign(name, name ? std::wcslen(name) : 0); }
+
+void CUtf8Name::Assign(const wchar_t* name, size_t length)
+{
+    bool ascii = length <= sizeof m_short;
+    for (size_t i = 0; ascii && i < length; ++i) {
+        if (static_cast<uint32_t>(name[i]) >= 0x80)
+            ascii = false;
+        else
+            m_short[i] = static_cast<char>(name[i]);
+    }
+    if (ascii) {
+        m_length = length;
+        return;
+    }
+    // the buffer of a converted wxString lives as long as the string
+    const wxString wide(name, length);
+    const wxScopedCharBuffer utf8 = wide.utf8_str();
+    m_long.assign(utf8.data(), utf8.length());
+    m_length = 0;
 }
 
 // --- lookups

@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,9 @@ void WriteStringToFile(CTextSink& file, const wxString& text, bool write = true)
 // An empty value gives "<name />" when WriteEmptyTags is set, and nothing at all otherwise.
 void WriteXmlElement(CTextSink& file, const wxString& name, const wxString& value,
                      const CExportOptions& options);
+// The same with the name and the value in UTF-8 (a stored text), escaped as they are copied.
+void WriteXmlElementUtf8(CTextSink& file, std::string_view name, std::string_view value,
+                         const CExportOptions& options);
 // "<name>" at the current depth, then one level deeper.
 void WriteXmlOpenTag(CTextSink& file, const wxString& name, CExportOptions& options);
 // One level up, then "</name>" at that depth.
@@ -90,6 +94,30 @@ wxString RemoveXmlForbiddenChars(const wxString& text);
 wxString EncodeXmlValue(const wxString& text);
 // The five markup characters as entities in one pass, forbidden characters dropped; not trimmed.
 wxString MakeSafeXmlString(const wxString& text);
+
+// The same from UTF-8, written straight into the sink: MakeSafeXmlString's escaping, and
+// EncodeXmlValue's (XmlValueUtf8 gives the part left after dropping and trimming, which the
+// writer then escapes). The UTF-8 must be well formed, as stored texts are.
+void WriteSafeXmlUtf8(CTextSink& file, std::string_view utf8);
+std::string_view XmlValueUtf8(std::string_view utf8);
+
+// A name or short text of the program as UTF-8, kept inside the object when it is short.
+class CUtf8Name
+{
+public:
+    explicit CUtf8Name(const wxString& name);
+    explicit CUtf8Name(const wchar_t* name);
+    CUtf8Name(const CUtf8Name&) = delete;
+    CUtf8Name& operator=(const CUtf8Name&) = delete;
+    std::string_view View() const { return m_long.empty() ? std::string_view(m_short, m_length) : m_long; }
+
+private:
+    void Assign(const wchar_t* name, size_t length);
+
+    char m_short[56];
+    size_t m_length = 0;
+    std::string m_long;
+};
 
 // --- lookups by element path in a parsed document (CXmlDocument)
 

@@ -2,10 +2,13 @@
 #include "bench/BenchCoins.h"
 
 #include "app/doc/TamDocCore.h"
+#include "base/SettingsStore.h"
 #include "kinds/Coin.h"
+#include "kinds/KindFactory.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <sys/wait.h>
@@ -76,6 +79,20 @@ bool EnsureCoinCollection(const wxString& path, size_t count)
         _exit(WriteCoinCollection(path, count) ? 0 : 1);
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+CBenchFolder::CBenchFolder() : m_path(wxFileName::CreateTempFileName(wxS("vrbench")))
+{
+    wxRemoveFile(m_path);
+    wxMkdir(m_path);
+    vr::CSettingsStore::Get().Configure(true, File(wxS("settings.ini")));
+    vr::InstallKindFactory();
+}
+
+CBenchFolder::~CBenchFolder()
+{
+    vr::CSettingsStore::Get().Configure(false, wxString());
+    wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
 }
 
 double StatusMiB(const char* key)

@@ -20,6 +20,22 @@ bool WriteCoinCollection(const wxString& path, size_t count);
 // caller's memory figures cover none of it). False when it could not be written.
 bool EnsureCoinCollection(const wxString& path, size_t count);
 
+// A temporary folder for a benchmark's files, with the program's settings file in it (so that no
+// backup or other question comes up) and the real kinds installed; removed with what is left in
+// it at the end.
+class CBenchFolder
+{
+public:
+    CBenchFolder();
+    ~CBenchFolder();
+    CBenchFolder(const CBenchFolder&) = delete;
+    CBenchFolder& operator=(const CBenchFolder&) = delete;
+    wxString File(const wxString& name) const { return m_path + wxS("/") + name; }
+
+private:
+    wxString m_path;
+};
+
 // A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
 double StatusMiB(const char* key);
 

@@ -48,17 +48,19 @@ void ClearUnusedIncludeFlags(const CItemList& items, CExportOptions& options)
         const CCollectible* item = AsCollectibleItem(entry);
         if (!item)
             continue;
+        // the stored texts where the item keeps them: this reads every item before the export
+        const CText* quality = item->GetStoredReferenceText(ReferenceField::Quality);
         mark(ExportInclude::Duplicates, item->GetDuplicates() != 0);
-        mark(ExportInclude::Storage, !item->GetStorage().empty());
-        mark(ExportInclude::ExternalIndex, !item->GetExternalIndex().empty());
-        mark(ExportInclude::Quality, !item->GetQuality().empty());
+        mark(ExportInclude::Storage, !item->GetStorageText().empty());
+        mark(ExportInclude::ExternalIndex, !item->GetExternalIndexText().empty());
+        mark(ExportInclude::Quality, quality ? !quality->empty() : !item->GetQuality().empty());
         mark(ExportInclude::CatalogPrice, item->HasCatalogPrice());
         mark(ExportInclude::Price, item->HasPrice());
-        mark(ExportInclude::BuyComments, !item->GetBuyComments().empty());
-        mark(ExportInclude::Barcode, !item->GetBarcode().empty());
+        mark(ExportInclude::BuyComments, !item->GetBuyCommentsText().empty());
+        mark(ExportInclude::Barcode, !item->GetBarcodeText().empty());
         mark(ExportInclude::Year, item->IsYearSet());
         for (int f = 1; f <= kCustomFieldCount; ++f)
-            mark(CustomFieldInclude(f), !item->GetFieldAt(f - 1).empty());
+            mark(CustomFieldInclude(f), !item->GetFieldText(f - 1).empty());
         mark(ExportInclude::Status, !item->GetStatus().IsEmpty());
         mark(ExportInclude::Links, item->GetLinks().GetCount() > 0);
     }
@@ -69,6 +71,7 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 {
     options.depth = 0;
     options.headerRow = false;
+    options.displayDatePatternRead = false;
     const IExportFormat& format = GetExportFormat(options);
     format.WriteFileStart(file, options, title);
     bool headerWritten = false;

@@ -33,6 +33,7 @@ class CTextSink;
 class CXmlNode;
 struct CFieldDesc;
 struct CSqlColumn;
+struct CSqlRow;
 
 // Interface texts the base uses.
 constexpr unsigned kIdsCatalogValue = 13530;     // "Catalog &Value:"
@@ -136,10 +137,12 @@ public:
     const CText& GetDonatorText() const { return m_donator; }
     void SetDonator(const wxString& donator) { m_donator = donator; }
     wxString GetExternalIndex() const { return m_externalIndex; }
+    const CText& GetExternalIndexText() const { return m_externalIndex; }
     void SetExternalIndex(const wxString& index) { m_externalIndex = index; }
     void SetCountry(const wxString& country) { m_country = country; }
     void SetCurrency(const wxString& currency) { m_currency = currency; }
     wxString GetBuyComments() const { return m_buyComments; }
+    const CText& GetBuyCommentsText() const { return m_buyComments; }
     void SetBuyComments(const wxString& comments) { m_buyComments = comments; }
     const CItemDate& GetIncomeDate() const { return m_income; }
     CItemDate& GetIncomeDate() { return m_income; }
@@ -183,8 +186,7 @@ public:
     static void WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
                                   const wxString& idColumn, const std::vector<CSqlColumn>& columns);
     // One item of a kind's table: its picture rows, then its own row.
-    void WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table,
-                         const wxString& columns, const wxString& values) const;
+    void WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table, const CSqlRow& row) const;
     // The columns every kind's table ends with, from INDEX to CUSTOM_FIELD5, each name after
     // `prefix` ("VR_"), the optional ones under their include flags; and one item's values in
     // the same order. A kind that lacks a column says so here.
@@ -199,8 +201,8 @@ public:
     };
     static void AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
                                   const CExportOptions& options, SqlBaseColumns which);
-    void AppendSqlBaseValues(wxString& columns, wxString& values, const wxString& prefix,
-                             const CExportOptions& options, SqlBaseColumns which) const;
+    void AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, const CExportOptions& options,
+                             SqlBaseColumns which) const;
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t schema);

@@ -3,6 +3,7 @@
 
 #include "base/LangString.h"
 #include "base/VersionInfo.h"
+#include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
@@ -36,6 +37,15 @@ bool CollectionHasPictures()
     return false;
 }
 
+const CText* StoredTitle(const CCollectible& item) { return &item.GetTitleText(); }
+const CText* StoredBarcode(const CCollectible& item) { return &item.GetBarcodeText(); }
+// The reference texts as the item keeps them; a kind that keeps them elsewhere gives none.
+template <ReferenceField Field>
+const CText* StoredReference(const CCollectible& item)
+{
+    return item.GetStoredReferenceText(Field);
+}
+
 } // namespace
 
 std::span<const CFieldDesc> CCollectible::Fields()
@@ -47,21 +57,21 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .shown = [](const CFieldContext& c) {
              return GetExportFormat(c.options).NestsRecords() && !c.item.WritesOwnTitle();
          },
-         .value = FieldVia<&CCollectible::GetTitle, &CCollectible::SetTitle>},
+         .value = FieldVia<&CCollectible::GetTitle, &CCollectible::SetTitle, StoredTitle>},
         {.element = wxS("Quality"), .sqlColumn = wxS("QUALITY"), .sqlType = kSqlTypeText, .sqlOrder = 4,
          .structureType = wxS("quality"), .title = ColumnTitle(kColumnQuality),
          .shown = [](const CFieldContext& c) { return c.facts.quality; }, .include = ExportInclude::Quality,
-         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality>},
+         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality, StoredReference<ReferenceField::Quality>>},
         {.element = wxS("Country"), .sqlColumn = wxS("COUNTRY"), .sqlType = kSqlTypeText, .sqlOrder = 2,
          .sqlWhen = [](const Which& which) { return which.country; }, .structureType = wxS("country"),
          .title = ColumnTitle(kColumnCountry),
          .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.countries; },
-         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry>},
+         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry, StoredReference<ReferenceField::Country>>},
         {.element = wxS("Currency"), .sqlColumn = wxS("CURRENCY"), .sqlType = kSqlTypeText, .sqlOrder = 3,
          .sqlWhen = [](const Which& which) { return which.currency; }, .structureType = wxS("currency"),
          .title = ColumnTitle(kColumnCurrency),
          .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.currencies; },
-         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency>},
+         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency, StoredReference<ReferenceField::Currency>>},
         {.element = wxS("CatalogPrice"), .sqlColumn = wxS("CATALOG_PRICE"), .sqlType = kSqlTypeDouble,
          .sqlOrder = 13, .structureType = wxS("number"), .title = ColumnTitle(kColumnCatalogPrice),
          .shown = [](const CFieldContext& c) { return c.facts.prices; }, .include = ExportInclude::CatalogPrice,
@@ -81,12 +91,15 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetYearText(); },
                    [](CCollectible& item, const wxString& text) { item.m_year.SetText(text); }},
          .writeCell =
-             [](CTextSink& file, const CExportOptions& options, const wxString& element, const CCollectible& item,
+             [](CTextSink& file, const CExportOptions& options, std::string_view element, const CCollectible& item,
                 bool include) {
-                 if (item.IsYearSet())
+                 if (item.IsYearSet()) {
                      WriteExportIntCell(file, options, element, item.GetYearValue(), include);
-                 else
-                     WriteExportTextCell(file, options, element, item.GetYearText(), include);
+                 } else {
+                     const wxString year = item.GetYearText();
+                     const wxScopedCharBuffer text = year.utf8_str();
+                     WriteExportUtf8Cell(file, options, element, std::string_view(text.data(), text.length()), include);
+                 }
              },
          .sqlValue = [](const CCollectible& item) -> CCellValue { return item.GetYearValue(); }},
         {.sqlColumn = wxS("IS_YEAR"), .sqlType = kSqlTypeFlag, .sqlOrder = 14,
@@ -103,16 +116,22 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetCommentsRef().GetPlainText(); },
                    [](CCollectible& item, const wxString& text) { item.GetCommentsRef().SetText(text); }},
          .writeCell =
-             [](CTextSink& file, const CExportOptions& options, const wxString& element, const CCollectible& item,
+             [](CTextSink& file, const CExportOptions& options, std::string_view element, const CCollectible& item,
                 bool include) {
+                 if (!include)
+                     return;
+                 // made in memory kept from row to row
+                 thread_local std::string plainBuffer, htmlBuffer;
                  const CRichComment& comments = item.GetCommentsRef();
-                 const bool htmlCell = GetExportFormat(options).HasMarkupCells();
-                 WriteExportRichTextCell(file, options, element, htmlCell ? comments.GetHtml() : wxString(),
-                                         comments.GetPlainText(), include);
+                 const std::string_view plain = comments.PlainTextUtf8(plainBuffer);
+                 const bool htmlCell = GetExportFormat(options).HasMarkupCells() && !plain.empty();
+                 WriteExportRichTextCell(file, options, element, htmlCell ? comments.HtmlUtf8(htmlBuffer) : std::string_view(),
+                                         plain, include);
              },
          .appendSql =
-             [](const CCollectible& item, wxString& columns, wxString& values, const wxString& column) {
-                 AppendSqlRichText(columns, values, column, item.GetCommentsRef().GetRtf());
+             [](const CCollectible& item, CSqlRow& row, std::string_view column) {
+                 thread_local std::string rtf;
+                 AppendSqlString(row, column, item.GetCommentsRef().RtfUtf8(rtf));
              }},
         // the rest only in the full field set
         {.element = wxS("Index"), .sqlColumn = wxS("INDEX"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 0,
@@ -150,7 +169,7 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .shown = FullFieldSetWithPrices, .include = ExportInclude::BuyComments,
          .value = FieldMember<&CCollectible::m_buyComments>},
         {.element = wxS("Barcode"), .shown = FullFieldSet, .include = ExportInclude::Barcode,
-         .value = FieldVia<&CCollectible::GetBarcode, &CCollectible::SetBarcode>},
+         .value = FieldVia<&CCollectible::GetBarcode, &CCollectible::SetBarcode, StoredBarcode>},
     };
     return fields;
 }
@@ -227,10 +246,10 @@ void CCollectible::WriteSqlKindTable(CTextSink& file, CExportOptions& options, c
 }
 
 void CCollectible::WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table,
-                                   const wxString& columns, const wxString& values) const
+                                   const CSqlRow& row) const
 {
     WriteSqlImageRows(file, options);
-    WriteSqlInsert(file, table, columns, values);
+    WriteSqlInsert(file, CUtf8Name(table).View(), row);
 }
 
 void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
@@ -243,14 +262,20 @@ void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxS
             columns.push_back(CSqlColumn{prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i), kSqlTypeText, true});
 }
 
-void CCollectible::AppendSqlBaseValues(wxString& columns, wxString& values, const wxString& prefix,
-                                       const CExportOptions& options, SqlBaseColumns which) const
+void CCollectible::AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, const CExportOptions& options,
+                                       SqlBaseColumns which) const
 {
     const CFieldTable tables[] = {Fields()};
-    AppendFieldSqlValues(tables, *this, prefix, options, which, columns, values);
-    if (which.customFields)
-        for (int i = 0; i < kCustomFieldCount; ++i)
-            AppendSqlString(columns, values, prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i + 1), GetFieldAt(i));
+    AppendFieldSqlValues(tables, *this, prefix, options, which, row);
+    if (!which.customFields)
+        return;
+    std::string column;
+    for (int i = 0; i < kCustomFieldCount; ++i) {
+        column.assign(CUtf8Name(prefix).View());
+        column += "CUSTOM_FIELD";
+        column += static_cast<char>('1' + i);
+        AppendSqlString(row, column, GetFieldText(i).Utf8());
+    }
 }
 
 } // namespace vr

@@ -475,8 +475,10 @@ void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options
                 value.ChangeType(type);
             value.AppendSqlValue(columns, values, names[i]);
         }
-        AppendSqlBaseValues(columns, values, kSqlPrefix, options, BaseColumns());
-        WriteSqlItemRow(file, options, kSqlTable, columns, values);
+        const wxScopedCharBuffer ownColumns = columns.utf8_str(), ownValues = values.utf8_str();
+        CSqlRow row{std::string(ownColumns.data(), ownColumns.length()), std::string(ownValues.data(), ownValues.length())};
+        AppendSqlBaseValues(row, kSqlPrefix, options, BaseColumns());
+        WriteSqlItemRow(file, options, kSqlTable, row);
         return;
     }
     WriteExportRowStart(file, options);

@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
+#include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/KindHelpers.h"
 #include "model/ExportCells.h"
@@ -31,10 +32,14 @@ struct CellWriter
 {
     CTextSink& file;
     const CExportOptions& options;
-    const wxString element;
+    std::string_view element;
     bool include;
 
-    void operator()(const wxString& text) const { WriteExportCell(file, options, element, text, include); }
+    void operator()(const wxString& text) const
+    {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        WriteExportUtf8Cell(file, options, element, std::string_view(utf8.data(), utf8.length()), include);
+    }
     void operator()(float value) const { WriteExportFloatCell(file, options, element, value, include); }
     void operator()(double value) const { WriteExportDoubleCell(file, options, element, value, include); }
     void operator()(int32_t value) const { WriteExportIntCell(file, options, element, value, include); }
@@ -45,18 +50,21 @@ struct CellWriter
 
 struct SqlAppender
 {
-    wxString& columns;
-    wxString& values;
-    const wxString column;
+    CSqlRow& row;
+    std::string_view column;
     bool include;
 
-    void operator()(const wxString& text) const { AppendSqlString(columns, values, column, text, include); }
-    void operator()(float value) const { AppendSqlFloat(columns, values, column, value, include); }
-    void operator()(double value) const { AppendSqlDouble(columns, values, column, value, include); }
-    void operator()(int32_t value) const { AppendSqlInt(columns, values, column, value, include); }
-    void operator()(uint32_t value) const { AppendSqlUnsigned(columns, values, column, value, include); }
-    void operator()(bool value) const { AppendSqlUnsigned(columns, values, column, value ? 1 : 0, include); }
-    void operator()(const CItemDate& date) const { AppendSqlDate(columns, values, column, date, include); }
+    void operator()(const wxString& text) const
+    {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        AppendSqlString(row, column, std::string_view(utf8.data(), utf8.length()), include);
+    }
+    void operator()(float value) const { AppendSqlNumber(row, column, value, include); }
+    void operator()(double value) const { AppendSqlNumber(row, column, value, include); }
+    void operator()(int32_t value) const { AppendSqlInt(row, column, value, include); }
+    void operator()(uint32_t value) const { AppendSqlUnsigned(row, column, value, include); }
+    void operator()(bool value) const { AppendSqlUnsigned(row, column, value ? 1 : 0, include); }
+    void operator()(const CItemDate& date) const { AppendSqlDate(row, column, date, include); }
 };
 
 // Asks the fields' conditions, reading the collection's facts once when none were given.
@@ -142,10 +150,18 @@ void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable field
         if (!field.element || !shown(field))
             continue;
         const bool include = IsIncluded(field, options);
-        if (field.writeCell)
-            field.writeCell(file, options, field.element, item, include);
-        else
-            std::visit(CellWriter{file, options, field.element, include}, field.value.get(item));
+        const CUtf8Name element(field.element);
+        if (field.writeCell) {
+            field.writeCell(file, options, element.View(), item, include);
+            continue;
+        }
+        if (field.value.stored) {
+            if (const CText* text = field.value.stored(item)) {
+                WriteExportUtf8Cell(file, options, element.View(), text->Utf8(), include);
+                continue;
+            }
+        }
+        std::visit(CellWriter{file, options, element.View(), include}, field.value.get(item));
     }
 }
 
@@ -181,19 +197,23 @@ void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CField
 }
 
 void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
-                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which,
-                          wxString& columns, wxString& values)
+                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which, CSqlRow& row)
 {
+    const CUtf8Name prefixUtf8(prefix);
+    std::string column;
     for (const CFieldDesc* field : SqlFields(tables, which)) {
-        const wxString column = prefix + field->sqlColumn;
         const bool include = IsSqlIncluded(*field, options);
-        if (field->appendSql) {
-            if (include)
-                field->appendSql(item, columns, values, column);
-        } else {
-            std::visit(SqlAppender{columns, values, column, include},
-                       field->sqlValue ? field->sqlValue(item) : field->value.get(item));
-        }
+        if (!include)
+            continue;
+        column.assign(prefixUtf8.View());
+        column.append(CUtf8Name(field->sqlColumn).View());
+        const CText* stored = field->value.stored && !field->sqlValue ? field->value.stored(item) : nullptr;
+        if (field->appendSql)
+            field->appendSql(item, row, column);
+        else if (stored)
+            AppendSqlString(row, column, stored->Utf8());
+        else
+            std::visit(SqlAppender{row, column, include}, field->sqlValue ? field->sqlValue(item) : field->value.get(item));
     }
 }
 
@@ -234,10 +254,13 @@ void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSin
 void WriteKindExportRow(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options)
 {
     if (GetExportFormat(options).IsSqlDump()) {
-        wxString columns, values;
-        AppendFieldSqlValues(kind.levels, item, kind.sqlPrefix, options, kind.sqlBase, columns, values);
-        item.AppendSqlBaseValues(columns, values, kind.sqlPrefix, options, kind.sqlBase);
-        item.WriteSqlItemRow(file, options, kind.sqlTable, columns, values);
+        // the row's lists keep their memory from item to item
+        thread_local CSqlRow row;
+        row.columns.clear();
+        row.values.clear();
+        AppendFieldSqlValues(kind.levels, item, kind.sqlPrefix, options, kind.sqlBase, row);
+        item.AppendSqlBaseValues(row, kind.sqlPrefix, options, kind.sqlBase);
+        item.WriteSqlItemRow(file, options, kind.sqlTable, row);
         return;
     }
     WriteExportRowStart(file, options);

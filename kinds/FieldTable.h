@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -25,6 +26,7 @@ class CTextSink;
 class CXmlNode;
 struct CCollectionFacts;
 struct CSqlColumn;
+struct CSqlRow;
 
 // A field's value as its cell takes it: a text, a float or a double with two decimals, a signed
 // or unsigned integer, yes/no or a date. The SQL literal follows the same alternative (yes/no
@@ -52,10 +54,14 @@ constexpr CFieldTitle MadeTitle(wxString (*make)()) { return {CFieldTitle::Sourc
 // setter is written and never read.
 using CFieldGetter = CCellValue (*)(const CCollectible&);
 using CFieldSetter = void (*)(CCollectible&, const wxString&);
+// The stored text `get` gives as a text, when the item keeps it as one (the exports write it as
+// it is kept); null to take `get`.
+using CFieldStoredText = const CText* (*)(const CCollectible&);
 struct CFieldAccess
 {
     CFieldGetter get = nullptr;
     CFieldSetter set = nullptr;
+    CFieldStoredText stored = nullptr;
 };
 
 // What decides whether a field is written: the collection, the options and the item.
@@ -67,7 +73,7 @@ struct CFieldContext
 };
 using CFieldCondition = bool (*)(const CFieldContext&);
 // A cell the value types do not give (a rich text, a year that may be a text).
-using CFieldCellWriter = void (*)(CTextSink& file, const CExportOptions& options, const wxString& element,
+using CFieldCellWriter = void (*)(CTextSink& file, const CExportOptions& options, std::string_view element,
                                   const CCollectible& item, bool include);
 
 struct CFieldDesc
@@ -100,7 +106,7 @@ struct CFieldDesc
     // The SQL column's value where it is not the cell's (a code where the cell has its text).
     CFieldGetter sqlValue = nullptr;
     // Writes the SQL literal itself where no cell value gives it.
-    void (*appendSql)(const CCollectible&, wxString& columns, wxString& values, const wxString& column) = nullptr;
+    void (*appendSql)(const CCollectible&, CSqlRow& row, std::string_view column) = nullptr;
 };
 
 using CFieldTable = std::span<const CFieldDesc>;
@@ -128,8 +134,7 @@ void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CField
                         const wxString& prefix, const CExportOptions& options,
                         const CCollectible::SqlBaseColumns& which);
 void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
-                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which,
-                          wxString& columns, wxString& values);
+                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which, CSqlRow& row);
 
 // --- a kind: the levels between the base and the kind, lowest first, and its SQL table
 
@@ -249,6 +254,20 @@ constexpr CFieldSetter SetterOf()
 
 } // namespace field_access
 
+namespace field_access {
+
+template <auto M>
+constexpr CFieldStoredText StoredOf()
+{
+    using Owner = typename Member<decltype(M)>::OwnerType;
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<const Owner&>().*M)>, CText>)
+        return [](const CCollectible& item) -> const CText* { return &(static_cast<const Owner&>(item).*M); };
+    else
+        return nullptr;
+}
+
+} // namespace field_access
+
 // A field kept in a member: a text, a float (two decimals) or an integer.
 template <auto M>
 inline constexpr CFieldAccess FieldMember = {
@@ -260,6 +279,7 @@ inline constexpr CFieldAccess FieldMember = {
         using Owner = typename field_access::Member<decltype(M)>::OwnerType;
         field_access::FromText(static_cast<Owner&>(item).*M, text);
     },
+    field_access::StoredOf<M>(),
 };
 
 // A yes/no field kept as an integer, stored back as 1 or 0.
@@ -276,14 +296,15 @@ inline constexpr CFieldAccess FlagMember = {
 };
 
 // A field reached through a getter and a setter taking the element's text; without a setter
-// the field is written only.
-template <auto Get, auto Set = nullptr>
+// the field is written only. `Stored` gives the getter's text as the item keeps it, where it can.
+template <auto Get, auto Set = nullptr, CFieldStoredText Stored = nullptr>
 inline constexpr CFieldAccess FieldVia = {
     [](const CCollectible& item) -> CCellValue {
         using Owner = typename field_access::Getter<decltype(Get)>::OwnerType;
         return CCellValue((static_cast<const Owner&>(item).*Get)());
     },
     field_access::SetterOf<Set>(),
+    Stored,
 };
 
 // A field kept in a member object that has its own getter and setter (a year's text).

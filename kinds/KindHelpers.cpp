@@ -47,20 +47,4 @@ void ForEachXmlItemValue(const CXmlNode* item,
 
 wxString YesNoWord(bool flag) { return flag ? GetYesText() : GetNoText(); }
 
-void AppendSqlDouble(wxString& columns, wxString& values, const wxString& column, double value,
-                     bool include)
-{
-    if (!include)
-        return;
-    const wxString text = !std::isfinite(value) ? wxString(wxS("NULL"))
-                          : value == 0.0        ? wxString(wxS("0"))
-                                                : FormatDouble(value);
-    if (!columns.empty())
-        columns += wxS(",");
-    columns += QuoteSqlIdentifier(column);
-    if (!values.empty())
-        values += wxS(",");
-    values += text;
-}
-
 } // namespace vr

@@ -28,11 +28,6 @@ void ForEachXmlItemValue(const CXmlNode* item,
 // The interface word for yes or no (the property view).
 wxString YesNoWord(bool flag);
 
-// A double value in an INSERT statement: "0" for 0.0, else the two-decimal text; NULL for a
-// value that is no number.
-void AppendSqlDouble(wxString& columns, wxString& values, const wxString& column, double value,
-                     bool include = true);
-
 // The other item as the same kind, or null.
 template <class Kind>
 const Kind* AsSameKind(const CCatalogItem& other)

@@ -226,8 +226,8 @@ std::span<const CFieldDesc> CMoneyCollectible::Fields()
          .structureType = wxS("number"), .title = ColumnTitle(kColumnNominal),
          .value = FieldVia<&CMoneyCollectible::GetNominal, &CMoneyCollectible::SetNominalText>,
          .appendSql =
-             [](const CCollectible& item, wxString& columns, wxString& values, const wxString& column) {
-                 static_cast<const CMoneyCollectible&>(item).AppendSqlNominal(columns, values, column);
+             [](const CCollectible& item, CSqlRow& row, std::string_view column) {
+                 static_cast<const CMoneyCollectible&>(item).AppendSqlNominal(row, column);
              }},
         {.element = wxS("InUse"), .sqlColumn = wxS("IN_USE"), .sqlType = kSqlTypeFlag, .sqlOrder = 30,
          .structureType = wxS("boolean"), .title = LabelTitle(kIdsInCirculation),
@@ -257,11 +257,13 @@ bool CMoneyCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, bo
     return RunCollectibleEditor(*this, isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
-void CMoneyCollectible::AppendSqlNominal(wxString& columns, wxString& values, const wxString& column) const
+void CMoneyCollectible::AppendSqlNominal(CSqlRow& row, std::string_view column) const
 {
-    const wxString literal = std::isfinite(m_nominal) ? FormatDouble(m_nominal) : wxString(wxS("NULL"));
-    columns << (columns.empty() ? wxS("") : wxS(",")) << QuoteSqlIdentifier(column);
-    values << (values.empty() ? wxS("") : wxS(",")) << literal;
+    // FormatDouble's text: unlike the cells' numbers, a negative zero keeps its sign
+    CNumberText text;
+    if (std::isfinite(m_nominal))
+        FormatDecimalsTo(text, m_nominal, 2);
+    AppendSqlLiteral(row, column, std::isfinite(m_nominal) ? text.text : std::string_view("NULL"));
 }
 
 } // namespace vr

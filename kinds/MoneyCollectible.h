@@ -80,7 +80,7 @@ protected:
     bool RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
     // The face value into its numeric SQL column: the number whatever the list shows (one half
     // is 0.5, never "1/2"); NULL when it is no number.
-    void AppendSqlNominal(wxString& columns, wxString& values, const wxString& column) const;
+    void AppendSqlNominal(CSqlRow& row, std::string_view column) const;
 
     // The record's fields, which the kinds write in their own orders. The two flags keep the
     // 32-bit value read, so a record is written back as it came.

@@ -92,6 +92,7 @@ public:
     // --- the rest
 
     wxString GetTitle() const { return m_title; }
+    const CText& GetTitleText() const { return m_title; }
     const CItemDate& GetCreated() const { return m_created; }
     CItemDate& GetCreated() { return m_created; }
     const CRichComment& GetCommentsRef() const { return m_comments; }
@@ -99,6 +100,7 @@ public:
     // The comment on one line (the comments column and summary).
     wxString GetCommentSummary() const { return m_comments.GetSummary(); }
     wxString GetBarcode() const { return m_barcode; }
+    const CText& GetBarcodeText() const { return m_barcode; }
     void SetBarcode(const wxString& barcode) { m_barcode = barcode; }
     CWebLinks& GetLinks() { return m_links; }
     const CWebLinks& GetLinks() const { return m_links; }

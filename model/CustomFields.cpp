@@ -113,11 +113,13 @@ bool CCustomFields::ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSett
 void CCustomFields::WriteExportFields(CTextSink& file, const CExportOptions& options,
                                       const CCustomFieldSettings& settings) const
 {
+    static constexpr std::string_view kElements[kCustomFieldCount] = {"customfield1", "customfield2", "customfield3",
+                                                                      "customfield4", "customfield5"};
     for (int i = 0; i < kCustomFieldCount; ++i) {
         if (!settings.IsFieldShown(i))
             continue;
-        WriteExportCell(file, options, Numbered(wxS("customfield"), i), m_fields[i],
-                        options.IsIncluded(CustomFieldInclude(i + 1)));
+        WriteExportUtf8Cell(file, options, kElements[i], m_fields[i].Utf8(),
+                            options.IsIncluded(CustomFieldInclude(i + 1)));
     }
 }
 

@@ -4,6 +4,9 @@
 #include "base/XmlWriter.h"
 #include "model/ItemDate.h"
 
+#include <charconv>
+#include <cstdio>
+#include <utility>
 #include <cmath>
 
 namespace vr {
@@ -11,14 +14,21 @@ namespace vr {
 namespace {
 
 // The number text of the cells: "0" for 0.0 (negative zero included).
-wxString FloatCellText(float value)
+std::string_view NumberCellText(CNumberText& text, double value, bool zero)
 {
-    return value == 0.0f ? wxString(wxS("0")) : FormatFloat(value, 2);
+    if (zero)
+        return "0";
+    FormatDecimalsTo(text, value, 2);
+    return text.text;
 }
 
-wxString DoubleCellText(double value)
+template <class Integer>
+void WriteIntegerCell(CTextSink& file, const CExportOptions& options, std::string_view element, Integer value)
 {
-    return value == 0.0 ? wxString(wxS("0")) : FormatDouble(value);
+    char buffer[16];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    GetExportFormat(options).WriteNumberCellUtf8(file, options, element,
+                                                  std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)), true);
 }
 
 bool IsLeapYear(int32_t year)
@@ -37,18 +47,52 @@ bool IsCalendarDate(const CItemDate& date)
     return day <= days;
 }
 
-void AppendListItem(wxString& list, const wxString& item)
+void QuoteIdentifierInto(std::string& out, std::string_view name)
 {
-    if (!list.empty())
-        list += wxS(",");
-    list += item;
+    out += '`';
+    for (size_t quote; (quote = name.find('`')) != std::string_view::npos; name.remove_prefix(quote + 1)) {
+        out.append(name.substr(0, quote + 1));
+        out += '`';
+    }
+    out.append(name);
+    out += '`';
 }
 
-void AppendSqlValue(wxString& columns, wxString& values, const wxString& column,
-                    const wxString& value)
+void AppendQuotedIdentifier(std::string& list, std::string_view name)
 {
-    AppendListItem(columns, QuoteSqlIdentifier(column));
-    AppendListItem(values, value);
+    if (!list.empty())
+        list += ',';
+    QuoteIdentifierInto(list, name);
+}
+
+template <class Integer>
+void AppendSqlInteger(CSqlRow& row, std::string_view column, Integer value)
+{
+    char buffer[16];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    AppendSqlLiteral(row, column, std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
+}
+
+// Runs one of the row writers on a row of its own and adds what it made to lists kept as
+// wxStrings.
+template <class Append>
+void AppendToWxLists(wxString& columns, wxString& values, Append append)
+{
+    CSqlRow row;
+    append(row);
+    if (row.columns.empty())
+        return;
+    for (auto [list, part] : {std::pair<wxString*, const std::string*>{&columns, &row.columns}, {&values, &row.values}}) {
+        if (!list->empty())
+            *list += wxS(",");
+        *list += wxString::FromUTF8(part->data(), part->size());
+    }
+}
+
+std::string Utf8Of(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
 }
 
 } // namespace
@@ -87,46 +131,106 @@ void WriteExportRichTextCell(CTextSink& file, const CExportOptions& options,
         GetExportFormat(options).WriteRichTextCell(file, options, element, html, plainText);
 }
 
+void WriteExportUtf8Cell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                         std::string_view value, bool include)
+{
+    if (include)
+        GetExportFormat(options).WriteCellUtf8(file, options, element, value);
+}
+
+void WriteExportRichTextCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             std::string_view html, std::string_view plainText, bool include)
+{
+    if (!include)
+        return;
+    if (plainText.empty())
+        GetExportFormat(options).WriteCellUtf8(file, options, element, {});
+    else
+        GetExportFormat(options).WriteRichTextCellUtf8(file, options, element, html, plainText);
+}
+
 // Zero is the one float typed as a number in spreadsheet HTML: the others are two-decimal texts.
+void WriteExportFloatCell(CTextSink& file, const CExportOptions& options, std::string_view element, float value,
+                          bool include)
+{
+    if (!include)
+        return;
+    CNumberText text;
+    GetExportFormat(options).WriteNumberCellUtf8(file, options, element,
+                                                  NumberCellText(text, value, value == 0.0f), value == 0.0f);
+}
+
+void WriteExportDoubleCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                           double value, bool include)
+{
+    if (!include)
+        return;
+    CNumberText text;
+    GetExportFormat(options).WriteNumberCellUtf8(file, options, element, NumberCellText(text, value, value == 0.0),
+                                                  value == 0.0);
+}
+
+void WriteExportUnsignedCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             uint32_t value, bool include)
+{
+    if (include)
+        WriteIntegerCell(file, options, element, value);
+}
+
+void WriteExportIntCell(CTextSink& file, const CExportOptions& options, std::string_view element, int32_t value,
+                        bool include)
+{
+    if (include)
+        WriteIntegerCell(file, options, element, value);
+}
+
+void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options, std::string_view element, bool value,
+                          bool include)
+{
+    WriteExportUtf8Cell(file, options, element, value ? "Yes" : "No", include);
+}
+
+void WriteExportDateCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                         const CItemDate& date, bool include)
+{
+    if (include)
+        GetExportFormat(options).WriteDateCellUtf8(file, options, element, date);
+}
+
 void WriteExportFloatCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                           float value, bool include)
 {
-    if (include)
-        GetExportFormat(options).WriteNumberCell(file, options, element, FloatCellText(value), value == 0.0f);
+    WriteExportFloatCell(file, options, CUtf8Name(element).View(), value, include);
 }
 
 void WriteExportDoubleCell(CTextSink& file, const CExportOptions& options,
                            const wxString& element, double value, bool include)
 {
-    if (include)
-        GetExportFormat(options).WriteNumberCell(file, options, element, DoubleCellText(value), value == 0.0);
+    WriteExportDoubleCell(file, options, CUtf8Name(element).View(), value, include);
 }
 
 void WriteExportUnsignedCell(CTextSink& file, const CExportOptions& options,
                              const wxString& element, uint32_t value, bool include)
 {
-    if (include)
-        GetExportFormat(options).WriteNumberCell(file, options, element, wxString::Format(wxS("%u"), value), true);
+    WriteExportUnsignedCell(file, options, CUtf8Name(element).View(), value, include);
 }
 
 void WriteExportIntCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                         int32_t value, bool include)
 {
-    if (include)
-        GetExportFormat(options).WriteNumberCell(file, options, element, wxString::Format(wxS("%d"), value), true);
+    WriteExportIntCell(file, options, CUtf8Name(element).View(), value, include);
 }
 
 void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options,
                           const wxString& element, bool value, bool include)
 {
-    WriteExportCell(file, options, element, value ? wxS("Yes") : wxS("No"), include);
+    WriteExportYesNoCell(file, options, CUtf8Name(element).View(), value, include);
 }
 
 void WriteExportDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                          const CItemDate& date, bool include)
 {
-    if (include)
-        GetExportFormat(options).WriteDateCell(file, options, element, date);
+    WriteExportDateCell(file, options, CUtf8Name(element).View(), date, include);
 }
 
 void WriteExportRowStart(CTextSink& file, CExportOptions& options)
@@ -150,32 +254,104 @@ wxString QuoteSqlIdentifier(const wxString& name)
 
 wxString FormatSqlString(const wxString& text)
 {
-    if (text.empty())
-        return wxS("NULL");
-    wxString out;
-    out.reserve(text.length() + 2 + text.length() / 8);
-    out += '"';
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        switch ((*it).GetValue()) {
-        case '\\': out += wxS("\\\\"); break;
-        case '"': out += wxS("\\\""); break;
-        case '\'': out += wxS("\\'"); break;
-        case 0: out += wxS("\\0"); break;
-        case '\r': out += wxS("\\r"); break;
-        case '\n': out += wxS("\\n"); break;
-        case 0x1A: out += wxS("\\Z"); break;
-        default: out += *it; break;
-        }
+    CSqlRow row;
+    AppendSqlString(row, "c", Utf8Of(text));
+    return wxString::FromUTF8(row.values.data(), row.values.size());
+}
+
+void AppendSqlLiteral(CSqlRow& row, std::string_view column, std::string_view literal)
+{
+    AppendQuotedIdentifier(row.columns, column);
+    if (!row.values.empty())
+        row.values += ',';
+    row.values.append(literal);
+}
+
+void AppendSqlString(CSqlRow& row, std::string_view column, std::string_view value, bool include)
+{
+    if (!include)
+        return;
+    if (value.empty()) {
+        AppendSqlLiteral(row, column, "NULL");
+        return;
     }
+    AppendSqlLiteral(row, column, "\"");
+    std::string& out = row.values;
+    size_t run = 0;
+    for (size_t i = 0; i < value.size(); ++i) {
+        std::string_view escape;
+        switch (value[i]) {
+        case '\\': escape = "\\\\"; break;
+        case '"': escape = "\\\""; break;
+        case '\'': escape = "\\'"; break;
+        case 0: escape = "\\0"; break;
+        case '\r': escape = "\\r"; break;
+        case '\n': escape = "\\n"; break;
+        case 0x1A: escape = "\\Z"; break;
+        default: continue;
+        }
+        out.append(value.substr(run, i - run));
+        out.append(escape);
+        run = i + 1;
+    }
+    out.append(value.substr(run));
     out += '"';
-    return out;
+}
+
+void AppendSqlUnsigned(CSqlRow& row, std::string_view column, uint32_t value, bool include)
+{
+    if (include)
+        AppendSqlInteger(row, column, value);
+}
+
+void AppendSqlInt(CSqlRow& row, std::string_view column, int32_t value, bool include)
+{
+    if (include)
+        AppendSqlInteger(row, column, value);
+}
+
+void AppendSqlNumber(CSqlRow& row, std::string_view column, double value, bool include)
+{
+    if (!include)
+        return;
+    CNumberText text;
+    AppendSqlLiteral(row, column, !std::isfinite(value) ? std::string_view("NULL") : NumberCellText(text, value, value == 0.0));
+}
+
+void AppendSqlDate(CSqlRow& row, std::string_view column, const CItemDate& date, bool include)
+{
+    if (!include)
+        return;
+    if (!IsCalendarDate(date)) {
+        AppendSqlLiteral(row, column, "NULL");
+        return;
+    }
+    // a calendar date has a year of four digits at most
+    char buffer[16];
+    const int n = std::snprintf(buffer, sizeof buffer, "\"%04d-%02d-%02d\"", static_cast<int>(date.GetYear()),
+                                static_cast<int>(date.GetMonth() + 1), static_cast<int>(date.GetDay()));
+    AppendSqlLiteral(row, column, std::string_view(buffer, static_cast<size_t>(n)));
+}
+
+void WriteSqlInsert(CTextSink& file, std::string_view table, const CSqlRow& row)
+{
+    thread_local std::string head;
+    head = "INSERT INTO ";
+    QuoteIdentifierInto(head, table);
+    head += " (";
+    file.WriteBytes(head);
+    file.WriteBytes(row.columns);
+    file.WriteBytes(") VALUES(");
+    file.WriteBytes(row.values);
+    file.WriteBytes(");\r\n");
 }
 
 void AppendSqlString(wxString& columns, wxString& values, const wxString& column,
                      const wxString& value, bool include)
 {
     if (include)
-        AppendSqlValue(columns, values, column, FormatSqlString(value));
+        AppendToWxLists(columns, values,
+                        [&](CSqlRow& row) { AppendSqlString(row, Utf8Of(column), Utf8Of(value)); });
 }
 
 void AppendSqlRichText(wxString& columns, wxString& values, const wxString& column,
@@ -189,58 +365,42 @@ void AppendSqlBlob(wxString& columns, wxString& values, const wxString& column,
 {
     if (!include)
         return;
-    if (bytes.empty()) {
-        AppendSqlValue(columns, values, column, wxS("NULL"));
-        return;
-    }
     static const char kHex[] = "0123456789abcdef";
-    std::string hex;
+    std::string hex = bytes.empty() ? "NULL" : "0x";
     hex.reserve(2 + bytes.size() * 2);
-    hex += "0x";
     for (const uint8_t b : bytes) {
         hex += kHex[b >> 4];
         hex += kHex[b & 0x0F];
     }
-    AppendSqlValue(columns, values, column, wxString::FromAscii(hex.data(), hex.size()));
+    AppendToWxLists(columns, values, [&](CSqlRow& row) { AppendSqlLiteral(row, Utf8Of(column), hex); });
 }
 
 void AppendSqlDate(wxString& columns, wxString& values, const wxString& column,
                    const CItemDate& date, bool include)
 {
-    if (!include)
-        return;
-    if (!IsCalendarDate(date)) {
-        AppendSqlValue(columns, values, column, wxS("NULL"));
-        return;
-    }
-    AppendSqlValue(columns, values, column,
-                   wxString::Format(wxS("\"%04d-%02d-%02d\""), static_cast<int>(date.GetYear()),
-                                    static_cast<int>(date.GetMonth() + 1), static_cast<int>(date.GetDay())));
+    if (include)
+        AppendToWxLists(columns, values, [&](CSqlRow& row) { AppendSqlDate(row, Utf8Of(column), date); });
 }
 
 void AppendSqlUnsigned(wxString& columns, wxString& values, const wxString& column,
                        uint32_t value, bool include)
 {
     if (include)
-        AppendSqlValue(columns, values, column, wxString::Format(wxS("%u"), value));
+        AppendToWxLists(columns, values, [&](CSqlRow& row) { AppendSqlUnsigned(row, Utf8Of(column), value); });
 }
 
 void AppendSqlInt(wxString& columns, wxString& values, const wxString& column, int32_t value,
                   bool include)
 {
     if (include)
-        AppendSqlValue(columns, values, column, wxString::Format(wxS("%d"), value));
+        AppendToWxLists(columns, values, [&](CSqlRow& row) { AppendSqlInt(row, Utf8Of(column), value); });
 }
 
 void AppendSqlFloat(wxString& columns, wxString& values, const wxString& column, float value,
                     bool include)
 {
-    if (!include)
-        return;
-    if (!std::isfinite(value))
-        AppendSqlValue(columns, values, column, wxS("NULL"));
-    else
-        AppendSqlValue(columns, values, column, FloatCellText(value));
+    if (include)
+        AppendToWxLists(columns, values, [&](CSqlRow& row) { AppendSqlNumber(row, Utf8Of(column), value); });
 }
 
 wxString FormatSqlInsert(const wxString& table, const wxString& columns, const wxString& values)

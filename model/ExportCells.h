@@ -22,6 +22,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace vr {
 
@@ -66,6 +68,25 @@ void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options,
 void WriteExportDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                          const CItemDate& date, bool include = true);
 
+// The same with the element name and the texts in UTF-8: stored texts go into the file as they
+// are kept, numbers are formatted on the stack.
+void WriteExportUtf8Cell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                         std::string_view value, bool include = true);
+void WriteExportRichTextCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             std::string_view html, std::string_view plainText, bool include = true);
+void WriteExportFloatCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                          float value, bool include = true);
+void WriteExportDoubleCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                           double value, bool include = true);
+void WriteExportUnsignedCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             uint32_t value, bool include = true);
+void WriteExportIntCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                        int32_t value, bool include = true);
+void WriteExportYesNoCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                          bool value, bool include = true);
+void WriteExportDateCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                         const CItemDate& date, bool include = true);
+
 // Format 0: the "ITEM" element opened (one level deeper) / closed; 1, 7, 8: "\t<tr>\r\n" /
 // "\t</tr>\r\n"; the row end of formats 2, 3, 6 and 9 is CR LF.
 void WriteExportRowStart(CTextSink& file, CExportOptions& options);
@@ -103,6 +124,23 @@ void AppendSqlInt(wxString& columns, wxString& values, const wxString& column, i
 // "0" for 0.0, else the two-decimal text; NULL for a value that is no number (NaN, infinite).
 void AppendSqlFloat(wxString& columns, wxString& values, const wxString& column, float value,
                     bool include = true);
+
+// The same into one row's lists kept in UTF-8, the column's name and the text given in UTF-8;
+// a number's literal is written on the stack. AppendSqlNumber is AppendSqlFloat for doubles
+// as well ("0", NULL for no number, else the two-decimal text).
+struct CSqlRow
+{
+    std::string columns;
+    std::string values;
+};
+void AppendSqlString(CSqlRow& row, std::string_view column, std::string_view value, bool include = true);
+void AppendSqlUnsigned(CSqlRow& row, std::string_view column, uint32_t value, bool include = true);
+void AppendSqlInt(CSqlRow& row, std::string_view column, int32_t value, bool include = true);
+void AppendSqlNumber(CSqlRow& row, std::string_view column, double value, bool include = true);
+void AppendSqlDate(CSqlRow& row, std::string_view column, const CItemDate& date, bool include = true);
+void WriteSqlInsert(CTextSink& file, std::string_view table, const CSqlRow& row);
+// A literal made elsewhere, as it is.
+void AppendSqlLiteral(CSqlRow& row, std::string_view column, std::string_view literal);
 
 // "INSERT INTO `table` (" columns ") VALUES(" values ");" and CR LF.
 wxString FormatSqlInsert(const wxString& table, const wxString& columns, const wxString& values);

@@ -3,7 +3,9 @@
 #include "base/XmlWriter.h"
 #include "model/ItemDate.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 
 namespace vr {
 
@@ -19,36 +21,65 @@ void WriteLines(CTextSink& file, std::initializer_list<const wxChar*> lines)
     file.Write(text);
 }
 
+// A wxString's text in UTF-8, a copy of its own: wxString's converted buffer lives only as long
+// as the string and its next conversion.
+class CUtf8Text
+{
+public:
+    explicit CUtf8Text(const wxString& text)
+    {
+        const wxScopedCharBuffer utf8 = text.utf8_str();
+        m_text.assign(utf8.data(), utf8.length());
+    }
+    std::string_view View() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// FormatNumeric's "%d.%m.%Y" (month clamped as the formatter clamps it); the years and days
+// that need no padding decisions are written here, the others go through the formatter.
+std::string_view NumericDate(const CItemDate& date, char (&buffer)[16], std::string& other)
+{
+    if (date.IsEmpty())
+        return {};
+    const int32_t year = date.GetYear(), day = date.GetDay();
+    if (year >= 1000 && year <= 9999 && day >= 1 && day <= 31) {
+        const int32_t month = std::clamp<int32_t>(date.GetMonth(), 0, 11) + 1;
+        const auto two = [&](char* at, int32_t v) {
+            at[0] = static_cast<char>('0' + v / 10);
+            at[1] = static_cast<char>('0' + v % 10);
+        };
+        two(buffer, day);
+        buffer[2] = '.';
+        two(buffer + 3, month);
+        buffer[5] = '.';
+        two(buffer + 6, year / 100);
+        two(buffer + 8, year % 100);
+        return std::string_view(buffer, 10);
+    }
+    other = CUtf8Text(date.FormatNumeric()).View();
+    return other;
+}
+
+bool NeedsCsvQuotes(std::string_view value)
+{
+    return value.find_first_of(";\"\r\n") != std::string_view::npos;
+}
+
 // A plain value as HTML text: the markup characters as entities, characters HTML cannot carry
-// dropped; nothing trimmed.
+// dropped; nothing trimmed. Markup goes in as it is.
+void WriteContent(CTextSink& file, std::string_view content, bool plain)
+{
+    if (plain)
+        WriteSafeXmlUtf8(file, content);
+    else
+        file.WriteBytes(content);
+}
+
 wxString HtmlText(const wxString& value)
 {
     return MakeSafeXmlString(value);
-}
-
-bool NeedsCsvQuotes(const wxString& value)
-{
-    for (wxString::const_iterator it = value.begin(); it != value.end(); ++it) {
-        switch ((*it).GetValue()) {
-        case ';':
-        case '"':
-        case '\r':
-        case '\n':
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-wxString CsvField(const wxString& value)
-{
-    if (!NeedsCsvQuotes(value))
-        return value;
-    wxString quoted = value;
-    quoted.Replace(wxS("\""), wxS("\"\""));
-    return wxS("\"") + quoted + wxS("\"");
 }
 
 // A target of no known format: nothing at all. The other formats start from here.
@@ -71,26 +102,30 @@ public:
     void WriteRowStart(CTextSink&, CExportOptions&) const override {}
     void WriteRowEnd(CTextSink&, CExportOptions&) const override {}
 
-    void WriteCell(CTextSink&, const CExportOptions&, const wxString&, const wxString&) const override {}
-    void WriteMarkupCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                         const wxString& html) const override
+    void WriteCellUtf8(CTextSink&, const CExportOptions&, std::string_view, std::string_view) const override {}
+    void WriteMarkupCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             std::string_view html) const override
     {
-        WriteCell(file, options, element, html);
+        WriteCellUtf8(file, options, element, html);
     }
-    void WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                           const wxString&, const wxString& plainText) const override
+    void WriteRichTextCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                               std::string_view, std::string_view plainText) const override
     {
-        WriteCell(file, options, element, plainText);
+        WriteCellUtf8(file, options, element, plainText);
     }
-    void WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                         const wxString& text, bool) const override
+    void WriteNumberCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                             std::string_view text, bool) const override
     {
-        WriteCell(file, options, element, text);
+        WriteCellUtf8(file, options, element, text);
     }
-    void WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                       const CItemDate& date) const override
+    void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                           const CItemDate& date) const override
     {
-        WriteCell(file, options, element, date.Format());
+        if (!options.displayDatePatternRead) {
+            options.displayDatePattern = CItemDate::DisplayPattern();
+            options.displayDatePatternRead = true;
+        }
+        WriteCellUtf8(file, options, element, CUtf8Text(date.FormatWith(options.displayDatePattern)).View());
     }
 
 private:
@@ -147,15 +182,17 @@ public:
     {
         WriteXmlCloseTag(file, wxS("ITEM"), options);
     }
-    void WriteCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                   const wxString& value) const override
+    void WriteCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                       std::string_view value) const override
     {
-        WriteXmlElement(file, element, value, options);
+        WriteXmlElementUtf8(file, element, value, options);
     }
-    void WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                       const CItemDate& date) const override
+    void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                           const CItemDate& date) const override
     {
-        WriteCell(file, options, element, date.FormatNumeric());
+        char buffer[16];
+        std::string other;
+        WriteCellUtf8(file, options, element, NumericDate(date, buffer, other));
     }
 };
 
@@ -165,9 +202,10 @@ class CTextFormat : public CCellFormat
 public:
     CTextFormat() : CCellFormat(ExportFormat::Text) {}
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
-    void WriteCell(CTextSink& file, const CExportOptions&, const wxString&, const wxString& value) const override
+    void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
-        file.Write(value + wxS(", "));
+        file.WriteBytes(value);
+        file.WriteBytes(", ");
     }
 };
 
@@ -178,14 +216,27 @@ class CCsvFormat : public CCellFormat
 public:
     CCsvFormat() : CCellFormat(ExportFormat::Csv) {}
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
-    void WriteCell(CTextSink& file, const CExportOptions&, const wxString&, const wxString& value) const override
+    void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
-        file.Write(CsvField(value) + wxS(";"));
+        if (!NeedsCsvQuotes(value)) {
+            file.WriteBytes(value);
+            file.WriteBytes(";");
+            return;
+        }
+        file.WriteBytes("\"");
+        for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
+            file.WriteBytes(value.substr(0, quote + 1));
+            file.WriteBytes("\"");
+        }
+        file.WriteBytes(value);
+        file.WriteBytes("\";");
     }
-    void WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                       const CItemDate& date) const override
+    void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                           const CItemDate& date) const override
     {
-        WriteCell(file, options, element, date.FormatNumeric());
+        char buffer[16];
+        std::string other;
+        WriteCellUtf8(file, options, element, NumericDate(date, buffer, other));
     }
 };
 
@@ -225,31 +276,37 @@ public:
     {
         WriteLines(file, {wxS("</table>"), wxS("</div>"), wxS("</body>"), wxS("</html>")});
     }
-    void WriteCell(CTextSink& file, const CExportOptions&, const wxString&, const wxString& value) const override
+    void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
-        WriteTyped(file, wxS("str"), HtmlText(value));
+        WriteTyped(file, "str", value, true);
     }
-    void WriteMarkupCell(CTextSink& file, const CExportOptions&, const wxString&,
-                         const wxString& html) const override
+    void WriteMarkupCellUtf8(CTextSink& file, const CExportOptions&, std::string_view,
+                             std::string_view html) const override
     {
-        WriteTyped(file, wxS("str"), html);
+        WriteTyped(file, "str", html, false);
     }
-    void WriteNumberCell(CTextSink& file, const CExportOptions&, const wxString&, const wxString& text,
-                         bool typed) const override
+    void WriteNumberCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view text,
+                             bool typed) const override
     {
-        WriteTyped(file, typed ? wxS("num") : wxS("str"), text);
+        WriteTyped(file, typed ? "num" : "str", text, false);
     }
-    void WriteDateCell(CTextSink& file, const CExportOptions&, const wxString&,
-                       const CItemDate& date) const override
+    void WriteDateCellUtf8(CTextSink& file, const CExportOptions&, std::string_view,
+                           const CItemDate& date) const override
     {
-        WriteTyped(file, wxS("num"), HtmlText(date.FormatNumeric()));
+        char buffer[16];
+        std::string other;
+        WriteTyped(file, "num", NumericDate(date, buffer, other), true);
     }
 
 private:
-    // "\t\t<td x:type>content</td>\r\n"
-    static void WriteTyped(CTextSink& file, const wxChar* type, const wxString& content)
+    // "\t\t<td x:type>content</td>\r\n", a plain value escaped on the way
+    static void WriteTyped(CTextSink& file, std::string_view type, std::string_view content, bool plain)
     {
-        file.Write(wxS("\t\t<td x:") + wxString(type) + wxS(">") + content + wxS("</td>") + kLineEnd);
+        file.WriteBytes("\t\t<td x:");
+        file.WriteBytes(type);
+        file.WriteBytes(">");
+        WriteContent(file, content, plain);
+        file.WriteBytes("</td>\r\n");
     }
 };
 
@@ -285,35 +342,72 @@ public:
                    wxS("\">Vandrel</a>.</center>\r\n"));
         WriteLines(file, {wxS("</body>"), wxS("</html>")});
     }
-    void WriteCell(CTextSink& file, const CExportOptions& options, const wxString&,
-                   const wxString& value) const override
+    void WriteCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view,
+                       std::string_view value) const override
     {
-        WriteTableCell(file, options, true, HtmlText(value));
+        WriteTableCell(file, options, true, value, true);
     }
-    void WriteMarkupCell(CTextSink& file, const CExportOptions& options, const wxString&,
-                         const wxString& html) const override
+    void WriteMarkupCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view,
+                             std::string_view html) const override
     {
-        WriteTableCell(file, options, true, html);
+        WriteTableCell(file, options, true, html, false);
     }
     // a comment wraps like the text it is
-    void WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString&, const wxString& html,
-                           const wxString&) const override
+    void WriteRichTextCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view,
+                               std::string_view html, std::string_view) const override
     {
-        WriteTableCell(file, options, false, html);
+        WriteTableCell(file, options, false, html, false);
     }
 
 private:
-    static void WriteTableCell(CTextSink& file, const CExportOptions& options, bool nowrap, const wxString& content)
+    static void WriteTableCell(CTextSink& file, const CExportOptions& options, bool nowrap,
+                               std::string_view content, bool plain)
     {
-        const wxString tag = options.headerRow ? wxS("th") : wxS("td");
-        file.Write(wxS("\t\t<") + tag + (nowrap ? wxS(" nowrap>") : wxS(">")) + content + wxS("</") + tag +
-                   wxS(">") + kLineEnd);
+        const std::string_view tag = options.headerRow ? "th" : "td";
+        file.WriteBytes("\t\t<");
+        file.WriteBytes(tag);
+        file.WriteBytes(nowrap ? " nowrap>" : ">");
+        WriteContent(file, content, plain);
+        file.WriteBytes("</");
+        file.WriteBytes(tag);
+        file.WriteBytes(">\r\n");
     }
 
     bool m_pictures;
 };
 
 } // namespace
+
+void IExportFormat::WriteCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                              const wxString& value) const
+{
+    WriteCellUtf8(file, options, CUtf8Name(element).View(), CUtf8Text(value).View());
+}
+
+void IExportFormat::WriteMarkupCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                    const wxString& html) const
+{
+    WriteMarkupCellUtf8(file, options, CUtf8Name(element).View(), CUtf8Text(html).View());
+}
+
+void IExportFormat::WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                      const wxString& html, const wxString& plainText) const
+{
+    WriteRichTextCellUtf8(file, options, CUtf8Name(element).View(), CUtf8Text(html).View(),
+                          CUtf8Text(plainText).View());
+}
+
+void IExportFormat::WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                    const wxString& text, bool typed) const
+{
+    WriteNumberCellUtf8(file, options, CUtf8Name(element).View(), CUtf8Text(text).View(), typed);
+}
+
+void IExportFormat::WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                                  const CItemDate& date) const
+{
+    WriteDateCellUtf8(file, options, CUtf8Name(element).View(), date);
+}
 
 const IExportFormat& GetExportFormat(ExportFormat id)
 {

@@ -11,6 +11,8 @@
 
 #include <wx/string.h>
 
+#include <string_view>
+
 namespace vr {
 
 class CItemDate;
@@ -51,23 +53,35 @@ public:
     virtual void WriteRowStart(CTextSink& file, CExportOptions& options) const = 0;
     virtual void WriteRowEnd(CTextSink& file, CExportOptions& options) const = 0;
 
-    // --- cells; `element` names the cell where the format names its cells (XML)
+    // --- cells; `element` names the cell where the format names its cells (XML). Names and
+    // values are UTF-8 (stored texts go in as they are kept); the wxString forms convert once.
 
     // A plain value.
-    virtual void WriteCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                           const wxString& value) const = 0;
+    virtual void WriteCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                               std::string_view value) const = 0;
     // Markup the program made; formats that show no markup get it as a plain value.
-    virtual void WriteMarkupCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                                 const wxString& html) const = 0;
+    virtual void WriteMarkupCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                                     std::string_view html) const = 0;
     // A rich comment that is not empty, as its HTML and as its plain text.
-    virtual void WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                                   const wxString& html, const wxString& plainText) const = 0;
+    virtual void WriteRichTextCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                                       std::string_view html, std::string_view plainText) const = 0;
     // A number's text; `typed` marks it as a number where cells carry a type (spreadsheet HTML),
     // else it is typed as text.
-    virtual void WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                                 const wxString& text, bool typed) const = 0;
-    virtual void WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
-                               const CItemDate& date) const = 0;
+    virtual void WriteNumberCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                                     std::string_view text, bool typed) const = 0;
+    virtual void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
+                                   const CItemDate& date) const = 0;
+
+    void WriteCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                   const wxString& value) const;
+    void WriteMarkupCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                         const wxString& html) const;
+    void WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                           const wxString& html, const wxString& plainText) const;
+    void WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                         const wxString& text, bool typed) const;
+    void WriteDateCell(CTextSink& file, const CExportOptions& options, const wxString& element,
+                       const CItemDate& date) const;
 };
 
 // The object of a format; an id of no known format gets one that writes nothing.

@@ -106,12 +106,9 @@ int CItemDate::Compare(const CItemDate& other) const
     return 0;
 }
 
-wxString CItemDate::Format() const
-{
-    if (UseCustomDateFormat())
-        return m_date.Format(CustomDateFormat());
-    return m_date.Format();
-}
+wxString CItemDate::Format() const { return m_date.Format(DisplayPattern()); }
+
+wxString CItemDate::DisplayPattern() { return UseCustomDateFormat() ? CustomDateFormat() : wxString(); }
 
 wxString CItemDate::FormatNumeric() const { return m_date.Format(wxS("%d.%m.%Y")); }
 

@@ -40,6 +40,10 @@ public:
     // For display: the "Settings"/"DateFormat" pattern when "Settings"/"UseDateFormat" is on,
     // else the locale's short date.
     wxString Format() const;
+    // The pattern Format uses now (empty for the locale's short date), and Format with a pattern
+    // read once for many dates.
+    static wxString DisplayPattern();
+    wxString FormatWith(const wxString& displayPattern) const { return m_date.Format(displayPattern); }
     // "%d.%m.%Y" (exports, XML elements).
     wxString FormatNumeric() const;
     // "%Y-%m-%d" in double quotes; two double quotes for an empty date.

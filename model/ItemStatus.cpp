@@ -310,8 +310,8 @@ void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
             return;
         const Data& data = Get();
         WriteXmlOpenTag(file, wxS("ItemStatus"), options);
-        WriteXmlElement(file, wxS("LoanContact"), data.contact, options);
-        WriteXmlElement(file, wxS("Status"), data.statusName, options);
+        WriteXmlElementUtf8(file, "LoanContact", data.contact.Utf8(), options);
+        WriteXmlElementUtf8(file, "Status", data.statusName.Utf8(), options);
         for (const CStatusHistoryEntry& entry : data.history)
             entry.WriteXml(file, options);
         WriteXmlCloseTag(file, wxS("ItemStatus"), options);

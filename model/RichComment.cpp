@@ -100,8 +100,8 @@ bool CRichComment::IsRtf() const { return IsRtfBytes(m_text.Utf8()); }
 namespace {
 
 // How GetRtf wraps a plain text.
-constexpr wchar_t kOwnRtfStart[] = L"{\\rtf1\\deftab708\\pard\\plain ";
-constexpr size_t kOwnRtfStartLength = sizeof(kOwnRtfStart) / sizeof(wchar_t) - 1;
+constexpr wchar_t kOwnRtfStartWide[] = L"{\\rtf1\\deftab708\\pard\\plain ";
+constexpr size_t kOwnRtfStartLength = sizeof(kOwnRtfStartWide) / sizeof(wchar_t) - 1;
 
 // Whether a trimmed text is one SetText takes as it stands on an empty comment, known without
 // converting it: plain text, or a plain text wrapped by GetRtf whose first character is one
@@ -110,7 +110,7 @@ bool IsKeptAsItStands(const wxString& text)
 {
     if (!CRichComment::IsRtfText(text))
         return true;
-    if (text.length() <= kOwnRtfStartLength + 1 || text.compare(0, kOwnRtfStartLength, kOwnRtfStart) != 0)
+    if (text.length() <= kOwnRtfStartLength + 1 || text.compare(0, kOwnRtfStartLength, kOwnRtfStartWide) != 0)
         return false;
     const wchar_t first = text.wx_str()[kOwnRtfStartLength];
     return first > ' ' && first != '\\' && first != '{' && first != '}';
@@ -164,26 +164,35 @@ void CRichComment::StoreText(CArchive& ar) const
         ar.WriteString(m_text);
         return;
     }
-    // GetRtf's wrapping, done in one pass over the UTF-8
-    const std::string_view plain = m_text.Utf8();
-    std::string rtf = "{\\rtf1\\deftab708\\pard\\plain ";
-    rtf.reserve(rtf.size() + plain.size() + 16);
-    for (size_t i = 0; i < plain.size(); ++i) {
-        const char c = plain[i];
-        if (c == '\\' || c == '{' || c == '}') {
-            rtf += '\\';
-            rtf += c;
-        } else if (c == '\n' || (c == '\r' && i + 1 < plain.size() && plain[i + 1] == '\n')) {
-            i += c == '\r';
-            rtf += "\\par ";
-        } else {
-            rtf += c;
-        }
-    }
-    rtf += '}';
+    std::string rtf;
+    RtfUtf8(rtf);
     CText text;
     text.AssignUtf8(std::move(rtf));
     ar.WriteString(text);
+}
+
+std::string_view CRichComment::RtfUtf8(std::string& buffer) const
+{
+    if (IsRtf())
+        return m_text.Utf8();
+    // GetRtf's wrapping, done in one pass over the UTF-8
+    const std::string_view plain = m_text.Utf8();
+    buffer.assign(kOwnRtfStart);
+    buffer.reserve(buffer.size() + plain.size() + 16);
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const char c = plain[i];
+        if (c == '\\' || c == '{' || c == '}') {
+            buffer += '\\';
+            buffer += c;
+        } else if (c == '\n' || (c == '\r' && i + 1 < plain.size() && plain[i + 1] == '\n')) {
+            i += c == '\r';
+            buffer += "\\par ";
+        } else {
+            buffer += c;
+        }
+    }
+    buffer += '}';
+    return buffer;
 }
 
 bool CRichComment::SetText(const wxString& text)
@@ -251,6 +260,82 @@ wxString CRichComment::GetHtml() const
     CutSuffix(html, wxS("<p><br>&nbsp;</p>"));
     CutSuffix(html, wxS("<p>&nbsp;</p>"));
     return html;
+}
+
+namespace {
+
+std::string_view TrimBytes(std::string_view s, bool (*trimmed)(char))
+{
+    while (!s.empty() && trimmed(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && trimmed(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Utf8Into(std::string& buffer, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    buffer.assign(utf8.data(), utf8.length());
+    return buffer;
+}
+
+// GetHtml's finish of the converter's HTML, in UTF-8: trimmed, the symbols replaced, line breaks
+// removed, the empty paragraphs at the end cut.
+void FinishCommentHtml(std::string_view html, std::string& out)
+{
+    html = TrimBytes(html, IsAsciiBlank);
+    out.clear();
+    for (size_t i = 0; i < html.size(); ++i) {
+        const char c = html[i];
+        if (c == '\r' || c == '\n')
+            continue;
+        if (c == '(') {
+            const std::string_view rest = html.substr(i);
+            if (rest.starts_with("(tm)") || rest.starts_with("(TM)")) {
+                out += "&#153;";
+                i += 3;
+                continue;
+            }
+            if (rest.size() >= 3 && rest[2] == ')') {
+                const char s = rest[1];
+                const char* entity = s == 'c' || s == 'C' ? "&#169;" : s == 'r' || s == 'R' ? "&#174;" : nullptr;
+                if (entity) {
+                    out += entity;
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        out += c;
+    }
+    for (const std::string_view suffix : {"<p>", "<p><br>&nbsp;</p>", "<p>&nbsp;</p>"})
+        if (std::string_view(out).ends_with(suffix))
+            out.resize(out.size() - suffix.size());
+}
+
+} // namespace
+
+std::string_view CRichComment::PlainTextUtf8(std::string& buffer) const
+{
+    if (!IsRtf())
+        return m_text.Utf8();
+    // the reader's line feeds become "\r\n" as in GetPlainText: it gives no carriage return of its own
+    if (OwnRtfToPlainText(m_text.Utf8(), buffer, "\r\n"))
+        return TrimBytes(buffer, IsTrimmableByte);
+    return Utf8Into(buffer, GetPlainText());
+}
+
+std::string_view CRichComment::HtmlUtf8(std::string& buffer) const
+{
+    thread_local std::string converted;
+    if (IsRtf() && OwnRtfToHtml(m_text.Utf8(), converted)) {
+        FinishCommentHtml(converted, buffer);
+        return buffer;
+    }
+    return Utf8Into(buffer, GetHtml());
 }
 
 wxString CRichComment::GetSummary() const

@@ -5,6 +5,9 @@
 
 #include <wx/string.h>
 
+#include <string>
+#include <string_view>
+
 namespace vr {
 
 class CArchive;
@@ -23,6 +26,12 @@ public:
     wxString GetPlainText() const;
     wxString GetRtf() const;
     wxString GetHtml() const;
+    // GetPlainText and GetHtml in UTF-8 for the exports: a view of the stored text or of
+    // `buffer`, where they are made. The RTF the program wrote itself is read without the
+    // full readers.
+    std::string_view PlainTextUtf8(std::string& buffer) const;
+    std::string_view HtmlUtf8(std::string& buffer) const;
+    std::string_view RtfUtf8(std::string& buffer) const;
     // One line, at most 100 characters followed by "..." when cut.
     wxString GetSummary() const;
     // True when the text or its plain text is empty.

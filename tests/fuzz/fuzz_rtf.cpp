@@ -1,5 +1,6 @@
 // libFuzzer target: bytes as the RTF of a rich comment through both converters, the plain text
-// and the HTML. Built only with clang and VR_FUZZ; ctest runs it for a short while over
+// and the HTML; the one-pass reading of the program's own wrapping (of the input and of the
+// input wrapped) must give what the converters give. Built only with clang and VR_FUZZ; ctest runs it for a short while over
 // tests/data/fuzz/rtf.
 #include "base/RtfConverter.h"
 #include "tests/fuzz/FuzzInit.h"
@@ -8,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -28,5 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     vr::CRtfHtmlConverter converter(0);
     converter.SetRtf(rtf);
+
+    const auto utf8 = [](const wxString& text) {
+        const wxScopedCharBuffer bytes = text.utf8_str();
+        return std::string(bytes.data(), bytes.length());
+    };
+    const std::string text = utf8(rtf);
+    for (const std::string& own : {text, std::string(vr::kOwnRtfStart) + text + "}"}) {
+        const wxString wide = wxString::FromUTF8(own.data(), own.size());
+        std::string fast;
+        wxString full;
+        if (vr::OwnRtfToPlainText(own, fast) && (!vr::RtfToPlainText(wide, full) || utf8(full) != fast))
+            __builtin_trap();
+        if (vr::OwnRtfToHtml(own, fast)) {
+            vr::CRtfHtmlConverter reader(0);
+            reader.SetRtf(wide);
+            if (utf8(reader.GetHtml()) != fast)
+                __builtin_trap();
+        }
+    }
     return 0;
 }

@@ -284,8 +284,9 @@ TEST(CollectibleExport, SqlTableAndRowNameTheSameColumns)
         options.SetIncluded(ExportInclude::Storage, storage);
         std::vector<CSqlColumn> columns;
         CCollectible::AddSqlBaseColumns(columns, wxS("VR_"), options, {});
-        wxString names, values;
-        item.AppendSqlBaseValues(names, values, wxS("VR_"), options, {});
+        CSqlRow row;
+        item.AppendSqlBaseValues(row, wxS("VR_"), options, {});
+        const wxString names = wxString::FromUTF8(row.columns), values = wxString::FromUTF8(row.values);
         wxString fromTable;
         for (const CSqlColumn& column : columns)
             if (column.include)

@@ -443,3 +443,123 @@ TEST(ExportCells, SqlDates)
         EXPECT_EQ(values, wxString(c.literal)) << c.date.GetYear() << "-" << c.date.GetMonth() << "-" << c.date.GetDay();
     }
 }
+
+// Stored texts go in as UTF-8 and are escaped as they are copied: non-ASCII kept byte for byte,
+// the markup characters as entities, characters XML cannot carry dropped (XML elements also
+// trimmed, with what was dropped at the ends), CSV quoted for ";", double quotes, CR and LF.
+TEST(ExportCells, StoredTextsInEveryFormat)
+{
+    struct Case
+    {
+        const char* value;
+        const char* expected[8];
+    };
+    const Case cases[] = {
+        {"M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99",
+         {"<v>M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99</v>\r\n", "\t\t<td x:str>M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99</td>\r\n",
+          "M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99, ", "M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99;", "",
+          "\t\t<td nowrap>M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99</td>\r\n",
+          "\t\t<td nowrap>M\xC3\xBCnze \xE2\x82\xAC \xF0\x9F\xAA\x99</td>\r\n", ""}},
+        {"<a href='x'>\"R&D\"</a>",
+         {"<v>&lt;a href=&#39;x&#39;&gt;&quot;R&amp;D&quot;&lt;/a&gt;</v>\r\n",
+          "\t\t<td x:str>&lt;a href=&#39;x&#39;&gt;&quot;R&amp;D&quot;&lt;/a&gt;</td>\r\n",
+          "<a href='x'>\"R&D\"</a>, ", "\"<a href='x'>\"\"R&D\"\"</a>\";", "",
+          "\t\t<td nowrap>&lt;a href=&#39;x&#39;&gt;&quot;R&amp;D&quot;&lt;/a&gt;</td>\r\n",
+          "\t\t<td nowrap>&lt;a href=&#39;x&#39;&gt;&quot;R&amp;D&quot;&lt;/a&gt;</td>\r\n", ""}},
+        // control characters, U+FFFE and U+FFFF: dropped where XML and HTML go, kept elsewhere
+        {"a\x01" "b\x1F" "c\xEF\xBF\xBE" "d\xEF\xBF\xBF" "e\xEF\xBF\xBD",
+         {"<v>abcde\xEF\xBF\xBD</v>\r\n", "\t\t<td x:str>abcde\xEF\xBF\xBD</td>\r\n",
+          "a\x01" "b\x1F" "c\xEF\xBF\xBE" "d\xEF\xBF\xBF" "e\xEF\xBF\xBD, ",
+          "a\x01" "b\x1F" "c\xEF\xBF\xBE" "d\xEF\xBF\xBF" "e\xEF\xBF\xBD;", "",
+          "\t\t<td nowrap>abcde\xEF\xBF\xBD</td>\r\n", "\t\t<td nowrap>abcde\xEF\xBF\xBD</td>\r\n", ""}},
+        // the XML element trims blanks, also behind characters it drops; a non-ASCII blank stays
+        {"\x02 \t x y \r\n\x0B\xEF\xBF\xBF",
+         {"<v>x y</v>\r\n", "\t\t<td x:str> \t x y \r\n</td>\r\n", "\x02 \t x y \r\n\x0B\xEF\xBF\xBF, ",
+          "\"\x02 \t x y \r\n\x0B\xEF\xBF\xBF\";", "", "\t\t<td nowrap> \t x y \r\n</td>\r\n",
+          "\t\t<td nowrap> \t x y \r\n</td>\r\n", ""}},
+        {"\xC2\xA0nbsp\xE3\x80\x80",
+         {"<v>\xC2\xA0nbsp\xE3\x80\x80</v>\r\n", "\t\t<td x:str>\xC2\xA0nbsp\xE3\x80\x80</td>\r\n",
+          "\xC2\xA0nbsp\xE3\x80\x80, ", "\xC2\xA0nbsp\xE3\x80\x80;", "", "\t\t<td nowrap>\xC2\xA0nbsp\xE3\x80\x80</td>\r\n",
+          "\t\t<td nowrap>\xC2\xA0nbsp\xE3\x80\x80</td>\r\n", ""}},
+        // nothing left: an empty element
+        {" \x01\r\n", {"<v />\r\n", "\t\t<td x:str> \r\n</td>\r\n", " \x01\r\n, ", "\" \x01\r\n\";", "",
+                       "\t\t<td nowrap> \r\n</td>\r\n", "\t\t<td nowrap> \r\n</td>\r\n", ""}},
+        {"line1\r\nline2;\"q\"",
+         {"<v>line1\r\nline2;&quot;q&quot;</v>\r\n", "\t\t<td x:str>line1\r\nline2;&quot;q&quot;</td>\r\n",
+          "line1\r\nline2;\"q\", ", "\"line1\r\nline2;\"\"q\"\"\";", "",
+          "\t\t<td nowrap>line1\r\nline2;&quot;q&quot;</td>\r\n", "\t\t<td nowrap>line1\r\nline2;&quot;q&quot;</td>\r\n", ""}},
+    };
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < std::size(kFormats); ++i) {
+            SCOPED_TRACE(testing::Message() << c.value << ", format " << static_cast<int>(kFormats[i]));
+            CStringSink sink;
+            WriteExportUtf8Cell(sink, Options(kFormats[i]), "v", c.value);
+            EXPECT_EQ(sink.Bytes(), c.expected[i]);
+            // the wxString writer of the same text writes the same bytes
+            CStringSink wide;
+            WriteExportCell(wide, Options(kFormats[i]), wxS("v"), U8(c.value));
+            EXPECT_EQ(wide.Bytes(), c.expected[i]);
+        }
+    }
+}
+
+// An XML element of a stored text at a depth, without line ends or empty tags.
+TEST(ExportCells, StoredTextXmlLayout)
+{
+    CExportOptions o = Options(ExportFormat::Xml);
+    o.depth = 20;
+    CStringSink deep;
+    WriteExportUtf8Cell(deep, o, "Caf\xC3\xA9", "x");
+    EXPECT_EQ(deep.Bytes(), std::string(20, '\t') + "<Caf\xC3\xA9>x</Caf\xC3\xA9>\r\n");
+    o.depth = 1;
+    o.indent = false;
+    o.oneTagPerLine = false;
+    o.writeEmptyTags = false;
+    CStringSink flat;
+    WriteExportUtf8Cell(flat, o, "a", "1");
+    WriteExportUtf8Cell(flat, o, "b", " \x01 ");
+    WriteExportUtf8Cell(flat, o, "c", "3");
+    EXPECT_EQ(flat.Bytes(), "<a>1</a><c>3</c>");
+}
+
+// The dump's texts from UTF-8: MySQL's escapes, non-ASCII as it is, NULL for nothing; numbers and
+// dates written on the stack; names in back-quotes.
+TEST(ExportCells, SqlRowOfStoredTexts)
+{
+    CSqlRow row;
+    AppendSqlString(row, "VR_TITLE", "M\xC3\xBCnze \"A\" \\ 'b'\r\n\x1A" + std::string(1, '\0') + "end");
+    AppendSqlString(row, "VR_EMPTY", "");
+    AppendSqlString(row, "VR_LEFT_OUT", "x", false);
+    AppendSqlNumber(row, "VR_PRICE", 12.5);
+    AppendSqlNumber(row, "VR_ZERO", -0.0);
+    AppendSqlNumber(row, "VR_NAN", std::numeric_limits<double>::quiet_NaN());
+    AppendSqlInt(row, "VR_YEAR", -44);
+    AppendSqlUnsigned(row, "VR_INDEX", 4000000000u);
+    AppendSqlDate(row, "VR_DATE", CItemDate(2012, 1, 29));
+    AppendSqlDate(row, "VR_NO_DATE", CItemDate(2011, 1, 29));
+    AppendSqlString(row, "odd`name", "v");
+    EXPECT_EQ(row.columns, "`VR_TITLE`,`VR_EMPTY`,`VR_PRICE`,`VR_ZERO`,`VR_NAN`,`VR_YEAR`,`VR_INDEX`,`VR_DATE`,"
+                           "`VR_NO_DATE`,`odd``name`");
+    EXPECT_EQ(row.values, "\"M\xC3\xBCnze \\\"A\\\" \\\\ \\'b\\'\\r\\n\\Z\\0end\",NULL,12.50,0,NULL,-44,4000000000,"
+                          "\"2012-02-29\",NULL,\"v\"");
+    CStringSink sink;
+    WriteSqlInsert(sink, "VR_C`OINS", row);
+    EXPECT_EQ(sink.Bytes(), "INSERT INTO `VR_C``OINS` (" + row.columns + ") VALUES(" + row.values + ");\r\n");
+}
+
+// Numeric dates of every year and day are the formatter's "%d.%m.%Y", also where the cells write
+// them without it.
+TEST(ExportCells, NumericDatesAsTheFormatterWritesThem)
+{
+    const CItemDate dates[] = {
+        CItemDate(2012, 2, 7), CItemDate(1000, 0, 1),  CItemDate(9999, 11, 31), CItemDate(999, 0, 1),
+        CItemDate(10000, 0, 1), CItemDate(-44, 2, 15), CItemDate(2012, -3, 9),  CItemDate(2012, 14, 9),
+        CItemDate(2012, 1, 32), CItemDate(2012, 1, -1), CItemDate(2012, 1, 0),  CItemDate(0, 1, 1),
+    };
+    for (const CItemDate& date : dates) {
+        SCOPED_TRACE(testing::Message() << date.GetYear() << "-" << date.GetMonth() << "-" << date.GetDay());
+        CStringSink sink;
+        WriteExportDateCell(sink, Options(ExportFormat::Csv), std::string_view("d"), date);
+        EXPECT_EQ(sink.Bytes(), std::string(date.FormatNumeric().utf8_str()) + ";");
+    }
+}
