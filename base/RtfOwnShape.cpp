@@ -60,9 +60,9 @@ bool OwnRtfToPlainText(std::string_view rtf, std::string& out, std::string_view 
         rtf,
         [&](std::string_view run) {
             // the reader drops line breaks written into the RTF itself
-            for (size_t at; (at = run.find_first_of("\r\n")) != std::string_view::npos; run.remove_prefix(at + 1))
-                out.append(run.substr(0, at));
-            out.append(run);
+            for (const char c : run)
+                if (c != '\r' && c != '\n')
+                    out += c;
         },
         [&] { out.append(lineBreak); });
 }

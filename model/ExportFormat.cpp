@@ -64,7 +64,11 @@ std::string_view NumericDate(const CItemDate& date, char (&buffer)[16], std::str
 
 bool NeedsCsvQuotes(std::string_view value)
 {
-    return value.find_first_of(";\"\r\n") != std::string_view::npos;
+    // a plain loop: find_first_of searches the set once per character
+    for (const char c : value)
+        if (c == ';' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
 }
 
 // A plain value as HTML text: the markup characters as entities, characters HTML cannot carry
