@@ -33,6 +33,7 @@
 #include <wx/filename.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -259,6 +260,11 @@ void Opened(double at)
 {
     g_run.Put("open (in process)", at - g_run.startedAt);
     g_run.Put("idle at", at);
+    // the processor time of the open, which other work on the machine inflates less
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    g_run.Put("open, processor time", ms(usage.ru_utime) + ms(usage.ru_stime));
     g_run.Put("peak MiB", bench::StatusMiB("VmHWM"));
     g_run.Put("settled MiB", bench::StatusMiB("VmRSS"));
     malloc_trim(0);
