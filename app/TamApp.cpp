@@ -211,12 +211,12 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
             if (paintLoop)
                 activeLoop.emplace(paintLoop.get());
         }
-        context.progressOff = false;
+        context.startUpLoadProgress = true;
         m_mainFrame->ShowWhenProgressTakes(s_showWindowAfterMs);
     }
     const bool opened = OpenFirstDocument(commandLine.fileName);
     m_mainFrame->ShowWhenProgressTakes(-1);
-    context.progressOff = true;
+    context.startUpLoadProgress = false;
     activeLoop.reset();
     paintLoop.reset();
     if (!opened) {
