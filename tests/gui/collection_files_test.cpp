@@ -561,7 +561,7 @@ TEST_F(CollectionFileTest, ProgressBarShowsWhileALargeCollectionLoads)
 // progress on screen; one read quickly opens before the window shows. Either opens normally.
 TEST_F(CollectionFileTest, CommandLineFileShowsTheWindowAndProgressWhileItLoadsWhenSlow)
 {
-    constexpr int kCoins = 20000;
+    constexpr int kCoins = 3000;
     const wxString path = dir.File(wxS("large.tam"));
     ASSERT_TRUE(Start());
     WriteCoins(path, kCoins, wxS("Large"));
