@@ -18,7 +18,11 @@ int CAppHost::ShowMessage(const wxString& text, long style)
 
 namespace {
 
-CTamMainFrame* ProgressFrame() { return AppContext().progressOff ? nullptr : GetMainFrame(); }
+CTamMainFrame* ProgressFrame()
+{
+    const CAppContext& context = AppContext();
+    return context.progressOff && !context.startUpLoadProgress ? nullptr : GetMainFrame();
+}
 
 } // namespace
 

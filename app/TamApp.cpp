@@ -27,6 +27,8 @@
 #include "model/ItemEditor.h"
 #include "model/StatusList.h"
 
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -38,6 +40,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <stdlib.h>
 
 #ifdef __GLIBC__
 #include <langinfo.h>
@@ -121,6 +125,10 @@ CTamApp::~CTamApp()
     SetItemEditor(nullptr);
 }
 
+int CTamApp::s_showWindowAfterMs = 500;
+
+void CTamApp::PrepareEnvironment() { setenv("GDK_GL", "disable", 0); }
+
 std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }
 
 std::unique_ptr<IEventSoundPlayer> CTamApp::MakeSoundPlayer() { return std::make_unique<CCanberraSoundPlayer>(); }
@@ -192,7 +200,26 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
             m_mainFrame = nullptr;
         event.Skip();
     });
-    if (!OpenFirstDocument(commandLine.fileName)) {
+    // The file given on the command line is read with progress: when that takes a while, the
+    // window and the progress show meanwhile. The start-up has no event loop of its own yet;
+    // the progress paints through a loop made for the time.
+    std::unique_ptr<wxEventLoopBase> paintLoop;
+    std::optional<wxEventLoopActivator> activeLoop;
+    if (!commandLine.fileName.empty()) {
+        if (!wxEventLoopBase::GetActive()) {
+            paintLoop.reset(GetTraits()->CreateEventLoop());
+            if (paintLoop)
+                activeLoop.emplace(paintLoop.get());
+        }
+        context.startUpLoadProgress = true;
+        m_mainFrame->ShowWhenProgressTakes(s_showWindowAfterMs);
+    }
+    const bool opened = OpenFirstDocument(commandLine.fileName);
+    m_mainFrame->ShowWhenProgressTakes(-1);
+    context.startUpLoadProgress = false;
+    activeLoop.reset();
+    paintLoop.reset();
+    if (!opened) {
         // The new-collection question was cancelled: the program ends.
         HideSplashScreen();
         m_docManager->CloseDocuments(true);

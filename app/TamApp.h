@@ -35,6 +35,14 @@ public:
     bool OnInit() override;
     int OnExit() override;
 
+    // Before the toolkit starts (main): the program draws nothing with OpenGL, so GTK need not
+    // load and probe the GL driver while it opens the display (a large part of the start on
+    // machines with a software renderer). A value the user set stays.
+    static void PrepareEnvironment();
+    // How long the file given on the command line may take to read before the window and the
+    // progress show (milliseconds).
+    static void SetShowWindowAfter(int milliseconds) { s_showWindowAfterMs = milliseconds; }
+
     // The start-up sequence with the command-line arguments (program name excluded) and the
     // folder the program was started in; false ends the program.
     bool StartUp(const std::vector<wxString>& args, const wxString& startFolder);
@@ -80,6 +88,7 @@ protected:
     virtual std::unique_ptr<IEventSoundPlayer> MakeSoundPlayer();
 
 private:
+    static int s_showWindowAfterMs;
     void OnIdle(wxIdleEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);
     void OnFilePageSetup(wxCommandEvent& event);

@@ -12,5 +12,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vandrel: no display to open the window on (DISPLAY is not set)\n");
         return 1;
     }
+    vr::CTamApp::PrepareEnvironment();
     return wxEntry(argc, argv);
 }

@@ -14,6 +14,7 @@ struct CAppContext
     wxString iniPath;            // that file's path in portable mode, else empty
     bool startingUp = false;     // set while the application starts
     bool progressOff = false;    // progress calls do nothing while set
+    bool startUpLoadProgress = false;   // except those of the start-up's file while it is read
 };
 
 CAppContext& AppContext();

@@ -328,11 +328,29 @@ bool CSettingsStore::Lookup(const wxString& section, const wxString& key, wxStri
 
 bool CSettingsStore::Write(const wxString& section, const wxString& key, const wxString& value)
 {
+    return WriteSettingStrings(section, {{key, value}});
+}
+
+bool CSettingsStore::WriteSettingStrings(const wxString& section,
+                                         const std::vector<std::pair<wxString, wxString>>& entries)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
     EnsureConfigured();
-    if (m->path.empty() || !IsWritableName(section, key))
+    if (m->path.empty())
         return false;
+    for (const auto& [key, value] : entries)
+        if (!IsWritableName(section, key))
+            return false;
     m->Refresh();
+    bool changed = false;
+    for (const auto& [key, value] : entries)
+        changed |= Put(section, key, value);
+    // each save is written through to the disk: only a change is worth one
+    return !changed || m->Save();
+}
+
+bool CSettingsStore::Put(const wxString& section, const wxString& key, const wxString& value)
+{
     const wxString stored = QuoteValueIfNeeded(EscapeValue(value));
     const wxString entry = key + wxS("=") + stored;
     const int header = m->FindSection(section);
@@ -341,18 +359,21 @@ bool CSettingsStore::Write(const wxString& section, const wxString& key, const w
             m->lines.push_back(wxString());
         m->lines.push_back(wxS("[") + section + wxS("]"));
         m->lines.push_back(entry);
-    } else {
-        size_t end;
-        const int line = m->FindKey(header, key, end);
-        if (line >= 0) {
-            // keep the key as it is spelled in the file
-            const wxString t = TrimBlanks(m->lines[line]);
-            m->lines[line] = TrimBlanks(t.Left(t.Find('='))) + wxS("=") + stored;
-        } else {
-            m->lines.insert(m->lines.begin() + static_cast<long>(end), entry);
-        }
+        return true;
     }
-    return m->Save();
+    size_t end;
+    const int line = m->FindKey(header, key, end);
+    if (line < 0) {
+        m->lines.insert(m->lines.begin() + static_cast<long>(end), entry);
+        return true;
+    }
+    // keep the key as it is spelled in the file
+    const wxString t = TrimBlanks(m->lines[line]);
+    const wxString replaced = TrimBlanks(t.Left(t.Find('='))) + wxS("=") + stored;
+    if (replaced == m->lines[line])
+        return false;
+    m->lines[line] = replaced;
+    return true;
 }
 
 int CSettingsStore::GetSettingInt(const wxString& section, const wxString& key, int def)

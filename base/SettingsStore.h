@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -41,11 +42,15 @@ public:
     bool WriteSettingIntByIndex(const wxString& section, int index, int value);
     bool WriteSettingBool(const wxString& section, const wxString& key, bool value);
     bool WriteSettingString(const wxString& section, const wxString& key, const wxString& value);
+    // Several keys of one section (key, value), written to the file once.
+    bool WriteSettingStrings(const wxString& section, const std::vector<std::pair<wxString, wxString>>& entries);
 
 private:
     struct Impl;
     bool Lookup(const wxString& section, const wxString& key, wxString& value);
     bool Write(const wxString& section, const wxString& key, const wxString& value);
+    // Sets the key in the lines read; false when it had that value already.
+    bool Put(const wxString& section, const wxString& key, const wxString& value);
     void EnsureConfigured();
 
     std::unique_ptr<Impl> m;

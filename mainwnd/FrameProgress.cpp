@@ -17,8 +17,11 @@ namespace {
 
 constexpr long long kPaintInterval = 250;   // milliseconds between repaints during long work
 constexpr unsigned kEndPause = 300;         // the full bar shows this long before it goes
+constexpr uint32_t kGaugeGrain = 1000;      // the gauge moves in thousandths of its range
 
 int GaugeValue(uint32_t value) { return static_cast<int>(std::min<uint32_t>(value, INT_MAX)); }
+
+long long NowMs() { return wxGetLocalTimeMillis().GetValue(); }
 
 } // namespace
 
@@ -34,6 +37,8 @@ void CTamMainFrame::BeginProgress(uint32_t count)
                              wxDefaultSize, wxGA_HORIZONTAL | wxGA_SMOOTH);
     bar->SetStretchOverlay(m_progress);
     m_progressActive = true;
+    m_progressShownPos = 0;
+    m_progressBeganAt = NowMs();
     PaintProgress(true);
 }
 
@@ -45,11 +50,19 @@ void CTamMainFrame::StepProgress(unsigned milliseconds)
         wxMilliSleep(milliseconds);
     if (!m_progress)
         return;
-    if (m_progressPos < m_progressRange) {
+    if (m_progressPos < m_progressRange)
         ++m_progressPos;
-        m_progress->SetValue(GaugeValue(m_progressPos));
+    // A load steps once per object: setting the gauge (a relayout in GTK) and reading the clock
+    // at every step would cost more than the step. The gauge follows in thousandths, and fully
+    // at the end.
+    const uint32_t grain = std::max<uint32_t>(m_progressRange / kGaugeGrain, 1);
+    if (milliseconds || m_progressPos % grain == 0 || m_progressPos == m_progressRange) {
+        if (m_progressShownPos != m_progressPos) {
+            m_progressShownPos = m_progressPos;
+            m_progress->SetValue(GaugeValue(m_progressPos));
+        }
+        PaintProgress(false);
     }
-    PaintProgress(false);
 }
 
 void CTamMainFrame::OffsetProgress(int delta, unsigned milliseconds)
@@ -68,7 +81,7 @@ void CTamMainFrame::SetProgressPos(uint32_t pos)
 {
     if (!m_progressActive || !m_progress)
         return;
-    m_progressPos = std::min(pos, m_progressRange);
+    m_progressPos = m_progressShownPos = std::min(pos, m_progressRange);
     m_progress->SetValue(GaugeValue(m_progressPos));
     PaintProgress(false);
 }
@@ -80,27 +93,48 @@ void CTamMainFrame::EndProgress()
     if (m_progress) {
         m_progress->SetRange(1);
         m_progress->SetValue(1);
-        PaintProgress(true);
-        wxMilliSleep(kEndPause);
+        // a bar nobody saw (the window not on screen yet) needs no pause
+        if (m_progress->IsShownOnScreen()) {
+            PaintProgress(true);
+            wxMilliSleep(kEndPause);
+        }
         if (CMainStatusBar* bar = GetMainStatusBar())
             bar->SetStretchOverlay(nullptr);
         m_progress->Destroy();
         m_progress = nullptr;
     }
     m_progressActive = false;
-    m_progressRange = m_progressPos = 0;
+    m_progressRange = m_progressPos = m_progressShownPos = 0;
 }
 
 void CTamMainFrame::PaintProgress(bool now)
 {
-    const long long time = wxGetLocalTimeMillis().GetValue();
+    const long long time = NowMs();
     if (!now && time - m_progressPaintedAt < kPaintInterval)
         return;
+    if (m_showAfterMs >= 0 && !IsShown() && time - m_progressBeganAt >= m_showAfterMs)
+        ShowForProgress();
     m_progressPaintedAt = time;
     // Only painting and layout run meanwhile: no input, no commands, no timers of the program.
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (loop && !loop->IsYielding())
         loop->YieldFor(wxEVT_CATEGORY_UI);
+}
+
+void CTamMainFrame::ShowForProgress()
+{
+    m_showAfterMs = -1;
+    Show();
+    // Until GTK has mapped and sized the window and the bars are in it; painting and layout
+    // only, as during the progress.
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || loop->IsYielding())
+        return;
+    const long long until = NowMs() + 2000;
+    while (!ShowBarsWhenSized() && NowMs() < until) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(5);
+    }
 }
 
 } // namespace vr

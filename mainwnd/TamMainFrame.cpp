@@ -159,15 +159,23 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
 void CTamMainFrame::OnIdleShowBars(wxIdleEvent& event)
 {
     event.Skip();
+    ShowBarsWhenSized();
+}
+
+bool CTamMainFrame::ShowBarsWhenSized()
+{
+    if (!m_barsPending)
+        return true;
     // wx shows the window (and reports its size) before GTK has given it one.
-    if (!m_barsPending || !IsShownOnScreen() || NativeAllocatedWidth(this) < kMinWidth / 2)
-        return;
+    if (!IsShownOnScreen() || NativeAllocatedWidth(this) < kMinWidth / 2)
+        return false;
     m_barsPending = false;
     Unbind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowBars, this);
     if (wxMenuBar* bar = GetMenuBar())
         bar->Show();
     m_toolBar->Show();
     SendSizeEvent();
+    return true;
 }
 
 void CTamMainFrame::CreateStatusPanes()

@@ -110,6 +110,11 @@ public:
     void SetProgressPos(uint32_t pos);
     void EndProgress();
     wxGauge* GetProgressControl() const { return m_progress; }
+    // While set (the program's first open of a file), a window not yet on screen shows itself,
+    // its bars and the progress once a progress has run this long: a large file is read with
+    // the window and its progress in sight, a small one opens before the window shows at all.
+    // A negative delay ends it.
+    void ShowWhenProgressTakes(int milliseconds) { m_showAfterMs = milliseconds; }
     static constexpr int kProgressControlId = 1333;
 
     // A disabled command does not run, whichever way it came (a key, a menu item not updated
@@ -130,6 +135,10 @@ private:
     void OnDropFiles(wxDropFilesEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnIdleShowBars(wxIdleEvent& event);
+    // The menu and tool bars once GTK has sized the window; false while it has not.
+    bool ShowBarsWhenSized();
+    // Shows the window and paints it with the progress in it (ShowWhenProgressTakes).
+    void ShowForProgress();
 
     void BindFrameCommands();
     void BindHelpCommands();
@@ -160,6 +169,10 @@ private:
     uint32_t m_progressRange = 0;
     uint32_t m_progressPos = 0;
     long long m_progressPaintedAt = 0;
+    long long m_progressBeganAt = 0;
+    uint32_t m_progressShownPos = 0;   // the gauge's value
+    unsigned m_stepsUnchecked = 0;      // steps since the clock was last read
+    int m_showAfterMs = -1;
     bool m_inPrintPreview = false;
     int m_infoKind = -1;
     size_t m_infoCount = 0;

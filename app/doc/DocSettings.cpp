@@ -36,4 +36,12 @@ wxString RecentFile(size_t index) { return GetSettingString(kRecentSection, Rece
 
 void SetRecentFile(size_t index, const wxString& path) { WriteSettingString(kRecentSection, RecentKey(index), path); }
 
+void SetRecentFiles(const std::vector<wxString>& paths)
+{
+    std::vector<std::pair<wxString, wxString>> entries;
+    for (size_t i = 0; i < paths.size(); ++i)
+        entries.emplace_back(RecentKey(i), paths[i]);
+    CSettingsStore::Get().WriteSettingStrings(kRecentSection, entries);
+}
+
 } // namespace vr

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <vector>
 
 namespace vr {
 
@@ -35,5 +36,7 @@ int StartUpCollectionChoice();
 // Entry `index` (from 0) of the recent-file list, empty when there is none.
 wxString RecentFile(size_t index);
 void SetRecentFile(size_t index, const wxString& path);
+// Entries 0 .. n-1 at once.
+void SetRecentFiles(const std::vector<wxString>& paths);
 
 } // namespace vr

@@ -177,8 +177,10 @@ std::vector<wxString> LoadRecentFileList(size_t max)
 void SaveRecentFileList(const std::vector<wxString>& files, size_t max)
 {
     // Entries past the end are written empty, so a shorter list does not keep old names.
-    for (size_t i = 0; i < max; ++i)
-        SetRecentFile(i, i < files.size() ? files[i] : wxString());
+    std::vector<wxString> entries(max);
+    for (size_t i = 0; i < max && i < files.size(); ++i)
+        entries[i] = files[i];
+    SetRecentFiles(entries);
 }
 
 } // namespace vr

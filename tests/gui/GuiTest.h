@@ -9,6 +9,7 @@
 #include <wx/image.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vr {
@@ -31,6 +32,8 @@ class TestApp : public vr::CTamApp
 {
 public:
     bool OnInit() override { return true; }
+    // The host of the next start-ups when set (a RecordingHost otherwise).
+    std::function<std::unique_ptr<vr::IAppHost>()> makeHost;
 
 protected:
     std::unique_ptr<vr::IAppHost> MakeAppHost() override;

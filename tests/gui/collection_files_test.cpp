@@ -142,15 +142,18 @@ public:
     }
 
     int begins = 0, ends = 0, range = 0, valueAtEnd = -1;
-    // steps taken while the bar was on screen
+    // steps taken while the bar was on screen, and its values then
     long long stepsShown = 0;
+    std::set<int> valuesShown;
     bool shownAtBegin = false;
 
 private:
     void Advanced(uint32_t amount)
     {
-        if (wxGauge* gauge = Gauge(); gauge && gauge->IsShownOnScreen())
+        if (wxGauge* gauge = Gauge(); gauge && gauge->IsShownOnScreen()) {
             stepsShown += amount;
+            valuesShown.insert(gauge->GetValue());
+        }
     }
     static wxGauge* Gauge()
     {
@@ -552,6 +555,62 @@ TEST_F(CollectionFileTest, ProgressBarShowsWhileALargeCollectionLoads)
     EXPECT_EQ(probe.valueAtEnd, probe.range);
     EXPECT_FALSE(frame->IsProgressActive());
     EXPECT_EQ(frame->GetProgressControl(), nullptr);
+}
+
+// A file given on the command line that takes a while to read is read with the window and the
+// progress on screen; one read quickly opens before the window shows. Either opens normally.
+TEST_F(CollectionFileTest, CommandLineFileShowsTheWindowAndProgressWhileItLoadsWhenSlow)
+{
+    constexpr int kCoins = 3000;
+    const wxString path = dir.File(wxS("large.tam"));
+    ASSERT_TRUE(Start());
+    WriteCoins(path, kCoins, wxS("Large"));
+    Close();
+
+    struct Case
+    {
+        const char* name;
+        int showAfterMs;
+        bool shownWhileLoading;
+    };
+    for (const Case& c : {Case{"slow: shows at once", 0, true}, Case{"quick: shows afterwards", 60000, false}}) {
+        SCOPED_TRACE(c.name);
+        ProgressProbe* probe = nullptr;
+        App().makeHost = [&probe] {
+            auto host = std::make_unique<ProgressProbe>();
+            probe = host.get();
+            return host;
+        };
+        CTamApp::SetShowWindowAfter(c.showAfterMs);
+        const bool started = StartUp({path});
+        CTamApp::SetShowWindowAfter(500);
+        App().makeHost = nullptr;
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(probe);
+
+        EXPECT_EQ(probe->begins, 1);
+        EXPECT_EQ(probe->ends, 1);
+        EXPECT_EQ(probe->shownAtBegin, c.shownWhileLoading);
+        if (c.shownWhileLoading) {
+            // every step with the bar on screen in the window, and the bar moving
+            EXPECT_GE(probe->stepsShown, kCoins);
+            EXPECT_GE(probe->valuesShown.size(), 10u);
+            EXPECT_EQ(probe->valueAtEnd, probe->range);
+        } else {
+            EXPECT_EQ(probe->stepsShown, 0);
+        }
+        CTamMainFrame* frame = Shown();
+        ASSERT_TRUE(frame);
+        EXPECT_FALSE(frame->IsProgressActive());
+        EXPECT_EQ(frame->GetProgressControl(), nullptr);
+        EXPECT_EQ(ItemCount(), static_cast<size_t>(kCoins));
+        EXPECT_EQ(List()->GetVirtualCount(), kCoins);
+        EXPECT_EQ(Doc()->GetFilename(), path);
+        EXPECT_EQ(Doc()->GetCollectionTitle(), wxS("Large"));
+        EXPECT_FALSE(Doc()->IsModified());
+        EXPECT_TRUE(Messages().empty());
+        Close();
+    }
 }
 
 namespace {

@@ -39,7 +39,10 @@ std::vector<wxString>& RecordingHost::Messages()
     return messages;
 }
 
-std::unique_ptr<vr::IAppHost> TestApp::MakeAppHost() { return std::make_unique<RecordingHost>(); }
+std::unique_ptr<vr::IAppHost> TestApp::MakeAppHost()
+{
+    return makeHost ? makeHost() : std::make_unique<RecordingHost>();
+}
 
 TestApp& App() { return *static_cast<TestApp*>(wxApp::GetInstance()); }
 
