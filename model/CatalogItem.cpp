@@ -231,6 +231,25 @@ int CCatalogItem::CompareColumn(const CCatalogItem& other, unsigned columnId, bo
     return CompareText(GetFieldAt(field), other.GetFieldAt(field), caseSensitive);
 }
 
+bool CCatalogItem::GetRootSortText(unsigned columnId, CSortText& out) const
+{
+    switch (columnId) {
+    case kColumnTitle:
+        out.stored = &m_title;
+        return true;
+    case kColumnComments:
+        out.made = m_comments.GetPlainText();
+        return true;
+    default:
+        break;
+    }
+    const int field = CustomFieldOfColumn(columnId);
+    if (field < 0)
+        return false;
+    out.stored = &GetStoredFieldAt(field);
+    return true;
+}
+
 void CCatalogItem::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     if (const CCustomFieldSettings* settings = GetCustomFieldSettings()) {

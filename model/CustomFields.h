@@ -35,6 +35,8 @@ public:
 
     // The string at 0-4; empty for any other index.
     wxString GetFieldAt(int index) const;
+    // The stored text at 0-4 (an empty one for any other index), which builds no wxString.
+    const CText& GetStoredFieldAt(int index) const;
     // Ignores an index outside 0-4.
     void SetField(int index, const wxString& text);
 

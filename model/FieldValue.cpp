@@ -272,6 +272,17 @@ bool CFieldValue::IsEmpty() const
     }
 }
 
+bool CFieldValue::GetSortText(CSortText& out) const
+{
+    if (m_type == kFieldComments)
+        out.made = m_comment.GetPlainText();
+    else if (IsTextType(m_type))
+        out.stored = &m_text;
+    else
+        return false;
+    return true;
+}
+
 int CFieldValue::Compare(const CFieldValue& other, bool caseSensitive) const
 {
     switch (m_type) {

@@ -1,11 +1,17 @@
 #include "model/ItemList.h"
 
+#include "base/NumberFormat.h"
 #include "model/CatalogItem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace vr {
 
@@ -84,6 +90,154 @@ void StableSortInParts(It first, It last, Less less)
     }
 }
 
+// Sorting by a text column compares keys made once per row instead of objects: the text folded
+// as CompareText folds it (ignoring case), each character written so that the byte order of two
+// keys is the order of their characters (UTF-8's lengths, and five bytes past U+1FFFFF, where
+// UTF-8 has nothing). A key that is a prefix of another sorts first, as the shorter text does.
+void AppendKeyCharacter(std::string& key, uint32_t c)
+{
+    if (c < 0x80) {
+        key.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        key.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        key.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x200000) {
+        key.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        key.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        key.push_back(static_cast<char>(0xF8));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            key.push_back(static_cast<char>((c >> shift) & 0xFF));
+    }
+}
+
+void AppendFolded(std::string& key, uint32_t c)
+{
+    AppendKeyCharacter(key, static_cast<uint32_t>(FoldCase(static_cast<wint_t>(c))));
+}
+
+void AppendSortKey(std::string& key, const CSortText& text)
+{
+    if (!text.stored) {
+        for (wxString::const_iterator it = text.made.begin(); it != text.made.end(); ++it)
+            AppendFolded(key, static_cast<uint32_t>((*it).GetValue()));
+        return;
+    }
+    const std::string& utf8 = text.stored->Utf8();
+    for (size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            key.push_back(static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte));
+            ++i;
+        } else {
+            AppendFolded(key, static_cast<uint32_t>(NextUtf8CodePoint(utf8, i)));
+        }
+    }
+}
+
+// The order of the rows by their keys, as the comparison gives it (see CItemList::Sort): by key,
+// and rows of equal keys in the reverse of their order before. Rows with the same key share a
+// rank, so the sort itself compares numbers; a column of few distinct values (countries,
+// currencies, grades) compares few texts at all.
+std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<size_t>& ends, bool ascending)
+{
+    const size_t n = ends.size();
+    std::unordered_map<std::string_view, uint32_t> ids;
+    std::vector<std::string_view> distinct;
+    std::vector<uint32_t> idOfRow(n);
+    size_t begin = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view key(keys.data() + begin, ends[i] - begin);
+        begin = ends[i];
+        const auto [it, added] = ids.try_emplace(key, static_cast<uint32_t>(distinct.size()));
+        if (added)
+            distinct.push_back(key);
+        idOfRow[i] = it->second;
+    }
+    // std::string_view compares as unsigned bytes, the order the keys are written for
+    std::vector<uint32_t> byKey(distinct.size());
+    for (uint32_t id = 0; id < byKey.size(); ++id)
+        byKey[id] = id;
+    std::sort(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) { return distinct[a] < distinct[b]; });
+    std::vector<uint32_t> rank(distinct.size());
+    for (uint32_t r = 0; r < byKey.size(); ++r)
+        rank[byKey[r]] = ascending ? r : static_cast<uint32_t>(byKey.size()) - 1 - r;
+    // rank above, the row's position reversed below: one number orders the rows completely
+    std::vector<uint64_t> order(n);
+    for (size_t i = 0; i < n; ++i)
+        order[i] = (static_cast<uint64_t>(rank[idOfRow[i]]) << 32) | (UINT32_MAX - static_cast<uint32_t>(i));
+    std::sort(order.begin(), order.end());
+    std::vector<uint32_t> rows(n);
+    for (size_t i = 0; i < n; ++i)
+        rows[i] = UINT32_MAX - static_cast<uint32_t>(order[i] & UINT32_MAX);
+    return rows;
+}
+
+// The keys of the rows, one after the other in `keys` (row i ends at ends[i]); false at the
+// first row of another class than `type` or that does not answer GetSortText for the column.
+bool AppendSortKeys(const std::type_info& type, CCatalogItem* const* first, CCatalogItem* const* last,
+                    unsigned columnId, std::string& keys, std::vector<size_t>& ends)
+{
+    ends.reserve(static_cast<size_t>(last - first));
+    keys.reserve(static_cast<size_t>(last - first) * 16);
+    CSortText text;
+    for (auto it = first; it != last; ++it) {
+        text.stored = nullptr;
+        text.made.clear();
+        if (typeid(**it) != type || !(*it)->GetSortText(columnId, text))
+            return false;
+        AppendSortKey(keys, text);
+        ends.push_back(keys.size());
+    }
+    return true;
+}
+
+// The keys of every row when all rows are of one class and it answers GetSortText for the column:
+// then its CompareColumn orders any two of them as their keys. False otherwise. A long list is
+// read on several threads, as the comparisons of a sort are: reading the rows waits for memory.
+bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId, std::string& keys,
+                  std::vector<size_t>& ends)
+{
+    const size_t n = static_cast<size_t>(last - first);
+    if (n == 0 || n >= UINT32_MAX)
+        return false;
+    const std::type_info& type = typeid(**first);
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (n < kParallelSortMin || cores < 2)
+        return AppendSortKeys(type, first, last, columnId, keys, ends);
+    const size_t parts = std::min(kMaxSortThreads, cores);
+    std::vector<std::string> partKeys(parts);
+    std::vector<std::vector<size_t>> partEnds(parts);
+    std::vector<char> answered(parts, 0);
+    std::vector<std::function<void()>> tasks;
+    for (size_t i = 0; i < parts; ++i)
+        tasks.push_back([&, i] {
+            answered[i] = AppendSortKeys(type, first + n * i / parts, first + n * (i + 1) / parts, columnId,
+                                         partKeys[i], partEnds[i]);
+        });
+    RunTogether(tasks);
+    if (std::find(answered.begin(), answered.end(), 0) != answered.end())
+        return false;
+    size_t total = 0;
+    for (const std::string& k : partKeys)
+        total += k.size();
+    keys.reserve(total);
+    ends.reserve(n);
+    for (size_t i = 0; i < parts; ++i) {
+        const size_t offset = keys.size();
+        keys += partKeys[i];
+        for (const size_t end : partEnds[i])
+            ends.push_back(offset + end);
+    }
+    return true;
+}
+
 } // namespace
 
 CItemList::~CItemList()
@@ -153,6 +307,16 @@ void CItemList::Sort(unsigned columnId, bool ascending)
     // stable sort followed by reversing each run of equal items gives that order in n log n.
     const auto last = std::stable_partition(m_items.begin(), m_items.end(),
                                             [](const CCatalogItem* item) { return item != nullptr; });
+    // a text column: keys made once per row, no object touched while sorting
+    std::string keys;
+    std::vector<size_t> ends;
+    if (MakeSortKeys(m_items.data(), m_items.data() + (last - m_items.begin()), columnId, keys, ends)) {
+        const std::vector<CCatalogItem*> before(m_items.begin(), last);
+        const std::vector<uint32_t> order = OrderByKeys(keys, ends, ascending);
+        for (size_t i = 0; i < order.size(); ++i)
+            m_items[i] = before[order[i]];
+        return;
+    }
     const auto compare = [columnId](const CCatalogItem* a, const CCatalogItem* b) {
         return a->CompareColumn(*b, columnId, false);
     };
