@@ -11,7 +11,6 @@
 #include <string_view>
 #include <thread>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace vr {
 
@@ -141,41 +140,70 @@ void AppendSortKey(std::string& key, const CSortText& text)
     }
 }
 
+// The key's first eight bytes, big-endian and padded with zeros: most comparisons end there.
+uint64_t KeyHead(std::string_view key)
+{
+    uint64_t head = 0;
+    for (size_t k = 0; k < 8; ++k)
+        head = (head << 8) | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0u);
+    return head;
+}
+
 // The order of the rows by their keys, as the comparison gives it (see CItemList::Sort): by key,
-// and rows of equal keys in the reverse of their order before. Rows with the same key share a
-// rank, so the sort itself compares numbers; a column of few distinct values (countries,
-// currencies, grades) compares few texts at all.
+// and rows of equal keys in the reverse of their order before. Rows of the same key share a
+// rank, so only distinct keys are compared (a column of countries or grades holds few), and the
+// rows are then placed by rank in one pass.
 std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<size_t>& ends, bool ascending)
 {
     const size_t n = ends.size();
-    std::unordered_map<std::string_view, uint32_t> ids;
-    std::vector<std::string_view> distinct;
+    // distinct keys by an open-addressing table of ids + 1 (0 is a free slot)
+    size_t capacity = 16;
+    while (capacity < 2 * n)
+        capacity *= 2;
+    std::vector<uint32_t> slots(capacity, 0);
+    struct Distinct
+    {
+        uint64_t head;
+        std::string_view key;
+    };
+    std::vector<Distinct> distinct;
     std::vector<uint32_t> idOfRow(n);
+    const std::hash<std::string_view> hash;
     size_t begin = 0;
     for (size_t i = 0; i < n; ++i) {
         const std::string_view key(keys.data() + begin, ends[i] - begin);
         begin = ends[i];
-        const auto [it, added] = ids.try_emplace(key, static_cast<uint32_t>(distinct.size()));
-        if (added)
-            distinct.push_back(key);
-        idOfRow[i] = it->second;
+        size_t slot = hash(key) & (capacity - 1);
+        while (slots[slot] != 0 && distinct[slots[slot] - 1].key != key)
+            slot = (slot + 1) & (capacity - 1);
+        if (slots[slot] == 0) {
+            distinct.push_back({KeyHead(key), key});
+            slots[slot] = static_cast<uint32_t>(distinct.size());
+        }
+        idOfRow[i] = slots[slot] - 1;
     }
     // std::string_view compares as unsigned bytes, the order the keys are written for
     std::vector<uint32_t> byKey(distinct.size());
     for (uint32_t id = 0; id < byKey.size(); ++id)
         byKey[id] = id;
-    std::sort(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) { return distinct[a] < distinct[b]; });
-    std::vector<uint32_t> rank(distinct.size());
-    for (uint32_t r = 0; r < byKey.size(); ++r)
-        rank[byKey[r]] = ascending ? r : static_cast<uint32_t>(byKey.size()) - 1 - r;
-    // rank above, the row's position reversed below: one number orders the rows completely
-    std::vector<uint64_t> order(n);
+    StableSortInParts(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) {
+        const Distinct& x = distinct[a];
+        const Distinct& y = distinct[b];
+        return x.head != y.head ? x.head < y.head : x.key < y.key;
+    });
+    const size_t ranks = byKey.size();
+    std::vector<uint32_t> rank(ranks);
+    for (uint32_t r = 0; r < ranks; ++r)
+        rank[byKey[r]] = ascending ? r : static_cast<uint32_t>(ranks - 1 - r);
+    // counting sort by rank; walking the rows backwards puts equal keys in reverse order
+    std::vector<uint32_t> start(ranks + 1, 0);
     for (size_t i = 0; i < n; ++i)
-        order[i] = (static_cast<uint64_t>(rank[idOfRow[i]]) << 32) | (UINT32_MAX - static_cast<uint32_t>(i));
-    std::sort(order.begin(), order.end());
+        ++start[rank[idOfRow[i]] + 1];
+    for (size_t r = 0; r < ranks; ++r)
+        start[r + 1] += start[r];
     std::vector<uint32_t> rows(n);
-    for (size_t i = 0; i < n; ++i)
-        rows[i] = UINT32_MAX - static_cast<uint32_t>(order[i] & UINT32_MAX);
+    for (size_t i = n; i-- > 0;)
+        rows[start[rank[idOfRow[i]]]++] = static_cast<uint32_t>(i);
     return rows;
 }
 
