@@ -150,6 +150,17 @@ bool CCoin::GetSortText(unsigned columnId, CSortText& out) const
     return CMoneyCollectible::GetSortText(columnId, out);
 }
 
+bool CCoin::GetSortNumber(unsigned columnId, double& out) const
+{
+    if (columnId == kColumnCoinType)
+        out = m_coinType;
+    else if (columnId == kColumnWeight)
+        out = m_weight;
+    else
+        return CMoneyCollectible::GetSortNumber(columnId, out);
+    return true;
+}
+
 bool CCoin::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
 {
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);

@@ -330,6 +330,21 @@ bool CCollectible::GetSortText(unsigned columnId, CSortText& out) const
     }
 }
 
+bool CCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    switch (columnId) {
+    case kColumnIndex:
+    case kColumnIndexText: out = m_index; return true;
+    case kColumnDuplicates: out = m_duplicates; return true;
+    case kColumnPrice: return m_prices.GetPriceSortNumber(out);
+    case kColumnCatalogPrice: return m_prices.GetCatalogPriceSortNumber(out);
+    case kColumnYear:
+    case kColumnCentury: out = m_year.GetSortNumber(); return true;
+    case kColumnIncome: return m_income.GetSortNumber(out);
+    default: return GetRootSortNumber(columnId, out);
+    }
+}
+
 // --- summary, pairs and groupings
 
 void CCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const

@@ -61,6 +61,7 @@ public:
     int GetUsageCount() const override { return 1; }
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
     bool GetSortText(unsigned columnId, CSortText& out) const override;
+    bool GetSortNumber(unsigned columnId, double& out) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     bool RenderView(CHtmlTemplate& view, std::vector<wxString>& imageFiles) override;
 

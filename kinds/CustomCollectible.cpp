@@ -278,6 +278,16 @@ bool CCustomCollectible::GetSortText(unsigned columnId, CSortText& out) const
     return m_values.GetAt(static_cast<size_t>(field)).GetSortText(out);
 }
 
+bool CCustomCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    const int field = UserFieldOfColumn(columnId);
+    if (field < 0)
+        return columnId != kColumnQuality && CCollectible::GetSortNumber(columnId, out);
+    if (static_cast<size_t>(field) >= m_values.GetCount())
+        return false;
+    return m_values.GetAt(static_cast<size_t>(field)).GetSortNumber(out);
+}
+
 bool CCustomCollectible::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                               CItemList* navigation)
 {

@@ -194,6 +194,19 @@ bool CMoneyCollectible::GetSortText(unsigned columnId, CSortText& out) const
     }
 }
 
+bool CMoneyCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    switch (columnId) {
+    case kColumnNominal: out = m_nominal; return true;
+    case kColumnInUse: out = m_inUse; return true;
+    case kColumnRegion:
+    case kColumnMint:
+    case kColumnMaterial:
+    case kColumnKrause: return false;
+    default: return CCollectible::GetSortNumber(columnId, out);
+    }
+}
+
 void CMoneyCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     if (lines.size() < maxCount)

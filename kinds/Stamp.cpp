@@ -132,6 +132,16 @@ bool CStamp::GetSortText(unsigned columnId, CSortText& out) const
     }
 }
 
+bool CStamp::GetSortNumber(unsigned columnId, double& out) const
+{
+    switch (columnId) {
+    case kColumnNominal: out = m_nominal; return true;
+    case kColumnPostmark:
+    case kColumnCategory: return false;
+    default: return CCollectible::GetSortNumber(columnId, out);
+    }
+}
+
 int CStamp::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }
 
 wxString CStamp::GetGroupingText(NodeKind nodeKind) const

@@ -250,6 +250,17 @@ bool CCatalogItem::GetRootSortText(unsigned columnId, CSortText& out) const
     return true;
 }
 
+bool CCatalogItem::GetRootSortNumber(unsigned columnId, double& out) const
+{
+    if (columnId == kColumnUsageCount)
+        out = GetUsageCount();
+    else if (columnId == kColumnImages)
+        out = static_cast<double>(GetImages().GetCount());
+    else
+        return false;
+    return true;
+}
+
 void CCatalogItem::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     if (const CCustomFieldSettings* settings = GetCustomFieldSettings()) {

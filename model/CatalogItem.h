@@ -84,6 +84,8 @@ public:
     // otherwise. None here: a class answers it only for the columns its CompareColumn compares
     // so (reference entries, for one, order titles in their own way).
     virtual bool GetSortText(unsigned columnId, CSortText& out) const { return false; }
+    // The same for a column that compares one number (NaN aside): the number.
+    virtual bool GetSortNumber(unsigned columnId, double& out) const { return false; }
     // The text of a list cell; false, with `out` untouched, for a column not answered here.
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     // Fills a view template into the object's HTML page; the paths of the temporary picture
@@ -135,6 +137,8 @@ public:
 protected:
     // The texts CCatalogItem::CompareColumn compares: title, comments, custom fields.
     bool GetRootSortText(unsigned columnId, CSortText& out) const;
+    // The counts it compares: usage, pictures.
+    bool GetRootSortNumber(unsigned columnId, double& out) const;
 
 private:
     bool EditWith(bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);

@@ -283,6 +283,18 @@ bool CFieldValue::GetSortText(CSortText& out) const
     return true;
 }
 
+bool CFieldValue::GetSortNumber(double& out) const
+{
+    switch (m_type) {
+    case kFieldNumber:
+    case kFieldYear: out = m_number; return true;
+    case kFieldCheckbox: out = m_checked; return true;
+    case kFieldFloats: out = m_double; return true;
+    case kFieldDate: return m_date.GetSortNumber(out);
+    default: return false;
+    }
+}
+
 int CFieldValue::Compare(const CFieldValue& other, bool caseSensitive) const
 {
     switch (m_type) {

@@ -51,6 +51,8 @@ public:
     // The text Compare compares for a value of this type: texts, a comment's plain text; false
     // for numbers, dates and flags.
     bool GetSortText(CSortText& out) const;
+    // The number Compare compares for numbers, years, flags, decimals and dates; false otherwise.
+    bool GetSortNumber(double& out) const;
     // Takes the other's member of this value's type when it differs; true when it did.
     bool AssignIfChanged(const CFieldValue& other);
     // Whether the display text contains the text (exactly, or ignoring case).

@@ -4,6 +4,7 @@
 #include "model/CatalogItem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 
 namespace vr {
 
@@ -266,6 +268,43 @@ bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigne
     return true;
 }
 
+// The same for a column of numbers: every row of one class, each with a number that is not NaN
+// (a NaN compares equal to everything, which no order of numbers gives).
+bool MakeSortNumbers(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId,
+                     std::vector<std::pair<double, uint32_t>>& numbers)
+{
+    const size_t n = static_cast<size_t>(last - first);
+    if (n == 0 || n >= UINT32_MAX)
+        return false;
+    const std::type_info& type = typeid(**first);
+    numbers.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        double value = 0;
+        if (typeid(*first[i]) != type || !first[i]->GetSortNumber(columnId, value) || std::isnan(value))
+            return false;
+        numbers[i] = {value, static_cast<uint32_t>(i)};
+    }
+    return true;
+}
+
+// The order of the rows by number, equal numbers in the reverse of their order before.
+std::vector<uint32_t> OrderByNumbers(std::vector<std::pair<double, uint32_t>>& numbers, bool ascending)
+{
+    using Number = std::pair<double, uint32_t>;
+    if (ascending)
+        StableSortInParts(numbers.begin(), numbers.end(), [](const Number& a, const Number& b) {
+            return a.first != b.first ? a.first < b.first : a.second > b.second;
+        });
+    else
+        StableSortInParts(numbers.begin(), numbers.end(), [](const Number& a, const Number& b) {
+            return a.first != b.first ? a.first > b.first : a.second > b.second;
+        });
+    std::vector<uint32_t> rows(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i)
+        rows[i] = numbers[i].second;
+    return rows;
+}
+
 } // namespace
 
 CItemList::~CItemList()
@@ -335,12 +374,19 @@ void CItemList::Sort(unsigned columnId, bool ascending)
     // stable sort followed by reversing each run of equal items gives that order in n log n.
     const auto last = std::stable_partition(m_items.begin(), m_items.end(),
                                             [](const CCatalogItem* item) { return item != nullptr; });
-    // a text column: keys made once per row, no object touched while sorting
+    // a column of texts or numbers: keys made once per row, no object touched while sorting
+    CCatalogItem* const* first = m_items.data();
+    CCatalogItem* const* end = first + (last - m_items.begin());
+    std::vector<uint32_t> order;
     std::string keys;
     std::vector<size_t> ends;
-    if (MakeSortKeys(m_items.data(), m_items.data() + (last - m_items.begin()), columnId, keys, ends)) {
-        const std::vector<CCatalogItem*> before(m_items.begin(), last);
-        const std::vector<uint32_t> order = OrderByKeys(keys, ends, ascending);
+    std::vector<std::pair<double, uint32_t>> numbers;
+    if (MakeSortKeys(first, end, columnId, keys, ends))
+        order = OrderByKeys(keys, ends, ascending);
+    else if (MakeSortNumbers(first, end, columnId, numbers))
+        order = OrderByNumbers(numbers, ascending);
+    if (!order.empty()) {
+        const std::vector<CCatalogItem*> before(first, end);
         for (size_t i = 0; i < order.size(); ++i)
             m_items[i] = before[order[i]];
         return;
