@@ -213,10 +213,6 @@ bool CCatalogItem::GetColumnText(unsigned columnId, wxString& out) const
 int CCatalogItem::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
     switch (columnId) {
-    case kColumnTitle:
-        return CompareText(m_title, other.m_title, caseSensitive);
-    case kColumnComments:
-        return m_comments.Compare(other.m_comments, caseSensitive);
     case kColumnUsageCount:
         return CompareCounts(GetUsageCount(), other.GetUsageCount());
     case kColumnImages:
@@ -225,10 +221,13 @@ int CCatalogItem::CompareColumn(const CCatalogItem& other, unsigned columnId, bo
     default:
         break;
     }
-    const int field = CustomFieldOfColumn(columnId);
-    if (field < 0)
+    // title, comments and custom fields
+    CSortText mine, theirs;
+    if (!GetRootSortText(columnId, mine) || !other.GetRootSortText(columnId, theirs))
         return 0;
-    return CompareText(GetFieldAt(field), other.GetFieldAt(field), caseSensitive);
+    if (mine.stored && theirs.stored)
+        return CompareText(*mine.stored, *theirs.stored, caseSensitive);
+    return CompareText(mine.made, theirs.made, caseSensitive);
 }
 
 bool CCatalogItem::GetRootSortText(unsigned columnId, CSortText& out) const

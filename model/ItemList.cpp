@@ -93,24 +93,17 @@ void StableSortInParts(It first, It last, Less less)
 
 // Sorting by a text column compares keys made once per row instead of objects: the text folded
 // as CompareText folds it (ignoring case), each character written so that the byte order of two
-// keys is the order of their characters (UTF-8's lengths, and five bytes past U+1FFFFF, where
-// UTF-8 has nothing). A key that is a prefix of another sorts first, as the shorter text does.
+// keys is the order of their characters: UTF-8 where it is defined, a surrogate in UTF-8's
+// three-byte form, and five bytes past U+10FFFF. A key that is a prefix of another sorts first,
+// as the shorter text does.
 void AppendKeyCharacter(std::string& key, uint32_t c)
 {
-    if (c < 0x80) {
-        key.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        key.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
+    if (c >= 0xD800 && c < 0xE000) {
         key.push_back(static_cast<char>(0xE0 | (c >> 12)));
         key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x200000) {
-        key.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        key.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c <= 0x10FFFF) {
+        AppendUtf8(key, static_cast<char32_t>(c));
     } else {
         key.push_back(static_cast<char>(0xF8));
         for (int shift = 24; shift >= 0; shift -= 8)
