@@ -156,12 +156,7 @@ std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<siz
     while (capacity < 2 * n)
         capacity *= 2;
     std::vector<uint32_t> slots(capacity, 0);
-    struct Distinct
-    {
-        uint64_t head;
-        std::string_view key;
-    };
-    std::vector<Distinct> distinct;
+    std::vector<std::string_view> distinct;
     std::vector<uint32_t> idOfRow(n);
     const std::hash<std::string_view> hash;
     size_t begin = 0;
@@ -169,27 +164,31 @@ std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<siz
         const std::string_view key(keys.data() + begin, ends[i] - begin);
         begin = ends[i];
         size_t slot = hash(key) & (capacity - 1);
-        while (slots[slot] != 0 && distinct[slots[slot] - 1].key != key)
+        while (slots[slot] != 0 && distinct[slots[slot] - 1] != key)
             slot = (slot + 1) & (capacity - 1);
         if (slots[slot] == 0) {
-            distinct.push_back({KeyHead(key), key});
+            distinct.push_back(key);
             slots[slot] = static_cast<uint32_t>(distinct.size());
         }
         idOfRow[i] = slots[slot] - 1;
     }
-    // std::string_view compares as unsigned bytes, the order the keys are written for
-    std::vector<uint32_t> byKey(distinct.size());
+    // the heads sit beside the ids, so that most comparisons read no key; std::string_view
+    // compares as unsigned bytes, the order the keys are written for
+    struct Distinct
+    {
+        uint64_t head;
+        uint32_t id;
+    };
+    std::vector<Distinct> byKey(distinct.size());
     for (uint32_t id = 0; id < byKey.size(); ++id)
-        byKey[id] = id;
-    StableSortInParts(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) {
-        const Distinct& x = distinct[a];
-        const Distinct& y = distinct[b];
-        return x.head != y.head ? x.head < y.head : x.key < y.key;
+        byKey[id] = {KeyHead(distinct[id]), id};
+    StableSortInParts(byKey.begin(), byKey.end(), [&](const Distinct& a, const Distinct& b) {
+        return a.head != b.head ? a.head < b.head : distinct[a.id] < distinct[b.id];
     });
     const size_t ranks = byKey.size();
     std::vector<uint32_t> rank(ranks);
     for (uint32_t r = 0; r < ranks; ++r)
-        rank[byKey[r]] = ascending ? r : static_cast<uint32_t>(ranks - 1 - r);
+        rank[byKey[r].id] = ascending ? r : static_cast<uint32_t>(ranks - 1 - r);
     // counting sort by rank; walking the rows backwards puts equal keys in reverse order
     std::vector<uint32_t> start(ranks + 1, 0);
     for (size_t i = 0; i < n; ++i)
