@@ -148,9 +148,9 @@ uint64_t KeyHead(std::string_view key)
 // and rows of equal keys in the reverse of their order before. Rows of the same key share a
 // rank, so only distinct keys are compared (a column of countries or grades holds few), and the
 // rows are then placed by rank in one pass.
-std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<size_t>& ends, bool ascending)
+std::vector<uint32_t> OrderByKeys(const std::vector<std::string_view>& keys, bool ascending)
 {
-    const size_t n = ends.size();
+    const size_t n = keys.size();
     // distinct keys by an open-addressing table of ids + 1 (0 is a free slot)
     size_t capacity = 16;
     while (capacity < 2 * n)
@@ -159,10 +159,8 @@ std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<siz
     std::vector<std::string_view> distinct;
     std::vector<uint32_t> idOfRow(n);
     const std::hash<std::string_view> hash;
-    size_t begin = 0;
     for (size_t i = 0; i < n; ++i) {
-        const std::string_view key(keys.data() + begin, ends[i] - begin);
-        begin = ends[i];
+        const std::string_view key = keys[i];
         size_t slot = hash(key) & (capacity - 1);
         while (slots[slot] != 0 && distinct[slots[slot] - 1] != key)
             slot = (slot + 1) & (capacity - 1);
@@ -201,61 +199,60 @@ std::vector<uint32_t> OrderByKeys(const std::string& keys, const std::vector<siz
     return rows;
 }
 
-// The keys of the rows, one after the other in `keys` (row i ends at ends[i]); false at the
-// first row of another class than `type` or that does not answer GetSortText for the column.
+// Appends the keys of the rows to `arena`, one after the other, and their lengths to `lengths`;
+// false at the first row of another class than `type` or that does not answer GetSortText for
+// the column.
 bool AppendSortKeys(const std::type_info& type, CCatalogItem* const* first, CCatalogItem* const* last,
-                    unsigned columnId, std::string& keys, std::vector<size_t>& ends)
+                    unsigned columnId, std::string& arena, std::vector<size_t>& lengths)
 {
-    ends.reserve(static_cast<size_t>(last - first));
-    keys.reserve(static_cast<size_t>(last - first) * 16);
+    lengths.reserve(static_cast<size_t>(last - first));
+    arena.reserve(static_cast<size_t>(last - first) * 16);
     CSortText text;
     for (auto it = first; it != last; ++it) {
         text.stored = nullptr;
         text.made.clear();
         if (typeid(**it) != type || !(*it)->GetSortText(columnId, text))
             return false;
-        AppendSortKey(keys, text);
-        ends.push_back(keys.size());
+        const size_t before = arena.size();
+        AppendSortKey(arena, text);
+        lengths.push_back(arena.size() - before);
     }
     return true;
 }
 
-// The keys of every row when all rows are of one class and it answers GetSortText for the column:
-// then its CompareColumn orders any two of them as their keys. False otherwise. A long list is
-// read on several threads, as the comparisons of a sort are: reading the rows waits for memory.
-bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId, std::string& keys,
-                  std::vector<size_t>& ends)
+// The key of every row (in `arenas`) when all rows are of one class and it answers GetSortText
+// for the column: then its CompareColumn orders any two of them as their keys. False otherwise.
+// A long list is read on several threads, as the comparisons of a sort are: reading the rows
+// waits for memory.
+bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId,
+                  std::vector<std::string>& arenas, std::vector<std::string_view>& keys)
 {
     const size_t n = static_cast<size_t>(last - first);
     if (n == 0 || n >= UINT32_MAX)
         return false;
     const std::type_info& type = typeid(**first);
     const unsigned cores = std::thread::hardware_concurrency();
-    if (n < kParallelSortMin || cores < 2)
-        return AppendSortKeys(type, first, last, columnId, keys, ends);
-    const size_t parts = std::min(kMaxSortThreads, cores);
-    std::vector<std::string> partKeys(parts);
-    std::vector<std::vector<size_t>> partEnds(parts);
+    const size_t parts = n < kParallelSortMin || cores < 2 ? 1 : std::min(kMaxSortThreads, cores);
+    arenas.resize(parts);
+    std::vector<std::vector<size_t>> lengths(parts);
     std::vector<char> answered(parts, 0);
     std::vector<std::function<void()>> tasks;
     for (size_t i = 0; i < parts; ++i)
         tasks.push_back([&, i] {
             answered[i] = AppendSortKeys(type, first + n * i / parts, first + n * (i + 1) / parts, columnId,
-                                         partKeys[i], partEnds[i]);
+                                         arenas[i], lengths[i]);
         });
     RunTogether(tasks);
     if (std::find(answered.begin(), answered.end(), 0) != answered.end())
         return false;
-    size_t total = 0;
-    for (const std::string& k : partKeys)
-        total += k.size();
-    keys.reserve(total);
-    ends.reserve(n);
+    // the arenas are complete: views into them stay valid
+    keys.reserve(n);
     for (size_t i = 0; i < parts; ++i) {
-        const size_t offset = keys.size();
-        keys += partKeys[i];
-        for (const size_t end : partEnds[i])
-            ends.push_back(offset + end);
+        const char* at = arenas[i].data();
+        for (const size_t length : lengths[i]) {
+            keys.emplace_back(at, length);
+            at += length;
+        }
     }
     return true;
 }
@@ -370,11 +367,11 @@ void CItemList::Sort(unsigned columnId, bool ascending)
     CCatalogItem* const* first = m_items.data();
     CCatalogItem* const* end = first + (last - m_items.begin());
     std::vector<uint32_t> order;
-    std::string keys;
-    std::vector<size_t> ends;
+    std::vector<std::string> arenas;
+    std::vector<std::string_view> keys;
     std::vector<std::pair<double, uint32_t>> numbers;
-    if (MakeSortKeys(first, end, columnId, keys, ends))
-        order = OrderByKeys(keys, ends, ascending);
+    if (MakeSortKeys(first, end, columnId, arenas, keys))
+        order = OrderByKeys(keys, ascending);
     else if (MakeSortNumbers(first, end, columnId, numbers))
         order = OrderByNumbers(numbers, ascending);
     if (!order.empty()) {
