@@ -123,7 +123,7 @@ void AppendSortKey(std::string& key, const CSortText& text)
             AppendFolded(key, static_cast<uint32_t>((*it).GetValue()));
         return;
     }
-    const std::string& utf8 = text.stored->Utf8();
+    const std::string_view utf8 = text.stored->Utf8();
     for (size_t i = 0; i < utf8.size();) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte < 0x80) {
