@@ -1,17 +1,23 @@
-// The collection list over 100,000 collectibles: showing a node (column set, stored layout, rows
-// and their stored sort), sorting by each column of the coin set and filtering, first without a
-// window, then (when a display is there, e.g. under xvfb-run) in the list window itself,
-// including a repaint and the number of cells the window asks for.
-#include "mainwnd/FilteredCollectionList.h"
+// The first click on a column header as the user meets it: real coins loaded from a document
+// (written once through the document's own save when the file is missing), the collection node
+// shown with its stored layout, then a click on each column's header from the node as shown.
+// First without a window (the rows the list holds, sorted as the click sorts them), then, with a
+// display (e.g. under xvfb-run), in the list window of the main view: sort and paint. Each figure
+// is the median of several runs, each from the node shown anew.
+//
+//   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
+#include "app/doc/TamDocCore.h"
+#include "bench/BenchCoins.h"
+#include "kinds/KindFactory.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/FilteredCollectionList.h"
 #include "model/CatalogItem.h"
-#include "model/CollectionData.h"
 #include "model/CollectionListSource.h"
+#include "model/CurrentNodeKind.h"
+#include "model/DocumentAccess.h"
 #include "model/FilterCondition.h"
 #include "model/ItemList.h"
 #include "model/ListColumns.h"
-
-#include "base/NumberFormat.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -24,61 +30,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
-#include <random>
+#include <vector>
 
 namespace {
-
-constexpr size_t kRows = 100000;
-
-class BenchCoin : public vr::CCatalogItem
-{
-public:
-    bool Edit(bool, bool, bool, bool, vr::CItemList*) override { return false; }
-    int GetKind() const override { return vr::kItemCollectible; }
-    int GetUsageCount() const override { return 0; }
-    int GetImageIndex() const override { return flag; }
-    wxString GetDisplayTitle() const override { return wxString::Format(wxS("#%d "), index) + GetTitle(); }
-
-    bool GetColumnText(unsigned id, wxString& out) const override
-    {
-        switch (id) {
-        case 32836: out = wxString::Format(wxS("%d"), index); return true;
-        case 32838: out = wxString::Format(wxS("%g"), face); return true;
-        case 32839: out = country; return true;
-        case 32840: out = currency; return true;
-        case 32841: out = quality; return true;
-        case 32842: out = wxString::Format(wxS("%.2f"), price); return true;
-        case 32845: out = income; return true;
-        case 32847: out = storage; return true;
-        case 32851: out = wxString::Format(wxS("%d"), year); return true;
-        default: return CCatalogItem::GetColumnText(id, out);
-        }
-    }
-    int CompareColumn(const vr::CCatalogItem& o, unsigned id, bool caseSensitive) const override
-    {
-        const auto& other = static_cast<const BenchCoin&>(o);
-        auto cmp = [](auto a, auto b) { return a < b ? -1 : b < a ? 1 : 0; };
-        switch (id) {
-        case 32836: return cmp(index, other.index);
-        case 32838: return cmp(face, other.face);
-        case 32839: return vr::CompareText(country, other.country, caseSensitive);
-        case 32840: return vr::CompareText(currency, other.currency, caseSensitive);
-        case 32841: return vr::CompareText(quality, other.quality, caseSensitive);
-        case 32842: return cmp(price, other.price);
-        case 32845: return income.Cmp(other.income);
-        case 32847: return vr::CompareText(storage, other.storage, caseSensitive);
-        case 32851: return cmp(year, other.year);
-        default: return CCatalogItem::CompareColumn(o, id, caseSensitive);
-        }
-    }
-
-    int index = 0;
-    double face = 0;
-    wxString country, currency, quality, income, storage;
-    float price = 0;
-    int year = 0;
-    int flag = -1;
-};
 
 double Ms(const std::function<void()>& work)
 {
@@ -87,7 +41,26 @@ double Ms(const std::function<void()>& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The list window, counting the cells it asks for.
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+const char* Title(const vr::CListColumn& c)
+{
+    static wxScopedCharBuffer buffer;
+    buffer = c.title.utf8_str();
+    return buffer.data();
+}
+
+// The direction a click on column `position` sorts in: up, unless it is the sorted column going up.
+bool ClickAscending(const vr::CListLayout& layout, int position)
+{
+    return position != layout.sortColumn || !layout.ascending;
+}
+
+// The list window of the main view, counting the cells it asks for.
 class CountingList : public vr::CFilteredCollectionList
 {
 public:
@@ -102,97 +75,60 @@ protected:
     }
 };
 
-void Fill(vr::CCollectionData& collection)
-{
-    std::mt19937 random(7);
-    static const wxChar* const currencies[] = {wxS("Euro"), wxS("Dollar"), wxS("Peso"), wxS("Krone"), wxS("Yen")};
-    static const wxChar* const grades[] = {wxS("UNC"), wxS("XF"), wxS("VF"), wxS("F"), wxS("VG")};
-    vr::CContainer* root = collection.GetRootContainer();
-    for (size_t i = 0; i < kRows; ++i) {
-        auto* coin = new BenchCoin;
-        coin->index = static_cast<int>(i + 1);
-        coin->SetTitleText(wxString::Format(wxS("%u Pesos"), static_cast<unsigned>(random() % 500)));
-        coin->country = wxString::Format(wxS("Country %u"), static_cast<unsigned>(random() % 200));
-        coin->currency = currencies[random() % 5];
-        coin->quality = grades[random() % 5];
-        coin->storage = wxString::Format(wxS("Box %u"), static_cast<unsigned>(random() % 40));
-        coin->face = static_cast<double>(random() % 1000) / 4;
-        coin->price = static_cast<float>(random() % 10000) / 100;
-        coin->year = 1800 + static_cast<int>(random() % 225);
-        coin->income = wxString::Format(wxS("20%02u-%02u-%02u"), static_cast<unsigned>(random() % 25),
-                                        static_cast<unsigned>(random() % 12 + 1),
-                                        static_cast<unsigned>(random() % 28 + 1));
-        coin->flag = static_cast<int>(random() % 250);
-        root->AddItem(coin);
-    }
-    collection.RebuildAllItems();
-}
-
 vr::CFilterConditionSet MakeFilter(const wxString& country, int fromYear)
 {
     vr::CFilterConditionSet set;
     set.RemoveAll();
     vr::CFilterCondition byCountry;
-    byCountry.SetColumnId(32839);
+    byCountry.SetColumnId(vr::kColumnCountry);
     byCountry.SetOperator(vr::kFilterEqual);
     byCountry.SetValue(country);
     vr::CFilterCondition byYear;
-    byYear.SetColumnId(32851);
+    byYear.SetColumnId(vr::kColumnYear);
     byYear.SetOperator(vr::kFilterGreaterOrEqual);
     byYear.SetValue(wxString::Format(wxS("%d"), fromYear));
-    if (!country.empty())
-        set.Add(byCountry);
+    set.Add(byCountry);
     set.Add(byYear);
     return set;
 }
 
-void Headless(vr::CCollectionData& collection, vr::CCollectionListSource& source)
+void Headless(vr::CTamDocCore& doc, vr::CCollectionListSource& source, int runs)
 {
-    std::printf("--- without a window, %zu collectibles\n", kRows);
-    // the node's stored layout sorts by country
     vr::CListLayout layout;
+    vr::BuildColumnSet(layout, doc.GetCollectionKind(), vr::kNodeCollection, source);
+    vr::UpdateCustomFieldColumns(layout, false, vr::kNodeCollection, source);
+    if (const vr::CNodeViewState* state = source.GetViewState(vr::kNodeCollection))
+        vr::ApplyStoredLayout(layout, *state);
     std::unique_ptr<vr::CItemList> rows;
-    double select = 1e9;
-    for (int i = 0; i < 3; ++i)
-        select = std::min(select, Ms([&] {
-        vr::BuildColumnSet(layout, 0, 0, source);
-        vr::UpdateCustomFieldColumns(layout, false, 0, source);
-        vr::ApplyStoredLayout(layout, collection.GetViewState(0));
-        rows.reset(source.BuildNodeItems(0));
-        if (const vr::CListColumn* c = layout.FindColumnAt(layout.sortColumn))
+    // the rows as showing the node leaves them: in the stored sort
+    auto show = [&] {
+        rows.reset(source.BuildNodeItems(vr::kNodeCollection));
+        if (const vr::CListColumn* c = layout.FindColumnAt(layout.sortColumn); c && c->id != vr::kColumnIndex)
             rows->Sort(c->id, layout.ascending);
-    }));
-    std::printf("show the collection node (sorted by country):   %8.1f ms\n", select);
+    };
+    std::vector<double> shows;
+    for (int i = 0; i < runs; ++i)
+        shows.push_back(Ms(show));
+    std::printf("--- without a window, %zu coins\n", rows->GetCount());
+    std::printf("show the collection node (rows in the stored sort): %8.1f ms\n", Median(shows));
     double slowest = 0;
-    for (const vr::CListColumn& c : layout.GetColumns()) {
+    for (size_t position = 0; position < layout.GetColumnCount(); ++position) {
+        const vr::CListColumn& c = layout.GetColumns()[position];
         if (c.id == vr::kColumnIndex)
             continue;
-        // best of three from the same order (the machine may be busy with other work)
-        const std::vector<vr::CCatalogItem*> before(rows->begin(), rows->end());
-        double ms = 1e9;
-        for (int i = 0; i < 3; ++i) {
-            rows->SetPointers(before.data(), before.size());
-            ms = std::min(ms, Ms([&] { rows->Sort(c.id, true); }));
+        const bool ascending = ClickAscending(layout, static_cast<int>(position));
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            show();
+            times.push_back(Ms([&] { rows->Sort(c.id, ascending); }));
         }
-        slowest = std::max(slowest, ms);
-        std::printf("sort by %-20s                    %8.1f ms\n", static_cast<const char*>(c.title.utf8_str()), ms);
+        slowest = std::max(slowest, Median(times));
+        std::printf("first click on %-22s (sort)        %8.1f ms\n", Title(c), Median(times));
     }
-    std::printf("slowest sort:                                   %8.1f ms\n", slowest);
-    for (const auto& [what, filterCase] : {std::pair{"filter country = X and year >= 1990", MakeFilter(wxS("Country 7"), 1990)},
-                                            std::pair{"filter year >= 1850 (most rows pass)", MakeFilter(wxString(), 1850)}}) {
-        // a structured binding cannot be captured by a lambda before C++20 in clang 14
-        const auto& filter = filterCase;
-        std::unique_ptr<vr::CItemList> subset(source.MakeRowList());
-        const double ms = Ms([&] {
-            for (vr::CCatalogItem* item : *rows)
-                if (vr::MatchesFilter(filter, *item))
-                    subset->Add(item);
-        });
-        std::printf("%-40s         %8.1f ms (%zu rows)\n", what, ms, subset->GetCount());
-    }
+    std::printf("slowest:                                            %8.1f ms\n", slowest);
 }
 
-void InWindow(vr::CCollectionData& collection, vr::CCollectionListSource& source)
+void InWindow(vr::CTamDocCore& doc, vr::CCollectionListSource& source, int runs)
 {
     std::printf("--- in the list window\n");
     auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("bench"), wxPoint(0, 0), wxSize(1100, 800));
@@ -211,31 +147,43 @@ void InWindow(vr::CCollectionData& collection, vr::CCollectionListSource& source
         list->Update();
         wxTheApp->Yield(true);
     };
-
-    double select = 1e9;
-    for (int i = 0; i < 3; ++i)
-        select = std::min(select, Ms([&] {
-            list->OnDocumentHint(vr::UpdateHint::NodeChanged);
-            paint();
-        }));
-    std::printf("show the collection node and paint it:          %8.1f ms (%ld rows)\n", select, list->GetVirtualCount());
+    // the node as the user opens it: its stored layout, rows and selection (the list forgets
+    // its node first, so that it does not store the sort of the last click as the node's)
+    auto show = [&] {
+        list->Reset();
+        list->OnDocumentHint(vr::UpdateHint::NodeChanged);
+        paint();
+    };
+    std::vector<double> shows;
+    for (int i = 0; i < runs; ++i)
+        shows.push_back(Ms(show));
+    std::printf("show the collection node and paint it:              %8.1f ms (%ld rows)\n", Median(shows),
+                list->GetVirtualCount());
     list->cells = 0;
-    double repaint = 1e9;
+    std::vector<double> repaints;
     for (int i = 0; i < 10; ++i)
-        repaint = std::min(repaint, Ms(paint));
-    std::printf("repaint (best of 10):                           %8.1f ms, %ld cells asked per paint for %ld rows in sight\n",
-                repaint, list->cells / 10, list->GetCountPerPage());
-    for (unsigned id : {32851u, 32839u, 32842u, 32845u}) {
-        const int column = list->GetLayout().FindColumn(id);
-        const double ms = Ms([&] {
-            list->ClickColumn(column);
-            paint();
-        });
-        std::printf("header click on %-15s (sort and paint)     %8.1f ms\n",
-                    static_cast<const char*>(list->GetLayout().GetColumns()[static_cast<size_t>(column)].title.utf8_str()),
-                    ms);
+        repaints.push_back(Ms(paint));
+    std::printf("repaint:                                            %8.1f ms, %ld cells asked per paint\n",
+                Median(repaints), list->cells / 10);
+    double slowest = 0;
+    for (size_t position = 0; position < list->GetLayout().GetColumnCount(); ++position) {
+        const unsigned id = list->GetLayout().GetColumns()[position].id;
+        if (id == vr::kColumnIndex)
+            continue;
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            show();
+            times.push_back(Ms([&] {
+                list->ClickColumn(static_cast<int>(position));
+                paint();
+            }));
+        }
+        slowest = std::max(slowest, Median(times));
+        std::printf("first click on %-22s (sort, paint) %8.1f ms\n", Title(list->GetLayout().GetColumns()[position]),
+                    Median(times));
     }
-    const vr::CFilterConditionSet filter = MakeFilter(wxS("Country 7"), 1990);
+    std::printf("slowest:                                            %8.1f ms\n", slowest);
+    const vr::CFilterConditionSet filter = MakeFilter(wxS("Japan"), 1990);
     const double filtering = Ms([&] {
         list->ClearFilter();
         for (long row = 0; row < list->GetCount(); ++row) {
@@ -245,13 +193,8 @@ void InWindow(vr::CCollectionData& collection, vr::CCollectionListSource& source
         list->CommitFilter();
         paint();
     });
-    std::printf("apply a filter and paint:                       %8.1f ms (%ld rows)\n", filtering, list->GetVirtualCount());
-    const double clear = Ms([&] {
-        list->ClearFilter();
-        list->SetItemCount(list->GetCount());
-        paint();
-    });
-    std::printf("clear the filter and paint:                     %8.1f ms (%ld rows)\n", clear, list->GetVirtualCount());
+    std::printf("apply a filter and paint:                           %8.1f ms (%ld rows)\n", filtering,
+                list->GetVirtualCount());
     frame->Destroy();
     wxTheApp->Yield(true);
 }
@@ -260,6 +203,9 @@ void InWindow(vr::CCollectionData& collection, vr::CCollectionListSource& source
 
 int main(int argc, char** argv)
 {
+    const wxString path = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString(wxS("/tmp/coins100k.tam"));
+    const size_t count = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 100000;
+    const int runs = std::max(1, argc > 3 ? std::atoi(argv[3]) : 5);
     // the window part only with a display; otherwise wx starts without its window library
     bool display = false;
     if (const char* name = std::getenv("DISPLAY"); name && *name) {
@@ -269,23 +215,24 @@ int main(int argc, char** argv)
     std::unique_ptr<wxInitializer> headless;
     if (!display)
         headless = std::make_unique<wxInitializer>();
+    vr::InstallKindFactory();
+    if (!bench::EnsureCoinCollection(path, count)) {
+        std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(path.utf8_str()));
+        return 1;
+    }
     {
-        vr::CCollectionData collection;
-        collection.Reset();
-        Fill(collection);
-        vr::CCollectionListSource source(collection);
-        // the stored layout of the collection node sorts by country
-        {
-            vr::CListLayout layout;
-            vr::BuildColumnSet(layout, 0, 0, source);
-            layout.sortColumn = layout.FindColumn(32839);
-            vr::StoreLayout(layout, collection.GetViewState(0));
-        }
-        Headless(collection, source);
+        vr::CTamDocCore doc;
+        vr::SetActiveDocument(&doc);
+        const double load = Ms([&] { doc.LoadFile(path); });
+        std::printf("load %s: %.0f ms\n", static_cast<const char*>(path.utf8_str()), load);
+        doc.ChangeView(vr::kNodeCollection, false);
+        vr::CCollectionListSource source(doc);
+        Headless(doc, source, runs);
         if (display)
-            InWindow(collection, source);
+            InWindow(doc, source, runs);
         else
             std::printf("(no display: the window figures need one, e.g. xvfb-run)\n");
+        vr::SetActiveDocument(nullptr);
     }
     if (display)
         wxEntryCleanup();

@@ -60,7 +60,7 @@ void ClearUnusedIncludeFlags(const CItemList& items, CExportOptions& options)
         mark(ExportInclude::Barcode, !item->GetBarcodeText().empty());
         mark(ExportInclude::Year, item->IsYearSet());
         for (int f = 1; f <= kCustomFieldCount; ++f)
-            mark(CustomFieldInclude(f), !item->GetFieldText(f - 1).empty());
+            mark(CustomFieldInclude(f), !item->GetStoredFieldAt(f - 1).empty());
         mark(ExportInclude::Status, !item->GetStatus().IsEmpty());
         mark(ExportInclude::Links, item->GetLinks().GetCount() > 0);
     }

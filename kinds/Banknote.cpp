@@ -151,12 +151,25 @@ bool CBanknote::GetColumnText(unsigned columnId, wxString& out) const
 
 int CBanknote::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
+    if (columnId != kColumnSerialNumber && columnId != kColumnSignatory)
+        return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
     const auto* other = dynamic_cast<const CBanknote*>(&otherItem);
     if (other && columnId == kColumnSerialNumber)
         return CompareText(m_serialNumber, other->m_serialNumber, caseSensitive);
     if (other && columnId == kColumnSignatory)
         return CompareText(m_signatory, other->m_signatory, caseSensitive);
     return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+}
+
+bool CBanknote::GetSortText(unsigned columnId, CSortText& out) const
+{
+    if (columnId == kColumnSerialNumber)
+        out.stored = &m_serialNumber;
+    else if (columnId == kColumnSignatory)
+        out.stored = &m_signatory;
+    else
+        return CMoneyCollectible::GetSortText(columnId, out);
+    return true;
 }
 
 bool CBanknote::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)

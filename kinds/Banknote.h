@@ -41,6 +41,7 @@ public:
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
     void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetSortText(unsigned columnId, CSortText& out) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     // The country's flag, -1 without one.
     int GetImageIndex() const override;

@@ -133,12 +133,32 @@ bool CCoin::GetColumnText(unsigned columnId, wxString& out) const
 
 int CCoin::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
+    if (columnId != kColumnCoinType && columnId != kColumnWeight)
+        return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
     const auto* other = dynamic_cast<const CCoin*>(&otherItem);
     if (other && columnId == kColumnCoinType)
         return CompareInts(m_coinType, other->m_coinType);
     if (other && columnId == kColumnWeight)
         return CompareFloats(m_weight, other->m_weight);
     return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+}
+
+bool CCoin::GetSortText(unsigned columnId, CSortText& out) const
+{
+    if (columnId == kColumnCoinType || columnId == kColumnWeight)
+        return false;
+    return CMoneyCollectible::GetSortText(columnId, out);
+}
+
+bool CCoin::GetSortNumber(unsigned columnId, double& out) const
+{
+    if (columnId == kColumnCoinType)
+        out = m_coinType;
+    else if (columnId == kColumnWeight)
+        out = m_weight;
+    else
+        return CMoneyCollectible::GetSortNumber(columnId, out);
+    return true;
 }
 
 bool CCoin::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)

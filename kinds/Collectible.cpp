@@ -260,9 +260,9 @@ int CCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId
     case kColumnIndexText:
         return CompareUnsigned(m_index, other.m_index);
     case kColumnCountry:
-        return CompareText(GetCountry(), other.GetCountry(), caseSensitive);
+        return CompareReferenceText(other, ReferenceField::Country, caseSensitive);
     case kColumnCurrency:
-        return CompareText(GetCurrency(), other.GetCurrency(), caseSensitive);
+        return CompareReferenceText(other, ReferenceField::Currency, caseSensitive);
     case kColumnQuality:
         return CompareText(m_quality, other.m_quality, caseSensitive);
     case kColumnPrice:
@@ -286,6 +286,62 @@ int CCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId
         return m_status.Compare(other.m_status, caseSensitive);
     default:
         return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
+    }
+}
+
+int CCollectible::CompareReferenceText(const CCollectible& other, ReferenceField field, bool caseSensitive) const
+{
+    // the stored texts where both kinds keep them, the kind's own answer where one does not
+    const CText* mine = GetStoredReferenceText(field);
+    const CText* theirs = other.GetStoredReferenceText(field);
+    if (mine && theirs)
+        return CompareText(*mine, *theirs, caseSensitive);
+    if (field == ReferenceField::Country)
+        return CompareText(GetCountry(), other.GetCountry(), caseSensitive);
+    return CompareText(GetCurrency(), other.GetCurrency(), caseSensitive);
+}
+
+bool CCollectible::GetSortText(unsigned columnId, CSortText& out) const
+{
+    switch (columnId) {
+    case kColumnCountry:
+    case kColumnCurrency: {
+        const ReferenceField field = columnId == kColumnCountry ? ReferenceField::Country : ReferenceField::Currency;
+        out.stored = GetStoredReferenceText(field);
+        if (!out.stored)
+            out.made = columnId == kColumnCountry ? GetCountry() : GetCurrency();
+        return true;
+    }
+    case kColumnQuality: out.stored = &m_quality; return true;
+    case kColumnDonator: out.stored = &m_donator; return true;
+    case kColumnStorage: out.stored = &m_storage; return true;
+    case kColumnExternalIndex: out.stored = &m_externalIndex; return true;
+    // numbers, dates and the status (name, then contact) compare otherwise
+    case kColumnIndex:
+    case kColumnIndexText:
+    case kColumnPrice:
+    case kColumnDuplicates:
+    case kColumnIncome:
+    case kColumnYear:
+    case kColumnCentury:
+    case kColumnCatalogPrice:
+    case kColumnStatus: return false;
+    default: return GetRootSortText(columnId, out);
+    }
+}
+
+bool CCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    switch (columnId) {
+    case kColumnIndex:
+    case kColumnIndexText: out = m_index; return true;
+    case kColumnDuplicates: out = m_duplicates; return true;
+    case kColumnPrice: return m_prices.GetPriceSortNumber(out);
+    case kColumnCatalogPrice: return m_prices.GetCatalogPriceSortNumber(out);
+    case kColumnYear:
+    case kColumnCentury: out = m_year.GetSortNumber(); return true;
+    case kColumnIncome: return m_income.GetSortNumber(out);
+    default: return GetRootSortNumber(columnId, out);
     }
 }
 

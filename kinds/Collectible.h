@@ -61,6 +61,8 @@ public:
     void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
     int GetUsageCount() const override { return 1; }
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetSortText(unsigned columnId, CSortText& out) const override;
+    bool GetSortNumber(unsigned columnId, double& out) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     bool RenderView(CHtmlTemplate& view, std::vector<wxString>& imageFiles) override;
 
@@ -206,6 +208,8 @@ public:
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t schema);
+    // The country or currency of both, as CompareText orders them.
+    int CompareReferenceText(const CCollectible& other, ReferenceField field, bool caseSensitive) const;
     // The text of an item element's child, for the base's names (lower-cased).
     void ReadBaseElement(const wxString& name, const wxString& value);
 

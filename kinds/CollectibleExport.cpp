@@ -274,7 +274,7 @@ void CCollectible::AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, con
         column.assign(CUtf8Name(prefix).View());
         column += "CUSTOM_FIELD";
         column += static_cast<char>('1' + i);
-        AppendSqlString(row, column, GetFieldText(i).Utf8());
+        AppendSqlString(row, column, GetStoredFieldAt(i).Utf8());
     }
 }
 

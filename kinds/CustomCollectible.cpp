@@ -245,10 +245,12 @@ bool CCustomCollectible::GetColumnText(unsigned columnId, wxString& out) const
 
 int CCustomCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
+    const int field = UserFieldOfColumn(columnId);
+    if (field < 0 && columnId != kColumnQuality)
+        return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
     const auto* other = dynamic_cast<const CCustomCollectible*>(&otherItem);
     if (!other)
         return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
-    const int field = UserFieldOfColumn(columnId);
     if (field >= 0) {
         const size_t i = static_cast<size_t>(field);
         const bool mine = i < m_values.GetCount();
@@ -260,6 +262,30 @@ int CCustomCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned co
     if (columnId == kColumnQuality)
         return CompareText(GetQuality(), other->GetQuality(), caseSensitive);
     return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+}
+
+bool CCustomCollectible::GetSortText(unsigned columnId, CSortText& out) const
+{
+    const int field = UserFieldOfColumn(columnId);
+    if (field < 0) {
+        if (columnId != kColumnQuality)
+            return CCollectible::GetSortText(columnId, out);
+        out.made = GetQuality();
+        return true;
+    }
+    if (static_cast<size_t>(field) >= m_values.GetCount())
+        return false;
+    return m_values.GetAt(static_cast<size_t>(field)).GetSortText(out);
+}
+
+bool CCustomCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    const int field = UserFieldOfColumn(columnId);
+    if (field < 0)
+        return columnId != kColumnQuality && CCollectible::GetSortNumber(columnId, out);
+    if (static_cast<size_t>(field) >= m_values.GetCount())
+        return false;
+    return m_values.GetAt(static_cast<size_t>(field)).GetSortNumber(out);
 }
 
 bool CCustomCollectible::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,

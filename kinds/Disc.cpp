@@ -96,10 +96,18 @@ bool CDisc::GetColumnText(unsigned columnId, wxString& out) const
 
 int CDisc::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
-    const CDisc* disc = AsSameKind<CDisc>(other);
-    if (disc && columnId == kColumnType)
+    const CDisc* disc = columnId == kColumnType ? AsSameKind<CDisc>(other) : nullptr;
+    if (disc)
         return CompareText(m_type, disc->m_type, caseSensitive);
     return CCollectible::CompareColumn(other, columnId, caseSensitive);
+}
+
+bool CDisc::GetSortText(unsigned columnId, CSortText& out) const
+{
+    if (columnId != kColumnType)
+        return CCollectible::GetSortText(columnId, out);
+    out.stored = &m_type;
+    return true;
 }
 
 int CDisc::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }

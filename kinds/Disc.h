@@ -33,6 +33,7 @@ public:
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
     void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetSortText(unsigned columnId, CSortText& out) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;

@@ -103,7 +103,8 @@ bool CMedal::GetColumnText(unsigned columnId, wxString& out) const
 
 int CMedal::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
-    if (const CMedal* medal = AsSameKind<CMedal>(other)) {
+    const bool own = columnId == kColumnType || columnId == kColumnMaterial || columnId == kColumnCategory;
+    if (const CMedal* medal = own ? AsSameKind<CMedal>(other) : nullptr) {
         switch (columnId) {
         case kColumnType:
             return CompareText(m_type, medal->m_type, caseSensitive);
@@ -116,6 +117,16 @@ int CMedal::CompareColumn(const CCatalogItem& other, unsigned columnId, bool cas
         }
     }
     return CCollectible::CompareColumn(other, columnId, caseSensitive);
+}
+
+bool CMedal::GetSortText(unsigned columnId, CSortText& out) const
+{
+    switch (columnId) {
+    case kColumnType: out.stored = &m_type; return true;
+    case kColumnMaterial: out.stored = &m_material; return true;
+    case kColumnCategory: out.stored = &m_category; return true;
+    default: return CCollectible::GetSortText(columnId, out);
+    }
 }
 
 int CMedal::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }

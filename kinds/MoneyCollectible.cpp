@@ -150,6 +150,16 @@ bool CMoneyCollectible::GetColumnText(unsigned columnId, wxString& out) const
 
 int CMoneyCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
+    // the other's class is asked only for this level's columns: a cast costs more than a compare
+    switch (columnId) {
+    case kColumnNominal:
+    case kColumnInUse:
+    case kColumnRegion:
+    case kColumnMint:
+    case kColumnMaterial:
+    case kColumnKrause: break;
+    default: return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+    }
     const auto* other = dynamic_cast<const CMoneyCollectible*>(&otherItem);
     if (!other)
         return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
@@ -168,6 +178,32 @@ int CMoneyCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned col
         return CompareText(m_krause, other->m_krause, caseSensitive);
     default:
         return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
+    }
+}
+
+bool CMoneyCollectible::GetSortText(unsigned columnId, CSortText& out) const
+{
+    switch (columnId) {
+    case kColumnRegion: out.stored = &m_region; return true;
+    case kColumnMint: out.stored = &m_mint; return true;
+    case kColumnMaterial: out.stored = &m_material; return true;
+    case kColumnKrause: out.stored = &m_krause; return true;
+    case kColumnNominal:
+    case kColumnInUse: return false;
+    default: return CCollectible::GetSortText(columnId, out);
+    }
+}
+
+bool CMoneyCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    switch (columnId) {
+    case kColumnNominal: out = m_nominal; return true;
+    case kColumnInUse: out = m_inUse; return true;
+    case kColumnRegion:
+    case kColumnMint:
+    case kColumnMaterial:
+    case kColumnKrause: return false;
+    default: return CCollectible::GetSortNumber(columnId, out);
     }
 }
 

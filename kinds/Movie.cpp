@@ -95,10 +95,18 @@ bool CMovie::GetColumnText(unsigned columnId, wxString& out) const
 
 int CMovie::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
-    const CMovie* movie = AsSameKind<CMovie>(other);
-    if (movie && columnId == kColumnLanguage)
+    const CMovie* movie = columnId == kColumnLanguage ? AsSameKind<CMovie>(other) : nullptr;
+    if (movie)
         return CompareText(m_language, movie->m_language, caseSensitive);
     return CCollectible::CompareColumn(other, columnId, caseSensitive);
+}
+
+bool CMovie::GetSortText(unsigned columnId, CSortText& out) const
+{
+    if (columnId != kColumnLanguage)
+        return CCollectible::GetSortText(columnId, out);
+    out.stored = &m_language;
+    return true;
 }
 
 int CMovie::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }

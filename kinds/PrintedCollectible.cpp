@@ -95,11 +95,17 @@ bool CPrintedCollectible::GetColumnText(unsigned columnId, wxString& out) const
 
 int CPrintedCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
-    const auto* other = dynamic_cast<const CPrintedCollectible*>(&otherItem);
     const CText* mine = FieldOfColumn(columnId);
-    if (!other || !mine)
+    const auto* other = mine ? dynamic_cast<const CPrintedCollectible*>(&otherItem) : nullptr;
+    if (!other)
         return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
     return CompareText(*mine, *other->FieldOfColumn(columnId), caseSensitive);
+}
+
+bool CPrintedCollectible::GetSortText(unsigned columnId, CSortText& out) const
+{
+    out.stored = FieldOfColumn(columnId);
+    return out.stored ? true : CCollectible::GetSortText(columnId, out);
 }
 
 void CPrintedCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const

@@ -106,8 +106,8 @@ bool CStamp::GetColumnText(unsigned columnId, wxString& out) const
 
 int CStamp::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
-    const CStamp* stamp = AsSameKind<CStamp>(other);
-    if (stamp) {
+    const bool own = columnId == kColumnNominal || columnId == kColumnPostmark || columnId == kColumnCategory;
+    if (const CStamp* stamp = own ? AsSameKind<CStamp>(other) : nullptr) {
         switch (columnId) {
         case kColumnNominal:
             return m_nominal > stamp->m_nominal ? 1 : m_nominal < stamp->m_nominal ? -1 : 0;
@@ -120,6 +120,26 @@ int CStamp::CompareColumn(const CCatalogItem& other, unsigned columnId, bool cas
         }
     }
     return CCollectible::CompareColumn(other, columnId, caseSensitive);
+}
+
+bool CStamp::GetSortText(unsigned columnId, CSortText& out) const
+{
+    switch (columnId) {
+    case kColumnNominal: return false;
+    case kColumnPostmark: out.stored = &m_postmark; return true;
+    case kColumnCategory: out.stored = &m_category; return true;
+    default: return CCollectible::GetSortText(columnId, out);
+    }
+}
+
+bool CStamp::GetSortNumber(unsigned columnId, double& out) const
+{
+    switch (columnId) {
+    case kColumnNominal: out = m_nominal; return true;
+    case kColumnPostmark:
+    case kColumnCategory: return false;
+    default: return CCollectible::GetSortNumber(columnId, out);
+    }
 }
 
 int CStamp::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }

@@ -36,6 +36,8 @@ public:
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
     void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
+    bool GetSortText(unsigned columnId, CSortText& out) const override;
+    bool GetSortNumber(unsigned columnId, double& out) const override;
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;

@@ -213,10 +213,6 @@ bool CCatalogItem::GetColumnText(unsigned columnId, wxString& out) const
 int CCatalogItem::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
     switch (columnId) {
-    case kColumnTitle:
-        return CompareText(m_title, other.m_title, caseSensitive);
-    case kColumnComments:
-        return m_comments.Compare(other.m_comments, caseSensitive);
     case kColumnUsageCount:
         return CompareCounts(GetUsageCount(), other.GetUsageCount());
     case kColumnImages:
@@ -225,10 +221,43 @@ int CCatalogItem::CompareColumn(const CCatalogItem& other, unsigned columnId, bo
     default:
         break;
     }
+    // title, comments and custom fields
+    CSortText mine, theirs;
+    if (!GetRootSortText(columnId, mine) || !other.GetRootSortText(columnId, theirs))
+        return 0;
+    if (mine.stored && theirs.stored)
+        return CompareText(*mine.stored, *theirs.stored, caseSensitive);
+    return CompareText(mine.made, theirs.made, caseSensitive);
+}
+
+bool CCatalogItem::GetRootSortText(unsigned columnId, CSortText& out) const
+{
+    switch (columnId) {
+    case kColumnTitle:
+        out.stored = &m_title;
+        return true;
+    case kColumnComments:
+        out.made = m_comments.GetPlainText();
+        return true;
+    default:
+        break;
+    }
     const int field = CustomFieldOfColumn(columnId);
     if (field < 0)
-        return 0;
-    return CompareText(GetFieldAt(field), other.GetFieldAt(field), caseSensitive);
+        return false;
+    out.stored = &GetStoredFieldAt(field);
+    return true;
+}
+
+bool CCatalogItem::GetRootSortNumber(unsigned columnId, double& out) const
+{
+    if (columnId == kColumnUsageCount)
+        out = GetUsageCount();
+    else if (columnId == kColumnImages)
+        out = static_cast<double>(GetImages().GetCount());
+    else
+        return false;
+    return true;
 }
 
 void CCatalogItem::GetSummaryLines(CStringArray& lines, size_t maxCount) const

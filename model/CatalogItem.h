@@ -12,6 +12,7 @@
 #include "model/CustomFields.h"
 #include "model/ItemDate.h"
 #include "model/RichComment.h"
+#include "model/SortText.h"
 #include "model/TagSource.h"
 #include "model/WebLink.h"
 
@@ -78,6 +79,13 @@ public:
     // Negative, 0 or positive: this object before, equal to or after `other` in the ascending
     // order of the column; 0 for a column not compared here.
     virtual int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const;
+    // The text CompareColumn compares for the column when the other object is of the same class,
+    // so that a long list sorts by keys made once per row; false where the column compares
+    // otherwise. None here: a class answers it only for the columns its CompareColumn compares
+    // so (reference entries, for one, order titles in their own way).
+    virtual bool GetSortText(unsigned columnId, CSortText& out) const { return false; }
+    // The same for a column that compares one number (NaN aside): the number.
+    virtual bool GetSortNumber(unsigned columnId, double& out) const { return false; }
     // The text of a list cell; false, with `out` untouched, for a column not answered here.
     bool GetColumnText(unsigned columnId, wxString& out) const override;
     // Fills a view template into the object's HTML page; the paths of the temporary picture
@@ -127,6 +135,12 @@ public:
     static void AddPropertyLinkPair(CStringArray& names, CStringArray& values, bool showEmpty,
                                     const wxString& value, const wxString& action,
                                     const wxString& caption);
+
+protected:
+    // The texts CCatalogItem::CompareColumn compares: title, comments, custom fields.
+    bool GetRootSortText(unsigned columnId, CSortText& out) const;
+    // The counts it compares: usage, pictures.
+    bool GetRootSortNumber(unsigned columnId, double& out) const;
 
 private:
     bool EditWith(bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);

@@ -49,6 +49,12 @@ wxString CCustomFields::GetFieldAt(int index) const
     return m_fields[index];
 }
 
+const CText& CCustomFields::GetStoredFieldAt(int index) const
+{
+    static const CText empty;
+    return index < 0 || index >= kCustomFieldCount ? empty : m_fields[index];
+}
+
 void CCustomFields::SetField(int index, const wxString& text)
 {
     if (index >= 0 && index < kCustomFieldCount)

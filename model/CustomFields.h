@@ -35,8 +35,8 @@ public:
 
     // The string at 0-4; empty for any other index.
     wxString GetFieldAt(int index) const;
-    // The stored text at 0-4 (the exports write it as it is kept).
-    const CText& GetFieldText(int index) const { return m_fields[static_cast<size_t>(index)]; }
+    // The stored text at 0-4 (an empty one for any other index), which builds no wxString.
+    const CText& GetStoredFieldAt(int index) const;
     // Ignores an index outside 0-4.
     void SetField(int index, const wxString& text);
 

@@ -272,6 +272,29 @@ bool CFieldValue::IsEmpty() const
     }
 }
 
+bool CFieldValue::GetSortText(CSortText& out) const
+{
+    if (m_type == kFieldComments)
+        out.made = m_comment.GetPlainText();
+    else if (IsTextType(m_type))
+        out.stored = &m_text;
+    else
+        return false;
+    return true;
+}
+
+bool CFieldValue::GetSortNumber(double& out) const
+{
+    switch (m_type) {
+    case kFieldNumber:
+    case kFieldYear: out = m_number; return true;
+    case kFieldCheckbox: out = m_checked; return true;
+    case kFieldFloats: out = m_double; return true;
+    case kFieldDate: return m_date.GetSortNumber(out);
+    default: return false;
+    }
+}
+
 int CFieldValue::Compare(const CFieldValue& other, bool caseSensitive) const
 {
     switch (m_type) {

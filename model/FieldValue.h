@@ -6,6 +6,7 @@
 #include "model/FieldDef.h"
 #include "model/ItemDate.h"
 #include "model/RichComment.h"
+#include "model/SortText.h"
 
 #include <wx/string.h>
 
@@ -47,6 +48,11 @@ public:
     bool IsEmpty() const;
     // Negative, 0 or positive, by this value's type.
     int Compare(const CFieldValue& other, bool caseSensitive) const;
+    // The text Compare compares for a value of this type: texts, a comment's plain text; false
+    // for numbers, dates and flags.
+    bool GetSortText(CSortText& out) const;
+    // The number Compare compares for numbers, years, flags, decimals and dates; false otherwise.
+    bool GetSortNumber(double& out) const;
     // Takes the other's member of this value's type when it differs; true when it did.
     bool AssignIfChanged(const CFieldValue& other);
     // Whether the display text contains the text (exactly, or ignoring case).

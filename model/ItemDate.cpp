@@ -106,6 +106,15 @@ int CItemDate::Compare(const CItemDate& other) const
     return 0;
 }
 
+bool CItemDate::GetSortNumber(double& out) const
+{
+    const CDateYMD& d = m_date;
+    if (d.month < 0 || d.month > 255 || d.day < 0 || d.day > 255)
+        return false;
+    out = static_cast<double>(d.year) * 65536.0 + d.month * 256 + d.day;
+    return true;
+}
+
 wxString CItemDate::Format() const { return m_date.Format(DisplayPattern()); }
 
 wxString CItemDate::DisplayPattern() { return UseCustomDateFormat() ? CustomDateFormat() : wxString(); }

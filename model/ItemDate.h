@@ -35,6 +35,8 @@ public:
     bool IsDifferent(const CItemDate& other) const { return !IsEqual(other); }
     // 1 when this date is later, -1 when earlier, 0 when equal (year, then month, then day).
     int Compare(const CItemDate& other) const;
+    // A number in the order of Compare; false for a month or day no number of that order holds.
+    bool GetSortNumber(double& out) const;
     bool IsLaterThan(const CItemDate& other) const { return Compare(other) > 0; }
 
     // For display: the "Settings"/"DateFormat" pattern when "Settings"/"UseDateFormat" is on,

@@ -1,11 +1,18 @@
 #include "model/ItemList.h"
 
+#include "base/NumberFormat.h"
 #include "model/CatalogItem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <typeinfo>
+#include <utility>
 
 namespace vr {
 
@@ -84,6 +91,209 @@ void StableSortInParts(It first, It last, Less less)
     }
 }
 
+// Sorting by a text column compares keys made once per row instead of objects: the text folded
+// as CompareText folds it (ignoring case), each character written so that the byte order of two
+// keys is the order of their characters: UTF-8 where it is defined, a surrogate in UTF-8's
+// three-byte form, and five bytes past U+10FFFF. A key that is a prefix of another sorts first,
+// as the shorter text does.
+void AppendKeyCharacter(std::string& key, uint32_t c)
+{
+    if (c >= 0xD800 && c < 0xE000) {
+        key.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        key.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c <= 0x10FFFF) {
+        AppendUtf8(key, static_cast<char32_t>(c));
+    } else {
+        key.push_back(static_cast<char>(0xF8));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            key.push_back(static_cast<char>((c >> shift) & 0xFF));
+    }
+}
+
+void AppendFolded(std::string& key, uint32_t c)
+{
+    AppendKeyCharacter(key, static_cast<uint32_t>(FoldCase(static_cast<wint_t>(c))));
+}
+
+void AppendSortKey(std::string& key, const CSortText& text)
+{
+    if (!text.stored) {
+        for (wxString::const_iterator it = text.made.begin(); it != text.made.end(); ++it)
+            AppendFolded(key, static_cast<uint32_t>((*it).GetValue()));
+        return;
+    }
+    const std::string_view utf8 = text.stored->Utf8();
+    for (size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            key.push_back(static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte));
+            ++i;
+        } else {
+            AppendFolded(key, static_cast<uint32_t>(NextUtf8CodePoint(utf8, i)));
+        }
+    }
+}
+
+// The key's first eight bytes, big-endian and padded with zeros: most comparisons end there.
+uint64_t KeyHead(std::string_view key)
+{
+    uint64_t head = 0;
+    for (size_t k = 0; k < 8; ++k)
+        head = (head << 8) | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0u);
+    return head;
+}
+
+// The order of the rows by their keys, as the comparison gives it (see CItemList::Sort): by key,
+// and rows of equal keys in the reverse of their order before. Rows of the same key share a
+// rank, so only distinct keys are compared (a column of countries or grades holds few), and the
+// rows are then placed by rank in one pass.
+std::vector<uint32_t> OrderByKeys(const std::vector<std::string_view>& keys, bool ascending)
+{
+    const size_t n = keys.size();
+    // distinct keys by an open-addressing table of ids + 1 (0 is a free slot)
+    size_t capacity = 16;
+    while (capacity < 2 * n)
+        capacity *= 2;
+    std::vector<uint32_t> slots(capacity, 0);
+    std::vector<std::string_view> distinct;
+    std::vector<uint32_t> idOfRow(n);
+    const std::hash<std::string_view> hash;
+    for (size_t i = 0; i < n; ++i) {
+        const std::string_view key = keys[i];
+        size_t slot = hash(key) & (capacity - 1);
+        while (slots[slot] != 0 && distinct[slots[slot] - 1] != key)
+            slot = (slot + 1) & (capacity - 1);
+        if (slots[slot] == 0) {
+            distinct.push_back(key);
+            slots[slot] = static_cast<uint32_t>(distinct.size());
+        }
+        idOfRow[i] = slots[slot] - 1;
+    }
+    // the heads sit beside the ids, so that most comparisons read no key; std::string_view
+    // compares as unsigned bytes, the order the keys are written for
+    struct Distinct
+    {
+        uint64_t head;
+        uint32_t id;
+    };
+    std::vector<Distinct> byKey(distinct.size());
+    for (uint32_t id = 0; id < byKey.size(); ++id)
+        byKey[id] = {KeyHead(distinct[id]), id};
+    StableSortInParts(byKey.begin(), byKey.end(), [&](const Distinct& a, const Distinct& b) {
+        return a.head != b.head ? a.head < b.head : distinct[a.id] < distinct[b.id];
+    });
+    const size_t ranks = byKey.size();
+    std::vector<uint32_t> rank(ranks);
+    for (uint32_t r = 0; r < ranks; ++r)
+        rank[byKey[r].id] = ascending ? r : static_cast<uint32_t>(ranks - 1 - r);
+    // counting sort by rank; walking the rows backwards puts equal keys in reverse order
+    std::vector<uint32_t> start(ranks + 1, 0);
+    for (size_t i = 0; i < n; ++i)
+        ++start[rank[idOfRow[i]] + 1];
+    for (size_t r = 0; r < ranks; ++r)
+        start[r + 1] += start[r];
+    std::vector<uint32_t> rows(n);
+    for (size_t i = n; i-- > 0;)
+        rows[start[rank[idOfRow[i]]]++] = static_cast<uint32_t>(i);
+    return rows;
+}
+
+// Appends the keys of the rows to `arena`, one after the other, and their lengths to `lengths`;
+// false at the first row of another class than `type` or that does not answer GetSortText for
+// the column.
+bool AppendSortKeys(const std::type_info& type, CCatalogItem* const* first, CCatalogItem* const* last,
+                    unsigned columnId, std::string& arena, std::vector<size_t>& lengths)
+{
+    lengths.reserve(static_cast<size_t>(last - first));
+    arena.reserve(static_cast<size_t>(last - first) * 16);
+    CSortText text;
+    for (auto it = first; it != last; ++it) {
+        text.stored = nullptr;
+        text.made.clear();
+        if (typeid(**it) != type || !(*it)->GetSortText(columnId, text))
+            return false;
+        const size_t before = arena.size();
+        AppendSortKey(arena, text);
+        lengths.push_back(arena.size() - before);
+    }
+    return true;
+}
+
+// The key of every row (in `arenas`) when all rows are of one class and it answers GetSortText
+// for the column: then its CompareColumn orders any two of them as their keys. False otherwise.
+// A long list is read on several threads, as the comparisons of a sort are: reading the rows
+// waits for memory.
+bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId,
+                  std::vector<std::string>& arenas, std::vector<std::string_view>& keys)
+{
+    const size_t n = static_cast<size_t>(last - first);
+    if (n == 0 || n >= UINT32_MAX)
+        return false;
+    const std::type_info& type = typeid(**first);
+    const unsigned cores = std::thread::hardware_concurrency();
+    const size_t parts = n < kParallelSortMin || cores < 2 ? 1 : std::min(kMaxSortThreads, cores);
+    arenas.resize(parts);
+    std::vector<std::vector<size_t>> lengths(parts);
+    std::vector<char> answered(parts, 0);
+    std::vector<std::function<void()>> tasks;
+    for (size_t i = 0; i < parts; ++i)
+        tasks.push_back([&, i] {
+            answered[i] = AppendSortKeys(type, first + n * i / parts, first + n * (i + 1) / parts, columnId,
+                                         arenas[i], lengths[i]);
+        });
+    RunTogether(tasks);
+    if (std::find(answered.begin(), answered.end(), 0) != answered.end())
+        return false;
+    // the arenas are complete: views into them stay valid
+    keys.reserve(n);
+    for (size_t i = 0; i < parts; ++i) {
+        const char* at = arenas[i].data();
+        for (const size_t length : lengths[i]) {
+            keys.emplace_back(at, length);
+            at += length;
+        }
+    }
+    return true;
+}
+
+// The same for a column of numbers: every row of one class, each with a number that is not NaN
+// (a NaN compares equal to everything, which no order of numbers gives).
+bool MakeSortNumbers(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId,
+                     std::vector<std::pair<double, uint32_t>>& numbers)
+{
+    const size_t n = static_cast<size_t>(last - first);
+    if (n == 0 || n >= UINT32_MAX)
+        return false;
+    const std::type_info& type = typeid(**first);
+    numbers.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        double value = 0;
+        if (typeid(*first[i]) != type || !first[i]->GetSortNumber(columnId, value) || std::isnan(value))
+            return false;
+        numbers[i] = {value, static_cast<uint32_t>(i)};
+    }
+    return true;
+}
+
+// The order of the rows by number, equal numbers in the reverse of their order before.
+std::vector<uint32_t> OrderByNumbers(std::vector<std::pair<double, uint32_t>>& numbers, bool ascending)
+{
+    using Number = std::pair<double, uint32_t>;
+    if (ascending)
+        StableSortInParts(numbers.begin(), numbers.end(), [](const Number& a, const Number& b) {
+            return a.first != b.first ? a.first < b.first : a.second > b.second;
+        });
+    else
+        StableSortInParts(numbers.begin(), numbers.end(), [](const Number& a, const Number& b) {
+            return a.first != b.first ? a.first > b.first : a.second > b.second;
+        });
+    std::vector<uint32_t> rows(numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i)
+        rows[i] = numbers[i].second;
+    return rows;
+}
+
 } // namespace
 
 CItemList::~CItemList()
@@ -153,6 +363,23 @@ void CItemList::Sort(unsigned columnId, bool ascending)
     // stable sort followed by reversing each run of equal items gives that order in n log n.
     const auto last = std::stable_partition(m_items.begin(), m_items.end(),
                                             [](const CCatalogItem* item) { return item != nullptr; });
+    // a column of texts or numbers: keys made once per row, no object touched while sorting
+    CCatalogItem* const* first = m_items.data();
+    CCatalogItem* const* end = first + (last - m_items.begin());
+    std::vector<uint32_t> order;
+    std::vector<std::string> arenas;
+    std::vector<std::string_view> keys;
+    std::vector<std::pair<double, uint32_t>> numbers;
+    if (MakeSortKeys(first, end, columnId, arenas, keys))
+        order = OrderByKeys(keys, ascending);
+    else if (MakeSortNumbers(first, end, columnId, numbers))
+        order = OrderByNumbers(numbers, ascending);
+    if (!order.empty()) {
+        const std::vector<CCatalogItem*> before(first, end);
+        for (size_t i = 0; i < order.size(); ++i)
+            m_items[i] = before[order[i]];
+        return;
+    }
     const auto compare = [columnId](const CCatalogItem* a, const CCatalogItem* b) {
         return a->CompareColumn(*b, columnId, false);
     };

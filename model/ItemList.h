@@ -48,7 +48,8 @@ public:
 
     // Orders the items by a column through their CompareColumn, ignoring case. Items that compare
     // equal end in the reverse of their order before the sort, so sorting twice by the same
-    // column and direction restores it. Null elements go to the end.
+    // column and direction restores it. Null elements go to the end. Items all of one class that
+    // gives GetSortText for the column are ordered by keys made once per item, in the same order.
     void Sort(unsigned columnId, bool ascending);
 
     // The settings' reset; an owning list also destroys its items. The array is emptied.

@@ -1,5 +1,7 @@
 #include "model/ItemPrices.h"
 
+#include <cmath>
+
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
 #include "model/ModelSettings.h"
@@ -19,6 +21,16 @@ int CompareSet(float a, float b)
     if (hasA)
         return 1;
     return hasB ? -1 : 0;
+}
+
+bool SetSortNumber(float value, double& out)
+{
+    if (value == 0.0f) {
+        out = -HUGE_VAL;
+        return true;
+    }
+    out = value;
+    return !std::isnan(value) && out != -HUGE_VAL;
 }
 
 bool SideContains(float value, const wxString& valueText, const wxString& text)
@@ -74,6 +86,10 @@ int CItemPrices::CompareCatalogPrice(const CItemPrices& other) const
 {
     return CompareSet(m_catalogPrice, other.m_catalogPrice);
 }
+
+bool CItemPrices::GetPriceSortNumber(double& out) const { return SetSortNumber(m_price, out); }
+
+bool CItemPrices::GetCatalogPriceSortNumber(double& out) const { return SetSortNumber(m_catalogPrice, out); }
 
 bool CItemPrices::Serialize(CArchive& ar)
 {

@@ -38,6 +38,10 @@ public:
     // 1, 0 or -1; an unset value sorts before every set one.
     int ComparePrice(const CItemPrices& other) const;
     int CompareCatalogPrice(const CItemPrices& other) const;
+    // A number in the order of those comparisons (no price before every price); false for a
+    // price the number cannot stand for.
+    bool GetPriceSortNumber(double& out) const;
+    bool GetCatalogPriceSortNumber(double& out) const;
 
     // Version 2: price and catalogue value as floats. Reads version 1 as well (two floats and
     // two set flags). False for another version, the value unchanged; a truncated record throws

@@ -1,5 +1,7 @@
 #include "model/ItemYear.h"
 
+#include <cmath>
+
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
 #include "base/Settings.h"
@@ -42,6 +44,8 @@ int CItemYear::Compare(const CItemYear& other) const
         return 1;
     return other.IsSet() ? -1 : 0;
 }
+
+double CItemYear::GetSortNumber() const { return IsSet() ? static_cast<double>(m_year) : -HUGE_VAL; }
 
 bool CItemYear::Serialize(CArchive& ar)
 {

@@ -38,6 +38,8 @@ public:
     bool ContainsText(const wxString& text) const;
     // 1, 0 or -1; an absent year sorts before every set one.
     int Compare(const CItemYear& other) const;
+    // A number in the order of Compare: no year before every year.
+    double GetSortNumber() const;
 
     // Version 1: year and set flag as 32-bit values. False for another version, the value
     // unchanged; a truncated record throws CArchiveException.
