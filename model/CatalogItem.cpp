@@ -237,7 +237,7 @@ bool CCatalogItem::GetRootSortText(unsigned columnId, CSortText& out) const
         out.stored = &m_title;
         return true;
     case kColumnComments:
-        out.made = m_comments.GetPlainText();
+        out.made = m_comments.GetPlainTextQuickly();
         return true;
     default:
         break;

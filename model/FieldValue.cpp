@@ -275,7 +275,7 @@ bool CFieldValue::IsEmpty() const
 bool CFieldValue::GetSortText(CSortText& out) const
 {
     if (m_type == kFieldComments)
-        out.made = m_comment.GetPlainText();
+        out.made = m_comment.GetPlainTextQuickly();
     else if (IsTextType(m_type))
         out.stored = &m_text;
     else

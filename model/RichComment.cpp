@@ -328,6 +328,13 @@ std::string_view CRichComment::PlainTextUtf8(std::string& buffer) const
     return Utf8Into(buffer, GetPlainText());
 }
 
+wxString CRichComment::GetPlainTextQuickly() const
+{
+    std::string buffer;
+    const std::string_view plain = PlainTextUtf8(buffer);
+    return wxString::FromUTF8(plain.data(), plain.size());
+}
+
 std::string_view CRichComment::HtmlUtf8(std::string& buffer) const
 {
     thread_local std::string converted;

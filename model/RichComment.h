@@ -32,6 +32,8 @@ public:
     std::string_view PlainTextUtf8(std::string& buffer) const;
     std::string_view HtmlUtf8(std::string& buffer) const;
     std::string_view RtfUtf8(std::string& buffer) const;
+    // GetPlainText through PlainTextUtf8, for a text made once per row (a sort key).
+    wxString GetPlainTextQuickly() const;
     // One line, at most 100 characters followed by "..." when cut.
     wxString GetSummary() const;
     // True when the text or its plain text is empty.
