@@ -12,6 +12,8 @@
 #include "model/ReferenceUpdates.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace vr {
 
@@ -241,9 +243,19 @@ bool CTamDocCore::AddDonatorContacts()
 {
     const size_t before = GetContacts().GetCount();
     const CContainer* all = GetAllItems();
+    // Most collectibles share a few donors: each stored name is looked up once, with no wxString
+    // built for the repeats and the empty ones.
+    std::unordered_set<std::string_view> seen;
     for (size_t i = 0; i < all->GetCount(); ++i) {
-        if (const IReferenceTexts* texts = AsReferenceTexts(all->GetAt(i)))
+        const IReferenceTexts* texts = AsReferenceTexts(all->GetAt(i));
+        if (!texts)
+            continue;
+        if (const CText* stored = texts->GetStoredReferenceText(ReferenceField::Donator)) {
+            if (!stored->empty() && seen.insert(stored->Utf8()).second)
+                GetOrAddContact(stored->Str());
+        } else {
             GetOrAddContact(texts->GetReferenceText(ReferenceField::Donator));
+        }
     }
     if (GetContacts().GetCount() == before)
         return false;

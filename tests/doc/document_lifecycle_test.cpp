@@ -4,6 +4,7 @@
 
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
+#include "kinds/Coin.h"
 #include "model/BuiltInTables.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"
@@ -311,6 +312,20 @@ TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
     doc.SetModifiedFlag(false);
     EXPECT_FALSE(doc.AddDonatorContacts());
     EXPECT_FALSE(doc.IsModified());
+
+    // the same through collectibles that give their stored texts: repeats and empty ones skipped
+    TestDoc coins;
+    coins.DeleteContents();
+    for (const char* donator : {"Mia", "", "Ann", "Mia", "Ann"}) {
+        auto* coin = new vr::CCoin;
+        coin->SetDonator(wxString::FromUTF8(donator));
+        coins.GetRootContainer()->AddItem(coin);
+    }
+    coins.RebuildAllItems();
+    EXPECT_TRUE(coins.AddDonatorContacts());
+    ASSERT_EQ(coins.GetContacts().GetCount(), 2u);
+    EXPECT_EQ(coins.GetContacts().GetNameAt(0), wxS("Ann"));
+    EXPECT_EQ(coins.GetContacts().GetNameAt(1), wxS("Mia"));
 }
 
 TEST_F(DocumentLifecycleTest, CountriesTakeTheTableDatesWithoutBecomingModified)
