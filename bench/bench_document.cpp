@@ -8,12 +8,9 @@
 #include "bench/BenchCoins.h"
 
 #include "app/doc/TamDocCore.h"
-#include "base/SettingsStore.h"
 #include "kinds/Coin.h"
-#include "kinds/KindFactory.h"
 #include "model/DocumentAccess.h"
 
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
@@ -39,17 +36,13 @@ int main(int argc, char** argv)
     wxInitializer init;
     if (!init.IsOk())
         return 1;
-    const wxString folder = wxFileName::CreateTempFileName(wxS("vrbench"));
-    wxRemoveFile(folder);
-    wxMkdir(folder);
     // settings of its own, so that no backup is asked for
-    vr::CSettingsStore::Get().Configure(true, folder + wxS("/settings.ini"));
-    vr::InstallKindFactory();
+    const bench::CBenchFolder folder;
     // a file named on the command line is written once and kept, for profiling the open alone
     // (a file that is there is opened as it is: it must hold `count` coins)
     const bool kept = argc > 1;
-    const wxString path = kept ? wxString::FromUTF8(argv[1]) : folder + wxS("/coins.tam");
-    const wxString copy = folder + wxS("/coins-saved.tam");
+    const wxString path = kept ? wxString::FromUTF8(argv[1]) : folder.File(wxS("coins.tam"));
+    const wxString copy = folder.File(wxS("coins-saved.tam"));
 
     const size_t count = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : kItems;
     if (!bench::EnsureCoinCollection(path, count)) {
@@ -107,11 +100,5 @@ int main(int argc, char** argv)
     std::printf("resident peak of the open:  %.1f MiB\n", peakOpen);
     std::printf("resident peak:              %.1f MiB\n", bench::StatusMiB("VmHWM"));
     std::printf("bytes of a coin object:     %zu\n", sizeof(vr::CCoin));
-    if (!kept)
-        wxRemoveFile(path);
-    wxRemoveFile(copy);
-    if (wxFileExists(folder + wxS("/settings.ini")))
-        wxRemoveFile(folder + wxS("/settings.ini"));
-    wxRmdir(folder);
     return 0;
 }

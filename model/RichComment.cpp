@@ -99,32 +99,14 @@ bool CRichComment::IsRtf() const { return IsRtfBytes(m_text.Utf8()); }
 
 namespace {
 
-// How GetRtf wraps a plain text.
-constexpr wchar_t kOwnRtfStartWide[] = L"{\\rtf1\\deftab708\\pard\\plain ";
-constexpr size_t kOwnRtfStartLength = sizeof(kOwnRtfStartWide) / sizeof(wchar_t) - 1;
-
-// Whether a trimmed text is one SetText takes as it stands on an empty comment, known without
-// converting it: plain text, or a plain text wrapped by GetRtf whose first character is one
-// the plain text keeps (no control word, group, brace or blank).
-bool IsKeptAsItStands(const wxString& text)
-{
-    if (!CRichComment::IsRtfText(text))
-        return true;
-    if (text.length() <= kOwnRtfStartLength + 1 || text.compare(0, kOwnRtfStartLength, kOwnRtfStartWide) != 0)
-        return false;
-    const wchar_t first = text.wx_str()[kOwnRtfStartLength];
-    return first > ' ' && first != '\\' && first != '{' && first != '}';
-}
-
-// IsKeptAsItStands over the stored bytes of an RTF text, without building the wxString.
+// Whether a trimmed RTF text is one SetText takes as it stands on an empty comment, told from
+// its stored bytes: a plain text wrapped by GetRtf whose first character is one the plain text
+// keeps (no control word, group, brace or blank), with a second character after it.
 bool IsOwnRtfKeptAsItStands(std::string_view bytes)
 {
-    constexpr size_t start = kOwnRtfStartLength; // ASCII: as many bytes as characters
-    if (bytes.size() <= start + 1)
+    constexpr size_t start = kOwnRtfStart.size();
+    if (bytes.size() <= start + 1 || !bytes.starts_with(kOwnRtfStart))
         return false;
-    for (size_t i = 0; i < start; ++i)
-        if (bytes[i] != static_cast<char>(kOwnRtfStart[i]))
-            return false;
     const unsigned char first = static_cast<unsigned char>(bytes[start]);
     if (first < 0x80 && (first <= ' ' || first == '\\' || first == '{' || first == '}'))
         return false;
@@ -149,13 +131,7 @@ void CRichComment::LoadText(CArchive& ar)
         m_text = std::move(stored);
         return;
     }
-    const wxString text = stored.Str();
-    if (m_text.empty() && !text.empty() && !IsTrimmable(text[0]) && !IsTrimmable(text.Last()) &&
-        IsKeptAsItStands(text)) {
-        m_text = stored;
-        return;
-    }
-    SetText(text);
+    SetText(stored.Str());
 }
 
 void CRichComment::StoreText(CArchive& ar) const

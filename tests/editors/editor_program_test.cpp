@@ -47,11 +47,7 @@ protected:
             ADD_FAILURE() << "no button for kind " << int(m_kind);
             return wxID_CANCEL;
         }
-        radio->SetValue(true);
-        wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-        event.SetEventObject(radio);
-        event.SetInt(1);
-        radio->ProcessWindowEvent(event);
+        vrtest::SelectRadio(radio);
         return wxID_OK;
     }
 

@@ -16,6 +16,8 @@ namespace vr {
 class CTamMainFrame;
 }
 
+class wxRadioButton;
+
 namespace vrtest {
 
 // Records the messages headless code and documents would show and answers like the silent host;
@@ -50,6 +52,8 @@ void Pump(int ms = 100);
 int GtkCriticalCount();
 // Until the window is on the screen; false when it is not in time.
 bool PumpUntilShown(const wxWindow* window);
+// Selects the radio button as a click does: checked, and its event sent.
+void SelectRadio(wxRadioButton* button);
 // Until the main window is on the screen at its size: its toolbar shows only once GTK has
 // sized the window, which moves everything below it.
 bool PumpUntilLaidOut(wxFrame* frame);

@@ -75,11 +75,7 @@ protected:
             return wxID_CANCEL;
         }
         if (auto* radio = dynamic_cast<wxRadioButton*>(button)) {
-            radio->SetValue(true);
-            wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
-            event.SetEventObject(radio);
-            event.SetInt(1);
-            radio->ProcessWindowEvent(event);
+            vrtest::SelectRadio(radio);
             return wxID_OK;
         }
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());

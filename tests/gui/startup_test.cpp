@@ -53,14 +53,7 @@ void SaveScreenshot(wxWindow* window, const wxString& name, bool settled = false
     EXPECT_TRUE(vrtest::SaveScreenshot(CaptureWindow(window, true, settled), name));
 }
 
-void Click(wxRadioButton* button)
-{
-    button->SetValue(true);
-    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
-    event.SetEventObject(button);
-    event.SetInt(1);
-    button->ProcessWindowEvent(event);
-}
+void Click(wxRadioButton* button) { vrtest::SelectRadio(button); }
 
 void Click(wxWindow* button)
 {

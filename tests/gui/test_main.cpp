@@ -8,6 +8,7 @@
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/radiobut.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/window.h>
@@ -65,6 +66,15 @@ void Pump(int ms)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     PumpUntil([end] { return std::chrono::steady_clock::now() > end; }, ms + 1000);
+}
+
+void SelectRadio(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+    event.SetEventObject(button);
+    event.SetInt(1);
+    button->ProcessWindowEvent(event);
 }
 
 bool PumpUntilShown(const wxWindow* window)
