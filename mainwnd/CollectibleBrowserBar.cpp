@@ -1,5 +1,6 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 
+#include "app/doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"
@@ -7,6 +8,7 @@
 #include "base/ProgramDir.h"
 #include "base/XmlWriter.h"
 #include "controls/WebBrowser2.h"
+#include "mainwnd/HelpBook.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
@@ -44,6 +46,7 @@ CCollectibleBrowserBar::CCollectibleBrowserBar(wxWindow* parent, wxWindowID id) 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_browser, 1, wxEXPAND);
     SetSizer(sizer);
+    BindHelpKey(*this, kHelpTopicBrowserBar);
     ShowBlankPage();
 }
 
