@@ -132,15 +132,13 @@ bool CCollectibleBrowserBar::RenderItem(CCatalogItem* object)
         return false;
     }
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        AppHost().ShowMessage(wxS("Unable to load data from the file.\n\nFile: ") + path, wxOK | wxICON_ERROR);
-        return false;
-    }
-    const wxString text = DecodeTextFile(bytes);
+    const bool read = ReadWholeFile(path, bytes);
+    const wxString text = read ? DecodeTextFile(bytes) : wxString();
     if (text.empty()) {
-        AppHost().ShowMessage(wxS("Template file is empty.\n\nFile: ") + path, wxOK | wxICON_ERROR);
+        ReportBadTemplate(read ? wxS("Template file is empty.") : wxS("Unable to load data from the file."), path);
         return false;
     }
+    m_reported.erase(path);
     CHtmlTemplate view(text, CHtmlTemplate::ModeHtmlAlt);
     CHtmlTemplate before, menu, after;
     if (view.CutBlock(wxS("vr_field_menu_items"), before, menu, after))
@@ -154,6 +152,15 @@ bool CCollectibleBrowserBar::RenderItem(CCatalogItem* object)
         ++m_pagesWritten;
     SetCaption(object->GetDisplayTitle());
     return true;
+}
+
+void CCollectibleBrowserBar::ReportBadTemplate(const wxString& problem, const wxString& path)
+{
+    // The page of the object before would stand for this one, without its pictures: blank.
+    ShowBlankPage();
+    // Once until the file can be read: the next row would ask the same at every key press.
+    if (m_reported.insert(path).second)
+        AppHost().ShowMessage(problem + wxS("\n\nFile: ") + path, wxOK | wxICON_ERROR);
 }
 
 void CCollectibleBrowserBar::ShowBlankPage()

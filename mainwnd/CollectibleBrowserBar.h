@@ -10,6 +10,7 @@
 
 #include <wx/panel.h>
 
+#include <set>
 #include <vector>
 
 namespace vr {
@@ -35,8 +36,8 @@ public:
     int GetTemplateIndex() const { return m_templateIndex; }
 
     // Shows the object through its template and makes its display title the bar's caption.
-    // False, with a message for a template that cannot be read or is empty, and with the blank
-    // page for an object that has no template.
+    // False with the blank page for an object that has no template, and for a template file
+    // that cannot be read or is empty, which is also said once until the file can be read.
     bool RenderItem(CCatalogItem* object);
     // The program's blank page ("viewtemplates/none.html").
     void ShowBlankPage();
@@ -60,6 +61,7 @@ private:
     void ShowSelectedObject();
     void DeleteTempFiles();
     void SetCaption(const wxString& caption);
+    void ReportBadTemplate(const wxString& problem, const wxString& path);
     void OnInternalLink(const wxString& address);
     void OnExternalLink(const wxString& address);
 
@@ -68,6 +70,8 @@ private:
     std::vector<wxString> m_tempFiles;
     CWebBrowser2* m_browser = nullptr;
     unsigned m_pagesWritten = 0;
+    // template files whose failure was reported
+    std::set<wxString> m_reported;
 };
 
 } // namespace vr

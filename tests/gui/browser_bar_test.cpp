@@ -360,46 +360,56 @@ TEST_F(BrowserBarTest, TemplatesThatCannotBeShown)
 {
     CViewTemplateList& templates = CViewTemplateList::Program();
     ASSERT_GT(templates.GetCount(), 1u);
-    const wxString shown = Page();
-    ASSERT_FALSE(shown.empty());
     const wxString path = TemplateFolder() + templates.GetAt(0).fileName;
+    const std::string good = ReadFile(path);
+    ASSERT_FALSE(good.empty());
 
     const struct
     {
         const char* name;
         const char* content; // nullptr: the file is missing
-        bool result;
-        const char* message; // the message's first line, or nothing
-        bool blank;          // the blank page shows; else the page before stays
+        const char* message; // the message's first line
     } cases[] = {
-        {"missing", nullptr, false, "Unable to load data from the file.", false},
-        {"empty", "", false, "Template file is empty.", false},
-        // a folder in place of the file reads as nothing
-        {"a folder", "", false, "Unable to load data from the file.", false},
-        {"empty once filled", "<!--<vr_images>-->pictures<!--</vr_images>-->", true, nullptr, true},
+        {"missing", nullptr, "Unable to load data from the file."},
+        // a folder in place of the file cannot be read
+        {"a folder", nullptr, "Unable to load data from the file."},
+        {"empty", "", "Template file is empty."},
+        {"only a byte order mark", "\xEF\xBB\xBF", "Template file is empty."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (wxFileName::FileExists(path))
-            wxRemoveFile(path);
+        ASSERT_TRUE(wxRemoveFile(path));
         if (std::string(c.name) == "a folder")
             ASSERT_TRUE(wxFileName::Mkdir(path));
         else if (c.content)
             ASSERT_TRUE(WriteFile(path, c.content));
         RecordingHost::Messages().clear();
-        EXPECT_EQ(bar->RenderItem(coins[0]), c.result);
-        if (c.message) {
-            ASSERT_EQ(RecordingHost::Messages().size(), 1u);
-            EXPECT_EQ(RecordingHost::Messages()[0], wxString::FromUTF8(c.message) + wxS("\n\nFile: ") + path);
-        } else {
-            EXPECT_TRUE(RecordingHost::Messages().empty());
-        }
-        EXPECT_EQ(Page().empty(), c.blank);
-        if (!c.blank)
-            EXPECT_EQ(Page(), shown);
+        EXPECT_FALSE(bar->RenderItem(coins[0]));
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(RecordingHost::Messages()[0], wxString::FromUTF8(c.message) + wxS("\n\nFile: ") + path);
+        // not the page of the object before, whose pictures are gone
+        EXPECT_TRUE(Page().empty());
+        // said once, not at every row
+        EXPECT_FALSE(bar->RenderItem(coins[1]));
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+
+        // mended, the page shows; broken again, it is said again
         if (std::string(c.name) == "a folder")
-            wxFileName::Rmdir(path);
+            ASSERT_TRUE(wxFileName::Rmdir(path));
+        ASSERT_TRUE(WriteFile(path, good));
+        EXPECT_TRUE(bar->RenderItem(coins[0]));
+        EXPECT_FALSE(Page().empty());
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
     }
+    ASSERT_TRUE(WriteFile(path, ""));
+    EXPECT_FALSE(bar->RenderItem(coins[0]));
+    EXPECT_EQ(RecordingHost::Messages().size(), 2u);
+
+    // a page that is empty once filled is the blank page
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(WriteFile(path, "<!--<vr_images>-->pictures<!--</vr_images>-->"));
+    EXPECT_TRUE(bar->RenderItem(coins[0]));
+    EXPECT_TRUE(Page().empty());
 
     // The menu block is left out; the rest is filled.
     ASSERT_TRUE(WriteFile(path, "<p>[title]</p><!--<vr_field_menu_items>--><p>menu [country]</p>"
