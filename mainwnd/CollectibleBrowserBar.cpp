@@ -48,12 +48,25 @@ CCollectibleBrowserBar::CCollectibleBrowserBar(wxWindow* parent, wxWindowID id) 
     SetSizer(sizer);
     BindHelpKey(*this, kHelpTopicBrowserBar);
     ShowBlankPage();
+    // A hidden bar renders nothing (no pictures written for nobody); shown, it catches up.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        // after the docking layout that showed it, which the caption would lay out again
+        if (event.IsShown() && m_behind) {
+            m_behind = false;
+            CallAfter([this] { ShowSelectedObject(); });
+        }
+    });
 }
 
 CCollectibleBrowserBar::~CCollectibleBrowserBar() { DeleteTempFiles(); }
 
 void CCollectibleBrowserBar::OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString&)
 {
+    if (!IsShown()) {
+        m_behind = true;
+        return;
+    }
     switch (hint) {
     // A new or opened document too: the page of the document before must not stay.
     case UpdateHint::NewOrOpened:

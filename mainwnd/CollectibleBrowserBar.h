@@ -27,7 +27,8 @@ public:
     // Deletes the picture files of the last page.
     ~CCollectibleBrowserBar() override;
 
-    // The main frame gives it every document hint; the page follows the selected object.
+    // The main frame gives it every document hint; the page follows the selected object. A
+    // hidden bar shows the selected object when it is shown again.
     void OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& collectionTitle);
 
     // Chooses the collectible template (an index of CViewTemplateList::Program()) and renders
@@ -70,6 +71,8 @@ private:
     std::vector<wxString> m_tempFiles;
     CWebBrowser2* m_browser = nullptr;
     unsigned m_pagesWritten = 0;
+    // hints came while the bar was hidden
+    bool m_behind = false;
     // template files whose failure was reported
     std::set<wxString> m_reported;
 };

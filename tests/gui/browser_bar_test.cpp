@@ -232,6 +232,19 @@ TEST_F(BrowserBarTest, SelectingRowsRendersEachObjectOnce)
     EXPECT_EQ(bar->GetPagesWritten(), before + 3);
     EXPECT_NE(Page().Find(wxS("Coin three")), wxNOT_FOUND);
     EXPECT_EQ(Caption(), coins[2]->GetDisplayTitle());
+
+    // hidden, the bar renders nothing; shown again, it shows the row selected meanwhile
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(bar).Hide();
+    dock.Update();
+    Select(3);
+    Select(4);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 3);
+    dock.GetPane(bar).Show();
+    dock.Update();
+    Pump(50);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 4);
+    EXPECT_NE(Page().Find(wxS("Coin 5")), wxNOT_FOUND);
 }
 
 TEST_F(BrowserBarTest, TheBlankPageWhereNothingIsSelected)
