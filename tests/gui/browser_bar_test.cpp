@@ -18,6 +18,7 @@
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
+#include "model/StatsItems.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
@@ -293,6 +294,17 @@ TEST_F(BrowserBarTest, EachReferenceEntryShowsThroughItsOwnTemplate)
         EXPECT_NE(text.Find(c.entry->GetTitle()), wxNOT_FOUND) << text;
         EXPECT_NE(text.Find(wxString::FromUTF8(c.label)), wxNOT_FOUND) << text;
     }
+
+    // a row of the statistics: its title and its count
+    CStatsItem row(kNodeByCountry);
+    row.SetTitleText(wxS("Czech Republic"));
+    row.SetCount(3);
+    EXPECT_TRUE(bar->RenderItem(&row));
+    EXPECT_EQ(Caption(), wxS("Czech Republic"));
+    const wxString text = bar->GetBrowser()->ToText();
+    EXPECT_NE(text.Find(wxS("Statistics")), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find(wxS("Czech Republic")), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find(wxS("3")), wxNOT_FOUND) << text;
 }
 
 TEST_F(BrowserBarTest, EntryLinksOpenTheEntrysEditor)
