@@ -2,6 +2,8 @@
 #include "app/PasswordDlg.h"
 #include "app/doc/HelpTopics.h"
 #include "base/ProgramDir.h"
+#include "controls/WebBrowser2.h"
+#include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
@@ -91,8 +93,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its nine pages
-    ASSERT_EQ(contents.size(), 10u);
+    // the book itself, then its ten pages
+    ASSERT_EQ(contents.size(), 11u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
@@ -140,6 +142,19 @@ TEST_F(HelpTest, F1InADialogOpensItsPage)
     EXPECT_EQ(ShownPage(), wxS("windows_password.htm"));
     HelpFrame()->Close(true);
     dlg.Hide();
+    Pump(100);
+}
+
+TEST_F(HelpTest, F1InTheBrowserBarOpensItsPage)
+{
+    CCollectibleBrowserBar* bar = frame->GetCollectibleBrowserBar();
+    ASSERT_TRUE(bar);
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    f1.SetEventObject(bar->GetBrowser());
+    bar->GetBrowser()->GetEventHandler()->ProcessEvent(f1);
+    EXPECT_EQ(ShownPage(), wxS("collectible_browser.htm"));
+    HelpFrame()->Close(true);
     Pump(100);
 }
 
