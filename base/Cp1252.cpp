@@ -33,6 +33,37 @@ bool UnicodeToCp1252(char32_t c, unsigned char& byte)
 
 bool EncodeCp1252Char(char32_t c, uint8_t& byte) { return UnicodeToCp1252(c, byte); }
 
+namespace {
+
+// The byte of a character, or past every byte when the code page lacks it.
+uint32_t Cp1252OrderKey(wchar_t c)
+{
+    const auto code = static_cast<char32_t>(c);
+    if (code < 0x80)
+        return code;
+    unsigned char byte = 0;
+    return UnicodeToCp1252(code, byte) ? byte : 0x100 + code;
+}
+
+} // namespace
+
+int CompareCp1252Order(const wxString& a, const wxString& b)
+{
+    const wchar_t* pa = a.wc_str();
+    const wchar_t* pb = b.wc_str();
+    const size_t na = a.length();
+    const size_t nb = b.length();
+    const size_t n = na < nb ? na : nb;
+    for (size_t i = 0; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const uint32_t ka = Cp1252OrderKey(pa[i]);
+        const uint32_t kb = Cp1252OrderKey(pb[i]);
+        return ka < kb ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
 wchar_t Cp1252ToUnicode(unsigned char byte)
 {
     if (byte >= 0x80 && byte < 0xA0)

@@ -31,7 +31,9 @@ CPeriodTree GroupTexts(std::vector<wxString>& texts);
 // Years in century popups and, where a century spans ten years or more, decade popups.
 CPeriodTree GroupYears(const std::vector<int32_t>& years);
 // Dates in year popups, and month popups where a month holds more than one date. The format is
-// the items' (empty: the short date). Dates that are no calendar date go to "N/A".
-CPeriodTree GroupDates(const std::vector<CDateYMD>& dates, const wxString& format);
+// the items' (empty: the short date). Dates that are no calendar date come last, under "N/A"
+// when there are several, each shown by its label (the caller's text at its position) or "N/A".
+CPeriodTree GroupDates(const std::vector<CDateYMD>& dates, const wxString& format,
+                       const std::vector<wxString>& labels = {});
 
 } // namespace vr
