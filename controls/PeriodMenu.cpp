@@ -4,6 +4,8 @@
 #include "model/ItemDate.h"
 #include "model/ModelSettings.h"
 
+#include <wx/datetime.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -54,6 +56,22 @@ int32_t LeadingYear(const wxString& text)
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+// The date a cell shows. Cells show the display pattern, which the date reader of imports need
+// not know ("03/31/05" in the C library's short date), so that pattern is tried after it.
+CDateYMD CellDate(const wxString& text, const wxString& pattern)
+{
+    CItemDate date;
+    date.Parse(text);
+    if (!date.IsEmpty())
+        return CDateYMD(date.GetYear(), date.GetMonth(), date.GetDay());
+    wxDateTime parsed;
+    wxString::const_iterator end;
+    if (parsed.ParseFormat(text, pattern.empty() ? wxString(wxS("%x")) : pattern, &end) && end == text.end() &&
+        parsed.IsValid())
+        return CDateYMD(parsed.GetYear(), parsed.GetMonth(), parsed.GetDay());
+    return CDateYMD();
+}
+
 } // namespace
 
 bool CPeriodMenu::AppendTree(const CPeriodTree& tree) { return AppendEntries(*this, tree); }
@@ -76,14 +94,12 @@ bool BuildFilterValueMenu(CPeriodMenu& menu, std::vector<wxString>& values, unsi
         return true;
     }
     if (columnId == kColumnIncome) {
+        const wxString pattern = CItemDate::DisplayPattern();
         std::vector<CDateYMD> dates;
         dates.reserve(values.size());
-        for (const wxString& value : values) {
-            CItemDate date;
-            date.Parse(value);
-            dates.emplace_back(date.GetYear(), date.GetMonth(), date.GetDay());
-        }
-        return menu.AppendTree(GroupDates(dates, CItemDate::DisplayPattern(), values));
+        for (const wxString& value : values)
+            dates.push_back(CellDate(value, pattern));
+        return menu.AppendTree(GroupDates(dates, pattern, values));
     }
     if (columnId == kColumnYear) {
         std::vector<int32_t> years;
