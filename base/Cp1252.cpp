@@ -47,6 +47,31 @@ uint32_t Cp1252OrderKey(wchar_t c)
 
 } // namespace
 
+void AppendCp1252OrderKey(const wxString& text, std::string& out)
+{
+    // A byte stands for itself, except 0xFF: followed by 0 it is that byte, followed by 1 and
+    // three bytes of code point a character the code page lacks, which thus sorts after all bytes.
+    const wchar_t* p = text.wc_str();
+    const size_t n = text.length();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t key = Cp1252OrderKey(p[i]);
+        if (key < 0xFF) {
+            out.push_back(static_cast<char>(key));
+            continue;
+        }
+        out.push_back('\xFF');
+        if (key == 0xFF) {
+            out.push_back('\0');
+            continue;
+        }
+        const uint32_t code = key - 0x100;
+        out.push_back('\1');
+        out.push_back(static_cast<char>(code >> 16));
+        out.push_back(static_cast<char>(code >> 8));
+        out.push_back(static_cast<char>(code));
+    }
+}
+
 int CompareCp1252Order(const wxString& a, const wxString& b)
 {
     const wchar_t* pa = a.wc_str();

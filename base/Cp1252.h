@@ -35,6 +35,9 @@ struct Cp1252OrderLess
 {
     bool operator()(const wxString& a, const wxString& b) const { return CompareCp1252Order(a, b) < 0; }
 };
+// Appends a key whose bytes compare (as unsigned bytes) as CompareCp1252Order compares the texts;
+// equal keys mean equal texts. For sorting many texts by keys made once.
+void AppendCp1252OrderKey(const wxString& text, std::string& out);
 
 // Encodes with '?' for characters the code page lacks (for places that must give bytes).
 std::string EncodeCp1252Lossy(const wxString& text);

@@ -48,6 +48,12 @@ int main()
                    {"country (6 values)", 32839},
                    {"income date", vr::kColumnIncome}};
     for (const auto& c : columns) {
+        wxString text;
+        const double fetch = Milliseconds([&] {
+            for (const vr::CCatalogItem* item : rows)
+                item->GetColumnText(c.column, text);
+        });
+        std::printf("cell texts of %-16s          %8.1f ms\n", c.name, fetch);
         size_t count = 0;
         const double ms = Milliseconds([&] { count = vr::CollectColumnValues(rows, c.column).size(); });
         std::printf("collect %-22s %7zu values %8.1f ms\n", c.name, count, ms);

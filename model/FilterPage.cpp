@@ -8,6 +8,8 @@
 #include "model/ItemList.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace vr {
 
@@ -185,25 +187,35 @@ void InsertSortedUnique(std::vector<wxString>& values, const wxString& text)
 
 std::vector<wxString> CollectColumnValues(const CItemList& rows, unsigned columnId)
 {
-    // One pass, then one sort of positions: inserting in order would move the array once per
-    // new text, and sorting the texts themselves would copy them (wxString does not move).
-    std::vector<wxString> cells;
+    // One pass, then one sort by keys made once in one buffer: inserting in order would move the
+    // array once per new text, and comparing the texts themselves reads them all over memory.
+    struct Cell
+    {
+        const CCatalogItem* item;
+        size_t keyStart;
+        size_t keyLength;
+    };
+    std::vector<Cell> cells;
     cells.reserve(rows.GetCount());
+    std::string keys;
     wxString text;
     for (const CCatalogItem* item : rows) {
         text.clear();
-        if (item && item->GetColumnText(columnId, text) && !text.empty())
-            cells.push_back(text);
+        if (!item || !item->GetColumnText(columnId, text) || text.empty())
+            continue;
+        const size_t start = keys.size();
+        AppendCp1252OrderKey(text, keys);
+        cells.push_back({item, start, keys.size() - start});
     }
-    std::vector<uint32_t> order(cells.size());
-    for (uint32_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&cells](uint32_t a, uint32_t b) { return CompareCp1252Order(cells[a], cells[b]) < 0; });
+    const auto key = [&keys](const Cell& cell) { return std::string_view(keys).substr(cell.keyStart, cell.keyLength); };
+    std::sort(cells.begin(), cells.end(), [&key](const Cell& a, const Cell& b) { return key(a) < key(b); });
+    // The texts are fetched again for the distinct values only (wxString copies where it
+    // would move, so the array is reserved and never grows).
     std::vector<wxString> values;
-    for (uint32_t i : order) {
-        if (values.empty() || values.back() != cells[i])
-            values.push_back(cells[i]);
+    values.reserve(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i == 0 || key(cells[i]) != key(cells[i - 1]))
+            cells[i].item->GetColumnText(columnId, values.emplace_back());
     }
     return values;
 }
