@@ -74,7 +74,7 @@ wxString CenturyName(int64_t key) { return GetCenturyName(static_cast<int>(key >
 
 wxString YearText(int64_t year) { return wxString::Format(wxS("%lld"), static_cast<long long>(year)); }
 
-// The years of a century popup's decade: the Part's "198x" from 0 up, below 0 the range the
+// The years of a century popup's decade: "198x" from 0 up, below 0 the range the
 // century holds of it ("-99...-91").
 wxString DecadeName(int64_t base, int64_t centuryKey)
 {
