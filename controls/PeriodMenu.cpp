@@ -5,9 +5,20 @@
 #include "model/ModelSettings.h"
 
 #include <wx/datetime.h>
+#include <wx/stockitem.h>
 
 #include <algorithm>
 #include <limits>
+
+// wx links GTK; its headers are not needed for these calls.
+extern "C" {
+unsigned long gtk_image_menu_item_get_type();
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+void gtk_image_menu_item_set_use_stock(void* item, int useStock);
+void gtk_image_menu_item_set_image(void* item, void* image);
+void gtk_menu_item_set_use_underline(void* item, int setting);
+void gtk_menu_item_set_label(void* item, const char* label);
+}
 
 namespace vr {
 
@@ -22,11 +33,29 @@ wxString MenuLabel(const wxString& text)
     return label;
 }
 
+// An id that is a stock id (wxID_OPEN and the others from 5000 up, so the 3976th value on)
+// makes a GTK stock item: labelled "gtk-open" with the stock icon, the value only written over
+// its text. It becomes a plain item labelled with the value.
+void ShowOwnText(wxMenuItem* item, const wxString& text)
+{
+    if (!item || !wxIsStockID(item->GetId()))
+        return;
+    void* widget = item->GetMenuItem();
+    if (!widget || !g_type_check_instance_is_a(widget, gtk_image_menu_item_get_type()))
+        return;
+    gtk_image_menu_item_set_use_stock(widget, 0);
+    gtk_image_menu_item_set_image(widget, nullptr);
+    gtk_menu_item_set_use_underline(widget, 0);
+    wxString label = text;
+    label.Replace(wxS("\t"), wxS(" "));
+    gtk_menu_item_set_label(widget, label.utf8_str());
+}
+
 bool AppendEntries(wxMenu& menu, const CPeriodTree& tree)
 {
     for (const CPeriodEntry& entry : tree) {
         if (!entry.popup) {
-            menu.Append(entry.id, MenuLabel(entry.text));
+            ShowOwnText(menu.Append(entry.id, MenuLabel(entry.text)), entry.text);
             continue;
         }
         auto* sub = new wxMenu;

@@ -4,8 +4,16 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/stockitem.h>
 
 #include <set>
+
+// wx links GTK; its headers are not needed for these calls.
+extern "C" {
+void* gtk_bin_get_child(void* bin);
+const char* gtk_label_get_text(void* label);
+const char* gtk_menu_item_get_label(void* item);
+}
 
 using namespace vr;
 using namespace vrtest;
@@ -171,4 +179,36 @@ TEST_F(PeriodMenuTest, ValueMenuGroupsYearsAndIncomeDates)
         EXPECT_TRUE(tree.ends_with("}}, unknown#31")) << tree;
     }
     WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%B %d, %Y, %A"));
+}
+
+// Ids from 5000 up are wx's stock ids, of which GTK makes stock items ("gtk-open" with its icon):
+// every item is a plain one showing its value, whatever its id and the characters it holds.
+TEST_F(PeriodMenuTest, EveryItemShowsItsValue)
+{
+    std::vector<wxString> values = Numbered(wxS("Coin %d"), 5200);
+    values[3975] = wxS("A & B_c"); // the id of wxID_OPEN
+    values[3976] = wxS("x\ty");    // wxID_CLOSE
+    values[10] = wxS("A & B_c!");
+    const int criticalsBefore = GtkCriticalCount();
+    CPeriodMenu menu;
+    menu.AppendPlain(values);
+    EXPECT_EQ(GtkCriticalCount(), criticalsBefore);
+    std::vector<const wxMenuItem*> items;
+    CollectItems(menu, items);
+    ASSERT_EQ(items.size(), values.size());
+    size_t stockIds = 0;
+    for (const wxMenuItem* item : items) {
+        const size_t position = static_cast<size_t>(item->GetId() - 1025);
+        ASSERT_LT(position, values.size());
+        wxString expected = values[position];
+        expected.Replace(wxS("\t"), wxS(" "));
+        const char* shown = gtk_label_get_text(gtk_bin_get_child(item->GetMenuItem()));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(wxString::FromUTF8(shown), expected) << item->GetId();
+        if (wxIsStockID(item->GetId())) {
+            ++stockIds;
+            EXPECT_EQ(wxString::FromUTF8(gtk_menu_item_get_label(item->GetMenuItem())), expected) << item->GetId();
+        }
+    }
+    EXPECT_GT(stockIds, 2u);
 }
