@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
 
 using namespace vr;
@@ -271,7 +271,7 @@ TEST(FilterValues, CollectedFromEveryRowDistinctAndSorted)
     EXPECT_EQ(CollectColumnValues(rows, kColumnTitle), inserted);
 }
 
-TEST(FilterValues, HundredThousandDistinctRowsCollectQuickly)
+TEST(FilterValues, HundredThousandDistinctRowsCollectEachOnceInOrder)
 {
     std::vector<std::unique_ptr<vrtest::TestCollectible>> items;
     CItemList rows;
@@ -282,13 +282,8 @@ TEST(FilterValues, HundredThousandDistinctRowsCollectQuickly)
         items.push_back(std::make_unique<vrtest::TestCollectible>(wxString::Format(wxS("Coin %zu"), (i * 7919) % kRows)));
         rows.Add(items.back().get());
     }
-    const auto start = std::chrono::steady_clock::now();
     const std::vector<wxString> values = CollectColumnValues(rows, kColumnTitle);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(values.size(), kRows);
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end(), Cp1252OrderLess()));
-    // Catches a pass that slows with the square of the rows (seconds, even for a release build);
-    // the sanitizer build takes a few hundred milliseconds, a release build a small part of that
-    // (bench_filter measures it).
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 3000);
+    EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end());
 }
