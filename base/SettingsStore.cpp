@@ -178,9 +178,15 @@ struct CSettingsStore::Impl
     struct timespec mtime {};
     off_t size = -1;
     ino_t inode = 0;
+    int holds = 0;
+    bool checkedInHold = false;
 
-    void Refresh()
+    // A write always looks at the disk, so it never writes over a change made outside.
+    void Refresh(bool forWrite = false)
     {
+        if (loaded && holds > 0 && checkedInHold && !forWrite)
+            return;
+        checkedInHold = holds > 0;
         struct stat st {};
         const bool exists = ::stat(NativePath(path).c_str(), &st) == 0;
         if (loaded) {
@@ -309,6 +315,20 @@ void CSettingsStore::EnsureConfigured()
 bool CSettingsStore::IsPortable() const { return m->portable; }
 wxString CSettingsStore::GetPath() const { return m->path; }
 
+void CSettingsStore::Hold()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m->holds++ == 0)
+        m->checkedInHold = false;
+}
+
+void CSettingsStore::Release()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m->holds > 0)
+        --m->holds;
+}
+
 bool CSettingsStore::Lookup(const wxString& section, const wxString& key, wxString& value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -341,7 +361,7 @@ bool CSettingsStore::WriteSettingStrings(const wxString& section,
     for (const auto& [key, value] : entries)
         if (!IsWritableName(section, key))
             return false;
-    m->Refresh();
+    m->Refresh(true);
     bool changed = false;
     for (const auto& [key, value] : entries)
         changed |= Put(section, key, value);

@@ -45,6 +45,11 @@ public:
     // Several keys of one section (key, value), written to the file once.
     bool WriteSettingStrings(const wxString& section, const std::vector<std::pair<wxString, wxString>>& entries);
 
+    // While held (nestable), the file is checked for outside changes once, not on every
+    // lookup: a pass over many rows reads the same settings once per row.
+    void Hold();
+    void Release();
+
 private:
     struct Impl;
     bool Lookup(const wxString& section, const wxString& key, wxString& value);
@@ -55,6 +60,16 @@ private:
 
     std::unique_ptr<Impl> m;
     std::mutex m_mutex;
+};
+
+// Holds the program's store for the length of a scope.
+class CSettingsHold
+{
+public:
+    CSettingsHold() { CSettingsStore::Get().Hold(); }
+    ~CSettingsHold() { CSettingsStore::Get().Release(); }
+    CSettingsHold(const CSettingsHold&) = delete;
+    CSettingsHold& operator=(const CSettingsHold&) = delete;
 };
 
 // Short forms on the program's store, for the named accessors of each layer (base/Settings.h ...)

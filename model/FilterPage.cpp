@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 #include "base/LangString.h"
+#include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogItem.h"
 #include "model/FilterCondition.h"
@@ -195,6 +196,8 @@ std::vector<wxString> CollectColumnValues(const CItemList& rows, unsigned column
         size_t keyStart;
         size_t keyLength;
     };
+    // cells such as dates read their display settings once per row
+    const CSettingsHold hold;
     std::vector<Cell> cells;
     cells.reserve(rows.GetCount());
     std::string keys;

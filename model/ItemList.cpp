@@ -1,6 +1,7 @@
 #include "model/ItemList.h"
 
 #include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
 #include "model/CatalogItem.h"
 
 #include <algorithm>
@@ -363,7 +364,9 @@ void CItemList::Sort(unsigned columnId, bool ascending)
     // stable sort followed by reversing each run of equal items gives that order in n log n.
     const auto last = std::stable_partition(m_items.begin(), m_items.end(),
                                             [](const CCatalogItem* item) { return item != nullptr; });
-    // a column of texts or numbers: keys made once per row, no object touched while sorting
+    // a column of texts or numbers: keys made once per row, no object touched while sorting;
+    // the keys of some columns follow settings, read once per row
+    const CSettingsHold hold;
     CCatalogItem* const* first = m_items.data();
     CCatalogItem* const* end = first + (last - m_items.begin());
     std::vector<uint32_t> order;

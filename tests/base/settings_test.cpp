@@ -124,6 +124,25 @@ TEST_P(SettingsBothModes, SeesChangesMadeOnDisk)
     EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
 }
 
+TEST_P(SettingsBothModes, AHeldStoreLooksAtTheDiskOnceButSeesItsOwnWrites)
+{
+    store.WriteSettingInt(wxS("S"), wxS("K"), 1);
+    store.Hold();
+    store.Hold();
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 1);
+    ASSERT_TRUE(WriteFile(path, "[S]\nK=22\n"));
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 1);
+    // the program's own write reads the file again, the outside change with it
+    store.WriteSettingInt(wxS("S"), wxS("J"), 5);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("J"), 0), 5);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
+    ASSERT_TRUE(WriteFile(path, "[S]\nK=33\n"));
+    store.Release();
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
+    store.Release();
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 33);
+}
+
 TEST_P(SettingsBothModes, LineBreaksCannotAddKeysOrSections)
 {
     // a value (a country name from a document, a path holding a line break) goes on its key's
