@@ -249,6 +249,9 @@ void CTamMainFrame::BindFrameCommands()
              event.Check(pane.IsOk() && pane.IsShown());
          });
 
+    bind(cmd::kViewListFilter, [this](wxCommandEvent&) { ToggleFilterRow(); },
+         [this](wxUpdateUIEvent& event) { OnUpdateListFilter(event); });
+
     // View: the interface language.
     bind(cmd::kViewLanguageDefault, [this](wxCommandEvent&) {
         SwitchInterfaceLanguage(wxString());

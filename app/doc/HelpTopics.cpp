@@ -8,7 +8,8 @@ namespace vr {
 
 std::vector<wxString> GetHelpTopics()
 {
-    return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor};
+    return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
+            kHelpTopicFilterStrip};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }
