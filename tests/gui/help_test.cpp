@@ -5,6 +5,8 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamViewFilter.h"
+#include "controls/WebBrowser2.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -91,8 +93,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its nine pages
-    ASSERT_EQ(contents.size(), 10u);
+    // the book itself, then its ten pages
+    ASSERT_EQ(contents.size(), 11u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
@@ -140,6 +142,19 @@ TEST_F(HelpTest, F1InADialogOpensItsPage)
     EXPECT_EQ(ShownPage(), wxS("windows_password.htm"));
     HelpFrame()->Close(true);
     dlg.Hide();
+    Pump(100);
+}
+
+TEST_F(HelpTest, F1InTheFilterStripOpensItsPage)
+{
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    wxKeyEvent f1(wxEVT_CHAR_HOOK);
+    f1.m_keyCode = WXK_F1;
+    f1.SetEventObject(strip->GetBrowser());
+    strip->GetBrowser()->GetEventHandler()->ProcessEvent(f1);
+    EXPECT_EQ(ShownPage(), wxS("windows_filter_strip.htm"));
+    HelpFrame()->Close(true);
     Pump(100);
 }
 
