@@ -427,3 +427,22 @@ TEST_F(FilterStripTest, EnterInTheStripEditsTheSelectedRow)
     strip->ProcessEvent(edit);
     EXPECT_EQ(editor.edited.size(), 2u);
 }
+
+TEST_F(FilterStripTest, ANewCollectionAndADeletedContainerShowTheCurrentConditions)
+{
+    FilterByCountry(wxS("Denmark"));
+    ASSERT_NE(Page().Find(wxS("Denmark")), wxNOT_FOUND);
+
+    // a container deleted: the page of the node kind shown now, at once
+    Conditions()[0].SetValue(wxS("Egypt"));
+    doc->UpdateViews(UpdateHint::ContainerDeleted);
+    EXPECT_NE(Page().Find(wxS("Egypt")), wxNOT_FOUND);
+
+    // a new collection: its own fresh set on the page, every row of it shown
+    doc->Modify(false);
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_TRUE(PumpUntil([this] { return Page().Find(wxS("Egypt")) == wxNOT_FOUND; }));
+    EXPECT_EQ(Page().Find(wxS("vr:command_clear")), wxNOT_FOUND);
+    EXPECT_NE(Page().Find(wxS("vr:command_apply")), wxNOT_FOUND);
+    EXPECT_FALSE(list->IsFiltered());
+}
