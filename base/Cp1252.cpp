@@ -33,6 +33,62 @@ bool UnicodeToCp1252(char32_t c, unsigned char& byte)
 
 bool EncodeCp1252Char(char32_t c, uint8_t& byte) { return UnicodeToCp1252(c, byte); }
 
+namespace {
+
+// The byte of a character, or past every byte when the code page lacks it.
+uint32_t Cp1252OrderKey(wchar_t c)
+{
+    const auto code = static_cast<char32_t>(c);
+    if (code < 0x80)
+        return code;
+    unsigned char byte = 0;
+    return UnicodeToCp1252(code, byte) ? byte : 0x100 + code;
+}
+
+} // namespace
+
+void AppendCp1252OrderKey(const wxString& text, std::string& out)
+{
+    // A byte stands for itself, except 0xFF: followed by 0 it is that byte, followed by 1 and
+    // three bytes of code point a character the code page lacks, which thus sorts after all bytes.
+    const wchar_t* p = text.wc_str();
+    const size_t n = text.length();
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t key = Cp1252OrderKey(p[i]);
+        if (key < 0xFF) {
+            out.push_back(static_cast<char>(key));
+            continue;
+        }
+        out.push_back('\xFF');
+        if (key == 0xFF) {
+            out.push_back('\0');
+            continue;
+        }
+        const uint32_t code = key - 0x100;
+        out.push_back('\1');
+        out.push_back(static_cast<char>(code >> 16));
+        out.push_back(static_cast<char>(code >> 8));
+        out.push_back(static_cast<char>(code));
+    }
+}
+
+int CompareCp1252Order(const wxString& a, const wxString& b)
+{
+    const wchar_t* pa = a.wc_str();
+    const wchar_t* pb = b.wc_str();
+    const size_t na = a.length();
+    const size_t nb = b.length();
+    const size_t n = na < nb ? na : nb;
+    for (size_t i = 0; i < n; ++i) {
+        if (pa[i] == pb[i])
+            continue;
+        const uint32_t ka = Cp1252OrderKey(pa[i]);
+        const uint32_t kb = Cp1252OrderKey(pb[i]);
+        return ka < kb ? -1 : 1;
+    }
+    return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
 wchar_t Cp1252ToUnicode(unsigned char byte)
 {
     if (byte >= 0x80 && byte < 0xA0)

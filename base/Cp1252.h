@@ -28,6 +28,17 @@ bool EncodeCp1252(const wxString& text, std::string& out);
 // character has no byte in the code page (`out` is then partly filled).
 bool EncodeCp1252(const wchar_t* text, size_t size, uint8_t* out);
 
+// Orders two texts as their Windows-1252 bytes compare (capitals before small letters); a
+// character the code page lacks comes after every byte, by code point. Negative, zero or positive.
+int CompareCp1252Order(const wxString& a, const wxString& b);
+struct Cp1252OrderLess
+{
+    bool operator()(const wxString& a, const wxString& b) const { return CompareCp1252Order(a, b) < 0; }
+};
+// Appends a key whose bytes compare (as unsigned bytes) as CompareCp1252Order compares the texts;
+// equal keys mean equal texts. For sorting many texts by keys made once.
+void AppendCp1252OrderKey(const wxString& text, std::string& out);
+
 // Encodes with '?' for characters the code page lacks (for places that must give bytes).
 std::string EncodeCp1252Lossy(const wxString& text);
 

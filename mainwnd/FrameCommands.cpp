@@ -5,6 +5,7 @@
 
 #include "app/doc/CommandPrompt.h"
 #include "base/LangString.h"
+#include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/MainStatusBar.h"
@@ -251,6 +252,24 @@ void CTamMainFrame::BindFrameCommands()
 
     bind(cmd::kViewListFilter, [this](wxCommandEvent&) { ToggleFilterRow(); },
          [this](wxUpdateUIEvent& event) { OnUpdateListFilter(event); });
+
+    // View Using: the selected collectible in the browser bar, through template t.
+    for (int t = 0; t < menu::kMaxViewTemplates; ++t) {
+        bind(cmd::WxIdOf(menu::kFirstViewTemplate + t), [this, t](wxCommandEvent&) {
+            CTamView* view = GetMainView();
+            CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
+            wxAuiPaneInfo& pane = m_dock.GetPane(m_browserBar);
+            if (!item || !pane.IsOk())
+                return;
+            pane.Show();
+            m_dock.Update();
+            m_browserBar->SelectTemplate(t, item);
+        }, [this, t](wxUpdateUIEvent& event) {
+            event.Enable(SelectedItemKind() == kItemCollectible);
+            const wxAuiPaneInfo& pane = m_dock.GetPane(m_browserBar);
+            event.Check(pane.IsOk() && pane.IsShown() && m_browserBar->GetTemplateIndex() == t);
+        });
+    }
 
     // View: the interface language.
     bind(cmd::kViewLanguageDefault, [this](wxCommandEvent&) {

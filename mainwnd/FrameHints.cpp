@@ -4,6 +4,7 @@
 
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
+#include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/MainStatusBar.h"
@@ -40,9 +41,12 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
     const int kind = DocumentNodeKind();
     if (IsBeingDeleted())
         return;
-    // The tree bar hears every hint first, with the node kind and the collection's title.
+    // The tree bar and the browser bar hear every hint first, with the node kind and the
+    // collection's title.
     if (doc && m_treeBar)
         m_treeBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
+    if (doc && m_browserBar)
+        m_browserBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
 
     switch (hint) {
     case UpdateHint::NewOrOpened:
@@ -170,6 +174,8 @@ void CTamMainFrame::ApplyInterfaceLanguage()
         bar->ReloadTexts();
     if (auto* filter = dynamic_cast<CTamViewFilter*>(GetFilterView()))
         filter->RefreshPage();
+    if (m_browserBar)
+        m_browserBar->ReloadTexts();
     // The information and summary bars, the tree and the main view reload their texts here
     // once they show them.
     Repaint(m_infoBar);

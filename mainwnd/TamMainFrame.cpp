@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/AppIcons.h"
+#include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
@@ -187,7 +188,7 @@ void CTamMainFrame::CreateStatusPanes()
 void CTamMainFrame::CreateDockingBars()
 {
     m_treeBar = new CCollectionTreeBar(this, kTreeBarId);
-    m_browserBar = new wxPanel(this, kBrowserBarId);
+    m_browserBar = new CCollectibleBrowserBar(this, kBrowserBarId);
     m_dock.AddPane(m_treeBar, wxAuiPaneInfo()
                                   .Name(kTreeBarName)
                                   .Caption(wxS("Collection Tree"))
@@ -241,6 +242,8 @@ void CTamMainFrame::CreateMenus()
 }
 
 wxWindow* CTamMainFrame::GetTreeBar() const { return m_treeBar; }
+
+wxWindow* CTamMainFrame::GetBrowserBar() const { return m_browserBar; }
 
 ICollectionDocument* CTamMainFrame::GetCollectionDocument() const
 {

@@ -19,6 +19,7 @@ class wxPanel;
 
 namespace vr {
 
+class CCollectibleBrowserBar;
 class CCollectionTreeBar;
 class ICollectionDocument;
 class CMainStatusBar;
@@ -53,7 +54,8 @@ public:
     CImageToolBar* GetMainToolBar() const { return m_toolBar; }
     wxWindow* GetTreeBar() const;
     CCollectionTreeBar* GetCollectionTreeBar() const { return m_treeBar; }
-    wxWindow* GetBrowserBar() const { return m_browserBar; }
+    wxWindow* GetBrowserBar() const;
+    CCollectibleBrowserBar* GetCollectibleBrowserBar() const { return m_browserBar; }
     wxWindow* GetInfoBar() const { return m_infoBar; }
     wxWindow* GetSummaryBar() const { return m_summaryBar; }
     CThinSplitterWnd* GetSplitter() const { return m_splitter; }
@@ -165,7 +167,7 @@ private:
     // The toolbar and the menu bar wait until GTK has given the window its size.
     bool m_barsPending = false;
     CCollectionTreeBar* m_treeBar = nullptr;
-    wxPanel* m_browserBar = nullptr;
+    CCollectibleBrowserBar* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;
     wxPanel* m_infoBar = nullptr;
     wxPanel* m_summaryBar = nullptr;

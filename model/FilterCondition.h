@@ -58,7 +58,9 @@ public:
     void SetColumnId(int columnId) { m_columnId = columnId; }
     const wxString& GetValue() const { return m_value; }
     void SetValue(const wxString& value) { m_value = value; }
+    int GetOperator() const { return m_operator; }
     void SetOperator(int filterOperator) { m_operator = filterOperator; }
+    int GetConnective() const { return m_connective; }
     void SetConnective(int connective) { m_connective = connective; }
     // The column's caption taken when the column was chosen.
     const wxString& GetColumnTitle() const { return m_columnTitle; }

@@ -115,6 +115,8 @@ bool SetStoredStatusColor(const wxString& statusName, uint32_t color)
     return WriteSettingInt(wxS("StatusColor"), statusName, static_cast<int>(color));
 }
 
+int FilterMinRowsToGroup() { return GetSettingInt(wxS("Settings.List.Filter"), wxS("MinRowsToGroup"), 30); }
+
 bool UseCustomDateFormat() { return GetSettingBool(kSettings, wxS("UseDateFormat"), false); }
 
 wxString CustomDateFormat() { return GetSettingString(kSettings, wxS("DateFormat"), wxS("%B %d, %Y, %A")); }

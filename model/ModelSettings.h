@@ -50,6 +50,9 @@ bool BoldUsedReference(ReferenceField field);
 bool AutoFillReference(ReferenceField field);
 wxString LastReferenceValue(ReferenceField field);
 
+// Above this many values a filter condition's value pop-up groups them.
+int FilterMinRowsToGroup();
+
 // Whether dates show in the user's strftime pattern, and that pattern.
 bool UseCustomDateFormat();
 wxString CustomDateFormat();

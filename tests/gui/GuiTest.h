@@ -66,6 +66,9 @@ bool StartPortable(const wxString& folder, const std::vector<wxString>& more = {
 vr::CTamMainFrame* ShownMainFrame(const wxRect& rect = wxRect());
 // Closes the main window, if there is one, and waits until it has gone; false when it stays.
 bool CloseMainFrame(bool force = true);
+// Copies every file below `from` to the same place below `to`, making the folders (a data
+// folder of the build tree into a program folder of the test's own).
+void CopyFolder(const wxString& from, const wxString& to);
 // Puts back what a portable start in a folder of the test's own changed: the program folder,
 // the settings file and the context, so the next test starts as from scratch.
 void EndPortable();

@@ -84,18 +84,6 @@ public:
     std::vector<UpdateHint> hints;
 };
 
-void CopyFolder(const wxString& from, const wxString& to)
-{
-    wxArrayString files;
-    wxDir::GetAllFiles(from, &files);
-    for (const wxString& file : files) {
-        // plain text operations: the working folder may be one a test has removed
-        const wxString target = to + file.Mid(from.length());
-        wxFileName::Mkdir(target.BeforeLast('/'), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxCopyFile(file, target);
-    }
-}
-
 class MainViewTest : public ::testing::Test
 {
 protected:

@@ -31,6 +31,8 @@ protected:
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
+        // the browser bar shows the selected entries through the program's templates
+        CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
         ASSERT_TRUE(StartPortable(dir.Path()));
         frame = ShownMainFrame();
         ASSERT_TRUE(frame);

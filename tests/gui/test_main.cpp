@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
+#include <wx/dir.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/window.h>
@@ -114,6 +115,18 @@ bool CloseMainFrame(bool force)
         return true;
     frame->Close(force);
     return PumpUntil([] { return App().GetMainFrame() == nullptr; });
+}
+
+void CopyFolder(const wxString& from, const wxString& to)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(from, &files);
+    for (const wxString& file : files) {
+        // plain text operations: the working folder may be one a test has removed
+        const wxString target = to + file.Mid(from.length());
+        wxFileName::Mkdir(target.BeforeLast('/'), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxCopyFile(file, target);
+    }
 }
 
 void EndPortable()

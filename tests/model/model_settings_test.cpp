@@ -25,6 +25,7 @@ TEST(ModelSettings, EachAccessorKeepsItsSectionKeyAndDefault)
          "1193046", [] { SetStoredStatusColor(wxS("Loaned"), 0x123456); }, "1193046"},
         {"Settings", "UseDateFormat", [] { return SettingText(UseCustomDateFormat()); }, "0", "1", "1"},
         {"Settings", "DateFormat", [] { return SettingText(CustomDateFormat()); }, "%B %d, %Y, %A", "%Y", "%Y"},
+        {"Settings.List.Filter", "MinRowsToGroup", [] { return SettingText(FilterMinRowsToGroup()); }, "30", "5", "5"},
     };
 
     const char* const families[] = {"ItemImages", "ItemLinks", "ItemAttaches"};

@@ -1,0 +1,538 @@
+// The Collectible Browser bar in the program's frame, over real coins and reference entries and
+// the view templates shipped beside the program: the page follows the selection and is written
+// only when its text changed, its entry links open the entry's editor, its other links go to
+// the desktop, the template failures, and the View Using commands.
+#include "app/TamDoc.h"
+#include "base/FileUtil.h"
+#include "base/ProgramDir.h"
+#include "base/UrlLauncher.h"
+#include "controls/WebBrowser2.h"
+#include "kinds/Coin.h"
+#include "mainwnd/CollectibleBrowserBar.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/HtmlTemplate.h"
+#include "model/ItemEditor.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+#include "model/StatsItems.h"
+#include "tests/common/DesktopFakes.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/html/htmlcell.h>
+#include <wx/menu.h>
+
+#include <set>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+constexpr int kFirstViewTemplate = 27300;
+
+// Records the objects it is asked to edit and cancels every edit.
+class RecordingEditor : public IItemEditor
+{
+public:
+    bool EditItem(CCatalogItem& item, const wxString& caption, bool, CItemList*, bool, bool, bool) override
+    {
+        edited.push_back(&item);
+        captions.push_back(caption);
+        return false;
+    }
+    std::vector<CCatalogItem*> edited;
+    std::vector<wxString> captions;
+};
+
+// The addresses of the links the browser shows, each once.
+void CollectLinks(const wxHtmlCell* cell, std::set<wxString>& out)
+{
+    for (; cell; cell = cell->GetNext()) {
+        if (!cell->GetFirstChild()) {
+            if (const wxHtmlLinkInfo* link = cell->GetLink())
+                out.insert(link->GetHref());
+        }
+        CollectLinks(cell->GetFirstChild(), out);
+    }
+}
+
+// A picture for the coins: a coloured disc on a light ground.
+wxString WriteCoinPicture(const wxString& path)
+{
+    wxBitmap bitmap(240, 160);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(235, 230, 215)));
+        dc.Clear();
+        dc.SetBrush(wxBrush(wxColour(190, 140, 60)));
+        dc.SetPen(wxPen(wxColour(120, 80, 30), 4));
+        dc.DrawCircle(120, 80, 64);
+        dc.SetTextForeground(wxColour(90, 60, 20));
+        dc.DrawText(wxS("10 Kc"), 100, 72);
+    }
+    bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path;
+}
+
+// The files of the program's private temporary folder.
+std::set<wxString> TempFiles()
+{
+    wxArrayString found;
+    if (wxDir::Exists(GetPrivateTempDir()))
+        wxDir::GetAllFiles(GetPrivateTempDir(), &found);
+    return std::set<wxString>(found.begin(), found.end());
+}
+
+class BrowserBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame(wxRect(0, 0, 1200, 800));
+        ASSERT_TRUE(frame);
+        doc = App().GetDocument();
+        ASSERT_TRUE(doc);
+        bar = frame->GetCollectibleBrowserBar();
+        ASSERT_TRUE(bar);
+        oldEditor = GetItemEditor();
+        SetItemEditor(&editor);
+        SetUrlLauncher(&launcher);
+
+        CCollectionData& collection = doc->GetCollection();
+        collection.GetRootContainer()->SetName(wxS("Coins of Europe"));
+        for (const char* name : {"Austria", "Czech Republic"}) {
+            auto* country = new CCountryEntry;
+            country->SetTitleText(wxString::FromUTF8(name));
+            collection.GetCountryList()->Add(country);
+        }
+        czech = collection.GetCountryList()->FindByName(wxS("Czech Republic"));
+        auto* koruna = new CCurrencyEntry;
+        koruna->SetTitleText(wxS("Koruna"));
+        collection.GetCurrencyList()->Add(koruna);
+        auto* unc = new CQualityEntry;
+        unc->SetTitle(wxS("UNC"));
+        collection.GetQualityList()->Add(unc);
+        auto* dealer = new CContactEntry;
+        dealer->SetTitleText(wxS("Smith & Sons"));
+        collection.GetContactList()->Add(dealer);
+
+        for (int i = 1; i <= 5; ++i) {
+            auto* coin = new CCoin;
+            coin->SetIndex(static_cast<uint32_t>(i));
+            coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
+            coin->SetCountry(i % 2 ? wxS("Czech Republic") : wxS("Austria"));
+            coin->SetCurrency(wxS("Koruna"));
+            coin->SetQuality(wxS("UNC"));
+            coin->SetYear(1990 + i);
+            coin->SetDonator(wxS("Smith & Sons"));
+            coins.push_back(coin);
+            collection.GetRootContainer()->AddItem(coin);
+        }
+        collection.RebuildAllItems();
+        doc->UpdateViews(UpdateHint::NewOrOpened);
+        Pump(200);
+        list = frame->GetMainView()->GetList();
+        ASSERT_TRUE(list);
+    }
+    void TearDown() override
+    {
+        SetItemEditor(oldEditor);
+        SetUrlLauncher(nullptr);
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
+    }
+
+    const wxString& Page() const { return bar->GetBrowser()->GetLastHtml(); }
+    wxString Caption() { return frame->GetDockManager().GetPane(bar).caption; }
+    // Selects the row as a click does; the bar hears of it through the frame.
+    void Select(long row)
+    {
+        list->SelectRow(row);
+        Pump(50);
+    }
+    // A link of the page, followed as a click does once the click is over.
+    void Follow(const wxString& address)
+    {
+        bar->GetBrowser()->FollowLink(address);
+        Pump(50);
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        Pump(50);
+    }
+    // The enabled and checked state the command's update handler gives.
+    std::pair<bool, bool> CommandState(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return {update.GetEnabled(), update.GetChecked()};
+    }
+    wxString TemplateFolder() const { return dir.Path() + wxS("viewtemplates/collectible/"); }
+
+    TempDir dir;
+    RecordingEditor editor;
+    IItemEditor* oldEditor = nullptr;
+    RecordingLauncher launcher;
+    CTamMainFrame* frame = nullptr;
+    CTamDoc* doc = nullptr;
+    CCollectibleBrowserBar* bar = nullptr;
+    CFilteredCollectionList* list = nullptr;
+    std::vector<CCoin*> coins;
+    CCountryEntry* czech = nullptr;
+};
+
+} // namespace
+
+TEST_F(BrowserBarTest, SelectingRowsRendersEachObjectOnce)
+{
+    // the first row is selected with the opened collection
+    ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), coins[0]);
+    EXPECT_NE(Page().Find(wxS("Coin 1")), wxNOT_FOUND);
+    EXPECT_EQ(Caption(), coins[0]->GetDisplayTitle());
+
+    const unsigned before = bar->GetPagesWritten();
+    Select(1);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 1);
+    EXPECT_NE(Page().Find(wxS("Coin 2")), wxNOT_FOUND);
+    EXPECT_EQ(Caption(), coins[1]->GetDisplayTitle());
+    Select(2);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 2);
+    const wxString third = Page();
+
+    // the same object again, by every hint that shows the selection: nothing new is written
+    for (const UpdateHint hint : {UpdateHint::SelectionMoved, UpdateHint::ItemChanged, UpdateHint::ItemAdded,
+                                  UpdateHint::CountriesUpdated, UpdateHint::PictureChosen}) {
+        SCOPED_TRACE(static_cast<int>(hint));
+        doc->UpdateViews(hint);
+        Pump(30);
+        EXPECT_EQ(bar->GetPagesWritten(), before + 2);
+        EXPECT_EQ(Page(), third);
+    }
+
+    // a change of the object shows
+    coins[2]->SetTitleText(wxS("Coin three"));
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    Pump(30);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 3);
+    EXPECT_NE(Page().Find(wxS("Coin three")), wxNOT_FOUND);
+    EXPECT_EQ(Caption(), coins[2]->GetDisplayTitle());
+
+    // hidden, the bar renders nothing; shown again, it shows the row selected meanwhile
+    wxAuiManager& dock = frame->GetDockManager();
+    dock.GetPane(bar).Hide();
+    dock.Update();
+    Select(3);
+    Select(4);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 3);
+    dock.GetPane(bar).Show();
+    dock.Update();
+    Pump(50);
+    EXPECT_EQ(bar->GetPagesWritten(), before + 4);
+    EXPECT_NE(Page().Find(wxS("Coin 5")), wxNOT_FOUND);
+}
+
+TEST_F(BrowserBarTest, TheBlankPageWhereNothingIsSelected)
+{
+    ASSERT_FALSE(Page().empty());
+    // a deleted container takes the selection with it
+    frame->DispatchDocumentHint(UpdateHint::ContainerDeleted);
+    EXPECT_TRUE(Page().empty());
+    EXPECT_EQ(Caption(), wxS("Collectible Browser"));
+    // the blank page is the shipped one
+    EXPECT_NE(bar->GetBrowser()->ToText().Find(wxS("Select a row")), wxNOT_FOUND);
+
+    Select(3);
+    EXPECT_NE(Page().Find(wxS("Coin 4")), wxNOT_FOUND);
+    // the gallery has no row of the list to show
+    doc->ChangeView(kNodeGallery);
+    Pump(100);
+    EXPECT_TRUE(Page().empty());
+}
+
+TEST_F(BrowserBarTest, EachReferenceEntryShowsThroughItsOwnTemplate)
+{
+    CCollectionData& collection = doc->GetCollection();
+    const struct
+    {
+        NodeKind node;
+        CCatalogItem* entry;
+        const char* label; // what the kind's template says of it
+    } cases[] = {
+        {kNodeCountries, collection.GetCountryList()->FindByName(wxS("Austria")), "Country"},
+        {kNodeCurrencies, collection.GetCurrencyList()->FindByName(wxS("Koruna")), "Currency"},
+        {kNodeQualities, collection.GetQualityList()->FindByName(wxS("UNC")), "Quality grade"},
+        {kNodeContacts, collection.GetContactList()->FindByName(wxS("Smith & Sons")), "Contact"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.entry);
+        SCOPED_TRACE(c.entry->GetTitle().utf8_string());
+        doc->ChangeView(c.node);
+        Pump(100);
+        list->SelectRow(-1);
+        ASSERT_TRUE(list->SelectItem(c.entry));
+        Pump(50);
+        ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), c.entry);
+        EXPECT_EQ(Caption(), c.entry->GetDisplayTitle());
+        const wxString text = bar->GetBrowser()->ToText();
+        EXPECT_NE(text.Find(c.entry->GetTitle()), wxNOT_FOUND) << text;
+        EXPECT_NE(text.Find(wxString::FromUTF8(c.label)), wxNOT_FOUND) << text;
+    }
+
+    // a row of the statistics: its title and its count
+    CStatsItem row(kNodeByCountry);
+    row.SetTitleText(wxS("Czech Republic"));
+    row.SetCount(3);
+    EXPECT_TRUE(bar->RenderItem(&row));
+    EXPECT_EQ(Caption(), wxS("Czech Republic"));
+    const wxString text = bar->GetBrowser()->ToText();
+    EXPECT_NE(text.Find(wxS("Statistics")), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find(wxS("Czech Republic")), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find(wxS("3")), wxNOT_FOUND) << text;
+}
+
+TEST_F(BrowserBarTest, EntryLinksOpenTheEntrysEditor)
+{
+    CCollectionData& collection = doc->GetCollection();
+    CCatalogItem* const koruna = collection.GetCurrencyList()->FindByName(wxS("Koruna"));
+    CCatalogItem* const unc = collection.GetQualityList()->FindByName(wxS("UNC"));
+    CCatalogItem* const dealer = collection.GetContactList()->FindByName(wxS("Smith & Sons"));
+    const struct
+    {
+        const char* address;
+        CCatalogItem* opened;
+    } cases[] = {
+        {"vr:open_country:Czech%20Republic", czech},
+        {"VR:open_country:Czech%20Republic", czech},
+        {"vr:open_currency:Koruna", koruna},
+        {"vr:open_quality:UNC", unc},
+        {"vr:open_contact:Smith%20&amp;%20Sons", dealer},
+        {"vr:open_contact:Smith%20&%20Sons", dealer},
+        // no entry of the name, an unknown action, an action in other letters, no name at all
+        {"vr:open_country:Czech%20Rep", nullptr},
+        {"vr:open_country:czech%20republic", nullptr},
+        {"vr:open_town:Czech%20Republic", nullptr},
+        {"vr:Open_country:Czech%20Republic", nullptr},
+        {"vr:open_country", nullptr},
+        {"vr:open_country:", nullptr},
+        {"vr:", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        editor.edited.clear();
+        launcher.calls.clear();
+        Follow(wxString::FromUTF8(c.address));
+        EXPECT_EQ(editor.edited, c.opened ? std::vector<CCatalogItem*>{c.opened} : std::vector<CCatalogItem*>{});
+        // never anywhere else
+        EXPECT_TRUE(launcher.calls.empty());
+    }
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+TEST_F(BrowserBarTest, TheLinksOfARenderedPageWork)
+{
+    Select(0);
+    std::set<wxString> links;
+    CollectLinks(bar->GetBrowser()->GetInternalRepresentation(), links);
+    // the country and the dealer as written into the page, as a click gives them
+    wxString country, contact;
+    for (const wxString& link : links) {
+        if (link.StartsWith(wxS("vr:open_country:")))
+            country = link;
+        if (link.StartsWith(wxS("vr:open_contact:")))
+            contact = link;
+    }
+    ASSERT_FALSE(country.empty()) << Page();
+    ASSERT_FALSE(contact.empty()) << Page();
+    Follow(country);
+    Follow(contact);
+    ASSERT_EQ(editor.edited.size(), 2u);
+    EXPECT_EQ(editor.edited[0], czech);
+    EXPECT_EQ(editor.edited[1]->GetTitle(), wxS("Smith & Sons"));
+
+    // an item's own web link goes to the desktop's browser; an address the program did not
+    // check is asked about first (the recording host says no)
+    coins[0]->GetLinks().Add(CWebLink(wxS("https://coins.example.org/10"), wxS("Catalogue"), wxString()));
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    Pump(30);
+    links.clear();
+    CollectLinks(bar->GetBrowser()->GetInternalRepresentation(), links);
+    EXPECT_TRUE(links.count(wxS("https://coins.example.org/10"))) << Page();
+    Follow(wxS("https://coins.example.org/10"));
+    Follow(wxS("file:///home/user/run.sh"));
+    EXPECT_EQ(launcher.calls, std::vector<wxString>{wxS("browser https://coins.example.org/10")});
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_NE(RecordingHost::Messages()[0].Find(wxS("file:///home/user/run.sh")), wxNOT_FOUND);
+}
+
+TEST_F(BrowserBarTest, TemplatesThatCannotBeShown)
+{
+    CViewTemplateList& templates = CViewTemplateList::Program();
+    ASSERT_GT(templates.GetCount(), 1u);
+    const wxString path = TemplateFolder() + templates.GetAt(0).fileName;
+    const std::string good = ReadFile(path);
+    ASSERT_FALSE(good.empty());
+
+    const struct
+    {
+        const char* name;
+        const char* content; // nullptr: the file is missing
+        const char* message; // the message's first line
+    } cases[] = {
+        {"missing", nullptr, "Unable to load data from the file."},
+        // a folder in place of the file cannot be read
+        {"a folder", nullptr, "Unable to load data from the file."},
+        {"empty", "", "Template file is empty."},
+        {"only a byte order mark", "\xEF\xBB\xBF", "Template file is empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(wxRemoveFile(path));
+        if (std::string(c.name) == "a folder")
+            ASSERT_TRUE(wxFileName::Mkdir(path));
+        else if (c.content)
+            ASSERT_TRUE(WriteFile(path, c.content));
+        RecordingHost::Messages().clear();
+        EXPECT_FALSE(bar->RenderItem(coins[0]));
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(RecordingHost::Messages()[0], wxString::FromUTF8(c.message) + wxS("\n\nFile: ") + path);
+        // not the page of the object before, whose pictures are gone
+        EXPECT_TRUE(Page().empty());
+        // said once, not at every row
+        EXPECT_FALSE(bar->RenderItem(coins[1]));
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+
+        // mended, the page shows; broken again, it is said again
+        if (std::string(c.name) == "a folder")
+            ASSERT_TRUE(wxFileName::Rmdir(path));
+        ASSERT_TRUE(WriteFile(path, good));
+        EXPECT_TRUE(bar->RenderItem(coins[0]));
+        EXPECT_FALSE(Page().empty());
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+    }
+    ASSERT_TRUE(WriteFile(path, ""));
+    EXPECT_FALSE(bar->RenderItem(coins[0]));
+    EXPECT_EQ(RecordingHost::Messages().size(), 2u);
+
+    // a page that is empty once filled is the blank page
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(WriteFile(path, "<!--<vr_images>-->pictures<!--</vr_images>-->"));
+    EXPECT_TRUE(bar->RenderItem(coins[0]));
+    EXPECT_TRUE(Page().empty());
+
+    // The menu block is left out; the rest is filled.
+    ASSERT_TRUE(WriteFile(path, "<p>[title]</p><!--<vr_field_menu_items>--><p>menu [country]</p>"
+                                "<!--</vr_field_menu_items>--><p>[country]</p>"));
+    EXPECT_TRUE(bar->RenderItem(coins[0]));
+    EXPECT_EQ(Page(), wxS("<p>Coin 1</p><p>Czech Republic</p>"));
+
+    // no template at the index: the blank page
+    EXPECT_FALSE(bar->SelectTemplate(static_cast<int>(templates.GetCount()), coins[0]));
+    EXPECT_TRUE(Page().empty());
+    templates.Reload();
+    for (size_t i = 0; i < templates.GetCount(); ++i)
+        wxRemoveFile(TemplateFolder() + templates.GetAt(i).fileName);
+    templates.Reload();
+    ASSERT_EQ(templates.GetCount(), 0u);
+    EXPECT_FALSE(bar->SelectTemplate(0, coins[0]));
+    EXPECT_TRUE(Page().empty());
+    // and no collectible to show: false as well
+    EXPECT_FALSE(bar->SelectTemplate(0, nullptr));
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+TEST_F(BrowserBarTest, ViewUsingRendersTheSelectedCollectibleWithTheChosenTemplate)
+{
+    const CViewTemplateList& templates = CViewTemplateList::Program();
+    ASSERT_GE(templates.GetCount(), 3u);
+    // the menu offers the shipped templates by their titles
+    wxMenuBar* menuBar = frame->GetMenuBar();
+    ASSERT_TRUE(menuBar);
+    for (size_t t = 0; t < templates.GetCount(); ++t) {
+        wxMenuItem* item = menuBar->FindItem(kFirstViewTemplate + static_cast<int>(t));
+        ASSERT_TRUE(item) << t;
+        EXPECT_EQ(item->GetItemLabelText(), templates.GetAt(t).title);
+    }
+    EXPECT_EQ(templates.GetAt(0).title, wxS("Full details"));
+
+    Select(0);
+    const wxString details = Page();
+    EXPECT_EQ(CommandState(kFirstViewTemplate), std::make_pair(true, true));
+    EXPECT_EQ(CommandState(kFirstViewTemplate + 1), std::make_pair(true, false));
+
+    // hidden, the bar shows again with the other template
+    wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+    pane.Hide();
+    frame->GetDockManager().Update();
+    EXPECT_EQ(CommandState(kFirstViewTemplate), std::make_pair(true, false));
+    const unsigned written = bar->GetPagesWritten();
+    Command(kFirstViewTemplate + 2);
+    EXPECT_TRUE(frame->GetDockManager().GetPane(bar).IsShown());
+    EXPECT_EQ(bar->GetTemplateIndex(), 2);
+    EXPECT_EQ(bar->GetPagesWritten(), written + 1);
+    EXPECT_NE(Page(), details);
+    EXPECT_NE(Page().Find(wxS("Coin 1")), wxNOT_FOUND);
+    EXPECT_EQ(CommandState(kFirstViewTemplate + 2), std::make_pair(true, true));
+    EXPECT_EQ(CommandState(kFirstViewTemplate), std::make_pair(true, false));
+    // and keeps it for the next row
+    Select(1);
+    const wxString card = Page();
+    EXPECT_NE(card.Find(wxS("Coin 2")), wxNOT_FOUND);
+    Command(kFirstViewTemplate);
+    EXPECT_NE(Page(), card);
+
+    // a reference entry is no collectible: the commands are off
+    doc->ChangeView(kNodeCountries);
+    Pump(100);
+    ASSERT_TRUE(frame->GetMainView()->GetSelectedItem());
+    EXPECT_FALSE(CommandState(kFirstViewTemplate + 1).first);
+    EXPECT_FALSE(frame->IsCommandEnabled(kFirstViewTemplate + 1));
+}
+
+TEST_F(BrowserBarTest, PicturesAreWrittenForThePageAndDeletedAfterIt)
+{
+    CItemImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(WriteCoinPicture(dir.File(wxS("Obverse.png")))));
+    coins[0]->GetImages().Add(picture);
+    coins[0]->GetCommentsRef().SetText(wxS("Struck for the new republic."));
+    Select(1);
+    const std::set<wxString> before = TempFiles();
+    Select(0);
+    std::set<wxString> written;
+    for (const wxString& file : TempFiles())
+        if (!before.count(file))
+            written.insert(file);
+    ASSERT_EQ(written.size(), 1u);
+    const wxString file = *written.begin();
+    EXPECT_NE(Page().Find(wxS("file://") + file), wxNOT_FOUND) << Page();
+
+    const wxImage shot = CaptureWindow(bar);
+    EXPECT_EQ(BlankPictureReason(shot), wxString());
+    EXPECT_TRUE(SaveScreenshot(shot, wxS("browser-bar.png")));
+
+    // the next page deletes the picture of the one before
+    Select(1);
+    EXPECT_FALSE(wxFileName::FileExists(file));
+    EXPECT_EQ(TempFiles(), before);
+    Select(0);
+    ASSERT_EQ(TempFiles().size(), before.size() + 1);
+    // and the bar deletes its pictures when it goes
+    EXPECT_TRUE(CloseMainFrame());
+    EXPECT_EQ(TempFiles(), before);
+}
