@@ -9,6 +9,7 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
@@ -137,6 +138,18 @@ bool CTamDoc::DeleteContents()
     m_collection->DeleteContents();
     m_collection->GetSearchResults().RemoveAll();
     return true;
+}
+
+bool CTamDoc::OnCreate(const wxString& path, long flags)
+{
+    // The frame finds the main view second and the filter view first.
+    auto* filter = new CTamViewFilter;
+    filter->SetDocument(this);
+    if (!filter->OnCreate(this, flags)) {
+        delete filter;
+        return false;
+    }
+    return wxDocument::OnCreate(path, flags);
 }
 
 bool CTamDoc::OnNewDocument()

@@ -31,6 +31,8 @@ public:
     ~CTamDoc() override;
 
     // A new collection of the kind set before: defaults, title, not modified, hint 0.
+    // The views: the filter strip first, then the main view.
+    bool OnCreate(const wxString& path, long flags) override;
     bool OnNewDocument() override;
     // Loads the file, then applies the updates the settings ask for. A failed load leaves the
     // document untitled with what was read; a partly rescued one is untitled and modified.

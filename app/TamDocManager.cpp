@@ -77,8 +77,12 @@ wxDocument* CTamDocManager::CreateDocument(const wxString& pathIn, long flags)
         if (!doc)
             return nullptr;
         doc->SetDocumentName(m_template->GetDocumentName());
-        if (wxView* view = doc->GetFirstView())
-            view->Activate(true);
+        // the main view (after the filter strip) takes the commands
+        for (wxObject* object : doc->GetViews())
+            if (auto* view = dynamic_cast<CTamView*>(object)) {
+                view->Activate(true);
+                break;
+            }
     } else if (!doc->OnSaveModified()) {
         return nullptr;
     }

@@ -6,6 +6,9 @@
 //           the file opened again before each column so every click is a first one;
 //   filter  the list filter applied over every row (country and year) until painted, and
 //           cleared again;
+//   strip   the filter strip: the value pop-up of the year and of the country (the values of
+//           every row collected and the menu built), then the country applied and cleared
+//           through the strip's links until painted;
 //   memory  the peak (VmHWM), the resident size when idle (VmRSS; the program itself never
 //           trims the heap) and after malloc_trim.
 // Each run is a process of its own (this program started again); the figures are medians.
@@ -18,10 +21,13 @@
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "controls/WebBrowser2.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
@@ -31,6 +37,7 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -207,13 +214,78 @@ void ClickStep()
     }
 }
 
+void StripValuesStep(const std::string& name, std::function<void()> next);
+void StripApplyStep();
+
+vr::CTamViewFilter* Strip()
+{
+    vr::CTamMainFrame* frame = App().GetMainFrame();
+    return frame ? dynamic_cast<vr::CTamViewFilter*>(frame->GetFilterView()) : nullptr;
+}
+
+// The strip as the user meets it: its row opened, a condition on the country whose value comes
+// from the value pop-up (the values of every row collected and the menu built), applied and
+// cleared through the strip's links; the year's pop-up is timed too (grouped by century and
+// decade).
+void StripStep()
+{
+    vr::CTamViewFilter* strip = Strip();
+    vr::CFilterConditionSet* conditions = strip ? strip->GetConditions() : nullptr;
+    if (!conditions) {
+        Finish();
+        return;
+    }
+    wxCommandEvent open(wxEVT_MENU, vr::cmd::kViewListFilter);
+    App().GetMainFrame()->ProcessWindowEvent(open);
+    conditions->Reset();
+    (*conditions)[0].SetColumnId(static_cast<int>(kYearColumn));
+    StripValuesStep("year", [] {
+        vr::CFilterConditionSet* conditions = Strip()->GetConditions();
+        (*conditions)[0].SetColumnId(static_cast<int>(kCountryColumn));
+        (*conditions)[0].SetOperator(vr::kFilterEqual);
+        StripValuesStep("country", StripApplyStep);
+    });
+}
+
+void StripValuesStep(const std::string& name, std::function<void()> next)
+{
+    vr::CTamViewFilter* strip = Strip();
+    const double start = NowMs();
+    strip->SetMenuChooser([start, name, next](wxMenu& menu) {
+        g_run.Put("values " + name + " (strip)", NowMs() - start);
+        g_run.Put("values " + name + ", menu entries", static_cast<double>(menu.GetMenuItemCount()));
+        wxTheApp->CallAfter(next);
+        // the first value
+        return 1025;
+    });
+    strip->GetBrowser()->FollowLink(wxS("vr:change_value_1"));
+}
+
+void StripApplyStep()
+{
+    vr::CTamViewFilter* strip = Strip();
+    strip->SetMenuChooser(nullptr);
+    const double start = NowMs();
+    g_run.watch->Expect([start](double at) {
+        g_run.Put("filter (strip)", at - start);
+        g_run.Put("filter rows (strip)", static_cast<double>(MainList()->GetVirtualCount()));
+        const double cleared = NowMs();
+        g_run.watch->Expect([cleared](double at) {
+            g_run.Put("filter cleared (strip)", at - cleared);
+            Finish();
+        });
+        Strip()->GetBrowser()->FollowLink(wxS("vr:command_clear"));
+    });
+    strip->GetBrowser()->FollowLink(wxS("vr:command_apply"));
+}
+
 void ClearFilterStep()
 {
     vr::CFilteredCollectionList* list = MainList();
     const double start = NowMs();
     g_run.watch->Expect([start](double at) {
         g_run.Put("filter cleared", at - start);
-        Finish();
+        StripStep();
     });
     list->ClearFilter();
     list->SetItemCount(list->GetCount());
@@ -424,7 +496,7 @@ int RunParent(int argc, char** argv)
             if (auto it = figures.find(key); it != figures.end())
                 values.push_back(it->second);
         const bool memory = key.find("MiB") != std::string::npos;
-        const bool count = key == "rows" || key == "filter rows";
+        const bool count = key == "rows" || key.find(" rows") != std::string::npos || key.find("entries") != std::string::npos;
         const std::string label = key == "open" ? "open, process start to painted and idle" : key;
         if (count)
             std::printf("  %-42s %10.0f\n", label.c_str(), Median(values));

@@ -156,9 +156,12 @@ void CFilteredCollectionList::CommitFilter()
 {
     CItemList& subset = Subset();
     m_filtered = true;
-    if (static_cast<long>(subset.GetCount()) == CCollectionList::GetCount())
-        return; // the same rows: nothing to show anew
-    CCollectionList::SetItemCount(static_cast<long>(subset.GetCount()));
+    const long count = static_cast<long>(subset.GetCount());
+    // every row passed and all are shown already: nothing to show anew (a narrower subset
+    // shown before is replaced)
+    if (count == CCollectionList::GetCount() && count == GetVirtualCount())
+        return;
+    CCollectionList::SetItemCount(count);
     RefreshRows();
     if (!subset.IsEmpty())
         SelectAndShow(0);

@@ -250,6 +250,9 @@ void CTamMainFrame::BindFrameCommands()
              event.Check(pane.IsOk() && pane.IsShown());
          });
 
+    bind(cmd::kViewListFilter, [this](wxCommandEvent&) { ToggleFilterRow(); },
+         [this](wxUpdateUIEvent& event) { OnUpdateListFilter(event); });
+
     // View Using: the selected collectible in the browser bar, through template t.
     for (int t = 0; t < menu::kMaxViewTemplates; ++t) {
         bind(cmd::WxIdOf(menu::kFirstViewTemplate + t), [this, t](wxCommandEvent&) {

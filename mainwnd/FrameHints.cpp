@@ -8,10 +8,14 @@
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
 #include "model/HtmlTemplate.h"
 #include "model/StatusList.h"
 
 #include <wx/panel.h>
+
+#include <array>
 
 namespace vr {
 
@@ -115,16 +119,45 @@ void CTamMainFrame::RepaintMainBar() { Repaint(m_summaryBar); }
 
 void CTamMainFrame::ShowFilterRow()
 {
-    if (!GetMainView() || !m_splitter)
+    CTamView* view = GetMainView();
+    if (!view || !m_splitter)
         return;
     const int kind = DocumentNodeKind();
-    // Statistics and the gallery close the row and keep it closed; the other kinds keep the row
-    // as the user left it (the per-kind flags come with the list view).
-    if (HasNoFilterRow(kind)) {
-        m_splitter->SetUpperRow(0, 0);
-        m_splitter->RecalcLayout();
-    }
+    if (kind < 0 || kind >= kNodeKindCount)
+        return;
+    std::array<int, kNodeKindCount>& flags = view->GetFilterRowFlags();
+    // statistics and the gallery have no filter row, and store it closed
+    if (HasNoFilterRow(kind))
+        flags[kind] = 0;
+    const int height = flags[kind] != 0 ? kFilterRowHeight : 0;
+    m_splitter->SetUpperRow(height, height);
+    m_splitter->RecalcLayout();
     m_splitter->SetTrackingAllowed(!HasNoFilterRow(kind));
+}
+
+void CTamMainFrame::ToggleFilterRow()
+{
+    CTamView* view = GetMainView();
+    const int kind = DocumentNodeKind();
+    if (!view || !m_splitter || kind < 0 || kind >= kNodeKindCount)
+        return;
+    const bool open = m_splitter->GetUpperRowHeight() == 0;
+    view->GetFilterRowFlags()[kind] = open ? 1 : 0;
+    const int height = open ? kFilterRowHeight : 0;
+    m_splitter->SetUpperRow(height, height);
+    m_splitter->RecalcLayout();
+}
+
+void CTamMainFrame::OnUpdateListFilter(wxUpdateUIEvent& event)
+{
+    const int kind = DocumentNodeKind();
+    if (!GetMainView() || !m_splitter || HasNoFilterRow(kind)) {
+        event.Enable(false);
+        event.Check(false);
+        return;
+    }
+    event.Enable(true);
+    event.Check(m_splitter->GetUpperRowHeight() != 0);
 }
 
 void CTamMainFrame::ApplyInterfaceLanguage()
@@ -139,10 +172,12 @@ void CTamMainFrame::ApplyInterfaceLanguage()
     UpdateToolbarLayout(DocumentNodeKind(), false);
     if (CMainStatusBar* bar = GetMainStatusBar())
         bar->ReloadTexts();
+    if (auto* filter = dynamic_cast<CTamViewFilter*>(GetFilterView()))
+        filter->RefreshPage();
     if (m_browserBar)
         m_browserBar->ReloadTexts();
-    // The information and summary bars, the tree, the main view and the filter view reload
-    // their texts here once they show them.
+    // The information and summary bars, the tree and the main view reload their texts here
+    // once they show them.
     Repaint(m_infoBar);
     Repaint(m_summaryBar);
 }

@@ -214,13 +214,16 @@ void CTamMainFrame::CreateClient()
 
     m_splitter = new CThinSplitterWnd(m_client);
     const wxColour listColour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
-    auto* filterRow = new wxPanel(m_splitter);
+    m_filterRow = new wxPanel(m_splitter);
+    m_filterRow->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_viewRow = new wxPanel(m_splitter);
     m_viewRow->SetSizer(new wxBoxSizer(wxVERTICAL));
-    filterRow->SetBackgroundColour(listColour);
+    m_filterRow->SetBackgroundColour(listColour);
     m_viewRow->SetBackgroundColour(listColour);
-    m_splitter->SetUpperRow(kFilterRowHeight, kFilterRowHeight);
-    m_splitter->SetPanes(filterRow, m_viewRow);
+    // The row opens once the document tells which node kind shows and the main view the kind's
+    // flag.
+    m_splitter->SetUpperRow(0, 0);
+    m_splitter->SetPanes(m_filterRow, m_viewRow);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_infoBar, 0, wxEXPAND);

@@ -59,6 +59,8 @@ public:
     wxWindow* GetInfoBar() const { return m_infoBar; }
     wxWindow* GetSummaryBar() const { return m_summaryBar; }
     CThinSplitterWnd* GetSplitter() const { return m_splitter; }
+    // The upper row of the splitter, which holds the filter view's window.
+    wxPanel* GetFilterRow() const { return m_filterRow; }
     // The lower row of the splitter, which holds the main view's window.
     wxPanel* GetViewRow() const { return m_viewRow; }
     wxAuiManager& GetDockManager() { return m_dock; }
@@ -100,6 +102,8 @@ public:
     void DispatchDocumentHint(UpdateHint hint);
     void UpdateInfoBar(int nodeKind);
     void RepaintMainBar();
+    // Opens or closes the filter row as the main view's flag of the current node kind says;
+    // statistics and the gallery have none.
     void ShowFilterRow();
     // Everything that shows interface texts, after the interface language changed.
     void ApplyInterfaceLanguage();
@@ -146,6 +150,9 @@ private:
     void BindHelpCommands();
     void ToggleDockPane(wxWindow* bar);
     void ToggleClientBar(wxWindow* bar, void (*storeShown)(bool shown));
+    // View > List Filter: the filter row of the current node kind opened or closed.
+    void ToggleFilterRow();
+    void OnUpdateListFilter(wxUpdateUIEvent& event);
     void PaintProgress(bool now);
     int SelectedItemKind() const;
     // The node kind of the document; 0 without one.
@@ -165,6 +172,7 @@ private:
     wxPanel* m_infoBar = nullptr;
     wxPanel* m_summaryBar = nullptr;
     CThinSplitterWnd* m_splitter = nullptr;
+    wxPanel* m_filterRow = nullptr;
     wxPanel* m_viewRow = nullptr;
     bool m_progressActive = false;
     wxGauge* m_progress = nullptr;

@@ -71,6 +71,8 @@ public:
 
     // The per-kind tables, indexed by node kind, and the field chosen for node kind 37.
     std::array<int, kNodeKindCount>& GetImageBarFlags() { return m_imageBar; }
+    // 1 where the node kind shows the filter row.
+    std::array<int, kNodeKindCount>& GetFilterRowFlags() { return m_filterRow; }
     std::array<int, kNodeKindCount>& GetRememberedRows() { return m_rememberedRows; }
     int GetChosenField() const { return m_chosenField; }
 

@@ -9,7 +9,7 @@ namespace vr {
 std::vector<wxString> GetHelpTopics()
 {
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
-            kHelpTopicBrowserBar};
+            kHelpTopicFilterStrip, kHelpTopicBrowserBar};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

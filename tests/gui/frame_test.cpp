@@ -9,6 +9,7 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -192,8 +193,12 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
     ASSERT_TRUE(App().GetDocument());
-    EXPECT_EQ(frame->GetMainView(), dynamic_cast<CTamView*>(App().GetDocument()->GetFirstView()));
-    EXPECT_EQ(frame->GetFilterView(), nullptr);
+    // The filter strip is the document's first view, the main view its second.
+    ASSERT_EQ(App().GetDocument()->GetViews().size(), 2u);
+    EXPECT_EQ(frame->GetFilterView(), App().GetDocument()->GetFirstView());
+    EXPECT_TRUE(dynamic_cast<CTamViewFilter*>(frame->GetFilterView()));
+    EXPECT_EQ(frame->GetMainView(), *std::next(App().GetDocument()->GetViews().begin()));
+    EXPECT_TRUE(frame->GetMainView());
 
     // Coin collection, collection node: the coin group and no reference group.
     ASSERT_EQ(frame->GetToolBar(), frame->GetMainToolBar());
@@ -238,10 +243,13 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     EXPECT_GE(info.GetLeft(), ScreenRectOf(frame->GetTreeBar()).GetRight());
     EXPECT_LE(info.GetRight(), ScreenRectOf(frame->GetBrowserBar()).GetLeft());
 
+    // Without a stored flag the filter row is closed and the main view fills the splitter.
     CThinSplitterWnd* splitter = frame->GetSplitter();
-    EXPECT_TRUE(splitter->IsSplit());
-    EXPECT_EQ(splitter->GetUpperRowHeight(), CTamMainFrame::kFilterRowHeight);
-    EXPECT_GT(splitter->GetWindow2()->GetSize().GetHeight(), 100);
+    EXPECT_FALSE(splitter->IsSplit());
+    EXPECT_EQ(splitter->GetUpperRowHeight(), 0);
+    ASSERT_TRUE(splitter->GetWindow1());
+    EXPECT_EQ(splitter->GetWindow1(), frame->GetViewRow());
+    EXPECT_GT(splitter->GetWindow1()->GetSize().GetHeight(), 100);
 
     wxMenuBar* menus = frame->GetMenuBar();
     ASSERT_TRUE(menus);

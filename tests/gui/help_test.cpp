@@ -7,6 +7,7 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamViewFilter.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -71,6 +72,20 @@ protected:
         return page.AfterLast('/');
     }
 
+    // The page F1 in the window opens; the help window is closed again.
+    static wxString PageOfF1In(wxWindow* window)
+    {
+        wxKeyEvent f1(wxEVT_CHAR_HOOK);
+        f1.m_keyCode = WXK_F1;
+        f1.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(f1);
+        const wxString page = ShownPage();
+        if (HelpFrame())
+            HelpFrame()->Close(true);
+        Pump(100);
+        return page;
+    }
+
     TempDir dir;
     CTamMainFrame* frame = nullptr;
     int criticalsBefore = 0;
@@ -93,8 +108,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its ten pages
-    ASSERT_EQ(contents.size(), 11u);
+    // the book itself, then its eleven pages
+    ASSERT_EQ(contents.size(), 12u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
@@ -149,13 +164,14 @@ TEST_F(HelpTest, F1InTheBrowserBarOpensItsPage)
 {
     CCollectibleBrowserBar* bar = frame->GetCollectibleBrowserBar();
     ASSERT_TRUE(bar);
-    wxKeyEvent f1(wxEVT_CHAR_HOOK);
-    f1.m_keyCode = WXK_F1;
-    f1.SetEventObject(bar->GetBrowser());
-    bar->GetBrowser()->GetEventHandler()->ProcessEvent(f1);
-    EXPECT_EQ(ShownPage(), wxS("collectible_browser.htm"));
-    HelpFrame()->Close(true);
-    Pump(100);
+    EXPECT_EQ(PageOfF1In(bar->GetBrowser()), wxS("collectible_browser.htm"));
+}
+
+TEST_F(HelpTest, F1InTheFilterStripOpensItsPage)
+{
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(PageOfF1In(strip->GetBrowser()), wxS("windows_filter_strip.htm"));
 }
 
 TEST_F(HelpTest, WithoutTheBookHelpSaysWhereItLooked)

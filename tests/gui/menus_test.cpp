@@ -124,7 +124,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, false},
         {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
-        {cmd::kViewImageBar, false}, {cmd::kViewListFilter, false}, {cmd::kDatesCalculator, false},
+        {cmd::kViewImageBar, false}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
         {cmd::kViewToolbar, true}, {cmd::kViewStatusBar, true}, {cmd::kViewInfoBar, true},
@@ -693,11 +693,11 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     CTamMainFrame* frame = Start();
     ASSERT_TRUE(frame);
     frame->Raise();
-    frame->GetSplitter()->GetWindow2()->SetFocus();
+    frame->GetViewRow()->SetFocus();
     Pump(300);
     CancelDialogs dialogs;
     wxUIActionSimulator sim;
-    const wxRect client = frame->GetSplitter()->GetWindow2()->GetScreenRect();
+    const wxRect client = frame->GetViewRow()->GetScreenRect();
     sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
     sim.MouseClick();
     Pump(300);
@@ -728,7 +728,7 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     ASSERT_TRUE(frame);
     frame->Raise();
     wxUIActionSimulator sim;
-    const wxRect client = frame->GetSplitter()->GetWindow2()->GetScreenRect();
+    const wxRect client = frame->GetViewRow()->GetScreenRect();
     sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
     sim.MouseClick();
     Pump(300);
