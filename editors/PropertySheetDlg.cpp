@@ -54,8 +54,6 @@ constexpr wxWindowID kOpenAddress = 32810;
 constexpr int kButtonWidth = 90;
 constexpr int kButtonHeight = 28;
 
-bool IsCollectibleType(int type) { return type == kItemCollectible || type == kItemImportRow; }
-
 // One row of the page table: its maker and its tab's caption and picture. Captions that
 // depend on the collection are made by the sheet.
 struct CPageRow

@@ -65,7 +65,7 @@ public:
     void SetThickness(float value) { m_thickness = value; }
     float GetReversRotation() const { return m_reversRotation; }
     void SetReversRotation(float value) { m_reversRotation = value; }
-    float GetWeight() const { return m_weight; }
+    float GetWeight() const override { return m_weight; }
     void SetWeight(float value) { m_weight = value; }
 
     // The fields the coin adds to the money fields, and the coin's levels with its SQL table.

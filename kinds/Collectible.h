@@ -74,7 +74,7 @@ public:
     // --- the operations collectibles add, in the order of their table
 
     // The item's value for a grouping node of the tree; empty for other node kinds.
-    virtual wxString GetGroupingText(NodeKind nodeKind) const;
+    wxString GetGroupingText(NodeKind nodeKind) const override;
     // Formats 1, 7 and 8: the base's header captions (kinds write the row start and end
     // around them). Nothing for the other formats: kinds write the SQL dump's structure.
     virtual void WriteExportHeader(CTextSink& file, CExportOptions& options);
@@ -146,13 +146,13 @@ public:
     wxString GetBuyComments() const { return m_buyComments; }
     const CText& GetBuyCommentsText() const { return m_buyComments; }
     void SetBuyComments(const wxString& comments) { m_buyComments = comments; }
-    const CItemDate& GetIncomeDate() const { return m_income; }
+    const CItemDate& GetIncomeDate() const override { return m_income; }
     CItemDate& GetIncomeDate() { return m_income; }
     const CItemStatus& GetStatus() const { return m_status; }
     CItemStatus& GetStatus() { return m_status; }
 
     // The continent of the country: 0 Africa ... 6 Antarctica, 8 when it has none.
-    int GetContinent() const;
+    int GetContinent() const override;
     // Stores the country and currency as the ones a new item's pickers start with.
     void RememberLastCountryCurrency() const;
     // The donator as HTML: a mail or web anchor when the contact list or the text allows one.

@@ -2,6 +2,7 @@
 
 #include "app/doc/HelpTopics.h"
 #include "base/AppContext.h"
+#include "base/SettingsStore.h"
 #include "controls/PeriodMenu.h"
 #include "controls/ThinSplitterWnd.h"
 #include "controls/WebBrowser2.h"
@@ -264,6 +265,8 @@ void CTamViewFilter::ApplyFilter()
     if (!list || !conditions)
         return;
     list->ClearFilter();
+    // cells such as dates read their display settings once per row
+    const CSettingsHold hold;
     const long count = list->GetItemCount();
     for (long row = 0; row < count; ++row) {
         CCatalogItem* item = list->GetItem(row);
