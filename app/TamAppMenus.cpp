@@ -3,6 +3,7 @@
 #include "app/TamDoc.h"
 #include "app/doc/CommandPrompt.h"
 #include "app/doc/MenuModel.h"
+#include "app/doc/PluginManager.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/MenuBuilder.h"
@@ -42,8 +43,9 @@ CMenuContext CTamApp::MakeMenuContext() const
     const CViewTemplateList& templates = CViewTemplateList::Program();
     for (size_t i = 0; i < templates.GetCount(); ++i)
         context.viewTemplates.push_back(templates.GetAt(i).title);
-    // The plug-in list is empty until plug-ins are loaded; the custom kind's noun comes with
-    // the collection's item nouns.
+    const CPluginManager& plugins = CPluginManager::Program();
+    for (size_t i = 0; i < plugins.GetPluginCount(); ++i)
+        context.plugins.push_back(plugins.GetPluginMenuName(i));
     context.languages = GetLanguageMenuItems();
     return context;
 }
