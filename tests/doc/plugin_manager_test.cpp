@@ -1,6 +1,7 @@
 // Plug-ins: the options and description texts, which libraries of the Plugins folder are listed,
 // the loaded-library slot, and the plug-in command on the document with the test libraries.
 #include "tests/doc/DocTestSupport.h"
+#include "tests/common/TestPlugins.h"
 
 #include "app/doc/PluginManager.h"
 #include "app/doc/PluginRuns.h"
@@ -20,34 +21,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 using namespace doctest;
 using vrtest::U8;
 
 namespace {
-
-// The test libraries (tests/plugins) as the build left them.
-wxString BuiltPlugin(const wxString& name)
-{
-    wxString dir;
-    wxGetEnv(wxS("VR_TEST_PLUGINS"), &dir);
-    return dir + wxS("/") + name + wxS(".so");
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-size_t CountOf(const std::vector<std::string>& lines, const std::string& line)
-{
-    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
-}
 
 // A program folder of its own with a Plugins folder, the test libraries' log, and the kind of
 // the open collection.
@@ -59,34 +37,25 @@ protected:
         DocTest::SetUp();
         vr::InstallKindFactory();
         vr::SetCurrentCollectionKind(vr::kKindCoin);
-        vr::SetProgramDirOverride(dir.Path());
-        wxFileName::Mkdir(Folder());
-        wxSetEnv(wxS("VR_TEST_PLUGIN_LOG"), dir.File(wxS("log")));
+        folder = std::make_unique<vrtest::PluginFolder>();
     }
     void TearDown() override
     {
         plugins.Reset();
-        wxUnsetEnv(wxS("VR_TEST_PLUGIN_LOG"));
-        vr::SetProgramDirOverride(wxString());
+        folder.reset();
         DocTest::TearDown();
     }
-    wxString Folder() const { return dir.File(wxS("Plugins")); }
-    // Copies a test library into the Plugins folder under `as`, with the mode.
+    wxString Folder() const { return folder->Folder(); }
     wxString Install(const wxString& name, mode_t mode = 0755, const wxString& as = wxString())
     {
-        const wxString path = Folder() + wxS("/") + (as.empty() ? name : as) + wxS(".so");
-        EXPECT_TRUE(wxCopyFile(BuiltPlugin(name), path)) << BuiltPlugin(name);
-        chmod(path.fn_str(), mode);
-        return path;
+        return folder->Install(name, mode, as);
     }
-    std::vector<std::string> Log() const { return Lines(vrtest::ReadFile(dir.File(wxS("log")))); }
-    std::string LastOptions() const { return vrtest::ReadFile(dir.File(wxS("log.options"))); }
-    std::string LastInput() const { return vrtest::ReadFile(dir.File(wxS("log.input"))); }
-    void ClearLog() const
-    {
-        if (wxFileExists(dir.File(wxS("log"))))
-            wxRemoveFile(dir.File(wxS("log")));
-    }
+    static wxString BuiltPlugin(const wxString& name) { return vrtest::PluginFolder::Built(name); }
+    std::vector<std::string> Log() const { return folder->Log(); }
+    size_t CountOf(const std::string& line) const { return folder->CountOf(line); }
+    std::string LastOptions() const { return folder->LastOptions(); }
+    std::string LastInput() const { return folder->LastInput(); }
+    void ClearLog() const { folder->ClearLog(); }
     std::vector<wxString> MenuNames() const
     {
         std::vector<wxString> names;
@@ -102,6 +71,7 @@ protected:
         return static_cast<size_t>(std::max(found, 0));
     }
 
+    std::unique_ptr<vrtest::PluginFolder> folder;
     vr::CPluginManager plugins;
 };
 
@@ -502,9 +472,8 @@ TEST_F(PluginCommandTest, RunForAllReplacesChangedItemsSilentlyWithOneLoad)
     EXPECT_EQ(replaced.size(), 3u);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(doc.IsModified());
-    const std::vector<std::string> log = Log();
-    EXPECT_EQ(CountOf(log, "edit options"), 1u);
-    EXPECT_EQ(CountOf(log, "edit MarkTitle"), 3u);
+    EXPECT_EQ(CountOf("edit options"), 1u);
+    EXPECT_EQ(CountOf("edit MarkTitle"), 3u);
     EXPECT_EQ(host.range, 3u);
     EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::NodeChanged});
     EXPECT_EQ(plugins.GetLoadedPath(), wxS(""));
