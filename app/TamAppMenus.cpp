@@ -9,6 +9,7 @@
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
+#include "model/Container.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/menu.h>
@@ -72,8 +73,11 @@ wxMenu* CTamApp::LoadTranslatedMenu(unsigned resourceId) const
 
 wxMenu* CTamApp::CreateListContextMenu() const
 {
-    // The current container holds no collectibles until collectibles are part of it.
-    const std::optional<CMenuNode> menu = vr::CreateListContextMenu(GetNodeKind(), false, MakeMenuContext());
+    // the collectibles' menu, with the plug-ins, once the current container holds any
+    CTamDoc* doc = GetDocument();
+    const CContainer* container = doc ? doc->GetCurrentContainer() : nullptr;
+    const bool hasItems = container && container->GetCount() > 0;
+    const std::optional<CMenuNode> menu = vr::CreateListContextMenu(GetNodeKind(), hasItems, MakeMenuContext());
     if (!menu || menu->children.empty() || !menu->children.front().popup)
         return nullptr;
     return BuildWxMenu(menu->children.front(), MenuPrompts(m_mainFrame));
