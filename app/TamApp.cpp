@@ -231,14 +231,14 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     }
     m_mainFrame->Show();
 
-    // The plug-ins are asked once, for the kind of the collection open now.
-    if (CPluginManager::Program().LoadPlugins())
-        ReloadMainMenu(m_mainFrame);
-
     GetFlagImageList();
     GetCurrencyImageList();
     GetTreeImageList();
     GetQualityImageList();
+
+    // The plug-ins are asked once, for the kind of the collection open now.
+    if (CPluginManager::Program().LoadPlugins())
+        ReloadMainMenu(m_mainFrame);
 
     CViewTemplateList::Program().Load();
 

@@ -50,11 +50,7 @@ void CTamDoc::BindPluginCommands()
     // answer is not used.
     BindCommand(
         *this, cmd::kDatesCalculator,
-        [](wxCommandEvent&) {
-            CPluginManager& plugins = CPluginManager::Program();
-            if (const int calculator = plugins.FindPlugin(wxString::FromAscii(kDatesCalculatorName)); calculator >= 0)
-                plugins.RunPlugin(static_cast<size_t>(calculator), MakeDatesCalculatorInput(wxS("0")));
-        },
+        [](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0")); },
         [](wxUpdateUIEvent& event) {
             event.Enable(CPluginManager::Program().FindPlugin(wxString::FromAscii(kDatesCalculatorName)) >= 0);
         });

@@ -258,14 +258,9 @@ void CItemPageMoney::OnDatesCalculator(wxCommandEvent&)
 {
     if (!TransferDataFromWindow())
         return;
-    const wxString request = MakeDatesCalculatorInput(FormatYear(m_year, m_yearSet != 0));
-    CPluginManager& plugins = CPluginManager::Program();
     // every plug-in of that name in turn; the last answer that differs wins
     bool changed = false;
-    for (size_t i = 0; i < plugins.GetPluginCount(); ++i) {
-        if (!plugins.GetPluginMenuName(i).IsSameAs(wxString::FromAscii(kDatesCalculatorName), false))
-            continue;
-        const wxString reply = plugins.RunPlugin(i, request);
+    for (const wxString& reply : CPluginManager::Program().RunDatesCalculators(FormatYear(m_year, m_yearSet != 0))) {
         if (reply.Find(wxS("<year>")) == wxNOT_FOUND || reply.Find(wxS("</year>")) == wxNOT_FOUND)
             continue;
         const auto year = static_cast<int32_t>(std::strtol(ReadDatesCalculatorYear(reply).utf8_string().c_str(), nullptr, 10));

@@ -229,6 +229,16 @@ wxString CPluginManager::RunPlugin(size_t i, const wxString& input)
     return CopyReply(method(text.c_str(), static_cast<int>(text.size())));
 }
 
+std::vector<wxString> CPluginManager::RunDatesCalculators(const wxString& year)
+{
+    std::vector<wxString> replies;
+    const wxString request = MakeDatesCalculatorInput(year);
+    for (size_t i = 0; i < m_plugins.size(); ++i)
+        if (m_plugins[i].menuName.IsSameAs(wxString::FromAscii(kDatesCalculatorName), false))
+            replies.push_back(RunPlugin(i, request));
+    return replies;
+}
+
 void CPluginManager::UnloadPlugin()
 {
     m_loaded.reset();

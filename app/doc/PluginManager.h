@@ -74,6 +74,10 @@ public:
     // The path of the library kept loaded; "" when none.
     const wxString& GetLoadedPath() const { return m_loadedPath; }
 
+    // Asks every plug-in named "Dates Calculator", in list order, about the year; their
+    // replies. The library stays loaded.
+    std::vector<wxString> RunDatesCalculators(const wxString& year);
+
     // Tests: forget the list and unload, so the next LoadPlugins scans again.
     void Reset();
 

@@ -74,6 +74,7 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         doc.RebuildStatisticsItems();
         plugins.UnloadPlugin();
         doc.RefreshViews();
+        doc.EndProgress();
     } else if (selected) {
         doc.BeginProgress(6);
         // the plug-in may show windows of its own: no progress meanwhile
@@ -88,8 +89,8 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         // an unchanged reply leaves the modified flag as it was
         if (replaced)
             doc.UpdateViews(UpdateHint::ItemChanged);
+        doc.EndProgress();
     }
-    doc.EndProgress();
 }
 
 } // namespace vr
