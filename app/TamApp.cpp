@@ -1,6 +1,7 @@
 #include "app/TamApp.h"
 
 #include "app/DesktopLauncher.h"
+#include "app/doc/PluginManager.h"
 #include "base/CountryData.h"
 #include "base/UrlLauncher.h"
 
@@ -234,6 +235,10 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     GetCurrencyImageList();
     GetTreeImageList();
     GetQualityImageList();
+
+    // The plug-ins are asked once, for the kind of the collection open now.
+    if (CPluginManager::Program().LoadPlugins())
+        ReloadMainMenu(m_mainFrame);
 
     CViewTemplateList::Program().Load();
 

@@ -3,11 +3,13 @@
 #include "app/TamDoc.h"
 #include "app/doc/CommandPrompt.h"
 #include "app/doc/MenuModel.h"
+#include "app/doc/PluginManager.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
+#include "model/Container.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/menu.h>
@@ -42,8 +44,9 @@ CMenuContext CTamApp::MakeMenuContext() const
     const CViewTemplateList& templates = CViewTemplateList::Program();
     for (size_t i = 0; i < templates.GetCount(); ++i)
         context.viewTemplates.push_back(templates.GetAt(i).title);
-    // The plug-in list is empty until plug-ins are loaded; the custom kind's noun comes with
-    // the collection's item nouns.
+    const CPluginManager& plugins = CPluginManager::Program();
+    for (size_t i = 0; i < plugins.GetPluginCount(); ++i)
+        context.plugins.push_back(plugins.GetPluginMenuName(i));
     context.languages = GetLanguageMenuItems();
     return context;
 }
@@ -70,8 +73,11 @@ wxMenu* CTamApp::LoadTranslatedMenu(unsigned resourceId) const
 
 wxMenu* CTamApp::CreateListContextMenu() const
 {
-    // The current container holds no collectibles until collectibles are part of it.
-    const std::optional<CMenuNode> menu = vr::CreateListContextMenu(GetNodeKind(), false, MakeMenuContext());
+    // the collectibles' menu, with the plug-ins, once the current container holds any
+    CTamDoc* doc = GetDocument();
+    const CContainer* container = doc ? doc->GetCurrentContainer() : nullptr;
+    const bool hasItems = container && container->GetCount() > 0;
+    const std::optional<CMenuNode> menu = vr::CreateListContextMenu(GetNodeKind(), hasItems, MakeMenuContext());
     if (!menu || menu->children.empty() || !menu->children.front().popup)
         return nullptr;
     return BuildWxMenu(menu->children.front(), MenuPrompts(m_mainFrame));

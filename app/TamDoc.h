@@ -103,6 +103,8 @@ private:
     CFilteredCollectionList* GetMainList() const;
     // The nine new-collectible commands.
     void OnNewCollectible();
+    // The plug-in commands and the Dates Calculator.
+    void BindPluginCommands();
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;

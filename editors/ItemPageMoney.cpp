@@ -1,4 +1,6 @@
 #include "editors/ItemPageMoney.h"
+#include "app/doc/PluginManager.h"
+#include "base/NumberFormat.h"
 
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
@@ -17,6 +19,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <cstdlib>
 
 namespace vr {
 
@@ -85,10 +89,10 @@ void CItemPageMoney::CreateControls()
     auto* year = new wxBoxSizer(wxHORIZONTAL);
     m_yearEdit = new wxTextCtrl(this, kYearId, wxString(), wxDefaultPosition, grid.Dlu(46));
     m_yearEdit->SetValidator(CNumberValidator(&m_year));
-    // the plug-in that computes dates is not there yet: the button shows, greyed
+    // greyed without a plug-in to ask
     m_datesCalculator = new CImageButton(this, kDatesCalculatorId);
     m_datesCalculator->SetMinSize(grid.Dlu(103, 14));
-    m_datesCalculator->Enable(false);
+    m_datesCalculator->Enable(CPluginManager::Program().FindPlugin(wxString::FromAscii(kDatesCalculatorName)) >= 0);
     year->Add(m_yearEdit, 0, wxALIGN_CENTER_VERTICAL);
     year->Add(m_datesCalculator, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     grid.AddRow(m_yearSetBox, year);
@@ -116,6 +120,7 @@ void CItemPageMoney::CreateControls()
     m_mintCombo->Bind(wxEVT_COMBOBOX, &CItemPageMoney::OnCompletedComboChosen, this);
     m_regionCombo->Bind(wxEVT_COMBOBOX, &CItemPageMoney::OnCompletedComboChosen, this);
     m_yearSetBox->Bind(wxEVT_CHECKBOX, &CItemPageMoney::OnYearSetClicked, this);
+    m_datesCalculator->Bind(wxEVT_BUTTON, &CItemPageMoney::OnDatesCalculator, this);
     m_regionalBox->Bind(wxEVT_CHECKBOX, &CItemPageMoney::OnRegionalClicked, this);
     m_yearEdit->Bind(wxEVT_CHAR, &CItemPageMoney::OnYearChar, this);
 }
@@ -248,6 +253,25 @@ void CItemPageMoney::OnYearSetClicked(wxCommandEvent&)
 }
 
 void CItemPageMoney::OnRegionalClicked(wxCommandEvent&) { UpdateEnabled(); }
+
+void CItemPageMoney::OnDatesCalculator(wxCommandEvent&)
+{
+    if (!TransferDataFromWindow())
+        return;
+    // every plug-in of that name in turn; the last answer that differs wins
+    bool changed = false;
+    for (const wxString& reply : CPluginManager::Program().RunDatesCalculators(FormatYear(m_year, m_yearSet != 0))) {
+        if (reply.Find(wxS("<year>")) == wxNOT_FOUND || reply.Find(wxS("</year>")) == wxNOT_FOUND)
+            continue;
+        const auto year = static_cast<int32_t>(std::strtol(ReadDatesCalculatorYear(reply).utf8_string().c_str(), nullptr, 10));
+        if (year != m_year) {
+            m_year = year;
+            changed = true;
+        }
+    }
+    if (changed)
+        TransferDataToWindow();
+}
 
 void CItemPageMoney::OnYearChar(wxKeyEvent& event)
 {

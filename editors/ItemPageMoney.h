@@ -69,6 +69,8 @@ private:
     void OnCompletedComboChosen(wxCommandEvent& event);
     void OnYearSetClicked(wxCommandEvent& event);
     void OnRegionalClicked(wxCommandEvent& event);
+    // Hands the year to the "Dates Calculator" plug-ins and takes the year they answer.
+    void OnDatesCalculator(wxCommandEvent& event);
     void OnYearChar(wxKeyEvent& event);
 
     CollectionKind m_kind = kKindCoin;

@@ -4,6 +4,7 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "app/doc/CommandPrompt.h"
+#include "app/doc/PluginManager.h"
 #include "base/LangString.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"
@@ -29,6 +30,10 @@ namespace {
 class CFramePromptSource : public CPromptSource
 {
 public:
+    wxString GetPluginMenuHelp(int index) const override
+    {
+        return index >= 0 ? CPluginManager::Program().GetPluginMenuHelp(static_cast<size_t>(index)) : wxString();
+    }
     wxString GetTemplateDescription(int index) const override
     {
         const CViewTemplateList& templates = CViewTemplateList::Program();

@@ -2,6 +2,9 @@
 // region, mint and coin type.
 #include "tests/editors/CollectiblePageKit.h"
 
+#include "app/doc/PluginManager.h"
+#include "tests/common/TestPlugins.h"
+
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
 #include "editors/ItemPageMoney.h"
@@ -203,7 +206,7 @@ TEST_F(MoneyPageTest, CoinTypesAreTheThreeTextsWithoutMarkers)
     EXPECT_EQ(types->GetString(2), wxS("Non circulating legal tender (NCLT)"));
     EXPECT_EQ(types->GetSelection(), 0);
     EXPECT_EQ(page->GetCoinTypeLabel()->GetLabel(), wxS("Coin &Type:"));
-    // the date plug-in is not there yet
+    // greyed without a "Dates Calculator" plug-in
     EXPECT_FALSE(page->GetDatesCalculatorButton()->IsEnabled());
     EXPECT_EQ(page->GetDatesCalculatorButton()->GetLabel(), wxS("&Dates Calculator ..."));
     // the sheet calls the coin's tab "&Coin", a banknote's "&Banknote"
@@ -276,6 +279,54 @@ TEST_F(MoneyPageTest, YearAndRegionBoxes)
     Click(page->GetYearSetBox(), true);
     EXPECT_TRUE(page->GetYearEdit()->IsEnabled());
     EXPECT_TRUE(PumpUntil([page] { return wxWindow::FindFocus() == page->GetYearEdit(); }, 1000));
+}
+
+TEST_F(MoneyPageTest, TheDatesCalculatorAnswersTheYear)
+{
+    // the test calculator answers the year asked for plus one; both of that name are asked
+    PluginFolder folder;
+    folder.Install(wxS("dates"));
+    folder.Install(wxS("dates"), 0755, wxS("dates2"));
+    folder.Install(wxS("edit"));
+    ASSERT_TRUE(CPluginManager::Program().LoadPlugins());
+    struct Case
+    {
+        int year;
+        bool set;
+        const char* request; // the year between the tags
+        int after;
+    };
+    const Case cases[] = {
+        {1925, true, "1925", 1926},
+        {1925, false, "N/A", 1}, // a year not set asks with the empty-year text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        folder.ClearLog();
+        MoneyCollection coins(kKindCoin);
+        CMoneyCollectible* coin = coins.Add();
+        coin->SetYear(c.year);
+        coin->SetYearFlag(c.set);
+        OpenSheet open(*coin, coins.data);
+        auto* page = open.Show<CItemPageMoney>();
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->GetDatesCalculatorButton()->IsEnabled());
+        wxCommandEvent click(wxEVT_BUTTON, page->GetDatesCalculatorButton()->GetId());
+        click.SetEventObject(page->GetDatesCalculatorButton());
+        page->GetDatesCalculatorButton()->ProcessWindowEvent(click);
+        EXPECT_EQ(folder.LastInput(), std::string("<collection>\r\n\t<item>\r\n\t\t<year>") + c.request +
+                                          "</year>\r\n\t</item>\r\n</collection>");
+        EXPECT_EQ(folder.CountOf("dates Dates"), 2u);
+        EXPECT_EQ(page->GetYearEdit()->GetValue(), wxString::Format(wxS("%d"), c.after));
+        EXPECT_EQ(page->GetYearSetBox()->GetValue(), c.set);
+        ASSERT_TRUE(page->SaveControls());
+        EXPECT_TRUE(page->ApplyToItem(*coin));
+        EXPECT_EQ(coin->GetYearValue(), c.after);
+        EXPECT_EQ(coin->IsYearSet(), c.set);
+    }
+    // the calculator's library stays loaded for the next call
+    EXPECT_NE(CPluginManager::Program().GetLoadedPath(), wxS(""));
+    CPluginManager::Program().Reset();
 }
 
 TEST_F(MoneyPageTest, NumbersThatAreNoNumbersAreRefused)

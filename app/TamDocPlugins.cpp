@@ -1,0 +1,59 @@
+// The document's plug-in commands: 27400 + i runs plug-in i on the selected collectible or, for
+// a run-for-all plug-in, on every collectible of the current container; the Dates Calculator
+// is a plug-in of that name.
+#include "app/TamDoc.h"
+
+#include "app/doc/MenuModel.h"
+#include "app/doc/PluginManager.h"
+#include "app/doc/PluginRuns.h"
+#include "app/doc/TamDocCore.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/WindowHelpers.h"
+#include "model/CollectibleAccess.h"
+
+namespace vr {
+
+namespace {
+
+// The collectible selected in the main list; null for none or a reference entry.
+CCatalogItem* SelectedCollectible()
+{
+    const CTamView* view = GetMainView();
+    CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
+    return item && AsCollectible(item) ? item : nullptr;
+}
+
+} // namespace
+
+void CTamDoc::BindPluginCommands()
+{
+    for (int i = 0; i < menu::kMaxPlugins; ++i) {
+        const size_t plugin = static_cast<size_t>(i);
+        BindCommand(
+            *this, cmd::WxIdOf(menu::kFirstPlugin + i), [this, plugin](wxCommandEvent&) {
+                CFilteredCollectionList* list = GetMainList();
+                // the document's collection is its headless document
+                RunPluginCommand(static_cast<CTamDocCore&>(GetCollection()), CPluginManager::Program(), plugin, SelectedCollectible(),
+                                 [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
+                                     if (list)
+                                         list->ReplaceItem(oldItem, newItem);
+                                 });
+            },
+            [plugin](wxUpdateUIEvent& event) {
+                event.Enable(plugin < CPluginManager::Program().GetPluginCount() && SelectedCollectible());
+            });
+    }
+    // From the main window the calculator runs for itself: the year it sends is 0 and its
+    // answer is not used.
+    BindCommand(
+        *this, cmd::kDatesCalculator,
+        [](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0")); },
+        [](wxUpdateUIEvent& event) {
+            event.Enable(CPluginManager::Program().FindPlugin(wxString::FromAscii(kDatesCalculatorName)) >= 0);
+        });
+}
+
+} // namespace vr

@@ -1,0 +1,138 @@
+// A plug-in for the tests, built in several variants (VR_VARIANT). When VR_TEST_PLUGIN_LOG names
+// a file, every call appends "<variant name> <call>" to it, and the last options and input texts
+// go byte for byte to that name + ".options" and + ".input".
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#define VR_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+#if VR_VARIANT == 1
+const char* const kName = "edit";
+#elif VR_VARIANT == 2
+const char* const kName = "dates";
+#elif VR_VARIANT == 3
+const char* const kName = "nostamps";
+#elif VR_VARIANT == 4
+const char* const kName = "many";
+#elif VR_VARIANT == 5
+const char* const kName = "nulldesc";
+#else
+const char* const kName = "nodesc";
+#endif
+
+std::string g_reply;
+std::string g_description;
+
+void Log(const char* call, const char* text = nullptr, int length = 0, const char* suffix = nullptr)
+{
+    const char* path = std::getenv("VR_TEST_PLUGIN_LOG");
+    if (!path || !*path)
+        return;
+    if (FILE* file = std::fopen(path, "ab")) {
+        std::fprintf(file, "%s %s\n", kName, call);
+        std::fclose(file);
+    }
+    if (text && suffix)
+        if (FILE* file = std::fopen((std::string(path) + suffix).c_str(), "wb")) {
+            std::fwrite(text, 1, static_cast<size_t>(length), file);
+            std::fclose(file);
+        }
+}
+
+} // namespace
+
+VR_EXPORT bool VR_SetOptions(const char* options, int length)
+{
+    Log("options", options, length, ".options");
+#if VR_VARIANT == 3
+    return std::strstr(options, "<collectible>stamp</collectible>") == nullptr;
+#else
+    return true;
+#endif
+}
+
+#if VR_VARIANT != 6
+VR_EXPORT const char* VR_GetDescription()
+{
+    Log("describe");
+#if VR_VARIANT == 1
+    return "<plugins>"
+           "<plugininfo><menuname>Mark Title</menuname><menuhelp>Marks the title</menuhelp>"
+           "<runforall>no</runforall><methodname>MarkTitle</methodname></plugininfo>"
+           "<plugininfo><menuname>Mark All</menuname><runforall>YES</runforall><methodname>MarkTitle</methodname>"
+           "</plugininfo>"
+           "<plugininfo><menuname>Echo</menuname><methodname>Echo</methodname></plugininfo>"
+           "<plugininfo><menuname>Empty</menuname><methodname>EmptyReply</methodname></plugininfo>"
+           "<plugininfo><menuname>Null</menuname><methodname>NullReply</methodname></plugininfo>"
+           "<plugininfo><menuname>Garbage</menuname><methodname>Garbage</methodname></plugininfo>"
+           "<plugininfo><menuname>Missing</menuname><methodname>NoSuchExport</methodname></plugininfo>"
+           "</plugins>";
+#elif VR_VARIANT == 2
+    return "<plugins><plugininfo><menuname>dates calculator</menuname><methodname>Dates</methodname>"
+           "</plugininfo></plugins>";
+#elif VR_VARIANT == 3
+    return "<plugins><plugininfo><menuname>Not for stamps</menuname><methodname>Echo</methodname>"
+           "</plugininfo></plugins>";
+#elif VR_VARIANT == 4
+    g_description = "<plugins>";
+    for (int i = 0; i < 31; ++i)
+        g_description += "<plugininfo><menuname>Plug-in " + std::to_string(i) +
+                         "</menuname><methodname>Echo</methodname></plugininfo>";
+    g_description += "</plugins>";
+    return g_description.c_str();
+#else
+    return nullptr;
+#endif
+}
+#endif
+
+VR_EXPORT const char* Echo(const char* input, int length)
+{
+    Log("Echo", input, length, ".input");
+    g_reply.assign(input, static_cast<size_t>(length));
+    return g_reply.c_str();
+}
+
+// "Marked " before the title's text.
+VR_EXPORT const char* MarkTitle(const char* input, int length)
+{
+    Log("MarkTitle", input, length, ".input");
+    g_reply.assign(input, static_cast<size_t>(length));
+    if (size_t at = g_reply.find("<Title>"); at != std::string::npos)
+        g_reply.insert(at + 7, "Marked ");
+    else if (size_t empty = g_reply.find("<Title />"); empty != std::string::npos)
+        g_reply.replace(empty, 9, "<Title>Marked</Title>");
+    return g_reply.c_str();
+}
+
+VR_EXPORT const char* EmptyReply(const char*, int)
+{
+    Log("EmptyReply");
+    return "";
+}
+
+VR_EXPORT const char* NullReply(const char*, int)
+{
+    Log("NullReply");
+    return nullptr;
+}
+
+VR_EXPORT const char* Garbage(const char*, int)
+{
+    Log("Garbage");
+    return "<Collection><ITEM>not closed";
+}
+
+// The year asked for, plus one.
+VR_EXPORT const char* Dates(const char* input, int length)
+{
+    Log("Dates", input, length, ".input");
+    const char* year = std::strstr(input, "<year>");
+    const long value = year ? std::strtol(year + 6, nullptr, 10) : 0;
+    g_reply = "<collection>\r\n\t<item>\r\n\t\t<year>" + std::to_string(value + 1) + "</year>\r\n\t</item>\r\n</collection>";
+    return g_reply.c_str();
+}
