@@ -103,6 +103,8 @@ private:
     CFilteredCollectionList* GetMainList() const;
     // The nine new-collectible commands.
     void OnNewCollectible();
+    // The item and reference-entry commands (TamDocItemCommands.cpp).
+    void BindItemCommands();
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;
