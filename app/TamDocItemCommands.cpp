@@ -4,6 +4,7 @@
 
 #include "app/doc/DocSettings.h"
 #include "app/doc/ItemCommands.h"
+#include "app/doc/MenuModel.h"
 #include "app/doc/TamDocCore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -28,10 +29,10 @@ void CTamDoc::BindItemCommands()
         CFilteredCollectionList* list = GetMainList();
         return list ? list->GetSelectedItem() : nullptr;
     };
-    // Every command's update handler asks the same table; only the View switches carry a check
-    // mark (a plain menu item must not be checked).
+    // Every command's update handler asks the same table; only the menu's check items take a
+    // check mark (a plain item must not be checked).
     auto bind = [this, core, selected](int command, auto&& handler) {
-        const bool checkable = ViewCommandNode(command) >= 0;
+        const bool checkable = menu::IsCheckableCommand(command);
         BindCommand(*this, cmd::WxIdOf(command), [handler](wxCommandEvent&) { handler(); },
                     [core, selected, command, checkable](wxUpdateUIEvent& event) {
                         const CommandState state = GetItemCommandState(command, *core, selected());

@@ -287,41 +287,27 @@ int RemoveUnusedCurrencies(CTamDocCore& doc) { return RemoveUnused(doc, false); 
 
 bool AddNewReferenceEntry(CTamDocCore& doc, int command)
 {
-    bool added = false;
-    bool made = false;
-    const wxChar* failure = nullptr;
+    auto add = [&doc](auto& list, unsigned sortColumn, const wxChar* failure) {
+        bool added = false;
+        if (!list.NewEntry(added))
+            ShowError(failure);
+        if (!added)
+            return false;
+        SortEntriesByColumn(list, sortColumn);
+        doc.UpdateViews(UpdateHint::ItemAdded);
+        return true;
+    };
     switch (command) {
     case itemcmd::kNewCurrency:
-        made = doc.GetCurrencies().NewEntry(added);
-        if (added)
-            SortEntriesByColumn(doc.GetCurrencies(), kSortColumnOthers);
-        failure = wxS("Unable to add new currency information.");
-        break;
+        return add(doc.GetCurrencies(), kSortColumnOthers, wxS("Unable to add new currency information."));
     case itemcmd::kNewCountry:
-        made = doc.GetCountries().NewEntry(added);
-        if (added)
-            SortEntriesByColumn(doc.GetCountries(), kSortColumnOthers);
-        failure = wxS("Unable to add new country information.");
-        break;
+        return add(doc.GetCountries(), kSortColumnOthers, wxS("Unable to add new country information."));
     case itemcmd::kNewQuality:
-        made = doc.GetQualities().NewEntry(added);
-        if (added)
-            SortEntriesByColumn(doc.GetQualities(), kSortColumnQuality);
-        failure = wxS("Unable to add new quality level information.");
-        break;
+        return add(doc.GetQualities(), kSortColumnQuality, wxS("Unable to add new quality level information."));
     case itemcmd::kNewContact:
-        made = doc.GetContacts().NewEntry(added);
-        if (added)
-            SortEntriesByColumn(doc.GetContacts(), kSortColumnOthers);
-        failure = wxS("Unable to add new contact information.");
-        break;
+        return add(doc.GetContacts(), kSortColumnOthers, wxS("Unable to add new contact information."));
     default: return false;
     }
-    if (!made)
-        ShowError(failure);
-    if (added)
-        doc.UpdateViews(UpdateHint::ItemAdded);
-    return added;
 }
 
 bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item)

@@ -6,6 +6,9 @@
 #include "app/doc/ItemCommands.h"
 #include "base/SettingsStore.h"
 #include "model/Container.h"
+#include "kinds/Coin.h"
+#include "model/ItemEditor.h"
+#include "model/ItemStatus.h"
 #include "model/ReferenceEntries.h"
 
 #include <memory>
@@ -352,6 +355,74 @@ TEST_F(ItemCommandsTest, RemoveUnusedCountriesKeepsWhatAnyContainerNames)
     yes.answer = wxNO;
     EXPECT_EQ(vr::RemoveUnusedCountries(doc), 0);
     EXPECT_EQ(doc.GetCountries().GetCount(), 3u);
+}
+
+// The editor sheet answered with OK after typing a title, or with Cancel.
+class TitleTypingEditor : public vr::IItemEditor
+{
+public:
+    TitleTypingEditor(bool ok, const wxString& title) : m_ok(ok), m_title(title) { vr::SetItemEditor(this); }
+    ~TitleTypingEditor() override { vr::SetItemEditor(nullptr); }
+    bool EditItem(vr::CCatalogItem& item, const wxString&, bool, vr::CItemList*, bool, bool, bool) override
+    {
+        item.SetTitleText(m_title);
+        return m_ok;
+    }
+
+private:
+    bool m_ok;
+    wxString m_title;
+};
+
+TEST_F(ItemCommandsTest, NewCountryIsSortedInOnOkAndCancelAddsNothing)
+{
+    for (bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        TestDoc doc;
+        AddCountry(doc, wxS("Chile"));
+        AddCountry(doc, wxS("Peru"));
+        TitleTypingEditor editor(ok, wxS("Bolivia"));
+        EXPECT_EQ(vr::AddNewReferenceEntry(doc, ic::kNewCountry), ok);
+        ASSERT_EQ(doc.GetCountries().GetCount(), ok ? 3u : 2u);
+        EXPECT_EQ(doc.GetCountries().GetNameAt(0), ok ? wxS("Bolivia") : wxS("Chile"));
+        EXPECT_EQ(doc.hints.empty(), !ok);
+        EXPECT_EQ(doc.IsModified(), ok);
+    }
+}
+
+// The new-status dialog answered with a change to "Loaned" for Ann.
+class LendingDialogs : public NoDialogs
+{
+public:
+    bool RunNewStatus(const wxString& title, const wxString& status, vr::CStatusHistoryEntry& entry) override
+    {
+        sawTitle = title;
+        sawStatus = status;
+        entry.SetStatusName(wxS("Loaned"));
+        entry.SetContact(wxS("Ann"));
+        return true;
+    }
+    wxString sawTitle, sawStatus;
+};
+
+TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
+{
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    TestDoc doc;
+    auto* coin = new vr::CCoin;
+    coin->SetTitleText(wxS("Sol"));
+    doc.GetRootContainer()->AddItem(coin);
+    LendingDialogs dialogs;
+    EXPECT_TRUE(vr::SetNewStatus(doc, coin));
+    EXPECT_EQ(dialogs.sawTitle, coin->GetDisplayTitle());
+    EXPECT_EQ(coin->GetStatus().GetDisplayText(), wxS("Loaned (Ann)"));
+    EXPECT_EQ(coin->GetStatus().GetHistory().size(), 1u);
+    EXPECT_NE(doc.GetContacts().FindByName(wxS("Ann")), nullptr);
+    EXPECT_EQ(doc.hints.back(), vr::UpdateHint::ItemChanged);
+    EXPECT_TRUE(doc.IsModified());
+    // a row that is no collectible has no status
+    FieldedItem plain(wxS("Plain"));
+    EXPECT_FALSE(vr::SetNewStatus(doc, &plain));
 }
 
 } // namespace
