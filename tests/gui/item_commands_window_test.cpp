@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vr;
 using namespace vrtest;
 
@@ -30,10 +32,13 @@ public:
     bool EditItem(CCatalogItem& item, const wxString&, bool isNew, CItemList*, bool, bool, bool) override
     {
         news += isNew ? 1 : 0;
-        item.SetTitleText(wxS("Typed coin"));
+        if (!isNew)
+            opened.push_back(&item);
+        item.SetTitleText(isNew ? wxS("Typed coin") : item.GetTitle());
         return true;
     }
     int news = 0;
+    std::vector<CCatalogItem*> opened; // existing items the sheet was opened on
 };
 
 class ItemCommandsWindowTest : public ::testing::Test
@@ -134,6 +139,27 @@ TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)
     ASSERT_TRUE(Bin());
     ASSERT_EQ(Bin()->GetCount(), 1u);
     EXPECT_EQ(Bin()->GetAt(0)->GetTitle(), wxS("Typed coin"));
+}
+
+TEST_F(ItemCommandsWindowTest, DuplicateSelectsTheCopyAndOpensItsEditor)
+{
+    doc->ChangeView(kNodeCollection, true);
+    Command(32790);
+    ASSERT_EQ(Root()->GetCount(), 1u);
+    CCatalogItem* coin = Root()->GetAt(0);
+    ASSERT_TRUE(List()->SelectItem(coin));
+    Pump(50);
+    ASSERT_TRUE(IsEnabled(32825));
+    Command(32825);
+    ASSERT_EQ(Root()->GetCount(), 2u);
+    CCatalogItem* copy = Root()->GetAt(1);
+    EXPECT_EQ(copy->GetTitle(), wxS("Typed coin"));
+    EXPECT_EQ(List()->GetCount(), 2);
+    EXPECT_EQ(List()->GetSelectedItem(), copy);
+    // "Duplicate.AutoOpen" is on: the editor opens on the copy once the command is over
+    EXPECT_TRUE(PumpUntil([this] { return !editor.opened.empty(); }, 3000));
+    ASSERT_EQ(editor.opened.size(), 1u);
+    EXPECT_EQ(editor.opened[0], copy);
 }
 
 } // namespace
