@@ -100,6 +100,7 @@ CTamDoc::CTamDoc()
         BindCommand(*this, id, [this](wxCommandEvent&) { OnNewCollectible(); },
                     [](wxUpdateUIEvent& event) { event.Enable(true); });
     BindPluginCommands();
+    BindItemCommands();
 }
 
 void CTamDoc::OnNewCollectible()

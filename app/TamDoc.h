@@ -105,6 +105,8 @@ private:
     void OnNewCollectible();
     // The plug-in commands and the Dates Calculator.
     void BindPluginCommands();
+    // The item and reference-entry commands (TamDocItemCommands.cpp).
+    void BindItemCommands();
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;

@@ -21,6 +21,9 @@ bool UpdateCurrenciesOnOpen() { return GetSettingBool(kSettings, wxS("OpenUpdate
 bool AppendContactsOnOpen() { return GetSettingBool(kSettings, wxS("OpenAppendContactList"), true); }
 
 bool SelectNewCollectible() { return GetSettingBool(kSettings, wxS("Collectible.AutoOpenOnCreate"), false); }
+bool DuplicateWithNextIndex() { return GetSettingBool(kSettings, wxS("Duplicate.AutoCalcIndexID"), false); }
+bool SelectDuplicate() { return GetSettingBool(kSettings, wxS("Duplicate.AutoSelect"), true); }
+bool OpenDuplicate() { return GetSettingBool(kSettings, wxS("Duplicate.AutoOpen"), true); }
 
 bool CreateBackupOnSave() { return GetSettingBool(kSettings, wxS("CreateBackup"), false); }
 

@@ -21,6 +21,11 @@ bool UpdateCurrenciesOnOpen();
 bool AppendContactsOnOpen();
 // Whether the list selects a collectible just added by the new-collectible command.
 bool SelectNewCollectible();
+// Duplicate: the copy takes its container's next index number; the list selects the copy; the
+// copy's editor opens (which selects it too).
+bool DuplicateWithNextIndex();
+bool SelectDuplicate();
+bool OpenDuplicate();
 
 // Whether saving keeps the file it replaces as a backup.
 bool CreateBackupOnSave();

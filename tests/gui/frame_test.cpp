@@ -599,10 +599,10 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     Pump(300);
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);
-    // (adding a collectible has its command: always enabled)
-    const std::set<int> disabled = {cmd::kSave,   cmd::kPrint,  cmd::kSaveView, cmd::kFind,  cmd::kCollectionStatistics,
-                                    cmd::kEdit,   cmd::kComments, cmd::kDelete, cmd::kExport, cmd::kImport,
-                                    cmd::kSettings};
+    // (adding a collectible and the statistics have their commands: always enabled; Find,
+    // Export and Import wait for their dialogs, Comments for its page, Delete for a selection)
+    const std::set<int> disabled = {cmd::kSave, cmd::kPrint,    cmd::kSaveView, cmd::kFind,   cmd::kEdit,
+                                    cmd::kComments, cmd::kDelete, cmd::kExport, cmd::kImport, cmd::kSettings};
     for (int id : ids)
         if (id)
             EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);

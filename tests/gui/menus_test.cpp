@@ -735,14 +735,20 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     bool ran = false;
     for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
         frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);
+    // View Currency is disabled, and checked, while the currencies are shown
+    App().GetDocument()->ChangeView(kNodeCurrencies, true);
+    Pump(100);
+    Messages().clear(); // the lower pane's page of the currencies is not in this folder
 
     struct Case
     {
         int command;
         int key;
         int modifiers;
+        bool mark; // what the command's update gives the item, whatever the key did
     };
-    for (const Case& c : {Case{cmd::kViewFullScreen, WXK_F11, wxMOD_NONE}, Case{cmd::WxIdOf(32782), '2', wxMOD_ALT}}) {
+    for (const Case& c : {Case{cmd::kViewFullScreen, WXK_F11, wxMOD_NONE, false},
+                          Case{cmd::WxIdOf(32782), '2', wxMOD_ALT, true}}) {
         // A new menu bar, as every document hint gives: its items are as built, enabled, until
         // a menu opens.
         App().ReloadMainMenu();
@@ -755,12 +761,12 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
         for (int press = 0; press < 2; ++press) {
             sim.Char(c.key, c.modifiers);
             Pump(300);
-            EXPECT_FALSE(item->IsChecked()) << cmd::ProgramIdOf(c.command) << " press " << press;
+            EXPECT_EQ(item->IsChecked(), c.mark) << cmd::ProgramIdOf(c.command) << " press " << press;
             EXPECT_FALSE(item->IsEnabled()) << cmd::ProgramIdOf(c.command);
         }
     }
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
 TEST_F(MenuTest, ADisabledCheckItemRunByGtkGetsItsMarkBack)
