@@ -99,6 +99,7 @@ CTamDoc::CTamDoc()
     for (int id : cmd::kNewCollectibleIds)
         BindCommand(*this, id, [this](wxCommandEvent&) { OnNewCollectible(); },
                     [](wxUpdateUIEvent& event) { event.Enable(true); });
+    BindContainerCommands();
 }
 
 void CTamDoc::OnNewCollectible()

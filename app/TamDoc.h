@@ -103,6 +103,8 @@ private:
     CFilteredCollectionList* GetMainList() const;
     // The nine new-collectible commands.
     void OnNewCollectible();
+    // New, delete, properties and move into of containers, and the item-count pane.
+    void BindContainerCommands();
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;

@@ -22,6 +22,8 @@ bool AppendContactsOnOpen() { return GetSettingBool(kSettings, wxS("OpenAppendCo
 
 bool SelectNewCollectible() { return GetSettingBool(kSettings, wxS("Collectible.AutoOpenOnCreate"), false); }
 
+bool AutoSelectNewContainer() { return GetSettingBool(wxS("Settings.Container"), wxS("AutoSelectNew"), true); }
+
 bool CreateBackupOnSave() { return GetSettingBool(kSettings, wxS("CreateBackup"), false); }
 
 int DefaultKindForNewCollection() { return GetSettingInt(kSettings, wxS("DefaultTypeForNewCollection"), 0); }

@@ -21,6 +21,8 @@ bool UpdateCurrenciesOnOpen();
 bool AppendContactsOnOpen();
 // Whether the list selects a collectible just added by the new-collectible command.
 bool SelectNewCollectible();
+// Whether a new container's node is selected at once.
+bool AutoSelectNewContainer();
 
 // Whether saving keeps the file it replaces as a backup.
 bool CreateBackupOnSave();
