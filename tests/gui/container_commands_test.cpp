@@ -119,6 +119,18 @@ TEST(ContainerCommands, RunFromTheWindowAndThePaneCountsTheRows)
     EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
     EXPECT_FALSE(frame->IsCommandEnabled(cmd::kDeleteContainer));
 
+    // 3 of 40 contacts pass the filter: the pane counts them and, in parentheses, all 40.
+    for (int i = 0; i < 40; ++i)
+        collection.GetOrAddContact(wxString::Format(wxS("Contact %02d"), i));
+    doc->ChangeView(28);
+    ASSERT_TRUE(PumpUntil([list] { return list->GetCount() == 40; }));
+    EXPECT_TRUE(PumpUntil([frame] { return PaneText(frame) == wxS(" Contacts: 40"); })) << PaneText(frame);
+    list->ClearFilter();
+    for (long row = 0; row < 40; ++row)
+        list->AddFilteredRow(row, list->GetItemAt(row), row % 14 == 0);
+    list->CommitFilter();
+    EXPECT_TRUE(PumpUntil([frame] { return PaneText(frame) == wxS(" Contacts: 3 (40)"); })) << PaneText(frame);
+
     // The statistics node counts nothing: a single blank.
     doc->ChangeView(4);
     EXPECT_TRUE(PumpUntil([frame] { return PaneText(frame) == wxS(" "); })) << PaneText(frame);
