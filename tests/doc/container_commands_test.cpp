@@ -49,21 +49,6 @@ public:
     wxString shownTitle;
 };
 
-// Message boxes answered with `answer`.
-class AnsweringHost : public RecordingHost
-{
-public:
-    explicit AnsweringHost(int answer) : m_answer(answer) {}
-    int ShowMessage(const wxString& text, long style) override
-    {
-        RecordingHost::ShowMessage(text, style);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-};
-
 class ContainerCommandsTest : public DocTest
 {
 protected:
