@@ -94,8 +94,15 @@ TEST(ContainerCommands, RunFromTheWindowAndThePaneCountsTheRows)
     EXPECT_TRUE(frame->IsCommandEnabled(cmd::kContainerProperties));
     EXPECT_TRUE(PumpUntil([frame] { return PaneText(frame) == wxS(" Coins: 0"); })) << PaneText(frame);
 
-    // Back in the collection, the first row moves into the box: its row leaves the list.
+    // The collection's properties rename it, and the window takes the new title.
     doc->ChangeView(kNodeCollection);
+    naming.name = wxS("Coins of Europe");
+    ASSERT_TRUE(frame->IsCommandEnabled(cmd::kContainerProperties));
+    ASSERT_TRUE(RunCommand(frame, cmd::kContainerProperties));
+    EXPECT_EQ(collection.GetTitle(), wxS("Coins of Europe"));
+    EXPECT_EQ(frame->GetTitle(), wxS("Coins of Europe - Vandrel"));
+
+    // The first row of the collection moves into the box: its row leaves the list.
     ASSERT_TRUE(PumpUntil([list] { return list->GetCount() == 3; }));
     CCatalogItem* first = list->GetItemAt(0);
     ASSERT_TRUE(list->SelectItem(first));
