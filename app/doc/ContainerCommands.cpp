@@ -5,6 +5,7 @@
 #include "base/AppContext.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"
+#include "model/NodeKinds.h"
 
 namespace vr {
 

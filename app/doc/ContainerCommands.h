@@ -1,9 +1,8 @@
 #pragma once
 // The container commands without their windows: new, delete, properties and move into. The
-// container dialog and the move dialog are windows of their own; each command reaches its
-// dialog through the interface here, and stays disabled while no dialog is installed.
-#include "model/NodeKinds.h"
-
+// container dialog and the move dialog are windows of their own, reached through the interfaces
+// here; New, Properties and Move into stay disabled while their dialog is not installed (Delete
+// needs none).
 #include <wx/string.h>
 
 #include <cstdint>
