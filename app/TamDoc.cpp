@@ -57,7 +57,13 @@ protected:
         if (frame && !AppContext().progressOff)
             frame->DispatchDocumentHint(UpdateHint::ModifiedChanged);
     }
-    void OnTitleChanged() override { m_doc.UpdateTitle(); }
+    void OnTitleChanged() override
+    {
+        m_doc.UpdateTitle();
+        // the window shows the new title at once, not at the next save
+        for (wxObject* view : m_doc.GetViews())
+            static_cast<wxView*>(view)->OnChangeFilename();
+    }
     void OnBeforeLoad() override
     {
         if (CFilteredCollectionList* list = m_doc.GetMainList())
@@ -101,6 +107,7 @@ CTamDoc::CTamDoc()
                     [](wxUpdateUIEvent& event) { event.Enable(true); });
     BindPluginCommands();
     BindItemCommands();
+    BindContainerCommands();
 }
 
 void CTamDoc::OnNewCollectible()

@@ -107,6 +107,8 @@ private:
     void BindPluginCommands();
     // The item and reference-entry commands (TamDocItemCommands.cpp).
     void BindItemCommands();
+    // New, delete, properties and move into of containers, and the item-count pane.
+    void BindContainerCommands();
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;

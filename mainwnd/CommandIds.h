@@ -97,6 +97,13 @@ constexpr int kNewCollectibleIds[] = {WxIdOf(32790), WxIdOf(32774), WxIdOf(32815
 constexpr int kExport = WxIdOf(32949);
 constexpr int kImport = WxIdOf(32950);
 
+// The container commands, and the item-count pane of the status bar (its update only).
+constexpr int kNewContainer = WxIdOf(32953);
+constexpr int kDeleteContainer = WxIdOf(32954);
+constexpr int kContainerProperties = WxIdOf(32955);
+constexpr int kMoveIntoContainer = WxIdOf(32956);
+constexpr int kItemCountPane = WxIdOf(32808);
+
 constexpr int kPageSetup = WxIdOf(32942);
 constexpr int kRecentFile = WxIdOf(57616);
 constexpr int kViewToolbar = WxIdOf(59392);

@@ -1,6 +1,7 @@
 #include "mainwnd/MainStatusBar.h"
 
 #include "base/LangString.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/X11Desktop.h"
@@ -60,9 +61,23 @@ void CMainStatusBar::SetLockKeyReader(LockKeyReader reader)
     UpdateKeyIndicators();
 }
 
+void CMainStatusBar::UpdateItemCount()
+{
+    wxWindow* frame = GetParent();
+    if (!frame || frame->IsBeingDeleted())
+        return;
+    wxUpdateUIEvent update(cmd::kItemCountPane);
+    update.SetEventObject(this);
+    if (!frame->ProcessWindowEvent(update) || !update.GetSetText())
+        return;
+    if (GetStatusText(kItemCountPane) != update.GetText())
+        SetStatusText(update.GetText(), kItemCountPane);
+}
+
 void CMainStatusBar::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    UpdateItemCount();
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (now - m_keysCheckedAt < kKeyCheckInterval)
         return;

@@ -23,6 +23,9 @@ public:
     // Where the lock keys are read: the X server by default; false when they cannot be.
     using LockKeyReader = bool (*)(bool& caps, bool& num, bool& scroll);
     void SetLockKeyReader(LockKeyReader reader);
+    // Asks the window's command handlers for the item-count pane's text (the document answers
+    // the pane's update event); the pane keeps its text when none answers.
+    void UpdateItemCount();
 
 private:
     void OnRightDown(wxMouseEvent& event);

@@ -25,6 +25,8 @@ bool DuplicateWithNextIndex() { return GetSettingBool(kSettings, wxS("Duplicate.
 bool SelectDuplicate() { return GetSettingBool(kSettings, wxS("Duplicate.AutoSelect"), true); }
 bool OpenDuplicate() { return GetSettingBool(kSettings, wxS("Duplicate.AutoOpen"), true); }
 
+bool AutoSelectNewContainer() { return GetSettingBool(wxS("Settings.Container"), wxS("AutoSelectNew"), true); }
+
 bool CreateBackupOnSave() { return GetSettingBool(kSettings, wxS("CreateBackup"), false); }
 
 int DefaultKindForNewCollection() { return GetSettingInt(kSettings, wxS("DefaultTypeForNewCollection"), 0); }

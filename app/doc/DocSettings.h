@@ -26,6 +26,8 @@ bool SelectNewCollectible();
 bool DuplicateWithNextIndex();
 bool SelectDuplicate();
 bool OpenDuplicate();
+// Whether a new container's node is selected at once.
+bool AutoSelectNewContainer();
 
 // Whether saving keeps the file it replaces as a backup.
 bool CreateBackupOnSave();

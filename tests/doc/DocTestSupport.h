@@ -142,6 +142,21 @@ public:
     bool inProgress = false;
 };
 
+// Records the questions and gives one answer to all of them.
+class AnsweringHost : public RecordingHost
+{
+public:
+    explicit AnsweringHost(int answer) : m_answer(answer) {}
+    int ShowMessage(const wxString& text, long style) override
+    {
+        RecordingHost::ShowMessage(text, style);
+        return m_answer;
+    }
+
+private:
+    int m_answer;
+};
+
 // A document that records what it tells the windows.
 class TestDoc : public vr::CTamDocCore
 {

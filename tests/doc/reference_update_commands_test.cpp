@@ -11,21 +11,6 @@ namespace {
 
 using ReferenceUpdateCommandTest = DocTest;
 
-// Records the questions and gives one answer to all of them.
-class AnsweringHost : public RecordingHost
-{
-public:
-    explicit AnsweringHost(int answer) : m_answer(answer) {}
-    int ShowMessage(const wxString& text, long style) override
-    {
-        RecordingHost::ShowMessage(text, style);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-};
-
 size_t LinkCount(const vr::CCountryList& countries)
 {
     size_t n = 0;

@@ -351,9 +351,10 @@ TEST_F(CollectionFileTest, StatusBarPanesAfterOpeningAFile)
     wxUIActionSimulator sim;
     sim.Char(WXK_CAPITAL);
     ASSERT_TRUE(PumpUntil([bar] { return bar->GetStatusText(2) == wxS("CAP"); }, 3000));
-    // the count until the document sets it
-    const wxString texts[] = {wxString(), wxS("Items: xxxx"), wxS("CAP"), wxString(), wxString()};
-    const wxString widths[] = {wxString(), wxS("Items: xxxx"), wxS("CAP"), wxS("NUM"), wxS("SCRL")};
+    // the document's count of the collection's coins
+    ASSERT_TRUE(PumpUntil([bar] { return bar->GetStatusText(1) == wxS(" Coins: 20"); }));
+    const wxString texts[] = {wxString(), wxS(" Coins: 20"), wxS("CAP"), wxString(), wxString()};
+    const wxString widths[] = {wxString(), wxS(" Coins: 20"), wxS("CAP"), wxS("NUM"), wxS("SCRL")};
     for (int i = 1; i < 5; ++i) {
         EXPECT_EQ(bar->GetStatusText(i), texts[i]) << i;
         EXPECT_EQ(bar->GetStatusWidth(i), bar->MeasurePaneText(widths[i])) << i;

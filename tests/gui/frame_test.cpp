@@ -217,7 +217,8 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     wxStatusBar* status = frame->GetStatusBar();
     ASSERT_TRUE(status);
     EXPECT_EQ(status->GetFieldsCount(), 5);
-    EXPECT_EQ(status->GetStatusText(1), wxS("Items: xxxx"));
+    // the document counts the rows of the new collection
+    EXPECT_TRUE(PumpUntil([status] { return status->GetStatusText(1) == wxS(" Coins: 0"); }));
 
     wxAuiManager& dock = frame->GetDockManager();
     const wxAuiPaneInfo& tree = dock.GetPane(frame->GetTreeBar());

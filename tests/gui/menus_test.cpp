@@ -394,8 +394,8 @@ TEST_F(MenuTest, StatusBarPanesAreAsWideAsTheirTexts)
     CMainStatusBar* bar = frame->GetMainStatusBar();
     ASSERT_TRUE(bar);
     ASSERT_EQ(bar->GetFieldsCount(), 5);
-    EXPECT_EQ(bar->GetStatusText(1), wxS("Items: xxxx"));
-    const wxString measured[] = {wxString(), wxS("Items: xxxx"), wxS("CAP"), wxS("NUM"), wxS("SCRL")};
+    ASSERT_TRUE(PumpUntil([bar] { return bar->GetStatusText(1) == wxS(" Coins: 0"); }));
+    const wxString measured[] = {wxString(), wxS(" Coins: 0"), wxS("CAP"), wxS("NUM"), wxS("SCRL")};
     for (int i = 1; i < 5; ++i) {
         EXPECT_EQ(bar->GetStatusWidth(i), bar->MeasurePaneText(measured[i])) << i;
         EXPECT_GT(bar->MeasurePaneText(measured[i]), bar->GetTextExtent(measured[i]).x) << i;

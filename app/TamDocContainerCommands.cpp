@@ -1,0 +1,65 @@
+// The document's container commands and the text of the status bar's item-count pane.
+#include "app/TamDoc.h"
+#include "app/doc/ContainerCommands.h"
+#include "app/doc/ItemCountText.h"
+#include "app/doc/TamDocCore.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamView.h"
+#include "model/CatalogItem.h"
+
+namespace vr {
+
+namespace {
+
+// The collectible selected in one of the document's main views, or null.
+CCatalogItem* SelectedCollectible(const wxDocument& doc)
+{
+    for (const wxObject* object : doc.GetViews())
+        if (const auto* view = dynamic_cast<const CTamView*>(object)) {
+            CCatalogItem* item = view->GetSelectedItem();
+            return item && item->GetKind() == kItemCollectible ? item : nullptr;
+        }
+    return nullptr;
+}
+
+} // namespace
+
+void CTamDoc::BindContainerCommands()
+{
+    // the document's collection is its headless document
+    CTamDocCore& core = static_cast<CTamDocCore&>(GetCollection());
+    BindCommand(*this, cmd::kNewContainer, [&core](wxCommandEvent&) { RunNewContainer(core); },
+                [&core](wxUpdateUIEvent& event) { event.Enable(CanNewContainer(core)); });
+    BindCommand(*this, cmd::kDeleteContainer, [&core](wxCommandEvent&) { RunDeleteContainer(core); },
+                [&core](wxUpdateUIEvent& event) { event.Enable(CanDeleteContainer(core)); });
+    BindCommand(*this, cmd::kContainerProperties, [&core](wxCommandEvent&) { RunContainerProperties(core); },
+                [&core](wxUpdateUIEvent& event) { event.Enable(CanEditContainer(core)); });
+    BindCommand(
+        *this, cmd::kMoveIntoContainer,
+        [this, &core](wxCommandEvent&) {
+            CFilteredCollectionList* list = GetMainList();
+            RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
+                if (list)
+                    list->RemoveItem(item);
+            });
+        },
+        [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); });
+
+    // The pane counts the rows the list shows, and while filtered the rows of the node.
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this, &core](wxUpdateUIEvent& event) {
+            ItemCountFacts facts = CollectionCountFacts(core, GetNodeKind());
+            const CFilteredCollectionList* list = GetMainList();
+            facts.rows = list ? static_cast<unsigned long>(list->GetCount()) : GetShownRowCount();
+            facts.filtered = list && list->IsFiltered();
+            if (facts.filtered)
+                facts.unfilteredRows = static_cast<unsigned long>(list->CCollectionList::GetCount());
+            event.SetText(ItemCountPaneText(facts));
+        },
+        cmd::kItemCountPane);
+}
+
+} // namespace vr
