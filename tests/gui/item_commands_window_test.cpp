@@ -121,7 +121,7 @@ TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)
     ASSERT_EQ(Bin()->GetCount(), 1u);
     EXPECT_EQ(Bin()->GetAt(0), coin);
     EXPECT_EQ(List()->GetCount(), 0);
-    // the plug-in step goes here: a plug-in run changes a field of a collectible
+    // (a plug-in changing a coin over a saved file: plugins_window_test)
 
     // the recycle bin shows the coin
     doc->ChangeView(kNodeFirstContainer, true);
