@@ -134,6 +134,8 @@ CTamDoc::~CTamDoc()
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
 
+CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
+
 size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount(); }
 
 NodeKind CTamDoc::GetNodeKind() const { return m_collection->GetCurrentNodeKind(); }

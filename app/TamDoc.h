@@ -74,6 +74,8 @@ public:
 
     // The collection the document holds; the list reads it through the list source.
     CCollectionData& GetCollection();
+    // The same collection as the headless document, for the command handlers.
+    CTamDocCore& GetCore();
     // The number of rows the main list shows (Save View and export read it).
     size_t GetShownRowCount() const;
 

@@ -28,8 +28,7 @@ CCatalogItem* SelectedCollectible(const wxDocument& doc)
 
 void CTamDoc::BindContainerCommands()
 {
-    // the document's collection is its headless document
-    CTamDocCore& core = static_cast<CTamDocCore&>(GetCollection());
+    CTamDocCore& core = GetCore();
     BindCommand(*this, cmd::kNewContainer, [&core](wxCommandEvent&) { RunNewContainer(core); },
                 [&core](wxUpdateUIEvent& event) { event.Enable(CanNewContainer(core)); });
     BindCommand(*this, cmd::kDeleteContainer, [&core](wxCommandEvent&) { RunDeleteContainer(core); },

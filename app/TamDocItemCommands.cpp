@@ -23,8 +23,7 @@ namespace vr {
 
 void CTamDoc::BindItemCommands()
 {
-    // the collection is the headless document the window document holds, for the document's life
-    CTamDocCore* core = static_cast<CTamDocCore*>(&GetCollection());
+    CTamDocCore* core = &GetCore();
     auto selected = [this]() -> CCatalogItem* {
         CFilteredCollectionList* list = GetMainList();
         return list ? list->GetSelectedItem() : nullptr;

@@ -36,7 +36,7 @@ void CTamDoc::BindPluginCommands()
             *this, cmd::WxIdOf(menu::kFirstPlugin + i), [this, plugin](wxCommandEvent&) {
                 CFilteredCollectionList* list = GetMainList();
                 // the document's collection is its headless document
-                RunPluginCommand(static_cast<CTamDocCore&>(GetCollection()), CPluginManager::Program(), plugin, SelectedCollectible(),
+                RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, SelectedCollectible(),
                                  [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
                                      if (list)
                                          list->ReplaceItem(oldItem, newItem);
