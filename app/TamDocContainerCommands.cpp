@@ -3,11 +3,14 @@
 #include "app/doc/ContainerCommands.h"
 #include "app/doc/ItemCountText.h"
 #include "app/doc/TamDocCore.h"
+#include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
+
+#include <optional>
 
 namespace vr {
 
@@ -46,17 +49,24 @@ void CTamDoc::BindContainerCommands()
         },
         [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); });
 
-    // The pane counts the rows the list shows, and while filtered the rows of the node.
+    // The pane counts the rows the list shows, and while filtered the rows of the node. It is
+    // asked at every idle: the text is made again only when the facts or the language changed.
     Bind(
         wxEVT_UPDATE_UI,
-        [this, &core](wxUpdateUIEvent& event) {
+        [this, &core, last = std::optional<ItemCountFacts>(), language = wxString(),
+         text = wxString()](wxUpdateUIEvent& event) mutable {
             ItemCountFacts facts = CollectionCountFacts(core, GetNodeKind());
             const CFilteredCollectionList* list = GetMainList();
             facts.rows = list ? static_cast<unsigned long>(list->GetCount()) : GetShownRowCount();
             facts.filtered = list && list->IsFiltered();
             if (facts.filtered)
                 facts.unfilteredRows = static_cast<unsigned long>(list->CCollectionList::GetCount());
-            event.SetText(ItemCountPaneText(facts));
+            if (last != facts || language != GetInterfaceLanguage()) {
+                text = ItemCountPaneText(facts);
+                last = facts;
+                language = GetInterfaceLanguage();
+            }
+            event.SetText(text);
         },
         cmd::kItemCountPane);
 }

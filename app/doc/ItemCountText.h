@@ -24,6 +24,8 @@ struct ItemCountFacts
     unsigned long rows = 0;
     bool filtered = false;
     unsigned long unfilteredRows = 0;
+
+    bool operator==(const ItemCountFacts&) const = default;
 };
 
 // What the collection says of its current node; the row counts are the caller's.
