@@ -18,5 +18,8 @@ std::unique_ptr<CItemPage> MakeUserFieldsPage();     // the custom kind's fields
 std::unique_ptr<CItemPage> MakeCoinInfoPage();
 std::unique_ptr<CItemPage> MakeBanknoteInfoPage();
 std::unique_ptr<CItemPage> MakeCollectionPage();
+std::unique_ptr<CItemPage> MakePricePage();
+std::unique_ptr<CItemPage> MakeQualityLevelPage();
+std::unique_ptr<CItemPage> MakeCustomPage();        // the five custom fields of every list
 
 } // namespace vr

@@ -69,6 +69,7 @@ const CPageRow kPageRows[] = {
     {MakeDiscPage, 14117, 9},        {MakeMoviePage, 14118, 4},   {MakeMedalPage, 14119, 4},
     {MakeUserFieldsPage, 0, 4},      {MakeCoinInfoPage, 14101, 4}, {MakeBanknoteInfoPage, 14102, 4},
     {MakeCollectionPage, 14103, 4},
+    {MakePricePage, 14109, 11},      {MakeQualityLevelPage, 14108, 0}, {MakeCustomPage, 14110, 3},
 };
 
 // The tab pictures by the table's image index, drawn like the toolbar's.

@@ -8,6 +8,7 @@ packages=(
   openbox # a window manager for the start-up test (wx shows windows differently under one)
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libexpat1-dev libagg-dev
   libxml2-utils locales libcanberra-dev libx11-dev
+  unrtf # an RTF reader of other hands, for the tests of the RTF the program writes
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
 )
 
