@@ -70,7 +70,7 @@ class CWrappingRichText : public wxRichTextCtrl
 {
 public:
     explicit CWrappingRichText(wxWindow* parent)
-        : wxRichTextCtrl(parent, CRulerRichEditCtrl::kEditId, wxString(), wxDefaultPosition, wxDefaultSize,
+        : wxRichTextCtrl(parent, CRulerRichEditCtrl::kEditId, wxString(), wxDefaultPosition, wxSize(100, 60),
                          wxRE_MULTILINE | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS)
     {
     }
@@ -260,7 +260,6 @@ void CRulerRichEditCtrl::BuildToolbar()
     auto toggle = [&](const wxString& label, const wxFont& font, void (CRulerRichEditCtrl::*act)()) {
         auto* button = new wxToggleButton(m_toolbar, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         button->SetFont(font);
-        button->SetMinSize(wxSize(28, -1));
         button->Bind(wxEVT_TOGGLEBUTTON, [this, act](wxCommandEvent&) {
             (this->*act)();
             m_editor->SetFocus();

@@ -120,9 +120,17 @@ void CItemPageComments::OnEditFocus(wxFocusEvent& event)
 
 wxBEGIN_EVENT_TABLE(CItemPageRichComments, CCommentsPage)
     EVT_BUTTON(CItemPageRichComments::kOptionsId, CItemPageRichComments::OnOptions)
-    EVT_MENU_RANGE(CItemPageRichComments::kShowButtons, CItemPageRichComments::kUnderline,
-                   CItemPageRichComments::OnCommand)
-    EVT_MENU(32778, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kShowButtons, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kShowRuler, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kLoad, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kSave, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kHelp, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kWrap, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kClose, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kItalic, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kBold, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kUnderline, CItemPageRichComments::OnCommand)
+    EVT_MENU(CItemPageRichComments::kHelpKey, CItemPageRichComments::OnCommand)
     EVT_CHAR_HOOK(CItemPageRichComments::OnCharHook)
 wxEND_EVENT_TABLE()
 
@@ -130,7 +138,7 @@ wxString CItemPageRichComments::TextOf(const CCatalogItem& item) const { return 
 
 void CItemPageRichComments::CreateControls()
 {
-    m_editor = new CRulerRichEditCtrl(this, wxID_ANY);
+    m_editor = new CRulerRichEditCtrl(this, wxID_ANY, wxPoint(0, 0), wxSize(100, 100));
     m_note = NewNote(this);
     m_options = new CImageButton(this, kOptionsId);
     m_options->SetMinSize(wxSize(28, 24));
@@ -237,7 +245,7 @@ void CItemPageRichComments::OnCommand(wxCommandEvent& event)
     case kLoad:
     case kSave: break; // comment files are not read or written yet
     case kHelp:
-    case 32778: ShowHelpTopic(kHelpTopicComments); break;
+    case kHelpKey: ShowHelpTopic(kHelpTopicComments); break;
     case kClose:
         // as Cancel: the sheet closes once this key has been handled
         if (wxWindow* sheet = wxGetTopLevelParent(this))
@@ -261,7 +269,7 @@ void CItemPageRichComments::OnCharHook(wxKeyEvent& event)
     static const Key kKeys[] = {
         {wxMOD_CONTROL, 'B', kBold}, {wxMOD_CONTROL, 'I', kItalic}, {wxMOD_CONTROL, 'U', kUnderline},
         {wxMOD_CONTROL, 'O', kLoad}, {wxMOD_NONE, WXK_INSERT, kLoad}, {wxMOD_CONTROL, 'S', kSave},
-        {wxMOD_CONTROL, 'W', kWrap}, {wxMOD_NONE, WXK_ESCAPE, kClose}, {wxMOD_NONE, WXK_F1, 32778},
+        {wxMOD_CONTROL, 'W', kWrap}, {wxMOD_NONE, WXK_ESCAPE, kClose}, {wxMOD_NONE, WXK_F1, kHelpKey},
     };
     const int code = event.GetKeyCode();
     for (const Key& key : kKeys) {

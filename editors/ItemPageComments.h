@@ -3,6 +3,7 @@
 // chooses), and the read-only tabs that show the comments of a collectible's country and
 // currency entries.
 #include "editors/ItemPage.h"
+#include "mainwnd/CommandIds.h"
 
 class wxMenu;
 class wxStaticText;
@@ -80,19 +81,21 @@ private:
 class CItemPageRichComments : public CCommentsPage
 {
 public:
+    // The options menu's and the keys' commands, as wx ids.
     enum
     {
         kOptionsId = 1408,
-        kShowButtons = 32928,
-        kShowRuler = 32929,
-        kLoad = 32930,
-        kSave = 32931,
-        kHelp = 32932,
-        kWrap = 32933,
-        kClose = 32938,
-        kItalic = 32939,
-        kBold = 32940,
-        kUnderline = 32941,
+        kShowButtons = cmd::WxIdOf(32928),
+        kShowRuler = cmd::WxIdOf(32929),
+        kLoad = cmd::WxIdOf(32930),
+        kSave = cmd::WxIdOf(32931),
+        kHelp = cmd::WxIdOf(32932),
+        kWrap = cmd::WxIdOf(32933),
+        kClose = cmd::WxIdOf(32938),
+        kItalic = cmd::WxIdOf(32939),
+        kBold = cmd::WxIdOf(32940),
+        kUnderline = cmd::WxIdOf(32941),
+        kHelpKey = cmd::WxIdOf(32778),
     };
 
     // Writes only when the user changed the text or its formatting: our RTF differs in bytes

@@ -255,7 +255,8 @@ void CPropertySheetDlg::AddCommentsPages(CCatalogItem& item, CCollectionData* co
     const EntryRow rows[] = {{true, 14123, ShowsCountryComments}, {false, 14124, ShowsCurrencyComments}};
     for (const EntryRow& row : rows) {
         CCatalogItem* entry = NamedEntry(collection, item, row.country);
-        if (!entry || entry->GetCommentsRef().IsEmpty() || !row.shown())
+        // comments of blanks and line breaks alone would show an empty tab
+        if (!entry || TrimCommentText(entry->GetCommentsRef().GetPlainText()).empty() || !row.shown())
             continue;
         std::unique_ptr<CItemPage> entryPage = MakeChosenCommentsPage();
         auto* comments = static_cast<CCommentsPage*>(entryPage.get());

@@ -257,6 +257,7 @@ bool IsCheckableCommand(int id)
     case kLanguageDefault:
     case 32782: case 32780: case 32783: case 32898:                                        // reference views
     case 32928: case 32929: case 32933:                                                    // rich editor options
+    case 32930: // load: shown checked and greyed on a read-only comments tab
         return true;
     default:
         break;
