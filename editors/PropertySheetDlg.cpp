@@ -200,8 +200,7 @@ bool CPropertySheetDlg::EditItem(CCatalogItem& item, CCollectionData* collection
         }
     }
     AddTablePages(item, collection, showImages, addImage, showComments);
-    // until the reference entries and statistics rows have pages of their own, they open no
-    // empty sheet
+    // every object gets the comments tab; without a collection no page takes it
     if (m_pages.empty())
         return false;
     if (RunSheet(item, collection, list) != wxID_OK)

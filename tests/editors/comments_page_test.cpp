@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/ItemPageComments.h"
+#include "model/ItemList.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/menu.h>
@@ -324,6 +325,47 @@ TEST_F(CommentsPageTest, EntryCommentTabsOnlyWhenTheEntryHasCommentsAndTheSettin
         EXPECT_EQ(captions.back(), wxS("Co&mments"));
         EXPECT_EQ(std::count(captions.begin(), captions.end(), wxString(wxS("Co&untry comments"))), 0);
     }
+}
+
+TEST_F(CommentsPageTest, EntryCommentTabsFollowTheCollectibleOnAMove)
+{
+    UseRich(false);
+    MoneyCollection local(kKindCoin);
+    local.AddCountry(wxS("Narnia"), true);
+    local.AddCountry(wxS("Oz"), true);
+    local.data.GetCountryList()->FindByName(wxS("Narnia"))->GetCommentsRef().Assign(wxS("Lions"));
+    local.data.GetCountryList()->FindByName(wxS("Oz"))->GetCommentsRef().Assign(wxS("Emerald"));
+    CItemList rows{false};
+    for (const wxChar* country : {wxS("Narnia"), wxS("Oz"), wxS("Atlantis"), wxS("Narnia")}) {
+        CMoneyCollectible* coin = local.Add();
+        coin->SetCountry(country);
+        rows.Add(coin);
+    }
+    auto* sheet = new CPropertySheetDlg(wxS("Moves"));
+    sheet->AddTablePages(*rows.GetAt(0), &local.data, false, false, false);
+    std::vector<wxString> shown;
+    WhenSheetShown([&](CPropertySheetDlg& s) {
+        auto* page = dynamic_cast<CItemPageComments*>(PageNamed(s, wxS("Co&untry comments")));
+        if (page && ShowPage(s, page)) {
+            page->Initialise();
+            shown.push_back(page->GetEdit()->GetValue());
+            for (size_t row = 1; row < rows.GetCount(); ++row) {
+                // what the user may have put there goes nowhere
+                page->GetEdit()->ChangeValue(wxS("scribbled"));
+                EXPECT_TRUE(s.MoveToItem(rows.GetAt(row)));
+                shown.push_back(page->GetEdit()->GetValue());
+            }
+        }
+        ClickSheetButton(s, wxID_CANCEL);
+    });
+    sheet->RunSheet(*rows.GetAt(0), &local.data, &rows);
+    sheet->Destroy();
+    Pump(30);
+    EXPECT_EQ(shown, (std::vector<wxString>{wxS("Lions"), wxS("Emerald"), wxS(""), wxS("Lions")}));
+    EXPECT_EQ(local.data.GetCountryList()->FindByName(wxS("Narnia"))->GetCommentsRef().GetText(), wxS("Lions"));
+    EXPECT_EQ(local.data.GetCountryList()->FindByName(wxS("Oz"))->GetCommentsRef().GetText(), wxS("Emerald"));
+    for (size_t row = 0; row < rows.GetCount(); ++row)
+        EXPECT_TRUE(rows.GetAt(row)->GetCommentsRef().GetText().empty());
 }
 
 TEST_F(CommentsPageTest, OpenedOnCommentsAndEscClosesWithoutApplying)

@@ -358,6 +358,22 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
     ASSERT_EQ(List()->GetVirtualCount(), 1);
     List()->SelectRow(0);
 
+    // Ctrl+K with the list in front. The simulated key is handled inside the simulator's own
+    // yield, where the test's callbacks would wait: the command it reaches is noted there and
+    // run from here.
+    bool keyReached = false;
+    auto noteComments = [&](wxCommandEvent& event) {
+        if (keyReached)
+            event.Skip();
+        keyReached = true;
+    };
+    Doc()->Bind(wxEVT_MENU, noteComments, cmd::kComments);
+    List()->GetBodyWindow()->SetFocus();
+    Pump(100);
+    wxUIActionSimulator sim;
+    sim.Char('k', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return keyReached; }, 3000)) << "Ctrl+K reached no command";
+    keyReached = true;
     bool onComments = false;
     bool typed = false;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
@@ -377,14 +393,9 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
         }
         ClickSheetButton(sheet, wxID_OK);
     });
-    // Ctrl+K with the list in front
-    List()->GetBodyWindow()->SetFocus();
-    Pump(100);
-    wxUIActionSimulator sim;
-    sim.Char('k', wxMOD_CONTROL);
-    ASSERT_TRUE(PumpUntil([&] { return typed || (onComments && !RunningSheet()); }, 8000) || onComments)
-        << "Ctrl+K opened no sheet";
-    ASSERT_TRUE(PumpUntil([] { return !RunningSheet(); }, 8000));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
+    Doc()->Unbind(wxEVT_MENU, noteComments, cmd::kComments);
+    ASSERT_FALSE(RunningSheet());
     EXPECT_TRUE(onComments) << "the sheet opens on the comments tab";
     ASSERT_TRUE(typed);
     EXPECT_TRUE(Doc()->IsModified());
@@ -411,7 +422,7 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
         }
         ClickSheetButton(sheet, wxID_CANCEL);
     });
-    EXPECT_TRUE(frame->ProcessCommand(32889));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
     EXPECT_EQ(shown.Trim(), wxS("Bold words"));
     EXPECT_TRUE(bold);
     EXPECT_FALSE(Doc()->IsModified()) << "looking changed nothing";
