@@ -1,7 +1,12 @@
 #pragma once
 // Pieces the two RTF converters share; not for use elsewhere.
 #include <climits>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+
+class wxMBConv;
 
 namespace vr::rtf {
 
@@ -57,6 +62,29 @@ public:
 
 private:
     int m_high = 0;
+};
+
+// The Windows code page an "\fcharsetN" names; 0 for the ANSI and default sets, which follow
+// the document's code page.
+int CharsetCodePage(int charset);
+
+// Decodes the bytes of "\'hh" escapes in the Windows code page the text names, where wx knows
+// it; Windows-1252 (the program's own table) otherwise and for bytes the code page leaves
+// undefined.
+class ByteDecoder
+{
+public:
+    ByteDecoder();
+    ~ByteDecoder();
+    ByteDecoder(const ByteDecoder&) = delete;
+    ByteDecoder& operator=(const ByteDecoder&) = delete;
+
+    void Decode(int codePage, std::string_view bytes, std::wstring& out);
+
+private:
+    const wxMBConv* ConvOf(int codePage);
+
+    std::map<int, std::unique_ptr<wxMBConv>> m_convs; // null where wx has none
 };
 
 } // namespace vr::rtf
