@@ -28,6 +28,43 @@ inline int SignedParam(long long magnitude, bool negative)
     return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
 }
 
+// A control word of letters after its backslash: the letters, then an optional "-" and digits as
+// its parameter; one blank after it belongs to it. `pos` is moved past it.
+struct LetterWord
+{
+    std::wstring_view word;
+    int param = 0;
+    bool hasParam = false;
+    bool cutAfterSign = false; // the text ends (or 0xFF comes) right after the "-"
+};
+
+inline LetterWord ReadLetterWord(std::wstring_view text, size_t& pos)
+{
+    LetterWord w;
+    const size_t start = pos;
+    while (pos < text.size() && IsLetter(text[pos]))
+        ++pos;
+    w.word = text.substr(start, pos - start);
+    bool negative = false;
+    if (pos < text.size() && text[pos] == L'-') {
+        negative = true;
+        ++pos;
+        if (pos >= text.size() || text[pos] == L'\xFF') {
+            w.cutAfterSign = true;
+            return w;
+        }
+    }
+    long long magnitude = 0;
+    while (pos < text.size() && IsDigit(text[pos])) {
+        w.hasParam = true;
+        magnitude = AddDigit(magnitude, text[pos++]);
+    }
+    if (pos < text.size() && text[pos] == L' ')
+        ++pos;
+    w.param = SignedParam(magnitude, negative);
+    return w;
+}
+
 // Turns the 16-bit units of "\uN" into characters: N below 0 stands for N + 65536, a surrogate
 // pair becomes one character, and a unit that makes no character becomes U+FFFD.
 class CodeUnitJoiner

@@ -318,26 +318,10 @@ int PlainTextReader::ParseKeyword()
         // A NUL symbol finds the two empty entries of the table.
         return TranslateKeyword(c == L'\0' ? std::wstring_view() : m_text.substr(m_pos - 1, 1), 0, false);
     }
-    const size_t start = m_pos;
-    while (!AtEnd() && IsLetter(m_text[m_pos]))
-        ++m_pos;
-    const std::wstring_view word = m_text.substr(start, m_pos - start);
-    bool negative = false;
-    if (!AtEnd() && m_text[m_pos] == L'-') {
-        negative = true;
-        ++m_pos;
-        if (atEof())
-            return EcEndOfFile;
-    }
-    bool hasParam = false;
-    long long magnitude = 0;
-    while (!AtEnd() && IsDigit(m_text[m_pos])) {
-        hasParam = true;
-        magnitude = rtf::AddDigit(magnitude, m_text[m_pos++]);
-    }
-    if (!AtEnd() && m_text[m_pos] == L' ')
-        ++m_pos;
-    return TranslateKeyword(word, rtf::SignedParam(magnitude, negative), hasParam);
+    const rtf::LetterWord w = rtf::ReadLetterWord(m_text, m_pos);
+    if (w.cutAfterSign)
+        return EcEndOfFile;
+    return TranslateKeyword(w.word, w.param, w.hasParam);
 }
 
 int PlainTextReader::TranslateKeyword(std::wstring_view word, int param, bool hasParam)

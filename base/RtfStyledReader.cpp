@@ -228,32 +228,15 @@ void StyledReader::ReadControl()
         Word(m_text.substr(m_pos - 1, 1), 0, false);
         return;
     }
-    const size_t start = m_pos;
-    while (!AtEnd() && IsLetter(m_text[m_pos]))
-        ++m_pos;
-    const std::wstring_view word = m_text.substr(start, m_pos - start);
-    bool negative = false;
-    if (!AtEnd() && m_text[m_pos] == L'-') {
-        negative = true;
-        ++m_pos;
-    }
-    bool hasParam = false;
-    long long magnitude = 0;
-    while (!AtEnd() && IsDigit(m_text[m_pos])) {
-        hasParam = true;
-        magnitude = rtf::AddDigit(magnitude, m_text[m_pos++]);
-    }
-    if (!AtEnd() && m_text[m_pos] == L' ')
-        ++m_pos;
-    if (word == L"bin") {
+    const rtf::LetterWord w = rtf::ReadLetterWord(m_text, m_pos);
+    if (w.word == L"bin") {
         FlushBytes();
         // Raw bytes: passed over, never more than the text still holds.
-        const int count = rtf::SignedParam(magnitude, negative);
-        if (hasParam && count > 0)
-            m_pos += std::min(static_cast<size_t>(count), m_text.size() - m_pos);
+        if (w.hasParam && w.param > 0)
+            m_pos += std::min(static_cast<size_t>(w.param), m_text.size() - m_pos);
         return;
     }
-    Word(word, rtf::SignedParam(magnitude, negative), hasParam);
+    Word(w.word, w.param, w.hasParam);
 }
 
 // At most two hexadecimal digits: a byte of the current code page.
@@ -363,11 +346,15 @@ void StyledReader::Word(std::wstring_view word, int param, bool hasParam)
             m_state.unicodeSkip = param;
         return;
     }
+    wchar_t symbol;
+    if (m_state.dest == Dest::FontTable && SymbolOf(word, symbol)) {
+        Text(symbol); // part of a font's name
+        return;
+    }
     if (m_state.dest != Dest::Normal) {
         TableWord(word, param, hasParam);
         return;
     }
-    wchar_t symbol;
     if (SymbolOf(word, symbol)) {
         Text(symbol);
     } else if (word == L"par" || word == L"sect" || word == L"page" || word == L"row") {
