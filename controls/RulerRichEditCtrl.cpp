@@ -357,29 +357,19 @@ void CRulerRichEditCtrl::MarkFormatted()
     FollowCaret();
 }
 
-void CRulerRichEditCtrl::ToggleBold()
+void CRulerRichEditCtrl::Toggle(bool (wxRichTextCtrl::*apply)())
 {
     if (IsReadOnly())
         return;
-    m_editor->ApplyBoldToSelection();
+    (m_editor->*apply)();
     MarkFormatted();
 }
 
-void CRulerRichEditCtrl::ToggleItalic()
-{
-    if (IsReadOnly())
-        return;
-    m_editor->ApplyItalicToSelection();
-    MarkFormatted();
-}
+void CRulerRichEditCtrl::ToggleBold() { Toggle(&wxRichTextCtrl::ApplyBoldToSelection); }
 
-void CRulerRichEditCtrl::ToggleUnderline()
-{
-    if (IsReadOnly())
-        return;
-    m_editor->ApplyUnderlineToSelection();
-    MarkFormatted();
-}
+void CRulerRichEditCtrl::ToggleItalic() { Toggle(&wxRichTextCtrl::ApplyItalicToSelection); }
+
+void CRulerRichEditCtrl::ToggleUnderline() { Toggle(&wxRichTextCtrl::ApplyUnderlineToSelection); }
 
 void CRulerRichEditCtrl::SetAlignment(int alignment)
 {

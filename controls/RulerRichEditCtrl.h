@@ -72,6 +72,8 @@ private:
     void BuildToolbar();
     // The toolbar and the ruler show what holds at the caret.
     void FollowCaret();
+    // Bold, italic or underline switched by the editor's own toggle.
+    void Toggle(bool (wxRichTextCtrl::*apply)());
     // Character formatting on the selection, else on what is typed next.
     void ApplyCharacterStyle(const wxTextAttr& attr);
     void MarkFormatted();

@@ -163,21 +163,23 @@ TEST_F(CommentsPageTest, RichPageWritesOnlyWhatTheUserChanged)
         const wxChar* stored;
         std::function<void(CRulerRichEditCtrl&)> act; // null: only looked at
         bool changed;
+        const wxChar* written = wxS("{\\rtf"); // a piece of the RTF written
     };
     const Case cases[] = {
         {"RTF of another program, looked at", kForeignRtf, nullptr, false},
         {"plain comments, looked at", wxS("Just words"), nullptr, false},
         {"empty, looked at", wxS(""), nullptr, false},
-        {"a character typed", kForeignRtf, [](CRulerRichEditCtrl& e) { TypeRich(e.GetEditor(), wxS("!")); }, true},
+        {"a character typed", kForeignRtf, [](CRulerRichEditCtrl& e) { TypeRich(e.GetEditor(), wxS("!")); }, true,
+         wxS("!Old")},
         {"only bold set on a word",
          wxS("Just words"),
          [](CRulerRichEditCtrl& e) {
              e.GetEditor()->SetSelection(0, 4);
              PressKey(e.GetEditor(), 'B', wxMOD_CONTROL);
          },
-         true},
+         true, wxS("\\b")},
         {"only centred", wxS("Just words"), [](CRulerRichEditCtrl& e) { e.SetAlignment(wxTEXT_ALIGNMENT_CENTRE); },
-         true},
+         true, wxS("\\qc")},
         {"typed into empty comments", wxS(""), [](CRulerRichEditCtrl& e) { TypeRich(e.GetEditor(), wxS("New")); },
          true},
     };
@@ -199,7 +201,7 @@ TEST_F(CommentsPageTest, RichPageWritesOnlyWhatTheUserChanged)
         ASSERT_TRUE(page->SaveControls());
         EXPECT_EQ(open.sheet->ApplyPages(*coin), c.changed);
         if (c.changed)
-            EXPECT_TRUE(coin->GetCommentsRef().IsRtf());
+            EXPECT_NE(coin->GetCommentsRef().GetText().Find(c.written), wxNOT_FOUND) << c.written;
         else
             EXPECT_EQ(coin->GetCommentsRef().GetText(), c.stored) << "the bytes stay as they were";
     }
@@ -382,6 +384,11 @@ TEST_F(CommentsPageTest, OpenedOnCommentsAndEscClosesWithoutApplying)
         commentsTab = sheet.GetBookCtrl()->FindPage(page);
         wxRichTextCtrl* editor = page->GetEditorControl()->GetEditor();
         TypeRich(editor, wxS("typed"));
+        // Enter belongs to the text, not to the sheet's OK
+        if (wxWindow::FindFocus() == editor) {
+            PressKey(editor, WXK_RETURN);
+            EXPECT_TRUE(sheet.IsModal());
+        }
         PressKey(editor, WXK_ESCAPE);
         closed = PumpUntil([&] { return !sheet.IsModal(); }, 3000);
         if (!closed)
