@@ -149,11 +149,24 @@ void CItemPageRichComments::CreateControls()
     sizer->Add(m_editor, 1, wxEXPAND | wxALL, 5);
     sizer->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     SetSizer(sizer);
-    // the first show puts the caret into the text
-    CallAfter([this] {
-        if (IsShownOnScreen())
-            m_editor->GetEditor()->SetFocus();
-    });
+}
+
+bool CItemPageRichComments::TransferDataToWindow()
+{
+    if (!CCommentsPage::TransferDataToWindow())
+        return false;
+    // Showing the tab puts the caret into the text: at once when the sheet is on the screen
+    // (a move to another object then puts the focus on its buttons after), else once it is.
+    if (!m_editor)
+        return true;
+    if (IsShownOnScreen())
+        m_editor->GetEditor()->SetFocus();
+    else
+        CallAfter([this] {
+            if (IsShownOnScreen())
+                m_editor->GetEditor()->SetFocus();
+        });
+    return true;
 }
 
 bool CItemPageRichComments::FillControls(bool first)

@@ -104,6 +104,8 @@ public:
     bool FillControls(bool first) override;
     // Also takes the editor's content, when the user changed it.
     bool TransferDataFromWindow() override;
+    // Showing the tab (the first time and again) moves the focus into the editor.
+    bool TransferDataToWindow() override;
 
     CRulerRichEditCtrl* GetEditorControl() const { return m_editor; }
     CImageButton* GetOptionsButton() const { return m_options; }
