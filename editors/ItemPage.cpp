@@ -1,6 +1,7 @@
 #include "editors/ItemPage.h"
 
 #include "controls/AutoCompleteEdit.h"
+#include "kinds/Collectible.h"
 
 namespace vr {
 
@@ -64,6 +65,13 @@ void CItemPage::AddDefaultLanguages(CAutoCompleteEdit& control)
                                              "Croatian", "Czech",   "Dutch"};
     for (const char* language : kLanguages)
         control.AddText(language);
+}
+
+CCollectible* CollectibleOf(CCatalogItem* item)
+{
+    if (!item || (item->GetKind() != kItemCollectible && item->GetKind() != kItemImportRow))
+        return nullptr;
+    return dynamic_cast<CCollectible*>(item);
 }
 
 } // namespace vr

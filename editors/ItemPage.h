@@ -13,6 +13,7 @@ namespace vr {
 
 class CAutoCompleteEdit;
 class CCatalogItem;
+class CCollectible;
 class CCollectionData;
 
 class CItemPage : public wxPanel
@@ -70,5 +71,8 @@ private:
     CCatalogItem* m_item = nullptr;
     bool m_initialised = false;
 };
+
+// The object as a collectible when it is one (an import row counts as one), else null.
+CCollectible* CollectibleOf(CCatalogItem* item);
 
 } // namespace vr
