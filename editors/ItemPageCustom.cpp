@@ -83,7 +83,10 @@ void CItemPageCustom::CreateControls()
         m_labels[i] = grid.NewLabel();
         m_labels[i]->SetId(kFirstLabelId + static_cast<int>(i));
         m_fields[i] = new CSortedComboBox(this, kFirstFieldId + static_cast<int>(i), wxDefaultPosition, grid.Dlu(153));
-        grid.AddRow(m_labels[i], m_fields[i], true);
+        // the shown rows follow each other without gaps; the list's settings stay while the
+        // sheet is open
+        if (m_shown[i])
+            grid.AddRow(m_labels[i], m_fields[i], true);
         m_fields[i]->Bind(wxEVT_COMBOBOX, &CItemPageCustom::OnChosen, this);
     }
     SetSizer(grid.TakeSizer());

@@ -69,8 +69,10 @@ bool CItemPagePrice::SetItem(CCollectionData* collection, CCatalogItem* item)
 void CItemPagePrice::CreateControls()
 {
     CPageGrid grid(this, 90);
-    for (wxStaticText*& label : m_labels)
-        label = grid.NewLabel();
+    m_labels[0] = grid.NewLabel();
+    m_labels[1] = grid.NewLabel();
+    // above the comments, from their left edge
+    m_labels[2] = new wxStaticText(this, wxID_ANY, wxString());
 
     auto amountRow = [&](wxStaticText* label, wxWindowID editId, float* value, wxWindowID signId,
                          const wxString& sign, wxTextCtrl*& edit, wxStaticText*& signText) {
@@ -95,8 +97,9 @@ void CItemPagePrice::CreateControls()
     // the comments take the room the page has; the button stays at the bottom
     wxSizer* sizer = grid.TakeSizer();
     const int gap = grid.Dlu(4).x;
-    sizer->Add(m_labels[2], 0, wxLEFT | wxRIGHT, 2 * gap);
-    sizer->Add(m_commentsEdit, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    sizer->Add(m_labels[2], 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
+    sizer->AddSpacer(gap / 2);
+    sizer->Add(m_commentsEdit, 1, wxEXPAND | wxLEFT | wxRIGHT, 2 * gap);
     sizer->Add(m_calculator, 0, wxALL, 2 * gap);
     SetSizer(sizer);
 

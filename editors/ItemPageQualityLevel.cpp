@@ -52,7 +52,9 @@ void CItemPageQualityLevel::CreateControls()
     m_labels[1]->Reparent(frame);
     m_labels[2]->Reparent(frame);
     m_mark = new wxStaticText(frame, kMarkId, wxString());
-    m_description = new wxStaticText(frame, kDescriptionId, wxString());
+    // the sizer gives the description its room; its text is wrapped to it
+    m_description = new wxStaticText(frame, kDescriptionId, wxString(), wxDefaultPosition, wxDefaultSize,
+                                     wxST_NO_AUTORESIZE);
     auto* lines = new wxFlexGridSizer(2, wxSize(grid.Dlu(6).x, grid.Dlu(-1, 4).y));
     lines->AddGrowableCol(1);
     lines->AddGrowableRow(1);
@@ -66,7 +68,8 @@ void CItemPageQualityLevel::CreateControls()
 
     m_grades->Bind(wxEVT_COMBOBOX, &CItemPageQualityLevel::OnGradeChosen, this);
     m_description->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        WrapDescription(event.GetSize().x);
+        if (event.GetSize().x != m_wrappedWidth)
+            WrapDescription(event.GetSize().x);
         event.Skip();
     });
 }
@@ -151,6 +154,7 @@ void CItemPageQualityLevel::ShowGrade(int grade)
         const CQualityEntry* entry = grades->GetAt(static_cast<size_t>(grade));
         m_pointsText = wxString::Format(wxS("%d"), entry->GetPoints());
         m_descriptionText = entry->GetCommentsRef().GetPlainText();
+        m_descriptionText.Replace(wxS("\r\n"), wxS("\n"));
     }
     m_mark->SetLabelText(m_pointsText);
     WrapDescription(m_description->GetSize().x);
@@ -160,6 +164,7 @@ void CItemPageQualityLevel::ShowGrade(int grade)
 void CItemPageQualityLevel::WrapDescription(int width)
 {
     // long descriptions wrap at the frame's width, once the frame has one
+    m_wrappedWidth = width;
     m_description->SetLabelText(m_descriptionText);
     if (width > 40)
         m_description->Wrap(width);

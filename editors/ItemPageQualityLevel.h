@@ -58,6 +58,7 @@ private:
     // kept here so its line gives it back.
     std::vector<int> m_lineGrades;
     wxString m_ownText;
+    int m_wrappedWidth = -1;
 
     wxStaticText* m_labels[3] = {};
     CReferenceCombo* m_grades = nullptr;
