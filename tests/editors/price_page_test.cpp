@@ -92,7 +92,8 @@ TEST_F(PricePageTest, OpeningAndOkChangeNoAmount)
         CMoneyCollectible* coin = coins.Add();
         coin->SetPrice(c.price);
         coin->SetCatalogPrice(c.catalogValue);
-        coin->SetBuyComments(wxS("Two lines\nof comments"));
+        // line breaks as a file from elsewhere may hold them
+        coin->SetBuyComments(wxS("Two lines\r\nof comments\n"));
         const float price = coin->GetPrice();
         const float catalogValue = coin->GetCatalogPrice();
         OpenSheet open(*coin, coins.data);
@@ -100,11 +101,12 @@ TEST_F(PricePageTest, OpeningAndOkChangeNoAmount)
         ASSERT_TRUE(page);
         EXPECT_EQ(page->GetPriceEdit()->GetValue(), c.priceText);
         EXPECT_EQ(page->GetCatalogValueEdit()->GetValue(), c.catalogText);
-        EXPECT_EQ(page->GetCommentsEdit()->GetValue(), wxS("Two lines\nof comments"));
+        EXPECT_TRUE(page->GetCommentsEdit()->GetValue().StartsWith(wxS("Two lines")));
         ASSERT_TRUE(page->SaveControls());
         EXPECT_FALSE(open.sheet->ApplyPages(*coin));
         EXPECT_TRUE(SameBits(coin->GetPrice(), price));
         EXPECT_TRUE(SameBits(coin->GetCatalogPrice(), catalogValue));
+        EXPECT_EQ(coin->GetBuyComments(), wxS("Two lines\r\nof comments\n"));
     }
     EXPECT_TRUE(RecordingHost::Messages().empty());
 }
