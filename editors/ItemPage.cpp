@@ -23,6 +23,11 @@ bool CItemPage::SetItem(CCollectionData* collection, CCatalogItem* item)
 
 bool CItemPage::ApplyToItem(CCatalogItem&) { return IsReady(); }
 
+CCollectible* CItemPage::CollectibleToWrite(CCatalogItem& item) const
+{
+    return IsReady() ? CollectibleOf(&item) : nullptr;
+}
+
 bool CItemPage::MarkModified()
 {
     if (!IsReady())

@@ -65,6 +65,8 @@ public:
 protected:
     // Makes the page's controls, their validators and sizers; called once, at the first show.
     virtual void CreateControls() = 0;
+    // The object a collectible page writes to: the collectible when the page is ready, else null.
+    CCollectible* CollectibleToWrite(CCatalogItem& item) const;
 
 private:
     CCollectionData* m_collection = nullptr;

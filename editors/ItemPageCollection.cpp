@@ -144,9 +144,7 @@ bool CItemPageCollection::FillControls(bool first)
 
 bool CItemPageCollection::ApplyToItem(CCatalogItem& item)
 {
-    if (!CItemPage::ApplyToItem(item))
-        return false;
-    CCollectible* collectible = CollectibleOf(&item);
+    CCollectible* collectible = CollectibleToWrite(item);
     if (!collectible)
         return false;
     bool changed = false;

@@ -122,9 +122,7 @@ bool CItemPagePrice::FillControls(bool first)
 
 bool CItemPagePrice::ApplyToItem(CCatalogItem& item)
 {
-    if (!CItemPage::ApplyToItem(item))
-        return false;
-    CCollectible* collectible = CollectibleOf(&item);
+    CCollectible* collectible = CollectibleToWrite(item);
     if (!collectible)
         return false;
     // floats compare exactly; the validators took back only what was edited

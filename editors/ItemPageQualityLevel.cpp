@@ -188,9 +188,7 @@ void CItemPageQualityLevel::OnGradeChosen(wxCommandEvent&) { TakeLine(m_grades->
 
 bool CItemPageQualityLevel::ApplyToItem(CCatalogItem& item)
 {
-    if (!CItemPage::ApplyToItem(item))
-        return false;
-    CCollectible* collectible = CollectibleOf(&item);
+    CCollectible* collectible = CollectibleToWrite(item);
     if (!collectible || collectible->GetQuality() == m_quality)
         return false;
     collectible->SetQuality(m_quality);

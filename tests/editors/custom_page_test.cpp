@@ -18,9 +18,7 @@ namespace {
 
 std::vector<wxString> SortedLines(const wxComboBox* combo)
 {
-    std::vector<wxString> lines;
-    for (unsigned i = 0; i < combo->GetCount(); ++i)
-        lines.push_back(combo->GetString(i));
+    std::vector<wxString> lines = ComboLines(combo);
     std::sort(lines.begin(), lines.end());
     return lines;
 }

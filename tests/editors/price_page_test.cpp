@@ -9,7 +9,6 @@
 
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <cstring>
 
@@ -152,21 +151,8 @@ TEST_F(PricePageTest, LettersAreRefusedAndKeepTheUserOnThePage)
     OpenSheet open(*coin, coins.data);
     auto* page = open.Show<CItemPagePrice>();
     ASSERT_TRUE(page);
-    wxBookCtrlBase* book = open.sheet->GetBookCtrl();
-    const int selected = book->GetSelection();
-    ASSERT_NE(selected, 0); // the money page comes first
-
-    page->GetPriceEdit()->SetFocus();
-    page->GetPriceEdit()->ChangeValue(wxS("twelve"));
-    {
-        // a click on the first tab
-        const wxPoint tab = book->GetScreenPosition() + wxPoint(30, 14);
-        wxUIActionSimulator sim;
-        sim.MouseMove(tab);
-        sim.MouseClick();
-        Pump(200);
-    }
-    EXPECT_EQ(book->GetSelection(), selected);
+    ASSERT_NE(open.sheet->GetBookCtrl()->GetSelection(), 0); // the money page comes first
+    EXPECT_TRUE(TypeAndLeaveByFirstTab(open, page->GetPriceEdit(), wxS("twelve")));
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_EQ(RecordingHost::Messages()[0], wxS("Please enter a number."));
     EXPECT_FALSE(page->SaveControls());

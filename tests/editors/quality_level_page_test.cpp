@@ -40,14 +40,6 @@ void AddGrades(CCollectionData& data, const std::vector<Grade>& grades)
     }
 }
 
-std::vector<wxString> Lines(const CReferenceCombo* list)
-{
-    std::vector<wxString> lines;
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        lines.push_back(list->GetString(i));
-    return lines;
-}
-
 wxString Selected(const CReferenceCombo* list)
 {
     const int line = list->GetSelection();
@@ -116,7 +108,7 @@ TEST_F(QualityLevelPageTest, WhatTheTabShowsAndWhatOkWrites)
         OpenSheet open(*coin, coins.data);
         auto* page = open.Show<CItemPageQualityLevel>();
         ASSERT_TRUE(page);
-        EXPECT_EQ(Lines(page->GetGradeList()), c.lines);
+        EXPECT_EQ(ComboLines(page->GetGradeList()), c.lines);
         EXPECT_EQ(Selected(page->GetGradeList()), c.selected);
         EXPECT_EQ(page->GetMark()->GetLabelText(), c.mark);
         EXPECT_EQ(page->GetDescription()->GetLabelText(), c.description);
@@ -143,7 +135,7 @@ TEST_F(QualityLevelPageTest, GradesSharingATitleKeepEachLineOnItsGrade)
     auto* page = open.Show<CItemPageQualityLevel>();
     ASSERT_TRUE(page);
     CReferenceCombo* list = page->GetGradeList();
-    EXPECT_EQ(Lines(list), (std::vector<wxString>{wxS("VF"), wxS("XF"), wxS("F"), wxS("")}));
+    EXPECT_EQ(ComboLines(list), (std::vector<wxString>{wxS("VF"), wxS("XF"), wxS("F"), wxS("")}));
     EXPECT_EQ(Selected(list), wxS("F"));
     EXPECT_EQ(page->GetMark()->GetLabelText(), wxS("12"));
 
@@ -210,12 +202,12 @@ TEST_F(QualityLevelPageTest, MovingToAnotherCoinShowsItsGradeAndItsOwnText)
 
     MoveMs(*page, *first, *second, coins.data);
     EXPECT_EQ(first->GetQuality(), wxS("Damaged"));
-    EXPECT_EQ(Lines(list), (std::vector<wxString>{wxS("UNC"), wxS("VF"), wxS("F"), wxS("")}));
+    EXPECT_EQ(ComboLines(list), (std::vector<wxString>{wxS("UNC"), wxS("VF"), wxS("F"), wxS("")}));
     EXPECT_EQ(Selected(list), wxS("UNC"));
     EXPECT_EQ(page->GetMark()->GetLabelText(), wxS("70"));
 
     MoveMs(*page, *second, *third, coins.data);
-    EXPECT_EQ(Lines(list), (std::vector<wxString>{wxS("UNC"), wxS("VF"), wxS("F"), wxS(""), wxS("Holed")}));
+    EXPECT_EQ(ComboLines(list), (std::vector<wxString>{wxS("UNC"), wxS("VF"), wxS("F"), wxS(""), wxS("Holed")}));
     EXPECT_EQ(Selected(list), wxS("Holed"));
     EXPECT_EQ(page->GetMark()->GetLabelText(), wxS(""));
     EXPECT_FALSE(page->ApplyToItem(*third));
