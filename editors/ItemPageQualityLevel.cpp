@@ -15,6 +15,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace vr {
 
@@ -106,13 +107,12 @@ bool CItemPageQualityLevel::FillControls(bool first)
             lowest = i == 0 ? points : std::min(lowest, points);
             highest = i == 0 ? points : std::max(highest, points);
         }
-        std::vector<wxString> titles;
+        std::unordered_set<wxString> titles;
         for (size_t i = 0; i < count; ++i) {
             const CQualityEntry* grade = grades->GetAt(i);
             const wxString title = grade->GetTitle();
-            if (title.empty() || std::find(titles.begin(), titles.end(), title) != titles.end())
+            if (title.empty() || !titles.insert(title).second)
                 continue;
-            titles.push_back(title);
             m_grades->AddText(title, grade->GetLevelIndex(lowest, highest), false);
             m_lineGrades.push_back(static_cast<int>(i));
         }

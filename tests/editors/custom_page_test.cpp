@@ -221,3 +221,24 @@ TEST_F(CustomPageTest, ScreenshotOfTheCustomFieldsTab)
     Pump(200);
     EXPECT_TRUE(SaveWindowScreenshot(open.sheet, wxS("editor_custom_fields.png")));
 }
+
+TEST_F(CustomPageTest, TheThreeTabsFollowTheCollectionTabInTheirOrder)
+{
+    ShowFields(*coins.data.GetRootFieldSettings(), {true, false, false, false, false});
+    CMoneyCollectible* coin = coins.Add();
+    OpenSheet open(*coin, coins.data);
+    std::vector<wxString> captions;
+    for (size_t i = 0; i < open.sheet->GetItemPageCount(); ++i)
+        captions.push_back(open.sheet->GetPageCaption(i));
+    auto at = [&captions](const wxChar* caption) {
+        return std::find(captions.begin(), captions.end(), wxString(caption)) - captions.begin();
+    };
+    const wxChar* const order[] = {wxS("&Coin"), wxS("Coin I&nfo"), wxS("&Collection"), wxS("&Price"),
+                                   wxS("&Quality Level"), wxS("Cust&om Fields")};
+    for (size_t i = 0; i < std::size(order); ++i) {
+        SCOPED_TRACE(order[i]);
+        ASSERT_LT(at(order[i]), static_cast<long>(captions.size()));
+        if (i > 0)
+            EXPECT_LT(at(order[i - 1]), at(order[i]));
+    }
+}
