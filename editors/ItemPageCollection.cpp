@@ -28,13 +28,6 @@ namespace {
 // The label texts in the order of m_labels.
 constexpr unsigned kLabelTexts[] = {13533, 13534, 13536, 13538, 13539, 13541, 14205};
 
-CCollectible* CollectibleOf(CCatalogItem* item)
-{
-    if (!item || (item->GetKind() != kItemCollectible && item->GetKind() != kItemImportRow))
-        return nullptr;
-    return dynamic_cast<CCollectible*>(item);
-}
-
 } // namespace
 
 std::unique_ptr<CItemPage> MakeCollectionPage() { return std::make_unique<CItemPageCollection>(); }
@@ -151,9 +144,7 @@ bool CItemPageCollection::FillControls(bool first)
 
 bool CItemPageCollection::ApplyToItem(CCatalogItem& item)
 {
-    if (!CItemPage::ApplyToItem(item))
-        return false;
-    CCollectible* collectible = CollectibleOf(&item);
+    CCollectible* collectible = CollectibleToWrite(item);
     if (!collectible)
         return false;
     bool changed = false;

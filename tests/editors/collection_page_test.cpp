@@ -16,14 +16,6 @@ using namespace vrtest;
 
 namespace {
 
-std::vector<wxString> ComboLines(const wxComboBox* combo)
-{
-    std::vector<wxString> lines;
-    for (unsigned i = 0; i < combo->GetCount(); ++i)
-        lines.push_back(combo->GetString(i));
-    return lines;
-}
-
 class CollectionPageTest : public ::testing::Test
 {
 protected:
@@ -84,22 +76,9 @@ TEST_F(CollectionPageTest, LettersInTheIndexAreRefusedAndKeepTheUserOnThePage)
     OpenSheet open(*coin, coins.data);
     auto* page = open.Show<CItemPageCollection>();
     ASSERT_TRUE(page);
-    wxBookCtrlBase* book = open.sheet->GetBookCtrl();
-    const int selected = book->GetSelection();
-    ASSERT_NE(selected, 0); // the money page comes first
-
-    page->GetIndexEdit()->SetFocus();
-    page->GetIndexEdit()->ChangeValue(wxS("12a"));
+    ASSERT_NE(open.sheet->GetBookCtrl()->GetSelection(), 0); // the money page comes first
     // leaving the tab is refused with the prompt for a positive whole number
-    {
-        // a click on the first tab
-        const wxPoint tab = book->GetScreenPosition() + wxPoint(30, 14);
-        wxUIActionSimulator sim;
-        sim.MouseMove(tab);
-        sim.MouseClick();
-        Pump(200);
-    }
-    EXPECT_EQ(book->GetSelection(), selected);
+    EXPECT_TRUE(TypeAndLeaveByFirstTab(open, page->GetIndexEdit(), wxS("12a")));
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_EQ(RecordingHost::Messages()[0], wxS("Please enter a positive integer."));
     EXPECT_FALSE(page->SaveControls());

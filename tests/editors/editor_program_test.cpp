@@ -8,6 +8,8 @@
 #include "app/TamDoc.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "controls/ImageButton.h"
+#include "editors/ItemPagePrice.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -328,6 +330,35 @@ TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
     AddCollectible();
     EXPECT_EQ(shown.GetSize(), wanted.GetSize());
     EXPECT_LE(std::abs(shown.x - wanted.x) + std::abs(shown.y - wanted.y), 60);
+}
+
+TEST_F(EditorProgramTest, TheCalculatorButtonAsksTheMainWindowWhileTheSheetStaysOpen)
+{
+    NewCollection(kKindCoin);
+    // the frame's calculator command, caught before it would start a program
+    int asked = 0;
+    frame->Bind(wxEVT_MENU, [&asked](wxCommandEvent&) { ++asked; }, cmd::kCalculator);
+    bool openAfter = false;
+    bool hadButton = false;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPagePrice*>(PageNamed(sheet, wxS("&Price")));
+        hadButton = page && ShowPage(sheet, page) && page->GetCalculatorButton();
+        if (hadButton) {
+            CImageButton* button = page->GetCalculatorButton();
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            Pump(50);
+            openAfter = sheet.IsModal() && sheet.IsShown() && RunningSheet() == &sheet;
+        }
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    AddCollectible();
+    EXPECT_TRUE(hadButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(openAfter);
+    EXPECT_FALSE(frame->GetLauncher().IsRunning());
+    EXPECT_TRUE(RecordingHost::Messages().empty());
 }
 
 } // namespace
