@@ -1,5 +1,5 @@
 // The barcode dialog: where it opens, the text it hands back and the place it remembers.
-#include "tests/gui/GuiTest.h"
+#include "tests/editors/EditorTest.h"
 
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
@@ -47,13 +47,6 @@ protected:
         });
         guard.StartOnce(5000);
         return dialog->ShowModal();
-    }
-
-    static void Click(CImageButton* button)
-    {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
     }
 
 private:
@@ -155,8 +148,8 @@ TEST_F(BarcodeDialogTest, ClosingStoresWhereTheDialogIs)
         const int answer = RunModal(&dialog, [&] {
             dialog.Move(c.movedTo);
             switch (c.close) {
-            case Close::Ok: Click(dialog.GetOkButton()); break;
-            case Close::Cancel: Click(dialog.GetCancelButton()); break;
+            case Close::Ok: ClickButton(dialog.GetOkButton()); break;
+            case Close::Cancel: ClickButton(dialog.GetCancelButton()); break;
             case Close::TitleBar: dialog.Close(); break;
             }
         });

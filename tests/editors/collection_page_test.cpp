@@ -47,13 +47,6 @@ private:
     bool* m_asked;
 };
 
-void Click(CImageButton* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
 class CollectionPageTest : public ::testing::Test
 {
 protected:
@@ -313,7 +306,7 @@ TEST_F(CollectionPageTest, ScanPutsTheCodeIntoTheBarcodeOnOk)
         ASSERT_TRUE(page);
         page->GetBarcodeEdit()->ChangeValue(c.typedFirst);
         bool asked = false;
-        wxTEST_DIALOG(Click(page->GetScanButton()), AnswerBarcode(c.scanned, c.answer, &asked));
+        wxTEST_DIALOG(ClickButton(page->GetScanButton()), AnswerBarcode(c.scanned, c.answer, &asked));
         EXPECT_TRUE(asked);
         EXPECT_EQ(page->GetBarcodeEdit()->GetValue(), c.field);
         // the sheet's OK stores what the field shows

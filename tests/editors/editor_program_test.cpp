@@ -387,9 +387,7 @@ TEST_F(EditorProgramTest, ScanFillsTheBarcodeThatOkStores)
         ScanWhenBarcodeDialogShown(code);
         wxWindow* scan = page->FindWindow(CItemPageCollection::kScanId);
         ASSERT_TRUE(scan && scan->IsEnabled());
-        wxCommandEvent click(wxEVT_BUTTON, scan->GetId());
-        click.SetEventObject(scan);
-        scan->ProcessWindowEvent(click); // runs the dialog until the scanner's Enter
+        ClickButton(scan); // runs the dialog until the scanner's Enter
         shownAfterScan = field->GetValue();
         ClickSheetButton(sheet, wxID_OK);
     });
