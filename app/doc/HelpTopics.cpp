@@ -9,7 +9,7 @@ namespace vr {
 std::vector<wxString> GetHelpTopics()
 {
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
-            kHelpTopicFilterStrip, kHelpTopicBrowserBar};
+            kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }
