@@ -12,6 +12,17 @@ namespace vr::rtf {
 
 inline bool IsLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+// The value of a hexadecimal digit; -1 for any other character.
+inline int HexDigitValue(wchar_t c)
+{
+    if (IsDigit(c))
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
 
 // Adds one decimal digit to a magnitude that stops growing at INT_MAX + 1, so long digit runs
 // never overflow.
