@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the two RTF converters share; not for use elsewhere.
+#include <array>
 #include <climits>
 #include <map>
 #include <memory>
@@ -130,9 +131,10 @@ public:
     void Decode(int codePage, std::string_view bytes, std::wstring& out);
 
 private:
-    const wxMBConv* ConvOf(int codePage);
+    struct CodePage;
+    const CodePage* CodePageOf(int number);
 
-    std::map<int, std::unique_ptr<wxMBConv>> m_convs; // null where wx has none
+    std::map<int, std::unique_ptr<CodePage>> m_codePages; // null where wx has no conversion
 };
 
 } // namespace vr::rtf
