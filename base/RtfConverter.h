@@ -4,6 +4,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -18,8 +19,9 @@ namespace vr {
 // Groups nested deeper than this make either converter give up (false, or no HTML).
 inline constexpr int kMaxRtfGroupDepth = 256;
 
-// The characters of the RTF document's normal text: "\par" gives LF, "\tab" TAB, "\'hh" a
-// Windows-1252 character, "\uN" a Unicode character (its fallback skipped as "\ucN" says);
+// The characters of the RTF document's normal text: "\par" and "\line" give LF, "\tab" TAB,
+// "\'hh" a character of the "\ansicpgN" code page (Windows-1252 when none or unknown), "\uN" a
+// Unicode character (its fallback skipped as "\ucN" says);
 // destinations such as the font table, pictures and "\*" groups give nothing. On a parse error
 // (unbalanced braces, a bad hexadecimal escape, a truncated control word, too deep nesting)
 // `out` is emptied and the result is false.
@@ -46,8 +48,9 @@ wxArrayString SplitAtSemicolons(const wxString& text);
 
 struct CRtfGroup; // one group of the RTF text, defined with the converter
 
-// Turns the body of an RTF document into HTML: b, i, u, paragraphs with alignment, and font tags
-// with size, face and colour. Text taken from the RTF is HTML-escaped; tags still open at the end
+// Turns the body of an RTF document into HTML: b, i, u, s, line breaks, paragraphs with alignment,
+// and font tags with size, face and colour ("\plain" closes the first four and restores the
+// font). Text taken from the RTF is HTML-escaped; tags still open at the end
 // stay open (the callers trim and embed the result).
 class CRtfHtmlConverter
 {
@@ -98,7 +101,10 @@ private:
     void AddText(const wxString& html);
     void AddParagraph();
     void AddFontTag();
+    void ResetCharacterFormat();
     void WriteItems();
+
+    static constexpr const wxChar* kStyleTags[] = {wxS("b"), wxS("i"), wxS("u"), wxS("s")};
 
     int m_mode;
     int m_firstOption = 1;
@@ -112,6 +118,7 @@ private:
     std::map<wxString, wxString> m_fontMap;
     std::vector<uint32_t> m_colors;
     std::vector<Item> m_items;
+    std::array<bool, std::size(kStyleTags)> m_styleTagOpen{}; // the last b, i, u, s tag opened
     // Where the last p tag, the last open p tag and the last font tag are among the items, so
     // "\par", alignment and font changes need not search backwards.
     ptrdiff_t m_lastParaTag = -1;

@@ -3,7 +3,6 @@
 
 #include "base/NumberFormat.h"
 
-#include "base/Cp1252.h"
 #include "base/RtfDetail.h"
 
 #include <algorithm>
@@ -29,7 +28,7 @@ namespace {
 using rtf::IsDigit;
 using rtf::IsLetter;
 
-bool IsHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
+bool IsHexDigit(wchar_t c) { return rtf::HexDigitValue(c) >= 0; }
 
 // Font sizes in points that a page can show.
 constexpr int kMinFontPoints = 1;
@@ -168,6 +167,7 @@ struct CRtfHtmlConverter::BodyScan
     int unicodeSkip = 1;        // "\ucN"
     int fallbackLeft = 0;       // stand-in characters of the last "\uN" still to drop
     rtf::CodeUnitJoiner joiner; // "\uN" units to characters
+    rtf::ByteDecoder decoder;   // "\'hh" in the code page of "\ansicpgN"
 };
 
 CRtfHtmlConverter::CRtfHtmlConverter(int mode) : m_mode(mode) { ResetTables(); }
@@ -188,6 +188,7 @@ void CRtfHtmlConverter::ResetTables()
     m_fontColor = wxS("#000000");
     m_fontFace = wxS("Arial");
     m_fontSize = wxS("10");
+    m_styleTagOpen.fill(false);
     m_fontMap.clear();
     m_colors.clear();
     m_items.clear();
@@ -376,10 +377,10 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         return; // a backslash at the very end
 
     // Words that give characters join the gathered text.
-    if (word == L"\\" || word == L"{" || word == L"}") {
+    if (word == L"\\" || word == L"{" || word == L"}" || word == L"tab") {
         scan.fallbackLeft = 0;
         scan.joiner.Flush(scan.text);
-        scan.text.push_back(word[0]);
+        scan.text.push_back(word == L"tab" ? L'\t' : word[0]);
         return;
     }
     if (word[0] == L'\'') {
@@ -387,15 +388,10 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         int value = 0;
         bool any = false;
         for (size_t k = 1; k < word.size(); ++k) {
-            const wchar_t d = word[k];
-            if (IsDigit(d))
-                value = value * 16 + (d - L'0');
-            else if (d >= L'a' && d <= L'f')
-                value = value * 16 + (d - L'a' + 10);
-            else if (d >= L'A' && d <= L'F')
-                value = value * 16 + (d - L'A' + 10);
-            else
+            const int digit = rtf::HexDigitValue(word[k]);
+            if (digit < 0)
                 break;
+            value = value * 16 + digit;
             any = true;
         }
         if (scan.fallbackLeft > 0) {
@@ -404,7 +400,8 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         }
         if (any && value != 0) {
             scan.joiner.Flush(scan.text);
-            scan.text.push_back(Cp1252ToUnicode(static_cast<unsigned char>(value)));
+            const char byte = static_cast<char>(value);
+            scan.decoder.Decode(DecimalTextToInt(m_codePage), std::string_view(&byte, 1), scan.text);
         }
         return;
     }
@@ -436,8 +433,16 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         AddTag(ItemKind::CloseTag, wxS("i"));
     else if (word == L"ul")
         AddTag(ItemKind::OpenTag, wxS("u"));
-    else if (word == L"ulnone")
+    else if (word == L"ulnone" || word == L"ul0")
         AddTag(ItemKind::CloseTag, wxS("u"));
+    else if (word == L"strike")
+        AddTag(ItemKind::OpenTag, wxS("s"));
+    else if (word == L"strike0")
+        AddTag(ItemKind::CloseTag, wxS("s"));
+    else if (word == L"line")
+        AddText(wxS("<br>"));
+    else if (word == L"plain")
+        ResetCharacterFormat();
     else if (word == L"emdash")
         AddText(wxS("-"));
     else if (word == L"par")
@@ -468,10 +473,30 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
     }
 }
 
+// "\plain": the open b, i, u and s tags close, and a changed font goes back to the defaults.
+void CRtfHtmlConverter::ResetCharacterFormat()
+{
+    for (size_t k = 0; k < std::size(kStyleTags); ++k) {
+        if (m_styleTagOpen[k])
+            AddTag(ItemKind::CloseTag, kStyleTags[k]);
+    }
+    // the program's own plain comments begin with "\plain": nothing to close, no tag to add
+    if (m_fontColor == wxS("#000000") && m_fontFace == wxS("Arial") && m_fontSize == wxS("10"))
+        return;
+    m_fontColor = wxS("#000000");
+    m_fontFace = wxS("Arial");
+    m_fontSize = wxS("10");
+    AddFontTag();
+}
+
 void CRtfHtmlConverter::AddTag(ItemKind kind, const wxString& name)
 {
     const auto index = static_cast<ptrdiff_t>(m_items.size());
     m_items.push_back(Item{kind, name, {}});
+    for (size_t k = 0; k < std::size(kStyleTags); ++k) {
+        if (name == kStyleTags[k])
+            m_styleTagOpen[k] = kind == ItemKind::OpenTag;
+    }
     if (name == wxS("p")) {
         m_lastParaTag = index;
         if (kind == ItemKind::OpenTag)

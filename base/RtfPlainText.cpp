@@ -29,7 +29,7 @@ enum Prop {
     PropCount
 };
 
-enum Special { SpecialBin, SpecialSkipDest, SpecialHex, SpecialUnicode, SpecialUnicodeSkip };
+enum Special { SpecialBin, SpecialSkipDest, SpecialHex, SpecialUnicode, SpecialUnicodeSkip, SpecialCodePage };
 
 // Values of the switch-like properties.
 enum { SbkNone, SbkCol, SbkEven, SbkOdd, SbkPage };
@@ -45,7 +45,8 @@ struct Keyword
     int index;
 };
 
-// The keywords of the classic sample RTF reader, with "u" and "uc" added.
+// The keywords of the classic sample RTF reader, with "u", "uc", "ansicpg" and the characters other
+// writers use ("line", dashes, quotes, bullets, the non-breaking space) added.
 constexpr Keyword kKeywords[] = {
     {L"b", 1, false, Kwd::Prop, PropBold},
     {L"u", 1, false, Kwd::Prop, PropUnderline},
@@ -83,6 +84,13 @@ constexpr Keyword kKeywords[] = {
     {L"", 0, false, Kwd::Char, L'\n'},
     {L"", 0, false, Kwd::Char, L'\n'},
     {L"tab", 0, false, Kwd::Char, L'\t'},
+    {L"line", 0, false, Kwd::Char, L'\n'},
+    {L"emdash", 0, false, Kwd::Char, L'\u2014'},
+    {L"endash", 0, false, Kwd::Char, L'\u2013'},
+    {L"bullet", 0, false, Kwd::Char, L'\u2022'},
+    {L"lquote", 0, false, Kwd::Char, L'\u2018'},
+    {L"rquote", 0, false, Kwd::Char, L'\u2019'},
+    {L"~", 0, false, Kwd::Char, L'\u00A0'},
     {L"ldblquote", 0, false, Kwd::Char, L'"'},
     {L"rdblquote", 0, false, Kwd::Char, L'"'},
     {L"bin", 0, false, Kwd::Special, SpecialBin},
@@ -90,6 +98,7 @@ constexpr Keyword kKeywords[] = {
     {L"'", 0, false, Kwd::Special, SpecialHex},
     {L"u", 0, false, Kwd::Special, SpecialUnicode},
     {L"uc", 1, false, Kwd::Special, SpecialUnicodeSkip},
+    {L"ansicpg", 1252, false, Kwd::Special, SpecialCodePage},
     {L"author", 0, false, Kwd::Dest, 0},
     {L"buptim", 0, false, Kwd::Dest, 0},
     {L"colortbl", 0, false, Kwd::Dest, 0},
@@ -191,6 +200,8 @@ private:
     int m_hexValue = 0;
     int m_fallbackLeft = 0; // fallback characters of the last "\uN" still to drop
     rtf::CodeUnitJoiner m_joiner;
+    int m_codePage = 1252; // "\ansicpgN": the code page of "\'hh"
+    rtf::ByteDecoder m_decoder;
 };
 
 int PlainTextReader::Parse()
@@ -230,14 +241,8 @@ int PlainTextReader::Parse()
             if (m_state.internal == Internal::Normal) {
                 ec = ParseChar(c);
             } else if (m_state.internal == Internal::Hex) {
-                int digit;
-                if (IsDigit(c))
-                    digit = c - L'0';
-                else if (c >= L'a' && c <= L'f')
-                    digit = c - L'a' + 10;
-                else if (c >= L'A' && c <= L'F')
-                    digit = c - L'A' + 10;
-                else
+                const int digit = rtf::HexDigitValue(c);
+                if (digit < 0)
                     return EcInvalidHex;
                 m_hexValue = m_hexValue * 16 + digit;
                 if (--m_hexDigitsLeft == 0)
@@ -267,7 +272,10 @@ int PlainTextReader::EndHexEscape()
     m_state.internal = Internal::Normal;
     if (m_hexDigitsLeft >= 2)
         return EcOk;
-    return ParseChar(Cp1252ToUnicode(static_cast<unsigned char>(m_hexValue)));
+    std::wstring decoded;
+    const char byte = static_cast<char>(m_hexValue);
+    m_decoder.Decode(m_codePage, std::string_view(&byte, 1), decoded);
+    return ParseChar(decoded.empty() ? Cp1252ToUnicode(static_cast<unsigned char>(byte)) : decoded[0]);
 }
 
 int PlainTextReader::PushState()
@@ -304,26 +312,10 @@ int PlainTextReader::ParseKeyword()
         // A NUL symbol finds the two empty entries of the table.
         return TranslateKeyword(c == L'\0' ? std::wstring_view() : m_text.substr(m_pos - 1, 1), 0, false);
     }
-    const size_t start = m_pos;
-    while (!AtEnd() && IsLetter(m_text[m_pos]))
-        ++m_pos;
-    const std::wstring_view word = m_text.substr(start, m_pos - start);
-    bool negative = false;
-    if (!AtEnd() && m_text[m_pos] == L'-') {
-        negative = true;
-        ++m_pos;
-        if (atEof())
-            return EcEndOfFile;
-    }
-    bool hasParam = false;
-    long long magnitude = 0;
-    while (!AtEnd() && IsDigit(m_text[m_pos])) {
-        hasParam = true;
-        magnitude = rtf::AddDigit(magnitude, m_text[m_pos++]);
-    }
-    if (!AtEnd() && m_text[m_pos] == L' ')
-        ++m_pos;
-    return TranslateKeyword(word, rtf::SignedParam(magnitude, negative), hasParam);
+    const rtf::LetterWord w = rtf::ReadLetterWord(m_text, m_pos);
+    if (w.cutAfterSign)
+        return EcEndOfFile;
+    return TranslateKeyword(w.word, w.param, w.hasParam);
 }
 
 int PlainTextReader::TranslateKeyword(std::wstring_view word, int param, bool hasParam)
@@ -377,6 +369,10 @@ int PlainTextReader::TranslateKeyword(std::wstring_view word, int param, bool ha
         case SpecialUnicodeSkip:
             if (hasParam && param >= 0)
                 m_state.unicodeSkip = param;
+            return EcOk;
+        case SpecialCodePage:
+            if (hasParam && param > 0)
+                m_codePage = param;
             return EcOk;
         default:
             return EcBadTable;

@@ -1,20 +1,7 @@
-// Stand-in until the styled reader and writer land: plain text only.
+// Styled paragraphs to and from plain text.
 #include "base/RtfStyledText.h"
 
-#include "base/RtfConverter.h"
-
 namespace vr {
-
-bool RtfToStyledText(const wxString& rtf, CRtfStyledText& out)
-{
-    wxString plain;
-    if (!RtfToPlainText(rtf, plain)) {
-        out.paragraphs.clear();
-        return false;
-    }
-    out = PlainToStyledText(plain);
-    return true;
-}
 
 CRtfStyledText PlainToStyledText(const wxString& text)
 {
@@ -47,16 +34,6 @@ wxString StyledToPlainText(const CRtfStyledText& text)
             out += run.text;
     }
     return out;
-}
-
-wxString StyledTextToRtf(const CRtfStyledText& text)
-{
-    wxString plain = StyledToPlainText(text);
-    plain.Replace(wxS("\\"), wxS("\\\\"));
-    plain.Replace(wxS("{"), wxS("\\{"));
-    plain.Replace(wxS("}"), wxS("\\}"));
-    plain.Replace(wxS("\n"), wxS("\\par "));
-    return wxString::FromUTF8(kOwnRtfStart.data(), kOwnRtfStart.size()) + plain + wxS("}");
 }
 
 } // namespace vr

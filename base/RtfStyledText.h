@@ -46,14 +46,19 @@ struct CRtfStyledText
     std::vector<CRtfParagraph> paragraphs;
 };
 
-// Reads an RTF document into paragraphs of styled runs. False, with `out` emptied, where
+// Reads an RTF document into paragraphs of styled runs, neighbouring runs of one style joined.
+// The "\deff" font reads as the default face "", "\cf0" and colours outside the table as no
+// colour; "\'hh" is decoded by the font's character set or the document's code page. A last
+// "\par" with nothing after it opens no empty paragraph. False, with `out` emptied, where
 // RtfToPlainText fails too (unbalanced braces, a bad escape, too deep nesting).
 bool RtfToStyledText(const wxString& rtf, CRtfStyledText& out);
 // A plain text as unstyled paragraphs, one per line ("\r\n", "\n" or "\r").
 CRtfStyledText PlainToStyledText(const wxString& text);
 // The plain text of the paragraphs, joined by "\n".
 wxString StyledToPlainText(const CRtfStyledText& text);
-// An RTF document of the paragraphs.
+// An RTF document of the paragraphs, Windows-1252 with "\uN" for the other characters and the
+// formatting switched in the body (no groups): RtfToStyledText reads it back to the same
+// paragraphs (an empty list as one empty paragraph), RtfToPlainText to StyledToPlainText's text.
 wxString StyledTextToRtf(const CRtfStyledText& text);
 
 } // namespace vr

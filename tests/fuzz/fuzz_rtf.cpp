@@ -1,8 +1,10 @@
 // libFuzzer target: bytes as the RTF of a rich comment through both converters, the plain text
 // and the HTML; the one-pass reading of the program's own wrapping (of the input and of the
-// input wrapped) must give what the converters give. Built only with clang and VR_FUZZ; ctest runs it for a short while over
+// input wrapped) must give what the converters give. The styled reader refuses what the plain
+// reader refuses, and what it read, written and read again, is the same. Built only with clang and VR_FUZZ; ctest runs it for a short while over
 // tests/data/fuzz/rtf.
 #include "base/RtfConverter.h"
+#include "base/RtfStyledText.h"
 #include "tests/fuzz/FuzzInit.h"
 
 #include <wx/strconv.h>
@@ -25,11 +27,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rtf = wxString(bytes, wxConvISO8859_1, size);
 
     wxString plain = wxS("stale");
-    if (!vr::RtfToPlainText(rtf, plain) && !plain.empty())
+    const bool plainRead = vr::RtfToPlainText(rtf, plain);
+    if (!plainRead && !plain.empty())
         __builtin_trap(); // a failed conversion gives no text
 
     vr::CRtfHtmlConverter converter(0);
     converter.SetRtf(rtf);
+
+    vr::CRtfStyledText styled;
+    if (vr::RtfToStyledText(rtf, styled) != plainRead)
+        __builtin_trap(); // the two readers refuse the same texts
+    if (plainRead) {
+        const wxString written = vr::StyledTextToRtf(styled);
+        vr::CRtfStyledText again;
+        wxString writtenPlain;
+        if (!vr::RtfToStyledText(written, again) || vr::StyledTextToRtf(again) != written ||
+            !vr::RtfToPlainText(written, writtenPlain) || writtenPlain != vr::StyledToPlainText(styled))
+            __builtin_trap();
+    }
 
     const auto utf8 = [](const wxString& text) {
         const wxScopedCharBuffer bytes = text.utf8_str();
