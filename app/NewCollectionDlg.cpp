@@ -6,6 +6,7 @@
 #include "base/AppContext.h"
 #include "app/doc/HelpTopics.h"
 #include "base/LangString.h"
+#include "controls/SideBanner.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
 
@@ -19,7 +20,6 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include <algorithm>
 #include <wx/stattext.h>
 
 #include "mainwnd/AppIcons.h"
@@ -28,54 +28,10 @@ namespace vr {
 
 namespace {
 
-constexpr int kBannerHeight = 50;
 constexpr int kPictureTop = 20;   // below the banner
-constexpr int kTextLeft = 52;     // the banner's texts, right of its icon
 
 // Text string of each kind, by kind.
 constexpr unsigned kKindTextIds[kNewCollectionKinds] = {12502, 12504, 12506, 12508, 12510, 12512, 12514, 12516, 12405};
-
-// The strip along the top with the program's icon, a title and a caption.
-class CBanner : public wxPanel
-{
-public:
-    CBanner(wxWindow* parent, const wxString& title, const wxString& caption)
-        : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, kBannerHeight)), m_title(title), m_caption(caption)
-    {
-        SetBackgroundStyle(wxBG_STYLE_PAINT);
-        m_icon = DrawProgramIcons().GetIcon(32, wxIconBundle::FALLBACK_NEAREST_LARGER);
-        // Wide enough for its texts.
-        const int titleWidth = GetTextExtent(m_title).x * 3 / 2;
-        SetMinSize(wxSize(kTextLeft + std::max(titleWidth, GetTextExtent(m_caption).x) + 12, kBannerHeight));
-        Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
-        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-            Refresh();
-            event.Skip();
-        });
-    }
-
-private:
-    void Paint()
-    {
-        wxAutoBufferedPaintDC dc(this);
-        const wxSize size = GetClientSize();
-        dc.GradientFillLinear(wxRect(size), wxColour(255, 255, 255), wxColour(204, 221, 230), wxEAST);
-        dc.SetPen(wxPen(wxColour(154, 171, 254)));
-        dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
-        if (m_icon.IsOk())
-            dc.DrawIcon(m_icon, 10, (size.y - m_icon.GetHeight()) / 2);
-        dc.SetTextForeground(wxColour(0, 0, 0));
-        wxFont bold = GetFont().Bold();
-        dc.SetFont(bold);
-        dc.DrawText(m_title, kTextLeft, 7);
-        dc.SetFont(GetFont());
-        dc.DrawText(m_caption, kTextLeft, 7 + dc.GetCharHeight() + 4);
-    }
-
-    wxString m_title;
-    wxString m_caption;
-    wxIcon m_icon;
-};
 
 // The picture of the selected kind in its rounded frame.
 class CKindPicture : public wxWindow
@@ -130,7 +86,6 @@ CNewCollectionDlg::CNewCollectionDlg(wxWindow* parent)
 {
     BindHelpKey(*this, kHelpTopicNewCollection);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new CBanner(this, CLangString(12402).GetText(), CLangString(12403).GetText()), 0, wxEXPAND);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
     m_picture = new CKindPicture(this, m_kind);
@@ -167,6 +122,13 @@ CNewCollectionDlg::CNewCollectionDlg(wxWindow* parent)
     top->Add(buttons, 0, wxEXPAND | wxALL, 10);
 
     SetSizerAndFit(top);
+    auto* banner = new CSideBanner;
+    NewGUI_ConfigSideBanner(banner, this);
+    banner->SetIcon(DrawProgramIcons().GetIcon(32, wxIconBundle::FALLBACK_NEAREST_LARGER));
+    banner->SetTitle(CLangString(12402).GetText());
+    banner->SetCaption(CLangString(12403).GetText());
+    // wide enough for the banner's texts
+    top->SetSizeHints(this);
     EnableEnhancedDrag(this);
     SelectKind(m_kind);
     if (wxRadioButton* button = GetKindButton(m_kind))

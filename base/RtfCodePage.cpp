@@ -6,6 +6,9 @@
 #include <wx/fontenc.h>
 #include <wx/strconv.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vr::rtf {
 
 namespace {
@@ -49,6 +52,18 @@ wxFontEncoding EncodingOf(int codePage)
     }
 }
 
+bool IsMultiByte(int codePage)
+{
+    return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 || codePage == 1361 ||
+           codePage == 65001;
+}
+
+bool IsScalar(wchar_t c)
+{
+    const auto v = static_cast<uint32_t>(c);
+    return v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF);
+}
+
 } // namespace
 
 int CharsetCodePage(int charset)
@@ -75,22 +90,43 @@ int CharsetCodePage(int charset)
     }
 }
 
+// A code page wx converts: each byte's own character (Windows-1252 where the byte alone makes
+// none, as undefined bytes and the combining marks some converters hold back), and for the
+// double-byte code pages the converter itself.
+struct ByteDecoder::CodePage
+{
+    std::unique_ptr<wxMBConv> conv;
+    bool multiByte = false;
+    std::array<wchar_t, 256> single{};
+};
+
 ByteDecoder::ByteDecoder() = default;
 ByteDecoder::~ByteDecoder() = default;
 
-const wxMBConv* ByteDecoder::ConvOf(int codePage)
+const ByteDecoder::CodePage* ByteDecoder::CodePageOf(int number)
 {
-    if (codePage == kCp1252)
+    if (number == kCp1252)
         return nullptr;
-    auto [it, added] = m_convs.try_emplace(codePage);
-    if (added) {
-        const wxFontEncoding encoding = EncodingOf(codePage);
-        if (encoding != wxFONTENCODING_SYSTEM) {
-            auto conv = std::make_unique<wxCSConv>(encoding);
-            if (conv->IsOk())
-                it->second = std::move(conv);
-        }
+    auto [it, added] = m_codePages.try_emplace(number);
+    if (!added)
+        return it->second.get();
+    const wxFontEncoding encoding = EncodingOf(number);
+    if (encoding == wxFONTENCODING_SYSTEM)
+        return nullptr;
+    auto conv = std::make_unique<wxCSConv>(encoding);
+    if (!conv->IsOk())
+        return nullptr;
+    auto page = std::make_unique<CodePage>();
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        size_t length = 0;
+        const wxWCharBuffer one = conv->cMB2WC(&byte, 1, &length);
+        const bool made = length == 1 && one.data() && IsScalar(one.data()[0]);
+        page->single[b] = made ? one.data()[0] : Cp1252ToUnicode(static_cast<unsigned char>(b));
     }
+    page->multiByte = IsMultiByte(number);
+    page->conv = std::move(conv);
+    it->second = std::move(page);
     return it->second.get();
 }
 
@@ -98,26 +134,25 @@ void ByteDecoder::Decode(int codePage, std::string_view bytes, std::wstring& out
 {
     if (bytes.empty())
         return;
-    if (const wxMBConv* conv = ConvOf(codePage)) {
-        // The bytes at once, so the two bytes of a double-byte character come together.
+    const CodePage* page = CodePageOf(codePage);
+    if (!page) {
+        for (const char byte : bytes)
+            out.push_back(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+        return;
+    }
+    if (page->multiByte) {
+        // The bytes at once, so the two bytes of a character come together; taken only when
+        // every character is a sound one.
         size_t length = 0;
-        const wxWCharBuffer all = conv->cMB2WC(bytes.data(), bytes.size(), &length);
-        if (length != wxCONV_FAILED && all.data()) {
+        const wxWCharBuffer all = page->conv->cMB2WC(bytes.data(), bytes.size(), &length);
+        if (length != wxCONV_FAILED && length <= bytes.size() && all.data() &&
+            std::all_of(all.data(), all.data() + length, IsScalar)) {
             out.append(all.data(), length);
             return;
         }
-        // One at a time: a byte the code page leaves undefined reads as Windows-1252.
-        for (const char byte : bytes) {
-            const wxWCharBuffer one = conv->cMB2WC(&byte, 1, &length);
-            if (length == 1 && one.data())
-                out.push_back(one.data()[0]);
-            else
-                out.push_back(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
-        }
-        return;
     }
     for (const char byte : bytes)
-        out.push_back(Cp1252ToUnicode(static_cast<unsigned char>(byte)));
+        out.push_back(page->single[static_cast<unsigned char>(byte)]);
 }
 
 } // namespace vr::rtf

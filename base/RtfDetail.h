@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the two RTF converters share; not for use elsewhere.
+#include <array>
 #include <climits>
 #include <map>
 #include <memory>
@@ -12,6 +13,17 @@ namespace vr::rtf {
 
 inline bool IsLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+// The value of a hexadecimal digit; -1 for any other character.
+inline int HexDigitValue(wchar_t c)
+{
+    if (IsDigit(c))
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
+    return -1;
+}
 
 // Adds one decimal digit to a magnitude that stops growing at INT_MAX + 1, so long digit runs
 // never overflow.
@@ -119,9 +131,10 @@ public:
     void Decode(int codePage, std::string_view bytes, std::wstring& out);
 
 private:
-    const wxMBConv* ConvOf(int codePage);
+    struct CodePage;
+    const CodePage* CodePageOf(int number);
 
-    std::map<int, std::unique_ptr<wxMBConv>> m_convs; // null where wx has none
+    std::map<int, std::unique_ptr<CodePage>> m_codePages; // null where wx has no conversion
 };
 
 } // namespace vr::rtf

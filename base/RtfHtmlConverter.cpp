@@ -28,7 +28,7 @@ namespace {
 using rtf::IsDigit;
 using rtf::IsLetter;
 
-bool IsHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
+bool IsHexDigit(wchar_t c) { return rtf::HexDigitValue(c) >= 0; }
 
 // Font sizes in points that a page can show.
 constexpr int kMinFontPoints = 1;
@@ -388,15 +388,10 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         int value = 0;
         bool any = false;
         for (size_t k = 1; k < word.size(); ++k) {
-            const wchar_t d = word[k];
-            if (IsDigit(d))
-                value = value * 16 + (d - L'0');
-            else if (d >= L'a' && d <= L'f')
-                value = value * 16 + (d - L'a' + 10);
-            else if (d >= L'A' && d <= L'F')
-                value = value * 16 + (d - L'A' + 10);
-            else
+            const int digit = rtf::HexDigitValue(word[k]);
+            if (digit < 0)
                 break;
+            value = value * 16 + digit;
             any = true;
         }
         if (scan.fallbackLeft > 0) {

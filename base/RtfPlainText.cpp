@@ -241,14 +241,8 @@ int PlainTextReader::Parse()
             if (m_state.internal == Internal::Normal) {
                 ec = ParseChar(c);
             } else if (m_state.internal == Internal::Hex) {
-                int digit;
-                if (IsDigit(c))
-                    digit = c - L'0';
-                else if (c >= L'a' && c <= L'f')
-                    digit = c - L'a' + 10;
-                else if (c >= L'A' && c <= L'F')
-                    digit = c - L'A' + 10;
-                else
+                const int digit = rtf::HexDigitValue(c);
+                if (digit < 0)
                     return EcInvalidHex;
                 m_hexValue = m_hexValue * 16 + digit;
                 if (--m_hexDigitsLeft == 0)

@@ -245,15 +245,8 @@ void StyledReader::ReadHexEscape()
     int value = 0;
     int digits = 0;
     while (digits < 2 && !AtEnd()) {
-        const wchar_t d = m_text[m_pos];
-        int v;
-        if (IsDigit(d))
-            v = d - L'0';
-        else if (d >= L'a' && d <= L'f')
-            v = d - L'a' + 10;
-        else if (d >= L'A' && d <= L'F')
-            v = d - L'A' + 10;
-        else
+        const int v = rtf::HexDigitValue(m_text[m_pos]);
+        if (v < 0)
             break;
         value = value * 16 + v;
         ++digits;

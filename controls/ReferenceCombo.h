@@ -48,6 +48,9 @@ public:
                 const wxSize& size = wxDefaultSize, long style = 0);
 
     void SetSource(const ReferenceSource& source) { m_source = source; }
+    // The pictures the lines' indexes refer to, for lines added through AddText alone (the fill
+    // operations set their own).
+    void SetImageList(wxImageList* images) { m_images = images; }
 
     // Appends a line with the picture. `ordered`: a text already listed (case-blind) adds
     // nothing and gives the index of its line; otherwise no duplicate test.

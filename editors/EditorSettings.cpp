@@ -20,6 +20,18 @@ void SetSheetPlacement(const wxString& section, const wxRect& rect)
     WriteSettingInt(section, wxS("cy"), rect.height);
 }
 
+wxPoint BarcodeDialogPosition()
+{
+    return wxPoint(GetSettingInt(wxS("DlgBarcode"), wxS("PositionX"), 100),
+                   GetSettingInt(wxS("DlgBarcode"), wxS("PositionY"), 100));
+}
+
+void SetBarcodeDialogPosition(const wxPoint& position)
+{
+    WriteSettingInt(wxS("DlgBarcode"), wxS("PositionX"), position.x);
+    WriteSettingInt(wxS("DlgBarcode"), wxS("PositionY"), position.y);
+}
+
 bool AddsDefaultList(DefaultList list)
 {
     const wxChar* key = wxS("AddDefaultMaterials");

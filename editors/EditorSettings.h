@@ -14,6 +14,10 @@ bool AutoNumberNewCollectibles();
 wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize);
 void SetSheetPlacement(const wxString& section, const wxRect& rect);
 
+// Where the barcode dialog was last closed (its top-left corner; 100, 100 until then).
+wxPoint BarcodeDialogPosition();
+void SetBarcodeDialogPosition(const wxPoint& position);
+
 // The built-in suggestion lists of the kind pages, each under a switch of its own.
 enum class DefaultList
 {

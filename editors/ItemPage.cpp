@@ -1,6 +1,7 @@
 #include "editors/ItemPage.h"
 
 #include "controls/AutoCompleteEdit.h"
+#include "kinds/Collectible.h"
 
 namespace vr {
 
@@ -21,6 +22,11 @@ bool CItemPage::SetItem(CCollectionData* collection, CCatalogItem* item)
 }
 
 bool CItemPage::ApplyToItem(CCatalogItem&) { return IsReady(); }
+
+CCollectible* CItemPage::CollectibleToWrite(CCatalogItem& item) const
+{
+    return IsReady() ? CollectibleOf(&item) : nullptr;
+}
 
 bool CItemPage::MarkModified()
 {
@@ -64,6 +70,13 @@ void CItemPage::AddDefaultLanguages(CAutoCompleteEdit& control)
                                              "Croatian", "Czech",   "Dutch"};
     for (const char* language : kLanguages)
         control.AddText(language);
+}
+
+CCollectible* CollectibleOf(CCatalogItem* item)
+{
+    if (!item || (item->GetKind() != kItemCollectible && item->GetKind() != kItemImportRow))
+        return nullptr;
+    return dynamic_cast<CCollectible*>(item);
 }
 
 } // namespace vr

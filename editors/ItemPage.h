@@ -13,6 +13,7 @@ namespace vr {
 
 class CAutoCompleteEdit;
 class CCatalogItem;
+class CCollectible;
 class CCollectionData;
 
 class CItemPage : public wxPanel
@@ -64,11 +65,16 @@ public:
 protected:
     // Makes the page's controls, their validators and sizers; called once, at the first show.
     virtual void CreateControls() = 0;
+    // The object a collectible page writes to: the collectible when the page is ready, else null.
+    CCollectible* CollectibleToWrite(CCatalogItem& item) const;
 
 private:
     CCollectionData* m_collection = nullptr;
     CCatalogItem* m_item = nullptr;
     bool m_initialised = false;
 };
+
+// The object as a collectible when it is one (an import row counts as one), else null.
+CCollectible* CollectibleOf(CCatalogItem* item);
 
 } // namespace vr

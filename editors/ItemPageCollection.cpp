@@ -5,6 +5,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SortedComboBox.h"
 #include "controls/SmallStatics.h"
+#include "editors/BarcodeDlg.h"
 #include "editors/FieldRowPage.h"
 #include "editors/FieldValidators.h"
 #include "editors/PageFactories.h"
@@ -27,13 +28,6 @@ namespace {
 
 // The label texts in the order of m_labels.
 constexpr unsigned kLabelTexts[] = {13533, 13534, 13536, 13538, 13539, 13541, 14205};
-
-CCollectible* CollectibleOf(CCatalogItem* item)
-{
-    if (!item || (item->GetKind() != kItemCollectible && item->GetKind() != kItemImportRow))
-        return nullptr;
-    return dynamic_cast<CCollectible*>(item);
-}
 
 } // namespace
 
@@ -96,13 +90,11 @@ void CItemPageCollection::CreateControls()
     grid.AddRow(m_labels[5], duplicates);
 
     auto* barcode = new wxBoxSizer(wxHORIZONTAL);
-    auto* barcodeEdit = new wxTextCtrl(this, kBarcodeId, wxString(), wxDefaultPosition, grid.Dlu(98));
-    barcodeEdit->SetValidator(CTextValidator(&m_barcode));
-    // the barcode reader's dialog is not there yet: the button shows, greyed
+    m_barcodeEdit = new wxTextCtrl(this, kBarcodeId, wxString(), wxDefaultPosition, grid.Dlu(98));
+    m_barcodeEdit->SetValidator(CTextValidator(&m_barcode));
     m_scan = new CImageButton(this, kScanId);
     m_scan->SetMinSize(grid.Dlu(50, 14));
-    m_scan->Enable(false);
-    barcode->Add(barcodeEdit, 0, wxALIGN_CENTER_VERTICAL);
+    barcode->Add(m_barcodeEdit, 0, wxALIGN_CENTER_VERTICAL);
     barcode->Add(m_scan, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     grid.AddRow(m_labels[6], barcode);
 
@@ -113,6 +105,7 @@ void CItemPageCollection::CreateControls()
     m_duplicatesEdit->Bind(wxEVT_KEY_DOWN, &CItemPageCollection::OnDuplicatesKey, this);
     m_storageCombo->Bind(wxEVT_COMBOBOX, &CItemPageCollection::OnComboChosen, this);
     m_donatorCombo->Bind(wxEVT_COMBOBOX, &CItemPageCollection::OnComboChosen, this);
+    m_scan->Bind(wxEVT_BUTTON, &CItemPageCollection::OnScan, this);
 }
 
 void CItemPageCollection::LoadTexts()
@@ -151,9 +144,7 @@ bool CItemPageCollection::FillControls(bool first)
 
 bool CItemPageCollection::ApplyToItem(CCatalogItem& item)
 {
-    if (!CItemPage::ApplyToItem(item))
-        return false;
-    CCollectible* collectible = CollectibleOf(&item);
+    CCollectible* collectible = CollectibleToWrite(item);
     if (!collectible)
         return false;
     bool changed = false;
@@ -209,6 +200,15 @@ void CItemPageCollection::OnDuplicatesKey(wxKeyEvent& event)
     case WXK_NUMPAD_DOWN: StepDuplicates(-1); break;
     default: event.Skip(); break;
     }
+}
+
+void CItemPageCollection::OnScan(wxCommandEvent&)
+{
+    CBarcodeDlg dialog;
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // the field shows the code, even over one the user typed; its validator takes it on OK
+    m_barcodeEdit->ChangeValue(dialog.GetBarcode());
 }
 
 void CItemPageCollection::OnComboChosen(wxCommandEvent& event)

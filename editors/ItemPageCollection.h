@@ -46,6 +46,8 @@ public:
     wxComboBox* GetDonatorCombo() const { return m_donatorCombo; }
     wxDatePickerCtrl* GetIncomeDatePicker() const { return m_datePicker; }
     wxSpinButton* GetSpin() const { return m_spin; }
+    wxTextCtrl* GetBarcodeEdit() const { return m_barcodeEdit; }
+    // Scan... runs the barcode dialog; its code on OK replaces the field's text.
     CImageButton* GetScanButton() const { return m_scan; }
     CAutoCompleteEdit& GetStorageCompletion() { return m_storageEdit; }
     CAutoCompleteEdit& GetDonatorCompletion() { return m_donatorEdit; }
@@ -61,6 +63,7 @@ private:
     void OnSpinDown(wxSpinEvent& event);
     void OnDuplicatesKey(wxKeyEvent& event);
     void OnComboChosen(wxCommandEvent& event);
+    void OnScan(wxCommandEvent& event);
 
     // the working copy
     CItemDate m_income;
@@ -80,6 +83,7 @@ private:
     wxComboBox* m_donatorCombo = nullptr;
     wxTextCtrl* m_duplicatesEdit = nullptr;
     wxSpinButton* m_spin = nullptr;
+    wxTextCtrl* m_barcodeEdit = nullptr;
     CImageButton* m_scan = nullptr;
 };
 

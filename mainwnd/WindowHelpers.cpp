@@ -145,22 +145,42 @@ wxRect FitRectIntoArea(const wxRect& rect, const wxRect& area)
     return r;
 }
 
-wxRect FitRectOnDisplays(const wxRect& rect)
+wxRect FitRectOntoAreas(const wxRect& rect, const std::vector<wxRect>& areas)
 {
-    int index = wxDisplay::GetFromPoint(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
-    if (index == wxNOT_FOUND) {
+    if (areas.empty())
+        return rect;
+    const wxPoint centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    auto chosen = std::find_if(areas.begin(), areas.end(), [&](const wxRect& area) { return area.Contains(centre); });
+    if (chosen == areas.end()) {
+        chosen = areas.begin();
         long best = 0;
-        for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
-            const wxRect overlap = rect.Intersect(wxDisplay(i).GetGeometry());
+        for (auto it = areas.begin(); it != areas.end(); ++it) {
+            const wxRect overlap = rect.Intersect(*it);
             const long area = overlap.IsEmpty() ? 0 : static_cast<long>(overlap.width) * overlap.height;
             if (area > best) {
                 best = area;
-                index = static_cast<int>(i);
+                chosen = it;
             }
         }
     }
-    const wxDisplay display = index == wxNOT_FOUND ? wxDisplay() : wxDisplay(static_cast<unsigned>(index));
-    return FitRectIntoArea(rect, display.GetClientArea());
+    return FitRectIntoArea(rect, *chosen);
 }
+
+std::vector<wxRect> DisplayWorkAreas()
+{
+    std::vector<wxRect> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxDisplay display(i);
+        if (display.IsPrimary())
+            areas.insert(areas.begin(), display.GetClientArea());
+        else
+            areas.push_back(display.GetClientArea());
+    }
+    if (areas.empty())
+        areas.push_back(wxDisplay().GetClientArea());
+    return areas;
+}
+
+wxRect FitRectOnDisplays(const wxRect& rect) { return FitRectOntoAreas(rect, DisplayWorkAreas()); }
 
 } // namespace vr

@@ -5,6 +5,8 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
+#include <vector>
+
 class wxDC;
 class wxTopLevelWindow;
 class wxWindow;
@@ -44,8 +46,12 @@ void DrawGradientBackground(wxDC& dc, int width, int height);
 
 // A stored window rectangle made to lie within an area: no larger than it, and moved inside.
 wxRect FitRectIntoArea(const wxRect& rect, const wxRect& area);
-// The same on the work area of the display the rectangle's centre lies on (else the display it
-// overlaps most, else the primary one).
+// The same on the area the rectangle's centre lies in, else the one it overlaps most, else the
+// first; unchanged without areas.
+wxRect FitRectOntoAreas(const wxRect& rect, const std::vector<wxRect>& areas);
+// The work areas of the displays there are now, the primary one first.
+std::vector<wxRect> DisplayWorkAreas();
+// FitRectOntoAreas on those work areas.
 wxRect FitRectOnDisplays(const wxRect& rect);
 
 } // namespace vr

@@ -151,6 +151,8 @@ TEST(RtfStyledReader, ReadsFormattingOfOtherWriters)
         {R"({\rtf1\ansi\ansicpg932 \'93\'fa\'96\'7b})", "|日本"},
         // a code page wx does not know reads as Windows-1252
         {R"({\rtf1\ansi\ansicpg99999 \'e9})", "|é"},
+        // a converter that holds characters back for combining marks still gives each in its place
+        {R"({\rtf1\ansi\ansicpg1258 \'61\'80\'62})", "|a€b"},
         // destinations with nothing to show
         {R"({\rtf1{\info{\title T}{\author A}}{\stylesheet{\s0 Normal;}}{\*\generator Gen;}{\header H})"
          R"({\footer F}{\*\unknown X}{\pict\wmetafile8 0102}{\*\shppict{\pict 00}}{\nonshppict{\pict 00}})"

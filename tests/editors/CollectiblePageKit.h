@@ -15,10 +15,14 @@
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
+#include <wx/ctrlsub.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace vrtest {
 
@@ -150,6 +154,31 @@ public:
 
     vr::CPropertySheetDlg* sheet = nullptr;
 };
+
+// The lines of a drop-down list, in its order.
+inline std::vector<wxString> ComboLines(const wxItemContainerImmutable* combo)
+{
+    std::vector<wxString> lines;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        lines.push_back(combo->GetString(i));
+    return lines;
+}
+
+// The user puts `text` into the field of the page shown and clicks the first tab to leave it;
+// whether the sheet stayed on the page's tab.
+inline bool TypeAndLeaveByFirstTab(OpenSheet& open, wxTextCtrl* field, const wxString& text)
+{
+    wxBookCtrlBase* book = open.sheet->GetBookCtrl();
+    const int selected = book->GetSelection();
+    field->SetFocus();
+    field->ChangeValue(text);
+    const wxPoint tab = book->GetScreenPosition() + wxPoint(30, 14);
+    wxUIActionSimulator sim;
+    sim.MouseMove(tab);
+    sim.MouseClick();
+    Pump(200);
+    return book->GetSelection() == selected;
+}
 
 // What filling a page from 100,000 collectibles may add to its first show: well under a tenth of a
 // second, in a build with the address sanitizer (which slows every allocation and memory access

@@ -48,6 +48,14 @@ inline void ClickSheetButton(vr::CPropertySheetDlg& sheet, int id)
     sheet.ProcessWindowEvent(click);
 }
 
+// Clicks a button of a page or dialog: the click event from the button itself, as a press sends it.
+inline void ClickButton(wxWindow* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
 } // namespace vrtest
 
 #include "editors/ItemPage.h"

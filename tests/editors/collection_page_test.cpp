@@ -2,11 +2,13 @@
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "controls/ImageButton.h"
+#include "editors/BarcodeDlg.h"
 #include "editors/ItemPageCollection.h"
 
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/spinbutt.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -16,13 +18,26 @@ using namespace vrtest;
 
 namespace {
 
-std::vector<wxString> ComboLines(const wxComboBox* combo)
+// Types the code into the barcode dialog, which the test never shows, and answers it.
+class AnswerBarcode : public wxExpectModalBase<CBarcodeDlg, AnswerBarcode>
 {
-    std::vector<wxString> lines;
-    for (unsigned i = 0; i < combo->GetCount(); ++i)
-        lines.push_back(combo->GetString(i));
-    return lines;
-}
+public:
+    AnswerBarcode(const wxString& code, int answer, bool* asked) : m_code(code), m_answer(answer), m_asked(asked) {}
+
+protected:
+    int OnInvoked(CBarcodeDlg* dialog) const override
+    {
+        *m_asked = true;
+        EXPECT_EQ(dialog->GetBarcode(), wxString());
+        dialog->GetBarcodeEdit()->SetValue(m_code);
+        return m_answer;
+    }
+
+private:
+    wxString m_code;
+    int m_answer;
+    bool* m_asked;
+};
 
 class CollectionPageTest : public ::testing::Test
 {
@@ -84,22 +99,9 @@ TEST_F(CollectionPageTest, LettersInTheIndexAreRefusedAndKeepTheUserOnThePage)
     OpenSheet open(*coin, coins.data);
     auto* page = open.Show<CItemPageCollection>();
     ASSERT_TRUE(page);
-    wxBookCtrlBase* book = open.sheet->GetBookCtrl();
-    const int selected = book->GetSelection();
-    ASSERT_NE(selected, 0); // the money page comes first
-
-    page->GetIndexEdit()->SetFocus();
-    page->GetIndexEdit()->ChangeValue(wxS("12a"));
+    ASSERT_NE(open.sheet->GetBookCtrl()->GetSelection(), 0); // the money page comes first
     // leaving the tab is refused with the prompt for a positive whole number
-    {
-        // a click on the first tab
-        const wxPoint tab = book->GetScreenPosition() + wxPoint(30, 14);
-        wxUIActionSimulator sim;
-        sim.MouseMove(tab);
-        sim.MouseClick();
-        Pump(200);
-    }
-    EXPECT_EQ(book->GetSelection(), selected);
+    EXPECT_TRUE(TypeAndLeaveByFirstTab(open, page->GetIndexEdit(), wxS("12a")));
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_EQ(RecordingHost::Messages()[0], wxS("Please enter a positive integer."));
     EXPECT_FALSE(page->SaveControls());
@@ -252,9 +254,46 @@ TEST_F(CollectionPageTest, EveryFieldIsWrittenWhenChanged)
     EXPECT_EQ(coin->GetDonator(), wxS("Eve"));
     EXPECT_EQ(coin->GetDuplicates(), 5u);
     EXPECT_EQ(coin->GetBarcode(), wxS("978"));
-    // the barcode reader's dialog is not there yet
-    EXPECT_FALSE(page->GetScanButton()->IsEnabled());
+    EXPECT_TRUE(page->GetScanButton()->IsEnabled());
     EXPECT_EQ(page->GetScanButton()->GetLabel(), wxS("&Scan..."));
+}
+
+TEST_F(CollectionPageTest, ScanPutsTheCodeIntoTheBarcodeOnOk)
+{
+    struct Case
+    {
+        const char* name;
+        const wxChar* stored;
+        const wxChar* typedFirst; // in the field before Scan
+        const wxChar* scanned;
+        int answer;
+        const wxChar* field; // afterwards
+    };
+    const Case cases[] = {
+        {"a scan fills an empty barcode", wxS(""), wxS(""), wxS("4006381333931"), wxID_OK, wxS("4006381333931")},
+        {"a scan replaces what the user typed", wxS("111"), wxS("222"), wxS("978-3"), wxID_OK, wxS("978-3")},
+        {"taken exactly, spaces and all", wxS(""), wxS(""), wxS(" 40 06 "), wxID_OK, wxS(" 40 06 ")},
+        {"an empty scan empties the barcode", wxS("111"), wxS("111"), wxS(""), wxID_OK, wxS("")},
+        {"a cancelled scan leaves the field", wxS("111"), wxS("222"), wxS("978-3"), wxID_CANCEL, wxS("222")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMoneyCollectible* coin = coins.Add();
+        coin->SetBarcode(c.stored);
+        OpenSheet open(*coin, coins.data);
+        auto* page = open.Show<CItemPageCollection>();
+        ASSERT_TRUE(page);
+        page->GetBarcodeEdit()->ChangeValue(c.typedFirst);
+        bool asked = false;
+        wxTEST_DIALOG(ClickButton(page->GetScanButton()), AnswerBarcode(c.scanned, c.answer, &asked));
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(page->GetBarcodeEdit()->GetValue(), c.field);
+        // the sheet's OK stores what the field shows
+        ASSERT_TRUE(page->SaveControls());
+        EXPECT_EQ(open.sheet->ApplyPages(*coin), wxString(c.field) != c.stored);
+        EXPECT_EQ(coin->GetBarcode(), c.field);
+        EXPECT_TRUE(RecordingHost::Messages().empty());
+    }
 }
 
 TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)

@@ -11,6 +11,10 @@
 #include "base/SettingsStore.h"
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/ItemPageComments.h"
+#include "controls/ImageButton.h"
+#include "editors/BarcodeDlg.h"
+#include "editors/ItemPageCollection.h"
+#include "editors/ItemPagePrice.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -28,9 +32,11 @@
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/richtext/richtextctrl.h>
-#include <wx/uiaction.h>
 #include <wx/stdpaths.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
@@ -428,4 +434,96 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
     EXPECT_FALSE(Doc()->IsModified()) << "looking changed nothing";
 }
 
+TEST_F(EditorProgramTest, TheCalculatorButtonAsksTheMainWindowWhileTheSheetStaysOpen)
+{
+    NewCollection(kKindCoin);
+    // the frame's calculator command, caught before it would start a program
+    int asked = 0;
+    frame->Bind(wxEVT_MENU, [&asked](wxCommandEvent&) { ++asked; }, cmd::kCalculator);
+    bool openAfter = false;
+    bool hadButton = false;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPagePrice*>(PageNamed(sheet, wxS("&Price")));
+        hadButton = page && ShowPage(sheet, page) && page->GetCalculatorButton();
+        if (hadButton) {
+            CImageButton* button = page->GetCalculatorButton();
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            Pump(50);
+            openAfter = sheet.IsModal() && sheet.IsShown() && RunningSheet() == &sheet;
+        }
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    AddCollectible();
+    EXPECT_TRUE(hadButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(openAfter);
+    EXPECT_FALSE(frame->GetLauncher().IsRunning());
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
 } // namespace
+
+// Types the code into the barcode dialog once it shows and ends with Enter, as a scanner does. A
+// dialog still open five seconds later is cancelled, so a lost key press fails instead of hanging.
+static void ScanWhenBarcodeDialogShown(const wxString& code, wxLongLong deadline = 0)
+{
+    if (deadline == 0)
+        deadline = wxGetLocalTimeMillis() + 10000;
+    wxTheApp->CallAfter([code, deadline] {
+        CBarcodeDlg* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* barcode = dynamic_cast<CBarcodeDlg*>(window); barcode && barcode->IsModal())
+                dialog = barcode;
+        if (!dialog || !dialog->IsShownOnScreen()) {
+            if (wxGetLocalTimeMillis() > deadline)
+                ADD_FAILURE() << "the barcode dialog did not show";
+            else
+                ScanWhenBarcodeDialogShown(code, deadline);
+            return;
+        }
+        dialog->GetBarcodeEdit()->SetFocus();
+        wxUIActionSimulator sim;
+        sim.Text(code.utf8_str());
+        sim.Char(WXK_RETURN);
+        auto* guard = new wxTimer;
+        guard->Bind(wxEVT_TIMER, [guard](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* barcode = dynamic_cast<CBarcodeDlg*>(window); barcode && barcode->IsModal()) {
+                    ADD_FAILURE() << "the typed code did not close the barcode dialog";
+                    barcode->EndModal(wxID_CANCEL);
+                }
+            delete guard;
+        });
+        guard->StartOnce(5000);
+    });
+}
+
+TEST_F(EditorProgramTest, ScanFillsTheBarcodeThatOkStores)
+{
+    NewCollection(kKindCoin);
+    const wxString code = wxS("4006381333931");
+    wxString shownAfterScan;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        CItemPage* page = PageNamed(sheet, wxS("&Collection"));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(ShowPage(sheet, page));
+        auto* field = dynamic_cast<wxTextCtrl*>(FieldBeside(page, wxS("&Barcode:")));
+        ASSERT_TRUE(field);
+        field->ChangeValue(wxS("typed by hand"));
+        ScanWhenBarcodeDialogShown(code);
+        wxWindow* scan = page->FindWindow(CItemPageCollection::kScanId);
+        ASSERT_TRUE(scan && scan->IsEnabled());
+        ClickButton(scan); // runs the dialog until the scanner's Enter
+        shownAfterScan = field->GetValue();
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(AddCollectible());
+    EXPECT_EQ(shownAfterScan, code);
+    ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+    auto* coin = dynamic_cast<CCoin*>(Doc()->GetCollection().GetAllItems()->GetAt(0));
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->GetBarcode(), code);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
