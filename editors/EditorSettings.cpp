@@ -49,4 +49,41 @@ bool AddsDefaultList(DefaultList list)
     return GetSettingInt(wxS("Settings"), key, 1) != 0;
 }
 
+bool UseRichComments() { return GetSettingInt(wxS("Settings"), wxS("UseExtendedComments"), 1) != 0; }
+
+bool ShowsCountryComments() { return GetSettingInt(wxS("Settings"), wxS("ShowCommentsCountry"), 1) != 0; }
+
+bool ShowsCurrencyComments() { return GetSettingInt(wxS("Settings"), wxS("ShowCommentsCurrency"), 1) != 0; }
+
+namespace {
+
+struct RichEditorKey
+{
+    const wxChar* key;
+    int fallback;
+};
+
+RichEditorKey KeyOf(RichEditorOption option)
+{
+    switch (option) {
+    case RichEditorOption::Buttons: return {wxS("Buttons"), 1};
+    case RichEditorOption::Ruler: return {wxS("Ruler"), 0};
+    case RichEditorOption::WrapToWindow: return {wxS("WrapToWindow"), 1};
+    }
+    return {wxS("Buttons"), 1};
+}
+
+} // namespace
+
+bool GetRichEditorOption(RichEditorOption option)
+{
+    const RichEditorKey key = KeyOf(option);
+    return GetSettingInt(wxS("RE"), key.key, key.fallback) != 0;
+}
+
+void SetRichEditorOption(RichEditorOption option, bool on)
+{
+    WriteSettingInt(wxS("RE"), KeyOf(option).key, on ? 1 : 0);
+}
+
 } // namespace vr

@@ -34,4 +34,20 @@ enum class DefaultList
 // Whether the list is offered (every switch is on unless set to 0).
 bool AddsDefaultList(DefaultList list);
 
+// The comments tab: the rich editor (else a plain edit), and the read-only tabs of the
+// collectible's country and currency comments.
+bool UseRichComments();
+bool ShowsCountryComments();
+bool ShowsCurrencyComments();
+
+// The rich editor's options, kept across sheets.
+enum class RichEditorOption
+{
+    Buttons,      // the formatting toolbar (on unless set to 0)
+    Ruler,        // off unless set
+    WrapToWindow, // on unless set to 0
+};
+bool GetRichEditorOption(RichEditorOption option);
+void SetRichEditorOption(RichEditorOption option, bool on);
+
 } // namespace vr

@@ -1,6 +1,7 @@
 #include "editors/PropertySheetDlg.h"
 
 #include "app/doc/HelpTopics.h"
+#include "app/doc/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/ExportedUtil.h"
@@ -8,6 +9,7 @@
 #include "controls/ImageButton.h"
 #include "editors/EditorSettings.h"
 #include "editors/ItemPage.h"
+#include "editors/ItemPageComments.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
@@ -21,12 +23,15 @@
 #include "model/CollectionKind.h"
 #include "model/ItemEditor.h"
 #include "model/ItemList.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
 
 #include <wx/bookctrl.h>
 #include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -112,6 +117,26 @@ wxIcon WindowIcon(int itemType)
 // The caption without its "&" markers ("&&" stays one "&"): GTK tabs show no mnemonics.
 wxString StripMnemonics(const wxString& caption) { return wxStripMenuCodes(caption, wxStrip_Mnemonics); }
 
+// The country (or currency) entry a collectible names; null for other objects and names
+// without an entry.
+CCatalogItem* NamedEntry(CCollectionData* collection, CCatalogItem& item, bool country)
+{
+    auto* collectible = item.GetKind() == kItemCollectible ? dynamic_cast<CCollectible*>(&item) : nullptr;
+    if (!collection || !collectible)
+        return nullptr;
+    if (country) {
+        CCountryList* countries = collection->GetCountryList();
+        return countries ? countries->FindByName(collectible->GetCountry()) : nullptr;
+    }
+    CCurrencyList* currencies = collection->GetCurrencyList();
+    return currencies ? currencies->FindByName(collectible->GetCurrency()) : nullptr;
+}
+
+std::unique_ptr<CItemPage> MakeChosenCommentsPage()
+{
+    return UseRichComments() ? MakeRichCommentsPage() : MakeCommentsPage();
+}
+
 wxString UpperFirst(wxString text)
 {
     if (!text.empty())
@@ -175,8 +200,7 @@ bool CPropertySheetDlg::EditItem(CCatalogItem& item, CCollectionData* collection
         }
     }
     AddTablePages(item, collection, showImages, addImage, showComments);
-    // until the reference entries and statistics rows have pages of their own, they open no
-    // empty sheet
+    // every object gets the comments tab; without a collection no page takes it
     if (m_pages.empty())
         return false;
     if (RunSheet(item, collection, list) != wxID_OK)
@@ -194,7 +218,6 @@ void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* colle
 {
     (void)showImages;
     (void)addImage;
-    (void)showComments;
     const uint8_t kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
     for (const CPageRow& row : kPageRows) {
         std::unique_ptr<CItemPage> page = row.make();
@@ -208,6 +231,42 @@ void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* colle
         else
             caption = CLangString(row.caption).GetText();
         AddItemPage(std::move(page), caption, row.image);
+    }
+    AddCommentsPages(item, collection, showComments);
+}
+
+void CPropertySheetDlg::AddCommentsPages(CCatalogItem& item, CCollectionData* collection, bool showComments)
+{
+    constexpr int kCommentsImage = 2;
+    std::unique_ptr<CItemPage> page = MakeChosenCommentsPage();
+    if (page && page->SetItem(collection, &item)) {
+        if (showComments)
+            m_startPage = static_cast<int>(m_pages.size());
+        const wxString caption = static_cast<CCommentsPage*>(page.get())->GetCaption();
+        AddItemPage(std::move(page), caption, kCommentsImage);
+    }
+    struct EntryRow
+    {
+        bool country;
+        unsigned caption;
+        bool (*shown)();
+    };
+    const EntryRow rows[] = {{true, 14123, ShowsCountryComments}, {false, 14124, ShowsCurrencyComments}};
+    for (const EntryRow& row : rows) {
+        CCatalogItem* entry = NamedEntry(collection, item, row.country);
+        // comments of blanks and line breaks alone would show an empty tab
+        if (!entry || TrimCommentText(entry->GetCommentsRef().GetPlainText()).empty() || !row.shown())
+            continue;
+        std::unique_ptr<CItemPage> entryPage = MakeChosenCommentsPage();
+        auto* comments = static_cast<CCommentsPage*>(entryPage.get());
+        comments->SetCaption(CLangString(row.caption).GetText());
+        comments->SetReadOnly(true);
+        if (!comments->SetItem(collection, entry))
+            continue;
+        const size_t before = m_pages.size();
+        AddItemPage(std::move(entryPage), comments->GetCaption(), kCommentsImage);
+        if (m_pages.size() > before)
+            m_entryComments.emplace_back(comments, row.country);
     }
 }
 
@@ -287,7 +346,7 @@ bool CPropertySheetDlg::MoveToItem(CCatalogItem* item)
         page->MarkModified();
         if (!page->IsReadOnly() && page->ApplyToItem(*left))
             changed = true;
-        page->SetItem(m_collection, item);
+        page->SetItem(m_collection, EntryFollowedBy(page, *item));
         page->Reload();
     }
     // the list redraws its selected row, still the one left, and the document is modified
@@ -305,6 +364,14 @@ bool CPropertySheetDlg::MoveToItem(CCatalogItem* item)
             m_nav.GetButton(1)->SetFocus();
     }
     return true;
+}
+
+CCatalogItem* CPropertySheetDlg::EntryFollowedBy(CItemPage* page, CCatalogItem& item) const
+{
+    for (const auto& [comments, country] : m_entryComments)
+        if (comments == page)
+            return NamedEntry(m_collection, item, country);
+    return &item;
 }
 
 void CPropertySheetDlg::UpdateNavigation()
@@ -468,7 +535,8 @@ void CPropertySheetDlg::OnCharHook(wxKeyEvent& event)
         // Enter confirms the sheet unless the field takes it (a multi-line text)
         wxWindow* focus = FindFocus();
         auto* text = dynamic_cast<wxTextCtrl*>(focus);
-        const bool takesEnter = (text && text->IsMultiLine()) || dynamic_cast<CImageButton*>(focus);
+        const bool takesEnter = (text && text->IsMultiLine()) || dynamic_cast<wxRichTextCtrl*>(focus) ||
+                                dynamic_cast<CImageButton*>(focus);
         if (!takesEnter) {
             wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
             OnOK(ok);
@@ -562,6 +630,8 @@ void InstallItemEditor()
 {
     static CSheetItemEditor editor;
     SetItemEditor(&editor);
+    // every object has a comments tab for Collection > Comments to open
+    GetItemCommandServices().commentsPage = true;
 }
 
 } // namespace vr

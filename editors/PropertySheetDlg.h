@@ -17,6 +17,7 @@ namespace vr {
 class CCatalogItem;
 class CCollectionData;
 class CImageButton;
+class CCommentsPage;
 class CItemList;
 class CItemPage;
 
@@ -89,6 +90,12 @@ private:
     // Every shown page validated and saved; false, on the page that failed, when one does not.
     bool SaveAllPages();
     void ShowInMainList(CCatalogItem* item);
+    // The comments tab (every object has one) and the read-only tabs of the comments of the
+    // country and currency entries a collectible names.
+    void AddCommentsPages(CCatalogItem& item, CCollectionData* collection, bool showComments);
+    // What a page is given after a move to `item`: the item, or for an entry's comments tab the
+    // entry the item names (none when it names none).
+    CCatalogItem* EntryFollowedBy(CItemPage* page, CCatalogItem& item) const;
 
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
@@ -110,6 +117,8 @@ private:
     CCollectionData* m_collection = nullptr;
     int m_startPage = 0;
     int m_itemType = 0;
+    // The read-only tabs that follow the collectible's country (true) or currency entry.
+    std::vector<std::pair<CCommentsPage*, bool>> m_entryComments;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,7 +9,7 @@ namespace vr {
 std::vector<wxString> GetHelpTopics()
 {
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
-            kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode};
+            kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -256,6 +256,8 @@ bool IsCheckableCommand(int id)
     case 32893:                                                                            // full screen
     case kLanguageDefault:
     case 32782: case 32780: case 32783: case 32898:                                        // reference views
+    case 32928: case 32929: case 32933:                                                    // rich editor options
+    case 32930: // load: shown checked and greyed on a read-only comments tab
         return true;
     default:
         break;
@@ -299,6 +301,11 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
     case kCountryListMenu: return Refs({32772, 0, 32800, 32890, 32894, 32889, 32801, 0, 32814, 32893});
     case kContactListMenu: return Refs({32897, 0, 32800, 32890, 32894, 32889, 32801, 0, 32814, 32893});
     case kQualityListMenu: return Refs({32787, 0, 32800, 32890, 32889, 32801, 0, 32814, 32893});
+    case kRichEditOptionsMenu:
+        return Root({Popup(L"RichEdit",
+                           {Item(32928, L"Show &buttons"), Item(32929, L"Show &ruler"), Sep(),
+                            Item(32933, L"&Wrap to window\tCtrl+W"), Sep(), Item(32930, L"&Load...\tCtrl+O"),
+                            Item(32931, L"&Save...\tCtrl+S"), Sep(), Item(32932, L"&Help...\tF1")})});
     case kOtherListMenu:
         return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32800, 32894, 32889, 32801, 0,
                      32784, 32772, 32787, 32897, 0, 32893, 32814});
@@ -384,6 +391,7 @@ std::vector<unsigned> GetPopupCaptionTable(unsigned resourceId)
     case 150: return {32922, 32922};
     case 141: return {32917, 32918, 32919, 32921, 32922};
     case 146: return {};
+    case menu::kRichEditOptionsMenu: return {0}; // a pop-up without a shown caption
     default: return {32916, 32917, 32918, 32919, 32920, 32921, 32922, 32923, 32924};
     }
 }

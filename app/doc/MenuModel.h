@@ -40,6 +40,7 @@ constexpr unsigned kCurrencyListMenu = 394;
 constexpr unsigned kCountryListMenu = 395;
 constexpr unsigned kContactListMenu = 396;
 constexpr unsigned kQualityListMenu = 397;
+constexpr unsigned kRichEditOptionsMenu = 368; // the options button of the rich comments tab
 
 // Commands the menus treat specially.
 constexpr int kRecentFile = 57616;

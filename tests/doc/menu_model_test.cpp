@@ -595,3 +595,38 @@ TEST_F(PromptTest, MenuTextsFromALanguageFile)
     EXPECT_EQ(PopupAt(english, 0).text, wxS("&File"));
     EXPECT_EQ(FindMenuItem(english, 32778)->text, wxS("&Help\tF1"));
 }
+
+TEST(MenuTranslation, RichEditorOptionsMenu)
+{
+    struct Case
+    {
+        const char* name;
+        bool translated;
+    };
+    for (const Case& c : {Case{"resource texts", false}, Case{"translated", true}}) {
+        SCOPED_TRACE(c.name);
+        CMenuContext context = ContextOfKind(0);
+        if (c.translated)
+            context.lookup = [](unsigned id, wxString& text) {
+                text = wxString::Format(wxS("#%u"), id);
+                return true;
+            };
+        const std::optional<CMenuNode> menu = LoadTranslatedMenu(menu::kRichEditOptionsMenu, context);
+        ASSERT_TRUE(menu);
+        const CMenuNode& popup = PopupAt(*menu, 0);
+        std::vector<int> ids;
+        for (const CMenuNode& item : popup.children)
+            ids.push_back(item.id);
+        EXPECT_EQ(ids, (std::vector<int>{32928, 32929, 0, 32933, 0, 32930, 32931, 0, 32932}));
+        const std::map<int, wxString> texts = {
+            {32928, wxS("Show &buttons")}, {32929, wxS("Show &ruler")},      {32933, wxS("&Wrap to window\tCtrl+W")},
+            {32930, wxS("&Load...\tCtrl+O")}, {32931, wxS("&Save...\tCtrl+S")}, {32932, wxS("&Help...\tF1")},
+        };
+        for (const auto& [id, text] : texts) {
+            const CMenuNode* item = FindMenuItem(*menu, id);
+            ASSERT_TRUE(item) << id;
+            EXPECT_EQ(item->text, c.translated ? wxString::Format(wxS("#%d"), id) : text);
+            EXPECT_EQ(item->checkable, id != 32931 && id != 32932) << id;
+        }
+    }
+}

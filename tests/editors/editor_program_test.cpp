@@ -1,6 +1,7 @@
 // The item editor in the running program: a collectible of each kind added through the editor,
 // saved, opened again and exported; stepping through the list with changes and Cancel; a bad
-// index number; the sheet's place kept per item type across a restart.
+// index number; the sheet's place kept per item type across a restart; comments typed bold
+// after Ctrl+K, saved and opened again.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 
@@ -8,6 +9,8 @@
 #include "app/TamDoc.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "controls/RulerRichEditCtrl.h"
+#include "editors/ItemPageComments.h"
 #include "controls/ImageButton.h"
 #include "editors/BarcodeDlg.h"
 #include "editors/ItemPageCollection.h"
@@ -28,6 +31,7 @@
 #include <wx/menu.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/stdpaths.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -335,6 +339,99 @@ TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
     AddCollectible();
     EXPECT_EQ(shown.GetSize(), wanted.GetSize());
     EXPECT_LE(std::abs(shown.x - wanted.x) + std::abs(shown.y - wanted.y), 60);
+}
+
+// The rich comments page of the sheet on the screen, when it is the shown tab.
+CItemPageRichComments* ShownCommentsPage(CPropertySheetDlg& sheet)
+{
+    const int shown = sheet.GetBookCtrl()->GetSelection();
+    if (shown < 0 || sheet.GetPageCaption(static_cast<size_t>(shown)) != wxS("Co&mments"))
+        return nullptr;
+    return dynamic_cast<CItemPageRichComments*>(sheet.GetItemPage(static_cast<size_t>(shown)));
+}
+
+TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
+{
+    NewCollection(kKindCoin);
+    CCollectionData& collection = Doc()->GetCollection();
+    auto* coin = new CCoin;
+    coin->SetIndex(1);
+    collection.GetRootContainer()->AddItem(coin);
+    collection.RebuildAllItems();
+    Doc()->UpdateViews(UpdateHint::ItemAdded);
+    Doc()->Modify(false);
+    Pump(100);
+    ASSERT_EQ(List()->GetVirtualCount(), 1);
+    List()->SelectRow(0);
+
+    // Ctrl+K with the list in front. The simulated key is handled inside the simulator's own
+    // yield, where the test's callbacks would wait: the command it reaches is noted there and
+    // run from here.
+    bool keyReached = false;
+    auto noteComments = [&](wxCommandEvent& event) {
+        if (keyReached)
+            event.Skip();
+        keyReached = true;
+    };
+    Doc()->Bind(wxEVT_MENU, noteComments, cmd::kComments);
+    List()->GetBodyWindow()->SetFocus();
+    Pump(100);
+    wxUIActionSimulator sim;
+    sim.Char('k', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return keyReached; }, 3000)) << "Ctrl+K reached no command";
+    keyReached = true;
+    bool onComments = false;
+    bool typed = false;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        CItemPageRichComments* page = ShownCommentsPage(sheet);
+        onComments = page != nullptr;
+        if (page) {
+            wxRichTextCtrl* editor = page->GetEditorControl()->GetEditor();
+            editor->SetFocus();
+            PumpUntil([editor] { return wxWindow::FindFocus() == editor; }, 2000);
+            // bold on, then the words, as the keyboard types them
+            wxUIActionSimulator sim;
+            sim.Char('b', wxMOD_CONTROL);
+            sim.Text("Bold words");
+            typed = PumpUntil([editor] { return editor->GetValue().Contains(wxS("Bold words")); }, 3000);
+            Pump(200);
+            EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("editor_rich_comments.png")));
+        }
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
+    Doc()->Unbind(wxEVT_MENU, noteComments, cmd::kComments);
+    ASSERT_FALSE(RunningSheet());
+    EXPECT_TRUE(onComments) << "the sheet opens on the comments tab";
+    ASSERT_TRUE(typed);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    const wxString file = dir.File(wxS("comments.tam"));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
+    ASSERT_TRUE(Doc()->OnNewDocument());
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
+    ASSERT_EQ(List()->GetVirtualCount(), 1);
+    const CRichComment& stored = Doc()->GetCollection().GetAllItems()->GetAt(0)->GetCommentsRef();
+    EXPECT_TRUE(stored.IsRtf());
+    EXPECT_EQ(stored.GetPlainText(), wxS("Bold words"));
+
+    // opened again through the menu's command: the words show bold
+    List()->SelectRow(0);
+    bool bold = false;
+    wxString shown;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        if (CItemPageRichComments* page = ShownCommentsPage(sheet)) {
+            wxRichTextCtrl* editor = page->GetEditorControl()->GetEditor();
+            shown = editor->GetValue();
+            wxRichTextAttr attr;
+            bold = editor->GetStyle(2, attr) && attr.GetFontWeight() == wxFONTWEIGHT_BOLD;
+        }
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
+    EXPECT_EQ(shown.Trim(), wxS("Bold words"));
+    EXPECT_TRUE(bold);
+    EXPECT_FALSE(Doc()->IsModified()) << "looking changed nothing";
 }
 
 TEST_F(EditorProgramTest, TheCalculatorButtonAsksTheMainWindowWhileTheSheetStaysOpen)
