@@ -1,8 +1,10 @@
 // The item editor over 100,000 coins as the user meets it: from Edit on a row until the sheet is
 // on the screen with its first page filled, each step to the next row (every page written back,
-// refilled and repainted), and the other pages shown for the first time. Needs a display (run it
-// under xvfb-run).
+// refilled and repainted), and the other pages shown for the first time; then Collection >
+// Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
+// styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
 #include "app/doc/TamDocCore.h"
+#include "base/RtfStyledText.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"
@@ -42,10 +44,33 @@ public:
     ~BenchDoc() override { vr::SetActiveDocument(nullptr); }
 };
 
+// Five paragraphs of forty words in bold, italic, coloured and plain runs, with Cyrillic.
+wxString StyledComment()
+{
+    vr::CRtfStyledText text;
+    for (int p = 0; p < 5; ++p) {
+        vr::CRtfParagraph paragraph;
+        paragraph.align = p == 0 ? vr::RtfAlign::Center : vr::RtfAlign::Left;
+        for (int r = 0; r < 4; ++r) {
+            vr::CRtfRun run;
+            for (int w = 0; w < 10; ++w)
+                run.text += r == 3 ? wxString::FromUTF8("\xd0\xbc\xd0\xbe\xd0\xbd\xd0\xb5\xd1\x82\xd0\xb0 ") : wxS("obverse ");
+            run.style.bold = r == 0;
+            run.style.italic = r == 1;
+            run.style.hasColor = r == 2;
+            run.style.color = 0x0000C0;
+            paragraph.runs.push_back(run);
+        }
+        text.paragraphs.push_back(paragraph);
+    }
+    return vr::StyledTextToRtf(text);
+}
+
 // Coins with many distinct mints, regions, materials, storages, donators and countries.
 void Fill(BenchDoc& doc, vr::CItemList& rows)
 {
     std::mt19937 random(11);
+    const wxString comment = StyledComment();
     vr::CContainer* root = doc.GetRootContainer();
     for (size_t i = 0; i < kCoins; ++i) {
         auto* coin = static_cast<vr::CCoin*>(vr::CreateCollectible(vr::kKindCoin, nullptr));
@@ -59,6 +84,7 @@ void Fill(BenchDoc& doc, vr::CItemList& rows)
         coin->SetDonator(wxString::Format(wxS("Donator %u"), static_cast<unsigned>(random() % 3000)));
         coin->SetWeight(static_cast<float>(random() % 10000) / 1000.0f);
         coin->SetNominal(static_cast<double>(random() % 1000) / 4);
+        coin->GetCommentsRef().Assign(comment);
         root->AddItem(coin);
         rows.Add(coin);
     }
@@ -76,7 +102,8 @@ void Run()
     Fill(doc, rows);
     std::printf("item editor over %zu coins\n", kCoins);
 
-    for (int round = 0; round < 3; ++round) {
+    // rounds 0-2 open on the first tab, round 3 through Collection > Comments
+    for (int round = 0; round < 4; ++round) {
         const Clock::time_point start = Clock::now();
         std::function<void()> whenShown = [&] {
             vr::CPropertySheetDlg* sheet = nullptr;
@@ -88,8 +115,8 @@ void Run()
                 return;
             }
             sheet->Update();
-            std::printf("round %d: Edit until the sheet is on the screen:   %8.1f ms (%zu pages)\n", round,
-                        MsSince(start), sheet->GetItemPageCount());
+            std::printf("round %d: %s until the sheet is on the screen: %8.1f ms (%zu pages)\n", round,
+                        round < 3 ? "Edit    " : "Comments", MsSince(start), sheet->GetItemPageCount());
             double slowest = 0;
             double total = 0;
             for (int i = 0; i < kMoves; ++i) {
@@ -104,7 +131,7 @@ void Run()
             }
             std::printf("round %d: step to the next row (mean of %d):       %8.1f ms, slowest %.1f ms\n", round,
                         kMoves, total / kMoves, slowest);
-            for (size_t page = 1; page < sheet->GetItemPageCount(); ++page) {
+            for (size_t page = 1; round < 3 && page < sheet->GetItemPageCount(); ++page) {
                 const Clock::time_point showStart = Clock::now();
                 sheet->GetBookCtrl()->SetSelection(page);
                 sheet->Update();
@@ -115,7 +142,11 @@ void Run()
             sheet->EndModal(wxID_CANCEL);
         };
         wxTheApp->CallAfter(whenShown);
-        rows.GetAt(static_cast<size_t>(round) * 1000)->EditExisting(&rows);
+        vr::CCatalogItem* item = rows.GetAt(static_cast<size_t>(round) * 1000);
+        if (round < 3)
+            item->EditExisting(&rows);
+        else
+            item->EditComments(&rows);
     }
 }
 
