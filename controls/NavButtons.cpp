@@ -161,8 +161,13 @@ void CNavButtons::Layout(wxWindow* dialog)
     if (!ok)
         return;
     wxWindow* parent = m_buttons[0]->GetParent();
-    wxRect okRect = ok->GetScreenRect();
-    okRect.SetPosition(parent->ScreenToClient(okRect.GetPosition()));
+    // Siblings share their parent's coordinates; screen positions exist only once the window
+    // is shown, and the sheet places its buttons before that.
+    wxRect okRect = ok->GetRect();
+    if (ok->GetParent() != parent) {
+        okRect = ok->GetScreenRect();
+        okRect.SetPosition(parent->ScreenToClient(okRect.GetPosition()));
+    }
     const std::array<wxRect, 4> rects = PlaceBeside(okRect);
     for (int i : kBackwardOrder)
         m_buttons[i]->SetSize(rects[i]);
