@@ -1,5 +1,8 @@
 #include "controls/ImageButton.h"
 
+#include "base/LangString.h"
+
+#include <wx/artprov.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/tooltip.h>
@@ -322,6 +325,24 @@ void CImageButton::OnKeyUp(wxKeyEvent& event)
     m_spaceDown = false;
     SetPressed(false);
     Click();
+}
+
+namespace {
+
+CImageButton* NewDialogButton(wxWindow* parent, wxWindowID id, unsigned text, const wxArtID& picture)
+{
+    auto* button = new CImageButton(parent, id, CLangString(text).GetText());
+    button->SetIcon(wxArtProvider::GetBitmap(picture, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap, false);
+    return button;
+}
+
+} // namespace
+
+CImageButton* NewOkButton(wxWindow* parent) { return NewDialogButton(parent, wxID_OK, 12070, wxART_TICK_MARK); }
+
+CImageButton* NewCancelButton(wxWindow* parent)
+{
+    return NewDialogButton(parent, wxID_CANCEL, 12071, wxART_CROSS_MARK);
 }
 
 } // namespace vr

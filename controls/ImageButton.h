@@ -78,4 +78,9 @@ private:
     bool m_spaceDown = false;
 };
 
+// The OK and Cancel buttons every dialog frame has: ids wxID_OK and wxID_CANCEL, the interface
+// texts and the tick and cross pictures.
+CImageButton* NewOkButton(wxWindow* parent);
+CImageButton* NewCancelButton(wxWindow* parent);
+
 } // namespace vr

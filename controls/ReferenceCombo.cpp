@@ -202,11 +202,7 @@ void CReferenceCombo::FillQualities(wxString& value, bool autoFill)
     if (grades && GetCount() == 0) {
         int32_t lowest = 0;
         int32_t highest = 0;
-        for (size_t i = 0; i < grades->GetCount(); ++i) {
-            const int32_t points = grades->GetAt(i)->GetPoints();
-            lowest = i == 0 ? points : std::min(lowest, points);
-            highest = i == 0 ? points : std::max(highest, points);
-        }
+        grades->GetPointsRange(lowest, highest);
         // a grade's line shows its points; its use is by name
         for (const CQualityEntry* grade : *grades)
             lines.push_back({grade->GetListText(), grade->GetLevelIndex(lowest, highest), grade->GetTitle()});

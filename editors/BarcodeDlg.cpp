@@ -9,7 +9,6 @@
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
 
-#include <wx/artprov.h>
 #include <wx/iconbndl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -49,11 +48,8 @@ CBarcodeDlg::CBarcodeDlg()
                             wxTE_PROCESS_ENTER);
     top->Add(m_edit, 0, wxEXPAND | wxALL, kGap);
 
-    m_ok = new CImageButton(this, wxID_OK, CLangString(12070).GetText());
-    m_cancel = new CImageButton(this, wxID_CANCEL, CLangString(12071).GetText());
-    m_ok->SetIcon(wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap, false);
-    m_cancel->SetIcon(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap,
-                      false);
+    m_ok = NewOkButton(this);
+    m_cancel = NewCancelButton(this);
     m_ok->SetMinSize(kButtonSize);
     m_cancel->SetMinSize(kButtonSize);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -16,16 +16,6 @@ namespace vr {
 
 namespace {
 
-// The settings of the list the object's type belongs to; null for a type without custom fields.
-CCustomFieldSettings* SettingsOf(CCollectionData& collection, int itemType)
-{
-    switch (itemType) {
-    case kItemCollectible:
-    case kItemImportRow: return collection.GetRootFieldSettings();
-    default: return collection.GetReferenceListFieldSettings(itemType);
-    }
-}
-
 // Calls `visit` with every object of the list the type belongs to.
 template <class Visit>
 void ForEachOfList(CCollectionData& collection, int itemType, Visit&& visit)
@@ -63,7 +53,7 @@ bool CItemPageCustom::SetItem(CCollectionData* collection, CCatalogItem* item)
         value.clear();
     if (!item || !collection)
         return false;
-    const CCustomFieldSettings* settings = SettingsOf(*collection, item->GetKind());
+    const CCustomFieldSettings* settings = CCatalogItem::GetCustomFieldSettings(*collection, item->GetKind());
     if (!settings || !settings->HasShownFields() || !CItemPage::SetItem(collection, item))
         return false;
     m_itemType = item->GetKind();

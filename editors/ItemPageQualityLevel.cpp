@@ -101,12 +101,9 @@ bool CItemPageQualityLevel::FillControls(bool first)
         m_grades->SetImageList(host ? host->GetQualityImageList() : nullptr);
         int32_t lowest = 0;
         int32_t highest = 0;
+        if (grades)
+            grades->GetPointsRange(lowest, highest);
         const size_t count = grades ? grades->GetCount() : 0;
-        for (size_t i = 0; i < count; ++i) {
-            const int32_t points = grades->GetAt(i)->GetPoints();
-            lowest = i == 0 ? points : std::min(lowest, points);
-            highest = i == 0 ? points : std::max(highest, points);
-        }
         std::unordered_set<wxString> titles;
         for (size_t i = 0; i < count; ++i) {
             const CQualityEntry* grade = grades->GetAt(i);

@@ -169,11 +169,8 @@ CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CPropertySheetDlg::OnPageChanging, this);
     GetBookCtrl()->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, &CPropertySheetDlg::OnPageChanged, this);
 
-    m_ok = new CImageButton(this, wxID_OK, CLangString(12070).GetText());
-    m_cancel = new CImageButton(this, wxID_CANCEL, CLangString(12071).GetText());
-    m_ok->SetIcon(wxArtProvider::GetBitmap(wxART_TICK_MARK, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap, false);
-    m_cancel->SetIcon(wxArtProvider::GetBitmap(wxART_CROSS_MARK, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap,
-                      false);
+    m_ok = NewOkButton(this);
+    m_cancel = NewCancelButton(this);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);
     BindHelpKey(*this, kHelpTopicItemEditor);

@@ -49,17 +49,20 @@ ICollectionAccess* CCatalogItem::GetDocument() { return GetActiveDocument(); }
 CCustomFieldSettings* CCatalogItem::GetCustomFieldSettings() const
 {
     ICollectionAccess* doc = GetDocument();
-    if (!doc)
-        return nullptr;
-    switch (GetKind()) {
+    return doc ? GetCustomFieldSettings(*doc, GetKind()) : nullptr;
+}
+
+CCustomFieldSettings* CCatalogItem::GetCustomFieldSettings(ICollectionAccess& doc, int itemKind)
+{
+    switch (itemKind) {
     case kItemCollectible:
     case kItemImportRow:
-        return doc->GetRootFieldSettings();
+        return doc.GetRootFieldSettings();
     case kItemCountry:
     case kItemCurrency:
     case kItemQuality:
     case kItemContact:
-        return doc->GetReferenceListFieldSettings(GetKind());
+        return doc.GetReferenceListFieldSettings(itemKind);
     default:
         return nullptr;
     }

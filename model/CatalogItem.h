@@ -121,6 +121,8 @@ public:
     static ICollectionAccess* GetDocument();
     // The custom-field settings of the list objects of this kind belong to, or null.
     CCustomFieldSettings* GetCustomFieldSettings() const;
+    // The same in a given collection for objects of `itemKind`.
+    static CCustomFieldSettings* GetCustomFieldSettings(ICollectionAccess& doc, int itemKind);
     // Whether pictures may be added to objects of this kind ("ItemImages" settings).
     bool CanHaveImages() const;
 

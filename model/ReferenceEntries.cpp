@@ -341,12 +341,9 @@ int CQualityEntry::GetImageIndex() const
     const CQualityList* list = doc ? doc->GetQualityList() : nullptr;
     if (!list || list->GetCount() == 0)
         return -1;
-    int32_t minPoints = list->GetAt(0)->GetPoints();
-    int32_t maxPoints = minPoints;
-    for (const CQualityEntry* grade : *list) {
-        minPoints = std::min(minPoints, grade->GetPoints());
-        maxPoints = std::max(maxPoints, grade->GetPoints());
-    }
+    int32_t minPoints = 0;
+    int32_t maxPoints = 0;
+    list->GetPointsRange(minPoints, maxPoints);
     return GetLevelIndex(minPoints, maxPoints);
 }
 

@@ -10,6 +10,16 @@
 
 namespace vr {
 
+void CQualityList::GetPointsRange(int32_t& lowest, int32_t& highest) const
+{
+    lowest = highest = 0;
+    for (size_t i = 0; i < GetCount(); ++i) {
+        const int32_t points = GetAt(i)->GetPoints();
+        lowest = i == 0 ? points : std::min(lowest, points);
+        highest = i == 0 ? points : std::max(highest, points);
+    }
+}
+
 namespace {
 
 constexpr uint8_t kListVersion = 3;

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -92,6 +93,10 @@ class CCountryList : public CReferenceList<CCountryEntry>
 
 class CQualityList : public CReferenceList<CQualityEntry>
 {
+public:
+    // The lowest and highest points of the grades, which their level pictures are scaled to;
+    // 0 and 0 for an empty list.
+    void GetPointsRange(int32_t& lowest, int32_t& highest) const;
 };
 
 class CContactList : public CReferenceList<CContactEntry>
