@@ -21,6 +21,8 @@ std::unique_ptr<CItemPage> MakeCollectionPage();
 std::unique_ptr<CItemPage> MakePricePage();
 std::unique_ptr<CItemPage> MakeQualityLevelPage();
 std::unique_ptr<CItemPage> MakeCustomPage();        // the five custom fields of every list
+std::unique_ptr<CItemPage> MakeLinksPage();         // web links grouped by category
+std::unique_ptr<CItemPage> MakeAttachmentsPage();   // inserted files and links to files
 std::unique_ptr<CItemPage> MakeCommentsPage();      // plain text
 std::unique_ptr<CItemPage> MakeRichCommentsPage();  // the rich-text editor
 

@@ -75,6 +75,7 @@ const CPageRow kPageRows[] = {
     {MakeUserFieldsPage, 0, 4},      {MakeCoinInfoPage, 14101, 4}, {MakeBanknoteInfoPage, 14102, 4},
     {MakeCollectionPage, 14103, 4},
     {MakePricePage, 14109, 11},      {MakeQualityLevelPage, 14108, 0}, {MakeCustomPage, 14110, 3},
+    {MakeLinksPage, 14122, 13},      {MakeAttachmentsPage, 14126, 14},
 };
 
 // The tab pictures by the table's image index, drawn like the toolbar's.
