@@ -74,8 +74,15 @@ CPieChartCtrl::CPieChartCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos
 {
     Init();
     Create(parent, id, pos, size);
+}
+
+bool CPieChartCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+{
+    if (!CChartWnd::Create(parent, id, pos, size))
+        return false;
     SetCursor(wxCursor(wxCURSOR_CROSS));
     UpdateLayout();
+    return true;
 }
 
 void CPieChartCtrl::Init()

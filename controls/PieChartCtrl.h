@@ -33,6 +33,9 @@ public:
     CPieChartCtrl();
     CPieChartCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize);
+    // The cross cursor over the window; the pie laid out for its size.
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize);
 
     // Appends a slice after the others; with `redraw` the window is painted again.
     bool AddPiece(const wxColour& colour, const wxColour& textColour, int32_t degrees, const wxString& label,

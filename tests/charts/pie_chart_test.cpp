@@ -116,6 +116,12 @@ TEST_F(PieChartTest, PiecesTitleAndColours)
     EXPECT_EQ(pie->GetPieRect(), PieRect(wxRect(0, 0, 300, 200), titleHeight));
     const wxImage image = Rendered(*pie);
     EXPECT_LT(DarkestGrey(image, wxRect(1, 1, 40, titleHeight)), 120) << "the title at the top left";
+
+    // made in two steps, it is laid out as well
+    auto* late = new CPieChartCtrl;
+    EXPECT_TRUE(late->GetPieRect().IsEmpty());
+    ASSERT_TRUE(late->Create(frame, wxID_ANY, wxPoint(0, 210), wxSize(100, 60)));
+    EXPECT_EQ(late->GetPieRect(), wxRect(20, 0, 60, 60));
 }
 
 TEST_F(PieChartTest, SlicesFromTheTopAndAZeroSliceOnlyInTheLegend)
