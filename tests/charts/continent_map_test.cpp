@@ -159,3 +159,24 @@ TEST_F(ContinentMapTest, Screenshot)
     map->SetLevels(ContinentLevelsFromCounts({40, 25, 60, 12, 5, 3, 0}));
     EXPECT_TRUE(SaveScreenshot(CaptureWindow(map, true), wxS("continents.png")));
 }
+
+TEST_F(ContinentMapTest, RedrawNowPaintsOnlyAShownWindow)
+{
+    Pump(100);
+    int paints = 0;
+    map->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    map->Hide();
+    Pump(50);
+    paints = 0;
+    map->RedrawNow();
+    EXPECT_EQ(paints, 0);
+    map->Show();
+    ASSERT_TRUE(PumpUntilShown(map));
+    Pump(100);
+    paints = 0;
+    map->RedrawNow();
+    EXPECT_EQ(paints, 1) << "painted before it returns";
+}
