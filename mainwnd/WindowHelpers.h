@@ -1,7 +1,10 @@
 #pragma once
 // Small helpers that many windows share: the main frame and main view, snapping to the work
 // area and dragging by the body (the two dialog behaviours of the Settings dialog), the gradient
-// behind dialogs, and fitting a stored window rectangle onto the screens there are now.
+// behind dialogs (controls/Gradient.h), and fitting a stored window rectangle onto the screens
+// there are now.
+#include "controls/Gradient.h"
+
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 
@@ -32,17 +35,6 @@ int EnhancedDragHitTest(const wxWindow* window, const wxPoint& screenPoint);
 // Lets the user drag the window by any point of its body that no child covers; the window
 // snaps to the work area while it moves.
 void EnableEnhancedDrag(wxTopLevelWindow* window);
-
-// The menu kit's colour steps: each channel raised by `fraction` of its distance to 255, or
-// lowered by `fraction` of itself, fractions dropped.
-wxColour LightenColor(const wxColour& colour, double fraction);
-wxColour DarkenColor(const wxColour& colour, double fraction);
-// A gradient over (left, top) - (right, bottom) from the colour lightened by 0.75 to the colour
-// darkened by 0.05, top to bottom when vertical, else left to right.
-bool DrawGradientRect(wxDC& dc, int left, int top, int right, int bottom, const wxColour& colour,
-                      bool vertical);
-// The dialog background: the gradient of RGB(204, 221, 230) over the whole size.
-void DrawGradientBackground(wxDC& dc, int width, int height);
 
 // A stored window rectangle made to lie within an area: no larger than it, and moved inside.
 wxRect FitRectIntoArea(const wxRect& rect, const wxRect& area);

@@ -33,6 +33,7 @@ namespace menu {
 // Menu resources.
 constexpr unsigned kMainMenu = 128;
 constexpr unsigned kBarsMenu = 140;
+constexpr unsigned kChartMenu = 145;          // the charts of the lower pane
 constexpr unsigned kListMenu = 141;          // collectibles, current container not empty
 constexpr unsigned kOtherListMenu = 150;     // every other node kind
 constexpr unsigned kEmptyListMenu = 393;     // collectibles, current container empty

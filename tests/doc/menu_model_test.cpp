@@ -18,7 +18,7 @@ using namespace vrtest;
 
 namespace {
 
-const unsigned kAllResources[] = {128, 140, 141, 150, 393, 394, 395, 396, 397};
+const unsigned kAllResources[] = {128, 140, 141, 145, 150, 393, 394, 395, 396, 397};
 
 CMenuContext ContextOfKind(int kind)
 {
@@ -627,6 +627,27 @@ TEST(MenuTranslation, RichEditorOptionsMenu)
             ASSERT_TRUE(item) << id;
             EXPECT_EQ(item->text, c.translated ? wxString::Format(wxS("#%d"), id) : text);
             EXPECT_EQ(item->checkable, id != 32931 && id != 32932) << id;
+        }
+    }
+}
+
+TEST(MenuTranslation, ChartMenuIsTheSameForEveryKind)
+{
+    const std::map<int, wxString> texts = {
+        {32821, wxS("&Save image as ...")},
+        {32822, wxS("&Copy image")},
+        {32893, wxS("&Full Screen\tF11")},
+        {32814, wxS("Save View...")},
+    };
+    for (int kind = 0; kind <= 8; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::optional<CMenuNode> menu = LoadTranslatedMenu(menu::kChartMenu, ContextOfKind(kind));
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(Ids(PopupAt(*menu, 0)), (std::vector<int>{32821, 32822, 0, 32893, 32814}));
+        for (const auto& [id, text] : texts) {
+            const CMenuNode* item = FindMenuItem(*menu, id);
+            ASSERT_TRUE(item) << id;
+            EXPECT_EQ(item->text, text);
         }
     }
 }

@@ -1,0 +1,84 @@
+#include "controls/ChartWnd.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace vr {
+
+namespace {
+IChartMenuHost* g_chartMenuHost = nullptr;
+} // namespace
+
+IChartMenuHost* GetChartMenuHost() { return g_chartMenuHost; }
+void SetChartMenuHost(IChartMenuHost* host) { g_chartMenuHost = host; }
+
+wxPoint ChartMenuPoint(const wxPoint& screenPoint)
+{
+    return wxPoint(screenPoint.x > 20 ? screenPoint.x - 20 : screenPoint.x,
+                   screenPoint.y > 5 ? screenPoint.y - 5 : screenPoint.y);
+}
+
+CChartWnd::CChartWnd()
+{
+    // every pixel is painted, from a buffer: nothing to erase first
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+}
+
+bool CChartWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!wxWindow::Create(parent, id, pos, size, style | wxFULL_REPAINT_ON_RESIZE))
+        return false;
+    Bind(wxEVT_PAINT, &CChartWnd::OnPaint, this);
+    return true;
+}
+
+wxBitmap CChartWnd::RenderBitmap() const
+{
+    const wxSize size = GetClientSize();
+    wxBitmap bitmap(wxSize(std::max(size.x, 1), std::max(size.y, 1)), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        Draw(dc, size);
+    }
+    return bitmap;
+}
+
+void CChartWnd::RedrawNow()
+{
+    if (!GetHandle() || !IsShownOnScreen())
+        return;
+    Refresh(false);
+    Update();
+}
+
+wxFont CChartWnd::ChartFont()
+{
+    return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+}
+
+bool CChartWnd::ShowChartMenu()
+{
+    const IChartMenuHost* host = GetChartMenuHost();
+    if (!host)
+        return false;
+    std::unique_ptr<wxMenu> menu(host->LoadChartMenu());
+    wxWindow* owner = host->GetChartMenuOwner();
+    if (!menu || !owner)
+        return false;
+    owner->PopupMenu(menu.get(), owner->ScreenToClient(ChartMenuPoint(wxGetMousePosition())));
+    return true;
+}
+
+void CChartWnd::OnPaint(wxPaintEvent&)
+{
+    wxBufferedPaintDC dc(this);
+    Draw(dc, GetClientSize());
+}
+
+} // namespace vr

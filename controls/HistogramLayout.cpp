@@ -1,0 +1,123 @@
+#include "controls/HistogramLayout.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vr {
+
+CHistogramTotals SumBars(std::vector<CHistogramBar>& bars)
+{
+    CHistogramTotals totals;
+    for (CHistogramBar& bar : bars) {
+        totals.max = std::max(totals.max, bar.value);
+        totals.total += bar.value;
+        bar.cumulative = totals.total;
+    }
+    return totals;
+}
+
+CEdges HistogramPlot(const wxSize& client, int labelWidth, int depthX, int depthY)
+{
+    return {labelWidth + 10, 10 + depthY, client.x - 10 - depthX, client.y - 30};
+}
+
+std::vector<int> GridLineOffsets(const CEdges& plot, int spacing)
+{
+    std::vector<int> offsets;
+    if (spacing == 0)
+        return offsets;
+    const int lines = (plot.bottom - plot.top) / spacing - 1;
+    for (int k = 1; k <= lines; ++k)
+        offsets.push_back(k * spacing);
+    return offsets;
+}
+
+std::vector<int32_t> AxisLabelValues(int32_t max)
+{
+    std::vector<int32_t> values;
+    if (max >= 1)
+        values.push_back(max);
+    if (max >= 6)
+        values.push_back(max / 2);
+    return values;
+}
+
+wxString ShortBarLabel(const wxString& label, int width)
+{
+    if (width >= 24)
+        return label;
+    const size_t kept = width >= 14 ? 2 : 1;
+    return wxS("'") + (label.length() > kept ? label.Right(kept) : label);
+}
+
+CEdges ColumnBox(const CEdges& plot, int count, int index, int64_t value, int32_t max)
+{
+    CEdges box;
+    if (count <= 0)
+        return box;
+    const int slot = std::abs(plot.right - plot.left) / count;
+    const int gap = static_cast<int>(slot * 0.1);
+    const int h = plot.Height();
+    box.left = plot.left + slot * index + gap;
+    box.right = plot.left + slot * (index + 1) - gap;
+    box.bottom = plot.top + h;
+    box.top = box.bottom - (max > 0 ? static_cast<int>(h * value / max) : 0);
+    return box;
+}
+
+int ShareY(const CEdges& plot, int64_t part, int64_t whole)
+{
+    const int h = plot.Height();
+    if (whole <= 0)
+        return plot.top + h;
+    return plot.top + static_cast<int>(h * (1.0 - static_cast<double>(part) / static_cast<double>(whole)));
+}
+
+std::vector<wxPoint> AreaPoints(const CEdges& plot, const std::vector<CHistogramBar>& bars, int32_t max)
+{
+    const int64_t n = static_cast<int64_t>(bars.size());
+    std::vector<wxPoint> points;
+    points.reserve(bars.size() + 2);
+    points.emplace_back(plot.left, plot.bottom);
+    for (int64_t i = 0; i < n; ++i)
+        points.emplace_back(plot.left + static_cast<int>(int64_t{plot.Width()} * (i + 1) / (n + 2)),
+                            ShareY(plot, bars[static_cast<size_t>(i)].value, max));
+    points.emplace_back(plot.right, plot.top + plot.Height());
+    return points;
+}
+
+bool AreaSideDrawn(const std::vector<wxPoint>& points, const std::vector<CHistogramBar>& bars, size_t k)
+{
+    if (k + 1 >= points.size())
+        return false;
+    if (points[k].y != points[k + 1].y)
+        return true;
+    return k < bars.size() && bars[k].value != 0;
+}
+
+wxPoint SummaryLineStart(const CEdges& plot, int dx, int dy)
+{
+    return {plot.left + dx, plot.bottom - dy};
+}
+
+std::vector<wxPoint> SummaryLinePoints(const CEdges& plot, const std::vector<CHistogramBar>& bars, int64_t total,
+                                       int dx, int dy)
+{
+    std::vector<wxPoint> points;
+    if (bars.empty())
+        return points;
+    const int slot = plot.Width() / static_cast<int>(bars.size());
+    int x = plot.left + dx + slot / 2;
+    for (const CHistogramBar& bar : bars) {
+        points.emplace_back(x, ShareY(plot, bar.cumulative, total) - dy);
+        x += slot;
+    }
+    return points;
+}
+
+unsigned NoDataTextId(bool summaryLine)
+{
+    return summaryLine ? 12301 : 12302;
+}
+
+} // namespace vr

@@ -1,0 +1,81 @@
+#pragma once
+// The arithmetic of the statistics histogram, apart from painting: totals and running sums, the
+// plot rectangle, grid lines, axis labels, column boxes, the area outline and the summary line.
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace vr {
+
+struct CHistogramBar
+{
+    // this bar's value and all earlier ones
+    int64_t cumulative = 0;
+    int32_t value = 0;
+    wxString label;
+};
+
+// Edges as the painting uses them: right and bottom lie just outside.
+struct CEdges
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int Width() const { return right - left; }
+    // the plot's height is taken whole whichever way the rectangle turns
+    int Height() const { return bottom > top ? bottom - top : top - bottom; }
+    bool operator==(const CEdges&) const = default;
+};
+
+struct CHistogramTotals
+{
+    // the largest value, at least 0
+    int32_t max = 0;
+    int64_t total = 0;
+};
+
+// The largest value and the sum of all, and every bar's running sum. Sums are kept in 64 bits:
+// large counts cannot wrap.
+CHistogramTotals SumBars(std::vector<CHistogramBar>& bars);
+
+// The plot beside the largest value's label (its width) and below and left of the back plane.
+CEdges HistogramPlot(const wxSize& client, int labelWidth, int depthX, int depthY);
+
+// How far below the plot's top the grid lines run; none without spacing.
+std::vector<int> GridLineOffsets(const CEdges& plot, int spacing);
+
+// The values written beside the axis: the largest from 1, its half too from 6.
+std::vector<int32_t> AxisLabelValues(int32_t max);
+
+// A bar's label as a column of `width` pixels shows it: whole from 24 pixels, else an apostrophe
+// and the last two characters (from 14 pixels) or the last one ("1985": "'85", "'5").
+wxString ShortBarLabel(const wxString& label, int width);
+
+// The front face of column `index` of `count`: a tenth of its slot as a gap on each side, its
+// height the value's share of `max`; flat on the floor when `max` is 0.
+CEdges ColumnBox(const CEdges& plot, int count, int index, int64_t value, int32_t max);
+
+// The height of `part` of `whole` above the floor; the floor itself when `whole` is not above 0.
+int ShareY(const CEdges& plot, int64_t part, int64_t whole);
+
+// The outline of the area: the floor's left corner, one point per bar and the floor's right
+// corner.
+std::vector<wxPoint> AreaPoints(const CEdges& plot, const std::vector<CHistogramBar>& bars, int32_t max);
+// Whether the area's side face under segment k (from point k to point k + 1) is drawn: not when
+// the segment is level and its bar is 0 (the last segment has no bar).
+bool AreaSideDrawn(const std::vector<wxPoint>& points, const std::vector<CHistogramBar>& bars, size_t k);
+
+// The summary line's corners, one per bar, on the plane moved by (dx, -dy); the line starts at
+// `SummaryLineStart`. Flat on the floor when the total is 0.
+wxPoint SummaryLineStart(const CEdges& plot, int dx, int dy);
+std::vector<wxPoint> SummaryLinePoints(const CEdges& plot, const std::vector<CHistogramBar>& bars, int64_t total,
+                                       int dx, int dy);
+
+// The string id of the text shown without bars (about the income date with the summary line,
+// else about the year).
+unsigned NoDataTextId(bool summaryLine);
+
+} // namespace vr

@@ -1,0 +1,402 @@
+// The statistics histogram: its arithmetic, its settings, what it paints and its menu.
+#include "base/LangString.h"
+#include "base/SettingsStore.h"
+#include "controls/HistogramWnd.h"
+#include "tests/charts/ChartTest.h"
+#include "tests/gui/Pixels.h"
+
+#include <wx/dcmemory.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+std::vector<CHistogramBar> Bars(std::initializer_list<int32_t> values)
+{
+    std::vector<CHistogramBar> bars;
+    for (int32_t value : values)
+        bars.push_back({0, value, wxString::Format(wxS("%d"), 1900 + static_cast<int>(bars.size()))});
+    return bars;
+}
+
+// A plot 260 wide and 250 high.
+const CEdges kPlot{30, 20, 290, 270};
+
+const wxColour kFlat(204, 221, 254);
+const wxColour kFloor(192, 192, 255);
+const wxColour kColumnFront(51, 102, 255);
+const wxColour kAreaFront(72, 72, 255);
+
+} // namespace
+
+TEST(HistogramLayout, LabelsShortenWithTheColumn)
+{
+    const struct
+    {
+        const char* label;
+        int width;
+        const char* shown;
+    } cases[] = {
+        {"1985", 30, "1985"}, {"1985", 24, "1985"}, {"1985", 23, "'85"}, {"1985", 20, "'85"}, {"1985", 14, "'85"},
+        {"1985", 13, "'5"},   {"1985", 10, "'5"},   {"1985", 0, "'5"},   {"7", 20, "'7"},    {"85", 20, "'85"},
+        {"", 10, "'"},        {"XIX", 5, "'X"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortBarLabel(wxString::FromUTF8(c.label), c.width), wxString::FromUTF8(c.shown))
+            << c.label << " in " << c.width;
+}
+
+TEST(HistogramLayout, AxisLabelsAndGridLines)
+{
+    EXPECT_TRUE(AxisLabelValues(0).empty());
+    EXPECT_EQ(AxisLabelValues(1), (std::vector<int32_t>{1}));
+    EXPECT_EQ(AxisLabelValues(5), (std::vector<int32_t>{5}));
+    EXPECT_EQ(AxisLabelValues(6), (std::vector<int32_t>{6, 3}));
+    EXPECT_EQ(AxisLabelValues(7), (std::vector<int32_t>{7, 3}));
+
+    const CEdges hundred{20, 10, 300, 110};
+    const struct
+    {
+        int spacing;
+        std::vector<int> offsets;
+    } grids[] = {
+        {20, {20, 40, 60, 80}}, {0, {}}, {30, {30, 60}}, {50, {50}}, {100, {}}, {150, {}}, {-20, {}},
+    };
+    for (const auto& g : grids)
+        EXPECT_EQ(GridLineOffsets(hundred, g.spacing), g.offsets) << g.spacing;
+}
+
+TEST(HistogramLayout, RunningSumsMaximumAndTotal)
+{
+    std::vector<CHistogramBar> bars = Bars({10, 30, 20});
+    CHistogramTotals totals = SumBars(bars);
+    EXPECT_EQ(totals.max, 30);
+    EXPECT_EQ(totals.total, 60);
+    EXPECT_EQ(bars[0].cumulative, 10);
+    EXPECT_EQ(bars[1].cumulative, 40);
+    EXPECT_EQ(bars[2].cumulative, 60);
+
+    std::vector<CHistogramBar> none;
+    totals = SumBars(none);
+    EXPECT_EQ(totals.max, 0);
+    EXPECT_EQ(totals.total, 0);
+
+    // counts beyond 32 bits in sum do not wrap
+    bars = Bars({2000000000, 2000000000});
+    totals = SumBars(bars);
+    EXPECT_EQ(totals.total, int64_t{4000000000});
+    EXPECT_EQ(bars[1].cumulative, int64_t{4000000000});
+}
+
+TEST(HistogramLayout, ColumnsStandOnTheFloorInTheirSlots)
+{
+    // slot 260 / 3 = 86, gap 8
+    EXPECT_EQ(ColumnBox(kPlot, 3, 0, 30, 30), (CEdges{38, 20, 108, 270}));
+    EXPECT_EQ(ColumnBox(kPlot, 3, 1, 10, 30), (CEdges{124, 187, 194, 270}));
+    EXPECT_EQ(ColumnBox(kPlot, 3, 2, 0, 30), (CEdges{210, 270, 280, 270}));
+    // every value 0: flat, no division
+    EXPECT_EQ(ColumnBox(kPlot, 3, 1, 0, 0), (CEdges{124, 270, 194, 270}));
+    // a large value against a large maximum stays inside the plot
+    EXPECT_EQ(ColumnBox(kPlot, 1, 0, 2000000000, 2000000000).top, 20);
+    EXPECT_EQ(ColumnBox(kPlot, 0, 0, 5, 5), CEdges());
+}
+
+TEST(HistogramLayout, AreaAndSummaryLine)
+{
+    std::vector<CHistogramBar> bars = Bars({10, 0, 20});
+    CHistogramTotals totals = SumBars(bars);
+    // x steps of 260 / 5; heights 250 x (1 - v / 20)
+    const std::vector<wxPoint> area = AreaPoints(kPlot, bars, totals.max);
+    EXPECT_EQ(area, (std::vector<wxPoint>{{30, 270}, {82, 145}, {134, 270}, {186, 20}, {290, 270}}));
+    EXPECT_TRUE(AreaSideDrawn(area, bars, 0));
+    EXPECT_TRUE(AreaSideDrawn(area, bars, 1));
+    EXPECT_TRUE(AreaSideDrawn(area, bars, 2));
+    EXPECT_TRUE(AreaSideDrawn(area, bars, 3));
+    EXPECT_FALSE(AreaSideDrawn(area, bars, 4));
+    // a level segment keeps its side only over a bar that is not 0
+    const struct
+    {
+        std::initializer_list<int32_t> values;
+        std::vector<bool> sides;
+    } levels[] = {
+        {{0, 5}, {false, true, true}},
+        {{5, 5}, {true, true, true}},
+        {{5, 0}, {true, true, false}},
+    };
+    for (const auto& l : levels) {
+        std::vector<CHistogramBar> level = Bars(l.values);
+        const std::vector<wxPoint> points = AreaPoints(kPlot, level, SumBars(level).max);
+        for (size_t k = 0; k < l.sides.size(); ++k)
+            EXPECT_EQ(AreaSideDrawn(points, level, k), l.sides[k]) << k;
+    }
+
+    // cumulative 10, 10, 30 of 30; x from 30 + 10 + 86 / 2 in steps of 86
+    EXPECT_EQ(SummaryLineStart(kPlot, 10, 10), wxPoint(40, 260));
+    EXPECT_EQ(SummaryLinePoints(kPlot, bars, totals.total, 10, 10),
+              (std::vector<wxPoint>{{83, 176}, {169, 176}, {255, 10}}));
+    EXPECT_EQ(SummaryLinePoints(kPlot, bars, totals.total, 0, 0),
+              (std::vector<wxPoint>{{73, 186}, {159, 186}, {245, 20}}));
+}
+
+TEST(HistogramLayout, EveryValueZeroLiesFlatOnTheFloor)
+{
+    std::vector<CHistogramBar> bars = Bars({0, 0, 0});
+    const CHistogramTotals totals = SumBars(bars);
+    ASSERT_EQ(totals.max, 0);
+    ASSERT_EQ(totals.total, 0);
+    const std::vector<wxPoint> area = AreaPoints(kPlot, bars, totals.max);
+    ASSERT_EQ(area.size(), 5u);
+    for (size_t k = 0; k < area.size(); ++k) {
+        EXPECT_EQ(area[k].y, 270) << k;
+        EXPECT_FALSE(AreaSideDrawn(area, bars, k)) << k;
+    }
+    for (const wxPoint& p : SummaryLinePoints(kPlot, bars, totals.total, 10, 10))
+        EXPECT_EQ(p.y, 260);
+    for (int i = 0; i < 3; ++i) {
+        const CEdges box = ColumnBox(kPlot, 3, i, 0, 0);
+        EXPECT_EQ(box.top, box.bottom) << i;
+    }
+}
+
+TEST(HistogramLayout, NoDataTexts)
+{
+    EXPECT_EQ(NoDataTextId(true), 12301u);
+    EXPECT_EQ(NoDataTextId(false), 12302u);
+    EXPECT_EQ(GetStringTableText(12301),
+              wxS("No data in view.\n\nYou should update 'Income date' field of collectibles\nto use this view."));
+    EXPECT_EQ(GetStringTableText(12302),
+              wxS("No data in view.\n\nYou should update 'Year' field of collectibles\nto use this view."));
+}
+
+namespace {
+
+class HistogramTest : public ChartFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ChartFrameTest::SetUp();
+        WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 0);
+        chart = new CHistogramWnd(frame, wxID_ANY, wxPoint(0, 0), wxSize(320, 220));
+    }
+    void TearDown() override
+    {
+        WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 1);
+        WriteSettingInt(wxS("Histogram"), wxS("DepthCX"), 10);
+        WriteSettingInt(wxS("Histogram"), wxS("DepthCY"), 10);
+        WriteSettingInt(wxS("Histogram"), wxS("LineSpacing"), 20);
+        ChartFrameTest::TearDown();
+    }
+
+    void Fill(std::initializer_list<int32_t> values)
+    {
+        chart->SetBarCount(static_cast<int>(values.size()));
+        int i = 0;
+        for (int32_t value : values) {
+            chart->SetBar(i, wxString::Format(wxS("%d"), 1985 + i), value);
+            ++i;
+        }
+    }
+
+    // The plot as the chart lays it out for its largest value.
+    CEdges Plot(int32_t max) const
+    {
+        wxBitmap bitmap(8, 8);
+        wxMemoryDC dc(bitmap);
+        dc.SetFont(CChartWnd::ChartFont());
+        const int labelWidth = dc.GetTextExtent(wxString::Format(wxS("%d"), max)).x;
+        return HistogramPlot(chart->GetClientSize(), labelWidth, chart->GetLook().depthX, chart->GetLook().depthY);
+    }
+
+    CHistogramWnd* chart = nullptr;
+};
+
+} // namespace
+
+TEST_F(HistogramTest, SettingsAreReadAtConstructionAndAtEveryDataLoad)
+{
+    EXPECT_FALSE(chart->GetLook().showGradient);
+    EXPECT_EQ(chart->GetLook().depthX, 10);
+    EXPECT_EQ(chart->GetLook().lineSpacing, 20);
+    EXPECT_TRUE(chart->IsPaneMode());
+    EXPECT_FALSE(chart->GetDrawAsColumn());
+    EXPECT_FALSE(chart->GetDrawSummaryLine());
+
+    WriteSettingInt(wxS("Histogram"), wxS("DepthCX"), 4);
+    WriteSettingInt(wxS("Histogram"), wxS("LineSpacing"), 0);
+    WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 1);
+    EXPECT_EQ(chart->GetLook().depthX, 10) << "a changed setting shows at the next data load";
+    chart->SetBarCount(2);
+    EXPECT_EQ(chart->GetLook().depthX, 4);
+    EXPECT_EQ(chart->GetLook().lineSpacing, 0);
+    EXPECT_TRUE(chart->GetLook().showGradient);
+
+    // a value other than 1 reads as on when the window is made, off at a data load
+    WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 2);
+    CHistogramWnd made;
+    EXPECT_TRUE(made.GetLook().showGradient);
+    chart->SetBarCount(2);
+    EXPECT_FALSE(chart->GetLook().showGradient);
+}
+
+TEST_F(HistogramTest, BarsAndCaptionsAreSetWithinTheirRange)
+{
+    chart->SetBarCount(3);
+    ASSERT_EQ(chart->GetBarCount(), 3);
+    EXPECT_EQ(chart->GetBar(2).value, 0);
+    EXPECT_TRUE(chart->GetBar(2).label.empty());
+    chart->SetBar(1, wxS("1901"), 30);
+    chart->SetBar(3, wxS("1903"), 5);
+    chart->SetBar(-1, wxS("1899"), 5);
+    EXPECT_EQ(chart->GetBar(1).label, wxS("1901"));
+    EXPECT_EQ(chart->GetBar(1).value, 30);
+    EXPECT_EQ(chart->GetBarCount(), 3);
+
+    chart->SetCaption(0, wxS("first"));
+    chart->SetCaption(4, wxS("last"));
+    chart->SetCaption(5, wxS("none"));
+    EXPECT_EQ(chart->GetCaption(4), wxS("last"));
+    chart->SetBarCount(-2);
+    EXPECT_EQ(chart->GetBarCount(), 0);
+    chart->SetBarCount(1);
+    chart->Reset();
+    EXPECT_EQ(chart->GetBarCount(), 0);
+    for (size_t i = 0; i < CHistogramWnd::kCaptionCount; ++i)
+        EXPECT_TRUE(chart->GetCaption(i).empty()) << i;
+}
+
+TEST_F(HistogramTest, ColumnFrontAndFloorColours)
+{
+    chart->SetDrawAsColumn(true);
+    Fill({0, 30, 0});
+    const wxImage image = Rendered(*chart);
+    const CEdges plot = Plot(30);
+    const CEdges tall = ColumnBox(plot, 3, 1, 30, 30);
+    const wxPoint inside((tall.left + tall.right) / 2, (tall.top + tall.bottom) / 2);
+    EXPECT_EQ(ColourText(PixelAt(image, inside.x, inside.y)), ColourText(kColumnFront));
+    // a bar of 0 draws no faces: its slot shows the floor
+    const CEdges empty = ColumnBox(plot, 3, 0, 0, 30);
+    const wxPoint floor((empty.left + empty.right) / 2, plot.bottom - chart->GetLook().depthY / 2);
+    EXPECT_EQ(ColourText(PixelAt(image, floor.x, floor.y)), ColourText(kFloor));
+    // the flat background beside the plot, and the pane's line along the top
+    EXPECT_EQ(ColourText(PixelAt(image, 2, 150)), ColourText(kFlat));
+    EXPECT_EQ(ColourText(PixelAt(image, 150, 0)), ColourText(wxColour(0, 0, 255)));
+}
+
+TEST_F(HistogramTest, GridLinesCrossTheBackWall)
+{
+    const wxColour grid(200, 200, 255);
+    chart->SetDrawAsColumn(true);
+    Fill({5});
+    const int depthX = chart->GetLook().depthX;
+    const CEdges plot = Plot(5);
+    // the back wall between the left wall and the column
+    const int x = plot.left + depthX + 3;
+    const wxImage lines = Rendered(*chart);
+    int found = 0;
+    for (int y = plot.top - chart->GetLook().depthY; y < plot.bottom - chart->GetLook().depthY; ++y)
+        found += PixelAt(lines, x, y) == grid;
+    EXPECT_GE(found, (plot.bottom - plot.top) / 20 - 1);
+
+    WriteSettingInt(wxS("Histogram"), wxS("LineSpacing"), 0);
+    Fill({5});
+    const wxImage none = Rendered(*chart);
+    EXPECT_EQ(CountColour(none, wxRect(0, 0, none.GetWidth(), none.GetHeight()), grid), 0);
+}
+
+TEST_F(HistogramTest, EveryValueZeroPaintsInEveryMode)
+{
+    for (bool columns : {false, true})
+        for (bool summary : {false, true}) {
+            SCOPED_TRACE(wxString::Format(wxS("columns %d summary %d"), columns, summary).ToStdString());
+            chart->SetDrawAsColumn(columns);
+            chart->SetDrawSummaryLine(summary);
+            Fill({0, 0, 0, 0});
+            const wxImage image = Rendered(*chart);
+            ASSERT_TRUE(image.IsOk());
+            const CEdges plot = Plot(0);
+            // nothing rises above the floor: the middle of the plot shows the back wall (the
+            // background), no column or area face
+            const wxRect above(plot.left + 20, plot.top + 5, plot.right - plot.left - 40, plot.bottom - plot.top - 30);
+            EXPECT_EQ(CountColour(image, above, kColumnFront), 0);
+            EXPECT_EQ(CountColour(image, above, kAreaFront), 0);
+            EXPECT_EQ(CountColour(image, above, wxColour(50, 200, 50)), 0);
+        }
+}
+
+TEST_F(HistogramTest, AreaRisesToTheLargestValue)
+{
+    Fill({10, 30, 20});
+    chart->SetCaption(0, wxS("1985"));
+    chart->SetCaption(4, wxS("1987"));
+    const wxImage image = Rendered(*chart);
+    const CEdges plot = Plot(30);
+    std::vector<CHistogramBar> bars{{0, 10, {}}, {0, 30, {}}, {0, 20, {}}};
+    const std::vector<wxPoint> points = AreaPoints(plot, bars, 30);
+    // just under the peak, and low over the floor
+    EXPECT_EQ(ColourText(PixelAt(image, points[2].x, points[2].y + 6)), ColourText(kAreaFront));
+    EXPECT_EQ(ColourText(PixelAt(image, points[1].x, plot.bottom - 4)), ColourText(kAreaFront));
+    EXPECT_EQ(CountColour(image, wxRect(0, 0, image.GetWidth(), plot.top - 1), kAreaFront), 0);
+}
+
+TEST_F(HistogramTest, NoBarsShowTheTextOfTheView)
+{
+    chart->SetPaneMode(false);
+    chart->SetDrawSummaryLine(true);
+    const wxImage income = Rendered(*chart);
+    chart->SetDrawSummaryLine(false);
+    const wxImage year = Rendered(*chart);
+    const wxRect text(0, 30, income.GetWidth(), 70);
+    EXPECT_LT(DarkestGrey(income, text), 100);
+    EXPECT_LT(DarkestGrey(year, text), 100);
+    bool differ = false;
+    for (int y = text.y; y < text.GetBottom() && !differ; ++y)
+        for (int x = 0; x < text.width && !differ; ++x)
+            differ = PixelAt(income, x, y) != PixelAt(year, x, y);
+    EXPECT_TRUE(differ) << "the two texts read differently";
+    // outside pane mode a frame runs round the window
+    EXPECT_EQ(ColourText(PixelAt(year, 0, 100)), ColourText(wxColour(0, 0, 255)));
+    EXPECT_EQ(ColourText(PixelAt(year, year.GetWidth() - 1, 100)), ColourText(wxColour(0, 0, 255)));
+}
+
+TEST_F(HistogramTest, GradientBackgroundWhenTheSettingSaysSo)
+{
+    WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 1);
+    Fill({1});
+    const wxImage image = Rendered(*chart);
+    // lighter at the top than at the bottom, not the flat colour
+    EXPECT_NE(PixelAt(image, 2, 5), kFlat);
+    EXPECT_GT(image.GetRed(2, 5), image.GetRed(2, image.GetHeight() - 3));
+}
+
+TEST_F(HistogramTest, ChartMenuOnlyInPaneMode)
+{
+    CountingMenuHost host;
+    RightClick(chart, wxPoint(50, 50));
+    EXPECT_EQ(host.loads, 1);
+    chart->SetPaneMode(false);
+    RightClick(chart, wxPoint(50, 50));
+    EXPECT_EQ(host.loads, 1);
+}
+
+TEST_F(HistogramTest, WindowShowsWhatTheBitmapHolds)
+{
+    chart->SetDrawAsColumn(true);
+    chart->SetDrawSummaryLine(true);
+    Fill({10, 30, 20, 5, 12});
+    const wxImage shown = CaptureWindow(chart, true);
+    ASSERT_TRUE(shown.IsOk());
+    const wxImage rendered = Rendered(*chart);
+    ASSERT_EQ(shown.GetSize(), rendered.GetSize());
+    const wxRect all(0, 0, shown.GetWidth(), shown.GetHeight());
+    int differing = 0;
+    for (int y = 0; y < all.height; ++y)
+        for (int x = 0; x < all.width; ++x)
+            differing += PixelAt(shown, x, y) != PixelAt(rendered, x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(SaveScreenshot(shown, wxS("histogram.png")));
+}
