@@ -85,6 +85,9 @@ public:
     void ArrangeOrientations();
 
 private:
+    // The point of the last stored command, whatever it is; false when nothing is stored.
+    bool LastStoredPoint(double& x, double& y) const;
+
     agg::path_storage m_storage;
     std::vector<CSvgPathAttributes> m_paths;
     std::vector<CSvgPathAttributes> m_stack;
