@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the map parser is made of: its error, the styled paths it collects (one vertex
+// What the map parser is built from: its error, the styled paths it collects (one vertex
 // storage, a record per path, an attribute stack), the tokenizer of path data, and the readers
 // of numbers, colours and transform lists. Only the small SVG subset the maps use is read.
 #include <agg_color_rgba.h>
