@@ -11,19 +11,6 @@
 
 namespace vr {
 
-namespace {
-IChartMenuHost* g_chartMenuHost = nullptr;
-} // namespace
-
-IChartMenuHost* GetChartMenuHost() { return g_chartMenuHost; }
-void SetChartMenuHost(IChartMenuHost* host) { g_chartMenuHost = host; }
-
-wxPoint ChartMenuPoint(const wxPoint& screenPoint)
-{
-    return wxPoint(screenPoint.x > 20 ? screenPoint.x - 20 : screenPoint.x,
-                   screenPoint.y > 5 ? screenPoint.y - 5 : screenPoint.y);
-}
-
 CChartWnd::CChartWnd()
 {
     // every pixel is painted, from a buffer: nothing to erase first
@@ -62,18 +49,7 @@ wxFont CChartWnd::ChartFont()
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
-bool CChartWnd::ShowChartMenu()
-{
-    const IChartMenuHost* host = GetChartMenuHost();
-    if (!host)
-        return false;
-    std::unique_ptr<wxMenu> menu(host->LoadChartMenu());
-    wxWindow* owner = host->GetChartMenuOwner();
-    if (!menu || !owner)
-        return false;
-    owner->PopupMenu(menu.get(), owner->ScreenToClient(ChartMenuPoint(wxGetMousePosition())));
-    return true;
-}
+bool CChartWnd::ShowChartMenu() { return ShowChartMenuAtMouse(); }
 
 void CChartWnd::OnPaint(wxPaintEvent&)
 {

@@ -2,6 +2,8 @@
 // What the charts share: painting through one routine that takes a device context, so the
 // window, a memory bitmap and a saved picture get the same pixels; no erasing before a paint;
 // redrawing at once; and the chart menu of the lower pane.
+#include "controls/ChartMenu.h"
+
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -12,26 +14,6 @@ class wxMenu;
 class wxMouseEvent;
 
 namespace vr {
-
-// The chart menu and the window whose command routing takes its commands (the main window);
-// the window layer installs one.
-class IChartMenuHost
-{
-public:
-    virtual ~IChartMenuHost() = default;
-    // The first pop-up of the chart menu in the interface language; null when there is none.
-    // The caller owns it.
-    virtual wxMenu* LoadChartMenu() const = 0;
-    // Null while there is no main window.
-    virtual wxWindow* GetChartMenuOwner() const = 0;
-};
-
-IChartMenuHost* GetChartMenuHost();
-void SetChartMenuHost(IChartMenuHost* host);
-
-// Where the chart menu opens for a click at a screen point: 20 pixels further left when x > 20,
-// 5 pixels higher when y > 5, so the pointer lands inside the menu's first item.
-wxPoint ChartMenuPoint(const wxPoint& screenPoint);
 
 class CChartWnd : public wxWindow
 {

@@ -1,7 +1,7 @@
 #include "mainwnd/FrameHost.h"
 
 #include "app/doc/MenuModel.h"
-#include "controls/ChartWnd.h"
+#include "controls/ChartMenu.h"
 #include "mainwnd/TamMainFrame.h"
 
 namespace vr {

@@ -649,5 +649,6 @@ TEST(MenuTranslation, ChartMenuIsTheSameForEveryKind)
             ASSERT_TRUE(item) << id;
             EXPECT_EQ(item->text, text);
         }
+        EXPECT_TRUE(FindMenuItem(*menu, 32893)->checkable);
     }
 }
