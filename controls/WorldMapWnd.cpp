@@ -2,6 +2,7 @@
 
 #include "base/CountryData.h"
 #include "controls/ChartMenu.h"
+#include "controls/Gradient.h"
 #include "imaging/BuiltInMaps.h"
 #include "model/CatalogItem.h"
 #include "model/ItemList.h"
@@ -74,21 +75,6 @@ void CWorldMapWnd::SetMapData(const std::vector<CMapRow>& rows, std::string text
 
 namespace {
 
-// The dialogs' background: RGB(204, 221, 230) lightened by 0.75 at the top, darkened by 0.05
-// at the bottom.
-void PaintGradient(wxDC& dc, const wxSize& size)
-{
-    const unsigned char base[3] = {204, 221, 230};
-    unsigned char light[3];
-    unsigned char dark[3];
-    for (int i = 0; i < 3; ++i) {
-        light[i] = static_cast<unsigned char>(base[i] + (255 - base[i]) * 0.75);
-        dark[i] = static_cast<unsigned char>(base[i] - base[i] * 0.05);
-    }
-    dc.GradientFillLinear(wxRect(size), wxColour(light[0], light[1], light[2]), wxColour(dark[0], dark[1], dark[2]),
-                          wxSOUTH);
-}
-
 void PaintSwatch(wxDC& dc, int x, int y, const CMapRgb& colour)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
@@ -108,14 +94,14 @@ void PaintLabel(wxDC& dc, const wxString& text, int left, int top)
 void CWorldMapWnd::PaintTo(wxDC& dc, const wxSize& size)
 {
     if (!m_map.IsLoaded() || size.x <= 0 || size.y <= 0) {
-        PaintGradient(dc, size);
+        DrawGradientBackground(dc, size.GetWidth(), size.GetHeight());
         return;
     }
     const wxImage picture = m_map.DrawImage(static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
     if (picture.IsOk())
         dc.DrawBitmap(wxBitmap(picture), 0, 0);
     else
-        PaintGradient(dc, size);
+        DrawGradientBackground(dc, size.GetWidth(), size.GetHeight());
 
     const int w = size.x;
     const int h = size.y;
