@@ -7,6 +7,7 @@
 
 #include "app/AppHost.h"
 #include "mainwnd/AppIcons.h"
+#include "mainwnd/ChartMenuHost.h"
 #include "app/CanberraSoundPlayer.h"
 #include "app/PrintSetupDialog.h"
 #include "app/SplashWnd.h"
@@ -106,6 +107,7 @@ CTamApp::CTamApp()
 {
     // the main window's parts ask the application through the host
     SetFrameHost(this);
+    SetChartMenuHost(&MainFrameChartMenus());
     InstallItemEditor();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
@@ -123,6 +125,8 @@ CTamApp::~CTamApp()
         SetUrlLauncher(nullptr);
     if (GetFrameHost() == this)
         SetFrameHost(nullptr);
+    if (GetChartMenuHost() == &MainFrameChartMenus())
+        SetChartMenuHost(nullptr);
     SetItemEditor(nullptr);
 }
 

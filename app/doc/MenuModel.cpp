@@ -301,6 +301,9 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
     case kCountryListMenu: return Refs({32772, 0, 32800, 32890, 32894, 32889, 32801, 0, 32814, 32893});
     case kContactListMenu: return Refs({32897, 0, 32800, 32890, 32894, 32889, 32801, 0, 32814, 32893});
     case kQualityListMenu: return Refs({32787, 0, 32800, 32890, 32889, 32801, 0, 32814, 32893});
+    case kChartsMenu:
+        return Root({Popup(L"_HISTOGRAM_", {Item(32821, L"&Save image as ..."), Item(32822, L"&Copy image"), Sep(),
+                                             Item(32893, L"&Full Screen\tF11"), Item(32814, L"Save View...")})});
     case kRichEditOptionsMenu:
         return Root({Popup(L"RichEdit",
                            {Item(32928, L"Show &buttons"), Item(32929, L"Show &ruler"), Sep(),

@@ -40,6 +40,7 @@ constexpr unsigned kCurrencyListMenu = 394;
 constexpr unsigned kCountryListMenu = 395;
 constexpr unsigned kContactListMenu = 396;
 constexpr unsigned kQualityListMenu = 397;
+constexpr unsigned kChartsMenu = 145;        // the charts and the map of the lower pane
 constexpr unsigned kRichEditOptionsMenu = 368; // the options button of the rich comments tab
 
 // Commands the menus treat specially.

@@ -630,3 +630,16 @@ TEST(MenuTranslation, RichEditorOptionsMenu)
         }
     }
 }
+
+TEST(MenuTranslation, ChartsMenu)
+{
+    const std::optional<CMenuNode> menu = LoadTranslatedMenu(menu::kChartsMenu, ContextOfKind(0));
+    ASSERT_TRUE(menu);
+    const CMenuNode& popup = PopupAt(*menu, 0);
+    std::vector<int> ids;
+    for (const CMenuNode& item : popup.children)
+        ids.push_back(item.id);
+    EXPECT_EQ(ids, (std::vector<int>{32821, 32822, 0, 32893, 32814}));
+    EXPECT_EQ(FindMenuItem(*menu, 32821)->text, wxS("&Save image as ..."));
+    EXPECT_TRUE(FindMenuItem(*menu, 32893)->checkable);
+}
