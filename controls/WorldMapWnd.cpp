@@ -149,6 +149,11 @@ void CWorldMapWnd::ReleaseCapture()
 
 void CWorldMapWnd::OnWheel(wxMouseEvent& event)
 {
+    // a sideways wheel or touchpad swipe is not a zoom
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+        event.Skip();
+        return;
+    }
     ReleaseCapture();
     // whole notches only: a smaller turn changes nothing, but the window still redraws
     m_map.Zoom(event.GetWheelRotation() / 120, event.GetX(), event.GetY());

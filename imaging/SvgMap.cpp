@@ -77,26 +77,39 @@ bool IsUsable(double x, double y)
     return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < kLimit && std::fabs(y) < kLimit;
 }
 
+// Calls `visit(x, y)` for each vertex of the path at `index` through the matrix, control points
+// included, until it returns false; false then.
+template <typename Visit>
+bool ForEachPoint(const agg::path_storage& storage, unsigned index, const agg::trans_affine& matrix, Visit visit)
+{
+    // rewinding changes only the storage's read position
+    agg::path_storage& reader = const_cast<agg::path_storage&>(storage);
+    reader.rewind(index);
+    double x = 0.0;
+    double y = 0.0;
+    unsigned cmd;
+    while (!agg::is_stop(cmd = reader.vertex(&x, &y))) {
+        if (!agg::is_vertex(cmd))
+            continue;
+        matrix.transform(&x, &y);
+        if (!visit(x, y))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-// Curve control points count too. A vertex that is not a usable number is left out, so one
-// broken coordinate does not throw the whole map out of view.
+// A vertex that is not a usable number is left out, so one broken coordinate does not throw
+// the whole map out of view.
 void CSvgViewer::ComputeBounds()
 {
-    agg::path_storage& storage = const_cast<agg::path_storage&>(m_renderer.Storage());
     bool first = true;
     m_bounds = {1.0, 1.0, 0.0, 0.0};
     for (const CSvgPathAttributes& path : m_renderer.Paths()) {
-        storage.rewind(path.index);
-        double x = 0.0;
-        double y = 0.0;
-        unsigned cmd;
-        while (!agg::is_stop(cmd = storage.vertex(&x, &y))) {
-            if (!agg::is_vertex(cmd))
-                continue;
-            path.transform.transform(&x, &y);
+        ForEachPoint(m_renderer.Storage(), path.index, path.transform, [&](double x, double y) {
             if (!IsUsable(x, y))
-                continue;
+                return true;
             if (first) {
                 m_bounds = {x, y, x, y};
                 first = false;
@@ -105,7 +118,8 @@ void CSvgViewer::ComputeBounds()
             m_bounds.minY = std::min(m_bounds.minY, y);
             m_bounds.maxX = std::max(m_bounds.maxX, x);
             m_bounds.maxY = std::max(m_bounds.maxY, y);
-        }
+            return true;
+        });
     }
 }
 
@@ -127,46 +141,11 @@ using RendererBase = agg::renderer_base<PixelFormat>;
 // clipping in doubles, so coordinates far outside the picture cannot overflow
 using Rasterizer = agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl>;
 
-agg::line_join_e AggJoin(SvgLineJoin join)
-{
-    switch (join) {
-    case SvgLineJoin::Round:
-        return agg::round_join;
-    case SvgLineJoin::Bevel:
-        return agg::bevel_join;
-    default:
-        return agg::miter_join;
-    }
-}
-
-agg::line_cap_e AggCap(SvgLineCap cap)
-{
-    switch (cap) {
-    case SvgLineCap::Square:
-        return agg::square_cap;
-    case SvgLineCap::Round:
-        return agg::round_cap;
-    default:
-        return agg::butt_cap;
-    }
-}
-
-// Whether every vertex of the path lands on a usable point through the matrix.
-bool PathIsDrawable(agg::path_storage& storage, unsigned index, const agg::trans_affine& matrix)
-{
-    storage.rewind(index);
-    double x = 0.0;
-    double y = 0.0;
-    unsigned cmd;
-    while (!agg::is_stop(cmd = storage.vertex(&x, &y))) {
-        if (!agg::is_vertex(cmd))
-            continue;
-        matrix.transform(&x, &y);
-        if (!IsUsable(x, y))
-            return false;
-    }
-    return true;
-}
+// The line joins and caps carry AGG's own numbers.
+static_assert(static_cast<int>(SvgLineJoin::Miter) == agg::miter_join && static_cast<int>(SvgLineJoin::Round) == agg::round_join &&
+              static_cast<int>(SvgLineJoin::Bevel) == agg::bevel_join);
+static_assert(static_cast<int>(SvgLineCap::Butt) == agg::butt_cap && static_cast<int>(SvgLineCap::Square) == agg::square_cap &&
+              static_cast<int>(SvgLineCap::Round) == agg::round_cap);
 
 } // namespace
 
@@ -202,7 +181,7 @@ void CSvgViewer::Draw(unsigned width, unsigned height, double zoom, int32_t offs
     for (const CSvgPathAttributes& path : m_renderer.Paths()) {
         agg::trans_affine matrix = path.transform;
         matrix *= view;
-        if (!PathIsDrawable(storage, path.index, matrix))
+        if (!ForEachPoint(storage, path.index, matrix, IsUsable))
             continue;
         const double k = 0.707106781;
         const double matrixScale = std::hypot((matrix.sx + matrix.shx) * k, (matrix.shy + matrix.sy) * k);
@@ -222,8 +201,8 @@ void CSvgViewer::Draw(unsigned width, unsigned height, double zoom, int32_t offs
                 curve.angle_tolerance(0.2);
             agg::conv_stroke<agg::conv_curve<agg::path_storage>> outline(curve);
             outline.width(path.strokeWidth);
-            outline.line_join(AggJoin(path.lineJoin));
-            outline.line_cap(AggCap(path.lineCap));
+            outline.line_join(static_cast<agg::line_join_e>(path.lineJoin));
+            outline.line_cap(static_cast<agg::line_cap_e>(path.lineCap));
             outline.miter_limit(path.miterLimit);
             outline.inner_join(agg::inner_round);
             outline.approximation_scale(matrixScale);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace vr {
 
@@ -37,29 +38,47 @@ struct CParseRun
     CSvgParser* parser;
     XML_Parser xml;
     std::exception_ptr error;
+
+    template <typename Call>
+    void Guard(Call call)
+    {
+        try {
+            call();
+        } catch (...) {
+            error = std::current_exception();
+            XML_StopParser(xml, XML_FALSE);
+        }
+    }
 };
 
 void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes)
 {
     auto* run = static_cast<CParseRun*>(data);
-    try {
-        run->parser->StartElement(name, attributes);
-    } catch (...) {
-        run->error = std::current_exception();
-        XML_StopParser(run->xml, XML_FALSE);
-    }
+    run->Guard([&] { run->parser->StartElement(name, attributes); });
 }
 
 void XMLCALL OnEnd(void* data, const XML_Char* name)
 {
     auto* run = static_cast<CParseRun*>(data);
-    try {
-        run->parser->EndElement(name);
-    } catch (...) {
-        run->error = std::current_exception();
-        XML_StopParser(run->xml, XML_FALSE);
-    }
+    run->Guard([&] { run->parser->EndElement(name); });
 }
+
+// The value of a keyword of the table; false for any other text.
+template <typename Value, size_t N>
+bool FindKeyword(std::string_view text, const std::pair<const char*, Value> (&table)[N], Value& value)
+{
+    for (const auto& [name, v] : table)
+        if (text == name) {
+            value = v;
+            return true;
+        }
+    return false;
+}
+
+const std::pair<const char*, SvgLineCap> kLineCaps[] = {
+    {"butt", SvgLineCap::Butt}, {"round", SvgLineCap::Round}, {"square", SvgLineCap::Square}};
+const std::pair<const char*, SvgLineJoin> kLineJoins[] = {
+    {"miter", SvgLineJoin::Miter}, {"round", SvgLineJoin::Round}, {"bevel", SvgLineJoin::Bevel}};
 
 // Text between the tags means nothing to a map.
 void XMLCALL OnText(void*, const XML_Char*, int) {}
@@ -164,19 +183,13 @@ void CSvgParser::ParseAttribute(std::string_view name, std::string_view value)
     } else if (name == "stroke-width") {
         m_renderer.SetStrokeWidth(ReadSvgNumber(value));
     } else if (name == "stroke-linecap") {
-        if (value == "butt")
-            m_renderer.SetLineCap(SvgLineCap::Butt);
-        else if (value == "round")
-            m_renderer.SetLineCap(SvgLineCap::Round);
-        else if (value == "square")
-            m_renderer.SetLineCap(SvgLineCap::Square);
+        SvgLineCap cap;
+        if (FindKeyword(value, kLineCaps, cap))
+            m_renderer.SetLineCap(cap);
     } else if (name == "stroke-linejoin") {
-        if (value == "miter")
-            m_renderer.SetLineJoin(SvgLineJoin::Miter);
-        else if (value == "round")
-            m_renderer.SetLineJoin(SvgLineJoin::Round);
-        else if (value == "bevel")
-            m_renderer.SetLineJoin(SvgLineJoin::Bevel);
+        SvgLineJoin join;
+        if (FindKeyword(value, kLineJoins, join))
+            m_renderer.SetLineJoin(join);
     } else if (name == "stroke-miterlimit") {
         m_renderer.SetMiterLimit(ReadSvgNumber(value));
     } else if (name == "stroke-opacity") {
@@ -216,6 +229,27 @@ void CSvgParser::ParsePath(const char** attributes)
     }
 }
 
+namespace {
+
+// How many numbers a path command takes; -1 for a letter that is no command.
+int PathNumberCount(char command)
+{
+    switch (command) {
+    case 'H':
+    case 'V': return 1;
+    case 'M':
+    case 'L':
+    case 'T': return 2;
+    case 'Q':
+    case 'S': return 4;
+    case 'C': return 6;
+    case 'Z': return 0;
+    default: return -1;
+    }
+}
+
+} // namespace
+
 // Numbers after a command without a new letter repeat it.
 void CSvgParser::ParsePathData(std::string_view data)
 {
@@ -224,59 +258,26 @@ void CSvgParser::ParsePathData(std::string_view data)
     while (tok.Next()) {
         const char cmd = tok.LastCommand();
         const bool rel = cmd >= 'a' && cmd <= 'z';
+        const char upper = rel ? static_cast<char>(cmd - 'a' + 'A') : cmd;
+        if (upper == 'A')
+            ThrowSvgError("parse_path: Command A: NOT IMPLEMENTED YET");
+        const int count = PathNumberCount(upper);
+        if (count < 0)
+            ThrowSvgError("parse_path: Invalid Command %c", cmd);
         double a[6];
         a[0] = tok.LastNumber();
-        switch (cmd) {
-        case 'M':
-        case 'm':
-            a[1] = tok.NextNumber(cmd);
-            m_renderer.MoveTo(a[0], a[1], rel);
-            break;
-        case 'L':
-        case 'l':
-            a[1] = tok.NextNumber(cmd);
-            m_renderer.LineTo(a[0], a[1], rel);
-            break;
-        case 'H':
-        case 'h':
-            m_renderer.HorizontalLineTo(a[0], rel);
-            break;
-        case 'V':
-        case 'v':
-            m_renderer.VerticalLineTo(a[0], rel);
-            break;
-        case 'Q':
-        case 'q':
-            for (int i = 1; i < 4; ++i)
-                a[i] = tok.NextNumber(cmd);
-            m_renderer.Curve3(a[0], a[1], a[2], a[3], rel);
-            break;
-        case 'T':
-        case 't':
-            a[1] = tok.NextNumber(cmd);
-            m_renderer.SmoothCurve3(a[0], a[1], rel);
-            break;
-        case 'C':
-        case 'c':
-            for (int i = 1; i < 6; ++i)
-                a[i] = tok.NextNumber(cmd);
-            m_renderer.Curve4(a[0], a[1], a[2], a[3], a[4], a[5], rel);
-            break;
-        case 'S':
-        case 's':
-            for (int i = 1; i < 4; ++i)
-                a[i] = tok.NextNumber(cmd);
-            m_renderer.SmoothCurve4(a[0], a[1], a[2], a[3], rel);
-            break;
-        case 'Z':
-        case 'z':
-            m_renderer.ClosePolygon();
-            break;
-        case 'A':
-        case 'a':
-            ThrowSvgError("parse_path: Command A: NOT IMPLEMENTED YET");
-        default:
-            ThrowSvgError("parse_path: Invalid Command %c", cmd);
+        for (int i = 1; i < count; ++i)
+            a[i] = tok.NextNumber(cmd);
+        switch (upper) {
+        case 'M': m_renderer.MoveTo(a[0], a[1], rel); break;
+        case 'L': m_renderer.LineTo(a[0], a[1], rel); break;
+        case 'H': m_renderer.HorizontalLineTo(a[0], rel); break;
+        case 'V': m_renderer.VerticalLineTo(a[0], rel); break;
+        case 'Q': m_renderer.Curve3(a[0], a[1], a[2], a[3], rel); break;
+        case 'T': m_renderer.SmoothCurve3(a[0], a[1], rel); break;
+        case 'C': m_renderer.Curve4(a[0], a[1], a[2], a[3], a[4], a[5], rel); break;
+        case 'S': m_renderer.SmoothCurve4(a[0], a[1], a[2], a[3], rel); break;
+        default: m_renderer.ClosePolygon(); break;
         }
     }
 }

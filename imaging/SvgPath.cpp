@@ -77,24 +77,27 @@ void CSvgPathRenderer::LineTo(double x, double y, bool relative)
 // From the last stored point whatever it is: after a close that is (0, 0).
 void CSvgPathRenderer::HorizontalLineTo(double x, bool relative)
 {
-    const unsigned total = m_storage.total_vertices();
-    if (!total)
-        return;
     double lastX = 0.0;
     double lastY = 0.0;
-    m_storage.vertex(total - 1, &lastX, &lastY);
-    m_storage.line_to(relative ? x + lastX : x, lastY);
+    if (LastStoredPoint(lastX, lastY))
+        m_storage.line_to(relative ? x + lastX : x, lastY);
 }
 
 void CSvgPathRenderer::VerticalLineTo(double y, bool relative)
 {
-    const unsigned total = m_storage.total_vertices();
-    if (!total)
-        return;
     double lastX = 0.0;
     double lastY = 0.0;
-    m_storage.vertex(total - 1, &lastX, &lastY);
-    m_storage.line_to(lastX, relative ? y + lastY : y);
+    if (LastStoredPoint(lastX, lastY))
+        m_storage.line_to(lastX, relative ? y + lastY : y);
+}
+
+bool CSvgPathRenderer::LastStoredPoint(double& x, double& y) const
+{
+    const unsigned total = m_storage.total_vertices();
+    if (!total)
+        return false;
+    m_storage.vertex(total - 1, &x, &y);
+    return true;
 }
 
 void CSvgPathRenderer::Curve3(double x1, double y1, double x, double y, bool relative)

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the map parser is made of: its error, the styled paths it collects (one vertex
+// What the map parser is built from: its error, the styled paths it collects (one vertex
 // storage, a record per path, an attribute stack), the tokenizer of path data, and the readers
 // of numbers, colours and transform lists. Only the small SVG subset the maps use is read.
 #include <agg_color_rgba.h>
@@ -85,6 +85,9 @@ public:
     void ArrangeOrientations();
 
 private:
+    // The point of the last stored command, whatever it is; false when nothing is stored.
+    bool LastStoredPoint(double& x, double& y) const;
+
     agg::path_storage m_storage;
     std::vector<CSvgPathAttributes> m_paths;
     std::vector<CSvgPathAttributes> m_stack;
