@@ -173,7 +173,19 @@ void CSvgPathRenderer::SetLineJoin(SvgLineJoin join) { CurrentAttributes().lineJ
 void CSvgPathRenderer::SetLineCap(SvgLineCap cap) { CurrentAttributes().lineCap = cap; }
 void CSvgPathRenderer::SetMiterLimit(double limit) { CurrentAttributes().miterLimit = limit; }
 
-void CSvgPathRenderer::ArrangeOrientations() { m_storage.arrange_orientations_all_paths(agg::path_flags_ccw); }
+void CSvgPathRenderer::ArrangeOrientations()
+{
+    // agg's arrange_orientations_all_paths reads the command after the last polygon even when
+    // the storage ends there, which runs off its blocks when the vertex count fills them exactly;
+    // the same walk, stopping at the end
+    const unsigned total = m_storage.total_vertices();
+    unsigned start = 0;
+    while (start < total) {
+        start = m_storage.arrange_polygon_orientation(start, agg::path_flags_ccw);
+        if (start < total && agg::is_stop(m_storage.command(start)))
+            ++start;
+    }
+}
 
 // --- path tokenizer
 
