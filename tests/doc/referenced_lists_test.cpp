@@ -286,3 +286,44 @@ TEST(CategoryTree, TheRemoveQuestionNamesWhatIsThere)
     for (const auto& c : cases)
         EXPECT_EQ(RemoveEntryQuestion(wxS("Remove selected link?"), c.title, c.url), c.question) << c.title << c.url;
 }
+
+TEST(LinkCategories, TheBuiltInOnesThenThoseInUseForTheTypeThenThePagesOnes)
+{
+    CCollectionData collection;
+    auto* coin = new CCoin;
+    coin->GetLinks().Add(L("Shop", "Coin shops"));
+    coin->GetLinks().Add(L("Bank", "National Bank"));
+    collection.GetRootContainer()->AddItem(coin);
+    collection.RebuildAllItems();
+    auto* country = new CCountryEntry;
+    country->SetTitle(wxS("Testland"));
+    country->GetLinks().Add(L("Mint", "Mints"));
+    collection.GetCountries().Add(country);
+    const CWebLinks page = Links({L("Forum", "Forums"), L("Other shop", "Coin shops")});
+
+    const std::vector<wxString> builtIn = {wxS(""),          wxS("National Bank"), wxS("Post Office"),
+                                           wxS("Online auction"), wxS("Catalogue"), wxS("Other"),
+                                           wxS("Collector's site")};
+    const struct
+    {
+        const char* what;
+        int kind;
+        const char* current;
+        bool withPage;
+        std::vector<wxString> after; // what follows the built-in ones
+    } cases[] = {
+        {"a collectible's link", kItemCollectible, "Mine", true, {wxS("Mine"), wxS("Coin shops"), wxS("Forums")}},
+        {"a country's link", kItemCountry, "", false, {wxS("Mints")}},
+        {"a current built-in one stays where it is", kItemCountry, "Other", false, {wxS("Mints")}},
+        {"an import row's link", kItemImportRow, "", false, {}},
+        {"no object", 0, "", true, {wxS("Forums"), wxS("Coin shops")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<wxString> expected = builtIn;
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(LinkCategoryCandidates(&collection, c.kind, c.current, c.withPage ? &page : nullptr), expected);
+    }
+    // without a collection only the built-in ones, the current one and the page's
+    EXPECT_EQ(LinkCategoryCandidates(nullptr, kItemCollectible, wxS("X"), nullptr).back(), wxS("X"));
+}
