@@ -6,6 +6,10 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 
+#include <functional>
+
+class wxGraphicsContext;
+
 namespace vr {
 
 enum class Emblem
@@ -49,5 +53,8 @@ wxBitmap DrawTreeStrip();
 wxBitmap DrawQualityStrip();
 
 wxIconBundle DrawProgramIcons();
+
+// A transparent square picture of `size` pixels that `paint` draws on, antialiased.
+wxBitmap PaintPicture(int size, const std::function<void(wxGraphicsContext&)>& paint);
 
 } // namespace vr
