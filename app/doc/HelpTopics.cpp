@@ -9,7 +9,8 @@ namespace vr {
 std::vector<wxString> GetHelpTopics()
 {
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
-            kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments};
+            kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments,
+            kHelpTopicAttachments};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }
