@@ -104,6 +104,7 @@ TEST(AttachmentDialog, InsertedFileShowsItsSizeALinkNone)
         EXPECT_EQ(dialog->GetLocation(), c.attachment.GetUrl());
         EXPECT_EQ(dialog->GetCategory(), wxS("Documents"));
         EXPECT_GE(dialog->GetTitleEdit()->GetPosition().y, CSideBanner::kHeight);
+        EXPECT_TRUE(SaveWindowScreenshot(dialog.get(), wxString::Format(wxS("attachment_dialog_%s.png"), c.name)));
     }
 }
 
