@@ -61,9 +61,8 @@ bool CItemPageAttachments::ApplyToItem(CCatalogItem& item)
 
 void CItemPageAttachments::LoadTexts()
 {
+    CCategoryTreePage::LoadTexts();
     UpdateAddButton();
-    GetDeleteButton()->SetLabel(CLangString(12087).GetText());
-    GetEditButton()->SetLabel(CLangString(12078).GetText());
 }
 
 bool CItemPageAttachments::GetInsertAsLink() { return InsertsAttachmentsAsLinks(); }
