@@ -1,5 +1,6 @@
 // The attachments tab on a sheet: what the tree shows, the add button and its menu, adding through
-// the file chooser, the delete question, editing, opening, and what OK writes back.
+// the file chooser, the delete question, editing, opening, the summary under the pointer, and
+// what OK writes back.
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/CollectiblePageKit.h"
@@ -7,6 +8,7 @@
 
 #include "base/FileUtil.h"
 #include "base/SettingsStore.h"
+#include "controls/HtmlToolTip.h"
 #include "controls/ImageButton.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/EditorSettings.h"
@@ -14,6 +16,7 @@
 #include "model/CollectionLists.h"
 
 #include <gtest/gtest.h>
+#include <wx/html/htmlwin.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
@@ -34,6 +37,26 @@ CAttachment MakeAttachment(const wxString& title, const wxString& location, cons
     a.SetCategory(category);
     a.SetData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return a;
+}
+
+// Runs `act` on the attachment dialog once it runs modally; one that does not come within five
+// seconds is a failure.
+void WhenAttachmentDialogShown(std::function<void(CAttachmentDlg&)> act, wxLongLong deadline = 0)
+{
+    if (deadline == 0)
+        deadline = wxGetLocalTimeMillis() + 5000;
+    wxTheApp->CallAfter([act, deadline] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CAttachmentDlg*>(window); dialog && dialog->IsModal()) {
+                act(*dialog);
+                return;
+            }
+        if (wxGetLocalTimeMillis() > deadline) {
+            ADD_FAILURE() << "the attachment dialog did not show";
+            return;
+        }
+        WhenAttachmentDialogShown(act, deadline);
+    });
 }
 
 std::string BytesOf(const CAttachment& a) { return std::string(a.GetData().begin(), a.GetData().end()); }
@@ -286,14 +309,11 @@ TEST_F(AttachmentsPageTest, EditingTheCategoryMovesTheEntryAndSelectsNothing)
     ASSERT_TRUE(page);
     page->GetTree()->SelectItem(page->FindNode(0));
     bool shown = false;
-    wxTheApp->CallAfter([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CAttachmentDlg*>(window)) {
-                shown = true;
-                EXPECT_EQ(dialog->GetSizeEdit()->GetValue(), wxS("3  Bytes"));
-                dialog->GetCategoryBox()->SetValue(wxS("Receipts"));
-                ClickButton(dialog->FindWindow(wxID_OK));
-            }
+    WhenAttachmentDialogShown([&](CAttachmentDlg& dialog) {
+        shown = true;
+        EXPECT_EQ(dialog.GetSizeEdit()->GetValue(), wxS("3  Bytes"));
+        dialog.GetCategoryBox()->SetValue(wxS("Receipts"));
+        ClickButton(dialog.FindWindow(wxID_OK));
     });
     ClickButton(page->GetEditButton());
     EXPECT_TRUE(shown);
@@ -331,4 +351,30 @@ TEST_F(AttachmentsPageTest, ReferencedAttachmentsShowAndStayTheEntries)
     EXPECT_FALSE(page->ApplyToItem(*coin)) << "nothing changed";
     EXPECT_EQ(coin->GetAttachments().GetCount(), 1u);
     EXPECT_EQ(norway->GetAttachments().GetCount(), 1u);
+}
+
+TEST_F(AttachmentsPageTest, TheSummaryShowsTheAttachmentAndItsEditLinkOpensTheDialog)
+{
+    coin->GetAttachments().AddUnique(MakeAttachment(wxS("Receipt"), wxS("receipt.png"), wxS("Papers"), "PNG"));
+    OpenSheet open(*coin, money.data);
+    auto* page = open.Show<CItemPageAttachments>();
+    ASSERT_TRUE(page);
+    wxRect rect;
+    ASSERT_TRUE(page->GetTree()->GetBoundingRect(page->FindNode(0), rect, true));
+    ASSERT_TRUE(page->TrackPointer(rect.GetPosition() + wxPoint(6, rect.height / 2)));
+    CHtmlToolTip* tip = page->GetToolTip();
+    EXPECT_EQ(tip->GetShownHtml(), page->GetWorkingList().GetAt(0).GetHtml());
+    EXPECT_NE(tip->GetShownHtml().Find(wxS("<h2>Attachment</h2>")), wxNOT_FOUND);
+
+    wxString caption;
+    WhenAttachmentDialogShown([&](CAttachmentDlg& dialog) {
+        caption = dialog.GetTitle();
+        dialog.EndModal(wxID_CANCEL);
+    });
+    wxHtmlLinkEvent edit(tip->GetHtmlWindow()->GetId(), wxHtmlLinkInfo(wxS("edit")));
+    edit.SetEventObject(tip->GetHtmlWindow());
+    tip->GetHtmlWindow()->ProcessWindowEvent(edit);
+    EXPECT_TRUE(PumpUntil([&] { return !caption.empty(); }, 3000));
+    EXPECT_EQ(caption, wxS("Attachment properties"));
+    EXPECT_FALSE(tip->IsTipShown());
 }
