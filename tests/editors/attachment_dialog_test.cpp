@@ -2,6 +2,7 @@
 // file), the categories it offers, and what Run opens.
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/EditorTest.h"
 
@@ -25,17 +26,6 @@ using namespace vrtest;
 
 namespace {
 
-CAttachment MakeAttachment(const wxString& title, const wxString& location, const wxString& category,
-                           const std::string& bytes)
-{
-    CAttachment a;
-    a.SetTitle(title);
-    a.SetUrl(location);
-    a.SetCategory(category);
-    a.SetData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    return a;
-}
-
 // The dialog on the screen, not modal.
 std::unique_ptr<CAttachmentDlg> ShowDialog(const CAttachment& a, int itemKind = 0,
                                            const CCollectionData* collection = nullptr)
@@ -51,20 +41,6 @@ wxString LabelText(wxWindow* dialog, int id)
     auto* label = dynamic_cast<wxStaticText*>(dialog->FindWindow(id));
     return label ? label->GetLabel() : wxString(wxS("<none>"));
 }
-
-// Records what the desktop would open while it lives.
-class RecordOpening
-{
-public:
-    RecordOpening() : m_before(&UrlLauncher()) { SetUrlLauncher(&launcher); }
-    ~RecordOpening() { SetUrlLauncher(m_before); }
-    RecordOpening(const RecordOpening&) = delete;
-    RecordOpening& operator=(const RecordOpening&) = delete;
-    RecordingLauncher launcher;
-
-private:
-    IUrlLauncher* m_before;
-};
 
 } // namespace
 
@@ -135,25 +111,25 @@ TEST(AttachmentDialog, RunOpensTheInsertedBytesNotAFileOfThatName)
     const wxString before = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
     ASSERT_TRUE(WriteFile(dir.File(wxS("notes.txt")), "a stranger's file"));
-    RecordOpening opening;
+    LauncherInPlace launcher;
     {
         auto dialog = ShowDialog(MakeAttachment(wxS("Notes"), wxS("notes.txt"), wxString(), "the inserted bytes"));
         ClickButton(dialog->GetRunButton());
     }
     wxSetWorkingDirectory(before);
-    ASSERT_EQ(opening.launcher.documents.size(), 1u);
-    const wxString opened = opening.launcher.documents[0];
+    ASSERT_EQ(launcher.documents.size(), 1u);
+    const wxString opened = launcher.documents[0];
     EXPECT_TRUE(opened.StartsWith(GetPrivateTempDir())) << opened;
     EXPECT_TRUE(opened.EndsWith(wxS(".txt"))) << opened;
     EXPECT_EQ(ReadFile(opened), "the inserted bytes");
-    EXPECT_TRUE(opening.launcher.calls.size() == 1u);
+    EXPECT_TRUE(launcher.calls.size() == 1u);
 }
 
 TEST(AttachmentDialog, RunOpensWhatTheFieldsSayNow)
 {
     TempDir dir;
     ASSERT_TRUE(WriteFile(dir.File(wxS("manual.pdf")), "%PDF-1.4"));
-    RecordOpening opening;
+    LauncherInPlace launcher;
     // an inserted file renamed in the dialog opens under the new name's type
     {
         auto dialog = ShowDialog(MakeAttachment(wxS("Scan"), wxS("scan"), wxString(), "PNG bytes"));
@@ -165,15 +141,15 @@ TEST(AttachmentDialog, RunOpensWhatTheFieldsSayNow)
         auto dialog = ShowDialog(MakeAttachment(wxS("Manual"), dir.File(wxS("manual.pdf")), wxString(), ""));
         ClickButton(dialog->GetRunButton());
     }
-    ASSERT_EQ(opening.launcher.documents.size(), 2u);
-    EXPECT_TRUE(opening.launcher.documents[0].EndsWith(wxS(".png")));
-    EXPECT_EQ(ReadFile(opening.launcher.documents[0]), "PNG bytes");
-    EXPECT_EQ(opening.launcher.documents[1], dir.File(wxS("manual.pdf")));
+    ASSERT_EQ(launcher.documents.size(), 2u);
+    EXPECT_TRUE(launcher.documents[0].EndsWith(wxS(".png")));
+    EXPECT_EQ(ReadFile(launcher.documents[0]), "PNG bytes");
+    EXPECT_EQ(launcher.documents[1], dir.File(wxS("manual.pdf")));
 }
 
 TEST(AttachmentDialog, RunAsksBeforeAFileThatCanStartAProgram)
 {
-    RecordOpening opening;
+    LauncherInPlace launcher;
     AnsweringHost host(wxNO);
     IAppHost* before = &AppHost();
     SetAppHost(&host);
@@ -183,7 +159,7 @@ TEST(AttachmentDialog, RunAsksBeforeAFileThatCanStartAProgram)
     }
     SetAppHost(before);
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(opening.launcher.calls.empty());
+    EXPECT_TRUE(launcher.calls.empty());
 }
 
 TEST(AttachmentDialog, CategoriesBuiltInThenThoseOfTheKind)

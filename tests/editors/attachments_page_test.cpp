@@ -3,6 +3,7 @@
 // what OK writes back.
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/EditorTest.h"
 
@@ -18,26 +19,13 @@
 #include <gtest/gtest.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
-#include <map>
 
 using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-CAttachment MakeAttachment(const wxString& title, const wxString& location, const wxString& category,
-                           const std::string& bytes = std::string())
-{
-    CAttachment a;
-    a.SetTitle(title);
-    a.SetUrl(location);
-    a.SetCategory(category);
-    a.SetData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
-    return a;
-}
 
 // Runs `act` on the attachment dialog once it runs modally; one that does not come within five
 // seconds is a failure.
@@ -59,8 +47,6 @@ void WhenAttachmentDialogShown(std::function<void(CAttachmentDlg&)> act, wxLongL
     });
 }
 
-std::string BytesOf(const CAttachment& a) { return std::string(a.GetData().begin(), a.GetData().end()); }
-
 // A coin collection with attachments on for collectibles, the file chooser answered with the
 // next of `choices` (none left: cancelled), the messages answered with `answer` and the desktop
 // recorded; the add setting is put back afterwards.
@@ -81,15 +67,12 @@ protected:
         });
         m_hostBefore = &AppHost();
         SetAppHost(&host);
-        m_launcherBefore = &UrlLauncher();
-        SetUrlLauncher(&launcher);
     }
     void TearDown() override
     {
         SetInsertAttachmentsAsLinks(m_linkBefore);
         SetAttachmentFileDialog(nullptr);
         SetAppHost(m_hostBefore);
-        SetUrlLauncher(m_launcherBefore);
     }
 
     // The captions of the tree, depth first, a category's entries indented by two blanks, each
@@ -118,13 +101,12 @@ protected:
     std::vector<wxString> choices;
     std::vector<wxString> chooserTitles;
     AnsweringHost host{wxYES};
-    RecordingLauncher launcher;
+    LauncherInPlace launcher;
     TempDir dir;
 
 private:
     bool m_linkBefore = InsertsAttachmentsAsLinks();
     IAppHost* m_hostBefore = nullptr;
-    IUrlLauncher* m_launcherBefore = nullptr;
 };
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "model/ReferenceEntries.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/editors/AttachmentKit.h"
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
@@ -565,14 +566,12 @@ TEST_F(EditorProgramTest, AFileInsertedOnACoinIsSavedAndOpensFromThePrivateFolde
     ASSERT_EQ(stored.GetCount(), 1u);
     EXPECT_EQ(stored.GetAt(0).GetTitle(), wxS("certificate"));
     EXPECT_EQ(stored.GetAt(0).GetUrl(), wxS("certificate.txt"));
-    EXPECT_EQ(std::string(stored.GetAt(0).GetData().begin(), stored.GetAt(0).GetData().end()), bytes);
+    EXPECT_EQ(BytesOf(stored.GetAt(0)), bytes);
     // the source may go: the document holds the file
     ASSERT_TRUE(wxRemoveFile(source));
 
     // a double click on it hands the desktop a file of the private folder with the same bytes
-    RecordingLauncher launcher;
-    IUrlLauncher* launcherBefore = &UrlLauncher();
-    SetUrlLauncher(&launcher);
+    auto launcher = std::make_unique<LauncherInPlace>();
     bool opened = false;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
         auto* page = dynamic_cast<CItemPageAttachments*>(PageNamed(sheet, wxS("&Attachments")));
@@ -586,7 +585,7 @@ TEST_F(EditorProgramTest, AFileInsertedOnACoinIsSavedAndOpensFromThePrivateFolde
         sim.MouseMove(page->GetTree()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
         Pump(50);
         sim.MouseDblClick();
-        opened = PumpUntil([&] { return !launcher.documents.empty(); }, 3000);
+        opened = PumpUntil([&] { return !launcher->documents.empty(); }, 3000);
         ClickSheetButton(sheet, wxID_CANCEL);
     });
     List()->SelectRow(0);
@@ -594,12 +593,13 @@ TEST_F(EditorProgramTest, AFileInsertedOnACoinIsSavedAndOpensFromThePrivateFolde
     enter.m_keyCode = WXK_RETURN;
     List()->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
     EXPECT_TRUE(PumpUntil([&] { return !RunningSheet(); }, 8000));
-    SetUrlLauncher(launcherBefore);
+    const std::vector<wxString> documents = launcher->documents;
+    launcher.reset();
     SetInsertAttachmentsAsLinks(linkBefore);
     ASSERT_TRUE(opened);
-    ASSERT_EQ(launcher.documents.size(), 1u);
-    EXPECT_TRUE(launcher.documents[0].StartsWith(GetPrivateTempDir())) << launcher.documents[0];
-    EXPECT_TRUE(launcher.documents[0].EndsWith(wxS(".txt")));
-    EXPECT_EQ(ReadFile(launcher.documents[0]), bytes);
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_TRUE(documents[0].StartsWith(GetPrivateTempDir())) << documents[0];
+    EXPECT_TRUE(documents[0].EndsWith(wxS(".txt")));
+    EXPECT_EQ(ReadFile(documents[0]), bytes);
     EXPECT_TRUE(RecordingHost::Messages().empty());
 }
