@@ -5,6 +5,7 @@
 #include <wx/artprov.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/tooltip.h>
 
 #include <algorithm>
@@ -343,6 +344,19 @@ CImageButton* NewOkButton(wxWindow* parent) { return NewDialogButton(parent, wxI
 CImageButton* NewCancelButton(wxWindow* parent)
 {
     return NewDialogButton(parent, wxID_CANCEL, 12071, wxART_CROSS_MARK);
+}
+
+wxSizer* NewOkCancelRow(wxWindow* parent, const wxSize& minSize, CImageButton** ok, CImageButton** cancel)
+{
+    *ok = NewOkButton(parent);
+    *cancel = NewCancelButton(parent);
+    (*ok)->SetMinSize(minSize);
+    (*cancel)->SetMinSize(minSize);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    row->Add(*ok, 0, wxRIGHT, 6);
+    row->Add(*cancel);
+    return row;
 }
 
 } // namespace vr

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class wxSizer;
+
 namespace vr {
 
 class CImageButton : public wxControl
@@ -82,5 +84,7 @@ private:
 // texts and the tick and cross pictures.
 CImageButton* NewOkButton(wxWindow* parent);
 CImageButton* NewCancelButton(wxWindow* parent);
+// Both, at least `minSize` each, in a row that pushes them to the right end (OK first).
+wxSizer* NewOkCancelRow(wxWindow* parent, const wxSize& minSize, CImageButton** ok, CImageButton** cancel);
 
 } // namespace vr

@@ -1,6 +1,7 @@
 #include "editors/AttachmentDlg.h"
 
 #include "app/doc/HelpTopics.h"
+#include "app/doc/ReferencedLists.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "controls/AutoCompleteEdit.h"
@@ -13,7 +14,6 @@
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
-#include "model/ReferenceEntries.h"
 
 #include <wx/arrstr.h>
 #include <wx/filedlg.h>
@@ -30,13 +30,6 @@ namespace {
 constexpr int kGap = 8;
 constexpr int kFieldWidth = 300;
 const wxSize kButtonSize(90, 28);
-
-template <class List>
-void AddListCategories(const List& list, std::vector<wxString>& categories)
-{
-    for (const CCatalogItem* entry : list)
-        entry->GetAttachments().AddCategoriesTo(categories);
-}
 
 // The chooser takes the patterns of a filter without the blanks after their ";".
 wxString ChooserWildcard(const wxString& filter)
@@ -66,22 +59,9 @@ void InstallAttachmentFileChooser() { SetAttachmentFileDialog(ChooseAttachmentFi
 std::vector<wxString> AttachmentCategoriesInUse(const CCollectionData* collection, int itemKind)
 {
     std::vector<wxString> categories;
-    if (!collection)
-        return categories;
-    switch (itemKind) {
-    case kItemCollectible: {
-        const CContainer* all = collection->GetAllItems();
-        for (size_t i = 0; all && i < all->GetCount(); ++i)
-            if (const CCatalogItem* item = all->GetAt(i))
-                item->GetAttachments().AddCategoriesTo(categories);
-        break;
-    }
-    case kItemCountry: AddListCategories(collection->GetCountries(), categories); break;
-    case kItemCurrency: AddListCategories(collection->GetCurrencies(), categories); break;
-    case kItemQuality: AddListCategories(collection->GetQualities(), categories); break;
-    case kItemContact: AddListCategories(collection->GetContacts(), categories); break;
-    default: break;
-    }
+    if (collection)
+        ForEachObjectOfKind(*collection, itemKind,
+                            [&categories](const CCatalogItem& item) { item.GetAttachments().AddCategoriesTo(categories); });
     return categories;
 }
 
@@ -130,15 +110,10 @@ CAttachmentDlg::CAttachmentDlg(wxWindow* parent, const CAttachment& attachment, 
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 1, wxEXPAND | wxALL, 2 * kGap);
-    auto* okButton = NewOkButton(this);
-    auto* cancelButton = NewCancelButton(this);
-    okButton->SetMinSize(kButtonSize);
-    cancelButton->SetMinSize(kButtonSize);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(okButton, 0, wxRIGHT, 6);
-    buttons->Add(cancelButton);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2 * kGap);
+    CImageButton* okButton = nullptr;
+    CImageButton* cancelButton = nullptr;
+    top->Add(NewOkCancelRow(this, kButtonSize, &okButton, &cancelButton), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM,
+             2 * kGap);
     SetSizerAndFit(top);
 
     m_banner = new CSideBanner;

@@ -48,14 +48,7 @@ CBarcodeDlg::CBarcodeDlg()
                             wxTE_PROCESS_ENTER);
     top->Add(m_edit, 0, wxEXPAND | wxALL, kGap);
 
-    m_ok = NewOkButton(this);
-    m_cancel = NewCancelButton(this);
-    m_ok->SetMinSize(kButtonSize);
-    m_cancel->SetMinSize(kButtonSize);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(m_ok, 0, wxRIGHT, 6);
-    buttons->Add(m_cancel);
+    wxSizer* buttons = NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
     SetSizerAndFit(top);
 

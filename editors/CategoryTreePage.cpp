@@ -5,15 +5,14 @@
 #include "base/LangString.h"
 #include "controls/HtmlToolTip.h"
 #include "controls/ImageButton.h"
+#include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
 
 #include <wx/bookctrl.h>
 #include <wx/graphics.h>
-#include <wx/image.h>
 #include <wx/imaglist.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 namespace vr {
@@ -31,29 +30,14 @@ public:
     int index;
 };
 
-// A transparent square picture drawn by `draw` on a graphics context.
-template <class Draw>
-wxBitmap DrawPicture(int size, Draw&& draw)
-{
-    wxImage image(size, size);
-    image.InitAlpha();
-    std::memset(image.GetAlpha(), 0, static_cast<size_t>(size) * static_cast<size_t>(size));
-    {
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
-        if (gc) {
-            gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
-            draw(*gc);
-        }
-    }
-    return wxBitmap(image);
-}
-
 } // namespace
 
 CCategoryTreePage::CCategoryTreePage(wxWindowID treeId) : m_treeId(treeId) {}
 
 CCategoryTreePage::~CCategoryTreePage()
 {
+    if (m_book)
+        m_book->Unbind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CCategoryTreePage::OnBookPageChanging, this);
     // the tree's nodes hold no pictures of their own; the list goes after the tree
     if (m_tree)
         m_tree->SetImageList(nullptr);
@@ -63,7 +47,7 @@ CCategoryTreePage::~CCategoryTreePage()
 
 wxBitmap CCategoryTreePage::AddPicture(bool hover)
 {
-    return DrawPicture(kButtonPictureSize, [hover](wxGraphicsContext& gc) {
+    return PaintPicture(kButtonPictureSize, [hover](wxGraphicsContext& gc) {
         gc.SetPen(wxPen(wxColour(30, 110, 30), 1));
         gc.SetBrush(wxBrush(hover ? wxColour(90, 200, 80) : wxColour(60, 165, 60)));
         wxGraphicsPath plus = gc.CreatePath();
@@ -75,7 +59,7 @@ wxBitmap CCategoryTreePage::AddPicture(bool hover)
 
 wxBitmap CCategoryTreePage::DeletePicture(bool hover)
 {
-    return DrawPicture(kButtonPictureSize, [hover](wxGraphicsContext& gc) {
+    return PaintPicture(kButtonPictureSize, [hover](wxGraphicsContext& gc) {
         gc.SetPen(wxPen(hover ? wxColour(230, 40, 30) : wxColour(180, 40, 40), 3));
         gc.StrokeLine(3.5, 3.5, 12.5, 12.5);
         gc.StrokeLine(12.5, 3.5, 3.5, 12.5);
@@ -84,7 +68,7 @@ wxBitmap CCategoryTreePage::DeletePicture(bool hover)
 
 wxBitmap CCategoryTreePage::EditPicture(bool hover)
 {
-    return DrawPicture(kButtonPictureSize, [hover](wxGraphicsContext& gc) {
+    return PaintPicture(kButtonPictureSize, [hover](wxGraphicsContext& gc) {
         // a pencil lying from the lower left to the upper right
         wxGraphicsPath body = gc.CreatePath();
         body.MoveToPoint(2, 14);
@@ -108,7 +92,7 @@ wxBitmap CCategoryTreePage::EditPicture(bool hover)
 
 wxBitmap CCategoryTreePage::CategoryPicture(bool selected)
 {
-    return DrawPicture(kImageSize, [selected](wxGraphicsContext& gc) {
+    return PaintPicture(kImageSize, [selected](wxGraphicsContext& gc) {
         // a folder; open while selected
         gc.SetPen(wxPen(wxColour(150, 110, 20), 1));
         gc.SetBrush(wxBrush(wxColour(230, 190, 80)));
@@ -131,7 +115,7 @@ wxBitmap CCategoryTreePage::CategoryPicture(bool selected)
 
 wxBitmap CCategoryTreePage::LinkPicture(bool selected)
 {
-    return DrawPicture(kImageSize, [selected](wxGraphicsContext& gc) {
+    return PaintPicture(kImageSize, [selected](wxGraphicsContext& gc) {
         // a globe with its meridian and two parallels
         gc.SetPen(wxPen(wxColour(30, 70, 140), 1));
         gc.SetBrush(wxBrush(selected ? wxColour(110, 180, 250) : wxColour(70, 140, 215)));
@@ -176,11 +160,9 @@ void CCategoryTreePage::CreateControls()
     m_tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, &CCategoryTreePage::OnActivated, this);
     m_tree->Bind(wxEVT_MOTION, &CCategoryTreePage::OnTreeMotion, this);
     // leaving the tab takes the tooltip away
-    if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent()))
-        book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
-            HideToolTip();
-            event.Skip();
-        });
+    m_book = dynamic_cast<wxBookCtrlBase*>(GetParent());
+    if (m_book)
+        m_book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGING, &CCategoryTreePage::OnBookPageChanging, this);
     PlaceControls(GetClientSize());
 }
 
@@ -371,6 +353,12 @@ void CCategoryTreePage::OnTreeMotion(wxMouseEvent& event)
 {
     if (!event.Dragging())
         TrackPointer(event.GetPosition());
+    event.Skip();
+}
+
+void CCategoryTreePage::OnBookPageChanging(wxBookCtrlEvent& event)
+{
+    HideToolTip();
     event.Skip();
 }
 

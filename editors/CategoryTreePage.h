@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class wxBookCtrlBase;
+class wxBookCtrlEvent;
 class wxImageList;
 
 namespace vr {
@@ -142,8 +144,11 @@ private:
     void OnActivated(wxTreeEvent& event);
     void OnTreeMotion(wxMouseEvent& event);
     void OnToolTipLink(const wxString& target);
+    void OnBookPageChanging(wxBookCtrlEvent& event);
 
     wxWindowID m_treeId;
+    // The sheet's book the page is a tab of; null outside a sheet.
+    wxBookCtrlBase* m_book = nullptr;
     wxTreeCtrl* m_tree = nullptr;
     CImageButton* m_add = nullptr;
     CImageButton* m_delete = nullptr;

@@ -485,4 +485,9 @@ wxIconBundle DrawProgramIcons()
     return icons;
 }
 
+wxBitmap PaintPicture(int size, const std::function<void(wxGraphicsContext&)>& paint)
+{
+    return Paint(size, size, size, paint);
+}
+
 } // namespace vr

@@ -6,6 +6,10 @@
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>
 
+#include <functional>
+
+class wxGraphicsContext;
+
 namespace vr {
 
 enum class Emblem
@@ -56,5 +60,8 @@ wxBitmap DrawAttachmentPicture(bool link, bool selected);
 wxBitmap DrawMenuArrow(int width, int height, bool hover);
 
 wxIconBundle DrawProgramIcons();
+
+// A transparent square picture of `size` pixels that `paint` draws on, antialiased.
+wxBitmap PaintPicture(int size, const std::function<void(wxGraphicsContext&)>& paint);
 
 } // namespace vr

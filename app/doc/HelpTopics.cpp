@@ -10,6 +10,7 @@ std::vector<wxString> GetHelpTopics()
 {
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
             kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments,
+            kHelpTopicLinks,
             kHelpTopicAttachments};
 }
 

@@ -14,6 +14,7 @@ inline constexpr const wxChar* kHelpTopicPassword = wxS("windows_password.htm");
 inline constexpr const wxChar* kHelpTopicNewCollection = wxS("windows_new_collection.htm");
 inline constexpr const wxChar* kHelpTopicItemEditor = wxS("windows_item_editor.htm");
 inline constexpr const wxChar* kHelpTopicComments = wxS("windows_tab_comments.htm"); // the comments tab
+inline constexpr const wxChar* kHelpTopicLinks = wxS("windows_tab_links.htm"); // the links tab and its dialog
 inline constexpr const wxChar* kHelpTopicAttachments = wxS("windows_tab_attachments.htm"); // the tab and its dialog
 inline constexpr const wxChar* kHelpTopicFilterStrip = wxS("windows_filter_strip.htm");
 inline constexpr const wxChar* kHelpTopicBarcode = wxS("inside_barcode.htm");

@@ -2,7 +2,10 @@
 
 #include "kinds/Collectible.h"
 #include "model/CollectionLists.h"
+#include "model/Container.h"
 #include "model/ReferenceEntries.h"
+
+#include <algorithm>
 
 namespace vr {
 
@@ -63,6 +66,51 @@ ReferencedLists<CAttachments> ReferencedAttachmentsOf(const CCollectionLists& co
 {
     return ReferencedOf<CAttachments>(
         collection, item, [](const CCatalogItem& entry) -> const CAttachments& { return entry.GetAttachments(); });
+}
+
+void ForEachObjectOfKind(const CCollectionLists& collection, int itemKind,
+                         const std::function<void(const CCatalogItem&)>& visit)
+{
+    auto each = [&visit](const auto& list) {
+        for (const auto* entry : list)
+            visit(*entry);
+    };
+    switch (itemKind) {
+    case kItemCollectible:
+        if (const CContainer* all = collection.GetAllItems())
+            for (size_t i = 0; i < all->GetCount(); ++i)
+                if (const CCatalogItem* item = all->GetAt(i))
+                    visit(*item);
+        break;
+    case kItemCountry: each(collection.GetCountries()); break;
+    case kItemCurrency: each(collection.GetCurrencies()); break;
+    case kItemQuality: each(collection.GetQualities()); break;
+    case kItemContact: each(collection.GetContacts()); break;
+    default: break;
+    }
+}
+
+std::vector<wxString> LinkCategoryCandidates(const CCollectionLists* collection, int itemKind,
+                                             const wxString& current, const CWebLinks* pageList)
+{
+    std::vector<wxString> candidates;
+    auto add = [&candidates](const wxString& text) {
+        if (std::find(candidates.begin(), candidates.end(), text) == candidates.end())
+            candidates.push_back(text);
+    };
+    auto addCategoriesOf = [&add](const CWebLinks& links) {
+        for (size_t i = 0; i < links.GetCount(); ++i)
+            add(links.GetAt(i).GetCategory());
+    };
+    for (const char* builtIn :
+         {"", "National Bank", "Post Office", "Online auction", "Catalogue", "Other", "Collector's site"})
+        add(wxString::FromUTF8(builtIn));
+    add(current);
+    if (collection)
+        ForEachObjectOfKind(*collection, itemKind, [&](const CCatalogItem& item) { addCategoriesOf(item.GetLinks()); });
+    if (pageList)
+        addCategoriesOf(*pageList);
+    return candidates;
 }
 
 void AppendEntries(CWebLinks& list, const CWebLinks& more)

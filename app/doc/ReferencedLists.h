@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 namespace vr {
 
@@ -29,6 +31,18 @@ bool PageSwitchOn(const CCollectionLists& collection, int family, int itemKind);
 // name; an empty list for a name no entry has. All empty for anything but a collectible.
 ReferencedLists<CWebLinks> ReferencedLinksOf(const CCollectionLists& collection, const CCatalogItem& item);
 ReferencedLists<CAttachments> ReferencedAttachmentsOf(const CCollectionLists& collection, const CCatalogItem& item);
+
+// Calls `visit` with every object of the kind: each collectible of the collection for kind 1, each
+// entry of the country, currency, quality grade or contact list for kinds 2 to 5; nobody for
+// any other kind.
+void ForEachObjectOfKind(const CCollectionLists& collection, int itemKind,
+                         const std::function<void(const CCatalogItem&)>& visit);
+
+// The categories the link dialog offers, in this order and each once (exact comparison): an
+// empty one, the built-in ones, the current one, those of the links of every object of the kind
+// (ForEachObjectOfKind; none without a collection), then those of the page's list when given.
+std::vector<wxString> LinkCategoryCandidates(const CCollectionLists* collection, int itemKind,
+                                             const wxString& current, const CWebLinks* pageList);
 
 // The list operations the working list is made and taken apart with, per kind of list: appending
 // copies of every entry (equal ones too), removing for each entry of another list the first

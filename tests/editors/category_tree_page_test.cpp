@@ -6,6 +6,7 @@
 #include "controls/HtmlToolTip.h"
 #include "controls/ImageButton.h"
 #include "editors/CategoryTreePage.h"
+#include "tests/editors/TreeText.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/uiaction.h>
@@ -37,18 +38,6 @@ protected:
     wxString GetHelpTopic() const override { return wxS("windows_item_editor.htm"); }
 };
 
-// The tree's nodes as text, one per line, children indented, categories marked "+".
-std::string TreeText(wxTreeCtrl* tree, const wxTreeItemId& parent, const std::string& indent = "")
-{
-    std::string text;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId node = tree->GetFirstChild(parent, cookie); node.IsOk(); node = tree->GetNextChild(parent, cookie)) {
-        text += indent + (tree->ItemHasChildren(node) ? "+" : "") + tree->GetItemText(node).utf8_string() + "\n";
-        text += TreeText(tree, node, indent + "  ");
-    }
-    return text;
-}
-
 class CategoryTreePageTest : public ::testing::Test
 {
 protected:
@@ -75,19 +64,7 @@ protected:
         sheet->Destroy();
         Pump(30);
     }
-    wxTreeItemId NodeNamed(const wxString& text) const
-    {
-        for (int i = 0; i < static_cast<int>(page->entries.size()); ++i)
-            if (page->entries[static_cast<size_t>(i)].second == text)
-                return page->FindNode(i);
-        wxTreeCtrl* tree = page->GetTree();
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId node = tree->GetFirstChild(tree->GetRootItem(), cookie); node.IsOk();
-             node = tree->GetNextChild(tree->GetRootItem(), cookie))
-            if (tree->GetItemText(node) == text)
-                return node;
-        return wxTreeItemId();
-    }
+    wxTreeItemId NodeNamed(const wxString& text) const { return FindTreeNode(page->GetTree(), text); }
 
     RecordMessages messages;
     MoneyCollection coins{kKindCoin};
@@ -101,7 +78,7 @@ protected:
 TEST_F(CategoryTreePageTest, CategoriesAndEntriesWithoutOneAreSortedTogether)
 {
     wxTreeCtrl* tree = page->GetTree();
-    EXPECT_EQ(TreeText(tree, tree->GetRootItem()),
+    EXPECT_EQ(TreeText(tree),
               "auction\nForum\n+National Bank\n  Bank\n+national bank\n  Reserve\n+Post Office\n  Stamps\n");
     // the first node has no child: it is selected itself
     EXPECT_EQ(tree->GetItemText(tree->GetSelection()), wxS("auction"));

@@ -18,7 +18,13 @@
 #include "editors/EditorSettings.h"
 #include "editors/ItemPageAttachments.h"
 #include "editors/ItemPageCollection.h"
+#include "editors/ItemPageLinks.h"
 #include "editors/ItemPagePrice.h"
+#include "editors/LinkDlg.h"
+#include "controls/HtmlToolTip.h"
+#include "model/CollectionLists.h"
+#include "tests/common/DesktopFakes.h"
+#include "tests/editors/TreeText.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -36,6 +42,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/filename.h>
+#include <wx/html/htmlwin.h>
 #include <wx/radiobut.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/stdpaths.h>
@@ -345,6 +352,128 @@ TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
     AddCollectible();
     EXPECT_EQ(shown.GetSize(), wanted.GetSize());
     EXPECT_LE(std::abs(shown.x - wanted.x) + std::abs(shown.y - wanted.y), 60);
+}
+
+// Fills the link dialog through `fill` and answers it with `result`.
+class AnswerLinkDialog : public wxExpectModalBase<CLinkDlg>
+{
+public:
+    AnswerLinkDialog(std::function<void(CLinkDlg&)> fill, int result) : m_fill(std::move(fill)), m_result(result) {}
+
+protected:
+    int OnInvoked(CLinkDlg* dialog) const override
+    {
+        m_fill(*dialog);
+        return m_result;
+    }
+
+private:
+    std::function<void(CLinkDlg&)> m_fill;
+    int m_result;
+};
+
+// The middle of the node's caption on the screen.
+wxPoint NodeOnScreen(wxTreeCtrl* tree, const wxTreeItemId& node)
+{
+    wxRect rect;
+    tree->GetBoundingRect(node, rect, true);
+    return tree->ClientToScreen(wxPoint(rect.x + std::min(rect.width / 2, 12), rect.y + rect.height / 2));
+}
+
+TEST_F(EditorProgramTest, LinksAddedOnACoinAreSavedOpenedAndShownWithTheirSummary)
+{
+    NewCollection(kKindCoin);
+    Doc()->GetCollection().SetSwitch(kSwitchLinks, kSwitchCollectibles, 1);
+    RecordingLauncher launcher;
+    SetUrlLauncher(&launcher);
+    // the links typed, each as the dialog gets it
+    auto typeLink = [](const wxChar* title, const wxChar* location, const wxChar* category) {
+        return AnswerLinkDialog(
+            [=](CLinkDlg& dialog) {
+                dialog.GetTitleEdit()->SetValue(title);
+                dialog.GetLocationEdit()->SetFocus();
+                dialog.GetLocationEdit()->SetValue(location);
+                // the user goes on to the category
+                wxFocusEvent left(wxEVT_KILL_FOCUS, dialog.GetLocationEdit()->GetId());
+                left.SetEventObject(dialog.GetLocationEdit());
+                dialog.GetLocationEdit()->ProcessWindowEvent(left);
+                dialog.GetCategoryBox()->SetValue(category);
+            },
+            wxID_OK);
+    };
+    bool onPage = false;
+    wxString summary;
+    int editDialogs = 0;
+    wxString editedLocation;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPageLinks*>(PageNamed(sheet, wxS("&Links")));
+        onPage = page && ShowPage(sheet, page);
+        if (!onPage) {
+            ClickSheetButton(sheet, wxID_CANCEL);
+            return;
+        }
+        Pump(100);
+        wxTEST_DIALOG(ClickButton(page->GetAddButton()),
+                      typeLink(wxS("Bank of Testland"), wxS("example.org"), wxS("National Bank")));
+        wxTEST_DIALOG(ClickButton(page->GetAddButton()), typeLink(wxS("Forum"), wxS("forum.example.org"), wxS("")));
+        wxTreeCtrl* tree = page->GetTree();
+        Pump(200);
+        EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("links-tab.png")));
+
+        // a double click on the link opens its address
+        wxUIActionSimulator sim;
+        const wxTreeItemId forum = FindTreeNode(tree, wxS("Forum"));
+        EXPECT_TRUE(forum.IsOk());
+        sim.MouseMove(NodeOnScreen(tree, forum));
+        Pump(100);
+        sim.MouseDblClick();
+        PumpUntil([&] { return !launcher.opened.empty(); }, 3000);
+
+        // resting on the other link shows its summary; its "edit" opens the dialog on it
+        const wxTreeItemId bank = FindTreeNode(tree, wxS("Bank of Testland"));
+        EXPECT_TRUE(bank.IsOk());
+        sim.MouseMove(NodeOnScreen(tree, bank));
+        CHtmlToolTip* tip = page->GetToolTip();
+        if (PumpUntil([&] { return tip->IsTipShown(); }, 3000)) {
+            summary = tip->GetShownHtml();
+            auto clickEdit = [&] {
+                wxHtmlLinkEvent edit(tip->GetHtmlWindow()->GetId(), wxHtmlLinkInfo(wxS("edit")));
+                edit.SetEventObject(tip->GetHtmlWindow());
+                tip->GetHtmlWindow()->ProcessWindowEvent(edit);
+                PumpUntil([&] { return editDialogs > 0; }, 3000);
+            };
+            wxTEST_DIALOG(clickEdit(),
+                AnswerLinkDialog(
+                    [&](CLinkDlg& dialog) {
+                        ++editDialogs;
+                        editedLocation = dialog.GetLocationEdit()->GetValue();
+                    },
+                    wxID_CANCEL));
+        }
+        // the pointer off the sheet again
+        sim.MouseMove(wxPoint(1, 1));
+        Pump(50);
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(AddCollectible());
+    SetUrlLauncher(nullptr);
+    ASSERT_TRUE(onPage) << "the coin has a Links tab";
+    EXPECT_EQ(launcher.calls, std::vector<wxString>{wxS("browser http://forum.example.org")});
+    EXPECT_NE(summary.Find(wxS("<td>Title:</td><td>Bank of Testland</td>")), wxNOT_FOUND) << summary;
+    EXPECT_NE(summary.Find(wxS("<td>URL:</td><td>http://example.org</td>")), wxNOT_FOUND) << summary;
+    EXPECT_EQ(editDialogs, 1);
+    EXPECT_EQ(editedLocation, wxS("http://example.org"));
+
+    const wxString file = dir.File(wxS("links.tam"));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
+    ASSERT_TRUE(Doc()->OnNewDocument());
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
+    ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+    const CWebLinks& links = Doc()->GetCollection().GetAllItems()->GetAt(0)->GetLinks();
+    ASSERT_EQ(links.GetCount(), 2u);
+    EXPECT_TRUE(links.GetAt(0).IsEqual(CWebLink(wxS("http://example.org"), wxS("Bank of Testland"), wxS("National Bank"))));
+    EXPECT_TRUE(links.GetAt(1).IsEqual(CWebLink(wxS("http://forum.example.org"), wxS("Forum"), wxString())));
+    EXPECT_TRUE(RecordingHost::Messages().empty());
 }
 
 // The rich comments page of the sheet on the screen, when it is the shown tab.
