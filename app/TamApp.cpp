@@ -18,6 +18,7 @@
 #include "base/FileIO.h"
 #include "base/ProgramDir.h"
 #include "base/VersionInfo.h"
+#include "editors/AttachmentDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
@@ -153,6 +154,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     SetAppHost(m_host.get());
     m_launcher = std::make_unique<CDesktopLauncher>();
     SetUrlLauncher(m_launcher.get());
+    InstallAttachmentFileChooser();
     SetEventSoundPlayer(nullptr);
     m_soundPlayer = MakeSoundPlayer();
     SetEventSoundPlayer(m_soundPlayer.get());
@@ -286,6 +288,7 @@ int CTamApp::OnExit()
     SetEventSoundPlayer(nullptr);
     m_soundPlayer.reset();
     SetUrlLauncher(nullptr);
+    SetAttachmentFileDialog(nullptr);
     m_launcher.reset();
     delete m_docManager;
     m_docManager = nullptr;

@@ -55,6 +55,10 @@ bool ShowsCountryComments() { return GetSettingInt(wxS("Settings"), wxS("ShowCom
 
 bool ShowsCurrencyComments() { return GetSettingInt(wxS("Settings"), wxS("ShowCommentsCurrency"), 1) != 0; }
 
+bool InsertsAttachmentsAsLinks() { return GetSettingInt(wxS("Attachments"), wxS("InsertAsLink"), 0) != 0; }
+
+void SetInsertAttachmentsAsLinks(bool link) { WriteSettingInt(wxS("Attachments"), wxS("InsertAsLink"), link ? 1 : 0); }
+
 namespace {
 
 struct RichEditorKey

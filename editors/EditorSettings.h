@@ -40,6 +40,11 @@ bool UseRichComments();
 bool ShowsCountryComments();
 bool ShowsCurrencyComments();
 
+// What the attachments tab's add button makes: a link to a file (else the file is inserted into
+// the document). Kept across sheets and runs.
+bool InsertsAttachmentsAsLinks();
+void SetInsertAttachmentsAsLinks(bool link);
+
 // The rich editor's options, kept across sheets.
 enum class RichEditorOption
 {

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/pen.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -247,6 +248,24 @@ void PictureShape(wxGraphicsContext& gc, double x, double y, double w, double h)
     gc.DrawEllipse(x + w * 0.65, y + h * 0.15, w * 0.2, w * 0.2);
 }
 
+// A paper clip standing at (x, y), h tall.
+void PaperClipShape(wxGraphicsContext& gc, double x, double y, double h)
+{
+    const double w = h * 0.36;
+    wxGraphicsPath clip = gc.CreatePath();
+    clip.MoveToPoint(x + w * 0.7, y + h * 0.3);
+    clip.AddLineToPoint(x + w * 0.7, y + h * 0.8);
+    clip.AddArc(x + w * 0.5, y + h * 0.8, w * 0.2, 0, M_PI, true);
+    clip.AddLineToPoint(x + w * 0.3, y + h * 0.15);
+    clip.AddArc(x + w * 0.6, y + h * 0.15, w * 0.3, M_PI, 0, true);
+    clip.AddLineToPoint(x + w * 0.9, y + h * 0.85);
+    clip.AddArc(x + w * 0.5, y + h * 0.85, w * 0.4, 0, M_PI, true);
+    clip.AddLineToPoint(x + w * 0.1, y + h * 0.3);
+    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    gc.SetPen(wxPen(wxColour(70, 80, 110), std::max(1.0, h / 12)));
+    gc.StrokePath(clip);
+}
+
 // The emblem in the 32-unit square.
 void EmblemShape(wxGraphicsContext& gc, Emblem emblem)
 {
@@ -270,6 +289,14 @@ void EmblemShape(wxGraphicsContext& gc, Emblem emblem)
         ArrowShape(gc, 1, 14, 18, 14, true);
         break;
     case Emblem::Document: SheetShape(gc, 6, 2, 20, 27); break;
+    case Emblem::Attachment:
+        SheetShape(gc, 6, 4, 20, 26);
+        PaperClipShape(gc, 16, 1, 22);
+        break;
+    case Emblem::FileLink:
+        SheetShape(gc, 2, 2, 20, 27);
+        ArrowShape(gc, 14, 16, 17, 13, true);
+        break;
     }
 }
 
@@ -409,6 +436,39 @@ wxBitmap DrawQualityStrip()
         gc.SetBrush(wxBrush(fill));
         const double h = 13 * share;
         gc.DrawRectangle(5, 15 - h, 7, h);
+    });
+}
+
+wxBitmap DrawAttachmentPicture(bool link, bool selected)
+{
+    return Paint(kListImageSize, kListImageSize, kListImageSize, [link, selected](wxGraphicsContext& gc) {
+        if (selected) {
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(wxBrush(wxColour(190, 215, 245)));
+            gc.DrawRoundedRectangle(0, 0, kListImageSize, kListImageSize, 2);
+        }
+        if (link) {
+            SheetShape(gc, 1.5, 1.5, 10, 13.5);
+            ArrowShape(gc, 7, 8, 9.5, 8, true);
+        } else {
+            SheetShape(gc, 2.5, 2.5, 10, 13.5);
+            PaperClipShape(gc, 9, 0.5, 12);
+        }
+    });
+}
+
+wxBitmap DrawMenuArrow(int width, int height, bool hover)
+{
+    return Paint(width, height, height, [width, height, hover](wxGraphicsContext& gc) {
+        const double w = width;
+        wxGraphicsPath arrow = gc.CreatePath();
+        arrow.MoveToPoint(w / 2 - 3.5, height / 2.0 - 1.5);
+        arrow.AddLineToPoint(w / 2 + 3.5, height / 2.0 - 1.5);
+        arrow.AddLineToPoint(w / 2, height / 2.0 + 2);
+        arrow.CloseSubpath();
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(hover ? wxColour(20, 60, 160) : kOutline));
+        gc.FillPath(arrow);
     });
 }
 

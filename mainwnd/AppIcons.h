@@ -27,6 +27,8 @@ enum class Emblem
     Export,
     Import,
     Document,
+    Attachment, // a sheet held by a paper clip: a file kept in the document
+    FileLink,   // a sheet with an arrow: a link to a file outside
 };
 
 enum class Badge
@@ -51,6 +53,11 @@ constexpr int kQualityImageCount = 8;     // by quality level, 0 the best
 wxBitmap DrawCurrencyStrip();
 wxBitmap DrawTreeStrip();
 wxBitmap DrawQualityStrip();
+// A 17 x 17 picture of an attachment in a tree: a file kept in the document or a link to one,
+// plain or selected.
+wxBitmap DrawAttachmentPicture(bool link, bool selected);
+// The small downward triangle of a button that opens a menu.
+wxBitmap DrawMenuArrow(int width, int height, bool hover);
 
 wxIconBundle DrawProgramIcons();
 

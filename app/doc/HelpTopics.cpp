@@ -10,7 +10,8 @@ std::vector<wxString> GetHelpTopics()
 {
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
             kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments,
-            kHelpTopicLinks};
+            kHelpTopicLinks,
+            kHelpTopicAttachments};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

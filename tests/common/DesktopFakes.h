@@ -44,6 +44,19 @@ public:
     std::vector<std::vector<wxString>> executed;
 };
 
+// A recording launcher that is the program's launcher while it lives; the one before comes back.
+class LauncherInPlace : public RecordingLauncher
+{
+public:
+    LauncherInPlace() : m_before(&vr::UrlLauncher()) { vr::SetUrlLauncher(this); }
+    ~LauncherInPlace() override { vr::SetUrlLauncher(m_before); }
+    LauncherInPlace(const LauncherInPlace&) = delete;
+    LauncherInPlace& operator=(const LauncherInPlace&) = delete;
+
+private:
+    vr::IUrlLauncher* m_before;
+};
+
 // Records each message and its style and gives `answer`.
 class AnsweringHost : public vr::IAppHost
 {

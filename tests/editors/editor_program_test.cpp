@@ -1,18 +1,22 @@
 // The item editor in the running program: a collectible of each kind added through the editor,
 // saved, opened again and exported; stepping through the list with changes and Cancel; a bad
 // index number; the sheet's place kept per item type across a restart; comments typed bold
-// after Ctrl+K, saved and opened again.
+// after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened again.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
+#include "base/FileUtil.h"
 #include "base/ProgramDir.h"
+#include "base/UrlLauncher.h"
 #include "base/SettingsStore.h"
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/ItemPageComments.h"
 #include "controls/ImageButton.h"
 #include "editors/BarcodeDlg.h"
+#include "editors/EditorSettings.h"
+#include "editors/ItemPageAttachments.h"
 #include "editors/ItemPageCollection.h"
 #include "editors/ItemPageLinks.h"
 #include "editors/ItemPagePrice.h"
@@ -30,7 +34,9 @@
 #include "model/Container.h"
 #include "model/FieldDef.h"
 #include "model/ReferenceEntries.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/editors/AttachmentKit.h"
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
@@ -654,5 +660,75 @@ TEST_F(EditorProgramTest, ScanFillsTheBarcodeThatOkStores)
     auto* coin = dynamic_cast<CCoin*>(Doc()->GetCollection().GetAllItems()->GetAt(0));
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->GetBarcode(), code);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+TEST_F(EditorProgramTest, AFileInsertedOnACoinIsSavedAndOpensFromThePrivateFolder)
+{
+    NewCollection(kKindCoin);
+    const bool linkBefore = InsertsAttachmentsAsLinks();
+    SetInsertAttachmentsAsLinks(false);
+    const wxString source = dir.File(wxS("certificate.txt"));
+    const std::string bytes("certified\0genuine\r\n\xff", 20);
+    ASSERT_TRUE(WriteFile(source, bytes));
+
+    // on a new coin: insert the file through the chooser, OK
+    size_t listed = 0;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPageAttachments*>(PageNamed(sheet, wxS("&Attachments")));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(ShowPage(sheet, page));
+        wxTEST_DIALOG(ClickButton(page->GetAddButton()), ExpectFileChoice(source));
+        listed = page->GetWorkingList().GetCount();
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(AddCollectible());
+    EXPECT_EQ(listed, 1u);
+
+    // saved and opened again: the attachment and its bytes are there
+    const wxString file = dir.File(wxS("attached.tam"));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
+    ASSERT_TRUE(Doc()->OnNewDocument());
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
+    ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+    const CAttachments& stored = Doc()->GetCollection().GetAllItems()->GetAt(0)->GetAttachments();
+    ASSERT_EQ(stored.GetCount(), 1u);
+    EXPECT_EQ(stored.GetAt(0).GetTitle(), wxS("certificate"));
+    EXPECT_EQ(stored.GetAt(0).GetUrl(), wxS("certificate.txt"));
+    EXPECT_EQ(BytesOf(stored.GetAt(0)), bytes);
+    // the source may go: the document holds the file
+    ASSERT_TRUE(wxRemoveFile(source));
+
+    // a double click on it hands the desktop a file of the private folder with the same bytes
+    auto launcher = std::make_unique<LauncherInPlace>();
+    bool opened = false;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPageAttachments*>(PageNamed(sheet, wxS("&Attachments")));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(ShowPage(sheet, page));
+        Pump(100);
+        const wxTreeItemId node = page->FindNode(0);
+        wxRect rect;
+        ASSERT_TRUE(page->GetTree()->GetBoundingRect(node, rect, true));
+        wxUIActionSimulator sim;
+        sim.MouseMove(page->GetTree()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        Pump(50);
+        sim.MouseDblClick();
+        opened = PumpUntil([&] { return !launcher->documents.empty(); }, 3000);
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    List()->SelectRow(0);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    List()->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
+    EXPECT_TRUE(PumpUntil([&] { return !RunningSheet(); }, 8000));
+    const std::vector<wxString> documents = launcher->documents;
+    launcher.reset();
+    SetInsertAttachmentsAsLinks(linkBefore);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_TRUE(documents[0].StartsWith(GetPrivateTempDir())) << documents[0];
+    EXPECT_TRUE(documents[0].EndsWith(wxS(".txt")));
+    EXPECT_EQ(ReadFile(documents[0]), bytes);
     EXPECT_TRUE(RecordingHost::Messages().empty());
 }
