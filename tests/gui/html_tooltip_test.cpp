@@ -69,6 +69,11 @@ TEST(HtmlToolTipMarkup, AnAnchorsMsgBecomesItsTarget)
 TEST_F(HtmlToolTipTest, ShowsBelowTheItemOnTheScreenAndLeavesTheFocus)
 {
     const wxRect item = Item(20, 40);
+    // the pointer rests on the item, so the tip stays however slowly the picture is taken
+    wxUIActionSimulator sim;
+    const wxPoint onItem = item.GetPosition() + wxPoint(5, 5);
+    sim.MouseMove(onItem);
+    ASSERT_TRUE(PumpUntil([&] { return wxGetMousePosition() == onItem; }));
     tip->ShowAt(kSummary, item);
     Pump(50);
     ASSERT_TRUE(tip->IsTipShown());
@@ -79,6 +84,8 @@ TEST_F(HtmlToolTipTest, ShowsBelowTheItemOnTheScreenAndLeavesTheFocus)
     // as wide as the words need, not as wide as the rule could be
     EXPECT_LT(shown.width, CHtmlToolTip::kMaxWidth / 2);
     EXPECT_EQ(wxWindow::FindFocus(), field);
+    // the pop-up's page paints a little after it shows, later still on a busy machine
+    PumpUntil([&] { return BlankPictureReason(CaptureWindow(tip)).empty(); });
     EXPECT_TRUE(SaveWindowScreenshot(tip, wxS("html-tooltip.png")));
 
     // an item at the bottom of the screen: above it; at the right edge: moved left
