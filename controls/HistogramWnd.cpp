@@ -1,6 +1,6 @@
 #include "controls/HistogramWnd.h"
 
-#include "base/LangString.h"
+#include "controls/ControlTexts.h"
 #include "controls/Gradient.h"
 
 #include <wx/dc.h>
@@ -30,12 +30,6 @@ void FillQuad(wxDC& dc, const wxColour& colour, wxPoint a, wxPoint b, wxPoint c,
     const wxPoint points[] = {a, b, c, d};
     dc.SetBrush(wxBrush(colour));
     dc.DrawPolygon(4, points);
-}
-
-wxString Translated(unsigned id)
-{
-    CLangString text;
-    return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
 }
 
 } // namespace
@@ -107,7 +101,7 @@ void CHistogramWnd::Draw(wxDC& dc, const wxSize& size) const
 
     if (bars.empty()) {
         DrawFrame(dc, plot);
-        dc.DrawLabel(Translated(NoDataTextId(m_drawSummaryLine)), ToRect(0, 30, size.x, size.y),
+        dc.DrawLabel(WholeLangText(NoDataTextId(m_drawSummaryLine)), ToRect(0, 30, size.x, size.y),
                      wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP);
         return;
     }

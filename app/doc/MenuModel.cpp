@@ -304,6 +304,19 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
     case kChartMenu:
         return Root({Popup(L"Chart", {Item(32821, L"&Save image as ..."), Item(32822, L"&Copy image"), Sep(),
                                       Item(32893, L"&Full Screen\tF11"), Item(32814, L"Save View...")})});
+    case kImagesPageMenu:
+        return Root({Popup(L"Images",
+                           {Item(32828, L"&Add image...\tIns"), Item(32947, L"Add li&nk to image..."),
+                            Item(32934, L"&Edit...\tF2"), Item(32826, L"&Delete image ...\tDel"),
+                            Item(32821, L"&Save image as ...\tCtrl+S"), Item(32831, L"View EXI&F..."),
+                            Item(32830, L"&Copy to clipboard\tCtrl+C"), Item(32945, L"&Paste from clipboard\tCtrl+V"),
+                            Item(32946, L"Show &tooltips"), Item(32778, L"&Help\tF1")})});
+    case kGalleryImageMenu:
+    case kPaneImageMenu:
+        return Root({Popup(L"Image",
+                           {Item(32800, L"&Edit...\tEnter"), Item(32821, L"&Save image as ..."),
+                            Item(32822, L"&Copy image"), Item(32831, L"View &EXIF..."), Item(32833, L"&Rotate Left"),
+                            Item(32834, L"R&otate Right"), Item(32893, L"&Full Screen\tF11")})});
     case kRichEditOptionsMenu:
         return Root({Popup(L"RichEdit",
                            {Item(32928, L"Show &buttons"), Item(32929, L"Show &ruler"), Sep(),

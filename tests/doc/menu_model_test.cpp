@@ -18,7 +18,7 @@ using namespace vrtest;
 
 namespace {
 
-const unsigned kAllResources[] = {128, 140, 141, 145, 150, 393, 394, 395, 396, 397};
+const unsigned kAllResources[] = {128, 140, 141, 145, 146, 148, 150, 392, 393, 394, 395, 396, 397};
 
 CMenuContext ContextOfKind(int kind)
 {
@@ -651,4 +651,33 @@ TEST(MenuTranslation, ChartMenuIsTheSameForEveryKind)
         }
         EXPECT_TRUE(FindMenuItem(*menu, 32893)->checkable);
     }
+}
+
+TEST(MenuTranslation, PictureMenusHoldTheirCommandsForEveryKind)
+{
+    struct Case
+    {
+        unsigned resource;
+        std::vector<int> ids;
+    };
+    const std::vector<int> paneIds = {32800, 32821, 32822, 32831, 32833, 32834, 32893};
+    const Case cases[] = {
+        {menu::kImagesPageMenu, {32828, 32947, 32934, 32826, 32821, 32831, 32830, 32945, 32946, 32778}},
+        {menu::kGalleryImageMenu, paneIds},
+        {menu::kPaneImageMenu, paneIds},
+    };
+    for (const Case& c : cases)
+        for (int kind = 0; kind <= 8; ++kind) {
+            SCOPED_TRACE(testing::Message() << c.resource << " kind " << kind);
+            const std::optional<CMenuNode> menu = LoadTranslatedMenu(c.resource, ContextOfKind(kind));
+            ASSERT_TRUE(menu);
+            ASSERT_EQ(menu->children.size(), 1u);
+            EXPECT_EQ(Ids(PopupAt(*menu, 0)), c.ids);
+        }
+    const std::optional<CMenuNode> page = LoadTranslatedMenu(menu::kImagesPageMenu, ContextOfKind(0));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(FindMenuItem(*page, 32830)->text, wxS("&Copy to clipboard\tCtrl+C"));
+    const std::optional<CMenuNode> pane = LoadTranslatedMenu(menu::kPaneImageMenu, ContextOfKind(0));
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(FindMenuItem(*pane, 32834)->text, wxS("R&otate Right"));
 }
