@@ -10,6 +10,7 @@
 
 #include <wx/utils.h>
 
+#include <functional>
 #include <unordered_set>
 
 namespace vr {
@@ -244,83 +245,118 @@ int CCollectionLists::FindFieldByTag(const wxString& tag) const
 
 // --- statistics page
 
-void CCollectionLists::GetYearStatistics(int& withoutYear, int& averageYear, int& yearSpan,
-                                         CCatalogItem*& oldest, CCatalogItem*& youngest) const
+CStatisticsFigures CCollectionLists::GetStatisticsFigures() const
 {
+    CStatisticsFigures f;
     const CContainer* items = GetStatisticsItems();
-    int without = 0;
-    int64_t sum = 0;
+    f.count = static_cast<int>(items->GetCount());
+    int oldestYear = 0, youngestYear = 0;
+    float highestPrice = 0.0f, highestValue = 0.0f;
     for (CCatalogItem* item : *items) {
         const ICollectibleAccess* c = AsCollectible(item);
         if (!c)
             continue;
+        const float price = c->GetPrice();
+        if (price != 0.0f) {
+            ++f.priced;
+            f.priceSum += price;
+            if (!f.dearest || price > highestPrice) {
+                f.dearest = item;
+                highestPrice = price;
+            }
+        } else {
+            ++f.unpriced;
+        }
+        const float value = c->GetCatalogPrice();
+        if (value != 0.0f) {
+            ++f.valued;
+            f.valueSum += value;
+            if (!f.mostValued || value > highestValue) {
+                f.mostValued = item;
+                highestValue = value;
+            }
+        } else {
+            ++f.unvalued;
+        }
+        if (c->GetCoinType() == 1)
+            ++f.commemorative;
+        else if (c->GetCoinType() == 2)
+            ++f.nonCirculating;
+        if (c->GetInUse())
+            ++f.inCirculation;
         if (!c->IsYearSet()) {
-            ++without;
+            ++f.withoutYear;
             continue;
         }
         const int year = c->GetYearValue();
-        sum += year;
-        const ICollectibleAccess* o = AsCollectible(oldest);
-        const ICollectibleAccess* y = AsCollectible(youngest);
-        if (!o || year < o->GetYearValue())
-            oldest = item;
-        if (!y || year > y->GetYearValue())
-            youngest = item;
+        ++f.withYear;
+        f.yearSum += year;
+        if (!f.oldest || year < oldestYear) {
+            f.oldest = item;
+            oldestYear = year;
+        }
+        if (!f.youngest || year > youngestYear) {
+            f.youngest = item;
+            youngestYear = year;
+        }
     }
-    withoutYear = without;
+    return f;
+}
+
+namespace {
+
+// The passed item unless the candidate comes out before it (`before` compares two values).
+template <typename Before>
+void KeepFirst(CCatalogItem*& kept, CCatalogItem* candidate, float (*valueOf)(const ICollectibleAccess&),
+               Before before)
+{
+    const ICollectibleAccess* k = AsCollectible(kept);
+    const ICollectibleAccess* c = AsCollectible(candidate);
+    if (c && (!k || before(valueOf(*c), valueOf(*k))))
+        kept = candidate;
+}
+
+float YearOf(const ICollectibleAccess& c) { return static_cast<float>(c.GetYearValue()); }
+float PriceOf(const ICollectibleAccess& c) { return c.GetPrice(); }
+float ValueOf(const ICollectibleAccess& c) { return c.GetCatalogPrice(); }
+
+} // namespace
+
+void CCollectionLists::GetYearStatistics(int& withoutYear, int& averageYear, int& yearSpan,
+                                         CCatalogItem*& oldest, CCatalogItem*& youngest) const
+{
+    const CStatisticsFigures f = GetStatisticsFigures();
+    KeepFirst(oldest, f.oldest, YearOf, std::less<float>());
+    KeepFirst(youngest, f.youngest, YearOf, std::greater<float>());
+    withoutYear = f.withoutYear;
     const ICollectibleAccess* o = AsCollectible(oldest);
     const ICollectibleAccess* y = AsCollectible(youngest);
     if (o && y)
         yearSpan = y->GetYearValue() - o->GetYearValue() + 1;
-    const int64_t withYear = static_cast<int64_t>(items->GetCount()) - without;
-    if (withYear > 0)
-        averageYear = static_cast<int>(sum / withYear);
+    if (f.withYear > 0)
+        averageYear = static_cast<int>(f.yearSum / f.withYear);
 }
 
 void CCollectionLists::GetPriceStatistics(int& priced, int& unpriced, int& valued, int& unvalued,
                                           float& priceSum, float& valueSum, CCatalogItem*& dearest,
                                           CCatalogItem*& mostValued) const
 {
-    for (CCatalogItem* item : *GetStatisticsItems()) {
-        const ICollectibleAccess* c = AsCollectible(item);
-        if (!c)
-            continue;
-        const float price = c->GetPrice();
-        if (price != 0.0f) {
-            ++priced;
-            priceSum += price;
-            const ICollectibleAccess* d = AsCollectible(dearest);
-            if (!d || price > d->GetPrice())
-                dearest = item;
-        } else {
-            ++unpriced;
-        }
-        const float value = c->GetCatalogPrice();
-        if (value != 0.0f) {
-            ++valued;
-            valueSum += value;
-            const ICollectibleAccess* m = AsCollectible(mostValued);
-            if (!m || value > m->GetCatalogPrice())
-                mostValued = item;
-        } else {
-            ++unvalued;
-        }
-    }
+    const CStatisticsFigures f = GetStatisticsFigures();
+    priced += f.priced;
+    unpriced += f.unpriced;
+    valued += f.valued;
+    unvalued += f.unvalued;
+    priceSum += f.priceSum;
+    valueSum += f.valueSum;
+    KeepFirst(dearest, f.dearest, PriceOf, std::greater<float>());
+    KeepFirst(mostValued, f.mostValued, ValueOf, std::greater<float>());
 }
 
 void CCollectionLists::GetCoinTypeCounts(int& commemorative, int& nonCirculating) const
 {
-    commemorative = 0;
-    nonCirculating = 0;
-    for (const CCatalogItem* item : *GetStatisticsItems()) {
-        const ICollectibleAccess* c = AsCollectible(item);
-        if (!c)
-            continue;
-        if (c->GetCoinType() == 1)
-            ++commemorative;
-        else if (c->GetCoinType() == 2)
-            ++nonCirculating;
-    }
+    const CStatisticsFigures f = GetStatisticsFigures();
+    commemorative = f.commemorative;
+    nonCirculating = f.nonCirculating;
 }
 
 int CCollectionLists::CountUsedCountries() const
