@@ -245,6 +245,25 @@ int CCollectionLists::FindFieldByTag(const wxString& tag) const
 
 // --- statistics page
 
+namespace {
+
+// Counts and sums an amount that is set (not 0) and keeps the first item of the highest one;
+// false for an amount that is not set.
+bool TallyAmount(float amount, CCatalogItem* item, int& count, float& sum, CCatalogItem*& first, float& highest)
+{
+    if (amount == 0.0f)
+        return false;
+    ++count;
+    sum += amount;
+    if (!first || amount > highest) {
+        first = item;
+        highest = amount;
+    }
+    return true;
+}
+
+} // namespace
+
 CStatisticsFigures CCollectionLists::GetStatisticsFigures() const
 {
     CStatisticsFigures f;
@@ -256,28 +275,10 @@ CStatisticsFigures CCollectionLists::GetStatisticsFigures() const
         const ICollectibleAccess* c = AsCollectible(item);
         if (!c)
             continue;
-        const float price = c->GetPrice();
-        if (price != 0.0f) {
-            ++f.priced;
-            f.priceSum += price;
-            if (!f.dearest || price > highestPrice) {
-                f.dearest = item;
-                highestPrice = price;
-            }
-        } else {
+        if (!TallyAmount(c->GetPrice(), item, f.priced, f.priceSum, f.dearest, highestPrice))
             ++f.unpriced;
-        }
-        const float value = c->GetCatalogPrice();
-        if (value != 0.0f) {
-            ++f.valued;
-            f.valueSum += value;
-            if (!f.mostValued || value > highestValue) {
-                f.mostValued = item;
-                highestValue = value;
-            }
-        } else {
+        if (!TallyAmount(c->GetCatalogPrice(), item, f.valued, f.valueSum, f.mostValued, highestValue))
             ++f.unvalued;
-        }
         if (c->GetCoinType() == 1)
             ++f.commemorative;
         else if (c->GetCoinType() == 2)
