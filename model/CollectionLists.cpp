@@ -27,20 +27,35 @@ wxString WithFirstLetter(wxString text, bool upper)
     return text;
 }
 
-// The entries of a list whose name the collectibles of `items` carry in the field.
-template <typename List>
-int CountUsed(const List& list, const CItemList* items, ReferenceField field)
+// The names the collectibles of `items` carry in each of the fields, gathered in one pass.
+template <size_t N>
+std::array<std::unordered_set<wxString>, N> CollectNames(const CItemList* items,
+                                                         const std::array<ReferenceField, N>& fields)
 {
-    std::unordered_set<wxString> used;
+    std::array<std::unordered_set<wxString>, N> names;
     if (items)
         for (const CCatalogItem* item : *items)
             if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                used.insert(texts->GetReferenceText(field));
+                for (size_t i = 0; i < N; ++i)
+                    names[i].insert(texts->GetReferenceText(fields[i]));
+    return names;
+}
+
+// The entries of a list whose name is among `used`.
+template <typename List>
+int CountUsed(const List& list, const std::unordered_set<wxString>& used)
+{
     int n = 0;
     for (const auto* entry : list)
         if (entry && used.contains(entry->GetTitle()))
             ++n;
     return n;
+}
+
+template <typename List>
+int CountUsed(const List& list, const CItemList* items, ReferenceField field)
+{
+    return CountUsed(list, CollectNames<1>(items, {field})[0]);
 }
 
 template <typename List>
@@ -358,6 +373,14 @@ void CCollectionLists::GetCoinTypeCounts(int& commemorative, int& nonCirculating
     const CStatisticsFigures f = GetStatisticsFigures();
     commemorative = f.commemorative;
     nonCirculating = f.nonCirculating;
+}
+
+CUsedEntryCounts CCollectionLists::CountUsedEntries() const
+{
+    const auto names = CollectNames<4>(GetFirstContainer(), {ReferenceField::Country, ReferenceField::Currency,
+                                                             ReferenceField::Quality, ReferenceField::Donator});
+    return {CountUsed(m_countries, names[0]), CountUsed(m_currencies, names[1]), CountUsed(m_qualities, names[2]),
+            CountUsed(m_contacts, names[3])};
 }
 
 int CCollectionLists::CountUsedCountries() const

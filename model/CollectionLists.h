@@ -67,6 +67,15 @@ struct CStatisticsFigures
     CCatalogItem* youngest = nullptr;
 };
 
+// How many entries of each reference list some collectible carries.
+struct CUsedEntryCounts
+{
+    int countries = 0;
+    int currencies = 0;
+    int qualities = 0;
+    int contacts = 0;
+};
+
 class CCollectionLists : public CCollectionBase
 {
 public:
@@ -174,7 +183,9 @@ public:
                             float& valueSum, CCatalogItem*& dearest, CCatalogItem*& mostValued) const;
     // Collectibles of coin type 1 (commemorative) and 2 (non-circulating).
     void GetCoinTypeCounts(int& commemorative, int& nonCirculating) const;
-    // Entries whose name some collectible of the root container carries.
+    // Entries whose name some collectible of the root container carries: all four lists in one
+    // pass, or one list.
+    CUsedEntryCounts CountUsedEntries() const;
     int CountUsedCountries() const;
     int CountUsedCurrencies() const;
     int CountUsedQuality() const;

@@ -174,11 +174,12 @@ void FillStatistics(CHtmlTemplate& page, const CCollectionLists& collection)
         return;
     }
     const CStatisticsFigures f = collection.GetStatisticsFigures();
+    const CUsedEntryCounts used = collection.CountUsedEntries();
     const ListUsage lists[] = {
-        {wxS("countries"), collection.GetCountries().GetCount(), collection.CountUsedCountries()},
-        {wxS("currencies"), collection.GetCurrencies().GetCount(), collection.CountUsedCurrencies()},
-        {wxS("contacts"), collection.GetContacts().GetCount(), collection.CountUsedContacts()},
-        {wxS("quality_levels"), collection.GetQualities().GetCount(), collection.CountUsedQuality()},
+        {wxS("countries"), collection.GetCountries().GetCount(), used.countries},
+        {wxS("currencies"), collection.GetCurrencies().GetCount(), used.currencies},
+        {wxS("contacts"), collection.GetContacts().GetCount(), used.contacts},
+        {wxS("quality_levels"), collection.GetQualities().GetCount(), used.qualities},
     };
     const unsigned long n = static_cast<unsigned long>(f.count);
     before.SetNumber(wxS("[collectibles]"), n);
