@@ -12,6 +12,7 @@
 #include "model/HtmlTemplate.h"
 #include "model/ModelSettings.h"
 
+#include <atomic>
 #include <ctime>
 
 namespace vr {
@@ -41,6 +42,13 @@ wxString CountText(unsigned long count)
 }
 
 } // namespace
+
+unsigned long CItemSerial::Next()
+{
+    // Starts at 1 so that 0 never names an object.
+    static std::atomic<unsigned long> counter{0};
+    return ++counter;
+}
 
 CCatalogItem::CCatalogItem() : CCustomFields(ValueMode) {}
 

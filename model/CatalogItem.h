@@ -20,6 +20,22 @@
 
 namespace vr {
 
+// A number that names an object for as long as the program runs: drawn from one counter when the
+// object is made or copied, never stored, never reused. Assignment keeps the target's number,
+// so a page that links to an object by it never reaches another one (an address could).
+class CItemSerial
+{
+public:
+    CItemSerial() : m_value(Next()) {}
+    CItemSerial(const CItemSerial&) : m_value(Next()) {}
+    CItemSerial& operator=(const CItemSerial&) { return *this; }
+    unsigned long Get() const { return m_value; }
+
+private:
+    static unsigned long Next();
+    unsigned long m_value;
+};
+
 class CArchive;
 class CExportOptions;
 class CHtmlTemplate;
@@ -116,6 +132,8 @@ public:
     const CAttachments& GetAttachments() const { return m_attachments; }
 
     bool IsNotStatsItem() const { return GetKind() != kItemStatistics; }
+    // The object's number within this run of the program (the statistics page links by it).
+    unsigned long GetItemId() const { return m_serial.Get(); }
 
     // The active document's collection, or null.
     static ICollectionAccess* GetDocument();
@@ -154,6 +172,7 @@ private:
     CText m_barcode;
     CWebLinks m_links;
     CAttachments m_attachments;
+    CItemSerial m_serial;
 };
 
 } // namespace vr

@@ -10,6 +10,7 @@
 
 #include <wx/utils.h>
 
+#include <functional>
 #include <unordered_set>
 
 namespace vr {
@@ -26,20 +27,35 @@ wxString WithFirstLetter(wxString text, bool upper)
     return text;
 }
 
-// The entries of a list whose name the collectibles of `items` carry in the field.
-template <typename List>
-int CountUsed(const List& list, const CItemList* items, ReferenceField field)
+// The names the collectibles of `items` carry in each of the fields, gathered in one pass.
+template <size_t N>
+std::array<std::unordered_set<wxString>, N> CollectNames(const CItemList* items,
+                                                         const std::array<ReferenceField, N>& fields)
 {
-    std::unordered_set<wxString> used;
+    std::array<std::unordered_set<wxString>, N> names;
     if (items)
         for (const CCatalogItem* item : *items)
             if (const IReferenceTexts* texts = AsReferenceTexts(item))
-                used.insert(texts->GetReferenceText(field));
+                for (size_t i = 0; i < N; ++i)
+                    names[i].insert(texts->GetReferenceText(fields[i]));
+    return names;
+}
+
+// The entries of a list whose name is among `used`.
+template <typename List>
+int CountUsed(const List& list, const std::unordered_set<wxString>& used)
+{
     int n = 0;
     for (const auto* entry : list)
         if (entry && used.contains(entry->GetTitle()))
             ++n;
     return n;
+}
+
+template <typename List>
+int CountUsed(const List& list, const CItemList* items, ReferenceField field)
+{
+    return CountUsed(list, CollectNames<1>(items, {field})[0]);
 }
 
 template <typename List>
@@ -244,83 +260,127 @@ int CCollectionLists::FindFieldByTag(const wxString& tag) const
 
 // --- statistics page
 
-void CCollectionLists::GetYearStatistics(int& withoutYear, int& averageYear, int& yearSpan,
-                                         CCatalogItem*& oldest, CCatalogItem*& youngest) const
+namespace {
+
+// Counts and sums an amount that is set (not 0) and keeps the first item of the highest one;
+// false for an amount that is not set.
+bool TallyAmount(float amount, CCatalogItem* item, int& count, float& sum, CCatalogItem*& first, float& highest)
 {
+    if (amount == 0.0f)
+        return false;
+    ++count;
+    sum += amount;
+    if (!first || amount > highest) {
+        first = item;
+        highest = amount;
+    }
+    return true;
+}
+
+} // namespace
+
+CStatisticsFigures CCollectionLists::GetStatisticsFigures() const
+{
+    CStatisticsFigures f;
     const CContainer* items = GetStatisticsItems();
-    int without = 0;
-    int64_t sum = 0;
+    f.count = static_cast<int>(items->GetCount());
+    int oldestYear = 0, youngestYear = 0;
+    float highestPrice = 0.0f, highestValue = 0.0f;
     for (CCatalogItem* item : *items) {
         const ICollectibleAccess* c = AsCollectible(item);
         if (!c)
             continue;
+        if (!TallyAmount(c->GetPrice(), item, f.priced, f.priceSum, f.dearest, highestPrice))
+            ++f.unpriced;
+        if (!TallyAmount(c->GetCatalogPrice(), item, f.valued, f.valueSum, f.mostValued, highestValue))
+            ++f.unvalued;
+        if (c->GetCoinType() == 1)
+            ++f.commemorative;
+        else if (c->GetCoinType() == 2)
+            ++f.nonCirculating;
+        if (c->GetInUse())
+            ++f.inCirculation;
         if (!c->IsYearSet()) {
-            ++without;
+            ++f.withoutYear;
             continue;
         }
         const int year = c->GetYearValue();
-        sum += year;
-        const ICollectibleAccess* o = AsCollectible(oldest);
-        const ICollectibleAccess* y = AsCollectible(youngest);
-        if (!o || year < o->GetYearValue())
-            oldest = item;
-        if (!y || year > y->GetYearValue())
-            youngest = item;
+        ++f.withYear;
+        f.yearSum += year;
+        if (!f.oldest || year < oldestYear) {
+            f.oldest = item;
+            oldestYear = year;
+        }
+        if (!f.youngest || year > youngestYear) {
+            f.youngest = item;
+            youngestYear = year;
+        }
     }
-    withoutYear = without;
+    return f;
+}
+
+namespace {
+
+// The passed item unless the candidate comes out before it (`before` compares two values).
+template <typename Before>
+void KeepFirst(CCatalogItem*& kept, CCatalogItem* candidate, float (*valueOf)(const ICollectibleAccess&),
+               Before before)
+{
+    const ICollectibleAccess* k = AsCollectible(kept);
+    const ICollectibleAccess* c = AsCollectible(candidate);
+    if (c && (!k || before(valueOf(*c), valueOf(*k))))
+        kept = candidate;
+}
+
+float YearOf(const ICollectibleAccess& c) { return static_cast<float>(c.GetYearValue()); }
+float PriceOf(const ICollectibleAccess& c) { return c.GetPrice(); }
+float ValueOf(const ICollectibleAccess& c) { return c.GetCatalogPrice(); }
+
+} // namespace
+
+void CCollectionLists::GetYearStatistics(int& withoutYear, int& averageYear, int& yearSpan,
+                                         CCatalogItem*& oldest, CCatalogItem*& youngest) const
+{
+    const CStatisticsFigures f = GetStatisticsFigures();
+    KeepFirst(oldest, f.oldest, YearOf, std::less<float>());
+    KeepFirst(youngest, f.youngest, YearOf, std::greater<float>());
+    withoutYear = f.withoutYear;
     const ICollectibleAccess* o = AsCollectible(oldest);
     const ICollectibleAccess* y = AsCollectible(youngest);
     if (o && y)
         yearSpan = y->GetYearValue() - o->GetYearValue() + 1;
-    const int64_t withYear = static_cast<int64_t>(items->GetCount()) - without;
-    if (withYear > 0)
-        averageYear = static_cast<int>(sum / withYear);
+    if (f.withYear > 0)
+        averageYear = static_cast<int>(f.yearSum / f.withYear);
 }
 
 void CCollectionLists::GetPriceStatistics(int& priced, int& unpriced, int& valued, int& unvalued,
                                           float& priceSum, float& valueSum, CCatalogItem*& dearest,
                                           CCatalogItem*& mostValued) const
 {
-    for (CCatalogItem* item : *GetStatisticsItems()) {
-        const ICollectibleAccess* c = AsCollectible(item);
-        if (!c)
-            continue;
-        const float price = c->GetPrice();
-        if (price != 0.0f) {
-            ++priced;
-            priceSum += price;
-            const ICollectibleAccess* d = AsCollectible(dearest);
-            if (!d || price > d->GetPrice())
-                dearest = item;
-        } else {
-            ++unpriced;
-        }
-        const float value = c->GetCatalogPrice();
-        if (value != 0.0f) {
-            ++valued;
-            valueSum += value;
-            const ICollectibleAccess* m = AsCollectible(mostValued);
-            if (!m || value > m->GetCatalogPrice())
-                mostValued = item;
-        } else {
-            ++unvalued;
-        }
-    }
+    const CStatisticsFigures f = GetStatisticsFigures();
+    priced += f.priced;
+    unpriced += f.unpriced;
+    valued += f.valued;
+    unvalued += f.unvalued;
+    priceSum += f.priceSum;
+    valueSum += f.valueSum;
+    KeepFirst(dearest, f.dearest, PriceOf, std::greater<float>());
+    KeepFirst(mostValued, f.mostValued, ValueOf, std::greater<float>());
 }
 
 void CCollectionLists::GetCoinTypeCounts(int& commemorative, int& nonCirculating) const
 {
-    commemorative = 0;
-    nonCirculating = 0;
-    for (const CCatalogItem* item : *GetStatisticsItems()) {
-        const ICollectibleAccess* c = AsCollectible(item);
-        if (!c)
-            continue;
-        if (c->GetCoinType() == 1)
-            ++commemorative;
-        else if (c->GetCoinType() == 2)
-            ++nonCirculating;
-    }
+    const CStatisticsFigures f = GetStatisticsFigures();
+    commemorative = f.commemorative;
+    nonCirculating = f.nonCirculating;
+}
+
+CUsedEntryCounts CCollectionLists::CountUsedEntries() const
+{
+    const auto names = CollectNames<4>(GetFirstContainer(), {ReferenceField::Country, ReferenceField::Currency,
+                                                             ReferenceField::Quality, ReferenceField::Donator});
+    return {CountUsed(m_countries, names[0]), CountUsed(m_currencies, names[1]), CountUsed(m_qualities, names[2]),
+            CountUsed(m_contacts, names[3])};
 }
 
 int CCollectionLists::CountUsedCountries() const

@@ -44,6 +44,38 @@ constexpr unsigned kIdsFirstKindNoun = 12501;
 // collection), empty for other kinds.
 wxString MakeKindTitle(bool upper, bool singular, CollectionKind kind, const class CCollectionLists* collection);
 
+// The statistics page's figures over the collectibles used in statistics, gathered in one pass.
+// The chosen collectibles are the first of equal prices, values and years; null when none.
+struct CStatisticsFigures
+{
+    int count = 0; // the statistics list's size (N)
+    int priced = 0;
+    int unpriced = 0;
+    int valued = 0;
+    int unvalued = 0;
+    float priceSum = 0.0f;
+    float valueSum = 0.0f;
+    CCatalogItem* dearest = nullptr;
+    CCatalogItem* mostValued = nullptr;
+    int commemorative = 0;  // coin type 1
+    int nonCirculating = 0; // coin type 2
+    int inCirculation = 0;  // in-circulation flag set
+    int withoutYear = 0;
+    int withYear = 0;
+    int64_t yearSum = 0;
+    CCatalogItem* oldest = nullptr;
+    CCatalogItem* youngest = nullptr;
+};
+
+// How many entries of each reference list some collectible carries.
+struct CUsedEntryCounts
+{
+    int countries = 0;
+    int currencies = 0;
+    int qualities = 0;
+    int contacts = 0;
+};
+
 class CCollectionLists : public CCollectionBase
 {
 public:
@@ -138,6 +170,8 @@ public:
 
     // --- figures of the statistics page (over the statistics list)
 
+    CStatisticsFigures GetStatisticsFigures() const;
+
     // Collectibles without a year are counted; the oldest and youngest (first among equals)
     // start from what is passed. The span is set when both exist, the average (integer) when
     // any collectible has a year.
@@ -149,7 +183,9 @@ public:
                             float& valueSum, CCatalogItem*& dearest, CCatalogItem*& mostValued) const;
     // Collectibles of coin type 1 (commemorative) and 2 (non-circulating).
     void GetCoinTypeCounts(int& commemorative, int& nonCirculating) const;
-    // Entries whose name some collectible of the root container carries.
+    // Entries whose name some collectible of the root container carries: all four lists in one
+    // pass, or one list.
+    CUsedEntryCounts CountUsedEntries() const;
     int CountUsedCountries() const;
     int CountUsedCurrencies() const;
     int CountUsedQuality() const;

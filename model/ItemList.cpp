@@ -335,6 +335,14 @@ int CItemList::Find(const CCatalogItem* item) const
     return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
+CCatalogItem* CItemList::FindByItemId(unsigned long id) const
+{
+    for (CCatalogItem* item : m_items)
+        if (item && item->GetItemId() == id)
+            return item;
+    return nullptr;
+}
+
 bool CItemList::Remove(CCatalogItem* item, bool destroy)
 {
     const int index = Find(item);

@@ -39,6 +39,8 @@ public:
 
     // The index of the first element equal to the pointer, or -1.
     int Find(const CCatalogItem* item) const;
+    // The first element whose item id (CCatalogItem::GetItemId) is `id`, or null.
+    CCatalogItem* FindByItemId(unsigned long id) const;
     // False when the item is not in the list. Otherwise the element goes; the item is destroyed
     // only when `destroy` is set and the list owns its items.
     bool Remove(CCatalogItem* item, bool destroy);

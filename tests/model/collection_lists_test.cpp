@@ -275,6 +275,11 @@ TEST_F(CollectionListsTest, UsedEntriesCountTheRootContainerOnly)
     EXPECT_EQ(collection.CountUsedCurrencies(), 1);
     EXPECT_EQ(collection.CountUsedQuality(), 0);
     EXPECT_EQ(collection.CountUsedContacts(), 1);
+    const CUsedEntryCounts all = collection.CountUsedEntries();
+    EXPECT_EQ(all.countries, 1);
+    EXPECT_EQ(all.currencies, 1);
+    EXPECT_EQ(all.qualities, 0);
+    EXPECT_EQ(all.contacts, 1);
 }
 
 TEST_F(CollectionListsTest, RowsOfTheNodesThatListObjects)
