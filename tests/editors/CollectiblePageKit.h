@@ -180,61 +180,14 @@ inline bool TypeAndLeaveByFirstTab(OpenSheet& open, wxTextCtrl* field, const wxS
     return book->GetSelection() == selected;
 }
 
-// What filling a page from 100,000 collectibles may add to its first show: well under a tenth of a
-// second, in a build with the address sanitizer (which slows every allocation and memory access
-// several times) twice that.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VR_TEST_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(VR_TEST_SANITIZED)
-constexpr long long kManyItemsBudgetMs = 200;
-#else
-constexpr long long kManyItemsBudgetMs = 100;
-#endif
-
-// The processor time this thread has used, in milliseconds: unlike the clock, it does not grow
-// while other programs of a busy machine run.
-inline double ThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The fastest of a few first shows of the page in fresh sheets (its controls made and filled), in
-// milliseconds of this thread's processor time. -1 when the sheet has no such page.
-template <class Page>
-long long FastestFirstShowMs(vr::CCatalogItem& item, vr::CCollectionData& data, int tries = 3)
-{
-    long long fastest = -1;
-    for (int i = 0; i < tries; ++i) {
-        OpenSheet open(item, data);
-        Page* page = nullptr;
-        for (size_t p = 0; p < open.sheet->GetItemPageCount() && !page; ++p)
-            page = dynamic_cast<Page*>(open.sheet->GetItemPage(p));
-        if (!page)
-            return -1;
-        const double start = ThreadCpuMs();
-        page->Initialise();
-        const auto ms = static_cast<long long>(ThreadCpuMs() - start);
-        fastest = fastest < 0 ? ms : std::min(fastest, ms);
-    }
-    return fastest;
-}
-
 // What the sheet's navigation does to a page: saves it into the object left, then shows the next
-// one; the milliseconds of processor time it took.
-inline long long MoveMs(vr::CItemPage& page, vr::CCatalogItem& left, vr::CCatalogItem& next,
-                        vr::CCollectionData& data)
+// one.
+inline void MoveTo(vr::CItemPage& page, vr::CCatalogItem& left, vr::CCatalogItem& next, vr::CCollectionData& data)
 {
-    const double start = ThreadCpuMs();
     page.MarkModified();
     page.ApplyToItem(left);
     page.SetItem(&data, &next);
     page.Reload();
-    return static_cast<long long>(ThreadCpuMs() - start);
 }
 
 } // namespace vrtest

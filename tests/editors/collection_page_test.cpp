@@ -296,12 +296,9 @@ TEST_F(CollectionPageTest, ScanPutsTheCodeIntoTheBarcodeOnOk)
     }
 }
 
-TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)
+TEST_F(CollectionPageTest, ManyCollectiblesFillTheListsOnce)
 {
-    // what the page costs for one coin, and what 100,000 coins and fifty contacts add to it
-    const long long alone = FastestFirstShowMs<CItemPageCollection>(*coins.Add(), coins.data);
-    ASSERT_GE(alone, 0);
-
+    // 100,000 coins and fifty contacts (their speed is the editor benchmark's)
     MoneyCollection many{kKindCoin};
     constexpr int kCount = 100000;
     std::vector<wxString> storages;
@@ -317,9 +314,6 @@ TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)
     for (int i = 0; i < 50; ++i)
         many.AddContact(wxString::Format(wxS("Contact %d"), i));
     auto* coin = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2));
-    const long long ms = FastestFirstShowMs<CItemPageCollection>(*coin, many.data);
-    EXPECT_LT(ms - alone, kManyItemsBudgetMs) << ms << " ms against " << alone << " ms for one coin";
-
     OpenSheet open(*coin, many.data);
     auto* page = open.Show<CItemPageCollection>();
     ASSERT_TRUE(page);
@@ -333,6 +327,6 @@ TEST_F(CollectionPageTest, ManyCollectiblesFillQuickly)
 
     // a move only selects
     auto* next = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2 + 7));
-    EXPECT_LT(MoveMs(*page, *coin, *next, many.data), 50);
+    MoveTo(*page, *coin, *next, many.data);
     EXPECT_EQ(page->GetDonatorCombo()->GetValue(), next->GetDonator());
 }

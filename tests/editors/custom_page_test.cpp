@@ -200,7 +200,7 @@ TEST_F(CustomPageTest, FieldsOfferTheValuesOfTheSameList)
     EXPECT_EQ(entries[1]->GetFieldAt(0), wxS("Paris"));
 
     // a move shows the next contact's values and adds no line twice
-    MoveMs(*page, *entries[1], *entries[0], coins.data);
+    MoveTo(*page, *entries[1], *entries[0], coins.data);
     EXPECT_EQ(page->GetRowField(0)->GetValue(), wxS("Berlin"));
     EXPECT_EQ(page->GetRowField(1)->GetValue(), wxS("dealer"));
     EXPECT_EQ(page->GetRowField(0)->GetCount(), 4u);

@@ -489,17 +489,9 @@ TEST_F(MoneyPageTest, ScreenshotOfACoin)
     EXPECT_TRUE(SaveWindowScreenshot(open.sheet, wxS("editor_coin.png")));
 }
 
-TEST_F(MoneyPageTest, ManyCollectiblesFillQuickly)
+TEST_F(MoneyPageTest, ManyCollectiblesFillTheListsOnce)
 {
-    // what the page costs for one coin, and what 100,000 coins add to it
-    long long alone = -1;
-    {
-        MoneyCollection one(kKindCoin);
-        AddLists(one);
-        alone = FastestFirstShowMs<CItemPageMoney>(*one.Add(), one.data);
-    }
-    ASSERT_GE(alone, 0);
-
+    // 100,000 coins naming a few values each (their speed is the editor benchmark's)
     MoneyCollection many(kKindCoin);
     AddLists(many);
     constexpr int kCount = 100000;
@@ -517,9 +509,6 @@ TEST_F(MoneyPageTest, ManyCollectiblesFillQuickly)
         coin.SetCurrency(i % 2 ? wxS("Euro") : wxS("Taler"));
     });
     auto* coin = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2));
-    const long long ms = FastestFirstShowMs<CItemPageMoney>(*coin, many.data);
-    EXPECT_LT(ms - alone, kManyItemsBudgetMs) << ms << " ms against " << alone << " ms for one coin";
-
     OpenSheet open(*coin, many.data);
     auto* page = open.Show<CItemPageMoney>();
     ASSERT_TRUE(page);
@@ -531,7 +520,7 @@ TEST_F(MoneyPageTest, ManyCollectiblesFillQuickly)
 
     // a move only selects
     auto* next = static_cast<CMoneyCollectible*>(many.data.GetAllItems()->GetAt(kCount / 2 + 17));
-    EXPECT_LT(MoveMs(*page, *coin, *next, many.data), 50);
+    MoveTo(*page, *coin, *next, many.data);
     EXPECT_EQ(page->GetMintCombo()->GetValue(), next->GetMint());
     EXPECT_EQ(Selected(page->GetCountryPicker()), next->GetCountry());
 }

@@ -200,13 +200,13 @@ TEST_F(QualityLevelPageTest, MovingToAnotherCoinShowsItsGradeAndItsOwnText)
     ASSERT_TRUE(page);
     CReferenceCombo* list = page->GetGradeList();
 
-    MoveMs(*page, *first, *second, coins.data);
+    MoveTo(*page, *first, *second, coins.data);
     EXPECT_EQ(first->GetQuality(), wxS("Damaged"));
     EXPECT_EQ(ComboLines(list), (std::vector<wxString>{wxS("UNC"), wxS("VF"), wxS("F"), wxS("")}));
     EXPECT_EQ(Selected(list), wxS("UNC"));
     EXPECT_EQ(page->GetMark()->GetLabelText(), wxS("70"));
 
-    MoveMs(*page, *second, *third, coins.data);
+    MoveTo(*page, *second, *third, coins.data);
     EXPECT_EQ(ComboLines(list), (std::vector<wxString>{wxS("UNC"), wxS("VF"), wxS("F"), wxS(""), wxS("Holed")}));
     EXPECT_EQ(Selected(list), wxS("Holed"));
     EXPECT_EQ(page->GetMark()->GetLabelText(), wxS(""));
