@@ -7,6 +7,7 @@
 #include "mainwnd/FrameHost.h"
 #include "model/ItemList.h"
 #include "model/StatsItems.h"
+#include "tests/charts/ChartTest.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
@@ -76,24 +77,6 @@ const CountryRows& FixtureRows()
     static const CountryRows rows = {{L"France", 10}, {L"Germany", 5}, {L"Atlantis", 7}, {L"Brazil", 2}, {L"France", 1}};
     return rows;
 }
-
-// Counts the menus the window asks for and shows none (no owner).
-class RecordingMenus : public IChartMenuHost
-{
-public:
-    RecordingMenus() : m_previous(GetChartMenuHost()) { SetChartMenuHost(this); }
-    ~RecordingMenus() override { SetChartMenuHost(m_previous); }
-    wxMenu* LoadChartMenu() const override
-    {
-        ++loads;
-        return new wxMenu;
-    }
-    wxWindow* GetChartMenuOwner() const override { return nullptr; }
-    mutable int loads = 0;
-
-private:
-    IChartMenuHost* m_previous;
-};
 
 // The parser's message, answered with OK, in a box of the expected title.
 class ExpectMapMessage : public wxExpectModalBase<wxMessageDialog>
@@ -274,7 +257,7 @@ TEST_F(WorldMapTest, LeftDragPans)
 
 TEST_F(WorldMapTest, RightButtonOpensTheChartMenu)
 {
-    RecordingMenus menus;
+    CountingMenuHost menus;
     map->SetMapData(FixtureRows().List(), FixtureMap());
     wxUIActionSimulator sim;
     const wxPoint inside = map->ClientToScreen(wxPoint(200, 150));
