@@ -96,24 +96,24 @@ void CTamDoc::BindItemCommands()
         bind(command, [this, command] { ChangeView(static_cast<NodeKind>(ViewCommandNode(command)), true); });
 
     bind(itemcmd::kFind, [this, core] {
-        if (IItemCommandDialogs* dialogs = GetItemCommandServices().dialogs; dialogs && dialogs->RunFind(*core))
+        if (const auto& find = GetItemCommandServices().find; find && find(*core))
             UpdateViews(UpdateHint::AfterFind);
     });
     bind(itemcmd::kExport, [this, core] {
-        IItemCommandDialogs* dialogs = GetItemCommandServices().dialogs;
-        if (!dialogs)
+        const auto& exportItems = GetItemCommandServices().exportItems;
+        if (!exportItems)
             return;
         // what the list shows (its filtered subset while filtered), else the current container
         CFilteredCollectionList* list = GetMainList();
         CItemList* shown = list ? list->GetShownItems() : nullptr;
         if (shown)
-            dialogs->ExportItems(*core, *shown);
+            exportItems(*core, *shown);
         else if (CContainer* container = GetCurrentContainer())
-            dialogs->ExportItems(*core, *container);
+            exportItems(*core, *container);
     });
     bind(itemcmd::kImport, [core] {
-        if (IItemCommandDialogs* dialogs = GetItemCommandServices().dialogs)
-            dialogs->RunImport(*core);
+        if (const auto& import = GetItemCommandServices().import)
+            import(*core);
     });
 }
 

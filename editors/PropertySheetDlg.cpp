@@ -73,9 +73,13 @@ const CPageRow kPageRows[] = {
     {MakePosterPage, 14121, 4},      {MakeStampPage, 14113, 4},   {MakeBookPage, 14112, 4},
     {MakeDiscPage, 14117, 9},        {MakeMoviePage, 14118, 4},   {MakeMedalPage, 14119, 4},
     {MakeUserFieldsPage, 0, 4},      {MakeCoinInfoPage, 14101, 4}, {MakeBanknoteInfoPage, 14102, 4},
-    {MakeCollectionPage, 14103, 4},
+    {MakeCountryPage, 14105, 1},     {MakeCurrencyPage, 14106, 7}, {MakeQualityPage, 14107, 0},
+    {MakeContactPage, 14114, 8},     {MakeAddressPage, 14116, 12},
+    {MakeCollectionPage, 14103, 4},  {MakeImagesPage, 14111, 5},
     {MakePricePage, 14109, 11},      {MakeQualityLevelPage, 14108, 0}, {MakeCustomPage, 14110, 3},
+    {MakeStatusPage, 14125, 4},
     {MakeLinksPage, 14122, 13},      {MakeAttachmentsPage, 14126, 14},
+    {MakeCollectiblesPage, 0, 4}, // the collection's plural noun
 };
 
 // The tab pictures by the table's image index, drawn like the toolbar's.

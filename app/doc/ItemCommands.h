@@ -48,26 +48,18 @@ constexpr int kGetInfoFromWeb = 32936;
 constexpr int kEdit = 32800;
 } // namespace itemcmd
 
-// What later parts of the program plug in. Until one is there, the commands that need it stay
-// disabled: the editor pages for comments, pictures and the reference entries, and the Find,
-// export, import and new-status dialogs.
-class IItemCommandDialogs
-{
-public:
-    virtual ~IItemCommandDialogs() = default;
-    // Find for this document; true on OK (the hits are in the document's search results).
-    virtual bool RunFind(CTamDocCore& doc) = 0;
-    // File dialog, format and writer for these objects.
-    virtual void ExportItems(CTamDocCore& doc, CItemList& items) = 0;
-    virtual void RunImport(CTamDocCore& doc) = 0;
-    // The new-status dialog for a collectible titled `title` whose status reads `status`; on
-    // true `entry` holds the change.
-    virtual bool RunNewStatus(const wxString& title, const wxString& status, CStatusHistoryEntry& entry) = 0;
-};
-
+// What later parts of the program plug in, each on its own. Until one is there, the commands
+// that need it stay disabled: the editor pages for comments, pictures and the reference entries,
+// and the Find, export, import and new-status dialogs.
 struct ItemCommandServices
 {
-    IItemCommandDialogs* dialogs = nullptr; // Find, export, import, new status
+    // Find for this document; true on OK (the hits are in the document's search results).
+    std::function<bool(CTamDocCore& doc)> find;
+    // File dialog, format and writer for these objects.
+    std::function<void(CTamDocCore& doc, CItemList& items)> exportItems;
+    std::function<void(CTamDocCore& doc)> import;
+    // The new-status dialog for the collectible `item`; on true `entry` holds the change.
+    std::function<bool(CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntry& entry)> newStatus;
     bool commentsPage = false;
     bool imagesPage = false;
     bool referencePages = false; // the editors of countries, currencies, qualities, contacts

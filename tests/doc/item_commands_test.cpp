@@ -40,15 +40,28 @@ public:
 };
 
 // Stands in for the dialogs later parts bring.
-class NoDialogs : public vr::IItemCommandDialogs
+class NoDialogs
 {
 public:
-    NoDialogs() { vr::GetItemCommandServices().dialogs = this; }
-    ~NoDialogs() override { vr::GetItemCommandServices().dialogs = nullptr; }
-    bool RunFind(vr::CTamDocCore&) override { return false; }
-    void ExportItems(vr::CTamDocCore&, vr::CItemList&) override {}
-    void RunImport(vr::CTamDocCore&) override {}
-    bool RunNewStatus(const wxString&, const wxString&, vr::CStatusHistoryEntry&) override { return false; }
+    NoDialogs()
+    {
+        auto& services = vr::GetItemCommandServices();
+        services.find = [](vr::CTamDocCore&) { return false; };
+        services.exportItems = [](vr::CTamDocCore&, vr::CItemList&) {};
+        services.import = [](vr::CTamDocCore&) {};
+        services.newStatus = [this](vr::CTamDocCore&, vr::CCatalogItem& item, vr::CStatusHistoryEntry& entry) {
+            return RunNewStatus(item, entry);
+        };
+    }
+    virtual ~NoDialogs()
+    {
+        auto& services = vr::GetItemCommandServices();
+        services.find = nullptr;
+        services.exportItems = nullptr;
+        services.import = nullptr;
+        services.newStatus = nullptr;
+    }
+    virtual bool RunNewStatus(vr::CCatalogItem&, vr::CStatusHistoryEntry&) { return false; }
 };
 
 FieldedItem* AddItem(vr::CContainer* container, const wxString& title, uint32_t index, const wxString& country = {})
@@ -394,15 +407,14 @@ TEST_F(ItemCommandsTest, NewCountryIsSortedInOnOkAndCancelAddsNothing)
 class LendingDialogs : public NoDialogs
 {
 public:
-    bool RunNewStatus(const wxString& title, const wxString& status, vr::CStatusHistoryEntry& entry) override
+    bool RunNewStatus(vr::CCatalogItem& item, vr::CStatusHistoryEntry& entry) override
     {
-        sawTitle = title;
-        sawStatus = status;
+        sawTitle = item.GetDisplayTitle();
         entry.SetStatusName(wxS("Loaned"));
         entry.SetContact(wxS("Ann"));
         return true;
     }
-    wxString sawTitle, sawStatus;
+    wxString sawTitle;
 };
 
 TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
