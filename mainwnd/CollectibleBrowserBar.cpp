@@ -144,27 +144,50 @@ bool CCollectibleBrowserBar::RenderItem(CCatalogItem* object)
         ShowBlankPage();
         return false;
     }
-    std::string bytes;
-    const bool read = ReadWholeFile(path, bytes);
-    const wxString text = read ? DecodeTextFile(bytes) : wxString();
-    if (text.empty()) {
-        ReportBadTemplate(read ? wxS("Template file is empty.") : wxS("Unable to load data from the file."), path);
+    wxString html;
+    const PageResult result = RenderPage(path, *object, m_tempFiles, html);
+    if (result == PageResult::Unreadable || result == PageResult::EmptyTemplate) {
+        ReportBadTemplate(TemplateProblemText(result), path);
         return false;
     }
     m_reported.erase(path);
+    if (result == PageResult::EmptyPage) {
+        ShowBlankPage();
+        return true;
+    }
+    if (m_browser->WriteHtml(html))
+        ++m_pagesWritten;
+    SetCaption(object->GetDisplayTitle());
+    return true;
+}
+
+CCollectibleBrowserBar::PageResult CCollectibleBrowserBar::RenderPage(const wxString& templatePath, CCatalogItem& object,
+                                                                      std::vector<wxString>& tempFiles, wxString& html)
+{
+    html.clear();
+    std::string bytes;
+    const bool read = ReadWholeFile(templatePath, bytes);
+    const wxString text = read ? DecodeTextFile(bytes) : wxString();
+    if (text.empty())
+        return read ? PageResult::EmptyTemplate : PageResult::Unreadable;
     CHtmlTemplate view(text, CHtmlTemplate::ModeHtmlAlt);
     CHtmlTemplate before, menu, after;
     if (view.CutBlock(wxS("vr_field_menu_items"), before, menu, after))
         view.SetText(before.Text() + after.Text());
-    object->RenderView(view, m_tempFiles);
-    if (view.Text().empty()) {
-        ShowBlankPage();
-        return true;
+    object.RenderView(view, tempFiles);
+    html = view.Text();
+    return html.empty() ? PageResult::EmptyPage : PageResult::Done;
+}
+
+wxString CCollectibleBrowserBar::TemplateProblemText(PageResult result)
+{
+    switch (result) {
+    case PageResult::Unreadable: return wxS("Unable to load data from the file.");
+    case PageResult::EmptyTemplate: return wxS("Template file is empty.");
+    case PageResult::EmptyPage: return wxS("Unable to collect data for given view!");
+    case PageResult::Done: break;
     }
-    if (m_browser->WriteHtml(view.Text()))
-        ++m_pagesWritten;
-    SetCaption(object->GetDisplayTitle());
-    return true;
+    return wxString();
 }
 
 void CCollectibleBrowserBar::ReportBadTemplate(const wxString& problem, const wxString& path)

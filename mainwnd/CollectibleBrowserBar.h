@@ -49,6 +49,20 @@ public:
     // How many pages were written into the browser (an identical page is not written again).
     unsigned GetPagesWritten() const { return m_pagesWritten; }
 
+    // What rendering an object through a template file gave.
+    enum class PageResult
+    {
+        Done,
+        Unreadable,    // the template file cannot be read
+        EmptyTemplate, // it holds no text
+        EmptyPage,     // the object rendered nothing
+    };
+    // The object's page from the template file, its menu block left out; the pictures it
+    // writes are added to `tempFiles`. The messages for the failures.
+    static PageResult RenderPage(const wxString& templatePath, CCatalogItem& object,
+                                 std::vector<wxString>& tempFiles, wxString& html);
+    static wxString TemplateProblemText(PageResult result);
+
     // The reference entry a "vr:open_contact|open_currency|open_country|open_quality:<name>"
     // address names (entities and "%20" decoded), in the active document; null for another
     // address or a name no entry has.
