@@ -18,6 +18,15 @@ void RegisterDecoder()
     if (registered)
         return;
     registered = true;
+    // wx keeps one reader a type: its own goes
+    wxAnimationDecoderList& handlers = wxAnimation::GetHandlers();
+    for (auto node = handlers.GetFirst(); node; node = node->GetNext()) {
+        if (node->GetData()->GetType() == wxANIMATION_TYPE_GIF) {
+            delete node->GetData();
+            handlers.DeleteNode(node);
+            break;
+        }
+    }
     wxAnimation::InsertHandler(new CGifDelayDecoder);
 }
 

@@ -10,6 +10,14 @@
 
 namespace vr {
 
+namespace {
+
+// the items' texts
+constexpr unsigned kCopyText = 32809;
+constexpr unsigned kOpenText = 32810;
+
+} // namespace
+
 CMenuHyperlink::CMenuHyperlink(wxWindow* parent, wxWindowID id, const wxString& label, const wxString& url,
                                const wxPoint& pos, const wxSize& size)
     // without wxHL_CONTEXTMENU: the right click is ours
@@ -46,8 +54,8 @@ void CMenuHyperlink::OpenLink()
 int CMenuHyperlink::RunMenu(const wxPoint& where)
 {
     wxMenu menu;
-    menu.Append(kCopyId, CLangString(kCopyId).GetText());
-    menu.Append(kOpenId, CLangString(kOpenId).GetText());
+    menu.Append(kCopyId, CLangString(kCopyText).GetText());
+    menu.Append(kOpenId, CLangString(kOpenText).GetText());
     const int chosen = m_chooser ? m_chooser(this, menu, where) : GetPopupMenuSelectionFromUser(menu, where);
     switch (chosen) {
     case kCopyId: {

@@ -13,8 +13,9 @@ namespace vr {
 class CMenuHyperlink : public wxGenericHyperlinkCtrl
 {
 public:
-    static constexpr int kCopyId = 32809;
-    static constexpr int kOpenId = 32810;
+    // the menu's items
+    static constexpr int kCopyId = wxID_COPY;
+    static constexpr int kOpenId = wxID_OPEN;
 
     // The item chosen from the menu at the point (client coordinates); wxID_NONE when dismissed.
     using MenuChooser = std::function<int(wxWindow* owner, wxMenu& menu, const wxPoint& where)>;

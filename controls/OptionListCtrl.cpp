@@ -33,11 +33,15 @@ wxBitmap Masked(wxMemoryDC& dc, wxBitmap bitmap)
 
 wxBitmap BoxPicture(wxWindow* window, bool ticked)
 {
-    wxMemoryDC dc;
-    wxBitmap bitmap = BlankPicture(dc);
+    // The box's smoothed edge blends into the ground it is drawn on: the list's own, unmasked.
+    wxBitmap bitmap(kPictureWidth, kBox, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(window->GetBackgroundColour()));
+    dc.Clear();
     wxRendererNative::Get().DrawCheckBox(window, dc, wxRect(kBox + 1, 1, kBox - 2, kBox - 2),
                                          ticked ? wxCONTROL_CHECKED : 0);
-    return Masked(dc, bitmap);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
 }
 
 // A closed folder in the colour of selected text's ground: the group heading's picture.
