@@ -46,11 +46,9 @@ CRecordBrowserDlg::CRecordBrowserDlg(wxWindow* parent)
     SetIcons(DrawProgramIcons());
     m_ok = NewOkButton(this);
     m_browser = new CWebBrowser2(this, kBrowserId);
-    m_browser->SetInternalLinkHandler([](const wxString& address) {
-        if (CCatalogItem* entry = CCollectibleBrowserBar::FindLinkTarget(address))
-            entry->EditExisting(nullptr);
-    });
-    m_browser->SetExternalLinkHandler([this](const wxString& address) { OnExternalLink(address); });
+    m_browser->SetInternalLinkHandler(&CCollectibleBrowserBar::FollowInternalLink);
+    m_browser->SetExternalLinkHandler(
+        [this](const wxString& address) { CCollectibleBrowserBar::FollowExternalLink(*m_browser, address); });
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_OK);
     BindHelpKey(*this, kHelpTopicRecordBrowser);
@@ -147,23 +145,11 @@ bool CRecordBrowserDlg::ShowObject(CCatalogItem* object)
     SetTitle(object->GetDisplayTitle());
     if (m_rows && m_rows->GetList())
         m_rows->GetList()->SelectItem(object);
-    if (m_nav.IsCreated()) {
-        // a disabled button cannot keep the focus: its opposite takes it
-        if (!m_nav.GetButton(1)->IsEnabled())
-            m_nav.GetButton(2)->SetFocus();
-        if (!m_nav.GetButton(2)->IsEnabled())
-            m_nav.GetButton(1)->SetFocus();
-    }
+    m_nav.PassFocusFromDisabled();
     return true;
 }
 
-void CRecordBrowserDlg::DeleteTempFiles()
-{
-    for (const wxString& file : m_tempFiles)
-        if (wxFileName::FileExists(file))
-            wxRemoveFile(file);
-    m_tempFiles.clear();
-}
+void CRecordBrowserDlg::DeleteTempFiles() { CCollectibleBrowserBar::DeleteFiles(m_tempFiles); }
 
 void CRecordBrowserDlg::LayoutChildren()
 {
@@ -194,16 +180,6 @@ void CRecordBrowserDlg::OnNavigate(wxCommandEvent& event)
         AppHost().ShowMessage(backwards ? wxS("Unable to locate prev row!") : wxS("Unable to locate next row!"), wxOK);
     else
         ShowObject(target);
-}
-
-void CRecordBrowserDlg::OnExternalLink(const wxString& address)
-{
-    // a place in the page scrolls there; the rest goes to the desktop
-    if (address.StartsWith(wxS("#"))) {
-        m_browser->LoadPage(address);
-        return;
-    }
-    OpenUrlEx(address);
 }
 
 } // namespace vr

@@ -70,7 +70,6 @@ private:
     bool Fail(const wxString& text);
     void LayoutChildren();
     void OnNavigate(wxCommandEvent& event);
-    void OnExternalLink(const wxString& address);
 
     CNavButtons m_nav;
     std::unique_ptr<CCollectionListRows> m_rows;

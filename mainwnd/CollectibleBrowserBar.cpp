@@ -41,8 +41,8 @@ CCatalogItem* FindByName(List* list, const wxString& name)
 CCollectibleBrowserBar::CCollectibleBrowserBar(wxWindow* parent, wxWindowID id) : wxPanel(parent, id)
 {
     m_browser = new CWebBrowser2(this, kBrowserId);
-    m_browser->SetInternalLinkHandler([this](const wxString& address) { OnInternalLink(address); });
-    m_browser->SetExternalLinkHandler([this](const wxString& address) { OnExternalLink(address); });
+    m_browser->SetInternalLinkHandler(&FollowInternalLink);
+    m_browser->SetExternalLinkHandler([this](const wxString& address) { FollowExternalLink(*m_browser, address); });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_browser, 1, wxEXPAND);
     SetSizer(sizer);
@@ -207,12 +207,14 @@ void CCollectibleBrowserBar::ShowBlankPage()
     SetCaption(kBarCaption);
 }
 
-void CCollectibleBrowserBar::DeleteTempFiles()
+void CCollectibleBrowserBar::DeleteTempFiles() { DeleteFiles(m_tempFiles); }
+
+void CCollectibleBrowserBar::DeleteFiles(std::vector<wxString>& files)
 {
-    for (const wxString& file : m_tempFiles)
+    for (const wxString& file : files)
         if (wxFileName::FileExists(file))
             wxRemoveFile(file);
-    m_tempFiles.clear();
+    files.clear();
 }
 
 void CCollectibleBrowserBar::SetCaption(const wxString& caption)
@@ -257,19 +259,19 @@ CCatalogItem* CCollectibleBrowserBar::FindLinkTarget(const wxString& address)
     return nullptr;
 }
 
-void CCollectibleBrowserBar::OnInternalLink(const wxString& address)
+void CCollectibleBrowserBar::FollowInternalLink(const wxString& address)
 {
     // A confirmed edit tells the document itself, which brings the page up to date.
     if (CCatalogItem* entry = FindLinkTarget(address))
         entry->EditExisting(nullptr);
 }
 
-void CCollectibleBrowserBar::OnExternalLink(const wxString& address)
+void CCollectibleBrowserBar::FollowExternalLink(CWebBrowser2& browser, const wxString& address)
 {
-    // The bar shows no web pages: a place in the page scrolls there, the rest goes to the
+    // The pages show no web pages: a place in the page scrolls there, the rest goes to the
     // desktop with the rules for addresses from a document.
     if (address.StartsWith(wxS("#"))) {
-        m_browser->LoadPage(address);
+        browser.LoadPage(address);
         return;
     }
     OpenUrlEx(address);

@@ -20,6 +20,7 @@
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -47,20 +48,6 @@ void WriteText(const wxString& path, const std::string& text)
 }
 
 wxString CollectibleTemplates(const TempDir& dir) { return dir.Path() + wxS("viewtemplates/collectible/"); }
-
-wxString WriteCoinPicture(const wxString& path)
-{
-    wxBitmap bitmap(120, 80);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(wxColour(235, 230, 215)));
-        dc.Clear();
-        dc.SetBrush(wxBrush(wxColour(190, 140, 60)));
-        dc.DrawCircle(60, 40, 32);
-    }
-    bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
-    return path;
-}
 
 // The program folder of a test with collectible templates of its own and nothing else.
 class TemplateFolder : public ::testing::Test

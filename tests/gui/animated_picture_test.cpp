@@ -91,7 +91,6 @@ class AnimatedPictureTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxInitAllImageHandlers();
         frame = new wxFrame(nullptr, wxID_ANY, wxS("Animation"), wxPoint(80, 80), wxSize(200, 120));
         picture = new CAnimatedPicture(frame, wxID_ANY, wxPoint(10, 10));
         frame->Show();
