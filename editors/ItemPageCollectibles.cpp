@@ -1,11 +1,13 @@
 #include "editors/ItemPageCollectibles.h"
 
+#include "app/doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "editors/EntryFlags.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
+#include "mainwnd/HelpBook.h"
 #include "model/ListColumns.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionData.h"
@@ -140,6 +142,7 @@ bool CItemPageCollectibles::ApplyToItem(CCatalogItem& item)
 
 void CItemPageCollectibles::CreateControls()
 {
+    BindHelpKey(*this, kHelpTopicCollectibles);
     m_list = new CCollectiblesListCtrl;
     m_list->Create(this, kListId);
     m_list->ShowHeader(false);

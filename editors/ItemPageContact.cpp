@@ -1,6 +1,7 @@
 #include "editors/ItemPageContact.h"
 
 #include "base/ExportedUtil.h"
+#include "app/doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
@@ -11,6 +12,7 @@
 #include "editors/LinkDlg.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
+#include "mainwnd/HelpBook.h"
 #include "editors/PageValidators.h"
 #include "mainwnd/AppIcons.h"
 #include "model/CollectionData.h"
@@ -97,6 +99,7 @@ bool CItemPageContact::SetItem(CCollectionData* collection, CCatalogItem* item)
 
 void CItemPageContact::CreateControls()
 {
+    BindHelpKey(*this, kHelpTopicEntries);
     CPageGrid grid(this, 60);
     for (wxStaticText*& label : m_labels)
         label = grid.NewLabel();
@@ -190,6 +193,7 @@ bool CItemPageAddress::SetItem(CCollectionData* collection, CCatalogItem* item)
 
 void CItemPageAddress::CreateControls()
 {
+    BindHelpKey(*this, kHelpTopicEntries);
     CPageGrid grid(this, 70);
     for (wxStaticText*& label : m_labels)
         label = grid.NewLabel();

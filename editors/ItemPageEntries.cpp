@@ -1,11 +1,13 @@
 #include "editors/ItemPageEntries.h"
 
 #include "base/AppContext.h"
+#include "app/doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/SmallStatics.h"
 #include "editors/EntryFlags.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
+#include "mainwnd/HelpBook.h"
 #include "editors/PageValidators.h"
 #include "model/ReferenceEntries.h"
 
@@ -95,6 +97,7 @@ bool CItemPageCountry::SetItem(CCollectionData* collection, CCatalogItem* item)
 
 void CItemPageCountry::CreateControls()
 {
+    BindHelpKey(*this, kHelpTopicEntries);
     CPageGrid grid(this, 60);
     AddTitleRow(grid);
     m_existsBox = new wxCheckBox(this, kExistsId, wxString());
@@ -189,6 +192,7 @@ bool CItemPageCurrency::SetItem(CCollectionData* collection, CCatalogItem* item)
 
 void CItemPageCurrency::CreateControls()
 {
+    BindHelpKey(*this, kHelpTopicEntries);
     CPageGrid grid(this, 60);
     AddTitleRow(grid);
     wxSizer* sizer = grid.TakeSizer();
@@ -232,6 +236,7 @@ bool CItemPageQuality::SetItem(CCollectionData* collection, CCatalogItem* item)
 
 void CItemPageQuality::CreateControls()
 {
+    BindHelpKey(*this, kHelpTopicEntries);
     CPageGrid grid(this, 60);
     m_pointsLabel = grid.NewLabel();
     m_pointsEdit = new wxTextCtrl(this, kPointsId, wxString(), wxDefaultPosition, grid.Dlu(50));
