@@ -12,6 +12,7 @@
 #include "model/ReferenceEntries.h"
 
 #include <wx/checkbox.h>
+#include <wx/utils.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -104,7 +105,7 @@ void CItemPageCountry::CreateControls()
     m_existsBox->SetValidator(wxGenericValidator(&m_exists));
     grid.AddRow(nullptr, m_existsBox);
 
-    m_existence = grid.AddHeading(CLangString(kIdsCountryExistence).GetText());
+    m_existence = grid.AddHeading(wxStripMenuCodes(CLangString(kIdsCountryExistence).GetText(), wxStrip_Mnemonics));
     auto yearRow = [&](wxWindowID boxId, bool* set, wxWindowID editId, int32_t* year, wxCheckBox*& box,
                        wxTextCtrl*& edit) {
         box = new wxCheckBox(this, boxId, wxString());
