@@ -9,6 +9,7 @@
 #include "controls/ImageButton.h"
 #include "editors/EditorSettings.h"
 #include "editors/ItemPage.h"
+#include "editors/ItemPageCollectibles.h"
 #include "editors/ItemPageComments.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
@@ -81,6 +82,7 @@ const CPageRow kPageRows[] = {
     {MakeLinksPage, 14122, 13},      {MakeAttachmentsPage, 14126, 14},
     {MakeCollectiblesPage, 0, 4}, // the collection's plural noun
 };
+constexpr int kCollectiblesImage = 4;
 
 // The tab pictures by the table's image index, drawn like the toolbar's.
 wxBitmap TabImage(int index)
@@ -228,6 +230,8 @@ void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* colle
         wxString caption;
         if (row.make == MakeMoneyPage && kind != kKindCoin)
             caption = CLangString(14120).GetText();
+        else if (row.make == MakeCollectiblesPage)
+            caption = collection ? UpperFirst(collection->GetItemTitle(true, false)) : wxString();
         else if (row.caption == 0)
             caption = collection ? UpperFirst(collection->GetItemTitle(true, true)) : wxString();
         else
@@ -327,6 +331,12 @@ int CPropertySheetDlg::RunSheet(CCatalogItem& item, CCollectionData* collection,
     PlayEventSound(wxS("ItemClose"));
     SavePlacement(m_itemType);
     return result;
+}
+
+int CPropertySheetDlg::RunForItem(CCatalogItem& item, CItemList* list)
+{
+    m_startPage = 0;
+    return RunSheet(item, dynamic_cast<CCollectionData*>(GetActiveDocument()), list);
 }
 
 bool CPropertySheetDlg::ApplyPages(CCatalogItem& item)
@@ -620,6 +630,17 @@ public:
         sheet->Destroy();
         return result;
     }
+    void ShowCollectibles(CCatalogItem& row, const wxString& caption, CItemList& collectibles) override
+    {
+        auto* collection = dynamic_cast<CCollectionData*>(GetActiveDocument());
+        auto page = std::make_unique<CItemPageCollectibles>();
+        if (!page->SetRowItems(collection, row, collectibles))
+            return;
+        auto* sheet = new CPropertySheetDlg(caption);
+        sheet->AddItemPage(std::move(page), UpperFirst(collection->GetItemTitle(true, false)), kCollectiblesImage);
+        sheet->RunForItem(row, nullptr);
+        sheet->Destroy();
+    }
 };
 } // namespace
 
@@ -629,6 +650,8 @@ void InstallItemEditor()
     SetItemEditor(&editor);
     // every object has a comments tab for Collection > Comments to open
     GetItemCommandServices().commentsPage = true;
+    // and the entries their own tabs, for the New and Edit entry commands
+    GetItemCommandServices().referencePages = true;
 }
 
 } // namespace vr

@@ -55,6 +55,9 @@ public:
     void AddItemPage(std::unique_ptr<CItemPage> page, const wxString& caption, int image);
     // Runs the sheet modally on the pages added; the modal result.
     int RunSheet(CCatalogItem& item, CCollectionData* collection, CItemList* list);
+    // Runs a sheet whose pages the caller added (a statistics row's collectibles): first page,
+    // the active document's collection; the modal result.
+    int RunForItem(CCatalogItem& item, CItemList* list);
     // Every page's ApplyToItem in order (also after one reported a change); whether any wrote.
     bool ApplyPages(CCatalogItem& item);
     // Applies every page to the current object, moves to `item`, and tells the document when

@@ -429,10 +429,16 @@ void CColorListCtrl::PlaceChildren()
     if (!m_header || !m_body)
         return;
     const wxSize client = GetClientSize();
-    const int headerHeight = m_header->GetBestSize().y;
+    const int headerHeight = m_header->IsShown() ? m_header->GetBestSize().y : 0;
     m_header->SetSize(0, 0, client.x, headerHeight);
     m_body->SetSize(0, headerHeight, client.x, std::max(0, client.y - headerHeight));
     m_body->UpdateScrollbars();
+}
+
+void CColorListCtrl::ShowHeader(bool show)
+{
+    m_header->Show(show);
+    PlaceChildren();
 }
 
 // --- columns

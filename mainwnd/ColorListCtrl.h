@@ -40,7 +40,7 @@ public:
     void SetDefaultBackground(const wxColour& colour) { m_defaultBackground = colour; }
     const wxColour& GetListBackground() const { return m_background; }
     void SetListBackground(const wxColour& colour);
-    bool UsesRowColors() const { return m_useRowColors; }
+    virtual bool UsesRowColors() const { return m_useRowColors; }
 
     // --- columns, by column index
 
@@ -55,6 +55,8 @@ public:
     // False, and nothing changes, unless the positions are a permutation.
     bool SetColumnPositions(const std::vector<int>& positions);
     CEnhancedListCtrlHeader* GetHeader() const { return m_header; }
+    // A list without column captions hides its header.
+    void ShowHeader(bool show);
     // Whether the user may move columns by dragging their header items.
     void EnableColumnDrag(bool on);
     void EnableGridLines(bool on);

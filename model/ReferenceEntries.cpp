@@ -45,9 +45,13 @@ void RenameInCollectibles(ReferenceField field, const wxString& oldTitle, const 
 }
 
 // The new title; a real change of a named entry also renames the text in every collectible.
+// A named entry is never renamed to nothing: that would blank the field of every collectible
+// that names it.
 void RenameEntry(CCatalogItem& entry, ReferenceField field, const wxString& newTitle)
 {
     const wxString oldTitle = entry.GetTitle();
+    if (!oldTitle.empty() && newTitle.empty())
+        return;
     entry.SetTitleText(newTitle);
     if (!oldTitle.empty() && oldTitle != newTitle)
         RenameInCollectibles(field, oldTitle, newTitle);

@@ -12,7 +12,8 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments,
             kHelpTopicLinks,
             kHelpTopicAttachments,
-            kHelpTopicRecordBrowser};
+            kHelpTopicRecordBrowser,
+            kHelpTopicEntries, kHelpTopicCollectibles};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -595,6 +595,37 @@ TEST(ReferenceRename, SameOrEmptyOldTitleChangesNoCollectible)
     EXPECT_EQ(item->GetReferenceText(ReferenceField::Country), wxS("Gaul"));
 }
 
+TEST(ReferenceRename, AnEmptiedTitleKeepsTheEntryAndEveryCollectiblesText)
+{
+    RefCollection doc;
+    TestCollectible* item = doc.AddCollectible(wxS("Fine"), wxS("France"), wxS("Franc"), wxS("Tom"));
+    const struct
+    {
+        const char* what;
+        std::function<CCatalogItem*()> make;
+        ReferenceField field;
+    } cases[] = {
+        {"quality", [] { return new CQualityEntry; }, ReferenceField::Quality},
+        {"country", [] { return new CCountryEntry; }, ReferenceField::Country},
+        {"currency", [] { return new CCurrencyEntry; }, ReferenceField::Currency},
+        {"contact", [] { return new CContactEntry; }, ReferenceField::Donator},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CCatalogItem> entry(c.make());
+        const wxString name = item->GetReferenceText(c.field);
+        entry->SetTitleText(name);
+        entry->SetTitle(wxString());
+        EXPECT_EQ(entry->GetTitle(), name);
+        EXPECT_EQ(item->GetReferenceText(c.field), name);
+        // a new entry without a name may stay without one
+        std::unique_ptr<CCatalogItem> fresh(c.make());
+        fresh->SetTitle(wxString());
+        EXPECT_TRUE(fresh->GetTitle().empty());
+        EXPECT_EQ(item->GetReferenceText(c.field), name);
+    }
+}
+
 TEST(ReferenceRename, QualityRebuildsItsListTextAndWorksWithoutDocument)
 {
     CQualityEntry grade;
