@@ -10,6 +10,7 @@
 #include "editors/EditorSettings.h"
 #include "editors/ItemPage.h"
 #include "editors/ItemPageComments.h"
+#include "editors/NewStatusDlg.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
@@ -324,6 +325,8 @@ int CPropertySheetDlg::RunSheet(CCatalogItem& item, CCollectionData* collection,
     m_nav.m_current = &item;
     InitSheet(m_itemType);
     const int result = ShowModal();
+    for (CItemPage* page : m_pages)
+        page->SheetClosed();
     PlayEventSound(wxS("ItemClose"));
     SavePlacement(m_itemType);
     return result;
@@ -634,6 +637,7 @@ void InstallItemEditor()
     SetItemEditor(&editor);
     // every object has a comments tab for Collection > Comments to open
     GetItemCommandServices().commentsPage = true;
+    GetItemCommandServices().newStatus = RunNewStatusDialog;
 }
 
 } // namespace vr
