@@ -35,7 +35,7 @@ public:
         kListId = 1436,
         kEditId = 1101,
         kDeleteId = 1115,
-        kHelpId = 32778,
+        kHelpId = wxID_HELP, // the menu takes wx's own help id
     };
 
     CItemPageStatus();

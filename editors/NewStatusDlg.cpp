@@ -100,7 +100,9 @@ CNewStatusDlg::CNewStatusDlg(wxWindow* parent, bool newEvent, const wxString& it
     auto label = [&](wxWindowID id, const wxString& text) {
         grid->Add(new wxStaticText(this, id, LabelOf(text)), 0, wxALIGN_CENTER_VERTICAL);
     };
-    const wxString noun = collection ? collection->GetItemTitle(true, true) : wxString();
+    wxString noun = collection ? collection->GetItemTitle(true, true) : wxString();
+    if (noun.empty())
+        noun = wxS("Collectible");
     label(kTitleLabelId, noun);
     m_title = new wxTextCtrl(this, kTitleId, itemTitle, wxDefaultPosition, wxSize(kFieldWidth, -1), wxTE_READONLY);
     grid->Add(m_title, 1, wxEXPAND);
