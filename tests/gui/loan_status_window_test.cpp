@@ -1,0 +1,207 @@
+// The loan status in the running program: Collection > Set new status on a coin through the new
+// status dialog, the Loan Status tab of the item editor showing it, and the status, its history
+// and the new contact kept across Save and Open, with the list's status column showing it.
+#include "app/TamDoc.h"
+#include "app/TamDocManager.h"
+#include "base/ProgramDir.h"
+#include "editors/ItemPageStatus.h"
+#include "editors/NewStatusDlg.h"
+#include "editors/PropertySheetDlg.h"
+#include "kinds/Coin.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "model/CollectionData.h"
+#include "model/ColumnIds.h"
+#include "model/Container.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <vector>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// The first shown modal dialog of the type.
+template <class Dialog>
+Dialog* ShownModal()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal() && dialog->IsShownOnScreen())
+            return dialog;
+    return nullptr;
+}
+
+// Once a modal dialog of the type has been on the screen a while, each step runs on it in turn
+// from the dialog's own event loop, the next one after the screen has settled again (so a picture
+// taken in a step shows what the step before did).
+template <class Dialog>
+class WhenModalSettled
+{
+public:
+    explicit WhenModalSettled(std::vector<std::function<void(Dialog&)>> steps) : m_steps(std::move(steps))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            Dialog* dialog = ShownModal<Dialog>();
+            if (!dialog || ++m_ticks < 8)
+                return;
+            m_ticks = 0;
+            if (m_next + 1 == m_steps.size()) {
+                m_timer.Stop();
+                ran = true;
+            }
+            m_steps[m_next++](*dialog);
+        });
+        m_timer.Start(100);
+    }
+    bool ran = false;
+
+private:
+    std::vector<std::function<void(Dialog&)>> m_steps;
+    size_t m_next = 0;
+    wxTimer m_timer;
+    int m_ticks = 0;
+};
+
+void Click(wxWindow* window, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(window->FindWindow(id));
+    window->FindWindow(id)->ProcessWindowEvent(click);
+}
+
+class LoanStatusWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame(wxRect(0, 0, 1000, 700));
+        ASSERT_TRUE(frame);
+        doc = App().GetDocument();
+        ASSERT_TRUE(doc);
+    }
+    void TearDown() override
+    {
+        if (frame) {
+            doc->Modify(false);
+            EXPECT_TRUE(CloseMainFrame());
+        }
+        EndPortable();
+    }
+    void Command(int programId)
+    {
+        wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(programId));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        Pump(50);
+    }
+    CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
+    CContainer* Root() { return doc->GetCollection().GetRootContainer(); }
+    bool Reopen(const wxString& path) { return doc->GetDocumentManager()->CreateDocument(path, wxDOC_SILENT) == doc; }
+
+    TempDir dir;
+    CTamMainFrame* frame = nullptr;
+    CTamDoc* doc = nullptr;
+};
+
+} // namespace
+
+TEST_F(LoanStatusWindowTest, SetNewStatusOnACoinIsSavedAndShownAgain)
+{
+    ASSERT_EQ(doc->GetCollectionKind(), kKindCoin);
+    auto* coin = new CCoin;
+    coin->SetTitleText(wxS("Silver thaler"));
+    Root()->AddItem(coin);
+    doc->GetCollection().RebuildAllItems();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    doc->ChangeView(kNodeCollection, true);
+    Pump(100);
+    ASSERT_TRUE(List()->SelectItem(coin));
+    Pump(50);
+    ASSERT_TRUE(frame->IsCommandEnabled(cmd::WxIdOf(32958)));
+
+    // Collection > Set new status: "Loaned" to a contact the collection does not know
+    const wxString contact = wxS("Zed Newcomer");
+    ASSERT_EQ(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
+    wxImage dialogPicture;
+    bool okBefore = true;
+    WhenModalSettled<CNewStatusDlg> answer({[&](CNewStatusDlg& dialog) {
+                                                 okBefore = !dialog.GetOkButton()->HasDisabledLook();
+                                                 dialog.GetStatusBox()->SetValue(wxS("Loaned"));
+                                                 dialog.GetContactBox()->SetValue(contact);
+                                             },
+                                             [&](CNewStatusDlg& dialog) {
+                                                 dialogPicture = CaptureWindow(&dialog, false, true);
+                                                 Click(&dialog, wxID_OK);
+                                             }});
+    Command(32958);
+    ASSERT_TRUE(PumpUntil([&] { return answer.ran && !ShownModal<CNewStatusDlg>(); }, 10000));
+    EXPECT_FALSE(okBefore) << "the current status is no change";
+    EXPECT_TRUE(SaveScreenshot(dialogPicture, wxS("loan_status_new_status_dialog.png")));
+    EXPECT_EQ(coin->GetStatus().GetDisplayText(), wxS("Loaned (") + contact + wxS(")"));
+    ASSERT_EQ(coin->GetStatus().GetHistory().size(), 1u);
+    EXPECT_NE(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
+    EXPECT_TRUE(doc->IsModified());
+
+    // the item editor's Loan Status tab shows it; Cancel
+    wxImage tabPicture;
+    std::vector<wxString> rowTexts;
+    WhenModalSettled<CPropertySheetDlg> look({[&](CPropertySheetDlg& sheet) {
+                                                   for (size_t i = 0; i < sheet.GetItemPageCount(); ++i)
+                                                       if (dynamic_cast<CItemPageStatus*>(sheet.GetItemPage(i)))
+                                                           sheet.GetBookCtrl()->SetSelection(i);
+                                               },
+                                               [&](CPropertySheetDlg& sheet) {
+                                                   auto* page = dynamic_cast<CItemPageStatus*>(
+                                                       sheet.GetBookCtrl()->GetCurrentPage());
+                                                   if (page) {
+                                                       for (int column = 0; column < 4; ++column)
+                                                           rowTexts.push_back(page->GetList()->GetItemText(0, column));
+                                                       rowTexts.push_back(page->GetCurrentEdit()->GetValue());
+                                                   }
+                                                   tabPicture = CaptureWindow(&sheet, false, true);
+                                                   sheet.EndModal(wxID_CANCEL);
+                                               }});
+    Command(32800);
+    ASSERT_TRUE(PumpUntil([&] { return look.ran && !ShownModal<CPropertySheetDlg>(); }, 10000));
+    ASSERT_EQ(rowTexts.size(), 5u) << "the sheet has a Loan Status tab";
+    EXPECT_EQ(rowTexts[0], wxS("1"));
+    EXPECT_EQ(rowTexts[2], wxS("Loaned"));
+    EXPECT_EQ(rowTexts[3], contact);
+    EXPECT_EQ(rowTexts[4], wxS("Loaned (") + contact + wxS(")"));
+    EXPECT_TRUE(SaveScreenshot(tabPicture, wxS("loan_status_tab.png")));
+
+    // Save and open again: status, history and contact are there, and the list shows the status
+    const wxString path = dir.File(wxS("loans.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(Reopen(path));
+    doc->ChangeView(kNodeCollection, true);
+    Pump(100);
+    ASSERT_EQ(Root()->GetCount(), 1u);
+    auto* reopened = dynamic_cast<CCoin*>(Root()->GetAt(0));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetStatus().GetDisplayText(), wxS("Loaned (") + contact + wxS(")"));
+    ASSERT_EQ(reopened->GetStatus().GetHistory().size(), 1u);
+    EXPECT_EQ(reopened->GetStatus().GetHistory()[0].GetContact(), contact);
+    EXPECT_NE(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
+    ASSERT_EQ(List()->GetCount(), 1);
+    wxString shown;
+    ASSERT_TRUE(List()->GetItem(0)->GetColumnText(kColumnStatus, shown));
+    EXPECT_EQ(shown, wxS("Loaned (") + contact + wxS(")"));
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
