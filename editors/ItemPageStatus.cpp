@@ -94,6 +94,7 @@ void CItemPageStatus::CreateControls()
 
     Bind(wxEVT_BUTTON, &CItemPageStatus::OnButton, this);
     Bind(wxEVT_MENU, &CItemPageStatus::OnMenu, this);
+    Bind(wxEVT_CHAR_HOOK, &CItemPageStatus::OnCharHook, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CItemPageStatus::OnActivated, this);
     m_list->Bind(wxEVT_LEFT_UP, &CItemPageStatus::OnListClick, this);
     m_list->Bind(wxEVT_RIGHT_DCLICK, &CItemPageStatus::OnListClick, this);
@@ -260,6 +261,21 @@ void CItemPageStatus::OnMenu(wxCommandEvent& event)
 }
 
 void CItemPageStatus::OnActivated(wxListEvent&) { EditEvent(); }
+
+void CItemPageStatus::OnCharHook(wxKeyEvent& event)
+{
+    // the keys of the other list tabs: Insert adds, F2 edits, Delete deletes, F1 helps
+    if (event.GetModifiers() == wxMOD_NONE) {
+        switch (event.GetKeyCode()) {
+        case WXK_INSERT: SetNewStatus(); return;
+        case WXK_F2: EditEvent(); return;
+        case WXK_DELETE: DeleteEvent(); return;
+        case WXK_F1: ShowHelpTopic(kHelpTopicLoanStatus); return;
+        default: break;
+        }
+    }
+    event.Skip();
+}
 
 void CItemPageStatus::OnListClick(wxMouseEvent& event)
 {

@@ -83,6 +83,7 @@ private:
     void OnActivated(wxListEvent& event);
     void OnListClick(wxMouseEvent& event);
     void OnRightClick(wxMouseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     CItemStatus m_status;
     bool m_addedContacts = false;

@@ -8,6 +8,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "controls/SortedComboBox.h"
+#include "editors/BannerDialog.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
@@ -125,18 +126,9 @@ CNewStatusDlg::CNewStatusDlg(wxWindow* parent, bool newEvent, const wxString& it
     m_contact = new CSortedComboBox(this, kContactId, wxDefaultPosition, wxSize(kFieldWidth, -1));
     grid->Add(m_contact, 1, wxEXPAND);
 
-    wxSizer* buttons = NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(grid, 0, wxEXPAND | wxALL, kGap);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
-    SetSizerAndFit(top);
-
-    m_banner = new CSideBanner;
-    NewGUI_ConfigSideBanner(m_banner, this);
-    m_banner->SetIcon(DrawToolPicture(Emblem::Contact, Badge::Edit, 32));
-    m_banner->SetTitle(CLangString(newEvent ? 13704 : 13728).GetText());
-    m_banner->SetCaption(CLangString(13705).GetText());
-    top->SetSizeHints(this);
+    m_banner = FrameBannerDialog(this, grid, kGap, kButtonSize, &m_ok, &m_cancel,
+                                 DrawToolPicture(Emblem::Contact, Badge::Edit, 32),
+                                 CLangString(newEvent ? 13704 : 13728).GetText(), CLangString(13705).GetText());
 
     const wxString current = StatusNameOf(event);
     m_statusCompletion = std::make_unique<CAutoCompleteEdit>();

@@ -266,6 +266,27 @@ TEST_F(StatusPageTest, TheListShowsNumberDateStatusAndContactAndDeletingTheOnlyE
     EXPECT_TRUE(coin->GetStatus().GetHistory().empty());
 }
 
+TEST_F(StatusPageTest, InsertF2AndDeleteRunTheCommands)
+{
+    coin->GetStatus().AddChange(Event("Loaned", "Ann", jan));
+    OpenSheet open(*coin, coins.data);
+    CItemPageStatus* page = ShowPage(open);
+    ASSERT_TRUE(page);
+    auto press = [page](int key) {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = key;
+        page->GetList()->SetFocus();
+        page->GetList()->GetEventHandler()->ProcessEvent(event);
+    };
+    wxTEST_DIALOG(press(WXK_INSERT), Answer(wxS("Sold"), wxS("Bob")));
+    wxTEST_DIALOG(press(WXK_F2), Answer(wxS("Lost"), wxString()));
+    EXPECT_EQ(HistoryOf(page->GetWorkingStatus()), "Loaned,Lost, now Lost");
+    RecordingHost::Messages().clear();
+    press(WXK_DELETE);
+    EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(HistoryOf(page->GetWorkingStatus()), "Loaned, now Loaned (Ann)");
+}
+
 TEST_F(StatusPageTest, SameDayEventsKeepTheirOrderWhenAThirdIsEditedToAnEarlierDate)
 {
     coin->GetStatus().AddChange(Event("Loaned", "Ann", feb));
