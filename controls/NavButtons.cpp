@@ -127,6 +127,16 @@ void CNavButtons::Create(wxWindow* parent)
     UpdateEnabled();
 }
 
+void CNavButtons::PassFocusFromDisabled()
+{
+    if (!IsCreated())
+        return;
+    if (!m_buttons[1]->IsEnabled())
+        m_buttons[2]->SetFocus();
+    if (!m_buttons[2]->IsEnabled())
+        m_buttons[1]->SetFocus();
+}
+
 void CNavButtons::UpdateEnabled()
 {
     if (!IsCreated())

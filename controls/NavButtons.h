@@ -51,6 +51,8 @@ public:
     // First and previous only when there is a previous object, next and last only when there
     // is a next one; call after every move.
     void UpdateEnabled();
+    // A disabled previous button passes the focus to next, a disabled next one to previous.
+    void PassFocusFromDisabled();
     // Places the buttons in a row left of the dialog's OK button (wxID_OK), as high as it,
     // each half as wide, with 5-pixel gaps.
     void Layout(wxWindow* dialog);

@@ -32,6 +32,20 @@ void SetBarcodeDialogPosition(const wxPoint& position)
     WriteSettingInt(wxS("DlgBarcode"), wxS("PositionY"), position.y);
 }
 
+wxRect RecordBrowserPlacement()
+{
+    return wxRect(GetSettingInt(wxS("Browser"), wxS("PositionX"), 100), GetSettingInt(wxS("Browser"), wxS("PositionY"), 100),
+                  GetSettingInt(wxS("Browser"), wxS("Width"), 400), GetSettingInt(wxS("Browser"), wxS("Height"), 300));
+}
+
+void SetRecordBrowserPlacement(const wxRect& rect)
+{
+    WriteSettingInt(wxS("Browser"), wxS("PositionX"), rect.x);
+    WriteSettingInt(wxS("Browser"), wxS("PositionY"), rect.y);
+    WriteSettingInt(wxS("Browser"), wxS("Width"), rect.width);
+    WriteSettingInt(wxS("Browser"), wxS("Height"), rect.height);
+}
+
 bool AddsDefaultList(DefaultList list)
 {
     const wxChar* key = wxS("AddDefaultMaterials");

@@ -18,6 +18,10 @@ void SetSheetPlacement(const wxString& section, const wxRect& rect);
 wxPoint BarcodeDialogPosition();
 void SetBarcodeDialogPosition(const wxPoint& position);
 
+// The record browser's stored rectangle (100, 100, 400 x 300 until it is first closed).
+wxRect RecordBrowserPlacement();
+void SetRecordBrowserPlacement(const wxRect& rect);
+
 // The built-in suggestion lists of the kind pages, each under a switch of its own.
 enum class DefaultList
 {

@@ -362,12 +362,7 @@ bool CPropertySheetDlg::MoveToItem(CCatalogItem* item)
     UpdateNavigation();
     SetTitle(item->GetDisplayTitle());
     ShowInMainList(item);
-    if (m_nav.IsCreated()) {
-        if (!m_nav.GetButton(1)->IsEnabled())
-            m_nav.GetButton(2)->SetFocus();
-        if (!m_nav.GetButton(2)->IsEnabled())
-            m_nav.GetButton(1)->SetFocus();
-    }
+    m_nav.PassFocusFromDisabled();
     return true;
 }
 

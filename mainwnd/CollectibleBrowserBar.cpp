@@ -41,8 +41,8 @@ CCatalogItem* FindByName(List* list, const wxString& name)
 CCollectibleBrowserBar::CCollectibleBrowserBar(wxWindow* parent, wxWindowID id) : wxPanel(parent, id)
 {
     m_browser = new CWebBrowser2(this, kBrowserId);
-    m_browser->SetInternalLinkHandler([this](const wxString& address) { OnInternalLink(address); });
-    m_browser->SetExternalLinkHandler([this](const wxString& address) { OnExternalLink(address); });
+    m_browser->SetInternalLinkHandler(&FollowInternalLink);
+    m_browser->SetExternalLinkHandler([this](const wxString& address) { FollowExternalLink(*m_browser, address); });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_browser, 1, wxEXPAND);
     SetSizer(sizer);
@@ -144,27 +144,50 @@ bool CCollectibleBrowserBar::RenderItem(CCatalogItem* object)
         ShowBlankPage();
         return false;
     }
-    std::string bytes;
-    const bool read = ReadWholeFile(path, bytes);
-    const wxString text = read ? DecodeTextFile(bytes) : wxString();
-    if (text.empty()) {
-        ReportBadTemplate(read ? wxS("Template file is empty.") : wxS("Unable to load data from the file."), path);
+    wxString html;
+    const PageResult result = RenderPage(path, *object, m_tempFiles, html);
+    if (result == PageResult::Unreadable || result == PageResult::EmptyTemplate) {
+        ReportBadTemplate(TemplateProblemText(result), path);
         return false;
     }
     m_reported.erase(path);
+    if (result == PageResult::EmptyPage) {
+        ShowBlankPage();
+        return true;
+    }
+    if (m_browser->WriteHtml(html))
+        ++m_pagesWritten;
+    SetCaption(object->GetDisplayTitle());
+    return true;
+}
+
+CCollectibleBrowserBar::PageResult CCollectibleBrowserBar::RenderPage(const wxString& templatePath, CCatalogItem& object,
+                                                                      std::vector<wxString>& tempFiles, wxString& html)
+{
+    html.clear();
+    std::string bytes;
+    const bool read = ReadWholeFile(templatePath, bytes);
+    const wxString text = read ? DecodeTextFile(bytes) : wxString();
+    if (text.empty())
+        return read ? PageResult::EmptyTemplate : PageResult::Unreadable;
     CHtmlTemplate view(text, CHtmlTemplate::ModeHtmlAlt);
     CHtmlTemplate before, menu, after;
     if (view.CutBlock(wxS("vr_field_menu_items"), before, menu, after))
         view.SetText(before.Text() + after.Text());
-    object->RenderView(view, m_tempFiles);
-    if (view.Text().empty()) {
-        ShowBlankPage();
-        return true;
+    object.RenderView(view, tempFiles);
+    html = view.Text();
+    return html.empty() ? PageResult::EmptyPage : PageResult::Done;
+}
+
+wxString CCollectibleBrowserBar::TemplateProblemText(PageResult result)
+{
+    switch (result) {
+    case PageResult::Unreadable: return wxS("Unable to load data from the file.");
+    case PageResult::EmptyTemplate: return wxS("Template file is empty.");
+    case PageResult::EmptyPage: return wxS("Unable to collect data for given view!");
+    case PageResult::Done: break;
     }
-    if (m_browser->WriteHtml(view.Text()))
-        ++m_pagesWritten;
-    SetCaption(object->GetDisplayTitle());
-    return true;
+    return wxString();
 }
 
 void CCollectibleBrowserBar::ReportBadTemplate(const wxString& problem, const wxString& path)
@@ -184,12 +207,14 @@ void CCollectibleBrowserBar::ShowBlankPage()
     SetCaption(kBarCaption);
 }
 
-void CCollectibleBrowserBar::DeleteTempFiles()
+void CCollectibleBrowserBar::DeleteTempFiles() { DeleteFiles(m_tempFiles); }
+
+void CCollectibleBrowserBar::DeleteFiles(std::vector<wxString>& files)
 {
-    for (const wxString& file : m_tempFiles)
+    for (const wxString& file : files)
         if (wxFileName::FileExists(file))
             wxRemoveFile(file);
-    m_tempFiles.clear();
+    files.clear();
 }
 
 void CCollectibleBrowserBar::SetCaption(const wxString& caption)
@@ -234,19 +259,19 @@ CCatalogItem* CCollectibleBrowserBar::FindLinkTarget(const wxString& address)
     return nullptr;
 }
 
-void CCollectibleBrowserBar::OnInternalLink(const wxString& address)
+void CCollectibleBrowserBar::FollowInternalLink(const wxString& address)
 {
     // A confirmed edit tells the document itself, which brings the page up to date.
     if (CCatalogItem* entry = FindLinkTarget(address))
         entry->EditExisting(nullptr);
 }
 
-void CCollectibleBrowserBar::OnExternalLink(const wxString& address)
+void CCollectibleBrowserBar::FollowExternalLink(CWebBrowser2& browser, const wxString& address)
 {
-    // The bar shows no web pages: a place in the page scrolls there, the rest goes to the
+    // The pages show no web pages: a place in the page scrolls there, the rest goes to the
     // desktop with the rules for addresses from a document.
     if (address.StartsWith(wxS("#"))) {
-        m_browser->LoadPage(address);
+        browser.LoadPage(address);
         return;
     }
     OpenUrlEx(address);

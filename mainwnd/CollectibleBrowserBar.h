@@ -49,6 +49,26 @@ public:
     // How many pages were written into the browser (an identical page is not written again).
     unsigned GetPagesWritten() const { return m_pagesWritten; }
 
+    // What rendering an object through a template file gave.
+    enum class PageResult
+    {
+        Done,
+        Unreadable,    // the template file cannot be read
+        EmptyTemplate, // it holds no text
+        EmptyPage,     // the object rendered nothing
+    };
+    // The object's page from the template file, its menu block left out; the pictures it
+    // writes are added to `tempFiles`. The messages for the failures.
+    static PageResult RenderPage(const wxString& templatePath, CCatalogItem& object,
+                                 std::vector<wxString>& tempFiles, wxString& html);
+    static wxString TemplateProblemText(PageResult result);
+    // What the links of an object's page do: an entry link opens the entry's editor; a place in
+    // the page scrolls there, any other address goes to the desktop.
+    static void FollowInternalLink(const wxString& address);
+    static void FollowExternalLink(CWebBrowser2& browser, const wxString& address);
+    // Deletes the files that are still there and empties the list.
+    static void DeleteFiles(std::vector<wxString>& files);
+
     // The reference entry a "vr:open_contact|open_currency|open_country|open_quality:<name>"
     // address names (entities and "%20" decoded), in the active document; null for another
     // address or a name no entry has.
@@ -63,8 +83,6 @@ private:
     void DeleteTempFiles();
     void SetCaption(const wxString& caption);
     void ReportBadTemplate(const wxString& problem, const wxString& path);
-    void OnInternalLink(const wxString& address);
-    void OnExternalLink(const wxString& address);
 
     int m_templateIndex = 0;
     // the pictures the last page shows, written for it

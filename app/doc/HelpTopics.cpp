@@ -12,6 +12,7 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments,
             kHelpTopicLinks,
             kHelpTopicAttachments,
+            kHelpTopicRecordBrowser,
             kHelpTopicLoanStatus, kHelpTopicNewStatus};
 }
 

@@ -21,6 +21,7 @@ inline constexpr const wxChar* kHelpTopicNewStatus = wxS("windows_new_status.htm
 inline constexpr const wxChar* kHelpTopicFilterStrip = wxS("windows_filter_strip.htm");
 inline constexpr const wxChar* kHelpTopicBarcode = wxS("inside_barcode.htm");
 inline constexpr const wxChar* kHelpTopicBrowserBar = wxS("collectible_browser.htm"); // F1 in the browser bar
+inline constexpr const wxChar* kHelpTopicRecordBrowser = wxS("windows_record_browser.htm");
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();

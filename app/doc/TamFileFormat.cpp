@@ -7,6 +7,7 @@
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/LangString.h"
+#include "base/ProductContact.h"
 #include "model/CollectibleAccess.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -22,9 +23,9 @@ namespace vr {
 
 namespace {
 
-const wxString kWebSite = wxS("https://vandrel.example.org");
-const wxString kSupportMail = wxS("support@vandrel.example.org");
-const wxString kContactPage = wxS("https://vandrel.example.org/contact");
+const wxString kWebSite = kProductWebSite;
+const wxString kSupportMail = kProductSupportMail;
+const wxString kContactPage = kProductContactPage;
 constexpr unsigned kIdsFailedToSave = 61698; // "Failed to save document."
 
 // The header of a file is read from its first bytes; only a header longer than this (very long

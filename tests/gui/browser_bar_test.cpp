@@ -22,6 +22,7 @@
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -63,24 +64,6 @@ void CollectLinks(const wxHtmlCell* cell, std::set<wxString>& out)
         }
         CollectLinks(cell->GetFirstChild(), out);
     }
-}
-
-// A picture for the coins: a coloured disc on a light ground.
-wxString WriteCoinPicture(const wxString& path)
-{
-    wxBitmap bitmap(240, 160);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(wxColour(235, 230, 215)));
-        dc.Clear();
-        dc.SetBrush(wxBrush(wxColour(190, 140, 60)));
-        dc.SetPen(wxPen(wxColour(120, 80, 30), 4));
-        dc.DrawCircle(120, 80, 64);
-        dc.SetTextForeground(wxColour(90, 60, 20));
-        dc.DrawText(wxS("10 Kc"), 100, 72);
-    }
-    bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
-    return path;
 }
 
 // The files of the program's private temporary folder.
