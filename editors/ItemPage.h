@@ -42,6 +42,8 @@ public:
     // When ready, saves the controls into the working copy (without validating: a move goes
     // on with what validated) and answers true. Overrides also read what no validator covers.
     virtual bool MarkModified();
+    // The sheet has closed, by OK or Cancel, before any page writes back.
+    virtual void SheetClosed() {}
 
     // The first show: the controls are made, labelled, loaded and filled; initialised from
     // then on.

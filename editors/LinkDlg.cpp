@@ -8,6 +8,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "controls/SortedComboBox.h"
+#include "editors/BannerDialog.h"
 #include "editors/CategoryTreePage.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
@@ -77,19 +78,8 @@ CLinkDlg::CLinkDlg(wxWindow* parent, const CWebLink& link, const CCollectionList
     m_category = new CSortedComboBox(this, kCategoryId, wxDefaultPosition, wxSize(kFieldWidth, -1));
     grid->Add(m_category, 1, wxEXPAND);
 
-    wxSizer* buttons = NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel);
-
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(grid, 0, wxEXPAND | wxALL, kGap);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
-    SetSizerAndFit(top);
-
-    m_banner = new CSideBanner;
-    NewGUI_ConfigSideBanner(m_banner, this);
-    m_banner->SetIcon(CCategoryTreePage::LinkPicture(false));
-    m_banner->SetTitle(CLangString(13608).GetText());
-    m_banner->SetCaption(CLangString(13607).GetText());
-    top->SetSizeHints(this);
+    m_banner = FrameBannerDialog(this, grid, kGap, kButtonSize, &m_ok, &m_cancel, CCategoryTreePage::LinkPicture(false),
+                                 CLangString(13608).GetText(), CLangString(13607).GetText());
 
     // the categories: the built-in ones and those in use, the link's own chosen
     m_completion = std::make_unique<CAutoCompleteEdit>();

@@ -5,6 +5,5 @@
 namespace vr {
 
 std::unique_ptr<CItemPage> MakeImagesPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeStatusPage() { return nullptr; }
 
 } // namespace vr

@@ -11,6 +11,7 @@
 #include "editors/ItemPage.h"
 #include "editors/ItemPageCollectibles.h"
 #include "editors/ItemPageComments.h"
+#include "editors/NewStatusDlg.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
@@ -328,6 +329,8 @@ int CPropertySheetDlg::RunSheet(CCatalogItem& item, CCollectionData* collection,
     m_nav.m_current = &item;
     InitSheet(m_itemType);
     const int result = ShowModal();
+    for (CItemPage* page : m_pages)
+        page->SheetClosed();
     PlayEventSound(wxS("ItemClose"));
     SavePlacement(m_itemType);
     return result;
@@ -652,6 +655,7 @@ void InstallItemEditor()
     GetItemCommandServices().commentsPage = true;
     // and the entries their own tabs, for the New and Edit entry commands
     GetItemCommandServices().referencePages = true;
+    GetItemCommandServices().newStatus = RunNewStatusDialog;
 }
 
 } // namespace vr

@@ -9,7 +9,9 @@
 #include "model/ModelSettings.h"
 #include "model/StatusList.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace vr {
 
@@ -219,6 +221,42 @@ void CItemStatus::SyncWithHistory()
     Data& data = Make();
     data.statusName = data.history.back().GetStatusName();
     data.contact = data.history.back().GetContact();
+}
+
+bool CItemStatus::ReplaceEvent(size_t index, const CStatusHistoryEntry& entry)
+{
+    if (index >= Get().history.size())
+        return false;
+    std::vector<CStatusHistoryEntry>& history = Make().history;
+    history[index] = entry;
+    bool follow = index + 1 == history.size();
+    // a stable sort: "Loaned" then "Returned" of one day must not swap places
+    std::vector<size_t> order(history.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&history](size_t a, size_t b) {
+        return history[b].GetCreated().IsLaterThan(history[a].GetCreated());
+    });
+    if (!std::is_sorted(order.begin(), order.end())) {
+        std::vector<CStatusHistoryEntry> sorted;
+        sorted.reserve(history.size());
+        for (size_t i : order)
+            sorted.push_back(std::move(history[i]));
+        history = std::move(sorted);
+        follow = true;
+    }
+    if (follow)
+        SyncWithHistory();
+    return true;
+}
+
+bool CItemStatus::RemoveEvent(size_t index)
+{
+    if (index >= Get().history.size())
+        return false;
+    std::vector<CStatusHistoryEntry>& history = Make().history;
+    history.erase(history.begin() + static_cast<std::ptrdiff_t>(index));
+    SyncWithHistory();
+    return true;
 }
 
 int CItemStatus::Compare(const CItemStatus& other, bool caseSensitive) const

@@ -100,6 +100,12 @@ public:
     void AddChange(const CStatusHistoryEntry& entry, const ContactAdder& addContact = {});
     // Status and contact from the last history entry; both empty without history.
     void SyncWithHistory();
+    // Replaces the history entry at `index` and puts the history into date order, events of one
+    // day keeping their order. The current status follows the last entry when the edited one was
+    // last or the order changed. False (nothing done) for an index outside the history.
+    bool ReplaceEvent(size_t index, const CStatusHistoryEntry& entry);
+    // Removes the history entry at `index`; status and contact follow the new last entry.
+    bool RemoveEvent(size_t index);
 
     // No status name and no contact (the history is not looked at).
     bool IsEmpty() const { return Get().statusName.empty() && Get().contact.empty(); }

@@ -13,7 +13,8 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLinks,
             kHelpTopicAttachments,
             kHelpTopicRecordBrowser,
-            kHelpTopicEntries, kHelpTopicCollectibles};
+            kHelpTopicEntries, kHelpTopicCollectibles,
+            kHelpTopicLoanStatus, kHelpTopicNewStatus};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -319,7 +319,11 @@ bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item)
     CStatusHistoryEntry entry;
     if (!newStatus(doc, *item, entry))
         return false;
+    const size_t contacts = doc.GetContacts().GetCount();
     collectible->GetStatus().AddChange(entry, [&doc](const wxString& contact) { doc.GetOrAddContact(contact); });
+    // a new contact entry gets its row in the lists
+    if (doc.GetContacts().GetCount() != contacts)
+        doc.UpdateViews(UpdateHint::ItemAdded);
     doc.UpdateViews(UpdateHint::ItemChanged);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "model/ItemStatus.h"
 #include "model/ReferenceEntries.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace doctest;
@@ -432,6 +433,12 @@ TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
     EXPECT_NE(doc.GetContacts().FindByName(wxS("Ann")), nullptr);
     EXPECT_EQ(doc.hints.back(), vr::UpdateHint::ItemChanged);
     EXPECT_TRUE(doc.IsModified());
+    // the new contact entry is announced; a contact that exists is not
+    const auto added = [&doc] { return std::count(doc.hints.begin(), doc.hints.end(), vr::UpdateHint::ItemAdded); };
+    EXPECT_EQ(added(), 1);
+    EXPECT_TRUE(vr::SetNewStatus(doc, coin));
+    EXPECT_EQ(added(), 1);
+    EXPECT_EQ(coin->GetStatus().GetHistory().size(), 2u);
     // a row that is no collectible has no status
     FieldedItem plain(wxS("Plain"));
     EXPECT_FALSE(vr::SetNewStatus(doc, &plain));

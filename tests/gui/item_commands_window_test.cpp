@@ -1,23 +1,35 @@
 // The item commands in the program over a collection file, sent as the menus send them: New Coin
 // adds a row through the editor sheet (answered here), Delete moves it to the recycle bin, and
-// after Save the reopened file holds both changes.
+// after Save the reopened file holds both changes. Set new status runs the program's own dialog:
+// the Loan Status tab shows the change, which Save and Open keep with its new contact.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "base/ProgramDir.h"
+#include "editors/ItemPageStatus.h"
+#include "editors/NewStatusDlg.h"
 #include "editors/PropertySheetDlg.h"
+#include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
+#include "model/ColumnIds.h"
 #include "model/Container.h"
 #include "model/ItemEditor.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/combobox.h>
+#include <wx/listctrl.h>
+#include <wx/timer.h>
 
+#include <functional>
 #include <vector>
 
 using namespace vr;
@@ -160,6 +172,144 @@ TEST_F(ItemCommandsWindowTest, DuplicateSelectsTheCopyAndOpensItsEditor)
     EXPECT_TRUE(PumpUntil([this] { return !editor.opened.empty(); }, 3000));
     ASSERT_EQ(editor.opened.size(), 1u);
     EXPECT_EQ(editor.opened[0], copy);
+}
+
+// --- Set new status with the program's own dialog and editor
+
+// The first shown modal dialog of the type.
+template <class Dialog>
+Dialog* ShownModal()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal() && dialog->IsShownOnScreen())
+            return dialog;
+    return nullptr;
+}
+
+// Once a modal dialog of the type has been on the screen a while, each step runs on it in turn
+// from the dialog's own event loop, the next one after the screen has settled again (so a picture
+// taken in a step shows what the step before did).
+template <class Dialog>
+class WhenModalSettled
+{
+public:
+    explicit WhenModalSettled(std::vector<std::function<void(Dialog&)>> steps) : m_steps(std::move(steps))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            Dialog* dialog = ShownModal<Dialog>();
+            if (!dialog || ++m_ticks < 8)
+                return;
+            m_ticks = 0;
+            if (m_next + 1 == m_steps.size()) {
+                m_timer.Stop();
+                ran = true;
+            }
+            m_steps[m_next++](*dialog);
+        });
+        m_timer.Start(100);
+    }
+    bool ran = false;
+
+private:
+    std::vector<std::function<void(Dialog&)>> m_steps;
+    size_t m_next = 0;
+    wxTimer m_timer;
+    int m_ticks = 0;
+};
+
+void Click(wxWindow* window, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(window->FindWindow(id));
+    window->FindWindow(id)->ProcessWindowEvent(click);
+}
+
+TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatusTab)
+{
+    // the program's own dialog and editor
+    InstallItemEditor();
+    RecordingHost::Messages().clear();
+    ASSERT_EQ(doc->GetCollectionKind(), kKindCoin);
+    auto* coin = new CCoin;
+    coin->SetTitleText(wxS("Silver thaler"));
+    Root()->AddItem(coin);
+    doc->GetCollection().RebuildAllItems();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    doc->ChangeView(kNodeCollection, true);
+    Pump(100);
+    ASSERT_TRUE(List()->SelectItem(coin));
+    Pump(50);
+    ASSERT_TRUE(IsEnabled(32958));
+
+    // Collection > Set new status: "Loaned" to a contact the collection does not know
+    const wxString contact = wxS("Zed Newcomer");
+    ASSERT_EQ(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
+    wxImage dialogPicture;
+    bool okBefore = true;
+    WhenModalSettled<CNewStatusDlg> answer({[&](CNewStatusDlg& dialog) {
+                                                 okBefore = !dialog.GetOkButton()->HasDisabledLook();
+                                                 dialog.GetStatusBox()->SetValue(wxS("Loaned"));
+                                                 dialog.GetContactBox()->SetValue(contact);
+                                             },
+                                             [&](CNewStatusDlg& dialog) {
+                                                 dialogPicture = CaptureWindow(&dialog, false, true);
+                                                 Click(&dialog, wxID_OK);
+                                             }});
+    Command(32958);
+    ASSERT_TRUE(PumpUntil([&] { return answer.ran && !ShownModal<CNewStatusDlg>(); }, 10000));
+    EXPECT_FALSE(okBefore) << "the current status is no change";
+    EXPECT_TRUE(SaveScreenshot(dialogPicture, wxS("loan_status_new_status_dialog.png")));
+    EXPECT_EQ(coin->GetStatus().GetDisplayText(), wxS("Loaned (") + contact + wxS(")"));
+    ASSERT_EQ(coin->GetStatus().GetHistory().size(), 1u);
+    EXPECT_NE(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
+    EXPECT_TRUE(doc->IsModified());
+
+    // the item editor's Loan Status tab shows it; Cancel
+    wxImage tabPicture;
+    std::vector<wxString> rowTexts;
+    WhenModalSettled<CPropertySheetDlg> look({[&](CPropertySheetDlg& sheet) {
+                                                   for (size_t i = 0; i < sheet.GetItemPageCount(); ++i)
+                                                       if (dynamic_cast<CItemPageStatus*>(sheet.GetItemPage(i)))
+                                                           sheet.GetBookCtrl()->SetSelection(i);
+                                               },
+                                               [&](CPropertySheetDlg& sheet) {
+                                                   auto* page = dynamic_cast<CItemPageStatus*>(
+                                                       sheet.GetBookCtrl()->GetCurrentPage());
+                                                   if (page) {
+                                                       for (int column = 0; column < 4; ++column)
+                                                           rowTexts.push_back(page->GetList()->GetItemText(0, column));
+                                                       rowTexts.push_back(page->GetCurrentEdit()->GetValue());
+                                                   }
+                                                   tabPicture = CaptureWindow(&sheet, false, true);
+                                                   sheet.EndModal(wxID_CANCEL);
+                                               }});
+    Command(32800);
+    ASSERT_TRUE(PumpUntil([&] { return look.ran && !ShownModal<CPropertySheetDlg>(); }, 10000));
+    ASSERT_EQ(rowTexts.size(), 5u) << "the sheet has a Loan Status tab";
+    EXPECT_EQ(rowTexts[0], wxS("1"));
+    EXPECT_EQ(rowTexts[2], wxS("Loaned"));
+    EXPECT_EQ(rowTexts[3], contact);
+    EXPECT_EQ(rowTexts[4], wxS("Loaned (") + contact + wxS(")"));
+    EXPECT_TRUE(SaveScreenshot(tabPicture, wxS("loan_status_tab.png")));
+
+    // Save and open again: status, history and contact are there, and the list shows the status
+    const wxString path = dir.File(wxS("loans.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(Reopen(path));
+    doc->ChangeView(kNodeCollection, true);
+    Pump(100);
+    ASSERT_EQ(Root()->GetCount(), 1u);
+    auto* reopened = dynamic_cast<CCoin*>(Root()->GetAt(0));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->GetStatus().GetDisplayText(), wxS("Loaned (") + contact + wxS(")"));
+    ASSERT_EQ(reopened->GetStatus().GetHistory().size(), 1u);
+    EXPECT_EQ(reopened->GetStatus().GetHistory()[0].GetContact(), contact);
+    EXPECT_NE(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
+    ASSERT_EQ(List()->GetCount(), 1);
+    wxString shown;
+    ASSERT_TRUE(List()->GetItem(0)->GetColumnText(kColumnStatus, shown));
+    EXPECT_EQ(shown, wxS("Loaned (") + contact + wxS(")"));
+    EXPECT_TRUE(RecordingHost::Messages().empty());
 }
 
 } // namespace

@@ -404,6 +404,65 @@ TEST_F(ItemStatusTest, ChangesAndSync)
     EXPECT_TRUE(status.IsEmpty());
 }
 
+// The names of the history in order, then the current status and contact.
+std::string HistoryText(const CItemStatus& status)
+{
+    std::string text;
+    for (const CStatusHistoryEntry& e : status.GetHistory())
+        text += e.GetStatusName().utf8_string() + ",";
+    return text + " now " + status.GetStoredStatusName().utf8_string() + "/" + status.GetContact().utf8_string();
+}
+
+TEST_F(ItemStatusTest, EditedAndRemovedEventsKeepTheHistoryInDateOrder)
+{
+    const CItemDate jan(2020, 0, 10), feb(2020, 1, 1), mar(2020, 2, 5), dec(2019, 11, 1), apr(2020, 3, 1);
+    struct Case
+    {
+        const char* what;
+        std::vector<CStatusHistoryEntry> history;
+        bool edit; // else remove
+        size_t index;
+        CStatusHistoryEntry entry;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the first of three moved to the end by a later date becomes current",
+         {Entry("Loaned", "Ann", "", jan), Entry("Returned", "", "", feb), Entry("Sold", "Bob", "", mar)},
+         true, 0, Entry("Lost", "Cy", "", apr), "Returned,Sold,Lost, now Lost/Cy"},
+        {"an event neither last nor moved keeps the current status",
+         {Entry("Loaned", "Ann", "", jan), Entry("Returned", "", "", feb), Entry("Sold", "Bob", "", mar)},
+         true, 1, Entry("Private", "Dan", "", feb), "Loaned,Private,Sold, now Sold/Bob"},
+        {"the last event edited in place is current",
+         {Entry("Loaned", "Ann", "", jan), Entry("Sold", "Bob", "", mar)},
+         true, 1, Entry("Sold", "Eve", "", mar), "Loaned,Sold, now Sold/Eve"},
+        {"events of one day keep their order when a third moves before them",
+         {Entry("Loaned", "Ann", "", feb), Entry("Returned", "", "", feb), Entry("Coming", "Bob", "", mar)},
+         true, 2, Entry("Coming", "Bob", "", dec), "Coming,Loaned,Returned, now Returned/"},
+        {"an undated event goes first",
+         {Entry("Loaned", "Ann", "", jan), Entry("Returned", "", "", feb)},
+         true, 1, Entry("Returned", "", "", CItemDate(0, 0, 0)), "Returned,Loaned, now Loaned/Ann"},
+        {"an index outside changes nothing",
+         {Entry("Loaned", "Ann", "", jan)}, true, 1, Entry("Lost", "", "", jan), "Loaned, now Loaned/Ann"},
+        {"removing the last makes the previous current",
+         {Entry("Loaned", "Ann", "", jan), Entry("Sold", "Bob", "", mar)}, false, 1, {}, "Loaned, now Loaned/Ann"},
+        {"removing an earlier one keeps the last current",
+         {Entry("Loaned", "Ann", "", jan), Entry("Sold", "Bob", "", mar)}, false, 0, {}, "Sold, now Sold/Bob"},
+        {"removing the only one empties status and contact",
+         {Entry("Loaned", "Ann", "", jan)}, false, 0, {}, " now /"},
+        {"removing outside changes nothing",
+         {Entry("Loaned", "Ann", "", jan)}, false, 3, {}, "Loaned, now Loaned/Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CItemStatus status;
+        for (const CStatusHistoryEntry& e : c.history)
+            status.AddChange(e);
+        const bool inside = c.index < c.history.size();
+        EXPECT_EQ(c.edit ? status.ReplaceEvent(c.index, c.entry) : status.RemoveEvent(c.index), inside);
+        EXPECT_EQ(HistoryText(status), c.expected);
+    }
+}
+
 // --- colours
 
 TEST_F(ItemStatusTest, DefaultColors)
