@@ -9,7 +9,6 @@ std::unique_ptr<CItemPage> MakeCurrencyPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeQualityPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeContactPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeAddressPage() { return nullptr; }
-std::unique_ptr<CItemPage> MakeImagesPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeStatusPage() { return nullptr; }
 std::unique_ptr<CItemPage> MakeCollectiblesPage() { return nullptr; }
 

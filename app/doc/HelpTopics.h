@@ -16,6 +16,7 @@ inline constexpr const wxChar* kHelpTopicItemEditor = wxS("windows_item_editor.h
 inline constexpr const wxChar* kHelpTopicComments = wxS("windows_tab_comments.htm"); // the comments tab
 inline constexpr const wxChar* kHelpTopicLinks = wxS("windows_tab_links.htm"); // the links tab and its dialog
 inline constexpr const wxChar* kHelpTopicAttachments = wxS("windows_tab_attachments.htm"); // the tab and its dialog
+inline constexpr const wxChar* kHelpTopicImages = wxS("windows_tab_images.htm"); // the tab and the properties
 inline constexpr const wxChar* kHelpTopicFilterStrip = wxS("windows_filter_strip.htm");
 inline constexpr const wxChar* kHelpTopicBarcode = wxS("inside_barcode.htm");
 inline constexpr const wxChar* kHelpTopicBrowserBar = wxS("collectible_browser.htm"); // F1 in the browser bar
