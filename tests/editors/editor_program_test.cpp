@@ -796,11 +796,12 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
     photo.SetRGB(wxRect(0, 0, 24, 16), 180, 150, 60);
     ASSERT_TRUE(photo.SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
     // what the test puts on the clipboard: stripes, so the pixels tell any change
-    wxImage pasted(12, 9);
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 12; ++x)
-            pasted.SetRGB(x, y, static_cast<unsigned char>(20 * x), static_cast<unsigned char>(25 * y),
-                          static_cast<unsigned char>((x + y) % 2 ? 255 : 0));
+    const int width = 120, height = 90;
+    wxImage pasted(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pasted.SetRGB(x, y, static_cast<unsigned char>(2 * x), static_cast<unsigned char>(2 * y),
+                          static_cast<unsigned char>((x / 10 + y / 10) % 2 ? 255 : 0));
 
     // Ctrl+I with the list in front; the command is noted where the key reaches it and run from
     // here (as Ctrl+K above)
@@ -823,6 +824,8 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
     int askedBeforeLooking = -1;
     bool onImages = false, exifForJpeg = false, pasteOffered = false, previewed = false;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        // nobody clicks anything: the chooser comes by itself as the sheet shows
+        PumpUntil([&] { return choosers.asked > 0; }, 2000);
         askedBeforeLooking = choosers.asked;
         auto* page = dynamic_cast<CItemPageImages*>(sheet.GetItemPage(static_cast<size_t>(sheet.GetStartPage())));
         onImages = page && sheet.GetBookCtrl()->GetSelection() == sheet.GetStartPage();
@@ -870,8 +873,8 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
     ASSERT_TRUE(reopened.IsOk());
     ASSERT_EQ(reopened.GetSize(), pasted.GetSize());
     int differing = 0;
-    for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 12; ++x)
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
             if (reopened.GetRed(x, y) != pasted.GetRed(x, y) || reopened.GetGreen(x, y) != pasted.GetGreen(x, y) ||
                 reopened.GetBlue(x, y) != pasted.GetBlue(x, y))
                 ++differing;
