@@ -134,6 +134,36 @@ protected:
         ResetCountryFlagMap();
     }
     static CTamDoc* Doc() { return App().GetDocument(); }
+    // A coin of index 1 in the collection, selected in the list; the document unmodified.
+    static void AddSelectedCoin()
+    {
+        CCollectionData& collection = Doc()->GetCollection();
+        auto* coin = new CCoin;
+        coin->SetIndex(1);
+        collection.GetRootContainer()->AddItem(coin);
+        collection.RebuildAllItems();
+        Doc()->UpdateViews(UpdateHint::ItemAdded);
+        Doc()->Modify(false);
+        Pump(100);
+        ASSERT_EQ(List()->GetVirtualCount(), 1);
+        List()->SelectRow(0);
+    }
+    // Ctrl+letter with the list in front: whether it reaches the document's command. The
+    // simulated key is handled inside the simulator's own yield, where the test's callbacks would
+    // wait: the command is only noted there, and the test runs it itself.
+    static bool CtrlKeyReaches(char letter, int command)
+    {
+        bool reached = false;
+        auto note = [&reached](wxCommandEvent&) { reached = true; };
+        Doc()->Bind(wxEVT_MENU, note, command);
+        List()->GetBodyWindow()->SetFocus();
+        Pump(100);
+        wxUIActionSimulator sim;
+        sim.Char(letter, wxMOD_CONTROL);
+        const bool ok = PumpUntil([&reached] { return reached; }, 3000);
+        Doc()->Unbind(wxEVT_MENU, note, command);
+        return ok;
+    }
     // The collection menu's new-collectible item (New Coin ..., Add collectible) chosen.
     bool AddCollectible()
     {
@@ -496,33 +526,8 @@ CItemPageRichComments* ShownCommentsPage(CPropertySheetDlg& sheet)
 TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
 {
     NewCollection(kKindCoin);
-    CCollectionData& collection = Doc()->GetCollection();
-    auto* coin = new CCoin;
-    coin->SetIndex(1);
-    collection.GetRootContainer()->AddItem(coin);
-    collection.RebuildAllItems();
-    Doc()->UpdateViews(UpdateHint::ItemAdded);
-    Doc()->Modify(false);
-    Pump(100);
-    ASSERT_EQ(List()->GetVirtualCount(), 1);
-    List()->SelectRow(0);
-
-    // Ctrl+K with the list in front. The simulated key is handled inside the simulator's own
-    // yield, where the test's callbacks would wait: the command it reaches is noted there and
-    // run from here.
-    bool keyReached = false;
-    auto noteComments = [&](wxCommandEvent& event) {
-        if (keyReached)
-            event.Skip();
-        keyReached = true;
-    };
-    Doc()->Bind(wxEVT_MENU, noteComments, cmd::kComments);
-    List()->GetBodyWindow()->SetFocus();
-    Pump(100);
-    wxUIActionSimulator sim;
-    sim.Char('k', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return keyReached; }, 3000)) << "Ctrl+K reached no command";
-    keyReached = true;
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
+    EXPECT_TRUE(CtrlKeyReaches('k', cmd::kComments)) << "Ctrl+K reached no command";
     bool onComments = false;
     bool typed = false;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
@@ -543,7 +548,6 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
         ClickSheetButton(sheet, wxID_OK);
     });
     EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
-    Doc()->Unbind(wxEVT_MENU, noteComments, cmd::kComments);
     ASSERT_FALSE(RunningSheet());
     EXPECT_TRUE(onComments) << "the sheet opens on the comments tab";
     ASSERT_TRUE(typed);
@@ -777,17 +781,8 @@ private:
 TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
 {
     NewCollection(kKindCoin);
-    CCollectionData& collection = Doc()->GetCollection();
-    collection.SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
-    auto* coin = new CCoin;
-    coin->SetIndex(1);
-    collection.GetRootContainer()->AddItem(coin);
-    collection.RebuildAllItems();
-    Doc()->UpdateViews(UpdateHint::ItemAdded);
-    Doc()->Modify(false);
-    Pump(100);
-    ASSERT_EQ(List()->GetVirtualCount(), 1);
-    List()->SelectRow(0);
+    Doc()->GetCollection().SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
     const bool linkBefore = InsertsImagesAsLinks();
     SetInsertImagesAsLinks(false);
 
@@ -803,22 +798,8 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
             pasted.SetRGB(x, y, static_cast<unsigned char>(2 * x), static_cast<unsigned char>(2 * y),
                           static_cast<unsigned char>((x / 10 + y / 10) % 2 ? 255 : 0));
 
-    // Ctrl+I with the list in front; the command is noted where the key reaches it and run from
-    // here (as Ctrl+K above)
     const int addImages = cmd::WxIdOf(32890);
-    bool keyReached = false;
-    auto noteAddImages = [&](wxCommandEvent& event) {
-        if (keyReached)
-            event.Skip();
-        keyReached = true;
-    };
-    Doc()->Bind(wxEVT_MENU, noteAddImages, addImages);
-    List()->GetBodyWindow()->SetFocus();
-    Pump(100);
-    wxUIActionSimulator sim;
-    sim.Char('i', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return keyReached; }, 3000)) << "Ctrl+I reached no command";
-    keyReached = true;
+    EXPECT_TRUE(CtrlKeyReaches('i', addImages)) << "Ctrl+I reached no command";
 
     AnswerFileChoosers choosers({jpeg});
     int askedBeforeLooking = -1;
@@ -846,7 +827,6 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
         ClickSheetButton(sheet, wxID_OK);
     });
     EXPECT_TRUE(frame->ProcessCommand(addImages));
-    Doc()->Unbind(wxEVT_MENU, noteAddImages, addImages);
     ASSERT_FALSE(RunningSheet());
     EXPECT_EQ(askedBeforeLooking, 1) << "the chooser comes at once";
     EXPECT_TRUE(onImages) << "the sheet opens on the images tab";
