@@ -116,13 +116,14 @@ bool CItemPageImages::SetItem(CCollectionData* collection, CCatalogItem* item)
     case kItemContact: break;
     default: return false;
     }
-    if (item->GetImages().GetCount() == 0 && !PageSwitchOn(*collection, kSwitchImages, item->GetKind()))
-        return false;
-    if (!CItemPage::SetItem(collection, item))
-        return false;
+    const bool offered =
+        item->GetImages().GetCount() > 0 || PageSwitchOn(*collection, kSwitchImages, item->GetKind());
+    // a sheet that steps on to an object without pictures keeps the tab: it must show that
+    // object's (no) pictures then, never those of the one before
+    CItemPage::SetItem(collection, item);
     m_working = item->GetImages();
     m_displayTitle = item->GetDisplayTitle();
-    return true;
+    return offered;
 }
 
 bool CItemPageImages::ApplyToItem(CCatalogItem& item)

@@ -54,7 +54,8 @@ public:
     ~CItemPageImages() override;
 
     // Collectibles (and import rows), countries, currencies, quality grades and contacts that
-    // hold a picture or whose type has pictures switched on.
+    // hold a picture or whose type has pictures switched on. Any of them becomes the page's
+    // object, also one refused (the sheet steps on to it).
     bool SetItem(CCollectionData* collection, CCatalogItem* item) override;
     bool ApplyToItem(CCatalogItem& item) override;
     bool FillControls(bool first) override;

@@ -515,3 +515,21 @@ TEST_F(ImagesPageTest, OpenedToAddTheSheetStartsOnTheTabAndACancelledFirstChoose
         EXPECT_EQ(ui.chooserTitles[0], wxS("Insert image for ") + coin->GetDisplayTitle());
     }
 }
+
+TEST_F(ImagesPageTest, SteppingToAnObjectWithoutPicturesShowsNoneAndWritesNone)
+{
+    AddPictures({L"one"});
+    CMoneyCollectible* next = money.Add();
+    OpenSheet open(*coin, money.data);
+    auto* page = open.Show<CItemPageImages>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(Titles(*page), std::vector<wxString>{wxS("one")});
+    MoveTo(*page, *coin, *next, money.data);
+    EXPECT_TRUE(Titles(*page).empty());
+    EXPECT_FALSE(page->GetDeleteButton()->IsEnabled());
+    EXPECT_FALSE(page->ApplyToItem(*next));
+    EXPECT_EQ(next->GetImages().GetCount(), 0u);
+    MoveTo(*page, *next, *coin, money.data);
+    EXPECT_EQ(Titles(*page), std::vector<wxString>{wxS("one")});
+    EXPECT_EQ(coin->GetImages().GetCount(), 1u);
+}
