@@ -19,6 +19,7 @@
 #include "base/ProgramDir.h"
 #include "base/VersionInfo.h"
 #include "editors/AttachmentDlg.h"
+#include "editors/ImagePropertiesDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
@@ -155,6 +156,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     m_launcher = std::make_unique<CDesktopLauncher>();
     SetUrlLauncher(m_launcher.get());
     InstallAttachmentFileChooser();
+    InstallPictureUi();
     SetEventSoundPlayer(nullptr);
     m_soundPlayer = MakeSoundPlayer();
     SetEventSoundPlayer(m_soundPlayer.get());
@@ -289,6 +291,7 @@ int CTamApp::OnExit()
     m_soundPlayer.reset();
     SetUrlLauncher(nullptr);
     SetAttachmentFileDialog(nullptr);
+    SetPictureUi(nullptr);
     m_launcher.reset();
     delete m_docManager;
     m_docManager = nullptr;

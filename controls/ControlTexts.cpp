@@ -10,4 +10,10 @@ wxString WholeLangText(unsigned id)
     return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
 }
 
+wxString TextBeforeKey(unsigned id)
+{
+    const wxString text = CLangString(id).GetText();
+    return text.Find('\t', true) == wxNOT_FOUND ? text : text.BeforeLast('\t');
+}
+
 } // namespace vr

@@ -7,5 +7,7 @@ namespace vr {
 
 // The id's text in the interface language, else the whole text of the string table.
 wxString WholeLangText(unsigned id);
+// The id's text up to its last tab: a menu text without the key it shows (for a button).
+wxString TextBeforeKey(unsigned id);
 
 } // namespace vr

@@ -73,6 +73,14 @@ bool InsertsAttachmentsAsLinks() { return GetSettingInt(wxS("Attachments"), wxS(
 
 void SetInsertAttachmentsAsLinks(bool link) { WriteSettingInt(wxS("Attachments"), wxS("InsertAsLink"), link ? 1 : 0); }
 
+bool InsertsImagesAsLinks() { return GetSettingInt(wxS("Images"), wxS("InsertLink"), 0) != 0; }
+
+void SetInsertImagesAsLinks(bool link) { WriteSettingInt(wxS("Images"), wxS("InsertLink"), link ? 1 : 0); }
+
+bool ShowsImageTooltips() { return GetSettingInt(wxS("Images"), wxS("ShowTooltips"), 1) != 0; }
+
+void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
+
 namespace {
 
 struct RichEditorKey

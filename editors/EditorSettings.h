@@ -49,6 +49,14 @@ bool ShowsCurrencyComments();
 bool InsertsAttachmentsAsLinks();
 void SetInsertAttachmentsAsLinks(bool link);
 
+// What the images tab's add button makes: a link to a picture file (else the picture is stored
+// in the document). Kept across sheets and runs.
+bool InsertsImagesAsLinks();
+void SetInsertImagesAsLinks(bool link);
+// Whether resting the pointer on the images tab's preview shows the picture's details.
+bool ShowsImageTooltips();
+void SetShowImageTooltips(bool on);
+
 // The rich editor's options, kept across sheets.
 enum class RichEditorOption
 {

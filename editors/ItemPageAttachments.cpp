@@ -4,6 +4,7 @@
 #include "app/doc/HelpTopics.h"
 #include "app/doc/ReferencedLists.h"
 #include "base/LangString.h"
+#include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/EditorSettings.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr unsigned kTextInsert = 13620; // "Add attachment..."
 constexpr unsigned kTextLink = 13621;   // "Add link to file..."
 constexpr int kMenuButtonWidth = 16;
-
-wxString ButtonText(unsigned id)
-{
-    // a menu text may carry its key after a tab; the button shows what stands before it
-    const wxString text = CLangString(id).GetText();
-    return text.Find('\t', true) == wxNOT_FOUND ? text : text.BeforeLast('\t');
-}
 
 } // namespace
 
@@ -76,7 +70,7 @@ void CItemPageAttachments::UpdateAddButton()
     add->ClearIcon(false);
     const Emblem emblem = link ? Emblem::FileLink : Emblem::Attachment;
     add->SetIcon(DrawToolPicture(emblem, Badge::Add, 16), DrawToolPicture(emblem, Badge::None, 16));
-    add->SetLabel(ButtonText(link ? kTextLink : kTextInsert));
+    add->SetLabel(TextBeforeKey(link ? kTextLink : kTextInsert));
 }
 
 std::unique_ptr<wxMenu> CItemPageAttachments::MakeAddMenu()

@@ -12,6 +12,7 @@
 #include "editors/ItemPageCollectibles.h"
 #include "editors/ItemPageComments.h"
 #include "editors/NewStatusDlg.h"
+#include "editors/ItemPageImages.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
@@ -221,8 +222,6 @@ bool CPropertySheetDlg::EditItem(CCatalogItem& item, CCollectionData* collection
 void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* collection, bool showImages,
                                       bool addImage, bool showComments)
 {
-    (void)showImages;
-    (void)addImage;
     const uint8_t kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
     for (const CPageRow& row : kPageRows) {
         std::unique_ptr<CItemPage> page = row.make();
@@ -237,6 +236,11 @@ void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* colle
             caption = collection ? UpperFirst(collection->GetItemTitle(true, true)) : wxString();
         else
             caption = CLangString(row.caption).GetText();
+        if (row.make == MakeImagesPage && showImages) {
+            // opened for the pictures: their tab comes first, and may start adding at once
+            m_startPage = static_cast<int>(m_pages.size());
+            static_cast<CItemPageImages*>(page.get())->SetAddOnOpen(addImage);
+        }
         AddItemPage(std::move(page), caption, row.image);
     }
     AddCommentsPages(item, collection, showComments);
@@ -656,6 +660,8 @@ void InstallItemEditor()
     // and the entries their own tabs, for the New and Edit entry commands
     GetItemCommandServices().referencePages = true;
     GetItemCommandServices().newStatus = RunNewStatusDialog;
+    // and the pictures' tab for Collection > Add Images
+    GetItemCommandServices().imagesPage = true;
 }
 
 } // namespace vr

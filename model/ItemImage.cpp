@@ -333,7 +333,7 @@ bool CItemImage::LoadFromFile(const wxString& path)
     return true;
 }
 
-bool CItemImage::ChooseAndLoad(const wxString& ownerTitle, bool& cancelled)
+bool CItemImage::ChooseAndLoad(const wxString& ownerTitle, bool& cancelled, wxString* chosen)
 {
     wxString title = IsLink() ? wxS("Add link to image") : wxS("Insert image");
     if (!ownerTitle.empty())
@@ -344,18 +344,20 @@ bool CItemImage::ChooseAndLoad(const wxString& ownerTitle, bool& cancelled)
         return false;
     }
     cancelled = false;
+    if (chosen)
+        *chosen = path;
     return LoadFromFile(path);
 }
 
-bool CItemImage::ChooseFile(const wxString& ownerTitle, bool& cancelled)
+bool CItemImage::ChooseFile(const wxString& ownerTitle, bool& cancelled, wxString* chosen)
 {
-    return ChooseAndLoad(ownerTitle, cancelled);
+    return ChooseAndLoad(ownerTitle, cancelled, chosen);
 }
 
-bool CItemImage::ChooseLinkFile(const wxString& ownerTitle, bool& cancelled)
+bool CItemImage::ChooseLinkFile(const wxString& ownerTitle, bool& cancelled, wxString* chosen)
 {
     m_isLink = 1;
-    return ChooseAndLoad(ownerTitle, cancelled);
+    return ChooseAndLoad(ownerTitle, cancelled, chosen);
 }
 
 void CItemImage::SetViewFromTitle()

@@ -158,10 +158,11 @@ public:
     // ReadFileData, then the path becomes the URL, the file name up to its first "." the title,
     // and the view is guessed from the title.
     bool LoadFromFile(const wxString& path);
-    // The open dialog, then LoadFromFile. `cancelled` tells a cancel from a failure.
-    bool ChooseFile(const wxString& ownerTitle, bool& cancelled);
+    // The open dialog, then LoadFromFile. `cancelled` tells a cancel from a failure; `chosen`,
+    // when given, gets the path chosen (so a failure can name the file).
+    bool ChooseFile(const wxString& ownerTitle, bool& cancelled, wxString* chosen = nullptr);
     // The same for a new link.
-    bool ChooseLinkFile(const wxString& ownerTitle, bool& cancelled);
+    bool ChooseLinkFile(const wxString& ownerTitle, bool& cancelled, wxString* chosen = nullptr);
     // "Face" for names with "obverse", "face" or ending "_f"; then "Back" for "reverse", "back"
     // or "_b"; "specimen" sets the specimen flag. Nothing is cleared.
     void SetViewFromTitle();
@@ -218,7 +219,7 @@ public:
     bool ReadXml(const CXmlNode* node);
 
 private:
-    bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled);
+    bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled, wxString* chosen);
 
     wxString m_title;
     std::unique_ptr<CPicture> m_picture;

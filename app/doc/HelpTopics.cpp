@@ -14,7 +14,8 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicAttachments,
             kHelpTopicRecordBrowser,
             kHelpTopicEntries, kHelpTopicCollectibles,
-            kHelpTopicLoanStatus, kHelpTopicNewStatus};
+            kHelpTopicLoanStatus, kHelpTopicNewStatus,
+            kHelpTopicImages};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

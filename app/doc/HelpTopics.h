@@ -20,6 +20,7 @@ inline constexpr const wxChar* kHelpTopicEntries = wxS("windows_tab_entries.htm"
 inline constexpr const wxChar* kHelpTopicCollectibles = wxS("windows_tab_collectibles.htm"); // an entry's collectibles
 inline constexpr const wxChar* kHelpTopicLoanStatus = wxS("windows_tab_loan_status.htm"); // the loan status tab
 inline constexpr const wxChar* kHelpTopicNewStatus = wxS("windows_new_status.htm"); // the new status dialog
+inline constexpr const wxChar* kHelpTopicImages = wxS("windows_tab_images.htm"); // the tab and the properties
 inline constexpr const wxChar* kHelpTopicFilterStrip = wxS("windows_filter_strip.htm");
 inline constexpr const wxChar* kHelpTopicBarcode = wxS("inside_barcode.htm");
 inline constexpr const wxChar* kHelpTopicBrowserBar = wxS("collectible_browser.htm"); // F1 in the browser bar

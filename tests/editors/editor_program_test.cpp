@@ -1,7 +1,8 @@
 // The item editor in the running program: a collectible of each kind added through the editor,
 // saved, opened again and exported; stepping through the list with changes and Cancel; a bad
 // index number; the sheet's place kept per item type across a restart; comments typed bold
-// after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened again.
+// after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened again;
+// pictures added by Ctrl+I and pasted, saved and opened again.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 
@@ -18,6 +19,9 @@
 #include "editors/EditorSettings.h"
 #include "editors/ItemPageAttachments.h"
 #include "editors/ItemPageCollection.h"
+#include "editors/ItemPageImages.h"
+#include "controls/ImagePreview.h"
+#include "model/ItemImages.h"
 #include "editors/ItemPageLinks.h"
 #include "editors/ItemPagePrice.h"
 #include "editors/LinkDlg.h"
@@ -39,7 +43,11 @@
 #include "tests/editors/AttachmentKit.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/mstream.h>
 #include <wx/menu.h>
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
@@ -126,6 +134,36 @@ protected:
         ResetCountryFlagMap();
     }
     static CTamDoc* Doc() { return App().GetDocument(); }
+    // A coin of index 1 in the collection, selected in the list; the document unmodified.
+    static void AddSelectedCoin()
+    {
+        CCollectionData& collection = Doc()->GetCollection();
+        auto* coin = new CCoin;
+        coin->SetIndex(1);
+        collection.GetRootContainer()->AddItem(coin);
+        collection.RebuildAllItems();
+        Doc()->UpdateViews(UpdateHint::ItemAdded);
+        Doc()->Modify(false);
+        Pump(100);
+        ASSERT_EQ(List()->GetVirtualCount(), 1);
+        List()->SelectRow(0);
+    }
+    // Ctrl+letter with the list in front: whether it reaches the document's command. The
+    // simulated key is handled inside the simulator's own yield, where the test's callbacks would
+    // wait: the command is only noted there, and the test runs it itself.
+    static bool CtrlKeyReaches(char letter, int command)
+    {
+        bool reached = false;
+        auto note = [&reached](wxCommandEvent&) { reached = true; };
+        Doc()->Bind(wxEVT_MENU, note, command);
+        List()->GetBodyWindow()->SetFocus();
+        Pump(100);
+        wxUIActionSimulator sim;
+        sim.Char(letter, wxMOD_CONTROL);
+        const bool ok = PumpUntil([&reached] { return reached; }, 3000);
+        Doc()->Unbind(wxEVT_MENU, note, command);
+        return ok;
+    }
     // The collection menu's new-collectible item (New Coin ..., Add collectible) chosen.
     bool AddCollectible()
     {
@@ -488,33 +526,8 @@ CItemPageRichComments* ShownCommentsPage(CPropertySheetDlg& sheet)
 TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
 {
     NewCollection(kKindCoin);
-    CCollectionData& collection = Doc()->GetCollection();
-    auto* coin = new CCoin;
-    coin->SetIndex(1);
-    collection.GetRootContainer()->AddItem(coin);
-    collection.RebuildAllItems();
-    Doc()->UpdateViews(UpdateHint::ItemAdded);
-    Doc()->Modify(false);
-    Pump(100);
-    ASSERT_EQ(List()->GetVirtualCount(), 1);
-    List()->SelectRow(0);
-
-    // Ctrl+K with the list in front. The simulated key is handled inside the simulator's own
-    // yield, where the test's callbacks would wait: the command it reaches is noted there and
-    // run from here.
-    bool keyReached = false;
-    auto noteComments = [&](wxCommandEvent& event) {
-        if (keyReached)
-            event.Skip();
-        keyReached = true;
-    };
-    Doc()->Bind(wxEVT_MENU, noteComments, cmd::kComments);
-    List()->GetBodyWindow()->SetFocus();
-    Pump(100);
-    wxUIActionSimulator sim;
-    sim.Char('k', wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return keyReached; }, 3000)) << "Ctrl+K reached no command";
-    keyReached = true;
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
+    EXPECT_TRUE(CtrlKeyReaches('k', cmd::kComments)) << "Ctrl+K reached no command";
     bool onComments = false;
     bool typed = false;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
@@ -535,7 +548,6 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
         ClickSheetButton(sheet, wxID_OK);
     });
     EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
-    Doc()->Unbind(wxEVT_MENU, noteComments, cmd::kComments);
     ASSERT_FALSE(RunningSheet());
     EXPECT_TRUE(onComments) << "the sheet opens on the comments tab";
     ASSERT_TRUE(typed);
@@ -731,4 +743,140 @@ TEST_F(EditorProgramTest, AFileInsertedOnACoinIsSavedAndOpensFromThePrivateFolde
     EXPECT_TRUE(documents[0].EndsWith(wxS(".txt")));
     EXPECT_EQ(ReadFile(documents[0]), bytes);
     EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+namespace {
+
+// Answers the file choosers with the paths in order (none left: cancelled); every other dialog
+// shows as usual.
+class AnswerFileChoosers : public wxModalDialogHook
+{
+public:
+    explicit AnswerFileChoosers(std::vector<wxString> paths) : m_paths(std::move(paths)) { Register(); }
+    ~AnswerFileChoosers() override { Unregister(); }
+    int asked = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
+        if (!chooser)
+            return wxID_NONE;
+        ++asked;
+        if (m_paths.empty())
+            return wxID_CANCEL;
+        chooser->SetPath(m_paths.front());
+        m_paths.erase(m_paths.begin());
+        EXPECT_TRUE(PumpUntil([chooser] { return !chooser->GetPath().empty(); }, 3000));
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::vector<wxString> m_paths;
+};
+
+} // namespace
+
+TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
+{
+    NewCollection(kKindCoin);
+    Doc()->GetCollection().SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
+    const bool linkBefore = InsertsImagesAsLinks();
+    SetInsertImagesAsLinks(false);
+
+    const wxString jpeg = dir.File(wxS("coin_obverse.jpg"));
+    wxImage photo(24, 16);
+    photo.SetRGB(wxRect(0, 0, 24, 16), 180, 150, 60);
+    ASSERT_TRUE(photo.SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    // what the test puts on the clipboard: stripes, so the pixels tell any change
+    const int width = 120, height = 90;
+    wxImage pasted(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pasted.SetRGB(x, y, static_cast<unsigned char>(2 * x), static_cast<unsigned char>(2 * y),
+                          static_cast<unsigned char>((x / 10 + y / 10) % 2 ? 255 : 0));
+
+    const int addImages = cmd::WxIdOf(32890);
+    EXPECT_TRUE(CtrlKeyReaches('i', addImages)) << "Ctrl+I reached no command";
+
+    AnswerFileChoosers choosers({jpeg});
+    int askedBeforeLooking = -1;
+    bool onImages = false, exifForJpeg = false, pasteOffered = false, previewed = false;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        // nobody clicks anything: the chooser comes by itself as the sheet shows
+        PumpUntil([&] { return choosers.asked > 0; }, 2000);
+        askedBeforeLooking = choosers.asked;
+        auto* page = dynamic_cast<CItemPageImages*>(sheet.GetItemPage(static_cast<size_t>(sheet.GetStartPage())));
+        onImages = page && sheet.GetBookCtrl()->GetSelection() == sheet.GetStartPage();
+        if (page) {
+            PumpUntil([page] { return page->GetWorkingList().GetCount() == 1; }, 3000);
+            exifForJpeg = page->IsCommandEnabled(CItemPageImages::kExifCommand);
+            {
+                wxClipboardLocker locker;
+                wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(pasted)));
+            }
+            pasteOffered = page->IsCommandEnabled(CItemPageImages::kPasteCommand);
+            page->RunCommand(CItemPageImages::kPasteCommand);
+            previewed = page->GetPreview()->HasImage() && page->GetPreview()->GetImage().GetTitle() == wxS("Image 2") &&
+                        !page->IsCommandEnabled(CItemPageImages::kExifCommand);
+            Pump(200);
+            EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("editor_images_tab.png")));
+        }
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(frame->ProcessCommand(addImages));
+    ASSERT_FALSE(RunningSheet());
+    EXPECT_EQ(askedBeforeLooking, 1) << "the chooser comes at once";
+    EXPECT_TRUE(onImages) << "the sheet opens on the images tab";
+    EXPECT_TRUE(exifForJpeg);
+    EXPECT_TRUE(pasteOffered);
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    // saved and opened again: the JPEG as chosen, the pasted picture as PNG of the same pixels
+    const wxString file = dir.File(wxS("pictures.tam"));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
+    ASSERT_TRUE(Doc()->OnNewDocument());
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
+    ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+    const CItemImages& stored = Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages();
+    ASSERT_EQ(stored.GetCount(), 2u);
+    EXPECT_TRUE(stored.GetAt(0).IsJpeg());
+    EXPECT_EQ(stored.GetAt(0).GetTitle(), wxS("coin_obverse"));
+    EXPECT_EQ(stored.GetAt(0).GetView(), wxS("Face"));
+    const CItemImage& png = stored.GetAt(1);
+    EXPECT_EQ(png.GetType(), kPicturePng);
+    wxMemoryInputStream bytes(png.GetData().data(), png.GetData().size());
+    const wxImage reopened(bytes, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(reopened.IsOk());
+    ASSERT_EQ(reopened.GetSize(), pasted.GetSize());
+    int differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (reopened.GetRed(x, y) != pasted.GetRed(x, y) || reopened.GetGreen(x, y) != pasted.GetGreen(x, y) ||
+                reopened.GetBlue(x, y) != pasted.GetBlue(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+
+    // Add Images again, its first chooser cancelled: the sheet goes and nothing changes
+    Doc()->Modify(false);
+    List()->SelectRow(0);
+    AnswerFileChoosers cancelling({});
+    bool lingered = false;
+    wxTheApp->CallAfter([&] {
+        PumpUntil([] { return !RunningSheet(); }, 5000);
+        if (CPropertySheetDlg* sheet = RunningSheet()) {
+            lingered = true;
+            ClickSheetButton(*sheet, wxID_CANCEL);
+        }
+    });
+    frame->ProcessCommand(addImages);
+    EXPECT_TRUE(PumpUntil([] { return !RunningSheet(); }, 3000));
+    EXPECT_FALSE(lingered);
+    EXPECT_EQ(cancelling.asked, 1);
+    EXPECT_EQ(Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages().GetCount(), 2u);
+    EXPECT_FALSE(Doc()->IsModified());
+    SetInsertImagesAsLinks(linkBefore);
 }

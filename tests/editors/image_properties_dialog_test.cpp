@@ -1,0 +1,224 @@
+// The image properties dialog: its caption, the type's suggestions, a typed or chosen type kept,
+// Cancel, View EXIF for JPEG pictures only and the banner of a contact's picture; run through
+// the picture seam as the images tab and the lower pane run it.
+#include "tests/common/DesktopFakes.h"
+#include "tests/common/TestUtil.h"
+#include "tests/editors/CollectiblePageKit.h"
+#include "tests/editors/EditorTest.h"
+
+#include "controls/ImageButton.h"
+#include "controls/SideBanner.h"
+#include "editors/ImagePropertiesDlg.h"
+#include "model/ItemImages.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// Runs `act` on the properties dialog once it runs modally and ends it with the answer `act`
+// gives; one that does not come within five seconds is a failure.
+void WhenPropertiesShown(std::function<int(CImagePropertiesDlg&)> act, wxLongLong deadline = 0)
+{
+    if (deadline == 0)
+        deadline = wxGetLocalTimeMillis() + 5000;
+    wxTheApp->CallAfter([act, deadline] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CImagePropertiesDlg*>(window); dialog && dialog->IsModal()) {
+                dialog->EndModal(act(*dialog));
+                return;
+            }
+        if (wxGetLocalTimeMillis() > deadline) {
+            ADD_FAILURE() << "the image properties dialog did not show";
+            return;
+        }
+        WhenPropertiesShown(act, deadline);
+    });
+}
+
+CItemImage MakeImage(const wxString& title, const wxString& view, int type = kPicturePng)
+{
+    CItemImage image;
+    image.SetTitle(title);
+    image.SetView(view);
+    image.SetUrl(title + wxS(".png"));
+    image.SetComments(wxS("worn edge"));
+    image.SetCopyrights(wxS("(c) the museum"));
+    image.SetData({1, 2, 3}, type);
+    return image;
+}
+
+// The program's picture seam while it lives.
+class ProgramPictureUi
+{
+public:
+    ProgramPictureUi() { InstallPictureUi(); }
+    ~ProgramPictureUi() { SetPictureUi(nullptr); }
+    ProgramPictureUi(const ProgramPictureUi&) = delete;
+    ProgramPictureUi& operator=(const ProgramPictureUi&) = delete;
+};
+
+} // namespace
+
+TEST(ImagePropertiesDialog, CaptionNamesTheOwnerBeforeThePicture)
+{
+    struct Case
+    {
+        const wchar_t* owner;
+        const wchar_t* title;
+        const wchar_t* caption;
+    };
+    const Case cases[] = {
+        {L"A", L"B", L"A: B"},
+        {L"", L"B", L"B"},
+        {L"#7 Thaler", L"", L"#7 Thaler: "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CImagePropertiesDlg::Caption(c.owner, c.title), wxString(c.caption));
+        CImageProperties fields;
+        fields.title = c.title;
+        CImagePropertiesDlg dialog(nullptr, fields, c.owner, false, nullptr, nullptr);
+        EXPECT_EQ(dialog.GetTitle(), wxString(c.caption));
+    }
+}
+
+TEST(ImagePropertiesDialog, TypeSuggestsTheBuiltInViewsThenThoseInUseOnce)
+{
+    MoneyCollection money{kKindCoin};
+    money.Add()->GetImages().Add(MakeImage(wxS("a"), wxS("Edge")));
+    money.Add()->GetImages().Add(MakeImage(wxS("b"), wxS("Face")));
+    money.AddCountry(wxS("Austria"), true);
+    money.data.GetCountryList()->GetAt(0)->GetImages().Add(MakeImage(wxS("flag"), wxS("Flag")));
+    const std::vector<wxString> expected = {wxString(), wxS("Face"), wxS("Back"), wxS("Face and Back"),
+                                            wxS("Slab"), wxS("Flag"), wxS("Edge")};
+    EXPECT_EQ(CImagePropertiesDlg::ViewCandidates(&money.data, wxS("Slab")), expected);
+    EXPECT_EQ(CImagePropertiesDlg::ViewCandidates(nullptr, wxS("Back")),
+              (std::vector<wxString>{wxString(), wxS("Face"), wxS("Back"), wxS("Face and Back")}));
+}
+
+TEST(ImagePropertiesDialog, FieldsShowThePictureAndExifIsForJpegOnly)
+{
+    struct Case
+    {
+        int type;
+        bool withImage;
+        bool exif;
+    };
+    const Case cases[] = {{kPictureJpeg, true, true}, {kPicturePng, true, false}, {kPictureJpeg, false, false}};
+    for (const Case& c : cases) {
+        const CItemImage image = MakeImage(wxS("coin_f"), wxS("Face"), c.type);
+        CImageProperties fields;
+        fields.title = image.GetTitle();
+        fields.url = image.GetUrl();
+        fields.view = image.GetView();
+        fields.comments = image.GetComments();
+        fields.copyrights = image.GetCopyrights();
+        fields.specimen = true;
+        CImagePropertiesDlg dialog(nullptr, fields, wxS("Owner"), false, c.withImage ? &image : nullptr, nullptr);
+        EXPECT_EQ(dialog.GetExifButton()->IsShown(), c.exif) << c.type << " " << c.withImage;
+        EXPECT_EQ(dialog.GetTitleEdit()->GetValue(), wxS("coin_f"));
+        EXPECT_EQ(dialog.GetUrlEdit()->GetValue(), wxS("coin_f.png"));
+        EXPECT_EQ(dialog.GetTypeBox()->GetValue(), wxS("Face"));
+        EXPECT_TRUE(dialog.GetSpecimenBox()->GetValue());
+        EXPECT_FALSE(dialog.GetSampleBox()->GetValue());
+        EXPECT_EQ(dialog.GetSpecimenBox()->GetLabel(), wxS("Specime&n"));
+        EXPECT_EQ(dialog.GetBanner()->GetTitle(), wxS("Image properties"));
+        EXPECT_FALSE(dialog.HasContactBanner());
+        // what comes back is what was put in
+        const CImageProperties back = dialog.GetFields();
+        EXPECT_EQ(back.comments, fields.comments);
+        EXPECT_EQ(back.copyrights, fields.copyrights);
+        EXPECT_EQ(back.view, fields.view);
+    }
+    CImagePropertiesDlg contact(nullptr, CImageProperties(), wxS("Anna"), true, nullptr, nullptr);
+    EXPECT_TRUE(contact.HasContactBanner());
+}
+
+class ImagePropertiesRun : public ::testing::Test
+{
+protected:
+    ProgramPictureUi programUi;
+    AnsweringHost host{wxOK};
+    CItemImage image = MakeImage(wxS("coin_f"), wxS("Face"));
+
+    void SetUp() override
+    {
+        m_hostBefore = &AppHost();
+        SetAppHost(&host);
+    }
+    void TearDown() override { SetAppHost(m_hostBefore); }
+
+private:
+    IAppHost* m_hostBefore = nullptr;
+};
+
+TEST_F(ImagePropertiesRun, ATypedTypeIsKeptAndChosenRowsCount)
+{
+    struct Case
+    {
+        const wchar_t* typed;  // null: a row is chosen
+        const wchar_t* chosen; // the row
+        const wchar_t* view;
+    };
+    const Case cases[] = {
+        {L"Proof strike", nullptr, L"Proof strike"},
+        {nullptr, L"Back", L"Back"},
+        {L"", nullptr, L""},
+    };
+    for (const Case& c : cases) {
+        wxString caption;
+        WhenPropertiesShown([&](CImagePropertiesDlg& dialog) {
+            caption = dialog.GetTitle();
+            if (c.typed)
+                EXPECT_TRUE(TypeInto(dialog.GetTypeBox(), c.typed));
+            else
+                EXPECT_TRUE(ChooseInList(dialog.GetTypeBox(), c.chosen));
+            dialog.GetSampleBox()->SetValue(true);
+            return static_cast<int>(wxID_OK);
+        });
+        EXPECT_TRUE(image.EditProperties(wxS("Thaler"), false));
+        EXPECT_EQ(caption, wxS("Thaler: coin_f"));
+        EXPECT_EQ(image.GetView(), wxString(c.view));
+        EXPECT_TRUE(image.IsSample());
+        image.SetSample(false);
+    }
+}
+
+TEST_F(ImagePropertiesRun, CancelOrAnUntouchedOkChangesNothing)
+{
+    const CItemImage before = image;
+    for (int answer : {wxID_CANCEL, wxID_OK}) {
+        WhenPropertiesShown([&](CImagePropertiesDlg& dialog) {
+            if (answer == wxID_CANCEL) {
+                TypeInto(dialog.GetTitleEdit(), wxS("changed"));
+                TypeInto(dialog.GetTypeBox(), wxS("Other"));
+                dialog.GetSpecimenBox()->SetValue(true);
+            }
+            return answer;
+        });
+        EXPECT_FALSE(image.EditProperties(wxString(), false)) << answer;
+        EXPECT_FALSE(image.DiffersFrom(before)) << answer;
+    }
+}
+
+TEST_F(ImagePropertiesRun, ViewExifReportsOnTheJpegPicture)
+{
+    const std::string jpeg = ReadFile(TestDataDir() + wxS("fuzz/picture/exif-mm.jpg"));
+    ASSERT_FALSE(jpeg.empty());
+    image.SetData(std::vector<uint8_t>(jpeg.begin(), jpeg.end()), kPictureJpeg);
+    WhenPropertiesShown([&](CImagePropertiesDlg& dialog) {
+        EXPECT_TRUE(dialog.GetExifButton()->IsShown());
+        ClickButton(dialog.GetExifButton());
+        return static_cast<int>(wxID_CANCEL);
+    });
+    EXPECT_FALSE(image.EditProperties(wxS("Thaler"), false));
+    ASSERT_EQ(host.messages.size(), 1u);
+    wxString report;
+    image.GetExifReport(report);
+    EXPECT_TRUE(host.messages[0].Contains(report.BeforeFirst('\n'))) << host.messages[0];
+}
