@@ -23,7 +23,7 @@ wxPoint ChartMenuPoint(const wxPoint& screenPoint)
                    screenPoint.y > 5 ? screenPoint.y - 5 : screenPoint.y);
 }
 
-bool ShowChartMenuAtMouse()
+bool ShowChartMenuAtMouse(const ChartCommandRunner& runOwn)
 {
     const IChartMenuHost* host = GetChartMenuHost();
     if (!host)
@@ -32,8 +32,22 @@ bool ShowChartMenuAtMouse()
     wxWindow* owner = host->GetChartMenuOwner();
     if (!menu || !owner)
         return false;
-    owner->PopupMenu(menu.get(), owner->ScreenToClient(ChartMenuPoint(wxGetMousePosition())));
+    const int chosen =
+        owner->GetPopupMenuSelectionFromUser(*menu, owner->ScreenToClient(ChartMenuPoint(wxGetMousePosition())));
+    RouteChartCommand(chosen, runOwn);
     return true;
+}
+
+void RouteChartCommand(int menuId, const ChartCommandRunner& runOwn)
+{
+    const IChartMenuHost* host = GetChartMenuHost();
+    if (menuId == wxID_NONE || !host)
+        return;
+    if (runOwn && runOwn(host->GetChartCommand(menuId)))
+        return;
+    // the window may have closed while the menu was open
+    if (wxWindow* owner = host->GetChartMenuOwner())
+        owner->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, menuId));
 }
 
 } // namespace vr

@@ -6,6 +6,7 @@ namespace vr {
 
 namespace {
 const wxString kHistogram = wxS("Histogram");
+const wxString kSettings = wxS("Settings");
 } // namespace
 
 CHistogramLook HistogramLook(bool gradientOnlyWhenOne)
@@ -18,6 +19,15 @@ CHistogramLook HistogramLook(bool gradientOnlyWhenOne)
     look.depthY = store.GetSettingInt(kHistogram, wxS("DepthCY"), 10);
     look.lineSpacing = store.GetSettingInt(kHistogram, wxS("LineSpacing"), 20);
     return look;
+}
+
+wxString ChartFileNamePattern(ChartNamePattern which)
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    if (which == ChartNamePattern::Income)
+        return store.GetSettingString(kSettings, wxS("SaveIncomeImageFileFormat"), wxS("Income into Collection, %B %d, %Y"));
+    return store.GetSettingString(kSettings, wxS("SaveStatisticsByCenturyFileFormat"),
+                                  wxS("Collection by Century, %B %d, %Y"));
 }
 
 } // namespace vr

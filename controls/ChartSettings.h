@@ -1,6 +1,7 @@
 #pragma once
 // The settings the charts read, each by what it means. Every key's section, name and default is
 // spelled in ChartSettings.cpp alone; the store does the locking.
+#include <wx/string.h>
 
 namespace vr {
 
@@ -16,5 +17,14 @@ struct CHistogramLook
 // The histogram's look from section "Histogram". `gradientOnlyWhenOne`: the gradient counts as
 // on only for the value 1 (a data load reads it so), else for any value that reads as true.
 CHistogramLook HistogramLook(bool gradientOnlyWhenOne);
+
+// Which strftime pattern of section "Settings" names a saved chart by default: the income
+// chart's (a histogram drawing its summary line) or the one of every other chart.
+enum class ChartNamePattern
+{
+    Income,
+    ByCentury,
+};
+wxString ChartFileNamePattern(ChartNamePattern which);
 
 } // namespace vr

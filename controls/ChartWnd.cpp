@@ -1,15 +1,119 @@
 #include "controls/ChartWnd.h"
 
+#include "base/AppContext.h"
+#include "imaging/BitmapFile.h"
+#include "model/ItemImage.h"
+
+#include <wx/clipbrd.h>
+#include <wx/datetime.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace vr {
+
+namespace {
+
+void ShowImageError(const wxString& text) { AppHost().ShowMessage(text, wxOK | wxICON_ERROR); }
+
+// The chooser belongs to the main window when there is one, as the chart menu does.
+wxWindow* ChooserOwner(wxWindow& window)
+{
+    const IChartMenuHost* host = GetChartMenuHost();
+    wxWindow* owner = host ? host->GetChartMenuOwner() : nullptr;
+    return owner ? owner : wxGetTopLevelParent(&window);
+}
+
+bool ChooseChartFile(wxWindow& window, const wxString& proposedName, wxString& path)
+{
+    wxFileDialog dialog(ChooserOwner(window), SaveImageTitle(), wxString(), proposedName,
+                        wxS("Color Bitmap, BMP (*.bmp)|*.bmp"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    dialog.SetFilterIndex(0);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    if (path.empty())
+        return false;
+    // a name typed without an extension gets the one of the only format
+    if (wxFileName(path).GetExt().empty())
+        path += wxS(".bmp");
+    return true;
+}
+
+} // namespace
+
+wxBitmap RenderChartBitmap(const wxSize& size, const ChartPainter& paint)
+{
+    wxBitmap bitmap(wxSize(std::max(size.x, 1), std::max(size.y, 1)), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        paint(dc, size);
+    }
+    return bitmap;
+}
+
+wxString ChartFileName(const wxString& pattern, const wxDateTime& when)
+{
+    // wx refuses an empty pattern
+    if (pattern.empty())
+        return wxString();
+    wxString name = when.Format(pattern);
+    name.Replace(wxS("/"), wxS("-"));
+    return name;
+}
+
+bool WriteChartImage(const wxBitmap& bitmap, const wxString& path)
+{
+    std::vector<uint8_t> dib;
+    if (!bitmap.IsOk() || !CopyImageToDib(bitmap.ConvertToImage(), kDibRgb, 24, dib)) {
+        ShowImageError(wxS("Error #img001: Unable to create image!"));
+        return false;
+    }
+    // written beside the target and renamed over it: a failed write leaves nothing
+    if (!WriteDibFile(path, dib)) {
+        ShowImageError(wxS("Error #img002: Unable to create image!"));
+        return false;
+    }
+    return true;
+}
+
+bool SaveChartImageAs(wxWindow& window, const ChartPainter& paint, ChartNamePattern pattern)
+{
+    wxString path;
+    if (!ChooseChartFile(window, ChartFileName(ChartFileNamePattern(pattern), wxDateTime::Now()), path))
+        return false;
+    wxBusyCursor wait;
+    return WriteChartImage(RenderChartBitmap(window.GetClientSize(), paint), path);
+}
+
+bool CopyChartImage(const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk())
+        return false;
+    wxBusyCursor wait;
+    wxClipboardLocker clipboard;
+    if (!clipboard)
+        return false;
+    return wxTheClipboard->SetData(new wxBitmapDataObject(bitmap));
+}
+
+bool RunChartImageCommand(wxWindow& window, const ChartPainter& paint, ChartNamePattern pattern, int command)
+{
+    switch (command) {
+    case kChartSaveImageCommand: SaveChartImageAs(window, paint, pattern); return true;
+    case kChartCopyImageCommand: CopyChartImage(RenderChartBitmap(window.GetClientSize(), paint)); return true;
+    default: return false;
+    }
+}
 
 CChartWnd::CChartWnd()
 {
@@ -25,15 +129,20 @@ bool CChartWnd::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     return true;
 }
 
-wxBitmap CChartWnd::RenderBitmap() const
+ChartPainter CChartWnd::Painter() const
 {
-    const wxSize size = GetClientSize();
-    wxBitmap bitmap(wxSize(std::max(size.x, 1), std::max(size.y, 1)), 24);
-    {
-        wxMemoryDC dc(bitmap);
-        Draw(dc, size);
-    }
-    return bitmap;
+    return [this](wxDC& dc, const wxSize& size) { Draw(dc, size); };
+}
+
+wxBitmap CChartWnd::RenderBitmap() const { return RenderChartBitmap(GetClientSize(), Painter()); }
+
+bool CChartWnd::SaveImageAs() { return SaveChartImageAs(*this, Painter(), GetSaveNamePattern()); }
+
+bool CChartWnd::CopyImage() { return CopyChartImage(RenderBitmap()); }
+
+bool CChartWnd::RunChartCommand(int command)
+{
+    return RunChartImageCommand(*this, Painter(), GetSaveNamePattern(), command);
 }
 
 void CChartWnd::RedrawNow()
@@ -49,7 +158,12 @@ wxFont CChartWnd::ChartFont()
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
-bool CChartWnd::ShowChartMenu() { return ShowChartMenuAtMouse(); }
+bool CChartWnd::ShowChartMenu()
+{
+    // the menu waits for the choice: the chart may be gone by then
+    const wxWeakRef<CChartWnd> self(this);
+    return ShowChartMenuAtMouse([self](int command) { return self && self->RunChartCommand(command); });
+}
 
 void CChartWnd::OnPaint(wxPaintEvent&)
 {

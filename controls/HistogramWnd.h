@@ -48,6 +48,11 @@ public:
     void SetPaneMode(bool pane) { m_paneMode = pane; }
 
     void Draw(wxDC& dc, const wxSize& size) const override;
+    // With the summary line it is the income chart.
+    ChartNamePattern GetSaveNamePattern() const override
+    {
+        return m_drawSummaryLine ? ChartNamePattern::Income : ChartNamePattern::ByCentury;
+    }
 
 private:
     void Init();

@@ -12,6 +12,7 @@
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 namespace vr {
 
@@ -115,6 +116,22 @@ void CWorldMapWnd::PaintTo(wxDC& dc, const wxSize& size)
     PaintLabel(dc, wxS("max"), w - 40, h - 35);
 }
 
+ChartPainter CWorldMapWnd::Painter()
+{
+    return [this](wxDC& dc, const wxSize& size) { PaintTo(dc, size); };
+}
+
+wxBitmap CWorldMapWnd::RenderBitmap() { return RenderChartBitmap(GetClientSize(), Painter()); }
+
+bool CWorldMapWnd::SaveImageAs() { return SaveChartImageAs(*this, Painter(), ChartNamePattern::ByCentury); }
+
+bool CWorldMapWnd::CopyImage() { return CopyChartImage(RenderBitmap()); }
+
+bool CWorldMapWnd::RunChartCommand(int command)
+{
+    return RunChartImageCommand(*this, Painter(), ChartNamePattern::ByCentury, command);
+}
+
 void CWorldMapWnd::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
@@ -177,7 +194,9 @@ void CWorldMapWnd::OnLeftUp(wxMouseEvent& event)
 void CWorldMapWnd::OnRightDown(wxMouseEvent& event)
 {
     ReleaseCapture();
-    ShowChartMenuAtMouse();
+    // the menu waits for the choice: the map may be gone by then
+    const wxWeakRef<CWorldMapWnd> self(this);
+    ShowChartMenuAtMouse([self](int command) { return self && self->RunChartCommand(command); });
     event.Skip();
 }
 

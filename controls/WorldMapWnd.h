@@ -2,6 +2,7 @@
 // The statistics by country as a map: each country of the rows filled in one of five warm
 // colours by its count, the rest of the land grey, a legend in the bottom-right corner. The
 // wheel zooms around the cursor, a left drag pans, the right button opens the chart menu.
+#include "controls/ChartWnd.h"
 #include "imaging/SvgMap.h"
 
 #include <wx/window.h>
@@ -43,8 +44,16 @@ public:
     // Map and legend over width x height when a map is loaded, else the gradient background:
     // the same pixels for the window, a bitmap and a saved picture.
     void PaintTo(wxDC& dc, const wxSize& size);
+    // The map at the window's client size, painted afresh.
+    wxBitmap RenderBitmap();
+    // As the charts do: save as a BMP file the user names, copy to the clipboard, and either
+    // of them by its command (32821, 32822; false for any other).
+    bool SaveImageAs();
+    bool CopyImage();
+    bool RunChartCommand(int command);
 
 private:
+    ChartPainter Painter();
     void OnPaint(wxPaintEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -30,6 +30,7 @@ public:
         const IFrameHost* host = GetFrameHost();
         return host ? host->GetMainFrame() : nullptr;
     }
+    int GetChartCommand(int menuId) const override { return cmd::ProgramIdOf(menuId); }
 };
 
 // The picture preview's menus and commands, in the main window's ids.

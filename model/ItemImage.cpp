@@ -201,6 +201,14 @@ int GetFormatFilterIndex(int code, bool forSave)
     return -1;
 }
 
+wxString SaveImageTitle()
+{
+    wxString title = CLangString(kIdsSaveImageAs).GetText();
+    title.Replace(wxS("&"), wxString());
+    title.Replace(wxS("."), wxString());
+    return title;
+}
+
 wxString ResolveLinkedPath(const wxString& path)
 {
     if (path.empty())
@@ -457,11 +465,8 @@ void CItemImage::SaveAs(const wxString& proposedName)
         ShowSaveFailure(wxString());
         return;
     }
-    wxString title = CLangString(kIdsSaveImageAs).GetText();
-    title.Replace(wxS("&"), wxString());
-    title.Replace(wxS("."), wxString());
     wxString path;
-    if (!PictureUi().ChooseSaveFile(title, RowFilter(*row, true), GetImageFormatExtension(m_type), proposedName, path))
+    if (!PictureUi().ChooseSaveFile(SaveImageTitle(), RowFilter(*row, true), GetImageFormatExtension(m_type), proposedName, path))
         return;
     if (path.empty() || !SaveToFile(path))
         ShowSaveFailure(path);

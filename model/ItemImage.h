@@ -45,6 +45,8 @@ int GetFormatFilterIndex(int code, bool forSave);
 // The path when the file can be read; for a drive path ("X:\...") from another system also the
 // same path on the open document's drive; else empty.
 wxString ResolveLinkedPath(const wxString& path);
+// The title of the save dialog of a picture or a chart: the command's text without "&" and ".".
+wxString SaveImageTitle();
 
 // --- what the window layer does for pictures
 
