@@ -36,7 +36,7 @@ CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wx
     if (IsSelectionValid())
         m_tree->SelectNthNode(m_target);
     else
-        m_tree->UnselectAll();
+        m_tree->Unselect();
     if (wxTreeItemId current = m_tree->GetNthNode(m_current); current.IsOk())
         m_tree->EnsureVisible(current);
     Bind(wxEVT_TREE_SEL_CHANGING, &CMoveToContainerDlg::OnSelChanging, this, kTreeId);

@@ -6,7 +6,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/ResizableDlg.h"
-#include "tests/common/TestUtil.h"
+#include "tests/editors/FreshSettings.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -35,7 +35,6 @@ class ResizableDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        UseFreshSettings();
         m_parent = new wxFrame(nullptr, wxID_ANY, wxS("Parent"), wxPoint(100, 80), wxSize(801, 600));
         m_parent->Show();
         PumpUntilShown(m_parent);
@@ -44,25 +43,18 @@ protected:
     {
         m_parent->Destroy();
         Pump(30);
-        CSettingsStore::Get().Configure(false, wxString());
-    }
-    // A settings file of its own, empty.
-    void UseFreshSettings()
-    {
-        CSettingsStore::Get().Configure(true, m_dir.File(wxString::Format(wxS("settings%d.ini"), ++m_files)));
     }
     // Nothing stored for a negative width.
     void Store(int cx, int cy)
     {
-        UseFreshSettings();
+        m_settings.Renew();
         if (cx < 0)
             return;
         WriteSettingInt(kSection, wxS("cx"), cx);
         WriteSettingInt(kSection, wxS("cy"), cy);
     }
+    FreshSettings m_settings;
     wxFrame* m_parent = nullptr;
-    TempDir m_dir;
-    int m_files = 0;
 };
 
 } // namespace
