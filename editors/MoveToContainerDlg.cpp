@@ -123,7 +123,7 @@ bool CMoveToContainerDlg::Validate()
 void CMoveToContainerDlg::LayoutControls(const wxSize& client)
 {
     const int banner = CSideBanner::kHeight;
-    const wxSize button = GetOkButton()->GetBestSize();
+    const wxSize button = ButtonSize();
     if (CSideBanner* strip = GetBanner())
         strip->SetSize(0, 0, client.x, banner);
     m_tree->SetSize(5, banner + 5, client.x - button.x - 15, client.y - banner - 10);

@@ -18,6 +18,7 @@ namespace vr {
 namespace {
 
 constexpr int kFallbackGrip = 16;
+const wxSize kMinButtonSize(90, 28);
 
 int GripMetric(wxSystemMetric metric, const wxWindow* window)
 {
@@ -95,9 +96,16 @@ wxRect CResizableDlg::GripRect(const wxSize& client) const
     return wxRect(client.x - width, client.y - height, width, height);
 }
 
+wxSize CResizableDlg::ButtonSize() const
+{
+    const wxSize best = m_ok->GetBestSize();
+    const wxSize cancel = m_cancel->GetBestSize();
+    return wxSize(std::max({best.x, cancel.x, kMinButtonSize.x}), std::max({best.y, cancel.y, kMinButtonSize.y}));
+}
+
 void CResizableDlg::LayoutControls(const wxSize& client)
 {
-    const wxSize button = m_ok->GetBestSize();
+    const wxSize button = ButtonSize();
     const int gripHeight = GripRect(client).height;
     m_ok->SetSize(client.x - 2 * button.x - 10, client.y - button.y - gripHeight, button.x, button.y);
     m_cancel->SetSize(client.x - button.x - 5, client.y - button.y - gripHeight, button.x, button.y);

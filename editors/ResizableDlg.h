@@ -47,6 +47,9 @@ protected:
     virtual void LayoutControls(const wxSize& client);
     // The grip's square at the bottom-right corner of a client area of `client`.
     wxRect GripRect(const wxSize& client) const;
+    // The size of the OK and Cancel buttons: their texts and pictures, and no smaller than the
+    // buttons of the other dialogs.
+    wxSize ButtonSize() const;
 
 private:
     void OnSize(wxSizeEvent& event);
