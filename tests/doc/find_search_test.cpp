@@ -3,6 +3,7 @@
 #include "tests/doc/DocTestSupport.h"
 
 #include "app/doc/FindSearch.h"
+#include "tests/common/FindHistory.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"
 
@@ -13,20 +14,6 @@ namespace {
 class FindSearchTest : public DocTest
 {
 protected:
-    static void StoreHistory(const std::vector<wxString>& keywords)
-    {
-        vr::WriteSettingInt(wxS("ToolSearch"), wxS("Count"), static_cast<int>(keywords.size()));
-        for (size_t i = 0; i < keywords.size(); ++i)
-            vr::WriteSettingString(wxS("ToolSearch"), wxString::Format(wxS("Keyword%zu"), i + 1), keywords[i]);
-    }
-    static std::vector<wxString> StoredKeywords()
-    {
-        std::vector<wxString> keywords;
-        const int count = vr::GetSettingInt(wxS("ToolSearch"), wxS("Count"), -1);
-        for (int i = 1; i <= count; ++i)
-            keywords.push_back(vr::GetSettingString(wxS("ToolSearch"), wxString::Format(wxS("Keyword%d"), i), wxS("?")));
-        return keywords;
-    }
     template <class List>
     static void AddEntry(List& list, const wxString& title)
     {
@@ -61,12 +48,12 @@ TEST_F(FindSearchTest, HistoryPutsTheSearchFirstAndKeepsTheRowsOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StoreHistory(c.stored);
+        vrtest::StoreFindHistory(c.stored);
         std::vector<wxString> rows{wxString()};
         for (const wxString& keyword : vr::LoadFindHistory())
             rows.push_back(keyword);
         vr::SaveFindHistory(c.keyword, rows);
-        EXPECT_EQ(StoredKeywords(), c.written);
+        EXPECT_EQ(vrtest::StoredFindHistory(), c.written);
         EXPECT_EQ(vr::LoadFindHistory(), c.nextOpening);
     }
 }
@@ -77,7 +64,7 @@ TEST_F(FindSearchTest, ClearHistoryWordInAnyCase)
         EXPECT_TRUE(vr::IsClearHistoryCommand(wxString::FromUTF8(text))) << text;
     for (const char* text : {"clear-history", "-clear-history ", ""})
         EXPECT_FALSE(vr::IsClearHistoryCommand(wxString::FromUTF8(text))) << text;
-    StoreHistory({wxS("A")});
+    vrtest::StoreFindHistory({wxS("A")});
     vr::ClearFindHistory();
     EXPECT_EQ(vr::GetSettingInt(wxS("ToolSearch"), wxS("Count"), -1), 0);
     EXPECT_TRUE(vr::LoadFindHistory().empty());

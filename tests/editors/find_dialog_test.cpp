@@ -1,6 +1,7 @@
 // The Find dialog: the history it lists and stores, the choices per collection kind, the hints,
 // Cancel, "-clear-history", the search itself and where the dialog opens.
 #include "tests/editors/EditorTest.h"
+#include "tests/common/FindHistory.h"
 #include "tests/editors/FreshSettings.h"
 
 #include "app/doc/TamDocCore.h"
@@ -41,12 +42,6 @@ protected:
     }
     void TearDown() override { SetCurrentCollectionKind(kKindCoin); }
 
-    static void StoreHistory(const std::vector<wxString>& keywords)
-    {
-        WriteSettingInt(wxS("ToolSearch"), wxS("Count"), static_cast<int>(keywords.size()));
-        for (size_t i = 0; i < keywords.size(); ++i)
-            WriteSettingString(wxS("ToolSearch"), wxString::Format(wxS("Keyword%zu"), i + 1), keywords[i]);
-    }
     static std::vector<wxString> Rows(const CFindDlg& dialog)
     {
         std::vector<wxString> rows;
@@ -95,7 +90,7 @@ protected:
 
 TEST_F(FindDialogTest, OpensWithItsTextsTheStoredHistoryAndHints)
 {
-    StoreHistory({wxS("B"), wxS(""), wxS("A")});
+    StoreFindHistory({wxS("B"), wxS(""), wxS("A")});
     CFindDlg dialog(nullptr, doc);
     dialog.Show();
     ASSERT_TRUE(PumpUntilShown(&dialog));
@@ -138,12 +133,9 @@ TEST_F(FindDialogTest, HistoryAfterASearch)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.Renew();
-        StoreHistory(c.stored);
+        StoreFindHistory(c.stored);
         EXPECT_EQ(Search(c.keyword), wxID_OK);
-        EXPECT_EQ(GetSettingInt(wxS("ToolSearch"), wxS("Count"), -1), static_cast<int>(c.written.size()));
-        for (size_t i = 0; i < c.written.size(); ++i)
-            EXPECT_EQ(GetSettingString(wxS("ToolSearch"), wxString::Format(wxS("Keyword%zu"), i + 1), wxS("?")),
-                      c.written[i]);
+        EXPECT_EQ(StoredFindHistory(), c.written);
     }
     // the next opening lists them most recent first, once each
     CFindDlg dialog(nullptr, doc);
@@ -212,7 +204,7 @@ TEST_F(FindDialogTest, ADiscCollectionHasNoCountryBoxAndLeavesItsSetting)
 
 TEST_F(FindDialogTest, CancelChangesNothingButWhereTheDialogWas)
 {
-    StoreHistory({wxS("A")});
+    StoreFindHistory({wxS("A")});
     WriteSettingInt(wxS("ToolSearch"), wxS("Case"), 0);
     doc.GetSearchResults().Add(doc.GetRootContainer()->GetAt(1));
     wxPoint at;
@@ -238,7 +230,7 @@ TEST_F(FindDialogTest, CancelChangesNothingButWhereTheDialogWas)
 
 TEST_F(FindDialogTest, ClearHistoryKeepsTheDialogOpen)
 {
-    StoreHistory({wxS("A"), wxS("B")});
+    StoreFindHistory({wxS("A"), wxS("B")});
     CFindDlg dialog(nullptr, doc);
     bool stillOpen = false;
     std::vector<wxString> rows;

@@ -81,6 +81,10 @@ protected:
         ASSERT_TRUE(frame);
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
+        // the program's dialogs, whatever an earlier test put in their place
+        InstallContainerDialog([] { return false; });
+        InstallMoveToContainerDialog();
+        InstallFindDialog();
     }
     void TearDown() override
     {
