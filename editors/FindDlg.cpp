@@ -105,11 +105,12 @@ CFindDlg::CFindDlg(wxWindow* parent, CTamDocCore& doc)
     Bind(VR_EVT_AUTOCOMPLETE, &CFindDlg::OnChanged, this);
     UpdateFindButton();
     // where it was closed, brought onto a display there is now
-    Move(FitRectOnDisplays(wxRect(FindDialogPosition(), GetSize())).GetPosition());
+    const FindDialogCorner corner = FindDialogPosition();
+    Move(FitRectOnDisplays(wxRect(wxPoint(corner.x, corner.y), GetSize())).GetPosition());
     m_keyword->SetFocus();
 }
 
-CFindDlg::~CFindDlg() { SetFindDialogPosition(GetPosition()); }
+CFindDlg::~CFindDlg() { SetFindDialogPosition({GetPosition().x, GetPosition().y}); }
 
 void CFindDlg::LoadHistory()
 {

@@ -90,15 +90,15 @@ std::vector<wxString> FindHints(const CCollectionLists& collection)
     return names;
 }
 
-wxPoint FindDialogPosition()
+FindDialogCorner FindDialogPosition()
 {
-    return wxPoint(GetSettingInt(kSection, wxS("x"), 200), GetSettingInt(kSection, wxS("y"), 200));
+    return {GetSettingInt(kSection, wxS("x"), 200), GetSettingInt(kSection, wxS("y"), 200)};
 }
 
-void SetFindDialogPosition(const wxPoint& position)
+void SetFindDialogPosition(const FindDialogCorner& corner)
 {
-    WriteSettingInt(kSection, wxS("x"), position.x);
-    WriteSettingInt(kSection, wxS("y"), position.y);
+    WriteSettingInt(kSection, wxS("x"), corner.x);
+    WriteSettingInt(kSection, wxS("y"), corner.y);
 }
 
 unsigned FindStepCount(CTamDocCore& doc, const FindScope& scope)

@@ -1,7 +1,6 @@
 #pragma once
 // Tools > Find without its window: where to look, the keyword history and the position the
 // dialog keeps in the settings, and the search that fills the collection's search results.
-#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -44,9 +43,15 @@ void ClearFindHistory();
 // countries, currencies and quality grades where the kind has them, then the contacts.
 std::vector<wxString> FindHints(const CCollectionLists& collection);
 
-// Where the dialog was closed (200, 200 until then).
-wxPoint FindDialogPosition();
-void SetFindDialogPosition(const wxPoint& position);
+// Where the dialog was closed, its top-left corner (200, 200 until then).
+struct FindDialogCorner
+{
+    int x = 200;
+    int y = 200;
+    bool operator==(const FindDialogCorner&) const = default;
+};
+FindDialogCorner FindDialogPosition();
+void SetFindDialogPosition(const FindDialogCorner& corner);
 
 // The progress steps a search takes: one per object tested and two for the view change.
 unsigned FindStepCount(CTamDocCore& doc, const FindScope& scope);

@@ -150,7 +150,7 @@ TEST_F(FindSearchTest, SearchFillsTheResultsInListOrderAndShowsTheirNode)
 
 TEST_F(FindSearchTest, PositionDefaultsAndIsKept)
 {
-    EXPECT_EQ(vr::FindDialogPosition(), wxPoint(200, 200));
-    vr::SetFindDialogPosition(wxPoint(-40, 910));
-    EXPECT_EQ(vr::FindDialogPosition(), wxPoint(-40, 910));
+    EXPECT_EQ(vr::FindDialogPosition(), (vr::FindDialogCorner{200, 200}));
+    vr::SetFindDialogPosition({-40, 910});
+    EXPECT_EQ(vr::FindDialogPosition(), (vr::FindDialogCorner{-40, 910}));
 }

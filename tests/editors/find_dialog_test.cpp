@@ -225,7 +225,7 @@ TEST_F(FindDialogTest, CancelChangesNothingButWhereTheDialogWas)
     EXPECT_EQ(GetSettingString(wxS("ToolSearch"), wxS("Keyword1"), wxString()), wxS("A"));
     EXPECT_EQ(GetSettingInt(wxS("ToolSearch"), wxS("Case"), -1), 0);
     // the place is stored when the window goes
-    EXPECT_EQ(FindDialogPosition(), at);
+    EXPECT_EQ(FindDialogPosition(), (FindDialogCorner{at.x, at.y}));
 }
 
 TEST_F(FindDialogTest, ClearHistoryKeepsTheDialogOpen)
@@ -270,7 +270,7 @@ TEST_F(FindDialogTest, AStoredPlaceOffTheDisplaysIsBroughtOntoThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetFindDialogPosition(c.stored);
+        SetFindDialogPosition({c.stored.x, c.stored.y});
         CFindDlg dialog(nullptr, doc);
         const wxRect rect = dialog.GetRect();
         EXPECT_TRUE(area.Contains(rect)) << rect.x << "," << rect.y;
