@@ -20,6 +20,9 @@
 #include "base/VersionInfo.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/ImagePropertiesDlg.h"
+#include "editors/ContainerDlg.h"
+#include "editors/FindDlg.h"
+#include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
@@ -109,6 +112,9 @@ CTamApp::CTamApp()
     // the main window's parts ask the application through the host
     SetFrameHost(this);
     InstallItemEditor();
+    InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); });
+    InstallMoveToContainerDialog();
+    InstallFindDialog();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);

@@ -160,6 +160,18 @@ int ParseLeadingInt(const wxString& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+std::optional<int> LeadingNumber(const wxString& text)
+{
+    wxString::const_iterator it = text.begin();
+    while (it != text.end() && (*it == ' ' || (*it >= '\t' && *it <= '\r')))
+        ++it;
+    if (it != text.end() && (*it == '+' || *it == '-'))
+        ++it;
+    if (it == text.end() || *it < '0' || *it > '9')
+        return std::nullopt;
+    return ParseLeadingInt(text);
+}
+
 wxString FormatFileSize(uint64_t bytes)
 {
     constexpr uint64_t kKilo = 1024;

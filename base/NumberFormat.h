@@ -3,6 +3,7 @@
 // whatever the locale, as the export files and stored texts expect.
 #include <wx/string.h>
 
+#include <optional>
 #include <string_view>
 
 #include <cstdint>
@@ -49,6 +50,9 @@ wxString FoldCaseText(const wxString& text);
 // The leading decimal number of a text as atoi and strtol read it: blanks, an optional sign,
 // then digits up to the first other character; 0 without digits; clamped to the int range.
 int ParseLeadingInt(const wxString& text);
+// The same number only when the text begins with one (blanks and a sign, then a digit); a
+// text such as "abc0" holds a digit but begins with no number.
+std::optional<int> LeadingNumber(const wxString& text);
 
 // The texts of number fields in the editor. A float shows in the shortest text that reads back
 // as the same float (12.345678f -> "12.345678", never a rounded "12.3457"); a double with up to

@@ -314,14 +314,13 @@ CCatalogItem* CContainer::AddFromImportRow(const std::vector<wxString>& cells,
 void CContainer::Search(const wxString& text, bool caseSensitive, CItemList& results,
                         const std::function<void()>& step) const
 {
-    const int number = ParseLeadingInt(text);
-    const bool numeric = text.Contains(wxString::Format(wxS("%d"), number));
+    const std::optional<int> number = LeadingNumber(text);
     for (size_t i = 0; i < GetCount(); ++i) {
         CCatalogItem* item = GetAt(i);
         if (item) {
             if (item->ContainsText(text, caseSensitive))
                 results.Add(item);
-            else if (numeric && number >= 0 && i == static_cast<size_t>(number))
+            else if (number && *number >= 0 && i == static_cast<size_t>(*number))
                 results.Add(item);
         }
         if (step)

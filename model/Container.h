@@ -110,8 +110,8 @@ public:
     // one field took a value. Null when the counts differ or nothing was taken.
     CCatalogItem* AddFromImportRow(const std::vector<wxString>& cells, const std::vector<int>& columnIds);
 
-    // Appends to `results` every item that contains the text and, when the text holds its
-    // leading number in decimal, the item at that position. `step` is called after each item.
+    // Appends to `results` every item that contains the text and, when the text begins with a
+    // number, the item at that position. `step` is called after each item.
     void Search(const wxString& text, bool caseSensitive, CItemList& results,
                 const std::function<void()>& step = {}) const;
     // One more than the highest index number at or above 1; 1 for no items.

@@ -102,13 +102,11 @@ template <class Entry>
 void CReferenceList<Entry>::FindText(const wxString& text, bool caseSensitive, CItemList& results,
                                      const ProgressStep& step) const
 {
-    // "3" also finds the fourth entry; "abc" finds none by position
-    const long number = ParseLeadingInt(text);
-    const bool numeric = text.Contains(wxString::Format(wxS("%ld"), number));
+    // "3" also finds the fourth entry; "abc" and "abc0" find none by position
+    const std::optional<int> number = LeadingNumber(text);
     for (size_t i = 0; i < m_entries.size(); ++i) {
         Entry* entry = m_entries[i];
-        if (entry->ContainsText(text, caseSensitive) ||
-            (numeric && number >= 0 && static_cast<size_t>(number) == i))
+        if (entry->ContainsText(text, caseSensitive) || (number && *number >= 0 && static_cast<size_t>(*number) == i))
             results.Add(entry);
         if (step)
             step();

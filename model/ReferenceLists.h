@@ -57,8 +57,8 @@ public:
     // Deletes the entry at the index; false for an index outside the list.
     bool RemoveAt(size_t index);
 
-    // Appends to `results` every entry whose text search matches and, when the text holds the
-    // number it starts with, the entry at that position. Steps the progress once per entry.
+    // Appends to `results` every entry whose text search matches and, when the text begins
+    // with a number, the entry at that position. Steps the progress once per entry.
     void FindText(const wxString& text, bool caseSensitive, CItemList& results,
                   const ProgressStep& step = ProgressStep()) const;
     // Ascending by a column, ignoring case; entries that compare equal keep their order.

@@ -15,7 +15,8 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicRecordBrowser,
             kHelpTopicEntries, kHelpTopicCollectibles,
             kHelpTopicLoanStatus, kHelpTopicNewStatus,
-            kHelpTopicImages};
+            kHelpTopicImages,
+            kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -25,6 +25,9 @@ inline constexpr const wxChar* kHelpTopicFilterStrip = wxS("windows_filter_strip
 inline constexpr const wxChar* kHelpTopicBarcode = wxS("inside_barcode.htm");
 inline constexpr const wxChar* kHelpTopicBrowserBar = wxS("collectible_browser.htm"); // F1 in the browser bar
 inline constexpr const wxChar* kHelpTopicRecordBrowser = wxS("windows_record_browser.htm");
+inline constexpr const wxChar* kHelpTopicContainer = wxS("windows_container.htm");
+inline constexpr const wxChar* kHelpTopicMoveCollectible = wxS("windows_move_collectible.htm");
+inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();

@@ -80,7 +80,10 @@ TEST(ContainerCommands, RunFromTheWindowAndThePaneCountsTheRows)
     doc->UpdateViews(UpdateHint::ItemAdded);
     EXPECT_TRUE(PumpUntil([frame] { return PaneText(frame) == wxS(" Coins: 3"); })) << PaneText(frame);
 
-    // Without their dialogs New and Properties stay off; Delete needs none but a user container.
+    // Without their dialogs (the program's own taken away) New, Properties and Move into stay
+    // off; Delete needs none but a user container.
+    SetContainerDialog(nullptr);
+    SetMoveToContainerDialog(nullptr);
     for (int command : {cmd::kNewContainer, cmd::kContainerProperties, cmd::kDeleteContainer, cmd::kMoveIntoContainer})
         EXPECT_FALSE(frame->IsCommandEnabled(command)) << cmd::ProgramIdOf(command);
 

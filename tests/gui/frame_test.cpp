@@ -210,8 +210,9 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     EXPECT_EQ(frame->GetMainToolBar()->GetLabel(), wxS("File/Edit Toolbar"));
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kNew));
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kOpen));
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kFind));
     for (int later : {cmd::kSave, cmd::kSaveView, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
-                      cmd::kPrint, cmd::kFind, cmd::kSettings})
+                      cmd::kPrint, cmd::kSettings})
         EXPECT_FALSE(frame->GetMainToolBar()->GetToolEnabled(later)) << later;
 
     wxStatusBar* status = frame->GetStatusBar();
@@ -600,10 +601,10 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     Pump(300);
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);
-    // (adding a collectible and the statistics have their commands: always enabled; Find,
+    // (adding a collectible, Find and the statistics have their commands: always enabled;
     // Export and Import wait for their dialogs, Comments for its page, Delete for a selection)
-    const std::set<int> disabled = {cmd::kSave, cmd::kPrint,    cmd::kSaveView, cmd::kFind,   cmd::kEdit,
-                                    cmd::kComments, cmd::kDelete, cmd::kExport, cmd::kImport, cmd::kSettings};
+    const std::set<int> disabled = {cmd::kSave,     cmd::kPrint,  cmd::kSaveView, cmd::kEdit,   cmd::kComments,
+                                    cmd::kDelete, cmd::kExport, cmd::kImport, cmd::kSettings};
     for (int id : ids)
         if (id)
             EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);

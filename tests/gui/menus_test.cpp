@@ -122,7 +122,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_NEW, true},          {wxID_OPEN, true},         {wxID_SAVEAS, true},
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
-        {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, false},
+        {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, true},
         {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
         {cmd::kViewImageBar, false}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
@@ -139,7 +139,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     }
     // The toolbar follows the same rule.
     wxToolBar* tools = frame->GetMainToolBar();
-    EXPECT_FALSE(tools->GetToolEnabled(cmd::kFind));
+    EXPECT_TRUE(tools->GetToolEnabled(cmd::kFind));
     EXPECT_FALSE(tools->GetToolEnabled(cmd::kSettings));
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kHelp));
     EXPECT_TRUE(tools->GetToolEnabled(wxID_NEW));

@@ -230,7 +230,9 @@ TEST_F(ContainerTest, SearchFindsByTextAndByPosition)
     const Case cases[] = {
         {"12", false, {3, 12, 15}},   // by text, and the thirteenth by position
         {"abc", false, {}},           // no digits: nothing by position
-        {"a0", false, {0}},           // counts as the number 0
+        {"abc0", false, {}},          // a digit, but no leading number: nothing by position
+        {"0abc", false, {0}},         // begins with 0: the first by position
+        {" 2", false, {2}},           // blanks before the number
         {"lot", false, {3}},
         {"lot", true, {}},
         {"-3", false, {}},            // a negative number names no position

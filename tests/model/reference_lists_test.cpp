@@ -190,7 +190,9 @@ TEST(ReferenceListSearch, FindTextByTextAndByPosition)
         {"abc", false, {}},
         {"ALPHA", false, {wxS("Alpha")}},
         {"ALPHA", true, {}},
-        {"a 3", false, {}},               // 0 leading: "0" is not in the text
+        {"a 3", false, {}},               // no leading number
+        {"abc0", false, {}},              // a digit inside, but no leading number
+        {"0", false, {wxS("Alpha")}},     // the first by position
         {"9", false, {}},                 // no entry at 9
         {"-1", false, {}},                // no entry before the first
         {"1ta", false, {wxS("B3ta")}},    // by position only
@@ -205,6 +207,25 @@ TEST(ReferenceListSearch, FindTextByTextAndByPosition)
             found.push_back(item->GetTitle());
         EXPECT_EQ(found, c.found) << c.text;
         EXPECT_EQ(steps, 5) << c.text;
+    }
+}
+
+TEST(ReferenceListSearch, ContactsFoundByPositionOnlyForALeadingNumber)
+{
+    CContactList list;
+    FillTitles(list, {"Ann", "Bob abc0"});
+    const std::pair<const char*, std::vector<wxString>> cases[] = {
+        {"abc0", {wxS("Bob abc0")}}, // by text only, never the first by position
+        {"xyz0", {}},
+        {"0", {wxS("Ann"), wxS("Bob abc0")}}, // the first by position, the second by its text
+    };
+    for (const auto& [text, expected] : cases) {
+        CItemList results;
+        list.FindText(wxString::FromUTF8(text), false, results);
+        std::vector<wxString> found;
+        for (CCatalogItem* item : results)
+            found.push_back(item->GetTitle());
+        EXPECT_EQ(found, expected) << text;
     }
 }
 

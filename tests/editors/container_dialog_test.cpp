@@ -1,0 +1,177 @@
+// The container dialog: texts of a new container and of an existing one, the kinds and their
+// default titles, the statistics box, OK and the hidden web part.
+#include "tests/editors/EditorTest.h"
+
+#include "controls/ImageButton.h"
+#include "controls/SideBanner.h"
+#include "editors/ContainerDlg.h"
+#include "model/Container.h"
+#include "model/WebId.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+ContainerValues Values(const wxString& name, int kind, bool statistics)
+{
+    ContainerValues values;
+    values.name = name;
+    values.kind = kind;
+    values.useInStatistics = statistics;
+    return values;
+}
+
+// The dialog on the screen, not modal.
+std::unique_ptr<CContainerDlg> Shown(const ContainerValues& values, bool isNew)
+{
+    auto dialog = std::make_unique<CContainerDlg>(nullptr, values, isNew);
+    dialog->Show();
+    EXPECT_TRUE(PumpUntilShown(dialog.get()));
+    return dialog;
+}
+
+} // namespace
+
+TEST(ContainerDialog, NewContainerTexts)
+{
+    auto dialog = Shown(ContainerValues(), true);
+    EXPECT_EQ(dialog->GetTitle(), wxS("New container"));
+    EXPECT_EQ(dialog->GetBanner()->GetTitle(), wxS("New container"));
+    EXPECT_EQ(dialog->GetBanner()->GetCaption(), wxS("Set properties for the new container"));
+    EXPECT_EQ(dialog->GetTitleEdit()->GetValue(), wxS("Common container"));
+    EXPECT_TRUE(dialog->GetKindButton(kContainerCommon)->GetValue());
+    EXPECT_TRUE(dialog->GetStatisticsBox()->GetValue());
+    EXPECT_TRUE(dialog->GetStatisticsBox()->IsEnabled());
+    EXPECT_FALSE(dialog->GetOkButton()->HasDisabledLook());
+    EXPECT_EQ(dialog->GetKindButton(kContainerWishList)->GetLabel(), wxS("&Wish list"));
+    // the remote database is off: none of the web part shows
+    for (int id : {CContainerDlg::kWebGroupId, CContainerDlg::kFolderLabelId, CContainerDlg::kFolderId,
+                   CContainerDlg::kWebButtonId, CContainerDlg::kVisibleId, CContainerDlg::kIconLabelId,
+                   CContainerDlg::kSelectId}) {
+        wxWindow* control = wxWindow::FindWindowById(id, dialog.get());
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_FALSE(control->IsShownOnScreen()) << id;
+    }
+    EXPECT_TRUE(SaveWindowScreenshot(dialog.get(), wxS("container-dialog.png")));
+    const ContainerValues values = dialog->GetValues();
+    EXPECT_EQ(values.name, wxS("Common container"));
+    EXPECT_EQ(values.kind, kContainerCommon);
+    EXPECT_TRUE(values.useInStatistics);
+}
+
+TEST(ContainerDialog, KindsReplaceTheirDefaultTitlesAndKeepATypedOne)
+{
+    struct Step
+    {
+        int kind;
+        const char* title;
+        bool statisticsEnabled;
+    };
+    struct Case
+    {
+        const char* name;
+        const char* typed; // null: the default title stays
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"default titles follow the kind",
+         nullptr,
+         {{kContainerWishList, "Wish list", false},
+          {kContainerCommon, "Common container", true},
+          {kContainerRecycleBin, "Recycle bin", false},
+          {kContainerWishList, "Wish list", false}}},
+        {"a typed title survives",
+         "Rare ones",
+         {{kContainerWishList, "Rare ones", false},
+          {kContainerRecycleBin, "Rare ones", false},
+          {kContainerCommon, "Rare ones", true}}},
+        {"an emptied title takes the kind's",
+         "",
+         {{kContainerRecycleBin, "Recycle bin", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Shown(ContainerValues(), true);
+        if (c.typed)
+            dialog->GetTitleEdit()->SetValue(wxString::FromUTF8(c.typed));
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(step.kind);
+            SelectRadio(dialog->GetKindButton(step.kind));
+            EXPECT_EQ(dialog->GetTitleEdit()->GetValue(), wxString::FromUTF8(step.title));
+            EXPECT_EQ(dialog->GetStatisticsBox()->IsEnabled(), step.statisticsEnabled);
+            // cleared by a wish list or a recycle bin, and left clear by the common kind
+            EXPECT_FALSE(dialog->GetStatisticsBox()->GetValue() && step.kind != kContainerCommon);
+            EXPECT_EQ(dialog->GetValues().kind, step.kind);
+        }
+    }
+}
+
+TEST(ContainerDialog, BackToCommonLeavesStatisticsClear)
+{
+    auto dialog = Shown(ContainerValues(), true);
+    SelectRadio(dialog->GetKindButton(kContainerWishList));
+    SelectRadio(dialog->GetKindButton(kContainerCommon));
+    EXPECT_TRUE(dialog->GetStatisticsBox()->IsEnabled());
+    EXPECT_FALSE(dialog->GetStatisticsBox()->GetValue());
+}
+
+TEST(ContainerDialog, EmptyTitleDisablesOk)
+{
+    auto dialog = Shown(Values(wxS("Box"), kContainerCommon, true), false);
+    EXPECT_FALSE(dialog->GetOkButton()->HasDisabledLook());
+    dialog->GetTitleEdit()->SetValue(wxString());
+    EXPECT_TRUE(dialog->GetOkButton()->HasDisabledLook());
+    dialog->GetTitleEdit()->SetValue(wxS("B"));
+    EXPECT_FALSE(dialog->GetOkButton()->HasDisabledLook());
+}
+
+TEST(ContainerDialog, ExistingContainersOpenAsStored)
+{
+    struct Case
+    {
+        const char* name;
+        ContainerValues stored;
+        bool statistics;
+        bool statisticsEnabled;
+    };
+    const Case cases[] = {
+        {"a recycle bin that claimed to count", Values(wxS("Trash"), kContainerRecycleBin, true), false, false},
+        {"a wish list", Values(wxS("Wanted"), kContainerWishList, true), false, false},
+        {"a common container left out", Values(wxS("Doubles"), kContainerCommon, false), false, true},
+        {"an unknown kind is common", Values(wxS("Odd"), 7, true), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Shown(c.stored, false);
+        EXPECT_EQ(dialog->GetTitle(), wxS("Container: ") + c.stored.name);
+        EXPECT_EQ(dialog->GetBanner()->GetCaption(), wxS("View/change properties of the selected container"));
+        EXPECT_EQ(dialog->GetTitleEdit()->GetValue(), c.stored.name);
+        EXPECT_TRUE(dialog->GetKindButton(c.stored.kind)->GetValue());
+        EXPECT_EQ(dialog->GetStatisticsBox()->GetValue(), c.statistics);
+        EXPECT_EQ(dialog->GetStatisticsBox()->IsEnabled(), c.statisticsEnabled);
+    }
+}
+
+TEST(ContainerDialog, FolderIsShownNormalisedWhenLeft)
+{
+    ContainerValues values = Values(wxS("Box"), kContainerCommon, true);
+    CContainerDlg dialog(nullptr, values, false, true);
+    dialog.Show();
+    ASSERT_TRUE(PumpUntilShown(&dialog));
+    EXPECT_TRUE(dialog.GetFolderEdit()->IsShownOnScreen());
+    EXPECT_TRUE(dialog.GetWebButton()->HasDisabledLook());
+    const wxString typed = wxS(" my coins/2020 . gold ");
+    dialog.GetFolderEdit()->SetValue(typed);
+    EXPECT_EQ(dialog.GetWebFolder(), MakeWebId(typed));
+    EXPECT_EQ(dialog.GetFolderEdit()->GetValue(), typed);
+    EXPECT_FALSE(dialog.GetWebButton()->HasDisabledLook());
+    dialog.FolderLeft();
+    EXPECT_EQ(dialog.GetFolderEdit()->GetValue(), MakeWebId(typed));
+    EXPECT_EQ(dialog.GetValues().webFolder, MakeWebId(typed));
+}
