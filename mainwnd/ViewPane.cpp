@@ -274,6 +274,9 @@ void CViewPane::OnDocumentHint(UpdateHint hint)
         ClearPictures();
         m_map->ClearMap();
         LayoutChildren();
+        // the list has selected its row already, without telling the pane a second time
+        if (face == PaneFace::Gallery || face == PaneFace::Pictures)
+            ShowContent(false);
         break;
     case UpdateHint::ItemDeleted:
     case UpdateHint::UnusedCountriesRemoved:
