@@ -1,5 +1,6 @@
 #include "mainwnd/ViewPane.h"
 
+#include "app/doc/HelpTopics.h"
 #include "app/doc/StatisticsPage.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include "controls/WebBrowser2.h"
 #include "controls/WorldMapWnd.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/UpdateHintObject.h"
@@ -139,6 +141,7 @@ CViewPane::CViewPane(wxWindow* parent, CTamView* view)
             m_view->HideImageBar();
     });
     m_preview->Bind(wxEVT_MOTION, &CViewPane::OnPreviewMotion, this);
+    BindHelpKey(*this, kHelpTopicLowerPane);
     LayoutChildren();
     ReloadTexts();
 }

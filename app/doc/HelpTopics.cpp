@@ -11,7 +11,8 @@ std::vector<wxString> GetHelpTopics()
     return {kHelpTopicMain, kHelpTopicHotKeys, kHelpTopicPassword, kHelpTopicNewCollection, kHelpTopicItemEditor,
             kHelpTopicFilterStrip, kHelpTopicBrowserBar, kHelpTopicBarcode, kHelpTopicComments,
             kHelpTopicLinks,
-            kHelpTopicAttachments};
+            kHelpTopicAttachments,
+            kHelpTopicLowerPane};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -19,6 +19,7 @@ inline constexpr const wxChar* kHelpTopicAttachments = wxS("windows_tab_attachme
 inline constexpr const wxChar* kHelpTopicFilterStrip = wxS("windows_filter_strip.htm");
 inline constexpr const wxChar* kHelpTopicBarcode = wxS("inside_barcode.htm");
 inline constexpr const wxChar* kHelpTopicBrowserBar = wxS("collectible_browser.htm"); // F1 in the browser bar
+inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();
