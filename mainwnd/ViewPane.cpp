@@ -548,42 +548,27 @@ void CViewPane::OnToolTipLink(const wxString& text)
 
 // --- commands
 
-wxWindow* CViewPane::ChartWindow() const
-{
-    switch (GetFace()) {
-    case PaneFace::Continents: return m_continents;
-    case PaneFace::WorldMap: return m_map;
-    case PaneFace::Histogram: return m_histogram;
-    default: return nullptr;
-    }
-}
-
 bool CViewPane::ShowsPicture() const { return m_preview->HasImage(); }
 
 bool CViewPane::CanSaveImage() const
 {
-    if (IsPictureKind())
-        return m_preview->HasImage();
-    return GetFace() != PaneFace::Statistics && ChartWindow() != nullptr;
+    // the charts save and copy themselves from their own menu
+    return IsPictureKind() && m_preview->HasImage();
 }
 
 void CViewPane::SaveImageAs()
 {
     DropLostPicture();
-    if (IsPictureKind()) {
+    if (IsPictureKind())
         m_preview->SaveImage();
-        return;
-    }
 }
 
 void CViewPane::CopyImage()
 {
     DropLostPicture();
     wxBusyCursor wait;
-    if (IsPictureKind()) {
+    if (IsPictureKind())
         m_preview->CopyImage();
-        return;
-    }
 }
 
 void CViewPane::ShowExif()

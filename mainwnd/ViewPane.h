@@ -125,8 +125,6 @@ private:
     IListSource* Source() const;
     NodeKind CurrentKind() const;
     CCollectionData* Collection() const;
-    // The window a chart command saves or copies, by face; null for the picture faces.
-    wxWindow* ChartWindow() const;
     bool IsPictureKind() const;
 
     void EnsureBrowser();

@@ -487,11 +487,10 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     EXPECT_EQ(pane->GetPreview()->GetImage().GetHeight(), before.x);
     // the stored picture is not turned, and nothing is modified
     EXPECT_FALSE(doc->IsModified());
-    // charts save and copy while their window exists; the statistics page has nothing to save
-    Show(kNodeByYear);
-    EXPECT_TRUE(enabled(32821));
-    EXPECT_TRUE(enabled(32822));
-    EXPECT_FALSE(enabled(32833));
-    Show(kNodeStatistics);
-    EXPECT_FALSE(enabled(32821));
+    // no picture commands over a chart or the statistics page
+    for (NodeKind kind : {kNodeByYear, kNodeStatistics}) {
+        Show(kind);
+        for (int command : {32821, 32822, 32831, 32833})
+            EXPECT_FALSE(enabled(command)) << int(kind) << " " << command;
+    }
 }
