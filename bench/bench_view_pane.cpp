@@ -27,6 +27,8 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/init.h>
 #include <wx/mstream.h>
 
 #include <sys/wait.h>
@@ -66,6 +68,8 @@ double Median(std::vector<double> values)
 // A small PNG: each coin keeps its own copy of these bytes, as inserted pictures are kept.
 std::vector<uint8_t> PictureBytes()
 {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     wxImage image(32, 24);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 32; ++x)
@@ -195,8 +199,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     // written by a child process, so the figures below cover none of it
     const pid_t child = fork();
-    if (child == 0)
+    if (child == 0) {
+        wxInitializer wx;
         _exit(WriteCollection(wxString::FromUTF8(g_options.file), g_options.count) ? 0 : 1);
+    }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "bench_view_pane: cannot write %s\n", g_options.file.c_str());
