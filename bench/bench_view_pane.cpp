@@ -12,19 +12,16 @@
 
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
-#include "app/doc/TamDocCore.h"
 #include "imaging/Picture.h"
 #include "kinds/Coin.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
 #include "mainwnd/WindowHelpers.h"
-#include "model/Container.h"
-#include "model/DocumentAccess.h"
 #include "model/ItemImage.h"
 
 #include <wx/app.h>
-#include <wx/choice.h>
+#include <wx/odcombo.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -83,25 +80,13 @@ std::vector<uint8_t> PictureBytes()
 
 bool WriteCollection(const wxString& path, size_t count)
 {
-    vr::CTamDocCore doc;
-    vr::SetActiveDocument(&doc);
-    doc.DeleteContents();
-    doc.GetRootContainer()->SetName(wxS("Coins of the world"));
     const std::vector<uint8_t> bytes = PictureBytes();
-    for (size_t i = 0; i < count; ++i) {
-        auto* coin = new vr::CCoin;
-        bench::FillCoin(*coin, static_cast<int>(i));
+    return bench::WriteCoinCollection(path, count, [&bytes](vr::CCoin& coin, size_t) {
         vr::CItemImage picture;
         picture.SetData(bytes, vr::kPicturePng);
         picture.SetTitle(wxS("Obverse"));
-        coin->GetImages().Add(picture);
-        doc.GetRootContainer()->AddItem(coin);
-    }
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
-    const bool saved = doc.SaveFile(path);
-    vr::SetActiveDocument(nullptr);
-    return saved;
+        coin.GetImages().Add(picture);
+    });
 }
 
 // Runs what is pending and paints what is invalid.

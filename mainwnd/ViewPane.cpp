@@ -25,7 +25,7 @@
 #include "model/HtmlTemplate.h"
 #include "model/ItemList.h"
 
-#include <wx/choice.h>
+#include <wx/odcombo.h>
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
@@ -122,7 +122,9 @@ CViewPane::CViewPane(wxWindow* parent, CTamView* view)
     m_close = new CImageButton(this, kCloseButtonId);
     m_close->SetDrawBorder(false);
     m_close->SetIcon(DrawCloseCross(true), DrawCloseCross(false), true);
-    m_chooser = new wxChoice(this, kChooserId);
+    m_chooser = new wxOwnerDrawnComboBox(this, kChooserId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                         wxCB_READONLY);
+    m_chooserHeight = m_chooser->GetBestSize().y;
     m_chooser->Disable();
     m_histogram = new CHistogramWnd(this, kHistogramId);
     m_preview = new CImagePreview(this, kPreviewId);
@@ -135,12 +137,18 @@ CViewPane::CViewPane(wxWindow* parent, CTamView* view)
 
     Bind(wxEVT_SIZE, &CViewPane::OnSize, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
-    m_chooser->Bind(wxEVT_CHOICE, &CViewPane::OnPictureSelChange, this);
+    m_chooser->Bind(wxEVT_COMBOBOX, &CViewPane::OnPictureSelChange, this);
     m_close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (m_view)
             m_view->HideImageBar();
     });
     m_preview->Bind(wxEVT_MOTION, &CViewPane::OnPreviewMotion, this);
+    // a click on the picture brings the keyboard to the pane (the preview passes it on to the
+    // chooser), so the main window's keys keep working
+    m_preview->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        event.Skip();
+        m_preview->SetFocus();
+    });
     BindHelpKey(*this, kHelpTopicLowerPane);
     LayoutChildren();
     ReloadTexts();
@@ -232,7 +240,7 @@ void CViewPane::PlaceChildren(PaneFace face)
 {
     const wxSize client = GetClientSize();
     const int w = client.x, h = client.y;
-    const int chooser = m_chooser->GetBestSize().y;
+    const int chooser = m_chooserHeight;
     switch (face) {
     case PaneFace::Statistics: m_browser->SetSize(0, 0, w, h); break;
     case PaneFace::Histogram: m_histogram->SetSize(0, 0, w, h); break;

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-class wxChoice;
+class wxOwnerDrawnComboBox;
 class wxMouseEvent;
 
 namespace vr {
@@ -108,7 +108,7 @@ public:
     wxString GetToolTipHtml() const;
 
     PaneFace GetFace() const;
-    wxChoice* GetChooser() const { return m_chooser; }
+    wxOwnerDrawnComboBox* GetChooser() const { return m_chooser; }
     CImageButton* GetCloseButton() const { return m_close; }
     CHistogramWnd* GetHistogram() const { return m_histogram; }
     CContinentMapWnd* GetContinentChart() const { return m_continents; }
@@ -145,7 +145,11 @@ private:
 
     CTamView* m_view;
     CImageButton* m_close = nullptr;
-    wxChoice* m_chooser = nullptr;
+    // A list drawn by the program: the gallery holds a caption per picture of the collection,
+    // which a native drop-down fills and opens far too slowly.
+    wxOwnerDrawnComboBox* m_chooser = nullptr;
+    // Measured once while the chooser is empty: measuring it full reads every caption.
+    int m_chooserHeight = 0;
     CHistogramWnd* m_histogram = nullptr;
     CContinentMapWnd* m_continents = nullptr;
     CImagePreview* m_preview = nullptr;

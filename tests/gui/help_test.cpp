@@ -21,6 +21,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/odcombo.h>
 
 using namespace vr;
 using namespace vrtest;

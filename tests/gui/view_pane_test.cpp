@@ -32,7 +32,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
-#include <wx/choice.h>
+#include <wx/odcombo.h>
 #include <wx/dcmemory.h>
 
 using namespace vr;
@@ -184,7 +184,7 @@ protected:
     void Choose(int entry)
     {
         pane->GetChooser()->SetSelection(entry);
-        wxCommandEvent event(wxEVT_CHOICE, CViewPane::kChooserId);
+        wxCommandEvent event(wxEVT_COMBOBOX, CViewPane::kChooserId);
         event.SetInt(entry);
         event.SetEventObject(pane->GetChooser());
         pane->GetChooser()->ProcessWindowEvent(event);
