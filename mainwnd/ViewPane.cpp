@@ -238,9 +238,11 @@ void CViewPane::LayoutChildren()
 
 void CViewPane::PlaceChildren(PaneFace face)
 {
+    // never an empty window: GTK cannot draw one
     const wxSize client = GetClientSize();
-    const int w = client.x, h = client.y;
+    const int w = std::max(1, client.x), h = std::max(1, client.y);
     const int chooser = m_chooserHeight;
+    const int below = std::max(1, h - chooser);
     switch (face) {
     case PaneFace::Statistics: m_browser->SetSize(0, 0, w, h); break;
     case PaneFace::Histogram: m_histogram->SetSize(0, 0, w, h); break;
@@ -248,13 +250,13 @@ void CViewPane::PlaceChildren(PaneFace face)
     case PaneFace::WorldMap: m_map->SetSize(0, 0, w, h); break;
     case PaneFace::Gallery:
         m_chooser->SetSize(0, 0, w, chooser);
-        m_preview->SetSize(0, chooser, w, std::max(0, h - chooser));
+        m_preview->SetSize(0, chooser, w, below);
         break;
     case PaneFace::Pictures: {
         const int b = std::max(chooser, m_close->GetSize().x);
-        m_chooser->SetSize(0, 0, std::max(0, w - b), chooser);
-        m_close->SetSize(w - b, 0, b, chooser);
-        m_preview->SetSize(0, chooser, w, std::max(0, h - chooser));
+        m_chooser->SetSize(0, 0, std::max(1, w - b), chooser);
+        m_close->SetSize(std::max(0, w - b), 0, b, chooser);
+        m_preview->SetSize(0, chooser, w, below);
         break;
     }
     case PaneFace::None: break;
@@ -369,7 +371,7 @@ void CViewPane::LoadStatisticsPage()
 {
     wxBusyCursor wait;
     EnsureBrowser();
-    m_browser->SetSize(0, 0, GetClientSize().x, GetClientSize().y);
+    m_browser->SetSize(0, 0, std::max(1, GetClientSize().x), std::max(1, GetClientSize().y));
     CHtmlTemplate page;
     wxString error;
     if (!LoadStatisticsTemplate(page, error)) {
