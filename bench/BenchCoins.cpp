@@ -52,7 +52,7 @@ void FillCoin(vr::CCoin& coin, int i)
     coin.SetField(1, wxString::Format(wxS("%d mm"), 18 + i % 20));
 }
 
-bool WriteCoinCollection(const wxString& path, size_t count)
+bool WriteCoinCollection(const wxString& path, size_t count, const std::function<void(vr::CCoin&, size_t)>& more)
 {
     vr::CTamDocCore doc;
     vr::SetActiveDocument(&doc);
@@ -61,6 +61,8 @@ bool WriteCoinCollection(const wxString& path, size_t count)
     for (size_t i = 0; i < count; ++i) {
         auto* coin = new vr::CCoin;
         FillCoin(*coin, static_cast<int>(i));
+        if (more)
+            more(*coin, i);
         doc.GetRootContainer()->AddItem(coin);
     }
     doc.RebuildAllItems();

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 
 namespace vr {
 class CCoin;
@@ -13,8 +14,10 @@ namespace bench {
 
 void FillCoin(vr::CCoin& coin, int i);
 
-// Writes a collection of `count` such coins to `path` through the document's own save.
-bool WriteCoinCollection(const wxString& path, size_t count);
+// Writes a collection of `count` such coins to `path` through the document's own save; `more`,
+// when given, adds to each coin after it is filled.
+bool WriteCoinCollection(const wxString& path, size_t count,
+                         const std::function<void(vr::CCoin&, size_t)>& more = {});
 
 // Gives `path`, written first when it is not there yet (in a child process, so that the
 // caller's memory figures cover none of it). False when it could not be written.

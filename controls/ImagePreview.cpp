@@ -180,7 +180,8 @@ void CImagePreview::OnSetFocus(wxFocusEvent& event)
         return;
     // moved on once the focus change under way has finished
     CallAfter([this] {
-        if (m_focusWindow)
+        // a disabled window would take the keyboard away from the main window's keys
+        if (m_focusWindow && m_focusWindow->IsEnabled())
             m_focusWindow->SetFocus();
     });
 }

@@ -7,6 +7,7 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/UpdateHintObject.h"
+#include "mainwnd/ViewPane.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
@@ -23,6 +24,11 @@ namespace vr {
 namespace {
 
 constexpr int kOpenLink = 32894;
+constexpr int kSaveImageAs = 32821;
+constexpr int kCopyImage = 32822;
+constexpr int kViewExif = 32831;
+constexpr int kRotateLeft = 32833;
+constexpr int kRotateRight = 32834;
 constexpr int kLastBuiltInKind = 42;
 
 // Whether a kind's image-bar flag is read from the settings, and its default.
@@ -58,6 +64,10 @@ CTamView::CTamView()
     }
     Bind(wxEVT_MENU, &CTamView::OnOpenLink, this, cmd::WxIdOf(kOpenLink));
     Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateOpenLink, this, cmd::WxIdOf(kOpenLink));
+    for (int command : {kSaveImageAs, kCopyImage, kViewExif, kRotateLeft, kRotateRight}) {
+        Bind(wxEVT_MENU, &CTamView::OnPictureCommand, this, cmd::WxIdOf(command));
+        Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdatePictureCommand, this, cmd::WxIdOf(command));
+    }
 }
 
 CTamView::~CTamView()
@@ -121,7 +131,8 @@ void CTamView::CreateWindows()
     m_split->Create(m_window.get(), wxID_ANY, wxPoint(0, 0), wxSize(200, 200));
     m_list = new CFilteredCollectionList;
     m_list->Create(m_split, kListId);
-    m_lowerPane = new wxPanel(m_split, wxID_ANY);
+    m_lowerPane = new CViewPane(m_split, this);
+    m_lowerPaneGiven = true;
     m_split->SetPanes(m_list, m_lowerPane);
     m_split->SetOrientation(CSplitPaneStatic::kStacked);
     m_split->SetSplitPos(ViewSplitterPosition());
@@ -169,7 +180,8 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
     FillFieldCombo();
     if (m_list)
         m_list->OnDocumentHint(hint);
-    // the lower pane hears the hint here once it is part of the view
+    if (CViewPane* pane = GetViewPane())
+        pane->OnDocumentHint(hint);
     DispatchToFrame(hint);
 }
 
@@ -268,9 +280,13 @@ void CTamView::RefreshForLanguage()
 {
     if (m_list)
         m_list->RefreshForLanguage();
+    if (CViewPane* pane = GetViewPane())
+        pane->ReloadTexts();
 }
 
 wxWindow* CTamView::GetLowerPane() const { return m_lowerPane; }
+
+CViewPane* CTamView::GetViewPane() const { return dynamic_cast<CViewPane*>(m_lowerPane); }
 
 wxWindow* CTamView::GetViewWindow() const { return m_window.get(); }
 
@@ -289,6 +305,8 @@ void CTamView::OnListItemChanged(wxListEvent& event)
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_rememberedRows[kind] = static_cast<int>(event.GetIndex());
+    if (CViewPane* pane = GetViewPane())
+        pane->OnDocumentHint(UpdateHint::SelectionMoved);
     DispatchToFrame(UpdateHint::SelectionMoved);
 }
 
@@ -298,6 +316,8 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
         return;
     m_chosenField = m_fieldChooser->GetSelection();
     m_list->OnDocumentHint(UpdateHint::NodeChanged);
+    if (CViewPane* pane = GetViewPane())
+        pane->OnDocumentHint(UpdateHint::NodeChanged);
 }
 
 // --- commands
@@ -311,11 +331,46 @@ CCatalogItem* CTamView::GetSelectedItem() const
 
 void CTamView::OnCollectionEdit(wxCommandEvent&)
 {
-    if (CCatalogItem* item = GetSelectedItem())
+    // the gallery edits the collectible of the chosen picture
+    CViewPane* pane = GetViewPane();
+    CCatalogItem* item = GetCurrentKind() == kNodeGallery && pane ? pane->GetGallerySelectedItem() : GetSelectedItem();
+    if (item)
         item->EditExisting(m_list->GetShownItems());
 }
 
-void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event) { event.Enable(GetSelectedItem() != nullptr); }
+void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event)
+{
+    const CViewPane* pane = GetViewPane();
+    if (GetCurrentKind() == kNodeGallery)
+        event.Enable(pane && pane->HasGalleryPictures());
+    else
+        event.Enable(GetSelectedItem() != nullptr);
+}
+
+void CTamView::OnPictureCommand(wxCommandEvent& event)
+{
+    CViewPane* pane = GetViewPane();
+    if (!pane)
+        return;
+    switch (cmd::ProgramIdOf(event.GetId())) {
+    case kSaveImageAs: pane->SaveImageAs(); break;
+    case kCopyImage: pane->CopyImage(); break;
+    case kViewExif: pane->ShowExif(); break;
+    case kRotateLeft: pane->RotateLeft(); break;
+    case kRotateRight: pane->RotateRight(); break;
+    default: break;
+    }
+}
+
+void CTamView::OnUpdatePictureCommand(wxUpdateUIEvent& event)
+{
+    const CViewPane* pane = GetViewPane();
+    switch (cmd::ProgramIdOf(event.GetId())) {
+    case kSaveImageAs: event.Enable(pane && pane->CanSaveImage()); break;
+    case kCopyImage: event.Enable(pane && pane->CanCopyImage()); break;
+    default: event.Enable(pane && pane->ShowsPicture()); break;
+    }
+}
 
 void CTamView::OnShowHideColumn(wxCommandEvent& event)
 {

@@ -22,6 +22,7 @@ namespace vr {
 class CCatalogItem;
 class CFilteredCollectionList;
 class CSplitPaneStatic;
+class CViewPane;
 
 class CTamView : public wxView
 {
@@ -67,6 +68,8 @@ public:
     // everywhere else; once given, it lies below the list at the stored split.
     void SetLowerPane(wxWindow* pane);
     wxWindow* GetLowerPane() const;
+    // The lower pane of statistics, charts and pictures; null while another pane is given.
+    CViewPane* GetViewPane() const;
     wxWindow* GetViewWindow() const;
 
     // The per-kind tables, indexed by node kind, and the field chosen for node kind 37.
@@ -90,6 +93,9 @@ private:
     void OnUpdateShowHideColumn(wxUpdateUIEvent& event);
     void OnOpenLink(wxCommandEvent& event);
     void OnUpdateOpenLink(wxUpdateUIEvent& event);
+    // Save image as, Copy image, View EXIF and the quarter turns of the lower pane's picture.
+    void OnPictureCommand(wxCommandEvent& event);
+    void OnUpdatePictureCommand(wxUpdateUIEvent& event);
     // The address Open Link opens for the selected object; empty when there is none.
     wxString GetLinkToOpen() const;
     void DispatchToFrame(UpdateHint hint);

@@ -16,7 +16,8 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicEntries, kHelpTopicCollectibles,
             kHelpTopicLoanStatus, kHelpTopicNewStatus,
             kHelpTopicImages,
-            kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind};
+            kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
+            kHelpTopicLowerPane};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

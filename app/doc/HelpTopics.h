@@ -28,6 +28,7 @@ inline constexpr const wxChar* kHelpTopicRecordBrowser = wxS("windows_record_bro
 inline constexpr const wxChar* kHelpTopicContainer = wxS("windows_container.htm");
 inline constexpr const wxChar* kHelpTopicMoveCollectible = wxS("windows_move_collectible.htm");
 inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
+inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();

@@ -2,12 +2,15 @@
 #include "app/PasswordDlg.h"
 #include "app/doc/HelpTopics.h"
 #include "base/ProgramDir.h"
+#include "controls/ImagePreview.h"
 #include "controls/WebBrowser2.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
+#include "mainwnd/ViewPane.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -18,6 +21,7 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/odcombo.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -108,8 +112,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its twenty-three pages
-    ASSERT_EQ(contents.size(), 24u);
+    // the book itself, then its twenty-four pages
+    ASSERT_EQ(contents.size(), 25u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
@@ -182,4 +186,12 @@ TEST_F(HelpTest, WithoutTheBookHelpSaysWhereItLooked)
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_EQ(RecordingHost::Messages()[0],
               wxS("The help file cannot be opened:\n") + dir.File(wxS("Help/Vandrel.hhp")));
+}
+
+TEST_F(HelpTest, F1InTheLowerPaneOpensItsPage)
+{
+    CViewPane* pane = frame->GetMainView()->GetViewPane();
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(PageOfF1In(pane->GetChooser()), wxS("windows_lower_pane.htm"));
+    EXPECT_EQ(PageOfF1In(pane->GetPreview()), wxS("windows_lower_pane.htm"));
 }

@@ -172,8 +172,11 @@ TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
     EXPECT_EQ(list->GetItem(0), rows[0]);
     EXPECT_EQ(view->GetSelectedItem(), rows[0]);
     EXPECT_TRUE(list->IsShownOnScreen());
-    // The coin list's image bar is on, but there is no lower pane to show yet.
+    // The coin list's image bar is on; switched off, the list has the whole view.
     EXPECT_TRUE(view->IsLowerPaneShown());
+    EXPECT_TRUE(view->GetLowerPane()->IsShown());
+    view->HideImageBar();
+    Pump(50);
     EXPECT_FALSE(view->GetLowerPane()->IsShown());
     EXPECT_FALSE(view->GetSplitPane()->GetGrip()->IsShown());
     const int area = view->GetViewWindow()->GetClientSize().y;
@@ -185,6 +188,9 @@ TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
 
 TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
 {
+    // the list alone shows all twenty rows
+    view->HideImageBar();
+    Pump(50);
     CListLayout& layout = list->GetLayout();
     const int year = layout.FindColumn(32851), face = layout.FindColumn(32838), country = layout.FindColumn(32839);
     list->SelectRow(4);

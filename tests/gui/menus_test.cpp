@@ -11,8 +11,10 @@
 #include "base/VersionInfo.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
@@ -728,7 +730,8 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     ASSERT_TRUE(frame);
     frame->Raise();
     wxUIActionSimulator sim;
-    const wxRect client = frame->GetViewRow()->GetScreenRect();
+    // a click into the list gives the main window the keyboard
+    const wxRect client = frame->GetMainView()->GetList()->GetScreenRect();
     sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
     sim.MouseClick();
     Pump(300);

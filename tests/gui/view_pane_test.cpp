@@ -1,0 +1,496 @@
+// The main view's lower pane in the program, over a file of coins named on the command line:
+// its face for each node kind (statistics page, histogram, maps, gallery, the selected coin's
+// pictures), the statistics page's links, choosing a picture, the picture's tooltip link, the
+// close button, and a picture whose coin is deleted.
+#include "app/TamDoc.h"
+#include "app/doc/TamDocCore.h"
+#include "base/AppContext.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "controls/ContinentMapWnd.h"
+#include "controls/SplitPaneStatic.h"
+#include "controls/HistogramWnd.h"
+#include "controls/HtmlToolTip.h"
+#include "controls/ImageButton.h"
+#include "controls/ImagePreview.h"
+#include "controls/WebBrowser2.h"
+#include "controls/WorldMapWnd.h"
+#include "kinds/Coin.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/ViewPane.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/DocumentAccess.h"
+#include "model/ItemEditor.h"
+#include "model/ItemImage.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/odcombo.h>
+#include <wx/dcmemory.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+const wxChar* const kCountries[] = {wxS("Austria"), wxS("Canada"), wxS("Japan"), wxS("Brazil"), wxS("Egypt")};
+
+// A picture file: a disc of the colour on a light ground.
+wxString WritePicture(const wxString& path, const wxColour& colour)
+{
+    wxBitmap bitmap(240, 160);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(235, 230, 215)));
+        dc.Clear();
+        dc.SetBrush(wxBrush(colour));
+        dc.SetPen(wxPen(colour.ChangeLightness(60), 4));
+        dc.DrawCircle(120, 80, 64);
+    }
+    bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path;
+}
+
+// Twelve coins of five countries and years from 1901; coin 1 has two pictures, coin 4 one.
+bool WriteCoinFile(const TempDir& dir, const wxString& path)
+{
+    CTamDocCore core;
+    SetActiveDocument(&core);
+    core.DeleteContents();
+    core.GetRootContainer()->SetName(wxS("Twelve coins"));
+    for (const wxChar* name : kCountries) {
+        auto* country = new CCountryEntry;
+        country->SetTitleText(name);
+        core.GetCountryList()->Add(country);
+    }
+    for (int i = 0; i < 12; ++i) {
+        auto* coin = new CCoin;
+        coin->SetIndex(static_cast<uint32_t>(i + 1));
+        coin->SetTitleText(wxString::Format(wxS("Coin %d"), i + 1));
+        coin->SetCountry(kCountries[i % 5]);
+        coin->SetYear(1901 + i * 9);
+        core.GetRootContainer()->AddItem(coin);
+    }
+    auto addPicture = [&dir](CCatalogItem* coin, const wxString& name, const wxColour& colour) {
+        CItemImage picture;
+        if (!picture.LoadFromFile(WritePicture(dir.File(name + wxS(".png")), colour)))
+            return false;
+        picture.SetTitle(name);
+        coin->GetImages().Add(picture);
+        return true;
+    };
+    CContainer* root = core.GetRootContainer();
+    const bool pictures = addPicture(root->GetAt(0), wxS("Obverse"), wxColour(190, 140, 60)) &&
+                          addPicture(root->GetAt(0), wxS("Reverse"), wxColour(60, 120, 190)) &&
+                          addPicture(root->GetAt(3), wxS("Edge"), wxColour(60, 160, 80));
+    core.RebuildAllItems();
+    core.RebuildStatisticsItems();
+    const bool saved = pictures && core.SaveFile(path);
+    SetActiveDocument(nullptr);
+    return saved;
+}
+
+// Records what the sheet is asked to edit and cancels it.
+class RecordingEditor : public IItemEditor
+{
+public:
+    RecordingEditor() : m_previous(GetItemEditor()) { SetItemEditor(this); }
+    ~RecordingEditor() override { SetItemEditor(m_previous); }
+    bool EditItem(CCatalogItem& item, const wxString&, bool, CItemList*, bool, bool, bool) override
+    {
+        edited.push_back(&item);
+        return false;
+    }
+    std::vector<CCatalogItem*> edited;
+
+private:
+    IItemEditor* m_previous;
+};
+
+// The image properties dialog, answered with a new title.
+class RenamingPictureUi : public IPictureUi
+{
+public:
+    RenamingPictureUi() : m_previous(&PictureUi()) { SetPictureUi(this); }
+    ~RenamingPictureUi() override { SetPictureUi(m_previous); }
+    bool EditImageProperties(CItemImage&, const wxString& text, bool flag, CImageProperties& fields) override
+    {
+        texts.push_back(text);
+        flags.push_back(flag);
+        fields.title = wxS("Renamed");
+        return true;
+    }
+    std::vector<wxString> texts;
+    std::vector<bool> flags;
+
+private:
+    IPictureUi* m_previous;
+};
+
+class ViewPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        for (const wxChar* folder : {wxS("Flags"), wxS("Stats"), wxS("Continents")})
+            CopyFolder(BinDir() + folder, dir.Path() + folder);
+        const wxString path = dir.File(wxS("coins.tam"));
+        ASSERT_TRUE(WriteCoinFile(dir, path));
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(StartPortable(dir.Path(), {path}));
+        frame = ShownMainFrame(wxRect(0, 0, 1100, 850));
+        ASSERT_TRUE(frame);
+        Pump(100);
+        doc = App().GetDocument();
+        ASSERT_TRUE(doc);
+        view = frame->GetMainView();
+        ASSERT_TRUE(view);
+        pane = view->GetViewPane();
+        ASSERT_TRUE(pane);
+        list = view->GetList();
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->GetVirtualCount(), 12);
+        root = doc->GetCollection().GetRootContainer();
+    }
+    void TearDown() override
+    {
+        if (doc)
+            doc->Modify(false);
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
+    }
+
+    void Show(NodeKind kind)
+    {
+        doc->ChangeView(kind);
+        Pump(100);
+    }
+    // Selects the coin's row as a click does.
+    void SelectCoin(const CCatalogItem* coin)
+    {
+        const int row = list->IndexOf(coin);
+        ASSERT_GE(row, 0);
+        list->SelectRow(row);
+        Pump(50);
+    }
+    void Choose(int entry)
+    {
+        pane->GetChooser()->SetSelection(entry);
+        wxCommandEvent event(wxEVT_COMBOBOX, CViewPane::kChooserId);
+        event.SetInt(entry);
+        event.SetEventObject(pane->GetChooser());
+        pane->GetChooser()->ProcessWindowEvent(event);
+        Pump(50);
+    }
+    // The pane as the screen shows it, painted and saved in the build folder.
+    void Screenshot(wxWindow* window, const wxString& name)
+    {
+        ASSERT_TRUE(window->IsShownOnScreen());
+        const wxImage shot = CaptureWindow(window, false, true);
+        ASSERT_TRUE(shot.IsOk());
+        EXPECT_EQ(BlankPictureReason(shot), wxString()) << name;
+        EXPECT_TRUE(SaveScreenshot(shot, name));
+    }
+    CCatalogItem* Coin(size_t n) const { return root->GetAt(n - 1); }
+
+    TempDir dir;
+    CTamMainFrame* frame = nullptr;
+    CTamDoc* doc = nullptr;
+    CTamView* view = nullptr;
+    CViewPane* pane = nullptr;
+    CFilteredCollectionList* list = nullptr;
+    CContainer* root = nullptr;
+};
+
+} // namespace
+
+TEST(ViewPaneKinds, FaceAndMapByNodeKind)
+{
+    struct Case
+    {
+        NodeKind kind;
+        bool hasLowerPane;
+        PaneFace face;
+    };
+    const Case cases[] = {
+        {4, true, PaneFace::Statistics}, {5, true, PaneFace::WorldMap},    {31, true, PaneFace::WorldMap},
+        {36, true, PaneFace::WorldMap},  {6, true, PaneFace::Histogram},   {10, true, PaneFace::Histogram},
+        {13, true, PaneFace::Histogram}, {37, true, PaneFace::Histogram},  {38, true, PaneFace::Histogram},
+        {39, true, PaneFace::Histogram}, {30, true, PaneFace::Continents}, {21, true, PaneFace::Gallery},
+        {0, true, PaneFace::Pictures},   {28, true, PaneFace::Pictures},   {8, false, PaneFace::None},
+        {20, false, PaneFace::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PaneFaceOfKind(c.kind, c.hasLowerPane), c.face) << int(c.kind);
+
+    const std::pair<NodeKind, unsigned> maps[] = {{5, 373}, {31, 374}, {32, 375}, {34, 376},
+                                                  {33, 377}, {35, 378}, {36, 379}};
+    for (auto [kind, id] : maps)
+        EXPECT_EQ(MapIdOfKind(kind), id) << int(kind);
+
+}
+
+TEST_F(ViewPaneTest, HistogramFlagsByNodeKindAndViewSettings)
+{
+    struct FlagCase
+    {
+        NodeKind kind;
+        bool summaryLine, columns;
+    };
+    // the defaults of a coin collection (view settings index = node kind)
+    const FlagCase defaults[] = {{6, false, false}, {10, false, true}, {13, true, true},
+                                 {38, true, true},  {39, true, true},  {37, false, true}};
+    for (const FlagCase& c : defaults) {
+        const HistogramFlags flags = HistogramFlagsOfKind(c.kind, c.kind);
+        EXPECT_EQ(flags.summaryLine, c.summaryLine) << int(c.kind);
+        EXPECT_EQ(flags.columns, c.columns) << int(c.kind);
+    }
+    // stored per view settings index; "By Field" never reads them
+    CSettingsStore& store = CSettingsStore::Get();
+    store.WriteSettingInt(wxS("Histogram"), wxS("DrawSummaryLine_49"), 1);
+    store.WriteSettingInt(wxS("Histogram"), wxS("DrawAsColumn_49"), 1);
+    store.WriteSettingInt(wxS("Histogram"), wxS("DrawAsColumn_80"), 0);
+    EXPECT_TRUE(HistogramFlagsOfKind(6, 49).summaryLine);
+    EXPECT_TRUE(HistogramFlagsOfKind(6, 49).columns);
+    EXPECT_FALSE(HistogramFlagsOfKind(6, 6).summaryLine);
+    EXPECT_TRUE(HistogramFlagsOfKind(37, 80).columns);
+
+    // the pane draws the node by the flags of its index (coins: the node kind itself)
+    store.WriteSettingInt(wxS("Histogram"), wxS("DrawAsColumn_6"), 1);
+    Show(kNodeByYear);
+    EXPECT_TRUE(pane->GetHistogram()->GetDrawAsColumn());
+    EXPECT_FALSE(pane->GetHistogram()->GetDrawSummaryLine());
+    Show(kNodeByIncomeYear);
+    EXPECT_TRUE(pane->GetHistogram()->GetDrawSummaryLine());
+}
+
+TEST_F(ViewPaneTest, EachNodeKindShowsItsFace)
+{
+    // the statistics page, filled from the shipped template
+    Show(kNodeStatistics);
+    EXPECT_EQ(pane->GetFace(), PaneFace::Statistics);
+    ASSERT_TRUE(pane->GetBrowser()->IsShown());
+    EXPECT_FALSE(pane->GetChooser()->IsShown());
+    EXPECT_FALSE(pane->GetHistogram()->IsShown());
+    const wxString page = pane->GetBrowser()->GetLastHtml();
+    EXPECT_NE(page.Find(wxS("12")), wxNOT_FOUND);
+    EXPECT_EQ(page.Find(wxS("[collectibles]")), wxNOT_FOUND);
+    EXPECT_NE(page.Find(wxString::Format(wxS("vr:%lu"), Coin(1)->GetItemId())), wxNOT_FOUND);
+    Screenshot(pane, wxS("pane-statistics.png"));
+
+    // a bar per year of the rows, captions under them
+    Show(kNodeByYear);
+    EXPECT_EQ(pane->GetFace(), PaneFace::Histogram);
+    ASSERT_TRUE(pane->GetHistogram()->IsShown());
+    EXPECT_FALSE(pane->GetBrowser()->IsShown());
+    // every year from the first to the last
+    EXPECT_EQ(pane->GetHistogram()->GetBarCount(), list->GetVirtualCount());
+    EXPECT_EQ(pane->GetHistogram()->GetCaption(0), wxS("1901"));
+    EXPECT_EQ(pane->GetHistogram()->GetCaption(4), wxS("2000"));
+    EXPECT_FALSE(pane->GetHistogram()->GetDrawAsColumn());
+    Screenshot(pane, wxS("pane-histogram.png"));
+
+    Show(kNodeByCountry);
+    EXPECT_EQ(pane->GetFace(), PaneFace::WorldMap);
+    ASSERT_TRUE(pane->GetWorldMap()->IsShown());
+    EXPECT_FALSE(pane->GetHistogram()->IsShown());
+    Screenshot(pane, wxS("pane-map.png"));
+
+    // five countries on five continents: each continent with coins shares the strongest level
+    Show(kNodeByContinent);
+    EXPECT_EQ(pane->GetFace(), PaneFace::Continents);
+    ASSERT_TRUE(pane->GetContinentChart()->IsShown());
+    int withCoins = 0;
+    for (int c = 0; c < kContinentCount; ++c)
+        withCoins += pane->GetContinentChart()->GetLevel(c) != kNoItemsLevel;
+    EXPECT_EQ(withCoins, 5);
+    Screenshot(pane, wxS("pane-continents.png"));
+
+    // every picture of the collection; the status pane counts pictures
+    Show(kNodeGallery);
+    EXPECT_EQ(pane->GetFace(), PaneFace::Gallery);
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 3u);
+    EXPECT_TRUE(pane->GetChooser()->IsEnabled());
+    EXPECT_FALSE(pane->GetCloseButton()->IsShown());
+    EXPECT_EQ(pane->GetChooser()->GetSelection(), 0);
+    EXPECT_EQ(doc->GetShownRowCount(), 3u);
+    EXPECT_EQ(pane->GetCurrentPicture(), &Coin(1)->GetImages().GetAt(0));
+    EXPECT_EQ(pane->GetGallerySelectedItem(), Coin(1));
+    EXPECT_TRUE(pane->GetPreview()->HasImage());
+    Screenshot(pane, wxS("pane-gallery.png"));
+
+    // the selected coin's two pictures, with the close button
+    Show(kNodeCollection);
+    SelectCoin(Coin(1));
+    EXPECT_EQ(pane->GetFace(), PaneFace::Pictures);
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 2u);
+    EXPECT_TRUE(pane->GetCloseButton()->IsShown());
+    EXPECT_EQ(pane->GetChooser()->GetString(1), Coin(1)->GetImageCaption(1));
+    EXPECT_EQ(pane->GetCurrentCaption(), Coin(1)->GetDisplayTitle());
+    EXPECT_TRUE(pane->GetPreview()->HasImage());
+    Screenshot(pane, wxS("pane-pictures.png"));
+
+    // a coin without pictures: an empty, disabled chooser and the pane's message
+    SelectCoin(Coin(2));
+    EXPECT_EQ(pane->GetChooser()->GetCount(), 0u);
+    EXPECT_FALSE(pane->GetChooser()->IsEnabled());
+    EXPECT_FALSE(pane->GetPreview()->HasImage());
+    EXPECT_EQ(pane->GetPreview()->GetMessageText(), wxS("No image or photo to view."));
+}
+
+TEST_F(ViewPaneTest, KindsWithoutALowerPaneIgnoreEveryHint)
+{
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(pane->GetPreview()->HasImage());
+    Show(8); // by face value
+    EXPECT_EQ(pane->GetFace(), PaneFace::None);
+    for (UpdateHint hint : {UpdateHint::NewOrOpened, UpdateHint::SelectionMoved, UpdateHint::PictureChosen})
+        pane->OnDocumentHint(hint);
+    // the picture of before was not cleared by the hint 0 either
+    EXPECT_EQ(pane->GetCurrentOwner(), Coin(1));
+    // and a kind with a pane lays it out again
+    Show(kNodeByYear);
+    EXPECT_TRUE(pane->GetHistogram()->IsShown());
+    EXPECT_FALSE(pane->GetPreview()->IsShown());
+}
+
+TEST_F(ViewPaneTest, StatisticsLinksOpenTheCollectibleOrSayItIsGone)
+{
+    RecordingEditor editor;
+    Show(kNodeStatistics);
+    pane->GetBrowser()->FollowLink(wxString::Format(wxS("vr:%lu"), Coin(4)->GetItemId()));
+    PumpUntil([&editor] { return !editor.edited.empty(); }, 2000);
+    ASSERT_EQ(editor.edited.size(), 1u);
+    EXPECT_EQ(editor.edited[0], Coin(4));
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    // a cancelled edit changes nothing
+    EXPECT_FALSE(doc->IsModified());
+
+    pane->GetBrowser()->FollowLink(wxS("vr:999999"));
+    PumpUntil([] { return !RecordingHost::Messages().empty(); }, 2000);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Unable to find collectible item with specified id!"));
+    EXPECT_EQ(editor.edited.size(), 1u);
+}
+
+TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
+{
+    SelectCoin(Coin(1));
+    Choose(1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(pane->GetCurrentPicture(), &Coin(1)->GetImages().GetAt(1));
+    EXPECT_EQ(pane->GetChooser()->GetSelection(), 1);
+    // the gallery shows the picture at the row chosen last, here as in the gallery
+    EXPECT_EQ(view->GetRememberedRows()[kNodeGallery], 1);
+    Show(kNodeGallery);
+    EXPECT_EQ(pane->GetChooser()->GetSelection(), 1);
+    EXPECT_EQ(pane->GetCurrentPicture(), &Coin(1)->GetImages().GetAt(1));
+    Choose(2);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(pane->GetCurrentPicture(), &Coin(4)->GetImages().GetAt(0));
+    EXPECT_EQ(pane->GetGallerySelectedItem(), Coin(4));
+
+    // Edit in the gallery opens the chosen picture's coin
+    RecordingEditor editor;
+    wxUpdateUIEvent update(cmd::kEdit);
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+    frame->ProcessCommand(cmd::kEdit);
+    Pump(50);
+    ASSERT_EQ(editor.edited.size(), 1u);
+    EXPECT_EQ(editor.edited[0], Coin(4));
+}
+
+TEST_F(ViewPaneTest, TheTooltipsEditLinkRenamesThePicture)
+{
+    RenamingPictureUi ui;
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(pane->GetPreview()->HasImage());
+    EXPECT_NE(pane->GetToolTipHtml().Find(wxS("msg=\"edit\"")), wxNOT_FOUND);
+    // other links and texts do nothing
+    pane->OnToolTipLink(wxS("open"));
+    EXPECT_TRUE(ui.texts.empty());
+    pane->OnToolTipLink(wxS("edit"));
+    ASSERT_EQ(ui.texts.size(), 1u);
+    EXPECT_EQ(ui.texts[0], Coin(1)->GetDisplayTitle());
+    EXPECT_FALSE(ui.flags[0]);
+    EXPECT_EQ(Coin(1)->GetImages().GetAt(0).GetTitle(), wxS("Renamed"));
+    EXPECT_EQ(pane->GetPreview()->GetImage().GetTitle(), wxS("Renamed"));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(ViewPaneTest, ThePictureOfADeletedCoinIsDropped)
+{
+    RenamingPictureUi ui;
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(pane->GetPreview()->HasImage());
+    CCatalogItem* gone = Coin(1);
+    // the coin goes from the collection before anyone is told
+    ASSERT_TRUE(doc->GetCollection().DeleteCollectible(gone));
+    EXPECT_EQ(pane->GetCurrentPicture(), nullptr);
+    pane->OnToolTipLink(wxS("edit"));
+    EXPECT_TRUE(ui.texts.empty());
+    EXPECT_FALSE(pane->GetPreview()->HasImage());
+    doc->UpdateViews(UpdateHint::ItemDeleted);
+    Pump(50);
+    EXPECT_FALSE(pane->GetPreview()->HasImage() && pane->GetCurrentOwner() == nullptr);
+    // what the list selects now shows its own pictures, if any
+    const CCatalogItem* selected = view->GetSelectedItem();
+    EXPECT_EQ(pane->GetCurrentOwner(), selected && selected->GetImages().GetCount() ? selected : nullptr);
+    pane->GetPreview()->Refresh();
+    Pump(50);
+}
+
+TEST_F(ViewPaneTest, TheCloseButtonHidesThePaneForTheKind)
+{
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(pane->IsShown());
+    wxCommandEvent click(wxEVT_BUTTON, CViewPane::kCloseButtonId);
+    click.SetEventObject(pane->GetCloseButton());
+    pane->GetCloseButton()->ProcessWindowEvent(click);
+    Pump(50);
+    EXPECT_EQ(view->GetImageBarFlags()[kNodeCollection], 0);
+    EXPECT_FALSE(pane->IsShown());
+    EXPECT_EQ(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
+}
+
+TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
+{
+    auto enabled = [this](int command) {
+        wxUpdateUIEvent update(cmd::WxIdOf(command));
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    };
+    SelectCoin(Coin(2));
+    for (int command : {32821, 32822, 32831, 32833, 32834})
+        EXPECT_FALSE(enabled(command)) << command;
+    SelectCoin(Coin(1));
+    for (int command : {32821, 32822, 32831, 32833, 32834})
+        EXPECT_TRUE(enabled(command)) << command;
+    const wxSize before(pane->GetPreview()->GetImage().GetWidth(), pane->GetPreview()->GetImage().GetHeight());
+    // as the preview's menu sends it to the main window
+    wxCommandEvent turn(wxEVT_MENU, cmd::WxIdOf(32833));
+    turn.SetEventObject(frame);
+    frame->ProcessWindowEvent(turn);
+    Pump(50);
+    EXPECT_EQ(pane->GetPreview()->GetImage().GetWidth(), before.y);
+    EXPECT_EQ(pane->GetPreview()->GetImage().GetHeight(), before.x);
+    // the stored picture is not turned, and nothing is modified
+    EXPECT_FALSE(doc->IsModified());
+    // no picture commands over a chart or the statistics page
+    for (NodeKind kind : {kNodeByYear, kNodeStatistics}) {
+        Show(kind);
+        for (int command : {32821, 32822, 32831, 32833})
+            EXPECT_FALSE(enabled(command)) << int(kind) << " " << command;
+    }
+}
