@@ -562,12 +562,23 @@ bool CViewPane::ShowsPicture() const { return m_preview->HasImage(); }
 
 bool CViewPane::CanSaveImage() const
 {
-    // the charts save and copy themselves from their own menu
-    return IsPictureKind() && m_preview->HasImage();
+    switch (GetFace()) {
+    case PaneFace::Histogram:
+    case PaneFace::Continents:
+    case PaneFace::WorldMap: return true;
+    default: return IsPictureKind() && m_preview->HasImage();
+    }
 }
 
 void CViewPane::SaveImageAs()
 {
+    // a chart draws itself into the file; a picture saves its own bytes
+    switch (GetFace()) {
+    case PaneFace::Histogram: m_histogram->SaveImageAs(); return;
+    case PaneFace::Continents: m_continents->SaveImageAs(); return;
+    case PaneFace::WorldMap: m_map->SaveImageAs(); return;
+    default: break;
+    }
     DropLostPicture();
     if (IsPictureKind())
         m_preview->SaveImage();
@@ -575,8 +586,14 @@ void CViewPane::SaveImageAs()
 
 void CViewPane::CopyImage()
 {
-    DropLostPicture();
     wxBusyCursor wait;
+    switch (GetFace()) {
+    case PaneFace::Histogram: m_histogram->CopyImage(); return;
+    case PaneFace::Continents: m_continents->CopyImage(); return;
+    case PaneFace::WorldMap: m_map->CopyImage(); return;
+    default: break;
+    }
+    DropLostPicture();
     if (IsPictureKind())
         m_preview->CopyImage();
 }

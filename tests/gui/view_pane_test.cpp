@@ -32,6 +32,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/odcombo.h>
 #include <wx/dcmemory.h>
 
@@ -487,10 +488,30 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     EXPECT_EQ(pane->GetPreview()->GetImage().GetHeight(), before.x);
     // the stored picture is not turned, and nothing is modified
     EXPECT_FALSE(doc->IsModified());
-    // no picture commands over a chart or the statistics page
-    for (NodeKind kind : {kNodeByYear, kNodeStatistics}) {
-        Show(kind);
-        for (int command : {32821, 32822, 32831, 32833})
-            EXPECT_FALSE(enabled(command)) << int(kind) << " " << command;
+    // a chart saves and copies itself, but has no picture to turn or read; the statistics page
+    // has nothing of the kind
+    struct Case
+    {
+        NodeKind kind;
+        bool saves;
+    };
+    for (const Case c : {Case{kNodeByYear, true}, Case{kNodeStatistics, false}}) {
+        Show(c.kind);
+        EXPECT_EQ(enabled(32821), c.saves) << int(c.kind);
+        EXPECT_EQ(enabled(32822), c.saves) << int(c.kind);
+        for (int command : {32831, 32833})
+            EXPECT_FALSE(enabled(command)) << int(c.kind) << " " << command;
     }
+    // Copy image over the histogram puts the chart, at its size, on the clipboard
+    Show(kNodeByYear);
+    wxCommandEvent copy(wxEVT_MENU, cmd::WxIdOf(32822));
+    copy.SetEventObject(frame);
+    frame->ProcessWindowEvent(copy);
+    Pump(50);
+    wxBitmapDataObject data;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    const bool got = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(data.GetBitmap().GetSize(), pane->GetHistogram()->GetClientSize());
 }
