@@ -80,9 +80,6 @@ bool CHtmlTemplate::FillRaw(const wxString& key, const wxString& value)
     m_pos = static_cast<long>(start);
     const wxString lower = key.Lower();
     const wxString upper = key.Upper();
-    // most keys of a long fill are absent: leave the text as it is rather than copy it
-    if (m_text.find(lower, start) == wxString::npos && m_text.find(upper, start) == wxString::npos)
-        return true;
     // One pass, left to right: each occurrence is replaced once and the inserted text is never
     // searched again, so a value holding its own key cannot make the text grow.
     if (!lower.empty()) {
