@@ -193,9 +193,10 @@ int CBanknote::GetImageIndex() const { return static_cast<int16_t>(GetCountryFla
 
 bool CBanknote::ReplaceTags(CHtmlTemplate& view, bool full)
 {
-    return CMoneyCollectible::ReplaceTags(view, full) && view.SetValue(wxS("[width]"), GetWidthText()) &&
-           view.SetValue(wxS("[height]"), GetHeightText()) &&
-           view.SetValue(wxS("[orientation]"), GetOrientationText()) &&
+    return CMoneyCollectible::ReplaceTags(view, full) &&
+           view.SetValueOf(wxS("[width]"), [&] { return GetWidthText(); }) &&
+           view.SetValueOf(wxS("[height]"), [&] { return GetHeightText(); }) &&
+           view.SetValueOf(wxS("[orientation]"), [&] { return GetOrientationText(); }) &&
            view.SetValue(wxS("[serialnumber]"), m_serialNumber) && view.SetValue(wxS("[signatory]"), m_signatory);
 }
 

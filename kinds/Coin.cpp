@@ -185,10 +185,11 @@ int CCoin::GetImageIndex() const { return static_cast<int16_t>(GetCountryFlagInd
 bool CCoin::ReplaceTags(CHtmlTemplate& view, bool full)
 {
     return CMoneyCollectible::ReplaceTags(view, full) && view.SetValue(wxS("[herdtype]"), m_herdType) &&
-           view.SetValue(wxS("[diameter]"), GetDiameterText()) &&
-           view.SetValue(wxS("[thickness]"), GetThicknessText()) &&
-           view.SetValue(wxS("[reversrotation]"), GetReversRotationText()) &&
-           view.SetValue(wxS("[weight]"), GetWeightText()) && view.SetValue(wxS("[cointype]"), GetCoinTypeText());
+           view.SetValueOf(wxS("[diameter]"), [&] { return GetDiameterText(); }) &&
+           view.SetValueOf(wxS("[thickness]"), [&] { return GetThicknessText(); }) &&
+           view.SetValueOf(wxS("[reversrotation]"), [&] { return GetReversRotationText(); }) &&
+           view.SetValueOf(wxS("[weight]"), [&] { return GetWeightText(); }) &&
+           view.SetValueOf(wxS("[cointype]"), [&] { return GetCoinTypeText(); });
 }
 
 // --- exports

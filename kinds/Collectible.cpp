@@ -14,29 +14,19 @@
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
+#include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 
+#include <algorithm>
 #include <ctime>
+#include <initializer_list>
 
 namespace vr {
 
 namespace {
 
 constexpr uint8_t kSchema = 5;
-
-// Grouping nodes of the tree whose text the base gives.
-constexpr NodeKind kNodeByYear = 6;
-constexpr NodeKind kNodeByCentury = 10;
-constexpr NodeKind kNodeByStorage = 11;
-constexpr NodeKind kNodeByIncomeYear = 13;
-constexpr NodeKind kNodeByDonator = 14;
-constexpr NodeKind kNodeByField = 37;
-constexpr NodeKind kNodeByCountry = 38;
-constexpr NodeKind kNodeByCurrency = 39;
-constexpr NodeKind kNodeByPrice = 40;
-constexpr NodeKind kNodeSpendPerYear = 41;
-constexpr NodeKind kNodeByCatalogValue = 42;
 
 // 1 when `mine` is greater, 0 when equal, -1 otherwise.
 int CompareUnsigned(uint32_t mine, uint32_t other)
@@ -427,9 +417,9 @@ wxString CCollectible::GetGroupingText(NodeKind nodeKind) const
         const int field = doc ? doc->GetStatisticsFieldIndex() : 0;
         return field >= 0 && field < kCustomFieldCount ? GetFieldAt(field) : wxString();
     }
-    case kNodeByCountry:
+    case kNodeNewCountries:
         return GetCountry();
-    case kNodeByCurrency:
+    case kNodeNewCurrencies:
         return GetCurrency();
     case kNodeByPrice:
         return m_prices.GetPriceText();
@@ -549,35 +539,47 @@ bool CCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
 {
     if (!CCatalogItem::ReplaceTags(view, full))
         return false;
-    const bool more =
-        view.SetValue(wxS("[index]"), UnsignedText(m_index)) && view.SetValue(wxS("[year]"), GetYearText()) &&
-        view.SetValue(wxS("[externalindex]"), m_externalIndex) && view.SetValue(wxS("[quality]"), GetQuality()) &&
-        view.SetValue(wxS("[country]"), GetCountry()) && view.SetValue(wxS("[currency]"), GetCurrency()) &&
-        view.SetValue(wxS("[storage]"), m_storage) && view.SetValue(wxS("[donator]"), m_donator) &&
-        view.SetValue(wxS("[duplicates]"), UnsignedText(m_duplicates)) &&
-        view.SetValue(wxS("[price]"), m_prices.GetPriceText()) &&
-        view.SetValue(wxS("[catalogprice]"), m_prices.GetCatalogPriceText()) &&
-        view.SetValue(wxS("[buy_comments]"), m_buyComments) && view.SetDate(wxS("[income]"), m_income) &&
-        view.SetValue(wxS("[status]"), m_status.GetDisplayText());
+    const bool more = view.SetValueOf(wxS("[index]"), [&] { return UnsignedText(m_index); }) &&
+                      view.SetValueOf(wxS("[year]"), [&] { return GetYearText(); }) &&
+                      view.SetValue(wxS("[externalindex]"), m_externalIndex) &&
+                      view.SetValueOf(wxS("[quality]"), [&] { return GetQuality(); }) &&
+                      view.SetValueOf(wxS("[country]"), [&] { return GetCountry(); }) &&
+                      view.SetValueOf(wxS("[currency]"), [&] { return GetCurrency(); }) &&
+                      view.SetValue(wxS("[storage]"), m_storage) && view.SetValue(wxS("[donator]"), m_donator) &&
+                      view.SetValueOf(wxS("[duplicates]"), [&] { return UnsignedText(m_duplicates); }) &&
+                      view.SetValueOf(wxS("[price]"), [&] { return m_prices.GetPriceText(); }) &&
+                      view.SetValueOf(wxS("[catalogprice]"), [&] { return m_prices.GetCatalogPriceText(); }) &&
+                      view.SetValue(wxS("[buy_comments]"), m_buyComments) && view.SetDate(wxS("[income]"), m_income) &&
+                      view.SetValueOf(wxS("[status]"), [&] { return m_status.GetDisplayText(); });
     if (!more)
         return false;
 
-    if (const CCountryEntry* country = FindEntry(&ICollectionAccess::GetCountryList, GetCountry())) {
-        if (!view.SetRichText(wxS("[country_comments]"), country->GetCommentsRef()) ||
-            !view.SetValue(wxS("[country_nationalbank]"), country->GetNationalBankName()) ||
-            !view.SetValue(wxS("[country_nationalbankurl]"), country->GetNationalBankUrl()))
+    // The reference lists are searched only for a pattern that asks for one of their tags.
+    const auto wants = [&view](std::initializer_list<CTemplateKey> keys) {
+        return std::any_of(keys.begin(), keys.end(), [&view](CTemplateKey key) { return view.Wants(key); });
+    };
+    if (wants({wxS("[country_comments]"), wxS("[country_nationalbank]"), wxS("[country_nationalbankurl]")})) {
+        if (const CCountryEntry* country = FindEntry(&ICollectionAccess::GetCountryList, GetCountry())) {
+            if (!view.SetRichText(wxS("[country_comments]"), country->GetCommentsRef()) ||
+                !view.SetValue(wxS("[country_nationalbank]"), country->GetNationalBankName()) ||
+                !view.SetValue(wxS("[country_nationalbankurl]"), country->GetNationalBankUrl()))
+                return false;
+        } else if (!view.ClearValue(wxS("[country_comments]")) || !view.ClearValue(wxS("[country_nationalbank]")) ||
+                   !view.ClearValue(wxS("[country_nationalbankurl]"))) {
             return false;
-    } else if (!view.ClearValue(wxS("[country_comments]")) || !view.ClearValue(wxS("[country_nationalbank]")) ||
-               !view.ClearValue(wxS("[country_nationalbankurl]"))) {
-        return false;
+        }
     }
-    if (const CCurrencyEntry* currency = FindEntry(&ICollectionAccess::GetCurrencyList, GetCurrency())) {
-        if (!view.SetRichText(wxS("[currency_comments]"), currency->GetCommentsRef()) ||
-            !view.SetValue(wxS("[currency_nameorigin]"), currency->GetNameOrigin()))
+    if (wants({wxS("[currency_comments]"), wxS("[currency_nameorigin]")})) {
+        if (const CCurrencyEntry* currency = FindEntry(&ICollectionAccess::GetCurrencyList, GetCurrency())) {
+            if (!view.SetRichText(wxS("[currency_comments]"), currency->GetCommentsRef()) ||
+                !view.SetValue(wxS("[currency_nameorigin]"), currency->GetNameOrigin()))
+                return false;
+        } else if (!view.ClearValue(wxS("[currency_comments]")) || !view.ClearValue(wxS("[currency_nameorigin]"))) {
             return false;
-    } else if (!view.ClearValue(wxS("[currency_comments]")) || !view.ClearValue(wxS("[currency_nameorigin]"))) {
-        return false;
+        }
     }
+    if (!wants({wxS("[quality_comments]"), wxS("[quality_mark]")}))
+        return true;
     if (const CQualityEntry* quality = FindEntry(&ICollectionAccess::GetQualityList, GetQuality()))
         return view.SetRichText(wxS("[quality_comments]"), quality->GetCommentsRef()) &&
                view.ReplaceTagNumber(wxS("[quality_mark]"), quality->GetPoints());

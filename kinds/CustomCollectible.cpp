@@ -370,7 +370,7 @@ bool CCustomCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
         const CFieldDef* def = DefinitionAt(i);
         if (!def || def->GetTag().empty())
             continue;
-        if (!view.SetValue(def->GetTagPlaceholder(), m_values.GetAt(i).GetExportText()))
+        if (!view.SetValueOf(def->GetTagPlaceholder(), [&] { return m_values.GetAt(i).GetExportText(); }))
             return false;
     }
     return true;

@@ -143,7 +143,8 @@ bool CDisc::ReplaceTags(CHtmlTemplate& view, bool full)
         return false;
     return view.SetYesNo(wxS("[is_audio]"), m_isAudio) && view.SetYesNo(wxS("[is_video]"), m_isVideo) &&
            view.SetYesNo(wxS("[is_data]"), m_isData) && view.SetValue(wxS("[type]"), m_type) &&
-           view.SetValue(wxS("[capacity]"), m_capacity) && view.SetValue(wxS("[items]"), GetItemsText());
+           view.SetValue(wxS("[capacity]"), m_capacity) &&
+           view.SetValueOf(wxS("[items]"), [&] { return GetItemsText(); });
 }
 
 // --- exports

@@ -174,14 +174,12 @@ bool CMedal::ReplaceTags(CHtmlTemplate& view, bool full)
     if (!CCollectible::ReplaceTags(view, full))
         return false;
     return view.SetValue(wxS("[type]"), m_type) && view.SetYesNo(wxS("[civil]"), m_civil) &&
-           view.SetValue(wxS("[category]"), m_category) &&
-           view.SetValue(wxS("[manufactured_by]"), m_manufacturedBy) &&
-           view.SetValue(wxS("[manufactured_from]"), m_manufacturedFrom.GetText()) &&
-           view.SetValue(wxS("[manufactured_to]"), m_manufacturedTo.GetText()) &&
+           view.SetValue(wxS("[category]"), m_category) && view.SetValue(wxS("[manufactured_by]"), m_manufacturedBy) &&
+           view.SetValueOf(wxS("[manufactured_from]"), [&] { return m_manufacturedFrom.GetText(); }) &&
+           view.SetValueOf(wxS("[manufactured_to]"), [&] { return m_manufacturedTo.GetText(); }) &&
            view.ReplaceTagNumber(wxS("[total_awarded]"), m_totalAwarded) &&
            view.SetValue(wxS("[awarded_to]"), m_awardedTo) &&
-           view.SetValue(wxS("[engraving_string]"), m_engravingString) &&
-           view.SetValue(wxS("[material]"), m_material);
+           view.SetValue(wxS("[engraving_string]"), m_engravingString) && view.SetValue(wxS("[material]"), m_material);
 }
 
 // --- exports

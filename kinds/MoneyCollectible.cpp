@@ -246,10 +246,11 @@ wxString CMoneyCollectible::GetGroupingText(NodeKind nodeKind) const
 
 bool CMoneyCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
 {
-    return view.SetValue(wxS("[nominal]"), GetNominalText()) && CCollectible::ReplaceTags(view, full) &&
-           view.SetYesNo(wxS("[in_use]"), m_inUse != 0) && view.SetYesNo(wxS("[regional]"), m_regional != 0) &&
-           view.SetValue(wxS("[region]"), m_region) && view.SetValue(wxS("[mint]"), m_mint) &&
-           view.SetValue(wxS("[material]"), m_material) && view.SetValue(wxS("[krause]"), m_krause);
+    return view.SetValueOf(wxS("[nominal]"), [&] { return GetNominalText(); }) &&
+           CCollectible::ReplaceTags(view, full) && view.SetYesNo(wxS("[in_use]"), m_inUse != 0) &&
+           view.SetYesNo(wxS("[regional]"), m_regional != 0) && view.SetValue(wxS("[region]"), m_region) &&
+           view.SetValue(wxS("[mint]"), m_mint) && view.SetValue(wxS("[material]"), m_material) &&
+           view.SetValue(wxS("[krause]"), m_krause);
 }
 
 std::span<const CFieldDesc> CMoneyCollectible::Fields()

@@ -151,10 +151,12 @@ bool CMovie::ReplaceTags(CHtmlTemplate& view, bool full)
 {
     if (!CCollectible::ReplaceTags(view, full))
         return false;
-    return view.SetValue(wxS("[title]"), GetTitle()) && view.SetValue(wxS("[director]"), m_director) &&
-           view.SetValue(wxS("[producer]"), m_producer) && view.SetValue(wxS("[composer]"), m_composer) &&
-           view.SetValue(wxS("[genre]"), m_genre) && view.SetValue(wxS("[language]"), m_language) &&
-           view.SetValue(wxS("[runtime]"), GetRuntimeText()) && view.SetValue(wxS("[budget]"), GetBudgetText()) &&
+    return view.SetValueOf(wxS("[title]"), [&] { return GetTitle(); }) &&
+           view.SetValue(wxS("[director]"), m_director) && view.SetValue(wxS("[producer]"), m_producer) &&
+           view.SetValue(wxS("[composer]"), m_composer) && view.SetValue(wxS("[genre]"), m_genre) &&
+           view.SetValue(wxS("[language]"), m_language) &&
+           view.SetValueOf(wxS("[runtime]"), [&] { return GetRuntimeText(); }) &&
+           view.SetValueOf(wxS("[budget]"), [&] { return GetBudgetText(); }) &&
            view.SetValue(wxS("[origtitle]"), m_origTitle) && view.SetYesNo(wxS("[is_colored]"), m_isColored);
 }
 

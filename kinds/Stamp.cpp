@@ -181,8 +181,9 @@ bool CStamp::ReplaceTags(CHtmlTemplate& view, bool full)
 {
     if (!CCollectible::ReplaceTags(view, full))
         return false;
-    return view.SetValue(wxS("[nominal]"), GetNominalText()) && view.SetValue(wxS("[category]"), m_category) &&
-           view.SetValue(wxS("[postmark]"), m_postmark) && view.SetYesNo(wxS("[souvenir_sheet]"), m_souvenirSheet);
+    return view.SetValueOf(wxS("[nominal]"), [&] { return GetNominalText(); }) &&
+           view.SetValue(wxS("[category]"), m_category) && view.SetValue(wxS("[postmark]"), m_postmark) &&
+           view.SetYesNo(wxS("[souvenir_sheet]"), m_souvenirSheet);
 }
 
 // --- exports

@@ -348,7 +348,7 @@ void CCatalogItem::FreeImageCache() { GetImages().ReleasePictures(); }
 
 bool CCatalogItem::ReplaceTags(CHtmlTemplate& view, bool full)
 {
-    if (full && !view.SetValue(wxS("[full_title]"), GetDisplayTitle()))
+    if (full && !view.SetValueOf(wxS("[full_title]"), [&] { return GetDisplayTitle(); }))
         return false;
     if (!view.SetValue(wxS("[title]"), m_title) || !view.SetRichText(wxS("[comments]"), m_comments) ||
         !view.SetDate(wxS("[created]"), m_created) || !view.SetValue(wxS("[barcode]"), m_barcode))

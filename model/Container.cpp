@@ -488,9 +488,13 @@ void CContainer::FillImageTitles(std::vector<wxString>& captions) const
     for (const CCatalogItem* item : *this) {
         if (!item)
             continue;
-        const size_t count = item->GetImages().GetCount();
-        for (size_t i = 0; i < count; ++i)
-            captions.push_back(item->GetImageCaption(static_cast<unsigned>(i)));
+        const CItemImages& images = item->GetImages();
+        if (images.GetCount() == 0)
+            continue;
+        // the title once for all of the item's pictures
+        const wxString title = item->GetDisplayTitle();
+        for (size_t i = 0; i < images.GetCount(); ++i)
+            captions.push_back(images.GetImageCaption(title, static_cast<unsigned>(i)));
     }
 }
 

@@ -107,11 +107,18 @@ bool CCustomFields::ContainsText(const wxString& text, bool caseSensitive) const
 
 bool CCustomFields::ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSettings& settings) const
 {
+    // made once: a title is filled for every picture of the gallery
+    static const wxString kValueKeys[kCustomFieldCount] = {wxS("[customfield1]"), wxS("[customfield2]"),
+                                                           wxS("[customfield3]"), wxS("[customfield4]"),
+                                                           wxS("[customfield5]")};
+    static const wxString kNameKeys[kCustomFieldCount] = {wxS("[customfieldname1]"), wxS("[customfieldname2]"),
+                                                          wxS("[customfieldname3]"), wxS("[customfieldname4]"),
+                                                          wxS("[customfieldname5]")};
     for (int i = 0; i < kCustomFieldCount; ++i)
-        if (!view.SetValue(Numbered(wxS("[customfield"), i) + wxS("]"), m_fields[i]))
+        if (!view.SetValue(kValueKeys[i], m_fields[i]))
             return false;
     for (int i = 0; i < kCustomFieldCount; ++i)
-        if (!view.SetValue(Numbered(wxS("[customfieldname"), i) + wxS("]"), settings.GetFieldAt(i)))
+        if (!view.SetValueOf(kNameKeys[i], [&settings, i] { return settings.GetFieldAt(i); }))
             return false;
     return true;
 }

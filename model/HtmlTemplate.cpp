@@ -15,11 +15,26 @@
 #include <wx/wxcrt.h>
 
 #include <algorithm>
+#include <cwctype>
 
 namespace vr {
 
 namespace {
 
+// Keys are ASCII; the locale's tables are asked only for other letters.
+wchar_t LowerOf(wchar_t c)
+{
+    if (c < 0x80)
+        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
+
+wchar_t UpperOf(wchar_t c)
+{
+    if (c < 0x80)
+        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
+    return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+}
 
 } // namespace
 
@@ -61,54 +76,80 @@ void CHtmlTemplate::Clear()
     m_mode = ModeHtml;
 }
 
-bool CHtmlTemplate::HasKeyAhead(const wxString& key) const
+bool CHtmlTemplate::HasKeyAhead(CTemplateKey key) const
 {
     if (m_pos < 0)
         return false;
-    return m_text.find(key, static_cast<size_t>(m_pos)) != wxString::npos;
+    const std::wstring_view k = key.View();
+    return m_text.ToStdWstring().find(k.data(), static_cast<size_t>(m_pos), k.length()) != std::wstring::npos;
 }
 
-bool CHtmlTemplate::FillRaw(const wxString& key, const wxString& value)
+bool CHtmlTemplate::KeyAt(size_t at, CTemplateKey key) const
+{
+    // the key wholly in lower or wholly in upper case, compared in place
+    const std::wstring_view k = key.View();
+    const std::wstring &text = m_text.ToStdWstring();
+    if (k.empty() || at + k.length() > text.length())
+        return false;
+    bool lower = true, upper = true;
+    for (size_t j = 0; j < k.length() && (lower || upper); ++j) {
+        const wchar_t c = text[at + j];
+        lower = lower && c == LowerOf(k[j]);
+        upper = upper && c == UpperOf(k[j]);
+    }
+    return lower || upper;
+}
+
+CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
 {
     if (m_pos < 0)
-        return false;
+        return Ahead::Done;
     const size_t start = m_text.find('[', static_cast<size_t>(m_pos));
     if (start == wxString::npos) {
         m_pos = -1;
-        return false;
+        return Ahead::Done;
     }
     m_pos = static_cast<long>(start);
-    const wxString lower = key.Lower();
-    const wxString upper = key.Upper();
+    // Most keys a title pattern or a page is asked for are not in it: their values need not be
+    // made at all.
+    for (size_t at = start; at != wxString::npos; at = m_text.find('[', at + 1))
+        if (KeyAt(at, key))
+            return Ahead::Present;
+    return Ahead::Absent;
+}
+
+bool CHtmlTemplate::FillRaw(CTemplateKey key, const wxString &value)
+{
+    return FillWith(key, [&value] { return value; });
+}
+
+bool CHtmlTemplate::Replace(CTemplateKey key, const wxString &value)
+{
+    const size_t start = static_cast<size_t>(m_pos);
+    const size_t length = key.View().length();
     // One pass, left to right: each occurrence is replaced once and the inserted text is never
     // searched again, so a value holding its own key cannot make the text grow.
-    if (!lower.empty()) {
-        wxString out;
-        out.reserve(m_text.length());
-        out += m_text.Left(start);
-        size_t i = start;
-        const size_t n = m_text.length();
-        while (i < n) {
-            const size_t next = m_text.find('[', i);
-            if (next == wxString::npos) {
-                out += m_text.Mid(i);
-                break;
-            }
-            out += m_text.Mid(i, next - i);
-            if (m_text.compare(next, lower.length(), lower) == 0) {
-                out += value;
-                i = next + lower.length();
-            } else if (m_text.compare(next, upper.length(), upper) == 0) {
-                out += value;
-                i = next + upper.length();
-            } else {
-                out += '[';
-                i = next + 1;
-            }
+    wxString out;
+    out.reserve(m_text.length() + value.length());
+    out.append(m_text, 0, start);
+    size_t i = start;
+    while (i < m_text.length()) {
+        const size_t next = m_text.find('[', i);
+        if (next == wxString::npos) {
+            out.append(m_text, i, wxString::npos);
+            break;
         }
-        m_text.swap(out);
+        out.append(m_text, i, next - i);
+        if (KeyAt(next, key)) {
+            out += value;
+            i = next + length;
+        } else {
+            out += '[';
+            i = next + 1;
+        }
     }
-    const size_t again = m_text.find('[', static_cast<size_t>(m_pos));
+    m_text.swap(out);
+    const size_t again = m_text.find('[', start);
     m_pos = again == wxString::npos ? -1 : static_cast<long>(again);
     return m_pos >= 0;
 }
@@ -130,49 +171,53 @@ wxString CHtmlTemplate::PrepareHtmlValue(const wxString& text)
     return v;
 }
 
-bool CHtmlTemplate::SetValue(const wxString& key, const wxString& text)
+bool CHtmlTemplate::SetValue(CTemplateKey key, const wxString &text)
 {
-    switch (m_mode) {
-    case ModeHtml:
-    case ModeHtmlAlt:
-        return FillRaw(key, PrepareHtmlValue(text));
-    case ModeRaw:
-        return FillRaw(key, text);
-    default:
-        return true;
-    }
+    return SetValueOf(key, [&text] { return text; });
 }
 
-bool CHtmlTemplate::ClearValue(const wxString& key) { return FillRaw(key, wxString()); }
-
-bool CHtmlTemplate::SetHtml(const wxString& key, const wxString& html) { return FillRaw(key, html); }
-
-bool CHtmlTemplate::SetNumber(const wxString& key, unsigned long count)
+wxString CHtmlTemplate::Prepare(const wxString &text) const
 {
-    return FillRaw(key, wxString::Format(wxS("%lu"), count));
+    return m_mode == ModeHtml || m_mode == ModeHtmlAlt ? PrepareHtmlValue(text) : text;
 }
 
-bool CHtmlTemplate::ReplaceTagNumber(const wxString& key, int value)
+bool CHtmlTemplate::ClearValue(CTemplateKey key)
 {
-    return FillRaw(key, wxString::Format(wxS("%d"), value));
+    return FillRaw(key, wxString());
 }
 
-bool CHtmlTemplate::SetYesNo(const wxString& key, bool flag)
+bool CHtmlTemplate::SetHtml(CTemplateKey key, const wxString &html)
+{
+    return FillRaw(key, html);
+}
+
+bool CHtmlTemplate::SetNumber(CTemplateKey key, unsigned long count)
+{
+    return FillWith(key, [count] { return wxString::Format(wxS("%lu"), count); });
+}
+
+bool CHtmlTemplate::ReplaceTagNumber(CTemplateKey key, int value)
+{
+    return FillWith(key, [value] { return wxString::Format(wxS("%d"), value); });
+}
+
+bool CHtmlTemplate::SetYesNo(CTemplateKey key, bool flag)
 {
     return FillRaw(key, flag ? GetYesText() : GetNoText());
 }
 
-bool CHtmlTemplate::SetFieldValue(const wxString& key, const CFieldValue& value)
+bool CHtmlTemplate::SetFieldValue(CTemplateKey key, const CFieldValue &value)
 {
-    return SetValue(key, value.GetText());
+    return SetValueOf(key, [&value] { return value.GetText(); });
 }
 
-bool CHtmlTemplate::SetDate(const wxString& key, const CItemDate& date)
+bool CHtmlTemplate::SetDate(CTemplateKey key, const CItemDate &date)
 {
-    return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? date.FormatHtml() : date.Format());
+    return FillWith(
+        key, [this, &date] { return m_mode == ModeHtml || m_mode == ModeHtmlAlt ? date.FormatHtml() : date.Format(); });
 }
 
-bool CHtmlTemplate::SetRichText(const wxString& key, const CRichComment& comment)
+bool CHtmlTemplate::SetRichText(CTemplateKey key, const CRichComment &comment)
 {
     if (m_pos < 0 || m_text.find('[', static_cast<size_t>(m_pos)) == wxString::npos) {
         m_pos = -1;
@@ -191,25 +236,27 @@ bool CHtmlTemplate::SetRichText(const wxString& key, const CRichComment& comment
     }
 }
 
-bool CHtmlTemplate::ReplaceTagPercent(const wxString& key, double part, double total)
+bool CHtmlTemplate::ReplaceTagPercent(CTemplateKey key, double part, double total)
 {
     if (total == 0.0)
         return ClearValue(key);
-    return FillRaw(key, FormatPercent(static_cast<float>(part * 100.0 / total)));
+    return FillWith(key, [part, total] { return FormatPercent(static_cast<float>(part * 100.0 / total)); });
 }
 
-bool CHtmlTemplate::ReplaceTagRatio(const wxString& key, float a, float b)
+bool CHtmlTemplate::ReplaceTagRatio(CTemplateKey key, float a, float b)
 {
     if (b == 0.0f)
         return ClearValue(key);
-    return FillRaw(key, FormatFloat(a / b, 2));
+    return FillWith(key, [a, b] { return FormatFloat(a / b, 2); });
 }
 
-bool CHtmlTemplate::ReplaceTagPrice(const wxString& key, float amount, float divisor)
+bool CHtmlTemplate::ReplaceTagPrice(CTemplateKey key, float amount, float divisor)
 {
-    const wxString emptyText = GetEmptyPriceText();
-    const wxString text = divisor != 0.0f ? FormatPrice(amount / divisor, emptyText, 2) : emptyText;
-    return FillRaw(key, m_mode == ModeHtml || m_mode == ModeHtmlAlt ? MakeSafeXmlString(text) : text);
+    return FillWith(key, [this, amount, divisor] {
+        const wxString emptyText = GetEmptyPriceText();
+        const wxString text = divisor != 0.0f ? FormatPrice(amount / divisor, emptyText, 2) : emptyText;
+        return m_mode == ModeHtml || m_mode == ModeHtmlAlt ? MakeSafeXmlString(text) : text;
+    });
 }
 
 wxString CHtmlTemplate::Tidy(const wxString& text)

@@ -1,9 +1,12 @@
 #pragma once
 // Text templates with placeholders written as a key in square brackets ("[title]") and named
 // blocks marked "<!--<name>-->" ... "<!--</name>-->".
+#include "base/CompactText.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace vr {
@@ -11,6 +14,19 @@ namespace vr {
 class CFieldValue;
 class CItemDate;
 class CRichComment;
+
+// A placeholder key as the fills take it: a view of a literal or of a string, never a copy (a
+// title is filled with some sixty keys for each picture of the gallery).
+class CTemplateKey
+{
+public:
+    CTemplateKey(const wchar_t* key) : m_key(key) {}
+    CTemplateKey(const wxString& key) : m_key(key.ToStdWstring()) {}
+    std::wstring_view View() const { return m_key; }
+
+private:
+    std::wstring_view m_key;
+};
 
 class CHtmlTemplate
 {
@@ -35,33 +51,49 @@ public:
 
     // Fills: true while placeholders may follow. Keys include their brackets and are given in
     // lower case; the lower and the upper-case forms are both filled.
-    bool SetValue(const wxString& key, const wxString& text);
-    bool ClearValue(const wxString& key);
+    bool SetValue(CTemplateKey key, const wxString& text);
+    // A stored text is decoded only when its key is ahead.
+    bool SetValue(CTemplateKey key, const CText& text)
+    {
+        return SetValueOf(key, [&text] { return text.Str(); });
+    }
+    bool SetValue(CTemplateKey key, const wchar_t* text) { return SetValue(key, wxString(text)); }
+    // SetValue with a value made only when the key is ahead: most keys are not in a title pattern.
+    template <class Make>
+    bool SetValueOf(CTemplateKey key, Make&& make)
+    {
+        if (m_mode != ModeHtml && m_mode != ModeHtmlAlt && m_mode != ModeRaw)
+            return true;
+        return FillWith(key, [&] { return Prepare(make()); });
+    }
+    bool ClearValue(CTemplateKey key);
     // Markup the program made: inserted as it is in every mode.
-    bool SetHtml(const wxString& key, const wxString& html);
-    bool SetNumber(const wxString& key, unsigned long count);
-    bool ReplaceTagNumber(const wxString& key, int value);
-    bool SetYesNo(const wxString& key, bool flag);
+    bool SetHtml(CTemplateKey key, const wxString& html);
+    bool SetNumber(CTemplateKey key, unsigned long count);
+    bool ReplaceTagNumber(CTemplateKey key, int value);
+    bool SetYesNo(CTemplateKey key, bool flag);
     // A user field value's full text, prepared like SetValue.
-    bool SetFieldValue(const wxString& key, const CFieldValue& value);
+    bool SetFieldValue(CTemplateKey key, const CFieldValue& value);
     // The date's display text (CItemDate::Format); escaped in the HTML modes, as the display
     // pattern is the user's setting.
-    bool SetDate(const wxString& key, const CItemDate& date);
+    bool SetDate(CTemplateKey key, const CItemDate& date);
     // A rich comment: its HTML in the HTML modes, its one-line summary in the raw mode. The
     // comment is converted only when the key, as given, is still ahead.
-    bool SetRichText(const wxString& key, const CRichComment& comment);
+    bool SetRichText(CTemplateKey key, const CRichComment& comment);
     // part * 100 / total as a percent text ("33.33 %"); the key emptied when total is 0.
-    bool ReplaceTagPercent(const wxString& key, double part, double total);
+    bool ReplaceTagPercent(CTemplateKey key, double part, double total);
     // a / b with two decimals; the key emptied when b is 0.
-    bool ReplaceTagRatio(const wxString& key, float a, float b);
+    bool ReplaceTagRatio(CTemplateKey key, float a, float b);
     // amount / divisor as a price text ("$ 12.50"), the "Settings"/"EmptyPrice" text for a zero
     // price or a zero divisor. In the HTML modes the text is escaped: the sign and the empty
     // text are the user's settings.
-    bool ReplaceTagPrice(const wxString& key, float amount, float divisor);
+    bool ReplaceTagPrice(CTemplateKey key, float amount, float divisor);
     // Text inserted unprepared (the typed fills of the value classes end here).
-    bool FillRaw(const wxString& key, const wxString& value);
+    bool FillRaw(CTemplateKey key, const wxString& value);
+    // Whether the key, in lower or in upper case, is still ahead (for values dear to make).
+    bool Wants(CTemplateKey key) { return Look(key) == Ahead::Present; }
     // Whether the key, as given, occurs at or after the search position.
-    bool HasKeyAhead(const wxString& key) const;
+    bool HasKeyAhead(CTemplateKey key) const;
 
     // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks, trims blanks and commas.
     static wxString Tidy(const wxString& text);
@@ -69,6 +101,26 @@ public:
     static wxString PrepareHtmlValue(const wxString& text);
 
 private:
+    enum class Ahead { Done, Absent, Present };
+    // Done: no placeholder is left at all (the fills answer false from then on).
+    Ahead Look(CTemplateKey key);
+    bool KeyAt(size_t at, CTemplateKey key) const;
+    bool Replace(CTemplateKey key, const wxString& value);
+    wxString Prepare(const wxString& text) const;
+    template <class Make>
+    bool FillWith(CTemplateKey key, Make&& make)
+    {
+        switch (Look(key)) {
+        case Ahead::Done:
+            return false;
+        case Ahead::Absent:
+            return true;
+        case Ahead::Present:
+            break;
+        }
+        return Replace(key, make());
+    }
+
     wxString m_text;
     long m_pos = 0; // where the next search for "[" starts; -1 when none is left
     int m_mode;

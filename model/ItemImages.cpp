@@ -9,6 +9,7 @@
 #include "model/ItemImages.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vr {
 
@@ -92,8 +93,12 @@ wxString CItemImages::GetImageCaption(const wxString& displayTitle, unsigned ind
 {
     if (index >= m_images.size())
         return wxS("n/a");
-    return wxString::Format(wxS("%s, Image %d: %s"), displayTitle, static_cast<int>(index) + 1,
-                            m_images[index].GetTitle());
+    // put together by hand: the gallery makes one for every picture of the collection
+    wxString caption;
+    const wxString& title = m_images[index].GetTitle();
+    caption.reserve(displayTitle.length() + title.length() + 20);
+    caption << displayTitle << wxS(", Image ") << wxString(std::to_wstring(index + 1)) << wxS(": ") << title;
+    return caption;
 }
 
 bool CItemImages::Serialize(CArchive& ar)

@@ -28,6 +28,28 @@ TEST(HtmlTemplate, AfterTheLastPlaceholderNothingChanges)
     EXPECT_EQ(t.Text(), wxS("A text B tail"));
 }
 
+TEST(HtmlTemplate, ValuesAreMadeOnlyForKeysAhead)
+{
+    CHtmlTemplate t(wxS("[a] [B] [c]"), CHtmlTemplate::ModeHtml);
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return wxString(wxS("<v>"));
+    };
+    EXPECT_TRUE(t.SetValueOf(wxS("[x]"), make));
+    EXPECT_TRUE(t.SetValueOf(wxS("[b]"), make));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(t.Text(), wxS("[a] &lt;v&gt; [c]"));
+    EXPECT_TRUE(t.Wants(wxS("[c]")));
+    EXPECT_FALSE(t.Wants(wxS("[b]")));
+    EXPECT_TRUE(t.SetValueOf(wxS("[c]"), make));
+    // the last placeholder goes: no value is made from then on
+    EXPECT_FALSE(t.SetValueOf(wxS("[a]"), make));
+    EXPECT_FALSE(t.SetValueOf(wxS("[a]"), make));
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(t.Text(), wxS("&lt;v&gt; &lt;v&gt; &lt;v&gt;"));
+}
+
 TEST(HtmlTemplate, InsertedTextIsNeverSearchedAgain)
 {
     CHtmlTemplate t(wxS("<h1>[title]</h1>[TITLE]"), CHtmlTemplate::ModeRaw);
