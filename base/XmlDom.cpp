@@ -29,6 +29,18 @@ bool CXmlNode::IsNamed(std::string_view name) const
     return true;
 }
 
+bool CXmlNode::GetSingleText(wxString& value) const
+{
+    const CXmlNode* child = m_children;
+    if (!child || child->m_next)
+        return false;
+    if (child->m_type != XmlNodeType::Text && child->m_type != XmlNodeType::CData)
+        return false;
+    value = child->GetContent();
+    value.Trim(true).Trim(false);
+    return true;
+}
+
 bool CXmlNode::GetAttribute(std::string_view name, wxString& value) const
 {
     for (const auto& [key, text] : m_attributes) {

@@ -31,6 +31,9 @@ public:
     wxString GetContent() const { return wxString::FromUTF8(m_content.data(), m_content.size()); }
     // The value of the attribute of that name (exact case); false when the element has none.
     bool GetAttribute(std::string_view name, wxString& value) const;
+    // The text of an element that holds exactly one text or CDATA node, trimmed; false for any
+    // other node.
+    bool GetSingleText(wxString& value) const;
     // The line of the file the node begins on, from 1.
     unsigned long GetLineNumber() const { return m_line; }
 

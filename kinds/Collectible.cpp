@@ -75,18 +75,6 @@ uint32_t ParseLeadingUnsigned(const wxString& text)
 
 float ParseLeadingFloat(const wxString& text) { return static_cast<float>(CFieldValue::ParseDouble(text)); }
 
-bool GetXmlItemValue(const CXmlNode* element, wxString& value)
-{
-    const CXmlNode* child = element->GetChildren();
-    if (!child || child->GetNext())
-        return false;
-    if (child->GetType() != XmlNodeType::Text && child->GetType() != XmlNodeType::CData)
-        return false;
-    value = child->GetContent();
-    value.Trim(true).Trim(false);
-    return true;
-}
-
 CCollectible::CCollectible() = default;
 
 // --- record

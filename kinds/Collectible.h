@@ -236,8 +236,4 @@ uint32_t ParseLeadingUnsigned(const wxString& text);
 // The leading decimal fraction of a text ("." as the separator), 0 when there is none.
 float ParseLeadingFloat(const wxString& text);
 
-// The text of an element that holds exactly one text node, trimmed (the parser has resolved
-// the entities); false for an element with no child, several, or a nested element.
-bool GetXmlItemValue(const CXmlNode* element, wxString& value);
-
 } // namespace vr

@@ -119,7 +119,7 @@ bool CCollectible::ReadXmlItem(const CXmlNode* item)
 {
     for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !child->GetSingleText(value) || value.empty())
             continue;
         ReadBaseElement(child->GetName().Lower(), value);
     }

@@ -529,7 +529,7 @@ bool CCustomCollectible::ReadXmlItem(const CXmlNode* item)
     if (defs) {
         for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
             wxString value;
-            if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
+            if (child->GetType() != XmlNodeType::Element || !child->GetSingleText(value) || value.empty())
                 continue;
             const wxString& name = child->GetName();
             for (size_t i = 0; i < defs->GetCount() && i < m_values.GetCount(); ++i) {

@@ -39,7 +39,7 @@ void ForEachXmlItemValue(const CXmlNode* item,
         return;
     for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetXmlItemValue(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !child->GetSingleText(value) || value.empty())
             continue;
         take(child->GetName().Lower(), value);
     }

@@ -3,6 +3,7 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "kinds/KindHelpers.h"
 #include "kinds/KindSettings.h"
 #include "model/DocumentAccess.h"
 #include "model/ExportCells.h"
@@ -26,22 +27,6 @@ int CompareNumbers(double mine, double other)
 }
 
 int CompareInts(int32_t mine, int32_t other) { return (mine > other) - (mine < other); }
-
-wxString YesNoWord(bool flag) { return flag ? GetYesText() : GetNoText(); }
-
-// "New: " and the item noun for a new item, else its title, as the editor's caption.
-bool RunCollectibleEditor(CCollectible& item, bool isNew, bool imagesPage, bool addImage, bool commentsPage,
-                          CItemList* navigation)
-{
-    wxString caption;
-    if (isNew) {
-        const ICollectionAccess* doc = GetActiveDocument();
-        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
-    } else {
-        caption = item.GetDisplayTitle();
-    }
-    return RunItemEditor(item, caption, isNew, navigation, imagesPage, addImage, commentsPage);
-}
 
 } // namespace
 
@@ -291,7 +276,7 @@ std::span<const CFieldDesc> CMoneyCollectible::Fields()
 bool CMoneyCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                                   CItemList* navigation)
 {
-    return RunCollectibleEditor(*this, isNew, imagesPage, addImage, commentsPage, navigation);
+    return EditKindItem(*this, isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
 void CMoneyCollectible::AppendSqlNominal(CSqlRow& row, std::string_view column) const

@@ -25,14 +25,7 @@ bool GetValue(const CXmlNode* element, wxString& name, wxString& value)
 {
     if (element->GetType() != XmlNodeType::Element)
         return false;
-    const CXmlNode* child = element->GetChildren();
-    if (!child || child->GetNext())
-        return false;
-    if (child->GetType() != XmlNodeType::Text && child->GetType() != XmlNodeType::CData)
-        return false;
-    value = child->GetContent();
-    value.Trim(true).Trim(false);
-    if (value.empty())
+    if (!element->GetSingleText(value) || value.empty())
         return false;
     name = element->GetName().Lower();
     return true;

@@ -55,20 +55,6 @@ bool IsNamed(const CXmlNode* node, const wxChar* name)
     return node->GetType() == XmlNodeType::Element && node->GetName().IsSameAs(name, false);
 }
 
-// The text of an element that holds exactly one text node, trimmed (the parser has resolved
-// the entities already); false for any other element.
-bool GetSingleText(const CXmlNode* element, wxString& value)
-{
-    const CXmlNode* child = element->GetChildren();
-    if (!child || child->GetNext())
-        return false;
-    if (child->GetType() != XmlNodeType::Text && child->GetType() != XmlNodeType::CData)
-        return false;
-    value = child->GetContent();
-    value.Trim(true).Trim(false);
-    return true;
-}
-
 // The settings file keeps one "key=value" per line, so a name that would split its line or
 // start a section or a comment cannot be a key.
 bool IsStorableColorKey(const wxString& name)
@@ -130,7 +116,7 @@ bool CStatusHistoryEntry::ReadXml(const CXmlNode* element)
 {
     for (const CXmlNode* child = element->GetChildren(); child; child = child->GetNext()) {
         wxString value;
-        if (child->GetType() != XmlNodeType::Element || !GetSingleText(child, value) || value.empty())
+        if (child->GetType() != XmlNodeType::Element || !child->GetSingleText(value) || value.empty())
             continue;
         const wxString name = child->GetName().Lower();
         if (name == wxS("contact"))
@@ -372,7 +358,7 @@ bool CItemStatus::ReadXml(const CXmlNode* item)
             if (child->GetType() != XmlNodeType::Element)
                 continue;
             wxString value;
-            if (GetSingleText(child, value)) {
+            if (child->GetSingleText(value)) {
                 if (value.empty())
                     continue;
                 if (IsNamed(child, wxS("LoanContact")))
