@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vr {
@@ -21,7 +22,11 @@ class CTemplateKey
 {
 public:
     CTemplateKey(const wchar_t* key) : m_key(key) {}
-    CTemplateKey(const wxString& key) : m_key(key.ToStdWstring()) {}
+    CTemplateKey(const wxString& key) : m_key(key.ToStdWstring())
+    {
+        // a view of the string's own characters, never of a temporary copy
+        static_assert(std::is_reference_v<decltype(key.ToStdWstring())>);
+    }
     std::wstring_view View() const { return m_key; }
 
 private:
