@@ -5,6 +5,7 @@
 // pictures added by Ctrl+I and pasted, saved and opened again.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
+#include "tests/gui/ProgramTest.h"
 
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
@@ -110,26 +111,17 @@ const std::vector<Typed> kCollectionFields = {
     {wxS("Income &from:"), wxS("Uncle Ferdinand")},
 };
 
-class EditorProgramTest : public ::testing::Test
+class EditorProgramTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        SetProgramDirOverride(dir.Path());
-        RecordingHost::Messages().clear();
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame();
-        ASSERT_TRUE(frame);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         Pump(100);
     }
     void TearDown() override
     {
-        if (App().GetMainFrame()) {
-            if (CTamDoc* doc = Doc())
-                doc->Modify(false);
-            EXPECT_TRUE(CloseMainFrame());
-        }
-        EndPortable();
+        ProgramTest::TearDown();
         // the program looked for the flag table in its folder of the test, which has none
         ResetCountryFlagMap();
     }
@@ -224,8 +216,6 @@ protected:
         return texts;
     }
 
-    TempDir dir;
-    CTamMainFrame* frame = nullptr;
 };
 
 TEST_F(EditorProgramTest, EachKindAddsACollectibleThatIsSavedOpenedAndExported)

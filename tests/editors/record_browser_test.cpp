@@ -20,6 +20,7 @@
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 #include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ protected:
     TempDir dir;
 };
 
-class RecordBrowserTest : public ::testing::Test
+class RecordBrowserTest : public ProgramTest
 {
 protected:
     void SetUp() override
@@ -73,12 +74,7 @@ protected:
         WriteText(CollectibleTemplates(dir) + wxS("b_last.html"), kLastTemplate);
         WriteText(CollectibleTemplates(dir) + wxS("a_first.html"), kFirstTemplate);
 
-        RecordingHost::Messages().clear();
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame(wxRect(0, 0, 1000, 700));
-        ASSERT_TRUE(frame);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         SetUrlLauncher(&launcher);
         CCollectionData& collection = doc->GetCollection();
         for (int i = 1; i <= 3; ++i) {
@@ -105,8 +101,7 @@ protected:
             dialog->Destroy();
         Pump(50);
         SetUrlLauncher(nullptr);
-        EXPECT_TRUE(CloseMainFrame());
-        EndPortable();
+        ProgramTest::TearDown();
     }
     CRecordBrowserDlg* Open(CCatalogItem* object)
     {
@@ -133,10 +128,7 @@ protected:
         return out;
     }
 
-    TempDir dir;
     RecordingLauncher launcher;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
     CFilteredCollectionList* list = nullptr;
     std::vector<CCoin*> coins;
     CRecordBrowserDlg* dialog = nullptr;

@@ -22,6 +22,7 @@
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 #include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
@@ -75,19 +76,14 @@ std::set<wxString> TempFiles()
     return std::set<wxString>(found.begin(), found.end());
 }
 
-class BrowserBarTest : public ::testing::Test
+class BrowserBarTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
         SetProgramDirOverride(dir.Path());
         CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
-        RecordingHost::Messages().clear();
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame(wxRect(0, 0, 1200, 800));
-        ASSERT_TRUE(frame);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1200, 800)));
         bar = frame->GetCollectibleBrowserBar();
         ASSERT_TRUE(bar);
         oldEditor = GetItemEditor();
@@ -134,8 +130,7 @@ protected:
     {
         SetItemEditor(oldEditor);
         SetUrlLauncher(nullptr);
-        EXPECT_TRUE(CloseMainFrame());
-        EndPortable();
+        ProgramTest::TearDown();
     }
 
     const wxString& Page() const { return bar->GetBrowser()->GetLastHtml(); }
@@ -169,12 +164,9 @@ protected:
     }
     wxString TemplateFolder() const { return dir.Path() + wxS("viewtemplates/collectible/"); }
 
-    TempDir dir;
     RecordingEditor editor;
     IItemEditor* oldEditor = nullptr;
     RecordingLauncher launcher;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
     CCollectibleBrowserBar* bar = nullptr;
     CFilteredCollectionList* list = nullptr;
     std::vector<CCoin*> coins;

@@ -19,6 +19,7 @@
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -70,29 +71,16 @@ std::vector<wxString> Titles(const CContainer& container)
     return titles;
 }
 
-class ContainersFindProgramTest : public ::testing::Test
+class ContainersFindProgramTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame(wxRect(0, 0, 1000, 700));
-        ASSERT_TRUE(frame);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         // the program's dialogs, whatever an earlier test put in their place
         InstallContainerDialog([] { return false; });
         InstallMoveToContainerDialog();
         InstallFindDialog();
-    }
-    void TearDown() override
-    {
-        if (frame) {
-            doc->Modify(false);
-            EXPECT_TRUE(CloseMainFrame());
-        }
-        EndPortable();
     }
     void Command(int wxId)
     {
@@ -109,10 +97,6 @@ protected:
                 return true;
         return false;
     }
-
-    TempDir dir;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
 };
 
 } // namespace

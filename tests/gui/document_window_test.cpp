@@ -15,6 +15,7 @@
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -48,17 +49,12 @@ void AnswerPasswordDialog(const wxString& password, bool ok)
     });
 }
 
-class DocumentWindowTest : public ::testing::Test
+class DocumentWindowTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame();
-        ASSERT_TRUE(frame);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         manager = dynamic_cast<CTamDocManager*>(doc->GetDocumentManager());
         ASSERT_TRUE(manager);
         recorder = new HintRecorder;
@@ -75,19 +71,8 @@ protected:
         doc->UpdateViews(UpdateHint::NewOrOpened);
         RecordingHost::Messages().clear();
     }
-    void TearDown() override
-    {
-        if (frame) {
-            doc->Modify(false);
-            EXPECT_TRUE(CloseMainFrame());
-        }
-        EndPortable();
-    }
     size_t ItemCount() { return doc->GetCollection().GetAllItems()->GetCount(); }
 
-    TempDir dir;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
     CTamDocManager* manager = nullptr;
     HintRecorder* recorder = nullptr;
 };

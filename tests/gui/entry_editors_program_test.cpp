@@ -3,6 +3,7 @@
 // its coins, and a statistics row opens the collectibles it counted. Screenshots of a country
 // and a contact sheet.
 #include "tests/editors/EditorTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include "app/TamDoc.h"
 #include "base/ProgramDir.h"
@@ -39,27 +40,18 @@ struct CellPeek : CFilteredCollectionList
     }
 };
 
-class EntryEditorsProgramTest : public ::testing::Test
+class EntryEditorsProgramTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        SetProgramDirOverride(dir.Path());
-        RecordingHost::Messages().clear();
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame();
-        ASSERT_TRUE(frame);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         Pump(100);
         ASSERT_EQ(Doc()->GetCollectionKind(), kKindCoin);
     }
     void TearDown() override
     {
-        if (App().GetMainFrame()) {
-            if (CTamDoc* doc = Doc())
-                doc->Modify(false);
-            EXPECT_TRUE(CloseMainFrame());
-        }
-        EndPortable();
+        ProgramTest::TearDown();
         ResetCountryFlagMap();
     }
     static CTamDoc* Doc() { return App().GetDocument(); }
@@ -125,8 +117,6 @@ protected:
         list->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
     }
 
-    TempDir dir;
-    CTamMainFrame* frame = nullptr;
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "model/ItemEditor.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -100,7 +101,7 @@ int IdOfText(wxMenu& menu, const wxString& text)
     return wxID_NONE;
 }
 
-class FilterStripTest : public ::testing::Test
+class FilterStripTest : public ProgramTest
 {
 protected:
     void SetUp() override
@@ -108,12 +109,8 @@ protected:
         SetProgramDirOverride(dir.Path());
         const wxString path = dir.File(wxS("twenty.tam"));
         ASSERT_TRUE(WriteTwentyCoins(path));
-        ASSERT_TRUE(StartPortable(dir.Path(), {path}));
-        frame = ShownMainFrame(wxRect(0, 0, 1200, 900));
-        ASSERT_TRUE(frame);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({path}, wxRect(0, 0, 1200, 900)));
         Pump(100);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
         ASSERT_EQ(doc->GetFilename(), path);
         strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
         ASSERT_TRUE(strip);
@@ -132,10 +129,7 @@ protected:
     {
         if (strip)
             strip->SetMenuChooser(nullptr);
-        if (doc)
-            doc->Modify(false);
-        EXPECT_TRUE(CloseMainFrame());
-        EndPortable();
+        ProgramTest::TearDown();
     }
 
     const wxString& Page() const { return strip->GetBrowser()->GetLastHtml(); }
@@ -186,9 +180,6 @@ protected:
         Follow(wxS("vr:command_apply"));
     }
 
-    TempDir dir;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
     CTamViewFilter* strip = nullptr;
     CTamView* view = nullptr;
     CFilteredCollectionList* list = nullptr;

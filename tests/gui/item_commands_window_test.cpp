@@ -22,6 +22,7 @@
 #include "model/ReferenceLists.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
@@ -53,27 +54,18 @@ public:
     std::vector<CCatalogItem*> opened; // existing items the sheet was opened on
 };
 
-class ItemCommandsWindowTest : public ::testing::Test
+class ItemCommandsWindowTest : public ProgramTest
 {
 protected:
     void SetUp() override
     {
-        SetProgramDirOverride(dir.Path());
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame(wxRect(0, 0, 1000, 700));
-        ASSERT_TRUE(frame);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         SetItemEditor(&editor);
     }
     void TearDown() override
     {
         InstallItemEditor();
-        if (frame) {
-            doc->Modify(false);
-            EXPECT_TRUE(CloseMainFrame());
-        }
-        EndPortable();
+        ProgramTest::TearDown();
     }
     // The command through the frame, as its menu item sends it.
     void Command(int programId)
@@ -92,10 +84,7 @@ protected:
         return doc->GetDocumentManager()->CreateDocument(path, wxDOC_SILENT) == doc;
     }
 
-    TempDir dir;
     RecordingEditor editor;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
 };
 
 TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)

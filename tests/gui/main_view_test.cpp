@@ -13,6 +13,7 @@
 #include "model/CollectionData.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 #include "tests/model/TestCollectible.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ public:
     std::vector<UpdateHint> hints;
 };
 
-class MainViewTest : public ::testing::Test
+class MainViewTest : public ProgramTest
 {
 protected:
     // The settings file the program starts with; none by default.
@@ -96,12 +97,8 @@ protected:
         if (Settings())
             ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), Settings()));
         CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame(wxRect(0, 0, 1200, 900));
-        ASSERT_TRUE(frame);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1200, 900)));
         Pump(200);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
         view = frame->GetMainView();
         ASSERT_TRUE(view);
         list = view->GetList();
@@ -115,11 +112,6 @@ protected:
         collection.RebuildAllItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
         Pump(200);
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(CloseMainFrame());
-        EndPortable();
     }
 
     // What the screen shows of the window, which holds the list: the rows are painted with
@@ -154,10 +146,7 @@ protected:
         return year;
     }
 
-    TempDir dir;
     TestFactoryScope factory;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
     CTamView* view = nullptr;
     CFilteredCollectionList* list = nullptr;
     std::vector<CoinRow*> rows;

@@ -15,6 +15,7 @@
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kOpenLink = 32894;
 
-class OpenLinkTest : public ::testing::Test
+class OpenLinkTest : public ProgramTest
 {
 protected:
     void SetUp() override
@@ -33,11 +34,7 @@ protected:
         SetProgramDirOverride(dir.Path());
         // the browser bar shows the selected entries through the program's templates
         CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
-        ASSERT_TRUE(StartPortable(dir.Path()));
-        frame = ShownMainFrame();
-        ASSERT_TRUE(frame);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
+        ASSERT_NO_FATAL_FAILURE(StartProgram());
         // the program's launcher is put back by the next start-up
         SetUrlLauncher(&launcher);
         CCollectionData& collection = doc->GetCollection();
@@ -53,8 +50,7 @@ protected:
     void TearDown() override
     {
         SetUrlLauncher(nullptr);
-        EXPECT_TRUE(CloseMainFrame());
-        EndPortable();
+        ProgramTest::TearDown();
     }
 
     // Shows the node, selects the entry of that title and gives the command as Ctrl+L does.
@@ -77,10 +73,7 @@ protected:
         Pump(50);
     }
 
-    TempDir dir;
     RecordingLauncher launcher;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
 };
 
 } // namespace

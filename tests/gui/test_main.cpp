@@ -1,7 +1,9 @@
 // Main of the window tests: the application object without its start-up, logs to stderr, a
 // failed assertion fails the test, and no dialog ever opens (every test runs on Xvfb).
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
+#include "app/TamDoc.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/TamMainFrame.h"
@@ -135,6 +137,27 @@ void EndPortable()
     vr::AppContext().portable = false;
     vr::AppContext().iniPath.clear();
     vr::CSettingsStore::Get().Configure(false, wxString());
+}
+
+void ProgramTest::StartProgram(const std::vector<wxString>& more, const wxRect& rect)
+{
+    vr::SetProgramDirOverride(dir.Path());
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(StartPortable(dir.Path(), more));
+    frame = ShownMainFrame(rect);
+    ASSERT_TRUE(frame);
+    doc = App().GetDocument();
+    ASSERT_TRUE(doc);
+}
+
+void ProgramTest::TearDown()
+{
+    if (App().GetMainFrame()) {
+        if (vr::CTamDoc* open = App().GetDocument())
+            open->Modify(false);
+        EXPECT_TRUE(CloseMainFrame());
+    }
+    EndPortable();
 }
 
 wxImage CaptureScreen(const wxRect& wanted)

@@ -30,6 +30,7 @@
 #include "model/ReferenceLists.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
@@ -135,7 +136,7 @@ private:
     IPictureUi* m_previous;
 };
 
-class ViewPaneTest : public ::testing::Test
+class ViewPaneTest : public ProgramTest
 {
 protected:
     void SetUp() override
@@ -145,13 +146,8 @@ protected:
             CopyFolder(BinDir() + folder, dir.Path() + folder);
         const wxString path = dir.File(wxS("coins.tam"));
         ASSERT_TRUE(WriteCoinFile(dir, path));
-        RecordingHost::Messages().clear();
-        ASSERT_TRUE(StartPortable(dir.Path(), {path}));
-        frame = ShownMainFrame(wxRect(0, 0, 1100, 850));
-        ASSERT_TRUE(frame);
+        ASSERT_NO_FATAL_FAILURE(StartProgram({path}, wxRect(0, 0, 1100, 850)));
         Pump(100);
-        doc = App().GetDocument();
-        ASSERT_TRUE(doc);
         view = frame->GetMainView();
         ASSERT_TRUE(view);
         pane = view->GetViewPane();
@@ -161,14 +157,6 @@ protected:
         ASSERT_EQ(list->GetVirtualCount(), 12);
         root = doc->GetCollection().GetRootContainer();
     }
-    void TearDown() override
-    {
-        if (doc)
-            doc->Modify(false);
-        EXPECT_TRUE(CloseMainFrame());
-        EndPortable();
-    }
-
     void Show(NodeKind kind)
     {
         doc->ChangeView(kind);
@@ -202,9 +190,6 @@ protected:
     }
     CCatalogItem* Coin(size_t n) const { return root->GetAt(n - 1); }
 
-    TempDir dir;
-    CTamMainFrame* frame = nullptr;
-    CTamDoc* doc = nullptr;
     CTamView* view = nullptr;
     CViewPane* pane = nullptr;
     CFilteredCollectionList* list = nullptr;

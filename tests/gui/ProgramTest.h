@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of the tests that run the whole program.
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vr {
+class CTamDoc;
+}
+
+namespace vrtest {
+
+// A test of the whole program in a folder of its own, which is its program folder too. A fixture
+// sets that folder up, then starts the program; TearDown closes it with its changes discarded.
+class ProgramTest : public ::testing::Test
+{
+protected:
+    // Starts the program portable with `more` on its command line and waits for the main window,
+    // at `rect` when that is not empty; fatal failures when either does not come up.
+    void StartProgram(const std::vector<wxString>& more = {}, const wxRect& rect = wxRect());
+    void TearDown() override;
+
+    TempDir dir;
+    vr::CTamMainFrame* frame = nullptr;
+    vr::CTamDoc* doc = nullptr;
+};
+
+} // namespace vrtest
