@@ -7,6 +7,7 @@
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
+#include "controls/MenuHyperlink.h"
 #include "editors/EditorSettings.h"
 #include "editors/ItemPage.h"
 #include "editors/ItemPageCollectibles.h"
@@ -30,7 +31,6 @@
 #include "model/ReferenceLists.h"
 
 #include <wx/bookctrl.h>
-#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -508,10 +508,7 @@ void CPropertySheetDlg::OnRightDown(wxMouseEvent& event)
         menu.Append(kOpenAddress, wxS("&Open"));
         switch (GetPopupMenuSelectionFromUser(menu, event.GetPosition())) {
         case kCopyAddress:
-            if (wxTheClipboard->Open()) {
-                wxTheClipboard->SetData(new wxTextDataObject(HomePage()));
-                wxTheClipboard->Close();
-            }
+            CMenuHyperlink::CopyToClipboard(HomePage());
             break;
         case kOpenAddress: {
             wxBusyCursor wait;
