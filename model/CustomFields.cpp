@@ -107,13 +107,13 @@ bool CCustomFields::ContainsText(const wxString& text, bool caseSensitive) const
 
 bool CCustomFields::ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSettings& settings) const
 {
-    // made once: a title is filled for every picture of the gallery
-    static const wxString kValueKeys[kCustomFieldCount] = {wxS("[customfield1]"), wxS("[customfield2]"),
-                                                           wxS("[customfield3]"), wxS("[customfield4]"),
-                                                           wxS("[customfield5]")};
-    static const wxString kNameKeys[kCustomFieldCount] = {wxS("[customfieldname1]"), wxS("[customfieldname2]"),
-                                                          wxS("[customfieldname3]"), wxS("[customfieldname4]"),
-                                                          wxS("[customfieldname5]")};
+    // literals, not texts made per call: a title is filled for every picture of the gallery
+    static constexpr const wxChar* kValueKeys[kCustomFieldCount] = {
+        wxS("[customfield1]"), wxS("[customfield2]"), wxS("[customfield3]"), wxS("[customfield4]"),
+        wxS("[customfield5]")};
+    static constexpr const wxChar* kNameKeys[kCustomFieldCount] = {
+        wxS("[customfieldname1]"), wxS("[customfieldname2]"), wxS("[customfieldname3]"), wxS("[customfieldname4]"),
+        wxS("[customfieldname5]")};
     for (int i = 0; i < kCustomFieldCount; ++i)
         if (!view.SetValue(kValueKeys[i], m_fields[i]))
             return false;

@@ -17,9 +17,6 @@ namespace vr {
 
 class CItemDate;
 
-// The address the footer of the HTML exports links to.
-inline const wxChar* const kProductWebSite = wxS("https://vandrel.example.org/");
-
 class IExportFormat
 {
 public:

@@ -88,7 +88,7 @@ bool CHtmlTemplate::KeyAt(size_t at, CTemplateKey key) const
 {
     // the key wholly in lower or wholly in upper case, compared in place
     const std::wstring_view k = key.View();
-    const std::wstring &text = m_text.ToStdWstring();
+    const std::wstring& text = m_text.ToStdWstring();
     if (k.empty() || at + k.length() > text.length())
         return false;
     bool lower = true, upper = true;
@@ -118,12 +118,12 @@ CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
     return Ahead::Absent;
 }
 
-bool CHtmlTemplate::FillRaw(CTemplateKey key, const wxString &value)
+bool CHtmlTemplate::FillRaw(CTemplateKey key, const wxString& value)
 {
     return FillWith(key, [&value] { return value; });
 }
 
-bool CHtmlTemplate::Replace(CTemplateKey key, const wxString &value)
+bool CHtmlTemplate::Replace(CTemplateKey key, const wxString& value)
 {
     const size_t start = static_cast<size_t>(m_pos);
     const size_t length = key.View().length();
@@ -171,25 +171,19 @@ wxString CHtmlTemplate::PrepareHtmlValue(const wxString& text)
     return v;
 }
 
-bool CHtmlTemplate::SetValue(CTemplateKey key, const wxString &text)
+bool CHtmlTemplate::SetValue(CTemplateKey key, const wxString& text)
 {
     return SetValueOf(key, [&text] { return text; });
 }
 
-wxString CHtmlTemplate::Prepare(const wxString &text) const
+wxString CHtmlTemplate::Prepare(const wxString& text) const
 {
-    return m_mode == ModeHtml || m_mode == ModeHtmlAlt ? PrepareHtmlValue(text) : text;
+    return IsHtml() ? PrepareHtmlValue(text) : text;
 }
 
-bool CHtmlTemplate::ClearValue(CTemplateKey key)
-{
-    return FillRaw(key, wxString());
-}
+bool CHtmlTemplate::ClearValue(CTemplateKey key) { return FillRaw(key, wxString()); }
 
-bool CHtmlTemplate::SetHtml(CTemplateKey key, const wxString &html)
-{
-    return FillRaw(key, html);
-}
+bool CHtmlTemplate::SetHtml(CTemplateKey key, const wxString& html) { return FillRaw(key, html); }
 
 bool CHtmlTemplate::SetNumber(CTemplateKey key, unsigned long count)
 {
@@ -206,18 +200,17 @@ bool CHtmlTemplate::SetYesNo(CTemplateKey key, bool flag)
     return FillRaw(key, flag ? GetYesText() : GetNoText());
 }
 
-bool CHtmlTemplate::SetFieldValue(CTemplateKey key, const CFieldValue &value)
+bool CHtmlTemplate::SetFieldValue(CTemplateKey key, const CFieldValue& value)
 {
     return SetValueOf(key, [&value] { return value.GetText(); });
 }
 
-bool CHtmlTemplate::SetDate(CTemplateKey key, const CItemDate &date)
+bool CHtmlTemplate::SetDate(CTemplateKey key, const CItemDate& date)
 {
-    return FillWith(
-        key, [this, &date] { return m_mode == ModeHtml || m_mode == ModeHtmlAlt ? date.FormatHtml() : date.Format(); });
+    return FillWith(key, [this, &date] { return IsHtml() ? date.FormatHtml() : date.Format(); });
 }
 
-bool CHtmlTemplate::SetRichText(CTemplateKey key, const CRichComment &comment)
+bool CHtmlTemplate::SetRichText(CTemplateKey key, const CRichComment& comment)
 {
     if (m_pos < 0 || m_text.find('[', static_cast<size_t>(m_pos)) == wxString::npos) {
         m_pos = -1;
@@ -255,7 +248,7 @@ bool CHtmlTemplate::ReplaceTagPrice(CTemplateKey key, float amount, float diviso
     return FillWith(key, [this, amount, divisor] {
         const wxString emptyText = GetEmptyPriceText();
         const wxString text = divisor != 0.0f ? FormatPrice(amount / divisor, emptyText, 2) : emptyText;
-        return m_mode == ModeHtml || m_mode == ModeHtmlAlt ? MakeSafeXmlString(text) : text;
+        return IsHtml() ? MakeSafeXmlString(text) : text;
     });
 }
 

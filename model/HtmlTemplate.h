@@ -111,6 +111,7 @@ private:
     Ahead Look(CTemplateKey key);
     bool KeyAt(size_t at, CTemplateKey key) const;
     bool Replace(CTemplateKey key, const wxString& value);
+    bool IsHtml() const { return m_mode == ModeHtml || m_mode == ModeHtmlAlt; }
     wxString Prepare(const wxString& text) const;
     template <class Make>
     bool FillWith(CTemplateKey key, Make&& make)

@@ -23,9 +23,6 @@ namespace vr {
 
 namespace {
 
-const wxString kWebSite = kProductWebSite;
-const wxString kSupportMail = kProductSupportMail;
-const wxString kContactPage = kProductContactPage;
 constexpr unsigned kIdsFailedToSave = 61698; // "Failed to save document."
 
 // The header of a file is read from its first bytes; only a header longer than this (very long
@@ -48,9 +45,10 @@ IDocFileListener& NoListener()
 
 wxString GetLoadSaveFailureText()
 {
-    return wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
-               "Please, contact asap VR Support Team by e-mail:\n\t") +
-           kSupportMail + wxS("\n\nor use contact form on developer's web site:\n\t") + kContactPage + wxS(".");
+    return wxString(wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
+                        "Please, contact asap VR Support Team by e-mail:\n\t")) +
+           kProductSupportMail + wxS("\n\nor use contact form on developer's web site:\n\t") + kProductContactPage +
+           wxS(".");
 }
 
 CTamFileFormat::CTamFileFormat(CCollectionData& data, IDocFileListener* listener)
@@ -260,10 +258,12 @@ bool CTamFileFormat::RecoverPartialLoad()
     m_data.ReadSwitchesFromSettings(kSwitchAttaches);
     SortReferenceLists();
     AppHost().ShowMessage(
-        wxS("Note: Not all collectibles were loaded due to file corruption.\n"
-            "We are strongly recommend you to save current collection with different filename (or just make back up).\n"
-            "Also, you can contact Vandrel developers in order to recover your collection dat file.\n\n"
-            "Web:\n\t") + kWebSite,
+        wxString(wxS("Note: Not all collectibles were loaded due to file corruption.\n"
+                     "We are strongly recommend you to save current collection with different filename (or just "
+                     "make back up).\n"
+                     "Also, you can contact Vandrel developers in order to recover your collection dat file.\n\n"
+                     "Web:\n\t")) +
+            kProductWebSite,
         wxOK | wxICON_ERROR);
     if (GetCurrentCollectionKind() != kKindCustom) {
         // the definitions the reset made for the kind open before have no place here
