@@ -13,7 +13,6 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
 
 #include <algorithm>
 #include <memory>
@@ -49,6 +48,22 @@ bool ChooseChartFile(wxWindow& window, const wxString& proposedName, wxString& p
     return true;
 }
 
+// Writes the bitmap as a BMP file; a failure shows its message and leaves no file behind.
+bool WriteChartImage(const wxBitmap& bitmap, const wxString& path)
+{
+    std::vector<uint8_t> dib;
+    if (!bitmap.IsOk() || !CopyImageToDib(bitmap.ConvertToImage(), kDibRgb, 24, dib)) {
+        ShowImageError(wxS("Error #img001: Unable to create image!"));
+        return false;
+    }
+    // written beside the target and renamed over it: a failed write leaves nothing
+    if (!WriteDibFile(path, dib)) {
+        ShowImageError(wxS("Error #img002: Unable to create image!"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 wxBitmap RenderChartBitmap(const wxSize& size, const ChartPainter& paint)
@@ -71,21 +86,6 @@ wxString ChartFileName(const wxString& pattern, const wxDateTime& when)
     return name;
 }
 
-bool WriteChartImage(const wxBitmap& bitmap, const wxString& path)
-{
-    std::vector<uint8_t> dib;
-    if (!bitmap.IsOk() || !CopyImageToDib(bitmap.ConvertToImage(), kDibRgb, 24, dib)) {
-        ShowImageError(wxS("Error #img001: Unable to create image!"));
-        return false;
-    }
-    // written beside the target and renamed over it: a failed write leaves nothing
-    if (!WriteDibFile(path, dib)) {
-        ShowImageError(wxS("Error #img002: Unable to create image!"));
-        return false;
-    }
-    return true;
-}
-
 bool SaveChartImageAs(wxWindow& window, const ChartPainter& paint, ChartNamePattern pattern)
 {
     wxString path;
@@ -95,8 +95,9 @@ bool SaveChartImageAs(wxWindow& window, const ChartPainter& paint, ChartNamePatt
     return WriteChartImage(RenderChartBitmap(window.GetClientSize(), paint), path);
 }
 
-bool CopyChartImage(const wxBitmap& bitmap)
+bool CopyChartImage(wxWindow& window, const ChartPainter& paint)
 {
+    const wxBitmap bitmap = RenderChartBitmap(window.GetClientSize(), paint);
     if (!bitmap.IsOk())
         return false;
     wxBusyCursor wait;
@@ -110,7 +111,7 @@ bool RunChartImageCommand(wxWindow& window, const ChartPainter& paint, ChartName
 {
     switch (command) {
     case kChartSaveImageCommand: SaveChartImageAs(window, paint, pattern); return true;
-    case kChartCopyImageCommand: CopyChartImage(RenderChartBitmap(window.GetClientSize(), paint)); return true;
+    case kChartCopyImageCommand: CopyChartImage(window, paint); return true;
     default: return false;
     }
 }
@@ -138,7 +139,7 @@ wxBitmap CChartWnd::RenderBitmap() const { return RenderChartBitmap(GetClientSiz
 
 bool CChartWnd::SaveImageAs() { return SaveChartImageAs(*this, Painter(), GetSaveNamePattern()); }
 
-bool CChartWnd::CopyImage() { return CopyChartImage(RenderBitmap()); }
+bool CChartWnd::CopyImage() { return CopyChartImage(*this, Painter()); }
 
 bool CChartWnd::RunChartCommand(int command)
 {
@@ -158,12 +159,7 @@ wxFont CChartWnd::ChartFont()
     return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
 }
 
-bool CChartWnd::ShowChartMenu()
-{
-    // the menu waits for the choice: the chart may be gone by then
-    const wxWeakRef<CChartWnd> self(this);
-    return ShowChartMenuAtMouse([self](int command) { return self && self->RunChartCommand(command); });
-}
+bool CChartWnd::ShowChartMenu() { return ShowChartMenuFor(*this); }
 
 void CChartWnd::OnPaint(wxPaintEvent&)
 {

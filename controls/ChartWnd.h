@@ -9,6 +9,7 @@
 #include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <functional>
@@ -32,15 +33,24 @@ wxBitmap RenderChartBitmap(const wxSize& size, const ChartPainter& paint);
 // A saved chart's proposed file name: the time through the strftime pattern, every "/" (which
 // would make it a path) turned into "-"; empty for an empty pattern.
 wxString ChartFileName(const wxString& pattern, const wxDateTime& when);
-// Writes the bitmap as a BMP file; a failure shows its message and leaves no file behind.
-bool WriteChartImage(const wxBitmap& bitmap, const wxString& path);
 // Asks where to save the chart of `window` (a BMP file, named by the pattern and the current
 // time) and writes it there; false when cancelled or it failed.
 bool SaveChartImageAs(wxWindow& window, const ChartPainter& paint, ChartNamePattern pattern);
-// Puts the bitmap on the clipboard; false, with the clipboard unchanged, when it cannot be opened.
-bool CopyChartImage(const wxBitmap& bitmap);
+// Puts the chart of `window`, painted afresh, on the clipboard; false, with the clipboard
+// unchanged, when it cannot be opened.
+bool CopyChartImage(wxWindow& window, const ChartPainter& paint);
 // Runs save (32821) or copy (32822) of the chart of `window`; false for any other command.
 bool RunChartImageCommand(wxWindow& window, const ChartPainter& paint, ChartNamePattern pattern, int command);
+
+// Opens the chart menu at the pointer for `chart`, whose RunChartCommand takes save and copy;
+// the main window gets every other command.
+template <class Chart>
+bool ShowChartMenuFor(Chart& chart)
+{
+    // the menu waits for the choice: the chart may be gone by then
+    const wxWeakRef<Chart> self(&chart);
+    return ShowChartMenuAtMouse([self](int command) { return self && self->RunChartCommand(command); });
+}
 
 class CChartWnd : public wxWindow
 {

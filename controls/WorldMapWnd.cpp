@@ -12,7 +12,6 @@
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
 
 namespace vr {
 
@@ -125,7 +124,7 @@ wxBitmap CWorldMapWnd::RenderBitmap() { return RenderChartBitmap(GetClientSize()
 
 bool CWorldMapWnd::SaveImageAs() { return SaveChartImageAs(*this, Painter(), ChartNamePattern::ByCentury); }
 
-bool CWorldMapWnd::CopyImage() { return CopyChartImage(RenderBitmap()); }
+bool CWorldMapWnd::CopyImage() { return CopyChartImage(*this, Painter()); }
 
 bool CWorldMapWnd::RunChartCommand(int command)
 {
@@ -194,9 +193,7 @@ void CWorldMapWnd::OnLeftUp(wxMouseEvent& event)
 void CWorldMapWnd::OnRightDown(wxMouseEvent& event)
 {
     ReleaseCapture();
-    // the menu waits for the choice: the map may be gone by then
-    const wxWeakRef<CWorldMapWnd> self(this);
-    ShowChartMenuAtMouse([self](int command) { return self && self->RunChartCommand(command); });
+    ShowChartMenuFor(*this);
     event.Skip();
 }
 

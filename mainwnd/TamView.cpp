@@ -132,7 +132,6 @@ void CTamView::CreateWindows()
     m_list = new CFilteredCollectionList;
     m_list->Create(m_split, kListId);
     m_lowerPane = new CViewPane(m_split, this);
-    m_lowerPaneGiven = true;
     m_split->SetPanes(m_list, m_lowerPane);
     m_split->SetOrientation(CSplitPaneStatic::kStacked);
     m_split->SetSplitPos(ViewSplitterPosition());
@@ -252,7 +251,7 @@ bool CTamView::IsLowerPaneShown() const
     return GetDocument() && kind < kNodeKindCount && HasLowerPane(kind) && m_imageBar[kind] == 1;
 }
 
-bool CTamView::ShowsLowerPane() const { return !IsListShown() || (m_lowerPaneGiven && IsLowerPaneShown()); }
+bool CTamView::ShowsLowerPane() const { return !IsListShown() || (m_lowerPane && IsLowerPaneShown()); }
 
 void CTamView::SetLowerPane(wxWindow* pane)
 {
@@ -261,7 +260,6 @@ void CTamView::SetLowerPane(wxWindow* pane)
     if (m_lowerPane)
         m_lowerPane->Destroy();
     m_lowerPane = pane;
-    m_lowerPaneGiven = true;
     m_split->SetPanes(m_list, m_lowerPane);
     CUpdateHint hint(UpdateHint::ImageBarToggled);
     OnUpdate(this, &hint);

@@ -63,9 +63,8 @@ public:
     // pictures are chosen in the lower pane.
     CCatalogItem* GetSelectedItem() const;
     CSplitPaneStatic* GetSplitPane() const { return m_split; }
-    // Until the lower pane is given (a child of the split pane, which the view then owns), a
-    // blank stand-in fills the view where the list is hidden and the list has the whole height
-    // everywhere else; once given, it lies below the list at the stored split.
+    // The view makes its own lower pane; another child of the split pane replaces it (the view
+    // then owns that one). The pane lies below the list at the stored split.
     void SetLowerPane(wxWindow* pane);
     wxWindow* GetLowerPane() const;
     // The lower pane of statistics, charts and pictures; null while another pane is given.
@@ -107,7 +106,6 @@ private:
     CSplitPaneStatic* m_split = nullptr;
     CFilteredCollectionList* m_list = nullptr;
     wxWindow* m_lowerPane = nullptr;
-    bool m_lowerPaneGiven = false;
     std::array<int, kNodeKindCount> m_imageBar{};
     std::array<int, kNodeKindCount> m_filterRow{};
     std::array<int, kNodeKindCount> m_rememberedRows{};

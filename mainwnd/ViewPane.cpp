@@ -131,7 +131,9 @@ CViewPane::CViewPane(wxWindow* parent, CTamView* view)
     m_preview->SetFocusWindow(m_chooser);
     m_continents = new CContinentMapWnd(this, kContinentsId);
     m_map = new CWorldMapWnd(this, kWorldMapId);
-    EnsureBrowser();
+    m_browser = new CWebBrowser2(this, kBrowserId, wxPoint(0, 0), wxSize(100, 100));
+    m_browser->Hide();
+    m_browser->SetInternalLinkHandler([this](const wxString& address) { OnStatisticsLink(address); });
     m_tooltip = new CHtmlToolTip(this);
     m_tooltip->SetLinkHandler([this](const wxString& link) { OnToolTipLink(link); });
 
@@ -210,15 +212,6 @@ CCatalogItem* CViewPane::GetGallerySelectedItem() const
 bool CViewPane::HasGalleryPictures() const { return m_chooser->GetCount() > 0; }
 
 // --- layout
-
-void CViewPane::EnsureBrowser()
-{
-    if (m_browser)
-        return;
-    m_browser = new CWebBrowser2(this, kBrowserId, wxPoint(0, 0), wxSize(100, 100));
-    m_browser->Hide();
-    m_browser->SetInternalLinkHandler([this](const wxString& address) { OnStatisticsLink(address); });
-}
 
 void CViewPane::LayoutChildren()
 {
@@ -370,8 +363,7 @@ void CViewPane::LoadChartData()
 void CViewPane::LoadStatisticsPage()
 {
     wxBusyCursor wait;
-    EnsureBrowser();
-    m_browser->SetSize(0, 0, std::max(1, GetClientSize().x), std::max(1, GetClientSize().y));
+    PlaceChildren(PaneFace::Statistics);
     CHtmlTemplate page;
     wxString error;
     if (!LoadStatisticsTemplate(page, error)) {

@@ -127,7 +127,6 @@ private:
     CCollectionData* Collection() const;
     bool IsPictureKind() const;
 
-    void EnsureBrowser();
     void LayoutChildren();
     void PlaceChildren(PaneFace face);
     void OnSize(wxSizeEvent& event);
