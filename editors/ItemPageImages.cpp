@@ -507,11 +507,8 @@ void CItemPageImages::OnEdit()
     const bool contact = GetItem() && GetItem()->GetKind() == kItemContact;
     if (!m_working.GetAt(static_cast<size_t>(index)).EditProperties(m_displayTitle, contact))
         return;
-    m_list->Clear();
-    for (size_t i = 0; i < m_working.GetCount(); ++i)
-        m_list->Append(m_working.GetImageTitle(i));
-    m_list->SetSelection(index);
-    OnSelChange();
+    // the title may have changed
+    RefreshList(index);
 }
 
 void CItemPageImages::OnPaste()
