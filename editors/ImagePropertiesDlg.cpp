@@ -135,7 +135,9 @@ CImagePropertiesDlg::CImagePropertiesDlg(wxWindow* parent, const CImagePropertie
     addRow(kCopyrightsLabelId, 14404, m_copyrights);
     grid->AddGrowableRow(4);
 
-    wxSizer* buttons = NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel);
+    CImageButton* ok = nullptr;
+    CImageButton* cancel = nullptr;
+    wxSizer* buttons = NewOkCancelRow(this, kButtonSize, &ok, &cancel);
     m_exif = new CImageButton(this, kExifId);
     m_exif->SetLabel(wxS("View &EXIF..."));
     m_exif->SetMinSize(kButtonSize);

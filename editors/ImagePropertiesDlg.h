@@ -85,8 +85,6 @@ private:
     wxTextCtrl* m_comments = nullptr;
     wxTextCtrl* m_copyrights = nullptr;
     CImageButton* m_exif = nullptr;
-    CImageButton* m_ok = nullptr;
-    CImageButton* m_cancel = nullptr;
     CSideBanner* m_banner = nullptr;
 };
 

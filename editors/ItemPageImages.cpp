@@ -332,6 +332,11 @@ void CItemPageImages::ToggleTooltips()
 
 // --- commands
 
+// the page hands the selected picture's save, copy and EXIF to its preview
+static_assert(CItemPageImages::kSaveCommand == CImagePreview::kSaveCommand &&
+              CItemPageImages::kCopyCommand == CImagePreview::kCopyCommand &&
+              CItemPageImages::kExifCommand == CImagePreview::kExifCommand);
+
 void CItemPageImages::RunCommand(int command)
 {
     if (command != kEditCommand && command != kEditId)
@@ -349,16 +354,11 @@ void CItemPageImages::RunCommand(int command)
     case kTooltipsCommand: ToggleTooltips(); break;
     case kHelpCommand: ShowHelpTopic(kHelpTopicImages); break;
     case kSaveCommand:
-        if (CItemImage* image = Selected())
-            image->SaveAs(image->GetTitle());
-        break;
     case kCopyCommand:
-        if (CItemImage* image = Selected(); image && image->EnsureLoaded())
-            image->CopyToClipboard();
-        break;
     case kExifCommand:
-        if (const CItemImage* image = Selected())
-            image->ShowExif();
+        // the preview holds the selected picture, already decoded
+        if (Selected())
+            m_preview->RunCommand(command);
         break;
     default: break;
     }
@@ -507,11 +507,8 @@ void CItemPageImages::OnEdit()
     const bool contact = GetItem() && GetItem()->GetKind() == kItemContact;
     if (!m_working.GetAt(static_cast<size_t>(index)).EditProperties(m_displayTitle, contact))
         return;
-    m_list->Clear();
-    for (size_t i = 0; i < m_working.GetCount(); ++i)
-        m_list->Append(m_working.GetImageTitle(i));
-    m_list->SetSelection(index);
-    OnSelChange();
+    // the title may have changed
+    RefreshList(index);
 }
 
 void CItemPageImages::OnPaste()

@@ -12,8 +12,8 @@
 #include "editors/ItemPage.h"
 #include "editors/ItemPageCollectibles.h"
 #include "editors/ItemPageComments.h"
-#include "editors/NewStatusDlg.h"
 #include "editors/ItemPageImages.h"
+#include "editors/NewStatusDlg.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
@@ -71,6 +71,9 @@ struct CPageRow
     int image;
 };
 
+// also the tab of the sheet of a statistics row's collectibles
+constexpr int kCollectiblesImage = 4;
+
 const CPageRow kPageRows[] = {
     {MakeMoneyPage, 14100, 4},       // 14120 for banknotes
     {MakePosterPage, 14121, 4},      {MakeStampPage, 14113, 4},   {MakeBookPage, 14112, 4},
@@ -82,9 +85,8 @@ const CPageRow kPageRows[] = {
     {MakePricePage, 14109, 11},      {MakeQualityLevelPage, 14108, 0}, {MakeCustomPage, 14110, 3},
     {MakeStatusPage, 14125, 4},
     {MakeLinksPage, 14122, 13},      {MakeAttachmentsPage, 14126, 14},
-    {MakeCollectiblesPage, 0, 4}, // the collection's plural noun
+    {MakeCollectiblesPage, 0, kCollectiblesImage}, // the collection's plural noun
 };
-constexpr int kCollectiblesImage = 4;
 
 // The tab pictures by the table's image index, drawn like the toolbar's.
 wxBitmap TabImage(int index)

@@ -68,7 +68,6 @@ void CResizableDlg::InitResizable(const wxString& helpTopic)
                       GetSettingInt(m_section, wxS("cy"), GetDefaultHeight()));
     const wxSize minimum = TrackingMinimum(wxSize(GetMinWidth(), GetMinHeight()), size);
     SetMinSize(minimum);
-    SetSizeHints(minimum);
 
     wxRect parentRect;
     if (wxWindow* parent = GetParent() ? GetParent() : wxTheApp->GetTopWindow(); parent && parent != this)
