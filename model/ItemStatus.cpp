@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace vr {
 
@@ -216,18 +215,12 @@ bool CItemStatus::ReplaceEvent(size_t index, const CStatusHistoryEntry& entry)
     std::vector<CStatusHistoryEntry>& history = Make().history;
     history[index] = entry;
     bool follow = index + 1 == history.size();
+    const auto earlier = [](const CStatusHistoryEntry& a, const CStatusHistoryEntry& b) {
+        return b.GetCreated().IsLaterThan(a.GetCreated());
+    };
     // a stable sort: "Loaned" then "Returned" of one day must not swap places
-    std::vector<size_t> order(history.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&history](size_t a, size_t b) {
-        return history[b].GetCreated().IsLaterThan(history[a].GetCreated());
-    });
-    if (!std::is_sorted(order.begin(), order.end())) {
-        std::vector<CStatusHistoryEntry> sorted;
-        sorted.reserve(history.size());
-        for (size_t i : order)
-            sorted.push_back(std::move(history[i]));
-        history = std::move(sorted);
+    if (!std::is_sorted(history.begin(), history.end(), earlier)) {
+        std::stable_sort(history.begin(), history.end(), earlier);
         follow = true;
     }
     if (follow)
