@@ -12,7 +12,6 @@
 #include "mainwnd/HelpBook.h"
 #include "model/CollectionData.h"
 #include "model/ModelSettings.h"
-#include "model/StatusList.h"
 #include "model/ReferenceLists.h"
 
 #include <wx/listctrl.h>
@@ -135,8 +134,7 @@ bool CItemPageStatus::FillControls(bool first)
         const CStatusHistoryEntry& entry = history[i];
         const long row = m_list->InsertItem(static_cast<long>(i), wxString::Format(wxS("%d"), static_cast<int>(i + 1)));
         m_list->SetItem(row, kColumnDate, entry.GetCreated().FormatWith(pattern));
-        const wxString name = entry.GetStatusName();
-        m_list->SetItem(row, kColumnStatus, name.empty() ? GetStatusList().GetDefaultTitle() : name);
+        m_list->SetItem(row, kColumnStatus, entry.GetStatusTitle());
         m_list->SetItem(row, kColumnContact, entry.GetContact());
     }
     for (int column = kColumnNumber; column <= kColumnContact; ++column)

@@ -65,6 +65,14 @@ bool IsStorableColorKey(const wxString& name)
     return !trimmed.empty() && trimmed[0] != '[' && trimmed[0] != ';';
 }
 
+// "Loaned (Ann)": the status, with the contact in parentheses when there is one.
+wxString WithContact(wxString text, const wxString& contact)
+{
+    if (!contact.empty())
+        text += wxS(" (") + contact + wxS(")");
+    return text;
+}
+
 } // namespace
 
 // --- history entry
@@ -74,6 +82,13 @@ bool CStatusHistoryEntry::IsDifferent(const CStatusHistoryEntry& other) const
     return m_contact != other.m_contact || m_created.IsDifferent(other.m_created) ||
            m_comments != other.m_comments || m_statusName != other.m_statusName;
 }
+
+wxString CStatusHistoryEntry::GetStatusTitle() const
+{
+    return m_statusName.empty() ? GetStatusList().GetDefaultTitle() : m_statusName.Str();
+}
+
+wxString CStatusHistoryEntry::GetDisplayText() const { return WithContact(GetStatusTitle(), m_contact); }
 
 bool CStatusHistoryEntry::ContainsText(const wxString& text, bool caseSensitive) const
 {
@@ -165,14 +180,7 @@ bool CItemStatus::SetStatusName(const wxString& name)
     return changed;
 }
 
-wxString CItemStatus::GetDisplayText() const
-{
-    wxString text = GetStatusName();
-    const CText& contact = Get().contact;
-    if (!contact.empty())
-        text += wxS(" (") + contact + wxS(")");
-    return text;
-}
+wxString CItemStatus::GetDisplayText() const { return WithContact(GetStatusName(), Get().contact); }
 
 wxString CItemStatus::GetDisplayHtml() const
 {
