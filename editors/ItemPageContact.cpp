@@ -117,7 +117,7 @@ void CItemPageContact::CreateControls()
     grid.AddRow(m_labels[1], FieldWithButton(m_emailEdit, m_emailButton));
     m_webSite.Create(this, grid, m_labels[2], kWebSiteId, kWebSiteButtonId, &m_fields[CContactEntry::WebSite]);
 
-    m_phones = grid.AddHeading(wxStripMenuCodes(CLangString(13516).GetText(), wxStrip_Mnemonics));
+    grid.AddHeading(wxStripMenuCodes(CLangString(13516).GetText(), wxStrip_Mnemonics));
     const struct
     {
         wxWindowID id;

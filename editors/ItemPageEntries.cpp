@@ -105,7 +105,7 @@ void CItemPageCountry::CreateControls()
     m_existsBox->SetValidator(wxGenericValidator(&m_exists));
     grid.AddRow(nullptr, m_existsBox);
 
-    m_existence = grid.AddHeading(wxStripMenuCodes(CLangString(kIdsCountryExistence).GetText(), wxStrip_Mnemonics));
+    grid.AddHeading(wxStripMenuCodes(CLangString(kIdsCountryExistence).GetText(), wxStrip_Mnemonics));
     auto yearRow = [&](wxWindowID boxId, bool* set, wxWindowID editId, int32_t* year, wxCheckBox*& box,
                        wxTextCtrl*& edit) {
         box = new wxCheckBox(this, boxId, wxString());

@@ -106,7 +106,6 @@ private:
     wxCheckBox* m_tillBox = nullptr;
     wxTextCtrl* m_fromEdit = nullptr;
     wxTextCtrl* m_tillEdit = nullptr;
-    class CSeparatorLabel* m_existence = nullptr;
 };
 
 class CItemPageCurrency : public CEntryPage

@@ -67,7 +67,7 @@ void CItemPageStatus::CreateControls()
     auto* currentLabel = new wxStaticText(this, kCurrentLabelId, wxString());
     m_current = new wxTextCtrl(this, kCurrentId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     m_setNew = new CImageButton(this, kSetNewId);
-    m_historyLabel = new CSeparatorLabel(this, kHistoryLabelId, CLangString(13727).GetText());
+    auto* historyLabel = new CSeparatorLabel(this, kHistoryLabelId, CLangString(13727).GetText());
     m_list = new wxListCtrl(this, kListId, wxDefaultPosition, wxDefaultSize,
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN);
     m_edit = new CImageButton(this, kEditId);
@@ -87,7 +87,7 @@ void CItemPageStatus::CreateControls()
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(currentRow, 0, wxEXPAND | wxALL, kMargin + 3);
-    top->Add(m_historyLabel, 0, wxEXPAND | wxLEFT | wxRIGHT, kMargin + 3);
+    top->Add(historyLabel, 0, wxEXPAND | wxLEFT | wxRIGHT, kMargin + 3);
     top->Add(historyRow, 1, wxEXPAND | wxALL, kMargin);
     SetSizer(top);
 

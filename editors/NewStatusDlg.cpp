@@ -112,7 +112,8 @@ CNewStatusDlg::CNewStatusDlg(wxWindow* parent, bool newEvent, const wxString& it
     m_contact = new CSortedComboBox(this, kContactId, wxDefaultPosition, wxSize(kFieldWidth, -1));
     grid->Add(m_contact, 1, wxEXPAND);
 
-    m_banner = FrameBannerDialog(this, grid, kGap, kButtonSize, &m_ok, &m_cancel,
+    CImageButton* cancel = nullptr;
+    m_banner = FrameBannerDialog(this, grid, kGap, kButtonSize, &m_ok, &cancel,
                                  DrawToolPicture(Emblem::Contact, Badge::Edit, 32),
                                  CLangString(newEvent ? 13704 : 13728).GetText(), CLangString(13705).GetText());
 

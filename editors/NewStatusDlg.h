@@ -86,7 +86,6 @@ private:
     std::unique_ptr<CAutoCompleteEdit> m_statusCompletion;
     std::unique_ptr<CAutoCompleteEdit> m_contactCompletion;
     CImageButton* m_ok = nullptr;
-    CImageButton* m_cancel = nullptr;
     CSideBanner* m_banner = nullptr;
 };
 
