@@ -105,10 +105,7 @@ void CItemPageContact::CreateControls()
     for (wxStaticText*& label : m_labels)
         label = grid.NewLabel();
     // the name is the entry's title
-    m_titleLabel = m_labels[0];
-    m_titleEdit = new wxTextCtrl(this, kNameId, wxString(), wxDefaultPosition, grid.Dlu(160));
-    m_titleEdit->SetValidator(CEntryTitleValidator(&m_title, &m_named));
-    grid.AddRow(m_labels[0], m_titleEdit, true);
+    AddTitleRow(grid, kNameId, m_labels[0]);
 
     m_emailEdit = new wxTextCtrl(this, kEmailId, wxString(), wxDefaultPosition, grid.Dlu(160));
     m_emailEdit->SetValidator(CTextValidator(&m_fields[CContactEntry::Email]));
