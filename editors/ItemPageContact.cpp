@@ -105,10 +105,7 @@ void CItemPageContact::CreateControls()
     for (wxStaticText*& label : m_labels)
         label = grid.NewLabel();
     // the name is the entry's title
-    m_titleLabel = m_labels[0];
-    m_titleEdit = new wxTextCtrl(this, kNameId, wxString(), wxDefaultPosition, grid.Dlu(160));
-    m_titleEdit->SetValidator(CEntryTitleValidator(&m_title, &m_named));
-    grid.AddRow(m_labels[0], m_titleEdit, true);
+    AddTitleRow(grid, kNameId, m_labels[0]);
 
     m_emailEdit = new wxTextCtrl(this, kEmailId, wxString(), wxDefaultPosition, grid.Dlu(160));
     m_emailEdit->SetValidator(CTextValidator(&m_fields[CContactEntry::Email]));
@@ -117,7 +114,7 @@ void CItemPageContact::CreateControls()
     grid.AddRow(m_labels[1], FieldWithButton(m_emailEdit, m_emailButton));
     m_webSite.Create(this, grid, m_labels[2], kWebSiteId, kWebSiteButtonId, &m_fields[CContactEntry::WebSite]);
 
-    m_phones = grid.AddHeading(wxStripMenuCodes(CLangString(13516).GetText(), wxStrip_Mnemonics));
+    grid.AddHeading(wxStripMenuCodes(CLangString(13516).GetText(), wxStrip_Mnemonics));
     const struct
     {
         wxWindowID id;

@@ -74,7 +74,6 @@ private:
     wxString m_fields[CContactEntry::FieldCount];
     // name, e-mail, web site, work, home, fax, pager, mobile
     wxStaticText* m_labels[8] = {};
-    class CSeparatorLabel* m_phones = nullptr;
     wxTextCtrl* m_emailEdit = nullptr;
     CImageButton* m_emailButton = nullptr;
     CWebField m_webSite;

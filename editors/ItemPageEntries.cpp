@@ -61,10 +61,10 @@ bool CEntryPage::TakeEntry(CCollectionData* collection, CCatalogItem* item, int 
     return true;
 }
 
-void CEntryPage::AddTitleRow(CPageGrid& grid)
+void CEntryPage::AddTitleRow(CPageGrid& grid, wxWindowID id, wxStaticText* label)
 {
-    m_titleLabel = grid.NewLabel();
-    m_titleEdit = new wxTextCtrl(this, kTitleId, wxString(), wxDefaultPosition, grid.Dlu(160));
+    m_titleLabel = label ? label : grid.NewLabel();
+    m_titleEdit = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, grid.Dlu(160));
     m_titleEdit->SetValidator(CEntryTitleValidator(&m_title, &m_named));
     grid.AddRow(m_titleLabel, m_titleEdit, true);
 }
@@ -105,7 +105,7 @@ void CItemPageCountry::CreateControls()
     m_existsBox->SetValidator(wxGenericValidator(&m_exists));
     grid.AddRow(nullptr, m_existsBox);
 
-    m_existence = grid.AddHeading(wxStripMenuCodes(CLangString(kIdsCountryExistence).GetText(), wxStrip_Mnemonics));
+    grid.AddHeading(wxStripMenuCodes(CLangString(kIdsCountryExistence).GetText(), wxStrip_Mnemonics));
     auto yearRow = [&](wxWindowID boxId, bool* set, wxWindowID editId, int32_t* year, wxCheckBox*& box,
                        wxTextCtrl*& edit) {
         box = new wxCheckBox(this, boxId, wxString());
@@ -139,7 +139,7 @@ void CItemPageCountry::LoadTexts()
 bool CItemPageCountry::FillControls(bool)
 {
     EnableYears();
-    const wxBitmap flag = m_flagIndex != -1 ? FlagBitmap(m_flagIndex) : wxNullBitmap;
+    const wxBitmap flag = FlagBitmap(m_flagIndex);
     m_flag->SetBitmap(flag);
     m_flag->Show(flag.IsOk());
     return true;

@@ -46,8 +46,8 @@ public:
 protected:
     // Takes the entry when it is of `kind`; keeps its title.
     bool TakeEntry(CCollectionData* collection, CCatalogItem* item, int kind);
-    // The title label and field as the grid's row.
-    void AddTitleRow(class CPageGrid& grid);
+    // The title label and field as the grid's row; `label` when the page has made it already.
+    void AddTitleRow(class CPageGrid& grid, wxWindowID id = kTitleId, wxStaticText* label = nullptr);
     // Renames the entry when the title changed; true when it did.
     bool ApplyTitle(CCatalogItem& entry) const;
     // The entry to write to: the object when it is of `kind` and the page is ready.
@@ -106,7 +106,6 @@ private:
     wxCheckBox* m_tillBox = nullptr;
     wxTextCtrl* m_fromEdit = nullptr;
     wxTextCtrl* m_tillEdit = nullptr;
-    class CSeparatorLabel* m_existence = nullptr;
 };
 
 class CItemPageCurrency : public CEntryPage

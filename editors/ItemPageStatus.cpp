@@ -12,7 +12,6 @@
 #include "mainwnd/HelpBook.h"
 #include "model/CollectionData.h"
 #include "model/ModelSettings.h"
-#include "model/StatusList.h"
 #include "model/ReferenceLists.h"
 
 #include <wx/listctrl.h>
@@ -68,7 +67,7 @@ void CItemPageStatus::CreateControls()
     auto* currentLabel = new wxStaticText(this, kCurrentLabelId, wxString());
     m_current = new wxTextCtrl(this, kCurrentId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     m_setNew = new CImageButton(this, kSetNewId);
-    m_historyLabel = new CSeparatorLabel(this, kHistoryLabelId, CLangString(13727).GetText());
+    auto* historyLabel = new CSeparatorLabel(this, kHistoryLabelId, CLangString(13727).GetText());
     m_list = new wxListCtrl(this, kListId, wxDefaultPosition, wxDefaultSize,
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN);
     m_edit = new CImageButton(this, kEditId);
@@ -88,7 +87,7 @@ void CItemPageStatus::CreateControls()
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(currentRow, 0, wxEXPAND | wxALL, kMargin + 3);
-    top->Add(m_historyLabel, 0, wxEXPAND | wxLEFT | wxRIGHT, kMargin + 3);
+    top->Add(historyLabel, 0, wxEXPAND | wxLEFT | wxRIGHT, kMargin + 3);
     top->Add(historyRow, 1, wxEXPAND | wxALL, kMargin);
     SetSizer(top);
 
@@ -135,8 +134,7 @@ bool CItemPageStatus::FillControls(bool first)
         const CStatusHistoryEntry& entry = history[i];
         const long row = m_list->InsertItem(static_cast<long>(i), wxString::Format(wxS("%d"), static_cast<int>(i + 1)));
         m_list->SetItem(row, kColumnDate, entry.GetCreated().FormatWith(pattern));
-        const wxString name = entry.GetStatusName();
-        m_list->SetItem(row, kColumnStatus, name.empty() ? GetStatusList().GetDefaultTitle() : name);
+        m_list->SetItem(row, kColumnStatus, entry.GetStatusTitle());
         m_list->SetItem(row, kColumnContact, entry.GetContact());
     }
     for (int column = kColumnNumber; column <= kColumnContact; ++column)

@@ -20,8 +20,6 @@ class wxTextCtrl;
 namespace vr {
 
 class CImageButton;
-class CNewStatusDlg;
-class CSeparatorLabel;
 
 class CItemPageStatus : public CItemPage
 {
@@ -89,7 +87,6 @@ private:
     bool m_addedContacts = false;
     wxTextCtrl* m_current = nullptr;
     wxListCtrl* m_list = nullptr;
-    CSeparatorLabel* m_historyLabel = nullptr;
     CImageButton* m_setNew = nullptr;
     CImageButton* m_edit = nullptr;
     CImageButton* m_delete = nullptr;

@@ -34,25 +34,11 @@ const wxSize kButtonSize(90, 28);
 // "Contact:" from a text that may hold "&" and ":" of its own.
 wxString LabelOf(const wxString& text) { return CleanLabelText(text) + wxS(":"); }
 
-wxString StatusNameOf(const CStatusHistoryEntry& event)
-{
-    const wxString name = event.GetStatusName();
-    return name.empty() ? GetStatusList().GetDefaultTitle() : name;
-}
-
 } // namespace
 
 bool CNewStatusDlg::IsNewStatus(const wxString& chosen, const wxString& current)
 {
     return !chosen.IsSameAs(current, false);
-}
-
-wxString CNewStatusDlg::EventDisplayText(const CStatusHistoryEntry& event)
-{
-    wxString text = StatusNameOf(event);
-    if (!event.GetContact().empty())
-        text += wxS(" (") + event.GetContact() + wxS(")");
-    return text;
 }
 
 std::vector<wxString> CNewStatusDlg::StatusCandidates(const CCollectionLists* collection, const wxString& current)
@@ -94,7 +80,7 @@ CNewStatusDlg::CNewStatusDlg(wxWindow* parent, bool newEvent, const wxString& it
       m_newEvent(newEvent), m_event(event), m_shownDate(event.GetCreated().GetPickerValue())
 {
     SetTitle(newEvent ? CLangString(13706).GetText()
-                      : CleanLabelText(CLangString(13701).GetText()) + wxS(": ") + EventDisplayText(event));
+                      : CleanLabelText(CLangString(13701).GetText()) + wxS(": ") + event.GetDisplayText());
 
     auto* grid = new wxFlexGridSizer(2, kGap / 2, kGap);
     grid->AddGrowableCol(1);
@@ -126,11 +112,12 @@ CNewStatusDlg::CNewStatusDlg(wxWindow* parent, bool newEvent, const wxString& it
     m_contact = new CSortedComboBox(this, kContactId, wxDefaultPosition, wxSize(kFieldWidth, -1));
     grid->Add(m_contact, 1, wxEXPAND);
 
-    m_banner = FrameBannerDialog(this, grid, kGap, kButtonSize, &m_ok, &m_cancel,
+    CImageButton* cancel = nullptr;
+    m_banner = FrameBannerDialog(this, grid, kGap, kButtonSize, &m_ok, &cancel,
                                  DrawToolPicture(Emblem::Contact, Badge::Edit, 32),
                                  CLangString(newEvent ? 13704 : 13728).GetText(), CLangString(13705).GetText());
 
-    const wxString current = StatusNameOf(event);
+    const wxString current = event.GetStatusTitle();
     m_statusCompletion = std::make_unique<CAutoCompleteEdit>();
     m_statusCompletion->CreatePopup(m_status);
     m_statusCompletion->Init(1);
@@ -160,7 +147,7 @@ CNewStatusDlg::~CNewStatusDlg() = default;
 void CNewStatusDlg::UpdateState()
 {
     // in edit mode the event may keep its status
-    m_ok->EnableWindow(!m_newEvent || IsNewStatus(m_status->GetValue(), StatusNameOf(m_event)));
+    m_ok->EnableWindow(!m_newEvent || IsNewStatus(m_status->GetValue(), m_event.GetStatusTitle()));
 }
 
 void CNewStatusDlg::OnStatusChanged(wxCommandEvent& event)

@@ -52,8 +52,6 @@ public:
 
     // OK in new-event mode: the status differs, ignoring case, from the current one.
     static bool IsNewStatus(const wxString& chosen, const wxString& current);
-    // "Loaned (Ann)": the status name (the default status for none), the contact in parentheses.
-    static wxString EventDisplayText(const CStatusHistoryEntry& event);
     // The suggestions, each once: an empty one, the status list of the interface language, the
     // status of every collectible that has one, then `current`.
     static std::vector<wxString> StatusCandidates(const CCollectionLists* collection, const wxString& current);
@@ -88,7 +86,6 @@ private:
     std::unique_ptr<CAutoCompleteEdit> m_statusCompletion;
     std::unique_ptr<CAutoCompleteEdit> m_contactCompletion;
     CImageButton* m_ok = nullptr;
-    CImageButton* m_cancel = nullptr;
     CSideBanner* m_banner = nullptr;
 };
 

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace vr {
 
@@ -66,6 +65,14 @@ bool IsStorableColorKey(const wxString& name)
     return !trimmed.empty() && trimmed[0] != '[' && trimmed[0] != ';';
 }
 
+// "Loaned (Ann)": the status, with the contact in parentheses when there is one.
+wxString WithContact(wxString text, const wxString& contact)
+{
+    if (!contact.empty())
+        text += wxS(" (") + contact + wxS(")");
+    return text;
+}
+
 } // namespace
 
 // --- history entry
@@ -75,6 +82,13 @@ bool CStatusHistoryEntry::IsDifferent(const CStatusHistoryEntry& other) const
     return m_contact != other.m_contact || m_created.IsDifferent(other.m_created) ||
            m_comments != other.m_comments || m_statusName != other.m_statusName;
 }
+
+wxString CStatusHistoryEntry::GetStatusTitle() const
+{
+    return m_statusName.empty() ? GetStatusList().GetDefaultTitle() : m_statusName.Str();
+}
+
+wxString CStatusHistoryEntry::GetDisplayText() const { return WithContact(GetStatusTitle(), m_contact); }
 
 bool CStatusHistoryEntry::ContainsText(const wxString& text, bool caseSensitive) const
 {
@@ -166,14 +180,7 @@ bool CItemStatus::SetStatusName(const wxString& name)
     return changed;
 }
 
-wxString CItemStatus::GetDisplayText() const
-{
-    wxString text = GetStatusName();
-    const CText& contact = Get().contact;
-    if (!contact.empty())
-        text += wxS(" (") + contact + wxS(")");
-    return text;
-}
+wxString CItemStatus::GetDisplayText() const { return WithContact(GetStatusName(), Get().contact); }
 
 wxString CItemStatus::GetDisplayHtml() const
 {
@@ -216,18 +223,12 @@ bool CItemStatus::ReplaceEvent(size_t index, const CStatusHistoryEntry& entry)
     std::vector<CStatusHistoryEntry>& history = Make().history;
     history[index] = entry;
     bool follow = index + 1 == history.size();
+    const auto earlier = [](const CStatusHistoryEntry& a, const CStatusHistoryEntry& b) {
+        return b.GetCreated().IsLaterThan(a.GetCreated());
+    };
     // a stable sort: "Loaned" then "Returned" of one day must not swap places
-    std::vector<size_t> order(history.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&history](size_t a, size_t b) {
-        return history[b].GetCreated().IsLaterThan(history[a].GetCreated());
-    });
-    if (!std::is_sorted(order.begin(), order.end())) {
-        std::vector<CStatusHistoryEntry> sorted;
-        sorted.reserve(history.size());
-        for (size_t i : order)
-            sorted.push_back(std::move(history[i]));
-        history = std::move(sorted);
+    if (!std::is_sorted(history.begin(), history.end(), earlier)) {
+        std::stable_sort(history.begin(), history.end(), earlier);
         follow = true;
     }
     if (follow)

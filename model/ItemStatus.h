@@ -40,6 +40,10 @@ public:
     wxString GetStatusName() const { return m_statusName; }
     void SetStatusName(const wxString& name) { m_statusName = name; }
     const CItemDate& GetCreated() const { return m_created; }
+    // The status name, or the status list's default title when it is empty.
+    wxString GetStatusTitle() const;
+    // "Loaned (Ann)": the status title, with the contact in parentheses when there is one.
+    wxString GetDisplayText() const;
 
     // Contact, created date, comments or status name differ (texts compared exactly).
     bool IsDifferent(const CStatusHistoryEntry& other) const;
