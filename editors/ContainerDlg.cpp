@@ -61,22 +61,22 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     fields->Add(kinds, 0, wxEXPAND);
 
     // the web part: the folder under the user's collections and who may see it
-    m_webGroup = new wxStaticBox(this, kWebGroupId, wxS("Vandrel web site"));
-    auto* web = new wxStaticBoxSizer(m_webGroup, wxVERTICAL);
+    auto* webGroup = new wxStaticBox(this, kWebGroupId, wxS("Vandrel web site"));
+    auto* web = new wxStaticBoxSizer(webGroup, wxVERTICAL);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
-    m_folderLabel = new wxStaticText(m_webGroup, kFolderLabelId, wxS("&Folder:"));
-    m_folder = new wxTextCtrl(m_webGroup, kFolderId, values.webFolder);
-    m_web = new CImageButton(m_webGroup, kWebButtonId);
+    auto* folderLabel = new wxStaticText(webGroup, kFolderLabelId, wxS("&Folder:"));
+    m_folder = new wxTextCtrl(webGroup, kFolderId, values.webFolder);
+    m_web = new CImageButton(webGroup, kWebButtonId);
     m_web->SetDrawBorder(false);
     m_web->SetIcon(CLinkDlg::OpenPicture(true), CLinkDlg::OpenPicture(false), false);
     m_web->SetMinSize(wxSize(24, 24));
     const wxString webTip = CLangString(12084).GetText();
     m_web->SetTooltipText(&webTip);
-    folderRow->Add(m_folderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    folderRow->Add(folderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     folderRow->Add(m_folder, 1, wxALIGN_CENTER_VERTICAL);
     folderRow->Add(m_web, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     web->Add(folderRow, 0, wxEXPAND | wxALL, 4);
-    m_visible = new wxCheckBox(m_webGroup, kVisibleId, wxS("Visible for all visitors"));
+    m_visible = new wxCheckBox(webGroup, kVisibleId, wxS("Visible for all visitors"));
     m_visible->SetValue(values.visibleForAll);
     web->Add(m_visible, 0, wxALL, 4);
     fields->Add(web, 0, wxEXPAND | wxTOP | wxBOTTOM, kGap);
@@ -98,7 +98,8 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     const wxString caption = isNew ? CLangString(12450).GetText()
                                    : CLangString(12452).GetText() + wxS(" ") + values.name;
     SetTitle(caption);
-    m_banner = FrameBannerDialog(this, fields, kGap, kButtonSize, &m_ok, &m_cancel,
+    CImageButton* cancel = nullptr;
+    m_banner = FrameBannerDialog(this, fields, kGap, kButtonSize, &m_ok, &cancel,
                                  DrawToolPicture(Emblem::General, isNew ? Badge::Add : Badge::Edit, 32), caption,
                                  CLangString(isNew ? 12451 : 12453).GetText());
 
