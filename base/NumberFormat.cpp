@@ -141,7 +141,7 @@ wxString FoldCaseText(const wxString& text)
     return out;
 }
 
-int ParseLeadingInt(const wxString& text)
+std::optional<int> LeadingNumber(const wxString& text)
 {
     wxString::const_iterator it = text.begin();
     while (it != text.end() && (*it == ' ' || (*it >= '\t' && *it <= '\r')))
@@ -151,6 +151,8 @@ int ParseLeadingInt(const wxString& text)
         negative = *it == '-';
         ++it;
     }
+    if (it == text.end() || *it < '0' || *it > '9')
+        return std::nullopt;
     long long value = 0;
     constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
     for (; it != text.end() && *it >= '0' && *it <= '9'; ++it)
@@ -160,17 +162,7 @@ int ParseLeadingInt(const wxString& text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::optional<int> LeadingNumber(const wxString& text)
-{
-    wxString::const_iterator it = text.begin();
-    while (it != text.end() && (*it == ' ' || (*it >= '\t' && *it <= '\r')))
-        ++it;
-    if (it != text.end() && (*it == '+' || *it == '-'))
-        ++it;
-    if (it == text.end() || *it < '0' || *it > '9')
-        return std::nullopt;
-    return ParseLeadingInt(text);
-}
+int ParseLeadingInt(const wxString& text) { return LeadingNumber(text).value_or(0); }
 
 wxString FormatFileSize(uint64_t bytes)
 {

@@ -5,7 +5,7 @@
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
-#include "controls/SideBanner.h"
+#include "editors/BannerDialog.h"
 #include "editors/LinkDlg.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
@@ -40,14 +40,14 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_webFolder(values.webFolder), m_webBase(webBase)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* fields = new wxBoxSizer(wxVERTICAL);
 
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
     titleRow->Add(new wxStaticText(this, kTitleLabelId, CLangString(13606).GetText()), 0,
                   wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
     m_title = new wxTextCtrl(this, kTitleId, values.name, wxDefaultPosition, wxSize(280, -1));
     titleRow->Add(m_title, 1, wxALIGN_CENTER_VERTICAL);
-    top->Add(titleRow, 0, wxEXPAND | wxALL, kGap);
+    fields->Add(titleRow, 0, wxEXPAND | wxBOTTOM, kGap);
 
     auto* kinds = new wxBoxSizer(wxVERTICAL);
     const wxWindowID kindIds[] = {kCommonId, kWishListId, kRecycleBinId};
@@ -58,28 +58,28 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     }
     m_statistics = new wxCheckBox(this, kStatisticsId, CLangString(12459).GetText());
     kinds->Add(m_statistics, 0, wxTOP, 4);
-    top->Add(kinds, 0, wxEXPAND | wxLEFT | wxRIGHT, kGap);
+    fields->Add(kinds, 0, wxEXPAND);
 
     // the web part: the folder under the user's collections and who may see it
-    m_webGroup = new wxStaticBox(this, kWebGroupId, wxS("Vandrel web site"));
-    auto* web = new wxStaticBoxSizer(m_webGroup, wxVERTICAL);
+    auto* webGroup = new wxStaticBox(this, kWebGroupId, wxS("Vandrel web site"));
+    auto* web = new wxStaticBoxSizer(webGroup, wxVERTICAL);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
-    m_folderLabel = new wxStaticText(m_webGroup, kFolderLabelId, wxS("&Folder:"));
-    m_folder = new wxTextCtrl(m_webGroup, kFolderId, values.webFolder);
-    m_web = new CImageButton(m_webGroup, kWebButtonId);
+    auto* folderLabel = new wxStaticText(webGroup, kFolderLabelId, wxS("&Folder:"));
+    m_folder = new wxTextCtrl(webGroup, kFolderId, values.webFolder);
+    m_web = new CImageButton(webGroup, kWebButtonId);
     m_web->SetDrawBorder(false);
     m_web->SetIcon(CLinkDlg::OpenPicture(true), CLinkDlg::OpenPicture(false), false);
     m_web->SetMinSize(wxSize(24, 24));
     const wxString webTip = CLangString(12084).GetText();
     m_web->SetTooltipText(&webTip);
-    folderRow->Add(m_folderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    folderRow->Add(folderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     folderRow->Add(m_folder, 1, wxALIGN_CENTER_VERTICAL);
     folderRow->Add(m_web, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     web->Add(folderRow, 0, wxEXPAND | wxALL, 4);
-    m_visible = new wxCheckBox(m_webGroup, kVisibleId, wxS("Visible for all visitors"));
+    m_visible = new wxCheckBox(webGroup, kVisibleId, wxS("Visible for all visitors"));
     m_visible->SetValue(values.visibleForAll);
     web->Add(m_visible, 0, wxALL, 4);
-    top->Add(web, 0, wxEXPAND | wxALL, kGap);
+    fields->Add(web, 0, wxEXPAND | wxTOP | wxBOTTOM, kGap);
 
     // the container's icon has no choice yet: both stay hidden
     auto* iconRow = new wxBoxSizer(wxHORIZONTAL);
@@ -88,24 +88,20 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     select->EnableWindow(false);
     iconRow->Add(iconLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     iconRow->Add(select);
-    top->Add(iconRow, 0, wxLEFT | wxRIGHT, kGap);
+    fields->Add(iconRow);
     iconLabel->Hide();
     select->Hide();
 
-    top->Add(NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel), 0, wxEXPAND | wxALL, kGap);
     if (!webPart)
-        top->Show(web, false);
-    SetSizerAndFit(top);
+        fields->Show(web, false);
 
     const wxString caption = isNew ? CLangString(12450).GetText()
                                    : CLangString(12452).GetText() + wxS(" ") + values.name;
     SetTitle(caption);
-    m_banner = new CSideBanner;
-    NewGUI_ConfigSideBanner(m_banner, this);
-    m_banner->SetIcon(DrawToolPicture(Emblem::General, isNew ? Badge::Add : Badge::Edit, 32));
-    m_banner->SetTitle(caption);
-    m_banner->SetCaption(CLangString(isNew ? 12451 : 12453).GetText());
-    top->SetSizeHints(this);
+    CImageButton* cancel = nullptr;
+    m_banner = FrameBannerDialog(this, fields, kGap, kButtonSize, &m_ok, &cancel,
+                                 DrawToolPicture(Emblem::General, isNew ? Badge::Add : Badge::Edit, 32), caption,
+                                 CLangString(isNew ? 12451 : 12453).GetText());
 
     // the kind: a wish list and a recycle bin never count in the statistics
     const int kind = ValidKind(values.kind);

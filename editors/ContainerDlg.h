@@ -12,8 +12,6 @@
 
 class wxCheckBox;
 class wxRadioButton;
-class wxStaticBox;
-class wxStaticText;
 class wxTextCtrl;
 
 namespace vr {
@@ -80,13 +78,10 @@ private:
     wxTextCtrl* m_title = nullptr;
     wxRadioButton* m_kinds[3] = {};
     wxCheckBox* m_statistics = nullptr;
-    wxStaticBox* m_webGroup = nullptr;
-    wxStaticText* m_folderLabel = nullptr;
     wxTextCtrl* m_folder = nullptr;
     wxCheckBox* m_visible = nullptr;
     CImageButton* m_web = nullptr;
     CImageButton* m_ok = nullptr;
-    CImageButton* m_cancel = nullptr;
     CSideBanner* m_banner = nullptr;
     wxString m_webFolder;
     wxString m_webBase;

@@ -7,7 +7,7 @@
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
-#include "controls/SideBanner.h"
+#include "editors/BannerDialog.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
@@ -35,14 +35,14 @@ CFindDlg::CFindDlg(wxWindow* parent, CTamDocCore& doc)
                wxDEFAULT_DIALOG_STYLE),
       m_doc(doc)
 {
-    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* fields = new wxBoxSizer(wxVERTICAL);
     auto* keywordRow = new wxBoxSizer(wxHORIZONTAL);
     keywordRow->Add(new wxStaticText(this, kKeywordLabelId, CLangString(12203).GetText()), 0,
                     wxALIGN_CENTER_VERTICAL | wxRIGHT, kGap);
     m_keyword = new wxComboBox(this, kKeywordId, wxString(), wxDefaultPosition, wxSize(280, -1), 0, nullptr,
                                wxCB_DROPDOWN);
     keywordRow->Add(m_keyword, 1, wxALIGN_CENTER_VERTICAL);
-    top->Add(keywordRow, 0, wxEXPAND | wxALL, kGap);
+    fields->Add(keywordRow, 0, wxEXPAND | wxBOTTOM, kGap);
 
     auto* options = new wxStaticBoxSizer(new wxStaticBox(this, kOptionsId, CLangString(12204).GetText()), wxVERTICAL);
     auto box = [&](wxWindowID id, unsigned text) {
@@ -57,23 +57,18 @@ CFindDlg::CFindDlg(wxWindow* parent, CTamDocCore& doc)
     m_quality = box(kQualityId, 12208);
     m_contacts = box(kContactsId, 12209);
     m_matchCase = box(kMatchCaseId, 12210);
-    top->Add(options, 0, wxEXPAND | wxLEFT | wxRIGHT, kGap);
+    fields->Add(options, 0, wxEXPAND);
 
     m_progress = new wxGauge(this, kProgressId, 100);
-    top->Add(m_progress, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kGap);
+    fields->Add(m_progress, 0, wxEXPAND | wxTOP, kGap);
 
-    wxSizer* buttons = NewOkCancelRow(this, kButtonSize, &m_find, &m_cancel);
+    m_banner = FrameBannerDialog(this, fields, kGap, kButtonSize, &m_find, &m_cancel,
+                                 ThemeToolPicture(wxART_FIND, Emblem::Document, 32), CLangString(12201).GetText(),
+                                 CLangString(12202).GetText());
+    // OK is the Find button: its own text and picture, and the size that shows them
     m_find->SetLabel(CLangString(12072).GetText());
     m_find->SetIcon(ThemeToolPicture(wxART_FIND, Emblem::Document, 16), wxNullBitmap, false);
-    top->Add(buttons, 0, wxEXPAND | wxALL, kGap);
-    SetSizerAndFit(top);
-
-    m_banner = new CSideBanner;
-    NewGUI_ConfigSideBanner(m_banner, this);
-    m_banner->SetIcon(ThemeToolPicture(wxART_FIND, Emblem::Document, 32));
-    m_banner->SetTitle(CLangString(12201).GetText());
-    m_banner->SetCaption(CLangString(12202).GetText());
-    top->SetSizeHints(this);
+    GetSizer()->SetSizeHints(this);
 
     // the choices; a list the kind lacks stays off and cannot be chosen
     const FindScope scope = LoadFindScope(doc);

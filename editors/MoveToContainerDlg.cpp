@@ -11,14 +11,11 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 
-#include <memory>
-
 namespace vr {
 
 CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wxString& itemTitle,
                                          const ICollectionTreeSource* source)
-    : CResizableDlg(parent, CLangString(13022).GetText()), m_source(source), m_current(current),
-      m_itemTitle(itemTitle)
+    : CResizableDlg(parent, CLangString(13022).GetText()), m_source(source), m_current(current)
 {
     m_tree = new CCollectionTreeCtrl(false, false);
     m_tree->SetSource(source);
@@ -29,8 +26,7 @@ CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wx
     GetBanner()->SetTitle(CLangString(13020).GetText() + wxS(" ") + itemTitle);
 
     m_tree->Rebuild(true);
-    const ICollectionTreeSource& collection = source ? *source : GetActiveTreeSource();
-    m_target = InitialTarget(GetSettingInt(GetSection(), wxS("Selection"), 0), collection.GetContainerCount(), m_current);
+    m_target = InitialTarget(GetSettingInt(GetSection(), wxS("Selection"), 0), Collection().GetContainerCount(), m_current);
     m_tree->SetItemGrayed(m_tree->GetNthNode(m_current), true);
     // the current container is never selected, not even by the rebuild
     if (IsSelectionValid())
@@ -65,10 +61,15 @@ int CMoveToContainerDlg::ContainerOfKind(int kind)
     return kind == kNodeCollection ? 0 : kind - (kNodeFirstContainer - 1);
 }
 
+const ICollectionTreeSource& CMoveToContainerDlg::Collection() const
+{
+    return m_source ? *m_source : GetActiveTreeSource();
+}
+
 void CMoveToContainerDlg::UpdateChoice()
 {
     GetOkButton()->EnableWindow(IsSelectionValid());
-    const ICollectionTreeSource& collection = m_source ? *m_source : GetActiveTreeSource();
+    const ICollectionTreeSource& collection = Collection();
     const auto name = [&collection](int index) {
         return index >= 0 && index < collection.GetContainerCount() ? collection.GetContainerName(index) : wxString();
     };

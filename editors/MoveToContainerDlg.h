@@ -42,6 +42,8 @@ protected:
     void LayoutControls(const wxSize& client) override;
 
 private:
+    // The collection the tree shows.
+    const ICollectionTreeSource& Collection() const;
     void UpdateChoice();
     void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
@@ -51,7 +53,6 @@ private:
     const ICollectionTreeSource* m_source;
     int m_target = 0;
     int m_current = 0;
-    wxString m_itemTitle;
 };
 
 // Makes the Move into command use this dialog.
