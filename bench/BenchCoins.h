@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace vr {
 class CCoin;
@@ -41,5 +42,10 @@ private:
 
 // A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
 double StatusMiB(const char* key);
+
+// The monotonic clock in milliseconds.
+double NowMs();
+// The middle value, or the mean of the two middle values; 0 for none.
+double Median(std::vector<double> values);
 
 } // namespace bench

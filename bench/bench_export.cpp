@@ -102,13 +102,6 @@ bool RunOnce(const Collection& c, const wxString& out, ChildFigures& figures, do
     return read && ended && figures.ok;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 std::vector<std::string> SplitCommas(const char* text)
 {
     std::vector<std::string> parts;
@@ -185,8 +178,8 @@ int main(int argc, char** argv)
             }
             if (whole.empty())
                 continue;
-            std::printf("%-8zu %-5s %9.3f %9.3f %9.3f %9.1f %9.1f\n", c.count, format.c_str(), Median(whole),
-                        Median(load), Median(exported), Median(peak), outMiB);
+            std::printf("%-8zu %-5s %9.3f %9.3f %9.3f %9.1f %9.1f\n", c.count, format.c_str(), bench::Median(whole),
+                        bench::Median(load), bench::Median(exported), bench::Median(peak), outMiB);
             std::fflush(stdout);
         }
         if (!c.kept)

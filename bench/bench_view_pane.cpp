@@ -48,20 +48,6 @@ struct Options
 };
 Options g_options;
 
-double NowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // A small PNG: each coin keeps its own copy of these bytes, as inserted pictures are kept.
 std::vector<uint8_t> PictureBytes()
 {
@@ -121,15 +107,15 @@ void Measure()
         for (Step& step : steps) {
             doc->ChangeView(vr::kNodeCollection);
             Settle();
-            const double start = NowMs();
+            const double start = bench::NowMs();
             doc->ChangeView(step.kind);
             Settle();
-            step.times.push_back(NowMs() - start);
+            step.times.push_back(bench::NowMs() - start);
         }
     }
     std::printf("%zu coins, one picture each (%d runs, medians)\n", g_options.count, g_options.runs);
     for (const Step& step : steps)
-        std::printf("  %-30s %10.1f ms\n", step.name, Median(step.times));
+        std::printf("  %-30s %10.1f ms\n", step.name, bench::Median(step.times));
     std::printf("  %-30s %10u\n", "gallery pictures", pane->GetChooser()->GetCount());
     std::printf("  %-30s %10.1f MiB\n", "peak", bench::StatusMiB("VmHWM"));
     std::fflush(stdout);

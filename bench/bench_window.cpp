@@ -64,13 +64,6 @@ constexpr const char* kReopenEnv = "VR_BENCH_WINDOW_REOPEN";  // "0": no reopeni
 constexpr unsigned kCountryColumn = 32839;
 constexpr unsigned kYearColumn = 32851;
 
-double NowMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // ----------------------------------------------------------------- the child: one run
 
 vr::CFilteredCollectionList* ListAround(wxObject* object)
@@ -107,7 +100,7 @@ public:
                 wxWakeUpIdle();
             }
         } else if (type == wxEVT_IDLE && m_painted && m_then) {
-            const double at = NowMs();
+            const double at = bench::NowMs();
             auto then = std::move(m_then);
             m_then = nullptr;
             wxTheApp->CallAfter([then, at] { then(at); });
@@ -191,7 +184,7 @@ void ClickStep()
     const auto click = [column] {
         vr::CFilteredCollectionList* list = MainList();
         const wxString title = list->GetLayout().GetColumns()[column].title;
-        const double start = NowMs();
+        const double start = bench::NowMs();
         g_run.watch->Expect([title, start](double at) {
             g_run.Put("click " + std::string(title.utf8_str()), at - start);
             ClickStep();
@@ -250,9 +243,9 @@ void StripStep()
 void StripValuesStep(const std::string& name, std::function<void()> next)
 {
     vr::CTamViewFilter* strip = Strip();
-    const double start = NowMs();
+    const double start = bench::NowMs();
     strip->SetMenuChooser([start, name, next](wxMenu& menu) {
-        g_run.Put("values " + name + " (strip)", NowMs() - start);
+        g_run.Put("values " + name + " (strip)", bench::NowMs() - start);
         g_run.Put("values " + name + ", menu entries", static_cast<double>(menu.GetMenuItemCount()));
         wxTheApp->CallAfter(next);
         // the first value
@@ -265,11 +258,11 @@ void StripApplyStep()
 {
     vr::CTamViewFilter* strip = Strip();
     strip->SetMenuChooser(nullptr);
-    const double start = NowMs();
+    const double start = bench::NowMs();
     g_run.watch->Expect([start](double at) {
         g_run.Put("filter (strip)", at - start);
         g_run.Put("filter rows (strip)", static_cast<double>(MainList()->GetVirtualCount()));
-        const double cleared = NowMs();
+        const double cleared = bench::NowMs();
         g_run.watch->Expect([cleared](double at) {
             g_run.Put("filter cleared (strip)", at - cleared);
             Finish();
@@ -282,7 +275,7 @@ void StripApplyStep()
 void ClearFilterStep()
 {
     vr::CFilteredCollectionList* list = MainList();
-    const double start = NowMs();
+    const double start = bench::NowMs();
     g_run.watch->Expect([start](double at) {
         g_run.Put("filter cleared", at - start);
         StripStep();
@@ -313,7 +306,7 @@ void FilterStep()
     byYear.SetValue(wxS("1990"));
     filter.Add(byYear);
 
-    const double start = NowMs();
+    const double start = bench::NowMs();
     g_run.watch->Expect([start](double at) {
         g_run.Put("filter", at - start);
         g_run.Put("filter rows", static_cast<double>(MainList()->GetVirtualCount()));
@@ -368,7 +361,7 @@ public:
 
 int RunChild(int argc, char** argv)
 {
-    g_run.startedAt = NowMs();
+    g_run.startedAt = bench::NowMs();
     alarm(900);   // a run that hangs (a dialog nobody answers) ends
     g_run.file = wxString::FromUTF8(argv[1]);
     g_run.clicks = std::strcmp(std::getenv(kClicksEnv) ? std::getenv(kClicksEnv) : "1", "0") != 0;
@@ -387,7 +380,7 @@ bool RunOnce(const std::string& self, const std::string& file, const std::string
 {
     const std::string out = home + "/result.txt";
     std::remove(out.c_str());
-    const double start = NowMs();
+    const double start = bench::NowMs();
     const pid_t child = fork();
     if (child == 0) {
         setenv(kChildEnv, out.c_str(), 1);
@@ -423,13 +416,6 @@ bool RunOnce(const std::string& self, const std::string& file, const std::string
         return false;
     figures["open"] = figures["idle at"] - start;
     return true;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 int RunParent(int argc, char** argv)
@@ -499,9 +485,9 @@ int RunParent(int argc, char** argv)
         const bool count = key == "rows" || key.find(" rows") != std::string::npos || key.find("entries") != std::string::npos;
         const std::string label = key == "open" ? "open, process start to painted and idle" : key;
         if (count)
-            std::printf("  %-42s %10.0f\n", label.c_str(), Median(values));
+            std::printf("  %-42s %10.0f\n", label.c_str(), bench::Median(values));
         else
-            std::printf("  %-42s %10.1f %s\n", label.c_str(), Median(values), memory ? "MiB" : "ms");
+            std::printf("  %-42s %10.1f %s\n", label.c_str(), bench::Median(values), memory ? "MiB" : "ms");
     }
     wxFileName::Rmdir(wxString::FromUTF8(home), wxPATH_RMDIR_RECURSIVE);
     return 0;

@@ -17,6 +17,8 @@
 #include <wx/combobox.h>
 #include <wx/scrolwin.h>
 
+#include <span>
+
 namespace vr {
 
 namespace {
@@ -394,9 +396,10 @@ void CItemPageMedal::RebuildCategories(bool civil)
     categories->RemoveAllCandidates();
     std::vector<wxString> lines;
     if (AddsDefaultList(DefaultList::AwardCategories)) {
-        for (const char* name : civil ? std::initializer_list<const char*>{"Literature", "Entertainment", "Sport",
-                                                                           "Olympic Games"}
-                                      : std::initializer_list<const char*>{"Army", "Navy", "Air force"})
+        // arrays of their own: a list made inside the loop's condition would be gone before the loop ran
+        static const char* const kCivil[] = {"Literature", "Entertainment", "Sport", "Olympic Games"};
+        static const char* const kMilitary[] = {"Army", "Navy", "Air force"};
+        for (const char* name : civil ? std::span<const char* const>(kCivil) : std::span<const char* const>(kMilitary))
             lines.push_back(wxString::FromUTF8(name));
     }
     lines.insert(lines.end(), m_categories[civil].begin(), m_categories[civil].end());

@@ -437,10 +437,11 @@ void CViewPane::ShowItemPictures(bool keep)
     const size_t count = item ? item->GetImages().GetCount() : 0;
     if (count == 0)
         return;
+    const wxString title = item->GetDisplayTitle();
     std::vector<wxString> captions;
     captions.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        captions.push_back(item->GetImageCaption(static_cast<unsigned>(i)));
+        captions.push_back(item->GetImages().GetImageCaption(title, static_cast<unsigned>(i)));
     m_chooser->Enable();
     m_chooser->Append(captions);
     m_chooser->SetSelection(0);
@@ -550,7 +551,8 @@ void CViewPane::OnToolTipLink(const wxString& text)
 
 // --- commands
 
-bool CViewPane::ShowsPicture() const { return m_preview->HasImage(); }
+// the chart faces keep the selected row's picture hidden: nothing acts on it there
+bool CViewPane::ShowsPicture() const { return IsPictureKind() && m_preview->HasImage(); }
 
 bool CViewPane::CanSaveImage() const
 {
@@ -558,7 +560,7 @@ bool CViewPane::CanSaveImage() const
     case PaneFace::Histogram:
     case PaneFace::Continents:
     case PaneFace::WorldMap: return true;
-    default: return IsPictureKind() && m_preview->HasImage();
+    default: return ShowsPicture();
     }
 }
 
