@@ -3,9 +3,13 @@
 #include "base/LangString.h"
 
 #include <wx/artprov.h>
+#include <wx/combo.h>
 #include <wx/dcbuffer.h>
+#include <wx/dialog.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/tooltip.h>
 
 #include <algorithm>
@@ -337,9 +341,65 @@ CImageButton* NewDialogButton(wxWindow* parent, wxWindowID id, unsigned text, co
     return button;
 }
 
+// The focused window, or a control it is part of, is a drop-down list that is open: its keys
+// choose or close the list. The list may have the focus in its own pop-up window, whose parent
+// is the control.
+bool InOpenList(wxWindow* focus, const wxDialog& dialog)
+{
+    for (wxWindow* w = focus; w && w != &dialog; w = w->GetParent())
+        if (auto* combo = dynamic_cast<wxComboCtrl*>(w))
+            return !combo->IsPopupWindowState(wxComboCtrl::Hidden);
+    return false;
+}
+
+bool TakesEnter(wxWindow* focus, const wxDialog& dialog)
+{
+    if (InOpenList(focus, dialog))
+        return true;
+    if (auto* text = dynamic_cast<wxTextCtrl*>(focus); text && text->IsMultiLine())
+        return true;
+    if (auto* rich = dynamic_cast<wxRichTextCtrl*>(focus); rich && rich->IsMultiLine())
+        return true;
+    // a field that asked for Enter handles it (the barcode field ends a scan with it)
+    for (wxWindow* w = focus; w && !w->IsTopLevel(); w = w->GetParent())
+        if (dynamic_cast<wxTextEntry*>(w) && w->HasFlag(wxTE_PROCESS_ENTER))
+            return true;
+    return false;
+}
+
+void OnDialogKey(wxDialog& dialog, wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    wxWindow* focus = wxWindow::FindFocus();
+    if ((!enter && key != WXK_ESCAPE) || event.HasAnyModifiers() ||
+        (enter ? TakesEnter(focus, dialog) : InOpenList(focus, dialog))) {
+        event.Skip();
+        return;
+    }
+    if (auto* focused = dynamic_cast<CImageButton*>(focus); enter && focused && focused->IsEnabled()) {
+        focused->Click();
+        return;
+    }
+    auto* button = dynamic_cast<CImageButton*>(dialog.FindWindow(enter ? dialog.GetAffirmativeId() : dialog.GetEscapeId()));
+    if (!button) {
+        // no button of ours: wx's own handling
+        event.Skip();
+        return;
+    }
+    // a greyed default button leaves the key unused
+    if (button->IsEnabled())
+        button->Click();
+}
+
 } // namespace
 
-CImageButton* NewOkButton(wxWindow* parent) { return NewDialogButton(parent, wxID_OK, 12070, wxART_TICK_MARK); }
+CImageButton* NewOkButton(wxWindow* parent)
+{
+    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(parent), wxDialog))
+        dialog->Bind(wxEVT_CHAR_HOOK, [dialog](wxKeyEvent& event) { OnDialogKey(*dialog, event); });
+    return NewDialogButton(parent, wxID_OK, 12070, wxART_TICK_MARK);
+}
 
 CImageButton* NewCancelButton(wxWindow* parent)
 {

@@ -44,6 +44,8 @@ public:
 
     // Paints the face as the screen shows it.
     void Draw(wxDC& dc);
+    // Sends the button's click, as a press does.
+    void Click();
 
 protected:
     wxSize DoGetBestSize() const override;
@@ -61,7 +63,6 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    void Click();
     void SetHover(bool hover);
     void SetPressed(bool pressed);
     void Redraw(bool now);
@@ -81,7 +82,11 @@ private:
 };
 
 // The OK and Cancel buttons every dialog frame has: ids wxID_OK and wxID_CANCEL, the interface
-// texts and the tick and cross pictures.
+// texts and the tick and cross pictures. The dialog the OK button is made in gets Enter and Esc,
+// which wx gives only to a real wxButton: Enter presses the focused image button, or else the
+// enabled button of the dialog's affirmative id, unless the focused field takes Enter itself (a
+// multi-line text, a field made with wxTE_PROCESS_ENTER, a drop-down list that is open); Esc
+// presses the button of the escape id unless a drop-down list is open.
 CImageButton* NewOkButton(wxWindow* parent);
 CImageButton* NewCancelButton(wxWindow* parent);
 // Both, at least `minSize` each, in a row that pushes them to the right end (OK first).

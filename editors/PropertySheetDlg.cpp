@@ -34,9 +34,7 @@
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
-#include <wx/richtext/richtextctrl.h>
 #include <wx/settings.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace vr {
@@ -544,17 +542,10 @@ void CPropertySheetDlg::OnCharHook(wxKeyEvent& event)
             return;
         }
     }
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && event.GetModifiers() == wxMOD_NONE) {
-        // Enter confirms the sheet unless the field takes it (a multi-line text)
-        wxWindow* focus = FindFocus();
-        auto* text = dynamic_cast<wxTextCtrl*>(focus);
-        const bool takesEnter = (text && text->IsMultiLine()) || dynamic_cast<wxRichTextCtrl*>(focus) ||
-                                dynamic_cast<CImageButton*>(focus);
-        if (!takesEnter) {
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            OnOK(ok);
-            return;
-        }
+    // before the focused control, which may use the page keys itself (a drop-down list does)
+    if ((key == WXK_PAGEDOWN || key == WXK_PAGEUP) && event.GetModifiers() == wxMOD_CONTROL) {
+        GetBookCtrl()->AdvanceSelection(key == WXK_PAGEDOWN);
+        return;
     }
     event.Skip();
 }

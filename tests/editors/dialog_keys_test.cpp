@@ -1,0 +1,359 @@
+// Enter and Escape in the editors' dialogs and in the item editor, typed as the user types them:
+// Enter answers with the default button unless the field takes the key (a multi-line text, an
+// open drop-down list), Escape cancels; Ctrl+PageDown and Ctrl+PageUp turn the sheet's tab.
+#include "tests/editors/AttachmentKit.h"
+#include "tests/editors/CollectiblePageKit.h"
+#include "tests/editors/FreshSettings.h"
+
+#include "app/doc/TamDocCore.h"
+#include "controls/ImageButton.h"
+#include "controls/ReferenceCombo.h"
+#include "editors/AttachmentDlg.h"
+#include "editors/BarcodeDlg.h"
+#include "editors/ContainerDlg.h"
+#include "editors/FindDlg.h"
+#include "editors/ImagePropertiesDlg.h"
+#include "editors/ItemPageMoney.h"
+#include "editors/ItemPageQualityLevel.h"
+#include "editors/LinkDlg.h"
+#include "editors/MoveToContainerDlg.h"
+#include "editors/NewStatusDlg.h"
+#include "mainwnd/CollectionTreeCtrl.h"
+#include "model/CollectionTreeSource.h"
+#include "model/Container.h"
+#include "model/ItemImage.h"
+#include "model/ItemStatus.h"
+#include "model/WebLink.h"
+#include "tests/model/TestCollectible.h"
+
+#include <gtest/gtest.h>
+#include <wx/combobox.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// The collection the move dialog offers: the collection and three containers.
+class ThreeContainers : public ICollectionTreeSource
+{
+public:
+    uint8_t GetCollectionKind() const override { return 0; }
+    int GetContainerCount() const override { return 4; }
+    wxString GetContainerName(int index) const override { return wxString::Format(wxS("Box %d"), index); }
+    wxString GetContainerDisplayTitle(int index) const override { return GetContainerName(index); }
+    bool HasYear() const override { return true; }
+    bool HasCountries() const override { return true; }
+    bool HasCurrencies() const override { return true; }
+    bool HasQuality() const override { return true; }
+    bool UsesPrices() const override { return true; }
+    int GetFieldDefinitionCount() const override { return 0; }
+    bool HasShownRootCustomFields() const override { return false; }
+    wxString GetStatisticsFieldTitle() const override { return wxString(); }
+};
+
+// Gives the window the keyboard focus and waits until it has it (a combo box passes it to its
+// entry); false when it does not come.
+bool FocusOn(wxWindow* window)
+{
+    window->SetFocus();
+    return PumpUntil([window] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == window || focus->GetParent() == window);
+    });
+}
+
+void Press(int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator sim;
+    sim.Char(key, modifiers);
+    Pump(100);
+}
+
+// Runs the dialog modally (through `run` when given); `drive` runs once it is on the screen. A
+// dialog still open 15 seconds after it showed ends with wxID_ABORT, so a key that did nothing
+// fails instead of hanging.
+int RunModal(wxDialog& dialog, std::function<void()> drive, const std::function<int()>& run = nullptr)
+{
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    dialog.CallAfter([&dialog, &guard, drive] {
+        guard.StartOnce(15000);
+        EXPECT_TRUE(PumpUntilShown(&dialog));
+        drive();
+    });
+    return run ? run() : dialog.ShowModal();
+}
+
+// The first single-line text field on the window, depth first.
+wxTextCtrl* FirstTextField(wxWindow* parent)
+{
+    wxTextCtrl* found = nullptr;
+    ForEachDescendant(parent, [&found](wxWindow* w) {
+        auto* text = dynamic_cast<wxTextCtrl*>(w);
+        if (!found && text && text->IsSingleLine() && text->IsEditable() && text->IsShownOnScreen())
+            found = text;
+    });
+    return found;
+}
+
+ContainerValues Named(const wxString& name)
+{
+    ContainerValues values;
+    values.name = name;
+    return values;
+}
+
+class DialogKeysTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentCollectionKind(kKindCoin);
+        doc.GetRootContainer()->AddItem(new TestCollectible(wxS("Gold crown")));
+        doc.RebuildAllItems();
+    }
+    void TearDown() override { SetCurrentCollectionKind(kKindCoin); }
+
+    // The item editor run on the new coin as the program runs it: OK or Cancel.
+    int EditNewCoin(CPropertySheetDlg& sheet, CCatalogItem& coin)
+    {
+        return sheet.EditItem(coin, &coins.data, true, nullptr, false, false, false) ? wxID_OK : wxID_CANCEL;
+    }
+    // Shows the sheet's page of the type; null when it has none.
+    template <class Page>
+    static Page* ShowPageOf(CPropertySheetDlg& sheet)
+    {
+        for (size_t i = 0; i < sheet.GetItemPageCount(); ++i)
+            if (auto* page = dynamic_cast<Page*>(sheet.GetItemPage(i))) {
+                sheet.GetBookCtrl()->SetSelection(i);
+                Pump(50);
+                return page;
+            }
+        return nullptr;
+    }
+
+    FreshSettings settings;
+    CTamDocCore doc;
+    RecordMessages messages;
+    MoneyCollection coins{kKindCoin};
+    ThreeContainers containers;
+};
+
+} // namespace
+
+TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<wxDialog*()> make;
+        // where the user is when pressing the key; null: where the dialog put the focus
+        std::function<wxWindow*(wxDialog&)> field;
+        std::function<int(wxDialog&)> run = nullptr;
+    };
+    const Case cases[] = {
+        {"Find, a word typed",
+         [&] {
+             auto* find = new CFindDlg(nullptr, doc);
+             // no hint starts so: no suggestion list takes the key
+             find->GetKeywordBox()->SetValue(wxS("crown"));
+             return find;
+         },
+         [](wxDialog& d) { return static_cast<CFindDlg&>(d).GetKeywordBox(); }},
+        {"New container", [] { return new CContainerDlg(nullptr, Named(wxS("Drawer")), true); },
+         [](wxDialog& d) { return static_cast<CContainerDlg&>(d).GetTitleEdit(); }},
+        {"New status",
+         [] {
+             return new CNewStatusDlg(nullptr, false, wxS("Lira"), nullptr,
+                                      CStatusHistoryEntry(wxS("Sold"), wxS("Ann"), wxString(), CItemDate()));
+         },
+         [](wxDialog& d) { return static_cast<CNewStatusDlg&>(d).GetContactBox(); }},
+        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), &containers); }, nullptr},
+        {"Image properties",
+         [] { return new CImagePropertiesDlg(nullptr, CImageProperties(), wxS("Lira"), false, nullptr, nullptr); },
+         [](wxDialog& d) { return static_cast<CImagePropertiesDlg&>(d).GetTitleEdit(); }},
+        {"Link", [] { return new CLinkDlg(nullptr, CWebLink(wxS("https://example.org"), wxS("Mint"), wxString()), nullptr, 0, nullptr); },
+         [](wxDialog& d) { return static_cast<CLinkDlg&>(d).GetTitleEdit(); }},
+        {"Attachment", [] { return new CAttachmentDlg(nullptr, MakeAttachment(wxS("Bill"), wxS("bill.txt"), wxString()), 0, nullptr); },
+         [](wxDialog& d) { return static_cast<CAttachmentDlg&>(d).GetTitleEdit(); }},
+        {"Barcode", [] { return new CBarcodeDlg; },
+         [](wxDialog& d) { return static_cast<CBarcodeDlg&>(d).GetBarcodeEdit(); }},
+        {"Item editor", [] { return new CPropertySheetDlg(wxS("Sheet")); },
+         [](wxDialog& d) { return FirstTextField(&d); },
+         [&](wxDialog& d) { return EditNewCoin(static_cast<CPropertySheetDlg&>(d), *coins.Add()); }},
+    };
+    for (const Case& c : cases) {
+        for (const int key : {WXK_RETURN, WXK_ESCAPE}) {
+            SCOPED_TRACE(testing::Message() << c.name << (key == WXK_RETURN ? ", Enter" : ", Escape"));
+            wxDialog* dialog = c.make();
+            const int answer = RunModal(*dialog, [&] {
+                if (c.field) {
+                    wxWindow* field = c.field(*dialog);
+                    ASSERT_TRUE(field);
+                    ASSERT_TRUE(FocusOn(field));
+                }
+                Press(key);
+            }, c.run ? [&] { return c.run(*dialog); } : std::function<int()>());
+            EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL);
+            dialog->Destroy();
+            Pump(30);
+        }
+    }
+    // the find ran: the word was searched
+    EXPECT_EQ(doc.GetSearchResults().GetCount(), 1u);
+}
+
+TEST_F(DialogKeysTest, EnterStaysWithWhatTakesIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<wxDialog*()> make;
+        std::function<wxWindow*(wxDialog&)> field;
+        // what the dialog looks like after Enter; it is open still
+        std::function<bool(wxDialog&)> after;
+        int escapeAnswer;
+    };
+    const Case cases[] = {
+        {"a new line in the comments of a picture",
+         [] { return new CImagePropertiesDlg(nullptr, CImageProperties(), wxS("Lira"), false, nullptr, nullptr); },
+         [](wxDialog& d) { return static_cast<CImagePropertiesDlg&>(d).GetCommentsEdit(); },
+         [](wxDialog& d) { return static_cast<CImagePropertiesDlg&>(d).GetCommentsEdit()->GetValue() == wxS("\n"); },
+         wxID_CANCEL},
+        {"Find without a word: the greyed button is not pressed",
+         [&] {
+             auto* find = new CFindDlg(nullptr, doc);
+             find->GetKeywordBox()->SetValue(wxString());
+             return find;
+         },
+         [](wxDialog& d) { return static_cast<CFindDlg&>(d).GetKeywordBox(); },
+         [](wxDialog&) { return true; }, wxID_CANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wxDialog* dialog = c.make();
+        bool openAfterEnter = false;
+        bool looksRight = false;
+        const int answer = RunModal(*dialog, [&] {
+            ASSERT_TRUE(FocusOn(c.field(*dialog)));
+            Press(WXK_RETURN);
+            openAfterEnter = dialog->IsModal();
+            looksRight = c.after(*dialog);
+            Press(WXK_ESCAPE);
+        });
+        EXPECT_TRUE(openAfterEnter);
+        EXPECT_TRUE(looksRight);
+        EXPECT_EQ(answer, c.escapeAnswer);
+        dialog->Destroy();
+        Pump(30);
+    }
+}
+
+TEST_F(DialogKeysTest, EnterOnAFocusedButtonPressesThatButton)
+{
+    auto dialog = std::make_unique<CContainerDlg>(nullptr, Named(wxS("Drawer")), true);
+    const int answer = RunModal(*dialog, [&] {
+        ASSERT_TRUE(FocusOn(dialog->FindWindow(wxID_CANCEL)));
+        Press(WXK_RETURN);
+    });
+    EXPECT_EQ(answer, wxID_CANCEL);
+}
+
+TEST_F(DialogKeysTest, EnterInAnOpenListTakesTheEntryAndKeepsTheSheet)
+{
+    coins.AddCountry(wxS("France"), true);
+    coins.AddCountry(wxS("Georgia"), true);
+    coins.AddCountry(wxS("Germany"), true);
+    coins.AddCurrency(wxS("Franc"));
+    coins.AddCurrency(wxS("Gulden"));
+    coins.AddCurrency(wxS("Mark"));
+    struct Case
+    {
+        const char* name;
+        int id;
+        const char* typed;
+        const wxChar* chosen;
+    };
+    const Case cases[] = {
+        {"Country", CItemPageMoney::kCountryId, "Ger", wxS("Germany")},
+        {"Currency", CItemPageMoney::kCurrencyId, "Gu", wxS("Gulden")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMoneyCollectible* coin = coins.Add();
+        auto* sheet = new CPropertySheetDlg(wxS("Sheet"));
+        bool openAfterEnter = false;
+        bool listClosed = false;
+        wxString shown;
+        const int answer = RunModal(*sheet, [&] {
+            auto* page = ShowPageOf<CItemPageMoney>(*sheet);
+            ASSERT_TRUE(page);
+            auto* list = dynamic_cast<CReferenceCombo*>(page->FindWindow(c.id));
+            ASSERT_TRUE(list);
+            // a click on the field opens its list
+            wxUIActionSimulator sim;
+            const wxRect at = list->GetScreenRect();
+            sim.MouseMove(at.x + at.width / 3, at.y + at.height / 2);
+            sim.MouseClick();
+            ASSERT_TRUE(PumpUntil([list] { return list->IsPopupShown(); }));
+            sim.Text(c.typed);
+            Pump(100);
+            Press(WXK_RETURN);
+            openAfterEnter = sheet->IsModal();
+            listClosed = PumpUntil([list] { return !list->IsPopupShown(); });
+            shown = list->GetValue();
+            Press(WXK_ESCAPE);
+        }, [&] { return EditNewCoin(*sheet, *coin); });
+        EXPECT_TRUE(openAfterEnter);
+        EXPECT_TRUE(listClosed);
+        EXPECT_EQ(shown, c.chosen);
+        EXPECT_EQ(answer, wxID_CANCEL);
+        sheet->Destroy();
+        Pump(30);
+    }
+}
+
+TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabEvenFromTheQualityList)
+{
+    auto* grade = new CQualityEntry;
+    grade->SetTitle(wxS("VF"));
+    coins.data.GetQualityList()->Add(grade);
+    CMoneyCollectible* coin = coins.Add();
+    coin->SetQuality(wxS("VF"));
+    auto* sheet = new CPropertySheetDlg(wxS("Sheet"));
+    int qualityTab = -1;
+    int afterDown = -1;
+    int afterUp = -1;
+    wxString gradeAfter;
+    RunModal(*sheet, [&] {
+        auto* page = ShowPageOf<CItemPageQualityLevel>(*sheet);
+        ASSERT_TRUE(page);
+        qualityTab = sheet->GetBookCtrl()->GetSelection();
+        ASSERT_TRUE(FocusOn(page->GetGradeList()));
+        Press(WXK_PAGEDOWN, wxMOD_CONTROL);
+        afterDown = sheet->GetBookCtrl()->GetSelection();
+        sheet->GetBookCtrl()->SetSelection(static_cast<size_t>(qualityTab));
+        Pump(50);
+        ASSERT_TRUE(FocusOn(page->GetGradeList()));
+        Press(WXK_PAGEUP, wxMOD_CONTROL);
+        afterUp = sheet->GetBookCtrl()->GetSelection();
+        gradeAfter = page->GetGradeList()->GetValue();
+        sheet->EndModal(wxID_CANCEL);
+    }, [&] { return EditNewCoin(*sheet, *coin); });
+    const int tabs = static_cast<int>(sheet->GetBookCtrl()->GetPageCount());
+    ASSERT_GE(qualityTab, 0);
+    EXPECT_EQ(afterDown, (qualityTab + 1) % tabs);
+    EXPECT_EQ(afterUp, (qualityTab + tabs - 1) % tabs);
+    EXPECT_EQ(gradeAfter, wxS("VF"));
+    sheet->Destroy();
+    Pump(30);
+}
