@@ -13,6 +13,13 @@
 #include <algorithm>
 #include <optional>
 
+// wx links GTK; its headers are not needed for these calls.
+extern "C" {
+void* gtk_window_group_new();
+void gtk_window_group_add_window(void* group, void* window);
+void g_object_unref(void* object);
+}
+
 namespace vr {
 
 wxDEFINE_EVENT(VR_EVT_AUTOCOMPLETE, wxCommandEvent);
@@ -61,6 +68,11 @@ CAutoCompleteList::CAutoCompleteList(CAutoCompleteEdit* owner, wxWindow* field)
       m_hideTimer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // GTK puts the list in the group of the field's window, where a modal dialog's grab hands
+    // every click to the dialog; in a group of its own the rows get their clicks.
+    void* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GetHandle());
+    g_object_unref(group);
     m_scrollBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
     m_scrollBar->Hide();
     const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
@@ -148,6 +160,21 @@ void CAutoCompleteList::HideList()
     m_model.ResetView();
     if (IsShown())
         Hide();
+}
+
+void CAutoCompleteList::FieldLeft()
+{
+    // once the focus has settled where it went
+    CallAfter([this] {
+        // Without a window manager the X focus follows the pointer: moving onto the list takes
+        // it from the whole window, and the click that follows must still reach the list. Focus
+        // that went on inside the window (Tab, a click, a combo box's own button) takes the list
+        // away, wherever the pointer is.
+        auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(m_field));
+        const bool pointerTookFocus = top && !top->IsActive() && GetScreenRect().Contains(wxGetMousePosition());
+        if (!pointerTookFocus)
+            HideList();
+    });
 }
 
 void CAutoCompleteList::LayoutScrollBar()
@@ -459,8 +486,9 @@ void CAutoCompleteEdit::OnTextChange(wxCommandEvent& event)
 
 void CAutoCompleteEdit::OnCharHook(wxKeyEvent& event)
 {
-    // Reaches the field before the dialog sees Enter or Esc; only a shown list takes keys.
-    if (IsListShown() && OnKey(event.GetKeyCode(), false))
+    // Reaches the field before the dialog sees Enter or Esc; only a shown list takes keys, and
+    // never with Ctrl or Alt (Ctrl+PageDown turns the editor's tab).
+    if (IsListShown() && !event.HasAnyModifiers() && OnKey(event.GetKeyCode(), false))
         return;
     event.Skip();
 }
@@ -468,12 +496,8 @@ void CAutoCompleteEdit::OnCharHook(wxKeyEvent& event)
 void CAutoCompleteEdit::OnKillFocus(wxFocusEvent& event)
 {
     event.Skip();
-    // Without a window manager the X focus follows the pointer, so a click on the list
-    // takes it from the field first; that click must still reach the list.
-    if (IsListShown() && m_list->GetScreenRect().Contains(wxGetMousePosition()))
-        return;
-    if (m_list)
-        m_list->HideList();
+    if (IsListShown())
+        m_list->FieldLeft();
 }
 
 void CAutoCompleteEdit::OnDropDown(wxCommandEvent& event)

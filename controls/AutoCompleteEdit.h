@@ -39,6 +39,8 @@ public:
     int HitTest(const wxPoint& point);
     // Hides the list and forgets the selection and the scroll position.
     void HideList();
+    // The field lost the focus: the list goes unless the pointer on it took the focus.
+    void FieldLeft();
 
     const CAutoCompleteMatches& GetModel() const { return m_model; }
     int GetRowHeight() const { return m_rowHeight; }

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <iostream>
 
 using namespace vr;
 using namespace vrtest;
@@ -400,5 +406,117 @@ TEST_F(AutoCompleteTest, OtherWindowsAreNeverAttached)
             Pump(50);
             EXPECT_EQ(edit.GetText(), wxString());
         }
+    }
+}
+
+namespace {
+
+// A modal dialog with two fields, the first completing (a combo box when `combo`), as the
+// editors' dialogs have them; `drive` runs once it shows, and the dialog ends afterwards.
+void RunInModalDialog(bool combo, const std::function<void(wxTextEntry&, CAutoCompleteEdit&)>& drive)
+{
+    wxDialog dialog(nullptr, wxID_ANY, wxS("complete"), wxPoint(80, 80), wxSize(400, 300));
+    wxWindow* field = combo ? static_cast<wxWindow*>(new wxComboBox(&dialog, 101, wxString(), wxPoint(20, 20), wxSize(220, -1)))
+                            : new wxTextCtrl(&dialog, 101, wxString(), wxPoint(20, 20), wxSize(220, -1));
+    // where Tab goes
+    new wxTextCtrl(&dialog, 102, wxString(), wxPoint(20, 200), wxSize(220, -1));
+    CAutoCompleteEdit edit;
+    edit.CreatePopup(field);
+    edit.Init(1);
+    for (const char* text : {"Argentina", "Aruba", "Armenia"})
+        edit.AddText(text);
+    dialog.CallAfter([&] {
+        EXPECT_TRUE(PumpUntilShown(&dialog));
+        drive(*dynamic_cast<wxTextEntry*>(field), edit);
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+}
+
+// Whether a window manager runs on the display (it names its check window on the root window).
+bool WindowManagerRuns()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (check != None)
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items,
+                           &after, &data);
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return items == 1;
+}
+
+// Types into the field once it has the focus and waits for the list; false when it does not show.
+bool TypeAndSeeList(wxWindow* field, CAutoCompleteEdit& edit, const char* keys)
+{
+    field->SetFocus();
+    if (!PumpUntil([field] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == field || focus->GetParent() == field);
+        }))
+        return false;
+    wxUIActionSimulator sim;
+    sim.Text(keys);
+    return PumpUntil([&edit] { return edit.IsListShown(); });
+}
+
+} // namespace
+
+// Tab with the pointer resting on the field the user clicked, or on the list (where a click
+// left it); a bare X server gives the focus to the window under the pointer, so the second needs
+// a window manager.
+TEST(AutoCompleteInDialog, TabToTheNextFieldHidesTheList)
+{
+    for (bool pointerOnList : {false, true}) {
+        if (pointerOnList && !WindowManagerRuns()) {
+            std::cout << "no window manager: Tab with the pointer on the list not tried\n";
+            continue;
+        }
+        for (bool combo : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (combo ? "combo box" : "text field")
+                                            << (pointerOnList ? ", pointer on the list" : ""));
+            RunInModalDialog(combo, [pointerOnList](wxTextEntry& entry, CAutoCompleteEdit& edit) {
+                wxWindow* field = edit.GetList()->GetParent();
+                wxUIActionSimulator sim;
+                sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(10, 5));
+                ASSERT_TRUE(TypeAndSeeList(field, edit, "ar"));
+                if (pointerOnList) {
+                    const wxRect list = edit.GetList()->GetScreenRect();
+                    sim.MouseMove(list.x + 30, list.y + list.height / 2);
+                    Pump(100);
+                }
+                wxWindow* typedIn = wxWindow::FindFocus();
+                sim.Char(WXK_TAB);
+                EXPECT_TRUE(PumpUntil([typedIn] { return wxWindow::FindFocus() != typedIn; }));
+                EXPECT_TRUE(PumpUntil([&edit] { return !edit.IsListShown(); }, 2000));
+                EXPECT_EQ(entry.GetValue(), wxS("ar"));
+            });
+        }
+    }
+}
+
+TEST(AutoCompleteInDialog, AClickOnARowTakesIt)
+{
+    for (bool combo : {false, true}) {
+        SCOPED_TRACE(combo ? "combo box" : "text field");
+        RunInModalDialog(combo, [](wxTextEntry& entry, CAutoCompleteEdit& edit) {
+            ASSERT_TRUE(TypeAndSeeList(edit.GetList()->GetParent(), edit, "ar"));
+            CAutoCompleteList* list = edit.GetList();
+            Pump(100);
+            const wxRect rect = list->GetScreenRect();
+            wxUIActionSimulator sim;
+            sim.MouseMove(rect.x + 30, rect.y + 1 + list->GetRowHeight() * 2 + list->GetRowHeight() / 2);
+            sim.MouseClick();
+            EXPECT_TRUE(PumpUntil([&entry] { return entry.GetValue() == wxS("Aruba"); }));
+            EXPECT_TRUE(PumpUntil([list] { return !list->IsShown(); }, 2000));
+        });
     }
 }
