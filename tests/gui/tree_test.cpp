@@ -294,7 +294,7 @@ TEST_F(TreeBarTest, CoinAndDiscCollectionsShowTheirTrees)
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeCollection)),
               (Texts{wxS("Contacts"), wxS("Duplicates"), wxS("Quality Levels")}));
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeStatistics)),
-              (Texts{wxS("By catalogue value"), wxS("By Donator"), wxS("By Field <>"), wxS("By Income Year"),
+              (Texts{wxS("By catalogue value"), wxS("By Donator"), wxS("By Field <Field 1>"), wxS("By Income Year"),
                      wxS("By Price"), wxS("By Quality"), wxS("By Storage")}));
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeByIncomeYear)), (Texts{wxS("Spend per year")}));
     for (int hidden : {1, 2, 5, 6, 8, 9, 10, 12, 25, 26, 27, 29, 30, 31, 38, 39})
