@@ -18,6 +18,7 @@
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
@@ -308,6 +309,8 @@ TEST_F(ViewPaneTest, EachNodeKindShowsItsFace)
     EXPECT_FALSE(pane->GetCloseButton()->IsShown());
     EXPECT_EQ(pane->GetChooser()->GetSelection(), 0);
     EXPECT_EQ(doc->GetShownRowCount(), 3u);
+    frame->GetMainStatusBar()->UpdateItemCount();
+    EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Images: 3"));
     EXPECT_EQ(pane->GetCurrentPicture(), &Coin(1)->GetImages().GetAt(0));
     EXPECT_EQ(pane->GetGallerySelectedItem(), Coin(1));
     EXPECT_TRUE(pane->GetPreview()->HasImage());
