@@ -422,6 +422,8 @@ TEST_F(ViewPaneTest, ThePictureOfADeletedCoinIsDropped)
     RenamingPictureUi ui;
     SelectCoin(Coin(1));
     ASSERT_TRUE(pane->GetPreview()->HasImage());
+    const wxString caption = pane->GetChooser()->GetValue();
+    EXPECT_EQ(caption, Coin(1)->GetImageCaption(0));
     CCatalogItem* gone = Coin(1);
     // the coin goes from the collection before anyone is told
     ASSERT_TRUE(doc->GetCollection().DeleteCollectible(gone));
@@ -437,6 +439,27 @@ TEST_F(ViewPaneTest, ThePictureOfADeletedCoinIsDropped)
     EXPECT_EQ(pane->GetCurrentOwner(), selected && selected->GetImages().GetCount() ? selected : nullptr);
     pane->GetPreview()->Refresh();
     Pump(50);
+    // the chooser names no picture of the coin that went, on this node or any other
+    EXPECT_NE(pane->GetChooser()->GetValue(), caption);
+    for (NodeKind kind : {kNodeCountries, kNodeContacts, kNodeCollection}) {
+        Show(kind);
+        EXPECT_NE(pane->GetChooser()->GetValue(), caption) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(ViewPaneTest, ANewCollectionChoosesNoPicture)
+{
+    SelectCoin(Coin(1));
+    ASSERT_FALSE(pane->GetChooser()->GetValue().empty());
+    // and the same from a node without a lower pane, which hears nothing meanwhile
+    Show(8);
+    ASSERT_TRUE(doc->OnNewDocument());
+    Pump(100);
+    EXPECT_EQ(pane->GetChooser()->GetValue(), wxString());
+    EXPECT_EQ(pane->GetChooser()->GetCount(), 0u);
+    EXPECT_FALSE(pane->GetPreview()->HasImage());
+    EXPECT_EQ(pane->GetCurrentOwner(), nullptr);
+    Screenshot(pane, wxS("pane-new-collection.png"));
 }
 
 TEST_F(ViewPaneTest, TheCloseButtonHidesThePaneForTheKind)
