@@ -31,6 +31,7 @@
 #include "model/ReferenceLists.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -525,4 +526,30 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     wxTheClipboard->Close();
     ASSERT_TRUE(got);
     EXPECT_EQ(data.GetBitmap().GetSize(), pane->GetHistogram()->GetClientSize());
+}
+
+TEST_F(ViewPaneTest, ThePicturesMenuOffersPictureCommandsOnlyWithAPicture)
+{
+    auto openMenu = [this] {
+        const wxRect preview = pane->GetPreview()->GetScreenRect();
+        return RightClickMenu(frame, preview.GetPosition() + wxPoint(preview.width / 2, preview.height / 2));
+    };
+    const int pictureCommands[] = {32800, 32821, 32822, 32831, 32833, 32834};
+
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(pane->GetPreview()->HasImage());
+    OpenedMenu opened = openMenu();
+    EXPECT_EQ(opened.owner, frame);
+    for (int command : pictureCommands)
+        EXPECT_TRUE(opened.enabled[cmd::WxIdOf(command)]) << command;
+    EXPECT_TRUE(SaveScreenshot(opened.picture, wxS("pane-picture-menu.png")));
+
+    // a coin without pictures: the menu offers no picture command, full screen stays
+    SelectCoin(Coin(2));
+    ASSERT_FALSE(pane->GetPreview()->HasImage());
+    opened = openMenu();
+    ASSERT_EQ(opened.enabled.size(), 7u);
+    for (int command : pictureCommands)
+        EXPECT_FALSE(opened.enabled[cmd::WxIdOf(command)]) << command;
+    EXPECT_TRUE(opened.enabled[cmd::WxIdOf(32893)]);
 }
