@@ -56,7 +56,8 @@ void CTamDoc::BindContainerCommands()
         [this, &core, last = std::optional<ItemCountFacts>(), language = wxString(),
          text = wxString()](wxUpdateUIEvent& event) mutable {
             ItemCountFacts facts = CollectionCountFacts(core, GetNodeKind());
-            const CFilteredCollectionList* list = GetMainList();
+            // the gallery's rows are the pictures its lower pane offers; its list stays empty
+            const CFilteredCollectionList* list = GetNodeKind() == kNodeGallery ? nullptr : GetMainList();
             facts.rows = list ? static_cast<unsigned long>(list->GetCount()) : GetShownRowCount();
             facts.filtered = list && list->IsFiltered();
             if (facts.filtered)

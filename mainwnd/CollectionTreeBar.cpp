@@ -24,4 +24,6 @@ void CCollectionTreeBar::OnDocumentHint(UpdateHint hint, NodeKind kind, const wx
     m_tree->OnDocumentHint(hint, kind, title);
 }
 
+void CCollectionTreeBar::RefreshTree() { m_tree->RefreshNodes(); }
+
 } // namespace vr

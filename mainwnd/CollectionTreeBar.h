@@ -21,6 +21,9 @@ public:
     // collection title.
     void OnDocumentHint(UpdateHint hint, NodeKind kind, const wxString& title);
 
+    // The names of now (the interface language, the field of "By Field"), and missing nodes.
+    void RefreshTree();
+
     CCollectionTreeCtrl* GetTree() const { return m_tree; }
 
 private:

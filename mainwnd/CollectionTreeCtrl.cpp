@@ -1,11 +1,17 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 
+#include "app/doc/MenuModel.h"
+#include "controls/ChartMenu.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/imaglist.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <memory>
 
 namespace vr {
 
@@ -150,6 +156,14 @@ void CCollectionTreeCtrl::OnSelChanged(wxTreeEvent& event)
 void CCollectionTreeCtrl::OnRightClick(wxMouseEvent&)
 {
     // Not passed on: the tree control's own handling would select the item under the pointer.
+    if (!m_menu)
+        return;
+    const IFrameHost* host = GetFrameHost();
+    CTamMainFrame* frame = GetMainFrame();
+    std::unique_ptr<wxMenu> menu(host && frame ? host->LoadTranslatedMenu(menu::kTreeMenu) : nullptr);
+    // the frame owns it, floating bar or not: its commands reach the frame and the document
+    if (menu)
+        frame->PopupMenu(menu.get(), frame->ScreenToClient(ChartMenuPoint(wxGetMousePosition())));
 }
 
 int CCollectionTreeCtrl::FindNodeKind(const wxTreeItemId& item) const

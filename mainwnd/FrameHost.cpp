@@ -5,6 +5,9 @@
 #include "controls/ImagePreview.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/ViewPane.h"
+#include "mainwnd/WindowHelpers.h"
 
 #include <wx/menu.h>
 
@@ -15,6 +18,33 @@ namespace vr {
 namespace {
 
 IFrameHost* g_frameHost = nullptr;
+
+constexpr int kFullScreenCommand = 32893;
+
+// Pushed on the menu's owner while the lower pane's menu is open without a picture: every
+// command of the menu but full screen is off, whatever the owner says of it for the list's row.
+class CPictureCommandsOff : public wxEvtHandler
+{
+public:
+    explicit CPictureCommandsOff(const wxMenu& menu)
+    {
+        for (const wxMenuItem* item : menu.GetMenuItems())
+            if (!item->IsSeparator() && cmd::ProgramIdOf(item->GetId()) != kFullScreenCommand)
+                Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, item->GetId());
+    }
+};
+
+bool IsLowerPanePictureMenu(unsigned resourceId)
+{
+    return resourceId == menu::kPaneImageMenu || resourceId == menu::kGalleryImageMenu;
+}
+
+bool LowerPaneShowsPicture()
+{
+    const CTamView* view = GetMainView();
+    const CViewPane* pane = view ? view->GetViewPane() : nullptr;
+    return pane && pane->ShowsPicture();
+}
 
 // The charts' menu and its owner, from the installed host.
 class CFrameChartMenus : public IChartMenuHost
@@ -55,7 +85,13 @@ public:
         std::unique_ptr<wxMenu> menu(host ? host->LoadTranslatedMenu(resourceId) : nullptr);
         if (!menu || !owner)
             return 0;
+        CPictureCommandsOff off(*menu);
+        const bool noPicture = IsLowerPanePictureMenu(resourceId) && !LowerPaneShowsPicture();
+        if (noPicture)
+            owner->PushEventHandler(&off);
         const int chosen = owner->GetPopupMenuSelectionFromUser(*menu, owner->ScreenToClient(screenPoint));
+        if (noPicture)
+            owner->PopEventHandler();
         return chosen == wxID_NONE ? 0 : cmd::ProgramIdOf(chosen);
     }
     void PostCommand(wxWindow* owner, int command) override

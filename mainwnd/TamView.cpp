@@ -2,6 +2,7 @@
 
 #include "base/ExportedUtil.h"
 #include "controls/SplitPaneStatic.h"
+#include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -316,6 +317,9 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
     m_list->OnDocumentHint(UpdateHint::NodeChanged);
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(UpdateHint::NodeChanged);
+    // the tree names the chosen field
+    if (CTamMainFrame* frame = GetMainFrame(); frame && frame->GetCollectionTreeBar())
+        frame->GetCollectionTreeBar()->RefreshTree();
 }
 
 // --- commands

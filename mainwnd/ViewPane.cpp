@@ -467,6 +467,8 @@ void CViewPane::ClearPictures()
     m_owner.reset();
     m_pictureIndex = 0;
     m_chooser->Clear();
+    // a read-only chooser keeps showing the caption chosen last through Clear
+    m_chooser->SetSelection(wxNOT_FOUND);
     m_chooser->Disable();
     m_preview->ClearImage();
     HideToolTip();

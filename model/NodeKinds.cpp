@@ -157,7 +157,16 @@ wxString GetNodeKindName(const ICollectionTreeSource& source, NodeKind kind)
         return wxString();
     if (IsContinentKind(kind))
         return GetContinentName(GetNodeKindContinent(kind));
-    return CLangString(kRows[kind].nameId).GetText();
+    wxString name = CLangString(kRows[kind].nameId).GetText();
+    if (kind == kNodeByField) {
+        // the text's empty brackets take the chosen field's title; without one they go
+        const wxString field = source.GetStatisticsFieldTitle();
+        if (!field.empty())
+            name.Replace(wxS("<>"), wxS("<") + field + wxS(">"), false);
+        else if (name.Replace(wxS("<>"), wxString(), false))
+            name.Trim();
+    }
+    return name;
 }
 
 wxString GetNodeKindTitle(const ICollectionTreeSource& source, NodeKind kind)

@@ -322,6 +322,10 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
                            {Item(32928, L"Show &buttons"), Item(32929, L"Show &ruler"), Sep(),
                             Item(32933, L"&Wrap to window\tCtrl+W"), Sep(), Item(32930, L"&Load...\tCtrl+O"),
                             Item(32931, L"&Save...\tCtrl+S"), Sep(), Item(32932, L"&Help...\tF1")})});
+    case kTreeMenu:
+        // what acts on the collection as a whole: new items, containers and reference entries
+        return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32953, 32954, 32955, 0, 32784,
+                     32772, 32787, 32897, 0, 32813, 0, 32823});
     case kOtherListMenu:
         return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32800, 32894, 32889, 32801, 0,
                      32784, 32772, 32787, 32897, 0, 32893, 32814});

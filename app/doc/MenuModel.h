@@ -37,6 +37,7 @@ constexpr unsigned kChartMenu = 145;          // the charts of the lower pane
 constexpr unsigned kImagesPageMenu = 146;      // the picture of the item editor's Images page
 constexpr unsigned kGalleryImageMenu = 148;    // the lower pane's picture on the gallery node
 constexpr unsigned kPaneImageMenu = 392;       // the lower pane's picture on every other node
+constexpr unsigned kTreeMenu = 151;            // the collection tree
 constexpr unsigned kListMenu = 141;          // collectibles, current container not empty
 constexpr unsigned kOtherListMenu = 150;     // every other node kind
 constexpr unsigned kEmptyListMenu = 393;     // collectibles, current container empty

@@ -18,7 +18,7 @@ using namespace vrtest;
 
 namespace {
 
-const unsigned kAllResources[] = {128, 140, 141, 145, 146, 148, 150, 392, 393, 394, 395, 396, 397};
+const unsigned kAllResources[] = {128, 140, 141, 145, 146, 148, 150, 151, 392, 393, 394, 395, 396, 397};
 
 CMenuContext ContextOfKind(int kind)
 {
@@ -680,4 +680,34 @@ TEST(MenuTranslation, PictureMenusHoldTheirCommandsForEveryKind)
     const std::optional<CMenuNode> pane = LoadTranslatedMenu(menu::kPaneImageMenu, ContextOfKind(0));
     ASSERT_TRUE(pane);
     EXPECT_EQ(FindMenuItem(*pane, 32834)->text, wxS("R&otate Right"));
+}
+
+TEST(TreeMenu, CollectionCommandsOfTheKindAndItsFields)
+{
+    struct Case
+    {
+        int kind;
+        bool useContainers;
+        std::vector<int> ids;
+    };
+    const Case cases[] = {
+        {0, true, {32790, 0, 32953, 32954, 32955, 0, 32784, 32772, 32787, 32897, 0, 32813, 0, 32823}},
+        // no countries nor currencies on discs
+        {5, true, {32906, 0, 32953, 32954, 32955, 0, 32787, 32897, 0, 32813, 0, 32823}},
+        // containers switched off in a collection of one container
+        {4, false, {32819, 0, 32772, 32787, 32897, 0, 32813, 0, 32823}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CMenuContext context = ContextOfKind(c.kind);
+        context.useContainers = c.useContainers;
+        const std::optional<CMenuNode> menu = LoadTranslatedMenu(menu::kTreeMenu, context);
+        ASSERT_TRUE(menu);
+        ASSERT_EQ(menu->children.size(), 1u);
+        EXPECT_EQ(Ids(PopupAt(*menu, 0)), c.ids);
+    }
+    const std::optional<CMenuNode> coins = LoadTranslatedMenu(menu::kTreeMenu, ContextOfKind(0));
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(FindMenuItem(*coins, 32953)->text, wxS("&New container"));
+    EXPECT_EQ(FindMenuItem(*coins, 32823)->text, wxS("Optio&ns...\tF9"));
 }

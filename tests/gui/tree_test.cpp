@@ -1,12 +1,14 @@
 #include "app/TamDoc.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
+#include "controls/ChartMenu.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/PopupMenus.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -134,6 +136,15 @@ protected:
         Pump(50);
         sim.MouseClick(button);
         Pump(200);
+    }
+
+    // What the right button opens over an item, as the user sees it.
+    OpenedMenu RightClickMenu(const wxTreeItemId& item)
+    {
+        wxRect rect;
+        EXPECT_TRUE(tree->GetBoundingRect(item, rect, true));
+        const wxPoint middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        return vrtest::RightClickMenu(frame, tree->ClientToScreen(middle));
     }
 
     TempDir dir;
@@ -283,7 +294,7 @@ TEST_F(TreeBarTest, CoinAndDiscCollectionsShowTheirTrees)
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeCollection)),
               (Texts{wxS("Contacts"), wxS("Duplicates"), wxS("Quality Levels")}));
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeStatistics)),
-              (Texts{wxS("By catalogue value"), wxS("By Donator"), wxS("By Field <>"), wxS("By Income Year"),
+              (Texts{wxS("By catalogue value"), wxS("By Donator"), wxS("By Field <Field 1>"), wxS("By Income Year"),
                      wxS("By Price"), wxS("By Quality"), wxS("By Storage")}));
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeByIncomeYear)), (Texts{wxS("Spend per year")}));
     for (int hidden : {1, 2, 5, 6, 8, 9, 10, 12, 25, 26, 27, 29, 30, 31, 38, 39})
@@ -308,7 +319,7 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
 
     // Clicking the selected node again changes nothing, and the right button selects nothing.
     Click(countries);
-    Click(tree->GetKindItem(kNodeContacts), wxMOUSE_BTN_RIGHT);
+    RightClickMenu(tree->GetKindItem(kNodeContacts));
     EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCountries);
     EXPECT_EQ(doc->GetNodeKind(), kNodeCountries);
@@ -338,4 +349,42 @@ TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
     EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
     EXPECT_EQ(recorder->hints, (std::vector<UpdateHint>{UpdateHint::NodeChanged, UpdateHint::NewOrOpened}));
+}
+
+TEST_F(TreeBarTest, RightClickOpensTheCollectionMenuOfTheFrame)
+{
+    // the menu opens a little left of and above the pointer, where there is room
+    EXPECT_EQ(ChartMenuPoint(wxPoint(10, 3)), wxPoint(10, 3));
+    EXPECT_EQ(ChartMenuPoint(wxPoint(500, 300)), wxPoint(480, 295));
+
+    const OpenedMenu opened = RightClickMenu(tree->GetKindItem(kNodeCurrencies));
+    // the frame owns it, so its commands go where the main menu's go, enabled as there
+    EXPECT_EQ(opened.owner, frame);
+    std::map<int, bool> expected;
+    for (int id : {32790, 32953, 32954, 32955, 32784, 32772, 32787, 32897, 32813, 32823})
+        expected[cmd::WxIdOf(id)] = frame->IsCommandEnabled(cmd::WxIdOf(id));
+    EXPECT_EQ(opened.enabled, expected);
+    // the root container is not deleted, a new one can be made
+    EXPECT_FALSE(opened.enabled.at(cmd::WxIdOf(32954)));
+    EXPECT_TRUE(opened.enabled.at(cmd::WxIdOf(32953)));
+    EXPECT_TRUE(SaveScreenshot(opened.picture, wxS("tree-menu.png")));
+    // nothing was chosen and the right button selected nothing
+    EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
+    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_TRUE(recorder->hints.empty());
+
+    // a tree without the menu flag opens nothing
+    CCollectionTreeCtrl quiet(false, false);
+    ASSERT_TRUE(quiet.Create(frame->GetCollectionTreeBar(), wxID_ANY));
+    wxMouseEvent right(wxEVT_RIGHT_DOWN);
+    bool opens = false;
+    auto onOpen = [&opens](wxMenuEvent& event) {
+        opens = true;
+        event.Skip();
+    };
+    frame->Bind(wxEVT_MENU_OPEN, onOpen);
+    quiet.ProcessWindowEvent(right);
+    Pump(100);
+    frame->Unbind(wxEVT_MENU_OPEN, onOpen);
+    EXPECT_FALSE(opens);
 }

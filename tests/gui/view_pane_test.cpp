@@ -18,6 +18,7 @@
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
@@ -30,6 +31,7 @@
 #include "model/ReferenceLists.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -308,6 +310,8 @@ TEST_F(ViewPaneTest, EachNodeKindShowsItsFace)
     EXPECT_FALSE(pane->GetCloseButton()->IsShown());
     EXPECT_EQ(pane->GetChooser()->GetSelection(), 0);
     EXPECT_EQ(doc->GetShownRowCount(), 3u);
+    frame->GetMainStatusBar()->UpdateItemCount();
+    EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Images: 3"));
     EXPECT_EQ(pane->GetCurrentPicture(), &Coin(1)->GetImages().GetAt(0));
     EXPECT_EQ(pane->GetGallerySelectedItem(), Coin(1));
     EXPECT_TRUE(pane->GetPreview()->HasImage());
@@ -419,6 +423,8 @@ TEST_F(ViewPaneTest, ThePictureOfADeletedCoinIsDropped)
     RenamingPictureUi ui;
     SelectCoin(Coin(1));
     ASSERT_TRUE(pane->GetPreview()->HasImage());
+    const wxString caption = pane->GetChooser()->GetValue();
+    EXPECT_EQ(caption, Coin(1)->GetImageCaption(0));
     CCatalogItem* gone = Coin(1);
     // the coin goes from the collection before anyone is told
     ASSERT_TRUE(doc->GetCollection().DeleteCollectible(gone));
@@ -434,6 +440,27 @@ TEST_F(ViewPaneTest, ThePictureOfADeletedCoinIsDropped)
     EXPECT_EQ(pane->GetCurrentOwner(), selected && selected->GetImages().GetCount() ? selected : nullptr);
     pane->GetPreview()->Refresh();
     Pump(50);
+    // the chooser names no picture of the coin that went, on this node or any other
+    EXPECT_NE(pane->GetChooser()->GetValue(), caption);
+    for (NodeKind kind : {kNodeCountries, kNodeContacts, kNodeCollection}) {
+        Show(kind);
+        EXPECT_NE(pane->GetChooser()->GetValue(), caption) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(ViewPaneTest, ANewCollectionChoosesNoPicture)
+{
+    SelectCoin(Coin(1));
+    ASSERT_FALSE(pane->GetChooser()->GetValue().empty());
+    // and the same from a node without a lower pane, which hears nothing meanwhile
+    Show(8);
+    ASSERT_TRUE(doc->OnNewDocument());
+    Pump(100);
+    EXPECT_EQ(pane->GetChooser()->GetValue(), wxString());
+    EXPECT_EQ(pane->GetChooser()->GetCount(), 0u);
+    EXPECT_FALSE(pane->GetPreview()->HasImage());
+    EXPECT_EQ(pane->GetCurrentOwner(), nullptr);
+    Screenshot(pane, wxS("pane-new-collection.png"));
 }
 
 TEST_F(ViewPaneTest, TheCloseButtonHidesThePaneForTheKind)
@@ -499,4 +526,30 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     wxTheClipboard->Close();
     ASSERT_TRUE(got);
     EXPECT_EQ(data.GetBitmap().GetSize(), pane->GetHistogram()->GetClientSize());
+}
+
+TEST_F(ViewPaneTest, ThePicturesMenuOffersPictureCommandsOnlyWithAPicture)
+{
+    auto openMenu = [this] {
+        const wxRect preview = pane->GetPreview()->GetScreenRect();
+        return RightClickMenu(frame, preview.GetPosition() + wxPoint(preview.width / 2, preview.height / 2));
+    };
+    const int pictureCommands[] = {32800, 32821, 32822, 32831, 32833, 32834};
+
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(pane->GetPreview()->HasImage());
+    OpenedMenu opened = openMenu();
+    EXPECT_EQ(opened.owner, frame);
+    for (int command : pictureCommands)
+        EXPECT_TRUE(opened.enabled[cmd::WxIdOf(command)]) << command;
+    EXPECT_TRUE(SaveScreenshot(opened.picture, wxS("pane-picture-menu.png")));
+
+    // a coin without pictures: the menu offers no picture command, full screen stays
+    SelectCoin(Coin(2));
+    ASSERT_FALSE(pane->GetPreview()->HasImage());
+    opened = openMenu();
+    ASSERT_EQ(opened.enabled.size(), 7u);
+    for (int command : pictureCommands)
+        EXPECT_FALSE(opened.enabled[cmd::WxIdOf(command)]) << command;
+    EXPECT_TRUE(opened.enabled[cmd::WxIdOf(32893)]);
 }

@@ -227,7 +227,7 @@ TEST(NodeKinds, TableOfNamesTitlesPicturesAndLowerPane)
         {34, "North America", "Statistics by Continent, North America", 3, true},
         {35, "Asia", "Statistics by Continent, Asia", 3, true},
         {36, "Oceania", "Statistics by Continent, Oceania", 3, true},
-        {37, "By Field <>", "By Field [Weight]", 3, true},
+        {37, "By Field <Weight>", "By Field [Weight]", 3, true},
         {38, "By Country", "Statistics by Country", 3, true},
         {39, "By Currency Name", "Statistics by Currency Name", 3, true},
         {40, "By Price", "Statistics by Price", 3, false},
@@ -254,6 +254,10 @@ TEST(NodeKinds, ByFieldTitleTakesTheFieldTitleLiterally)
     FakeCollection c(8);
     c.statisticsField = wxS("100 % of %d");
     EXPECT_EQ(GetNodeKindTitle(c, kNodeByField), wxS("By Field [100 % of %d]"));
+    EXPECT_EQ(GetNodeKindName(c, kNodeByField), wxS("By Field <100 % of %d>"));
+    // no field to name: no empty brackets
+    c.statisticsField.clear();
+    EXPECT_EQ(GetNodeKindName(c, kNodeByField), wxS("By Field"));
 }
 
 TEST(NodeKinds, KindGroups)
