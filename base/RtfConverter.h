@@ -26,6 +26,9 @@ inline constexpr int kMaxRtfGroupDepth = 256;
 // (unbalanced braces, a bad hexadecimal escape, a truncated control word, too deep nesting)
 // `out` is emptied and the result is false.
 bool RtfToPlainText(const wxString& rtf, wxString& out);
+// Whether RtfToPlainText fails or gives a character other than a line break, tab or blank; the
+// reading stops at the first such character.
+bool RtfHasVisibleText(const wxString& rtf);
 
 // How the program wraps a plain comment as RTF: this, the text with "\\", "\{" and "\}" escaped
 // and each line break as "\par ", and "}".

@@ -161,6 +161,7 @@ enum Ec {
     EcBadTable = 5,
     EcAssertion = 6,
     EcEndOfFile = 7,
+    EcTextFound = 8, // not an error: the reader was told to stop at the first visible character
 };
 
 struct State
@@ -174,10 +175,14 @@ struct State
 class PlainTextReader
 {
 public:
-    explicit PlainTextReader(std::wstring_view text) : m_text(text) {}
+    // `stopAtText`: Parse ends with EcTextFound at the first character of the output other
+    // than a line break, tab or blank.
+    explicit PlainTextReader(std::wstring_view text, bool stopAtText = false) : m_text(text), m_stopAtText(stopAtText) {}
 
     int Parse();
     std::wstring& Output() { return m_out; }
+    // Whether the output holds a character other than a line break, tab or blank.
+    bool FoundText();
 
 private:
     int ParseKeyword();
@@ -189,6 +194,8 @@ private:
     bool AtEnd() const { return m_pos >= m_text.size(); }
 
     std::wstring_view m_text;
+    bool m_stopAtText = false;
+    size_t m_checked = 0; // the part of the output FoundText has looked at
     size_t m_pos = 0;
     std::wstring m_out;
     State m_state;
@@ -253,6 +260,8 @@ int PlainTextReader::Parse()
         }
         if (ec != EcOk)
             return ec;
+        if (m_stopAtText && FoundText())
+            return EcTextFound;
     }
     if (m_state.internal == Internal::Hex) {
         if (const int ec = EndHexEscape())
@@ -264,6 +273,16 @@ int PlainTextReader::Parse()
         return EcUnmatchedBrace;
     m_joiner.Flush(m_out);
     return EcOk;
+}
+
+bool PlainTextReader::FoundText()
+{
+    for (; m_checked < m_out.size(); ++m_checked) {
+        const wchar_t c = m_out[m_checked];
+        if (c != L'\r' && c != L'\n' && c != L'\t' && c != L' ')
+            return true;
+    }
+    return false;
 }
 
 // The byte of the digits read so far (at most two); an escape without digits gives nothing.
@@ -409,6 +428,15 @@ bool RtfToPlainText(const wxString& rtf, wxString& out)
     }
     out = wxString(reader.Output());
     return true;
+}
+
+bool RtfHasVisibleText(const wxString& rtf)
+{
+    const std::wstring& text = rtf.ToStdWstring();
+    PlainTextReader reader(text, true);
+    const int ec = reader.Parse();
+    // the end of the text adds what the last "\uN" left open
+    return ec != EcOk || reader.FoundText();
 }
 
 } // namespace vr

@@ -123,15 +123,27 @@ void CRichComment::LoadText(CArchive& ar)
 {
     CText stored;
     ar.ReadString(stored);
-    // The usual stored comment, plain, trimmed and with text, is taken over as it is (the
-    // blanks trimmed are ASCII, so the first and last bytes tell).
-    const std::string_view bytes = stored.Utf8();
-    if (m_text.empty() && !bytes.empty() && !IsTrimmableByte(bytes.front()) && !IsTrimmableByte(bytes.back()) &&
-        (!IsRtfBytes(bytes) || IsOwnRtfKeptAsItStands(bytes))) {
-        m_text = std::move(stored);
+    if (!m_text.empty()) {
+        SetText(stored.Str());
         return;
     }
-    SetText(stored.Str());
+    // What SetText keeps on an empty comment, told from the stored bytes: the trimmed text
+    // (the blanks trimmed are ASCII), unless that is RTF whose text is blank. The program's own
+    // wrapping is told by its bytes; another writer's RTF is read only up to its first
+    // visible character.
+    std::string_view bytes = stored.Utf8();
+    while (!bytes.empty() && IsTrimmableByte(bytes.front()))
+        bytes.remove_prefix(1);
+    while (!bytes.empty() && IsTrimmableByte(bytes.back()))
+        bytes.remove_suffix(1);
+    if (bytes.empty())
+        return;
+    if (IsRtfBytes(bytes) && !IsOwnRtfKeptAsItStands(bytes) && !RtfHasVisibleText(wxString::FromUTF8(bytes.data(), bytes.size())))
+        return;
+    if (bytes.size() == stored.Size())
+        m_text = std::move(stored);
+    else
+        m_text.AssignUtf8(bytes);
 }
 
 void CRichComment::StoreText(CArchive& ar) const

@@ -3,6 +3,7 @@
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 
 using vr::CRichComment;
 using namespace vrtest;
@@ -149,6 +150,19 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
         wxS("{\\rtf1\\deftab708\\pard\\plain\\b x}"),
         wxS("{\\rtf1\\deftab708\\pard\\plain }x}"),
         wxS("{\\rtf1\\Deftab708\\pard\\plain abc}"),
+        // other writers' RTF: read only up to its first visible character
+        wxS("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\viewkind4\\pard\\f0\\fs20 Obverse\\par\r\n}\r\n"),
+        wxS("\r\n{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red1\\green0\\blue0;}\\pard\\par\\tab \\line }\r\n"),
+        wxS("{\\rtf1\\ansi\\'e9}"),
+        wxS("{\\rtf1\\ansi \\'20\\'09}"),
+        wxS("{\\rtf1\\ansi \\u55357?}"),
+        wxS("{\\rtf1\\ansi \\u55357?\\u56832?}"),
+        wxS("{\\rtf1\\ansi {\\*\\generator Riched20;}\\par}"),
+        wxS("{\\rtf1\\ansi text {\\b unclosed}"),
+        wxS("{\\rtf1\\ansi \\par {\\b unclosed}"),
+        wxS("{\\rtf1\\ansi \\'zz}"),
+        wxS("{\\rtf1\\ansi }}x"),
+        wxS(" {\\rtf1\\deftab708\\pard\\plain abc} "),
     };
     for (const wxString& text : cases) {
         vr::CArchive out;
@@ -160,6 +174,30 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
         set.SetText(text);
         EXPECT_EQ(loaded.GetText(), set.GetText()) << text;
         EXPECT_TRUE(in.AtEnd()) << text;
+    }
+    // and the RTF documents of the fuzzing seeds, as they are and with some letters blanked (in
+    // control words too)
+    wxArrayString files;
+    wxDir::GetAllFiles(TestDataDir() + wxS("/fuzz/rtf"), &files, wxString(), wxDIR_FILES);
+    ASSERT_FALSE(files.empty());
+    for (const wxString& file : files) {
+        const std::string bytes = ReadFile(file);
+        const wxString rtf = wxString::FromUTF8(bytes.data(), bytes.size()).empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size())
+                                                                                    : wxString::FromUTF8(bytes.data(), bytes.size());
+        wxString blank = rtf;
+        for (wxString::iterator it = blank.begin(); it != blank.end(); ++it)
+            if (*it == 'a' || *it == 'e' || *it == 'o')
+                *it = ' ';
+        for (const wxString& text : {rtf, blank}) {
+            vr::CArchive out;
+            out.WriteString(text);
+            vr::CArchive in(out.TakeBytes());
+            CRichComment loaded;
+            loaded.LoadText(in);
+            CRichComment set;
+            set.SetText(text);
+            EXPECT_EQ(loaded.GetText(), set.GetText()) << file;
+        }
     }
 }
 
