@@ -17,6 +17,7 @@
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/ImagePropertiesDlg.h"
@@ -310,6 +311,8 @@ int CTamApp::OnExit()
 
 void CTamApp::OnIdle(wxIdleEvent& event)
 {
+    // settings changed by another instance are read once per pass, never per lookup
+    CSettingsStore::Get().NextPass();
     // The scheduled update check belongs to the first idle pass of a run, and to no later one.
     if (!m_firstIdleDone)
         m_firstIdleDone = true;

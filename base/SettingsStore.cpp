@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <map>
+#include <set>
+
 namespace vr {
 
 namespace {
@@ -160,10 +163,39 @@ int ParseProfileInt(const wxString& value)
                 v = 0xFFFFFFFFull;
         }
     }
+    // negated as 32 bits wrap, so "-2147483648" is the smallest int rather than an overflow
     const uint32_t bits = static_cast<uint32_t>(v);
-    const int32_t result = static_cast<int32_t>(bits);
-    return negative ? -result : result;
+    return static_cast<int32_t>(negative ? 0u - bits : bits);
 }
+
+// Section and key names as the file spells them, compared without regard to case.
+struct Name
+{
+    wxString section;
+    wxString key;
+};
+
+struct NameRef
+{
+    const wxString& section;
+    const wxString& key;
+};
+
+struct NameLess
+{
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const
+    {
+        const int bySection = a.section.CmpNoCase(b.section);
+        return bySection != 0 ? bySection < 0 : a.key.CmpNoCase(b.key) < 0;
+    }
+};
+
+struct NoCaseLess
+{
+    bool operator()(const wxString& a, const wxString& b) const { return a.CmpNoCase(b) < 0; }
+};
 
 } // namespace
 
@@ -180,31 +212,34 @@ struct CSettingsStore::Impl
     ino_t inode = 0;
     int holds = 0;
     bool checkedInHold = false;
+    // the pass in which the file was last looked at
+    unsigned checkedPass = 0;
+    // every key's value as a lookup reads it: the first section of a name, its first key
+    std::map<Name, wxString, NameLess> values;
 
     // A write always looks at the disk, so it never writes over a change made outside.
-    void Refresh(bool forWrite = false)
+    void Refresh(unsigned pass, bool forWrite = false)
     {
-        if (loaded && holds > 0 && checkedInHold && !forWrite)
+        if (loaded && !forWrite && ((holds > 0 && checkedInHold) || (pass != 0 && pass == checkedPass)))
             return;
         checkedInHold = holds > 0;
+        checkedPass = pass;
         struct stat st {};
         const bool exists = ::stat(NativePath(path).c_str(), &st) == 0;
         if (loaded) {
             if (!exists && size == -1)
                 return;
-            if (exists && st.st_size == size && st.st_ino == inode &&
-                st.st_mtim.tv_sec == mtime.tv_sec && st.st_mtim.tv_nsec == mtime.tv_nsec)
+            if (exists && SameStamp(st))
                 return;
         }
         lines.clear();
+        values.clear();
         loaded = true;
         size = -1;
         std::string bytes;
         if (!exists || !ReadWholeFile(path, bytes))
             return;
-        size = st.st_size;
-        mtime = st.st_mtim;
-        inode = st.st_ino;
+        TakeStamp(st);
         const wxString text = DecodeTextFile(bytes);
         size_t start = 0;
         const size_t n = text.length();
@@ -217,6 +252,40 @@ struct CSettingsStore::Impl
                     lines.push_back(line);
                 start = i + 1;
             }
+        }
+        Index();
+    }
+
+    bool SameStamp(const struct stat& st) const
+    {
+        return st.st_size == size && st.st_ino == inode && st.st_mtim.tv_sec == mtime.tv_sec &&
+               st.st_mtim.tv_nsec == mtime.tv_nsec;
+    }
+
+    void TakeStamp(const struct stat& st)
+    {
+        size = st.st_size;
+        mtime = st.st_mtim;
+        inode = st.st_ino;
+    }
+
+    void Index()
+    {
+        values.clear();
+        std::set<wxString, NoCaseLess> sections;
+        const wxString* section = nullptr;
+        for (const wxString& line : lines) {
+            const wxString t = TrimBlanks(line);
+            if (IsSectionLine(t)) {
+                // a section named again later is not read
+                const auto [at, first] = sections.insert(TrimBlanks(SectionName(t)));
+                section = first ? &*at : nullptr;
+                continue;
+            }
+            const int eq = t.Find('=');
+            if (!section || eq == wxNOT_FOUND || t.StartsWith(wxS(";")))
+                continue;
+            values.emplace(Name{*section, TrimBlanks(t.Left(eq))}, UnescapeValue(UnquoteValue(t.Mid(eq + 1))));
         }
     }
 
@@ -263,7 +332,12 @@ struct CSettingsStore::Impl
             wxFileName::Mkdir(fn.GetPath(), 0700, wxPATH_MKDIR_FULL);
         if (!WriteFileAtomically(path, ToUtf8(text)))
             return false;
-        loaded = false; // take the new stamp on the next read
+        // the lines are what the file now holds: only its new stamp is needed
+        struct stat st {};
+        if (::stat(NativePath(path).c_str(), &st) == 0)
+            TakeStamp(st);
+        else
+            loaded = false;
         return true;
     }
 };
@@ -296,6 +370,7 @@ void CSettingsStore::Configure(bool portable, const wxString& iniPath)
     m->path = portable ? iniPath : UserSettingsPath();
     m->loaded = false;
     m->lines.clear();
+    m->values.clear();
 }
 
 void CSettingsStore::ConfigureFromContext()
@@ -315,6 +390,13 @@ void CSettingsStore::EnsureConfigured()
 bool CSettingsStore::IsPortable() const { return m->portable; }
 wxString CSettingsStore::GetPath() const { return m->path; }
 
+void CSettingsStore::NextPass()
+{
+    // 0 stays the mark of a store never paced
+    if (++m_pass == 0)
+        ++m_pass;
+}
+
 void CSettingsStore::Hold()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -333,16 +415,11 @@ bool CSettingsStore::Lookup(const wxString& section, const wxString& key, wxStri
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     EnsureConfigured();
-    m->Refresh();
-    const int header = m->FindSection(section);
-    if (header < 0)
+    m->Refresh(m_pass.load());
+    const auto it = m->values.find(NameRef{section, key});
+    if (it == m->values.end())
         return false;
-    size_t end;
-    const int line = m->FindKey(header, key, end);
-    if (line < 0)
-        return false;
-    const wxString t = TrimBlanks(m->lines[line]);
-    value = UnescapeValue(UnquoteValue(t.Mid(t.Find('=') + 1)));
+    value = it->second;
     return true;
 }
 
@@ -361,12 +438,15 @@ bool CSettingsStore::WriteSettingStrings(const wxString& section,
     for (const auto& [key, value] : entries)
         if (!IsWritableName(section, key))
             return false;
-    m->Refresh(true);
+    m->Refresh(m_pass.load(), true);
     bool changed = false;
     for (const auto& [key, value] : entries)
         changed |= Put(section, key, value);
+    if (!changed)
+        return true;
+    m->Index();
     // each save is written through to the disk: only a change is worth one
-    return !changed || m->Save();
+    return m->Save();
 }
 
 bool CSettingsStore::Put(const wxString& section, const wxString& key, const wxString& value)

@@ -6,6 +6,7 @@
 // any thread.
 #include <wx/string.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,12 @@ public:
     // Several keys of one section (key, value), written to the file once.
     bool WriteSettingStrings(const wxString& section, const std::vector<std::pair<wxString, wxString>>& entries);
 
+    // The program calls this once per pass of its event loop: until the next pass, lookups take
+    // the settings as last read and make no system call, so rows and paints may read them freely.
+    // A change made outside is seen in the next pass; writes always merge with the file as it is.
+    // A store never paced (a tool without an event loop) looks at the file on every lookup.
+    void NextPass();
+
     // While held (nestable), the file is checked for outside changes once, not on every
     // lookup: a pass over many rows reads the same settings once per row.
     void Hold();
@@ -60,6 +67,8 @@ private:
 
     std::unique_ptr<Impl> m;
     std::mutex m_mutex;
+    // 0 until the first pass
+    std::atomic<unsigned> m_pass{0};
 };
 
 // Holds the program's store for the length of a scope.

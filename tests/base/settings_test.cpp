@@ -2,9 +2,11 @@
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <climits>
 #include <thread>
 
 using vr::CSettingsStore;
@@ -98,7 +100,11 @@ TEST_P(SettingsBothModes, IntegersReadLikeTheProfileFunctions)
         int value;
     };
     const Case cases[] = {{"12", 12}, {" 7 ", 7}, {"-3", -3}, {"0x1F", 31}, {"12abc", 12},
-                          {"abc", 0}, {"", 0}, {"4294967295", -1}};
+                          {"abc", 0}, {"", 0}, {"4294967295", -1},
+                          // the ends of the range, and past them: 32 bits that wrap, never a trap
+                          {"2147483647", INT_MAX}, {"-2147483647", -INT_MAX}, {"-2147483648", INT_MIN},
+                          {"2147483648", INT_MIN}, {"-0x80000000", INT_MIN}, {"-4294967295", 1},
+                          {"-4294967296", 1}, {"99999999999", -1}, {"-99999999999", 1}, {"+5", 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         store.WriteSettingString(wxS("S"), wxS("N"), wxString::FromUTF8(c.text));
@@ -122,6 +128,68 @@ TEST_P(SettingsBothModes, SeesChangesMadeOnDisk)
     EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 1);
     ASSERT_TRUE(WriteFile(path, "[S]\nK=22\n"));
     EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
+}
+
+TEST_P(SettingsBothModes, AnIntegerSettingAtTheEndOfTheRangeReadsWhole)
+{
+    // a stored window position as another program left it
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(path, "[Settings]\nPosX=-2147483648\nPosY=2147483647\n"));
+    EXPECT_EQ(store.GetSettingInt(wxS("Settings"), wxS("PosX"), 0), INT_MIN);
+    EXPECT_EQ(store.GetSettingInt(wxS("Settings"), wxS("PosY"), 0), INT_MAX);
+}
+
+TEST_P(SettingsBothModes, APacedStoreSeesOutsideChangesInTheNextPass)
+{
+    store.NextPass();
+    store.WriteSettingInt(wxS("S"), wxS("K"), 1);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 1);
+    // another instance writes; within this pass the store does not look
+    ASSERT_TRUE(WriteFile(path, "[S]\nK=22\nOther=5\n"));
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 1);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("Other"), 0), 0);
+    store.NextPass();
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("Other"), 0), 5);
+
+    // a write in the same pass merges with what the other instance wrote, and reads back at once
+    ASSERT_TRUE(WriteFile(path, "[S]\nK=22\nOther=6\n"));
+    EXPECT_TRUE(store.WriteSettingInt(wxS("S"), wxS("J"), 3));
+    EXPECT_EQ(ReadFile(path), "[S]\nK=22\nOther=6\nJ=3\n");
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("J"), 0), 3);
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("Other"), 0), 6);
+
+    // the file removed: the next pass reads no settings
+    ASSERT_TRUE(wxRemoveFile(path));
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 22);
+    store.NextPass();
+    EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), 0), 0);
+}
+
+TEST_P(SettingsBothModes, LookupsReadTheFirstSectionAndKeyOfAName)
+{
+    // a file edited by hand: a section twice, a key twice, comments and blanks around names
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(path, "K=top\n"
+                                "[ S ]\n"
+                                ";K=comment\n"
+                                " k = first \n"
+                                "K=second\n"
+                                "novalue\n"
+                                "[Other]\n"
+                                "K=other\n"
+                                "[s]\n"
+                                "K=again\n"
+                                "L=later\n"));
+    EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("K"), wxS("dflt")), wxS("first"));
+    EXPECT_EQ(store.GetSettingString(wxS("s"), wxS("L"), wxS("dflt")), wxS("dflt"));
+    EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("novalue"), wxS("dflt")), wxS("dflt"));
+    EXPECT_EQ(store.GetSettingString(wxS("OTHER"), wxS("k"), wxS("dflt")), wxS("other"));
+    // a write goes to the first of the names too, and reads back
+    EXPECT_TRUE(store.WriteSettingString(wxS("S"), wxS("K"), wxS("new")));
+    EXPECT_EQ(store.GetSettingString(wxS("S"), wxS("K"), wxS("dflt")), wxS("new"));
+    EXPECT_EQ(ReadFile(path), "K=top\n[ S ]\n;K=comment\nk=new\nK=second\nnovalue\n[Other]\nK=other\n"
+                              "[s]\nK=again\nL=later\n");
 }
 
 TEST_P(SettingsBothModes, AHeldStoreLooksAtTheDiskOnceButSeesItsOwnWrites)
