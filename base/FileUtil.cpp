@@ -11,10 +11,13 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <system_error>
+
+#include <cstdio> // renameat2
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +34,10 @@ constexpr unsigned kFailedToSaveText = 61698;
 
 std::mutex g_fileMutex;
 int g_nextNumber = 1;
+
+// The picture sets of the exports running now.
+std::mutex g_pictureSetsMutex;
+std::vector<CExportPictureFolder*> g_pictureSets;
 
 // The private folder as a plain narrow string: the exit handler may run after wx's statics.
 std::mutex g_tempMutex;
@@ -183,6 +190,141 @@ wxString WriteNumberedFile(const wxString& folder, const wxString& extension, co
         }
     }
     return wxString();
+}
+
+CExportPictureFolder::CExportPictureFolder(const wxString& folder) : m_folder(folder)
+{
+    std::lock_guard<std::mutex> lock(g_pictureSetsMutex);
+    g_pictureSets.push_back(this);
+}
+
+CExportPictureFolder::~CExportPictureFolder()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_pictureSetsMutex);
+        std::erase(g_pictureSets, this);
+    }
+    if (m_placed)
+        DropOld();
+    else if (!m_target.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(std::filesystem::path(m_target), ec);
+    }
+}
+
+CExportPictureFolder* CExportPictureFolder::Find(const wxString& folder)
+{
+    std::lock_guard<std::mutex> lock(g_pictureSetsMutex);
+    for (CExportPictureFolder* set : g_pictureSets)
+        if (set->m_folder == folder)
+            return set;
+    return nullptr;
+}
+
+wxString CExportPictureFolder::Write(const wxString& extension, const void* data, size_t size)
+{
+    // the extension ends up in a file name: nothing that could leave the folder
+    if (!IsPlainExtension(extension) || m_folder.empty() || m_failed || m_placed)
+        return wxString();
+    if (m_target.empty()) {
+        CreateFolderPath(wxFileName(m_folder).GetPath());
+        std::string pattern = TemporaryNamePrefix(NativePath(m_folder)) + "XXXXXX";
+        if (::mkdtemp(pattern.data()))
+            m_target = pattern;
+        if (m_target.empty()) {
+            m_failed = true;
+            return wxString();
+        }
+    }
+    const wxString name = wxString::Format(wxS("vr%05lu.%s"), m_next, extension);
+    const std::string path = m_target + '/' + NativePath(name);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return wxString();
+    const bool ok = WriteAllTo(fd, data, size);
+    if (::close(fd) != 0 || !ok) {
+        ::unlink(path.c_str());
+        return wxString();
+    }
+    ++m_next;
+    return name;
+}
+
+bool CExportPictureFolder::PutInPlace(wxString* error)
+{
+    if (m_target.empty() || m_placed)
+        return true;
+    const auto fail = [&](int code) {
+        if (error)
+            *error = wxString::FromUTF8(std::strerror(code));
+        return false;
+    };
+    const std::string folder = NativePath(m_folder);
+    struct stat old {};
+    if (::lstat(folder.c_str(), &old) != 0) {
+        if (errno != ENOENT)
+            return fail(errno);
+        // a new folder gets the bits a folder made here gets
+        const unsigned mode = NewFileMode();
+        ::chmod(m_target.c_str(), mode | ((mode & 0444) >> 2));
+        if (::rename(m_target.c_str(), folder.c_str()) != 0)
+            return fail(errno);
+        m_placed = true;
+        return true;
+    }
+    // only a folder of pictures is replaced, never a file that happens to bear its name
+    if (!S_ISDIR(old.st_mode))
+        return fail(EEXIST);
+    ::chmod(m_target.c_str(), old.st_mode & 07777);
+    if (::renameat2(AT_FDCWD, m_target.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) == 0) {
+        m_aside = m_target;
+        m_placed = true;
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return fail(errno);
+    // no exchange on this file system: the old folder moves aside first
+    std::string aside = TemporaryNamePrefix(folder) + "XXXXXX";
+    if (!::mkdtemp(aside.data()))
+        return fail(errno);
+    if (::rename(folder.c_str(), aside.c_str()) != 0) {
+        const int code = errno;
+        ::rmdir(aside.c_str());
+        return fail(code);
+    }
+    if (::rename(m_target.c_str(), folder.c_str()) != 0) {
+        const int code = errno;
+        ::rename(aside.c_str(), folder.c_str());
+        return fail(code);
+    }
+    m_aside = aside;
+    m_placed = true;
+    return true;
+}
+
+void CExportPictureFolder::TakeBack()
+{
+    if (!m_placed)
+        return;
+    const std::string folder = NativePath(m_folder);
+    if (m_aside == m_target) {
+        ::renameat2(AT_FDCWD, m_target.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE);
+    } else {
+        ::rename(folder.c_str(), m_target.c_str());
+        if (!m_aside.empty())
+            ::rename(m_aside.c_str(), folder.c_str());
+    }
+    m_aside.clear();
+    m_placed = false;
+}
+
+void CExportPictureFolder::DropOld()
+{
+    if (!m_placed || m_aside.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(m_aside), ec);
+    m_aside.clear();
 }
 
 wxString GetPrivateTempDir()

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vr {
@@ -31,6 +32,45 @@ bool WriteFileCreatingFolders(const wxString& path, const void* data, size_t siz
 // The extension must be letters and digits. Returns the file name, or empty on failure.
 wxString WriteNumberedFile(const wxString& folder, const wxString& extension, const void* data,
                            size_t size);
+
+// The picture files of one export: "vr00001.<ext>", "vr00002.<ext>" ... by a counter of its own
+// (six digits and more past 99,999), written into a fresh folder beside `folder` that takes the
+// old folder's place only at PutInPlace, so a re-export leaves exactly its own pictures and a
+// failed export leaves the old ones; a set destroyed before that removes what it wrote.
+// While it lives, the row writers find it by its folder (Find), so it need not travel through
+// every kind's writer.
+class CExportPictureFolder
+{
+public:
+    explicit CExportPictureFolder(const wxString& folder);
+    ~CExportPictureFolder();
+    CExportPictureFolder(const CExportPictureFolder&) = delete;
+    CExportPictureFolder& operator=(const CExportPictureFolder&) = delete;
+
+    // The set of an export running into `folder`, or none.
+    static CExportPictureFolder* Find(const wxString& folder);
+
+    const wxString& GetFolder() const { return m_folder; }
+    // Writes the bytes into the next numbered file; its name, or empty when it cannot be written
+    // (the extension must be letters and digits).
+    wxString Write(const wxString& extension, const void* data, size_t size);
+    // The fresh folder replaces the old one (nothing happens when no picture was written).
+    // False, with `error` saying why, when it cannot; the old folder then stays.
+    bool PutInPlace(wxString* error = nullptr);
+    // After PutInPlace, when what refers to the pictures could not be saved: the old folder back.
+    void TakeBack();
+    // After PutInPlace: removes the old folder's files.
+    void DropOld();
+
+private:
+    wxString m_folder;
+    bool m_failed = false;
+    unsigned long m_next = 1;
+    std::string m_target; // the fresh folder, once the first picture made it
+    std::string m_aside;  // after PutInPlace: the old folder under the fresh folder's name
+    bool m_placed = false;
+    bool m_exchanged = false;
+};
 
 // A new numbered file with the bytes (or the text as UTF-8) in this process's private temporary
 // folder; its full path, or empty on failure.

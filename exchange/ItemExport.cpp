@@ -1,14 +1,17 @@
 #include "exchange/ItemExport.h"
 
 #include "base/AppContext.h"
+#include "base/FileUtil.h"
 #include "kinds/Collectible.h"
 #include "model/DocumentAccess.h"
 #include "model/ExportFormat.h"
 #include "model/ItemList.h"
 
 #include <wx/defs.h>
+#include <wx/filename.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace vr {
 
@@ -101,10 +104,27 @@ bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& o
     bool begun = false;
     try {
         CFileSink file(path);
+        std::unique_ptr<CExportPictureFolder> pictures;
+        if (GetExportFormat(options).HasPictureCells()) {
+            // a fresh folder of pictures that replaces the old one together with the page; the
+            // picture cells find it by the folder they write to
+            wxFileName target(path);
+            target.MakeAbsolute();
+            pictures = std::make_unique<CExportPictureFolder>(target.GetFullPath() + wxS("_images"));
+        }
         AppHost().BeginProgress(static_cast<uint32_t>(items.GetCount()));
         begun = true;
         WriteItemExport(file, items, options, title);
-        file.Close();
+        wxString why;
+        if (pictures && !pictures->PutInPlace(&why))
+            throw CFileWriteError(pictures->GetFolder(), why);
+        try {
+            file.Close();
+        } catch (const CFileWriteError&) {
+            if (pictures)
+                pictures->TakeBack();
+            throw;
+        }
     } catch (const CFileWriteError&) {
         if (begun)
             AppHost().EndProgress();

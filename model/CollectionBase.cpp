@@ -69,6 +69,9 @@ CCollectionBase::CCollectionBase() : m_holders(std::make_shared<CItemHolders>())
 
 CCollectionBase::~CCollectionBase()
 {
+    // every object goes: the lists that refer to them are emptied in one step instead of item by
+    // item
+    m_holders->Clear();
     DeleteAllContainers();
     // row lists may outlive the collection; they keep the holders, which must not keep these
     m_holders->Unregister(&m_allItems);

@@ -215,7 +215,9 @@ public:
 };
 
 // Each value followed by ";", in double quotes when it holds ";", a double quote or a line
-// break (inner double quotes doubled); one line per row.
+// break (inner double quotes doubled); one line per row. A text that begins with "=", "+", "-"
+// or "@" gets an apostrophe before it, so a spreadsheet opening the file shows it instead of
+// running it as a formula; numbers and dates go in as they are.
 class CCsvFormat : public CCellFormat
 {
 public:
@@ -223,25 +225,40 @@ public:
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
     void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
+        WriteField(file, value, !value.empty() && IsFormulaStart(value.front()));
+    }
+    void WriteNumberCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view text,
+                             bool) const override
+    {
+        WriteField(file, text, false);
+    }
+    void WriteDateCellUtf8(CTextSink& file, const CExportOptions&, std::string_view,
+                           const CItemDate& date) const override
+    {
+        char buffer[16];
+        std::string other;
+        WriteField(file, NumericDate(date, buffer, other), false);
+    }
+
+private:
+    static bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
+
+    static void WriteField(CTextSink& file, std::string_view value, bool guard)
+    {
         if (!NeedsCsvQuotes(value)) {
+            if (guard)
+                file.WriteBytes("'");
             file.WriteBytes(value);
             file.WriteBytes(";");
             return;
         }
-        file.WriteBytes("\"");
+        file.WriteBytes(guard ? "\"'" : "\"");
         for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
             file.WriteBytes(value.substr(0, quote + 1));
             file.WriteBytes("\"");
         }
         file.WriteBytes(value);
         file.WriteBytes("\";");
-    }
-    void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
-                           const CItemDate& date) const override
-    {
-        char buffer[16];
-        std::string other;
-        WriteCellUtf8(file, options, element, NumericDate(date, buffer, other));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
 #include "model/ExportCells.h"
+#include "model/ExportFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -387,7 +388,11 @@ void CFieldValue::SetDouble(double value)
 void CFieldValue::WriteExportCell(CTextSink& file, const CExportOptions& options,
                                   const wxString& element) const
 {
-    vr::WriteExportCell(file, options, element, GetExportText(), true);
+    // numbers and dates are no texts: a CSV cell keeps a leading minus as it is
+    if (IsNumberType(m_type) || m_type == kFieldFloats || m_type == kFieldDate)
+        GetExportFormat(options).WriteNumberCell(file, options, element, GetExportText(), false);
+    else
+        vr::WriteExportCell(file, options, element, GetExportText(), true);
 }
 
 void CFieldValue::AppendSqlValue(wxString& columns, wxString& values, const wxString& column) const

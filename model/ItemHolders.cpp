@@ -47,7 +47,8 @@ void CItemHolders::Forget(const CCatalogItem* item)
 
 void CItemHolders::Forget(std::span<CCatalogItem* const> items)
 {
-    if (items.empty() || m_lists.empty())
+    // the lists emptied already (a collection being destroyed clears them first): no set to build
+    if (items.empty() || std::all_of(m_lists.begin(), m_lists.end(), [](const CItemList* l) { return l->IsEmpty(); }))
         return;
     const std::unordered_set<const CCatalogItem*> gone(items.begin(), items.end());
     for (CItemList* list : m_lists)

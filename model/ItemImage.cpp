@@ -766,7 +766,12 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
         target.MakeAbsolute();
         const wxString fullPath = target.GetFullPath();
         const wxString folder = fullPath + wxS("_images");
-        const wxString name = WriteNumberedFile(folder, GetImageFormatExtension(m_type), m_data.data(), m_data.size());
+        // the item export numbers its pictures itself; a row written on its own takes the run's
+        // numbered files
+        const wxString extension = GetImageFormatExtension(m_type);
+        CExportPictureFolder* pictures = CExportPictureFolder::Find(folder);
+        const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size())
+                                       : WriteNumberedFile(folder, extension, m_data.data(), m_data.size());
         if (name.empty())
             return wxString();
         return HtmlLinkOrText(wxS("file://") + folder + wxS("/") + name,

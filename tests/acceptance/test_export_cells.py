@@ -24,6 +24,11 @@ VALUES = [
     "a,b, c",
     "ends with \\",
     '";"\r\n;',
+    "=1+2",
+    "+33 1 23",
+    "-minus",
+    "@SUM(A1)",
+    '=HYPERLINK("http://x";"y")',
 ]
 NUMBERS = ["12", "0", "12.50", "12.50", "-7", "4000000000", "Yes", "No"]
 CAPTIONS = ["V%d" % i for i in range(len(VALUES))] + [
@@ -75,7 +80,9 @@ class ExportCellsTest(unittest.TestCase):
             self.assertEqual(record[-1], "")
         self.assertEqual(records[0][:-1], CAPTIONS)
         values = records[1][:-1]
-        self.assertEqual(values[:len(VALUES)], VALUES)
+        # a text a spreadsheet would run as a formula comes with an apostrophe before it; the
+        # numbers (a negative one too) come as they are
+        self.assertEqual(values[:len(VALUES)], ["'" + v if v and v[0] in "=+-@" else v for v in VALUES])
         self.assertEqual(values[len(VALUES):len(VALUES) + len(NUMBERS)], NUMBERS)
         # outside HTML the links cell is a plain value and the comment its plain text
         self.assertEqual(values[-4:-2], ["07.03.2012", ""])

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -283,4 +287,81 @@ TEST(FileUtil, IsEmailAddress)
     };
     for (const auto& c : cases)
         EXPECT_EQ(vr::IsEmailAddress(wxString::FromUTF8(c.text)), c.mail) << c.text;
+}
+
+namespace {
+
+// The names in a folder, sorted; hidden ones included.
+std::vector<std::string> NamesIn(const wxString& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(folder.utf8_str())))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(ExportPictureFolder, NumbersByItsOwnCounterAndStagesBesideTheFolder)
+{
+    TempDir dir;
+    const wxString folder = dir.File(wxS("list.html_images"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder));
+    WriteFile(folder + wxS("/vr00001.png"), "old");
+    WriteFile(folder + wxS("/vr00009.png"), "old and gone");
+    vr::SetNextFileNumber(42); // the temporary files' counter plays no part
+    {
+        vr::CExportPictureFolder pictures(folder);
+        // the row writers find the set of the folder they write to
+        EXPECT_EQ(vr::CExportPictureFolder::Find(folder), &pictures);
+        EXPECT_EQ(vr::CExportPictureFolder::Find(folder + wxS("2")), nullptr);
+        EXPECT_EQ(pictures.Write(wxS("png"), "a", 1), wxS("vr00001.png"));
+        EXPECT_EQ(pictures.Write(wxS("jpg"), "b", 1), wxS("vr00002.jpg"));
+        EXPECT_TRUE(pictures.Write(wxS("../x"), "c", 1).empty());
+        EXPECT_EQ(pictures.Write(wxS("png"), "d", 1), wxS("vr00003.png"));
+        // nothing shows until the set is put in place
+        EXPECT_EQ(ReadFile(folder + wxS("/vr00001.png")), "old");
+        ASSERT_TRUE(pictures.PutInPlace());
+        EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"vr00001.png", "vr00002.jpg", "vr00003.png"}));
+        EXPECT_EQ(ReadFile(folder + wxS("/vr00001.png")), "a");
+        // what refers to them could not be saved: the old set comes back
+        pictures.TakeBack();
+        EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"vr00001.png", "vr00009.png"}));
+        EXPECT_EQ(ReadFile(folder + wxS("/vr00001.png")), "old");
+    }
+    // the fresh folder went with the set
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"list.html_images"});
+    EXPECT_EQ(vr::CExportPictureFolder::Find(folder), nullptr);
+
+    {
+        vr::CExportPictureFolder pictures(folder);
+        EXPECT_EQ(pictures.Write(wxS("png"), "new", 3), wxS("vr00001.png"));
+        ASSERT_TRUE(pictures.PutInPlace());
+    }
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"vr00001.png"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"list.html_images"});
+
+    // a set that wrote nothing leaves the folder as it is
+    {
+        vr::CExportPictureFolder pictures(folder);
+        EXPECT_TRUE(pictures.PutInPlace());
+    }
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"vr00001.png"});
+}
+
+TEST(ExportPictureFolder, NeverReplacesAFileOfTheFolderName)
+{
+    TempDir dir;
+    const wxString folder = dir.File(wxS("list.html_images"));
+    WriteFile(folder, "a file of the user's");
+    {
+        vr::CExportPictureFolder pictures(folder);
+        EXPECT_FALSE(pictures.Write(wxS("png"), "a", 1).empty());
+        wxString why;
+        EXPECT_FALSE(pictures.PutInPlace(&why));
+        EXPECT_FALSE(why.empty());
+    }
+    EXPECT_EQ(ReadFile(folder), "a file of the user's");
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"list.html_images"});
 }

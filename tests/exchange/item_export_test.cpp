@@ -229,3 +229,87 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
     }
 }
 
+
+namespace {
+
+// A collection of `count` items with a picture each; the bytes name the item.
+void AddPictured(TestKindCollection& collection, int from, int count)
+{
+    for (int i = from; i < from + count; ++i) {
+        TestKind& item = collection.Add(0, wxString::Format(wxS("Item %d"), i));
+        CItemImage picture;
+        picture.SetTitle(wxS("Face"));
+        const std::string bytes = std::to_string(i);
+        picture.SetData(std::vector<uint8_t>(bytes.begin(), bytes.end()), kPicturePng);
+        item.GetImages().Add(picture);
+    }
+}
+
+std::vector<std::string> NamesIn(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    std::vector<std::string> names;
+    for (const wxString& file : files)
+        names.push_back(file.Mid(folder.size()).utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST(ItemExport, AReExportWithPicturesLeavesOneSetAndAFailedOneTheOld)
+{
+    RecordingHost host;
+    TestKindCollection collection;
+    AddPictured(collection, 1, 3);
+    TempDir dir;
+    const wxString path = dir.File(wxS("list.html"));
+    const auto exportTo = [&] {
+        CExportOptions options = MakeItemExportOptions(path);
+        return ExportItems(collection.all, path, options);
+    };
+    ASSERT_TRUE(exportTo());
+    const std::vector<std::string> three = {"list.html", "list.html_images/vr00001.png",
+                                            "list.html_images/vr00002.png", "list.html_images/vr00003.png"};
+    EXPECT_EQ(NamesIn(dir.Path()), three);
+
+    // the same export again: the same names, no second set beside the first
+    ASSERT_TRUE(exportTo());
+    EXPECT_EQ(NamesIn(dir.Path()), three);
+    EXPECT_EQ(ReadFile(dir.File(wxS("list.html_images/vr00003.png"))), "3");
+
+    // a page that cannot be saved keeps the old pictures with the old page
+    const std::string page = ReadFile(path);
+    AddPictured(collection, 4, 1);
+    {
+        FileSizeLimit full(static_cast<rlim_t>(page.size()));
+        EXPECT_FALSE(exportTo());
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(ReadFile(path), page);
+    EXPECT_EQ(NamesIn(dir.Path()), three);
+
+    ASSERT_TRUE(exportTo());
+    EXPECT_EQ(NamesIn(dir.Path()).size(), 5u);
+    EXPECT_NE(ReadFile(path).find("list.html_images/vr00004.png\""), std::string::npos);
+}
+
+TEST(ItemExport, PicturesPast9999KeepTheirOwnNumbers)
+{
+    RecordingHost host;
+    TestKindCollection collection;
+    AddPictured(collection, 1, 10001);
+    TempDir dir;
+    const wxString path = dir.File(wxS("big.html"));
+    CExportOptions options = MakeItemExportOptions(path);
+    ASSERT_TRUE(ExportItems(collection.all, path, options));
+    const wxString folder = path + wxS("_images/");
+    EXPECT_EQ(NamesIn(folder).size(), 10001u);
+    EXPECT_EQ(ReadFile(folder + wxS("vr00001.png")), "1");
+    EXPECT_EQ(ReadFile(folder + wxS("vr09999.png")), "9999");
+    EXPECT_EQ(ReadFile(folder + wxS("vr10001.png")), "10001");
+    const std::string page = ReadFile(path);
+    EXPECT_NE(page.find("src=\"big.html_images/vr10001.png\""), std::string::npos);
+    EXPECT_TRUE(host.messages.empty());
+}

@@ -373,11 +373,15 @@ TEST_F(CollectionBaseTest, DeletedObjectsLeaveEveryListThatRefersToThem)
     EXPECT_TRUE(countryRows->IsEmpty());
     EXPECT_EQ(collection->GetCountries().GetCount(), 0u);
 
-    // a reset empties the rows; rows outliving the collection stay harmless
+    // a reset empties the rows; rows outliving the collection are emptied with it and stay
+    // harmless
     collection->Reset();
     EXPECT_TRUE(rows->IsEmpty());
+    Fill(*collection->GetRootContainer(), {"d"});
     std::unique_ptr<CItemList> late(collection->BuildNodeItems(0));
+    ASSERT_EQ(late->GetCount(), 1u);
     collection.reset();
+    EXPECT_TRUE(late->IsEmpty());
     late.reset();
     rows.reset();
 }

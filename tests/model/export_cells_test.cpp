@@ -183,12 +183,33 @@ TEST(ExportCells, CsvQuoting)
         {"  padded  ", "  padded  ;"},
         {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5;"},
         {"", ";"},
+        // texts a spreadsheet would run as formulas get an apostrophe, inside the quotes
+        {"=1+2", "'=1+2;"},
+        {"+33 1 23", "'+33 1 23;"},
+        {"-", "'-;"},
+        {"@SUM(A1)", "'@SUM(A1);"},
+        {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";"},
+        {" =1", " =1;"},
+        {"a=1", "a=1;"},
     };
     const CExportOptions o = Options(ExportFormat::Csv);
     for (const Case& c : cases) {
         CStringSink sink;
         WriteExportCell(sink, o, wxS("v"), U8(c.value));
         EXPECT_EQ(sink.Bytes(), c.expected) << c.value;
+    }
+    // numbers and dates are no texts: a minus stays a minus
+    CStringSink numbers;
+    WriteExportIntCell(numbers, o, std::string_view("i"), -7);
+    WriteExportFloatCell(numbers, o, std::string_view("f"), -2.5f);
+    WriteExportDoubleCell(numbers, o, std::string_view("d"), -0.25);
+    WriteExportDateCell(numbers, o, std::string_view("t"), CItemDate(2012, 2, 7));
+    EXPECT_EQ(numbers.Bytes(), "-7;-2.50;-0.25;07.03.2012;");
+    // the other formats write such texts as they are
+    for (const ExportFormat format : {ExportFormat::Text, ExportFormat::Xml, ExportFormat::SpreadsheetHtml}) {
+        CStringSink sink;
+        WriteExportCell(sink, Options(format), wxS("v"), wxS("=1+2"));
+        EXPECT_EQ(sink.Bytes().find('\''), std::string::npos) << static_cast<int>(format);
     }
 }
 

@@ -11,7 +11,8 @@
 namespace {
 
 // The values the acceptance test reads back: separators, quotes, line breaks of every kind,
-// markup characters, a marker text, blanks at both ends and non-Latin text.
+// markup characters, a marker text, blanks at both ends, non-Latin text and texts a spreadsheet
+// would take for formulas.
 const wxString& Value(int i)
 {
     static const wxString values[] = {
@@ -31,10 +32,15 @@ const wxString& Value(int i)
         wxS("a,b, c"),
         wxS("ends with \\"),
         wxS("\";\"\r\n;"),
+        wxS("=1+2"),
+        wxS("+33 1 23"),
+        wxS("-minus"),
+        wxS("@SUM(A1)"),
+        wxS("=HYPERLINK(\"http://x\";\"y\")"),
     };
     return values[i];
 }
-constexpr int kValueCount = 16;
+constexpr int kValueCount = 21;
 
 void WriteRow(vr::CTextSink& out, vr::CExportOptions& o)
 {
