@@ -3,6 +3,7 @@
 // open drop-down list), Escape cancels; Ctrl+PageDown and Ctrl+PageUp turn the sheet's tab.
 #include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"
+#include "tests/editors/ContainersKit.h"
 #include "tests/editors/FreshSettings.h"
 
 #include "app/doc/TamDocCore.h"
@@ -19,7 +20,6 @@
 #include "editors/MoveToContainerDlg.h"
 #include "editors/NewStatusDlg.h"
 #include "mainwnd/CollectionTreeCtrl.h"
-#include "model/CollectionTreeSource.h"
 #include "model/Container.h"
 #include "model/ItemImage.h"
 #include "model/ItemStatus.h"
@@ -39,28 +39,12 @@ using namespace vrtest;
 
 namespace {
 
-// The collection the move dialog offers: the collection and three containers.
-class ThreeContainers : public ICollectionTreeSource
-{
-public:
-    uint8_t GetCollectionKind() const override { return 0; }
-    int GetContainerCount() const override { return 4; }
-    wxString GetContainerName(int index) const override { return wxString::Format(wxS("Box %d"), index); }
-    wxString GetContainerDisplayTitle(int index) const override { return GetContainerName(index); }
-    bool HasYear() const override { return true; }
-    bool HasCountries() const override { return true; }
-    bool HasCurrencies() const override { return true; }
-    bool HasQuality() const override { return true; }
-    bool UsesPrices() const override { return true; }
-    int GetFieldDefinitionCount() const override { return 0; }
-    bool HasShownRootCustomFields() const override { return false; }
-    wxString GetStatisticsFieldTitle() const override { return wxString(); }
-};
-
 // Gives the window the keyboard focus and waits until it has it (a combo box passes it to its
-// entry); false when it does not come.
+// entry); false when it does not come. The pointer goes onto it first: without a window manager
+// the keys go to the window under the pointer.
 bool FocusOn(wxWindow* window)
 {
+    wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
     window->SetFocus();
     return PumpUntil([window] {
         wxWindow* focus = wxWindow::FindFocus();
@@ -123,10 +107,12 @@ protected:
     }
     void TearDown() override { SetCurrentCollectionKind(kKindCoin); }
 
-    // The item editor run on the new coin as the program runs it: OK or Cancel.
+    // The item editor run on the new coin as the program runs it; how it ended.
     int EditNewCoin(CPropertySheetDlg& sheet, CCatalogItem& coin)
     {
-        return sheet.EditItem(coin, &coins.data, true, nullptr, false, false, false) ? wxID_OK : wxID_CANCEL;
+        const bool added = sheet.EditItem(coin, &coins.data, true, nullptr, false, false, false);
+        EXPECT_EQ(added, sheet.GetReturnCode() == wxID_OK);
+        return sheet.GetReturnCode();
     }
     // Shows the sheet's page of the type; null when it has none.
     template <class Page>
@@ -145,7 +131,7 @@ protected:
     CTamDocCore doc;
     RecordMessages messages;
     MoneyCollection coins{kKindCoin};
-    ThreeContainers containers;
+    Containers containers{{wxS("Coins"), wxS("Box"), wxS("Wanted")}};
 };
 
 } // namespace
@@ -156,7 +142,7 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
     {
         const char* name;
         std::function<wxDialog*()> make;
-        // where the user is when pressing the key; null: where the dialog put the focus
+        // where the user is when pressing the key
         std::function<wxWindow*(wxDialog&)> field;
         std::function<int(wxDialog&)> run = nullptr;
     };
@@ -177,7 +163,8 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
                                       CStatusHistoryEntry(wxS("Sold"), wxS("Ann"), wxString(), CItemDate()));
          },
          [](wxDialog& d) { return static_cast<CNewStatusDlg&>(d).GetContactBox(); }},
-        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), &containers); }, nullptr},
+        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), &containers); },
+         [](wxDialog& d) { return static_cast<CMoveToContainerDlg&>(d).GetTree(); }},
         {"Image properties",
          [] { return new CImagePropertiesDlg(nullptr, CImageProperties(), wxS("Lira"), false, nullptr, nullptr); },
          [](wxDialog& d) { return static_cast<CImagePropertiesDlg&>(d).GetTitleEdit(); }},
@@ -196,11 +183,9 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
             SCOPED_TRACE(testing::Message() << c.name << (key == WXK_RETURN ? ", Enter" : ", Escape"));
             wxDialog* dialog = c.make();
             const int answer = RunModal(*dialog, [&] {
-                if (c.field) {
-                    wxWindow* field = c.field(*dialog);
-                    ASSERT_TRUE(field);
-                    ASSERT_TRUE(FocusOn(field));
-                }
+                wxWindow* field = c.field(*dialog);
+                ASSERT_TRUE(field);
+                ASSERT_TRUE(FocusOn(field));
                 Press(key);
             }, c.run ? [&] { return c.run(*dialog); } : std::function<int()>());
             EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL);

@@ -1,5 +1,6 @@
 // The move dialog: the containers as a tree with the current one grey and out of reach, the
 // choice offered at opening, the banner naming both containers and the choice kept.
+#include "tests/editors/ContainersKit.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/editors/FreshSettings.h"
 
@@ -18,28 +19,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// A collection with the given containers, the collection itself first.
-class Containers : public ICollectionTreeSource
-{
-public:
-    explicit Containers(std::vector<wxString> names) : m_names(std::move(names)) {}
-    uint8_t GetCollectionKind() const override { return 0; }
-    int GetContainerCount() const override { return static_cast<int>(m_names.size()); }
-    wxString GetContainerName(int index) const override { return m_names.at(static_cast<size_t>(index)); }
-    wxString GetContainerDisplayTitle(int index) const override { return GetContainerName(index); }
-    bool HasYear() const override { return true; }
-    bool HasCountries() const override { return true; }
-    bool HasCurrencies() const override { return true; }
-    bool HasQuality() const override { return true; }
-    bool UsesPrices() const override { return true; }
-    int GetFieldDefinitionCount() const override { return 0; }
-    bool HasShownRootCustomFields() const override { return false; }
-    wxString GetStatisticsFieldTitle() const override { return wxString(); }
-
-private:
-    std::vector<wxString> m_names;
-};
 
 class MoveDialogTest : public ::testing::Test
 {
