@@ -193,13 +193,7 @@ void CTamView::DispatchToFrame(UpdateHint hint)
 
 bool CTamView::OnClose(bool) { return true; }
 
-void CTamView::OnChangeFilename()
-{
-    wxWindow* frame = GetFrame();
-    wxDocument* doc = GetDocument();
-    if (frame && doc)
-        frame->SetLabel(doc->GetUserReadableName() + wxS(" - Vandrel"));
-}
+void CTamView::OnChangeFilename() { ShowDocumentTitle(*this); }
 
 // --- panes
 

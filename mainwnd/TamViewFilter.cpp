@@ -81,6 +81,8 @@ void CTamViewFilter::OnDraw(wxDC*) {}
 
 bool CTamViewFilter::OnClose(bool) { return true; }
 
+void CTamViewFilter::OnChangeFilename() { ShowDocumentTitle(*this); }
+
 CWebBrowser2* CTamViewFilter::GetBrowser() const { return m_browser.get(); }
 
 void CTamViewFilter::SetMenuChooser(MenuChooser chooser) { m_chooser = std::move(chooser); }
