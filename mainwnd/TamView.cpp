@@ -298,6 +298,22 @@ void CTamView::OnListItemChanged(wxListEvent& event)
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_rememberedRows[kind] = static_cast<int>(event.GetIndex());
+    TellSelectionMoved();
+}
+
+void CTamView::OnRowsReplaced()
+{
+    // the row selected may be the same number and yet another object, or there may be none:
+    // the list sends nothing then
+    const long row = m_list ? m_list->GetFirstSelectedRow() : -1;
+    const NodeKind kind = GetCurrentKind();
+    if (kind < kNodeKindCount && row >= 0)
+        m_rememberedRows[kind] = static_cast<int>(row);
+    TellSelectionMoved();
+}
+
+void CTamView::TellSelectionMoved()
+{
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(UpdateHint::SelectionMoved);
     DispatchToFrame(UpdateHint::SelectionMoved);

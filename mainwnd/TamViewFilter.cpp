@@ -275,6 +275,8 @@ void CTamViewFilter::ApplyFilter()
         list->AddFilteredRow(row, item, item && MatchesFilter(*conditions, *item));
     }
     list->CommitFilter();
+    if (CTamView* view = GetMainViewOfDocument())
+        view->OnRowsReplaced();
 }
 
 void CTamViewFilter::ClearFilter()
@@ -290,6 +292,8 @@ void CTamViewFilter::ClearFilter()
         }
         list->Refresh();
         list->Update();
+        if (CTamView* view = GetMainViewOfDocument())
+            view->OnRowsReplaced();
     }
     PostBuildPage();
 }
