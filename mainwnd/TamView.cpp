@@ -75,6 +75,9 @@ CTamView::~CTamView()
 {
     if (m_flagsRead)
         WriteFlags();
+    // the split pane lives as long as the view's window
+    if (m_window && m_split)
+        SetViewLowerPaneShare(m_split->GetLowerShare());
     if (m_window)
         m_window->Destroy();
 }
@@ -135,7 +138,8 @@ void CTamView::CreateWindows()
     m_lowerPane = new CViewPane(m_split, this);
     m_split->SetPanes(m_list, m_lowerPane);
     m_split->SetOrientation(CSplitPaneStatic::kStacked);
-    m_split->SetSplitPos(ViewSplitterPosition());
+    // the list gets the room the window gains, the lower pane keeps its share
+    m_split->SetLowerShare(ViewLowerPaneShare());
     m_split->SetMinimumSizes(80, 80);
 
     m_list->SetRememberedRows(m_rememberedRows.data());
