@@ -138,7 +138,7 @@ void CTamView::CreateWindows()
     m_lowerPane = new CViewPane(m_split, this);
     m_split->SetPanes(m_list, m_lowerPane);
     m_split->SetOrientation(CSplitPaneStatic::kStacked);
-    // the list gets the room the window gains, the lower pane keeps its share
+    // the lower pane keeps its share of the height as the window grows and shrinks
     m_split->SetLowerShare(ViewLowerPaneShare());
     m_split->SetMinimumSizes(80, 80);
 
