@@ -124,6 +124,26 @@ void CSplitPaneStatic::SetOrientation(int orientation)
         m_grip->ReloadCursor(orientation);
 }
 
+namespace {
+
+// The two panes' room: the height without the bar.
+int PaneRoom(int height) { return std::max(0, height - CSplitPaneStatic::kBarSize); }
+
+// The bar's place that leaves the lower pane its share of the room.
+int SplitOfShare(int height, int perMille) { return PaneRoom(height) - (PaneRoom(height) * perMille + 500) / 1000; }
+
+} // namespace
+
+void CSplitPaneStatic::SetLowerShare(int perMille)
+{
+    m_lowerShare = perMille < 0 ? -1 : std::min(perMille, 1000);
+    if (m_lowerShare < 0)
+        return;
+    m_split = SplitOfShare(GetClientSize().y, m_lowerShare);
+    if (m_upper)
+        LayoutPanes(true);
+}
+
 void CSplitPaneStatic::SetMinimumSizes(int upper, int lower)
 {
     m_minUpper = upper;
@@ -192,7 +212,9 @@ void CSplitPaneStatic::LayoutPanes(bool repaint)
 void CSplitPaneStatic::OnSize(wxSizeEvent& event)
 {
     const int height = event.GetSize().y;
-    if (m_split < 0)
+    if (m_lowerShare >= 0)
+        m_split = SplitOfShare(height, m_lowerShare);
+    else if (m_split < 0)
         m_split = height / 2;
     if (m_upper)
         LayoutPanes(true);
@@ -216,6 +238,8 @@ void CSplitPaneStatic::DragTo(int y)
         split = m_minUpper;
     if (split != m_split) {
         m_split = split;
+        if (m_lowerShare >= 0 && PaneRoom(height) > 0)
+            m_lowerShare = std::clamp((PaneRoom(height) - split) * 1000 / PaneRoom(height), 0, 1000);
         LayoutPanes(true);
     }
 }

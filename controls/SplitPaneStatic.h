@@ -52,6 +52,10 @@ public:
     // Pixels from the top to the bar; -1 lets the first size put it in the middle.
     void SetSplitPos(int pixels) { m_split = pixels; }
     int GetSplitPos() const { return m_split; }
+    // The lower pane keeps a share of the height, in per mille, as the area grows and shrinks; a
+    // drag of the bar sets the share. -1 (the default) keeps the split in pixels instead.
+    void SetLowerShare(int perMille);
+    int GetLowerShare() const { return m_lowerShare; }
     void SetMinimumSizes(int upper, int lower);
     // Which panes are shown; lays out without repainting.
     void ShowPanes(bool upper, bool lower);
@@ -72,6 +76,7 @@ private:
     bool m_dragging = false;
     int m_orientation = kStacked;
     int m_split = -1;
+    int m_lowerShare = -1;
     int m_dragOffset = 0;
     int m_minUpper = 0;
     int m_minLower = 0;

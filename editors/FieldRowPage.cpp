@@ -2,6 +2,7 @@
 
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
+#include "controls/Scrollbars.h"
 #include "controls/SmallStatics.h"
 #include "controls/SortedComboBox.h"
 #include "editors/FieldValidators.h"
@@ -21,24 +22,9 @@
 #include <algorithm>
 #include <cstring>
 
-// GTK hides a scrollbar until the pointer comes near it; a page cut at the sheet's bottom
-// shows it, so that the rows below are found (wx links GTK; its headers are not needed).
-extern "C" {
-unsigned long gtk_scrolled_window_get_type();
-int g_type_check_instance_is_a(void* instance, unsigned long type);
-void gtk_scrolled_window_set_overlay_scrolling(void* window, int overlay);
-}
-
 namespace vr {
 
 namespace {
-
-void ShowScrollbarAlways(wxWindow* window)
-{
-    void* widget = window->GetHandle();
-    if (widget && g_type_check_instance_is_a(widget, gtk_scrolled_window_get_type()))
-        gtk_scrolled_window_set_overlay_scrolling(widget, 0);
-}
 
 CFieldRow MakeRow(RowKind kind, int id, DluRect place)
 {
@@ -293,7 +279,8 @@ void CFieldRowPage::CreateControls()
 {
     m_canvas = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL);
     m_canvas->SetExtraStyle(m_canvas->GetExtraStyle() | wxWS_EX_VALIDATE_RECURSIVELY);
-    ShowScrollbarAlways(m_canvas);
+    // a page cut at the sheet's bottom shows its scrollbar, so that the rows below are found
+    ShowScrollbarsAlways(m_canvas);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_canvas, 1, wxEXPAND);
     SetSizer(sizer);

@@ -1,5 +1,6 @@
 #include "mainwnd/ColorListCtrl.h"
 
+#include "controls/Scrollbars.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/ListColumns.h"
@@ -38,6 +39,8 @@ public:
                    wxBORDER_NONE | wxVSCROLL | wxHSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
           m_owner(owner)
     {
+        // columns beyond the right edge show as a scrollbar, not only under the pointer
+        ShowScrollbarsAlways(this);
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &CListBody::OnPaint, this);
         Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {

@@ -75,6 +75,9 @@ CTamView::~CTamView()
 {
     if (m_flagsRead)
         WriteFlags();
+    // the split pane lives as long as the view's window
+    if (m_window && m_split)
+        SetViewLowerPaneShare(m_split->GetLowerShare());
     if (m_window)
         m_window->Destroy();
 }
@@ -135,7 +138,8 @@ void CTamView::CreateWindows()
     m_lowerPane = new CViewPane(m_split, this);
     m_split->SetPanes(m_list, m_lowerPane);
     m_split->SetOrientation(CSplitPaneStatic::kStacked);
-    m_split->SetSplitPos(ViewSplitterPosition());
+    // the lower pane keeps its share of the height as the window grows and shrinks
+    m_split->SetLowerShare(ViewLowerPaneShare());
     m_split->SetMinimumSizes(80, 80);
 
     m_list->SetRememberedRows(m_rememberedRows.data());
@@ -193,13 +197,7 @@ void CTamView::DispatchToFrame(UpdateHint hint)
 
 bool CTamView::OnClose(bool) { return true; }
 
-void CTamView::OnChangeFilename()
-{
-    wxWindow* frame = GetFrame();
-    wxDocument* doc = GetDocument();
-    if (frame && doc)
-        frame->SetLabel(doc->GetUserReadableName() + wxS(" - Vandrel"));
-}
+void CTamView::OnChangeFilename() { ShowDocumentTitle(*this); }
 
 // --- panes
 
@@ -304,6 +302,22 @@ void CTamView::OnListItemChanged(wxListEvent& event)
     const NodeKind kind = GetCurrentKind();
     if (kind < kNodeKindCount)
         m_rememberedRows[kind] = static_cast<int>(event.GetIndex());
+    TellSelectionMoved();
+}
+
+void CTamView::OnRowsReplaced()
+{
+    // the row selected may be the same number and yet another object, or there may be none:
+    // the list sends nothing then
+    const long row = m_list ? m_list->GetFirstSelectedRow() : -1;
+    const NodeKind kind = GetCurrentKind();
+    if (kind < kNodeKindCount && row >= 0)
+        m_rememberedRows[kind] = static_cast<int>(row);
+    TellSelectionMoved();
+}
+
+void CTamView::TellSelectionMoved()
+{
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(UpdateHint::SelectionMoved);
     DispatchToFrame(UpdateHint::SelectionMoved);

@@ -57,6 +57,9 @@ public:
     // The lower pane's close button: no lower pane for the current node kind.
     void HideImageBar();
     void RefreshForLanguage();
+    // The list shows other rows than before (a filter applied or cleared): the lower pane and
+    // the frame's bars show what is selected now.
+    void OnRowsReplaced();
 
     CFilteredCollectionList* GetList() const { return m_list; }
     // The object of the list's selected row; null without one, and in the gallery, whose
@@ -85,6 +88,7 @@ private:
     void WriteFlags() const;
     void OnSize(wxSizeEvent& event);
     void OnListItemChanged(wxListEvent& event);
+    void TellSelectionMoved();
     void OnFieldComboSelChange(wxCommandEvent& event);
     void OnCollectionEdit(wxCommandEvent& event);
     void OnUpdateCollectionEdit(wxUpdateUIEvent& event);

@@ -81,6 +81,8 @@ void CTamViewFilter::OnDraw(wxDC*) {}
 
 bool CTamViewFilter::OnClose(bool) { return true; }
 
+void CTamViewFilter::OnChangeFilename() { ShowDocumentTitle(*this); }
+
 CWebBrowser2* CTamViewFilter::GetBrowser() const { return m_browser.get(); }
 
 void CTamViewFilter::SetMenuChooser(MenuChooser chooser) { m_chooser = std::move(chooser); }
@@ -273,6 +275,8 @@ void CTamViewFilter::ApplyFilter()
         list->AddFilteredRow(row, item, item && MatchesFilter(*conditions, *item));
     }
     list->CommitFilter();
+    if (CTamView* view = GetMainViewOfDocument())
+        view->OnRowsReplaced();
 }
 
 void CTamViewFilter::ClearFilter()
@@ -288,6 +292,8 @@ void CTamViewFilter::ClearFilter()
         }
         list->Refresh();
         list->Update();
+        if (CTamView* view = GetMainViewOfDocument())
+            view->OnRowsReplaced();
     }
     PostBuildPage();
 }

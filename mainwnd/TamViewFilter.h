@@ -41,6 +41,8 @@ public:
     void OnUpdate(wxView* sender, wxObject* hint) override;
     // The document outlives its views.
     bool OnClose(bool deleteWindow) override;
+    // The frame's title names the collection file, as the main view words it.
+    void OnChangeFilename() override;
 
     // The conditions of the current node kind, kept in its view state; null without one.
     CFilterConditionSet* GetConditions() const;

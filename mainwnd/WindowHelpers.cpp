@@ -7,6 +7,7 @@
 
 #include <wx/dc.h>
 #include <wx/display.h>
+#include <wx/docview.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
@@ -28,6 +29,14 @@ CTamView* GetMainView()
         return nullptr;
     CTamMainFrame* frame = GetMainFrame();
     return frame ? frame->GetMainView() : nullptr;
+}
+
+void ShowDocumentTitle(wxView& view)
+{
+    wxWindow* frame = view.GetFrame();
+    const wxDocument* doc = view.GetDocument();
+    if (frame && doc)
+        frame->SetLabel(doc->GetUserReadableName() + wxS(" - Vandrel"));
 }
 
 wxRect SnapRectToWorkArea(const wxRect& proposed, const wxRect& workArea)

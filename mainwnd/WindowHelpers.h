@@ -12,6 +12,7 @@
 
 class wxDC;
 class wxTopLevelWindow;
+class wxView;
 class wxWindow;
 
 namespace vr {
@@ -22,6 +23,11 @@ class CTamView;
 CTamMainFrame* GetMainFrame();
 // The main view; none while the program is starting up or before the frame exists.
 CTamView* GetMainView();
+
+// The view's frame names the view's document: "name - Vandrel", modified or not (the main bar
+// shows the modified state). Every view of the document does it alike, since the document asks
+// whichever view is first.
+void ShowDocumentTitle(wxView& view);
 
 // A window rectangle moved onto the work area's edges that it lies within 20 pixels of: the
 // left edge, else the right; the top edge, else the bottom. Unchanged while "Settings"/"DlgSnap"

@@ -2,6 +2,8 @@
 
 #include "base/SettingsStore.h"
 
+#include <algorithm>
+
 namespace vr {
 
 namespace {
@@ -62,7 +64,12 @@ void SetViewImageBarFlag(int kind, int flag) { WriteIndexedIfChanged(kImageBarSe
 int ViewFilterRowFlag(int kind) { return CSettingsStore::Get().GetSettingIntByIndex(kFilterSection, kind, 0); }
 void SetViewFilterRowFlag(int kind, int flag) { WriteIndexedIfChanged(kFilterSection, kind, flag); }
 
-int ViewSplitterPosition() { return GetSettingInt(kSettings, wxS("SplitterPosition"), 200); }
+int ViewLowerPaneShare() { return std::clamp(GetSettingInt(kSettings, wxS("LowerPaneShare"), 300), 0, 1000); }
+void SetViewLowerPaneShare(int perMille)
+{
+    if (perMille != ViewLowerPaneShare())
+        WriteSettingInt(kSettings, wxS("LowerPaneShare"), perMille);
+}
 
 bool ColumnResizeModifiesDocument()
 {

@@ -35,8 +35,10 @@ int ViewImageBarFlag(int kind, int def);
 void SetViewImageBarFlag(int kind, int flag);
 int ViewFilterRowFlag(int kind);
 void SetViewFilterRowFlag(int kind, int flag);
-// The height of the list above the view's lower pane.
-int ViewSplitterPosition();
+// The share of the view's height, per mille, that the lower pane takes below the list; written
+// only when it changed.
+int ViewLowerPaneShare();
+void SetViewLowerPaneShare(int perMille);
 // Whether changing a column's width marks the document modified.
 bool ColumnResizeModifiesDocument();
 

@@ -10,8 +10,12 @@
 #include "kinds/Coin.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
+#include "model/ColumnIds.h"
+#include "model/FilterCondition.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/HtmlTemplate.h"
@@ -239,6 +243,50 @@ TEST_F(BrowserBarTest, TheBlankPageWhereNothingIsSelected)
     doc->ChangeView(kNodeGallery);
     Pump(100);
     EXPECT_TRUE(Page().empty());
+}
+
+TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
+{
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(Caption(), coins[0]->GetDisplayTitle());
+    auto countText = [this] {
+        frame->GetMainStatusBar()->UpdateItemCount();
+        return frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane);
+    };
+    EXPECT_EQ(countText(), wxS(" Coins: 5"));
+    auto filterBy = [strip](const wxString& country) {
+        CFilterCondition& condition = (*strip->GetConditions())[0];
+        condition.SetColumnId(static_cast<int>(kColumnCountry));
+        condition.SetColumnTitle(wxS("Country"));
+        condition.SetOperator(kFilterEqual);
+        condition.SetValue(country);
+        strip->ApplyFilter();
+        Pump(50);
+    };
+
+    // row 0 again, but another coin: the bar and the lower pane show it
+    filterBy(wxS("Austria"));
+    ASSERT_TRUE(list->IsFiltered());
+    EXPECT_EQ(list->GetFirstSelected(), 0);
+    EXPECT_EQ(frame->GetMainView()->GetSelectedItem(), coins[1]);
+    EXPECT_EQ(Caption(), coins[1]->GetDisplayTitle());
+    EXPECT_NE(Page().Find(wxS("Coin 2")), wxNOT_FOUND);
+    EXPECT_EQ(countText(), wxS(" Coins: 2 (5)"));
+
+    // no row passes: nothing is selected and nothing shown
+    filterBy(wxS("Nowhere"));
+    EXPECT_EQ(frame->GetMainView()->GetSelectedItem(), nullptr);
+    EXPECT_EQ(Caption(), wxS("Collectible Browser"));
+    EXPECT_EQ(countText(), wxS(" Coins: 0 (5)"));
+
+    // clear: every row, the first selected and shown, the plain count
+    strip->ClearFilter();
+    Pump(50);
+    EXPECT_FALSE(list->IsFiltered());
+    EXPECT_EQ(frame->GetMainView()->GetSelectedItem(), coins[0]);
+    EXPECT_EQ(Caption(), coins[0]->GetDisplayTitle());
+    EXPECT_EQ(countText(), wxS(" Coins: 5"));
 }
 
 TEST_F(BrowserBarTest, EachReferenceEntryShowsThroughItsOwnTemplate)

@@ -489,12 +489,15 @@ TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)
     Doc()->GetCollection().RebuildAllItems();
     Doc()->UpdateViews(UpdateHint::ItemAdded);
     Doc()->Modify(true);
+    // the title keeps its one form, modified or saved
+    EXPECT_EQ(frame->GetTitle(), wxS("first.tam - Vandrel"));
     {
         CancelDialogs dialogs;
         EXPECT_TRUE(frame->ProcessCommand(wxID_SAVE));
         EXPECT_EQ(dialogs.count, 0);
     }
     EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(frame->GetTitle(), wxS("first.tam - Vandrel"));
 
     // File > Save As: the copy becomes the document's file and the first recent file
     wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(copy));

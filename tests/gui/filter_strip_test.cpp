@@ -10,6 +10,7 @@
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
@@ -256,6 +257,9 @@ TEST_F(FilterStripTest, LinksBuildAConditionThatFiltersTheListAndClearShowsEvery
     ASSERT_TRUE(PumpUntil([this] { return !list->IsFiltered() && Page().Find(wxS("vr:command_clear")) == wxNOT_FOUND; }));
     EXPECT_EQ(list->GetVirtualCount(), 20);
     EXPECT_EQ(list->GetFirstSelected(), 0);
+    // the status bar counts the rows without the filter's figure
+    Pump(100);
+    EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Coins: 20"));
     EXPECT_EQ(Conditions().GetCount(), 1u);
     EXPECT_TRUE(Conditions()[0].IsBlank());
     EXPECT_FALSE(doc->IsModified());

@@ -436,3 +436,33 @@ TEST_F(ListTest, SelectionEventsAndTheColumnMenu)
     EXPECT_TRUE(has(some, 32867));
     EXPECT_EQ(list->GetColumnIdOfMenuItem(0), 0u);
 }
+
+TEST_F(ListTest, ColumnsWiderThanTheListShowAHorizontalScrollbar)
+{
+    wxWindow* body = list->GetBodyWindow();
+    const int total = list->GetHeader()->GetTotalWidth();
+    // What the screen shows below the rows, where the scrollbar lies: the number of pixels dark
+    // enough to be its slider.
+    auto sliderPixels = [body] {
+        const wxImage shot = CaptureWindow(body);
+        EXPECT_TRUE(shot.IsOk());
+        int dark = 0;
+        for (int y = body->GetClientSize().y; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                dark += (shot.GetRed(x, y) * 3 + shot.GetGreen(x, y) * 6 + shot.GetBlue(x, y)) / 10 < 170;
+        return dark;
+    };
+
+    frame->SetSize(wxSize(std::max(300, total / 2), 560));
+    ASSERT_TRUE(PumpUntil([body, total] { return body->GetClientSize().x < total; }));
+    Pump(200);
+    EXPECT_GE(body->GetSize().y - body->GetClientSize().y, 6);
+    EXPECT_GT(sliderPixels(), 50);
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("list-scrollbar.png")));
+
+    // every column in sight: no scrollbar below the rows
+    frame->SetSize(wxSize(std::min(1250, total + 80), 560));
+    ASSERT_TRUE(PumpUntil([body, total] { return body->GetClientSize().x >= total; }));
+    Pump(200);
+    EXPECT_EQ(sliderPixels(), 0);
+}

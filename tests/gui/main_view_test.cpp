@@ -4,6 +4,7 @@
 #include "app/TamDoc.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
 #include "controls/SplitPaneStatic.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
@@ -161,9 +162,23 @@ TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
     EXPECT_EQ(list->GetItem(0), rows[0]);
     EXPECT_EQ(view->GetSelectedItem(), rows[0]);
     EXPECT_TRUE(list->IsShownOnScreen());
-    // The coin list's image bar is on; switched off, the list has the whole view.
+    // The coin list's image bar is on; at first start the list has most of the view, the
+    // lower pane no more than a third. Switched off, the list has the whole view.
     EXPECT_TRUE(view->IsLowerPaneShown());
     EXPECT_TRUE(view->GetLowerPane()->IsShown());
+    const int split = view->GetSplitPane()->GetClientSize().y;
+    EXPECT_GT(split, 500);
+    EXPECT_LE(view->GetLowerPane()->GetSize().y, split / 3);
+    EXPECT_GE(list->GetSize().y, split * 2 / 3 - CSplitPaneStatic::kBarSize);
+    // nodes whose pane would show nothing leave the list the whole view
+    for (NodeKind kind : {NodeKind(8), NodeKind(11), NodeKind(20)}) {
+        doc->ChangeView(kind);
+        Pump(50);
+        EXPECT_FALSE(view->GetLowerPane()->IsShown()) << static_cast<int>(kind);
+        EXPECT_EQ(list->GetSize().y, split) << static_cast<int>(kind);
+    }
+    doc->ChangeView(kNodeCollection);
+    Pump(50);
     view->HideImageBar();
     Pump(50);
     EXPECT_FALSE(view->GetLowerPane()->IsShown());
@@ -224,12 +239,19 @@ namespace {
 class StoredSplitTest : public MainViewTest
 {
 protected:
-    const char* Settings() const override { return "[Settings]\nSplitterPosition=300\n"; }
+    const char* Settings() const override { return "[Settings]\nLowerPaneShare=250\n"; }
+
+    // The list's height that leaves the lower pane its share of the split pane.
+    static int ListHeight(const CSplitPaneStatic* split, int perMille)
+    {
+        const int room = split->GetClientSize().y - CSplitPaneStatic::kBarSize;
+        return room - (room * perMille + 500) / 1000;
+    }
 };
 
 } // namespace
 
-TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredHeight)
+TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredShare)
 {
     CSplitPaneStatic* split = view->GetSplitPane();
     auto* pane = new wxPanel(split);
@@ -239,11 +261,13 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredHeight)
     ASSERT_EQ(view->GetLowerPane(), pane);
     EXPECT_TRUE(pane->IsShown());
     EXPECT_TRUE(split->GetGrip()->IsShown());
-    // the split read at start-up, not what the first small size of the window left of it
-    EXPECT_EQ(list->GetSize().y, 300);
-    EXPECT_EQ(split->GetGrip()->GetPosition().y, 300);
-    EXPECT_EQ(pane->GetPosition().y, 300 + CSplitPaneStatic::kBarSize);
-    EXPECT_EQ(pane->GetSize().y, split->GetClientSize().y - 300 - CSplitPaneStatic::kBarSize);
+    // the share read at start-up, of the height the window has now
+    const int top = ListHeight(split, 250);
+    EXPECT_GT(top, 400);
+    EXPECT_EQ(list->GetSize().y, top);
+    EXPECT_EQ(split->GetGrip()->GetPosition().y, top);
+    EXPECT_EQ(pane->GetPosition().y, top + CSplitPaneStatic::kBarSize);
+    EXPECT_EQ(pane->GetSize().y, split->GetClientSize().y - top - CSplitPaneStatic::kBarSize);
 
     // The bar can be seen: its edges stand out from the white pane below it.
     const wxImage shot = CaptureWindow(view->GetViewWindow());
@@ -253,10 +277,10 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredHeight)
     auto light = [&shot](int px, int py) {
         return (shot.GetRed(px, py) * 3 + shot.GetGreen(px, py) * 6 + shot.GetBlue(px, py)) / 10;
     };
-    const int paneLight = light(x, origin.y + 300 + CSplitPaneStatic::kBarSize + 5);
+    const int paneLight = light(x, origin.y + top + CSplitPaneStatic::kBarSize + 5);
     EXPECT_EQ(paneLight, 255);
-    EXPECT_GE(paneLight - light(x, origin.y + 300), 40);
-    EXPECT_GE(paneLight - light(x, origin.y + 300 + CSplitPaneStatic::kBarSize - 1), 40);
+    EXPECT_GE(paneLight - light(x, origin.y + top), 40);
+    EXPECT_GE(paneLight - light(x, origin.y + top + CSplitPaneStatic::kBarSize - 1), 40);
     EXPECT_TRUE(SaveScreenshot(shot, wxS("list-above-lower-pane.png")));
 
     // Without the image bar the list has the whole height again; with it, the split returns.
@@ -268,7 +292,36 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredHeight)
     doc->UpdateViews(UpdateHint::ImageBarToggled);
     Pump(50);
     EXPECT_TRUE(pane->IsShown());
-    EXPECT_EQ(list->GetSize().y, 300);
+    EXPECT_EQ(list->GetSize().y, top);
+
+    // A taller window gives the list three quarters of what it gains.
+    const int before = split->GetClientSize().y;
+    frame->SetSize(frame->GetSize() + wxSize(0, 100));
+    ASSERT_TRUE(PumpUntil([split, before] { return split->GetClientSize().y == before + 100; }));
+    Pump(50);
+    EXPECT_EQ(list->GetSize().y, ListHeight(split, 250));
+    EXPECT_NEAR(list->GetSize().y - top, 75, 1);
+
+    // The user drags the bar 100 pixels down: the pane's share shrinks and is kept at the end.
+    const wxPoint grip = split->GetGrip()->GetScreenPosition() + wxPoint(split->GetGrip()->GetSize().x / 2, 2);
+    wxUIActionSimulator sim;
+    sim.MouseMove(grip);
+    Pump(50);
+    sim.MouseDown();
+    Pump(50);
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(grip + wxPoint(0, step * 25));
+        Pump(30);
+    }
+    sim.MouseUp();
+    Pump(100);
+    const int dragged = split->GetLowerShare();
+    const int room = split->GetClientSize().y - CSplitPaneStatic::kBarSize;
+    EXPECT_NEAR(list->GetSize().y, ListHeight(split, 250) + 100, 1);
+    EXPECT_NEAR(dragged, (room - list->GetSize().y) * 1000 / room, 1);
+    doc->Modify(false);
+    ASSERT_TRUE(CloseMainFrame());
+    EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("LowerPaneShare"), -1), dragged);
 }
 
 TEST_F(MainViewTest, StatisticsAndGalleryHideTheList)

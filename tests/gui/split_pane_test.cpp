@@ -113,3 +113,36 @@ TEST_F(SplitPaneTest, OnePaneTakesTheWholeAreaAndTheSplitReturns)
     EXPECT_EQ(upper->GetSize().y, 220);
     EXPECT_EQ(lower->GetPosition().y, 225);
 }
+
+TEST_F(SplitPaneTest, TheLowerPaneKeepsItsShareAsTheAreaChanges)
+{
+    SizeTo(605);
+    split->SetLowerShare(250);
+    // of the 600 pixels beside the bar: 150 below, 450 above
+    EXPECT_EQ(upper->GetSize().y, 450);
+    EXPECT_EQ(lower->GetSize().y, 150);
+    struct Case
+    {
+        int height;
+        int upper;
+    };
+    // the share holds as the area grows and shrinks; the minimum of the lower pane still wins
+    for (const Case& c : {Case{1005, 750}, Case{405, 300}, Case{205, 125}, Case{605, 450}}) {
+        SizeTo(c.height);
+        EXPECT_EQ(upper->GetSize().y, c.upper) << c.height;
+    }
+
+    // a drag sets the share: the bar moved up to 300 leaves the lower pane half the room
+    split->BeginDrag(0);
+    split->DragTo(300);
+    split->EndDrag();
+    EXPECT_EQ(split->GetLowerShare(), 500);
+    SizeTo(1005);
+    EXPECT_EQ(upper->GetSize().y, 500);
+    EXPECT_EQ(lower->GetSize().y, 500);
+
+    // -1 keeps the split in pixels again
+    split->SetLowerShare(-1);
+    SizeTo(605);
+    EXPECT_EQ(upper->GetSize().y, 500);
+}
