@@ -5,10 +5,13 @@
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "kinds/Coin.h"
+#include "kinds/KindFactory.h"
 #include "model/BuiltInTables.h"
 #include "model/Container.h"
+#include "model/DocumentAccess.h"
 #include "model/ReferenceEntries.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 #include <set>
@@ -354,3 +357,25 @@ TEST_F(DocumentLifecycleTest, CountriesTakeTheTableDatesWithoutBecomingModified)
 }
 
 } // namespace
+
+// Opening applies the updates of the settings; a file whose collection they leave as it is
+// opens unmodified and would be saved byte for byte as read.
+TEST_F(DocumentLifecycleTest, SavedCollectionsOpenUnmodified)
+{
+    vr::InstallKindFactory();
+    wxArrayString files;
+    wxDir::GetAllFiles(vrtest::TestDataDir() + wxS("/golden/doc"), &files, wxS("*.tam"), wxDIR_FILES);
+    files.Sort();
+    ASSERT_FALSE(files.empty());
+    for (const wxString& file : files) {
+        SCOPED_TRACE(std::string(file.utf8_str()));
+        TestDoc doc;
+        vr::SetActiveDocument(&doc);
+        ASSERT_EQ(doc.OpenFile(file), vr::DocLoadResult::Loaded);
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.modifiedChanges, 0);
+        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(Stored(doc), vrtest::ReadFile(file));
+        vr::SetActiveDocument(nullptr);
+    }
+}
