@@ -1,6 +1,8 @@
 #pragma once
-// The coins every benchmark measures with: texts of the usual lengths, prices, dates, references,
-// as a collector fills them in, all in the root container.
+// The coins every benchmark measures with, as a collector fills them in: titles, references and
+// texts of the usual lengths, some beyond ASCII; prices and dates; comments that are missing, a
+// line, several lines, a long text or a word processor's RTF. All in the root container, the
+// one a file opens on; the same coins in every run.
 #include <wx/string.h>
 
 #include <cstddef>
