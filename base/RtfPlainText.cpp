@@ -1,6 +1,7 @@
 // Plain text of an RTF document: a one-pass reader over groups, control words and characters.
 #include "base/RtfConverter.h"
 
+#include "base/CompactText.h"
 #include "base/Cp1252.h"
 #include "base/RtfDetail.h"
 
@@ -141,8 +142,11 @@ const Keyword* FindKeyword(std::wstring_view word)
 {
     // "u" is both the sample's underline property and "\uN", the Unicode character; writers
     // mean the character.
+    if (word.empty())
+        return nullptr;
     for (const Keyword& k : kKeywords) {
-        if (k.word == word && !(k.kind == Kwd::Prop && word == L"u"))
+        // the first letters first: most words differ there, without a call to compare the rest
+        if (k.word[0] == word[0] && k.word == word && !(k.kind == Kwd::Prop && word == L"u"))
             return &k;
     }
     return nullptr;
@@ -430,9 +434,12 @@ bool RtfToPlainText(const wxString& rtf, wxString& out)
     return true;
 }
 
-bool RtfHasVisibleText(const wxString& rtf)
+bool RtfHasVisibleText(std::string_view utf8)
 {
-    const std::wstring& text = rtf.ToStdWstring();
+    std::wstring text;
+    text.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();)
+        text.push_back(static_cast<wchar_t>(NextUtf8CodePoint(utf8, i)));
     PlainTextReader reader(text, true);
     const int ec = reader.Parse();
     // the end of the text adds what the last "\uN" left open
