@@ -140,15 +140,29 @@ constexpr Keyword kKeywords[] = {
 
 const Keyword* FindKeyword(std::wstring_view word)
 {
-    // "u" is both the sample's underline property and "\uN", the Unicode character; writers
-    // mean the character.
+    // The keywords by their first letter, in table order; "u" is both the sample's underline
+    // property and "\uN", the Unicode character, and writers mean the character.
+    static const std::array<std::vector<const Keyword*>, 128> byLetter = [] {
+        std::array<std::vector<const Keyword*>, 128> index;
+        for (const Keyword& k : kKeywords)
+            if (!k.word.empty() && k.word[0] < 128 && !(k.kind == Kwd::Prop && k.word == L"u"))
+                index[static_cast<size_t>(k.word[0])].push_back(&k);
+        return index;
+    }();
+    // the empty word is the NUL symbol's
+    static const Keyword* const empty = [] {
+        for (const Keyword& k : kKeywords)
+            if (k.word.empty())
+                return &k;
+        return static_cast<const Keyword*>(nullptr);
+    }();
     if (word.empty())
+        return empty;
+    if (word[0] >= 128 || word[0] < 0)
         return nullptr;
-    for (const Keyword& k : kKeywords) {
-        // the first letters first: most words differ there, without a call to compare the rest
-        if (k.word[0] == word[0] && k.word == word && !(k.kind == Kwd::Prop && word == L"u"))
-            return &k;
-    }
+    for (const Keyword* k : byLetter[static_cast<size_t>(word[0])])
+        if (k->word == word)
+            return k;
     return nullptr;
 }
 
