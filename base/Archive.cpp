@@ -28,6 +28,29 @@ void DecodeUtf16Le(const uint8_t* p, uint32_t length, Emit emit)
     }
 }
 
+// AppendUtf8 into a buffer with room for it; the end of what was written.
+inline char* PutUtf8(char* out, char32_t cp)
+{
+    if ((cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF)
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
 // Bytes a loading archive reads past before it lets go of their pages.
 constexpr size_t kReleaseStep = 4 << 20;
 
@@ -357,8 +380,6 @@ void CArchive::ReadString(CText& out)
     const uint32_t length = ReadLengthPrefix(utf16);
     const uint8_t* p = m_data + m_pos;
     Need(static_cast<uint64_t>(length) * (utf16 ? 2 : 1));
-    std::string& utf8 = m_utf8Scratch;
-    utf8.clear();
     if (!utf16) {
         size_t i = 0;
         while (i < length && p[i] < 0x80)
@@ -368,16 +389,23 @@ void CArchive::ReadString(CText& out)
             m_pos += length;
             return;
         }
-        utf8.assign(reinterpret_cast<const char*>(p), i);
-        for (; i < length; ++i)
-            AppendUtf8(utf8, static_cast<char32_t>(Cp1252ToUnicode(p[i])));
-        out.AssignUtf8(std::string_view(utf8));
-        m_pos += length;
-        return;
     }
-    DecodeUtf16Le(p, length, [&](char32_t c) { AppendUtf8(utf8, c); });
-    out.AssignUtf8(std::string_view(utf8));
-    m_pos += static_cast<size_t>(length) * 2;
+    // At most three bytes of UTF-8 for each code unit (a pair of surrogates gives four), written
+    // straight into the scratch buffer.
+    std::string& utf8 = m_utf8Scratch;
+    if (utf8.size() < static_cast<size_t>(length) * 3)
+        utf8.resize(static_cast<size_t>(length) * 3);
+    char* const begin = utf8.data();
+    char* end = begin;
+    if (!utf16) {
+        for (uint32_t i = 0; i < length; ++i)
+            end = PutUtf8(end, static_cast<char32_t>(p[i] < 0x80 ? p[i] : Cp1252ToUnicode(p[i])));
+        m_pos += length;
+    } else {
+        DecodeUtf16Le(p, length, [&](char32_t c) { end = PutUtf8(end, c); });
+        m_pos += static_cast<size_t>(length) * 2;
+    }
+    out.AssignUtf8(std::string_view(begin, static_cast<size_t>(end - begin)));
 }
 
 uint32_t CArchive::ReadCount()

@@ -27,8 +27,8 @@ inline constexpr int kMaxRtfGroupDepth = 256;
 // `out` is emptied and the result is false.
 bool RtfToPlainText(const wxString& rtf, wxString& out);
 // Whether RtfToPlainText fails or gives a character other than a line break, tab or blank; the
-// reading stops at the first such character.
-bool RtfHasVisibleText(const wxString& rtf);
+// reading stops at the first such character. `utf8` must be well-formed UTF-8.
+bool RtfHasVisibleText(std::string_view utf8);
 
 // How the program wraps a plain comment as RTF: this, the text with "\\", "\{" and "\}" escaped
 // and each line break as "\par ", and "}".

@@ -1,6 +1,7 @@
 // Plain text of an RTF document: a one-pass reader over groups, control words and characters.
 #include "base/RtfConverter.h"
 
+#include "base/CompactText.h"
 #include "base/Cp1252.h"
 #include "base/RtfDetail.h"
 
@@ -139,12 +140,29 @@ constexpr Keyword kKeywords[] = {
 
 const Keyword* FindKeyword(std::wstring_view word)
 {
-    // "u" is both the sample's underline property and "\uN", the Unicode character; writers
-    // mean the character.
-    for (const Keyword& k : kKeywords) {
-        if (k.word == word && !(k.kind == Kwd::Prop && word == L"u"))
-            return &k;
-    }
+    // The keywords by their first letter, in table order; "u" is both the sample's underline
+    // property and "\uN", the Unicode character, and writers mean the character.
+    static const std::array<std::vector<const Keyword*>, 128> byLetter = [] {
+        std::array<std::vector<const Keyword*>, 128> index;
+        for (const Keyword& k : kKeywords)
+            if (!k.word.empty() && k.word[0] < 128 && !(k.kind == Kwd::Prop && k.word == L"u"))
+                index[static_cast<size_t>(k.word[0])].push_back(&k);
+        return index;
+    }();
+    // the empty word is the NUL symbol's
+    static const Keyword* const empty = [] {
+        for (const Keyword& k : kKeywords)
+            if (k.word.empty())
+                return &k;
+        return static_cast<const Keyword*>(nullptr);
+    }();
+    if (word.empty())
+        return empty;
+    if (word[0] >= 128 || word[0] < 0)
+        return nullptr;
+    for (const Keyword* k : byLetter[static_cast<size_t>(word[0])])
+        if (k->word == word)
+            return k;
     return nullptr;
 }
 
@@ -430,9 +448,12 @@ bool RtfToPlainText(const wxString& rtf, wxString& out)
     return true;
 }
 
-bool RtfHasVisibleText(const wxString& rtf)
+bool RtfHasVisibleText(std::string_view utf8)
 {
-    const std::wstring& text = rtf.ToStdWstring();
+    std::wstring text;
+    text.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();)
+        text.push_back(static_cast<wchar_t>(NextUtf8CodePoint(utf8, i)));
     PlainTextReader reader(text, true);
     const int ec = reader.Parse();
     // the end of the text adds what the last "\uN" left open

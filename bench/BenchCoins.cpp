@@ -175,6 +175,9 @@ bool WriteCoinCollection(const wxString& path, size_t count, const std::function
     }
     doc.RebuildAllItems();
     doc.RebuildStatisticsItems();
+    // the donors are contacts, as the program makes them when they are typed in: the file
+    // opens unmodified
+    doc.AddDonatorContacts();
     const bool saved = doc.SaveFile(path);
     vr::SetActiveDocument(nullptr);
     return saved;

@@ -10,7 +10,8 @@
 //           every row collected and the menu built), then the country applied and cleared
 //           through the strip's links until painted;
 //   memory  the peak (VmHWM), the resident size when idle (VmRSS; the program itself never
-//           trims the heap) and after malloc_trim.
+//           trims the heap) and after malloc_trim;
+//   and whether the document opened modified.
 // Each run is a process of its own (this program started again); the figures are medians.
 //
 //   bench_window [FILE] [--runs N] [--no-clicks] [--no-reopen]
@@ -336,6 +337,9 @@ void Opened(double at)
     g_run.Put("trimmed MiB", bench::StatusMiB("VmRSS"));
     vr::CFilteredCollectionList* list = MainList();
     g_run.Put("rows", list ? static_cast<double>(list->GetCount()) : 0);
+    // a file opens unmodified unless the updates after opening changed the collection
+    const vr::CTamDoc* doc = App().GetDocument();
+    g_run.Put("opened modified (1 = yes)", doc && doc->IsModified() ? 1 : 0);
     if (!list || !g_run.clicks) {
         Finish();
         return;
@@ -482,7 +486,7 @@ int RunParent(int argc, char** argv)
             if (auto it = figures.find(key); it != figures.end())
                 values.push_back(it->second);
         const bool memory = key.find("MiB") != std::string::npos;
-        const bool count = key == "rows" || key.find(" rows") != std::string::npos || key.find("entries") != std::string::npos;
+        const bool count = key == "rows" || key.rfind("opened modified", 0) == 0 || key.find(" rows") != std::string::npos || key.find("entries") != std::string::npos;
         const std::string label = key == "open" ? "open, process start to painted and idle" : key;
         if (count)
             std::printf("  %-42s %10.0f\n", label.c_str(), bench::Median(values));

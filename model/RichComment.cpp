@@ -138,7 +138,7 @@ void CRichComment::LoadText(CArchive& ar)
         bytes.remove_suffix(1);
     if (bytes.empty())
         return;
-    if (IsRtfBytes(bytes) && !IsOwnRtfKeptAsItStands(bytes) && !RtfHasVisibleText(wxString::FromUTF8(bytes.data(), bytes.size())))
+    if (IsRtfBytes(bytes) && !IsOwnRtfKeptAsItStands(bytes) && !RtfHasVisibleText(bytes))
         return;
     if (bytes.size() == stored.Size())
         m_text = std::move(stored);

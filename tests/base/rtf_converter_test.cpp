@@ -368,4 +368,8 @@ TEST(RtfMalformed, NeitherConverterCrashes)
         const wxString html = converter.GetHtml();
         EXPECT_FALSE(html.Contains(wxS("<x"))) << c.what;
     }
+    // a NUL after a backslash is the empty control word: a line break
+    wxString plain;
+    ASSERT_TRUE(vr::RtfToPlainText(wxString(wxS("{\\rtf1 a\\")) + wxUniChar(0) + wxS("b}"), plain));
+    EXPECT_EQ(plain, wxS("a\nb"));
 }

@@ -164,7 +164,7 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
         wxS("{\\rtf1\\ansi }}x"),
         wxS(" {\\rtf1\\deftab708\\pard\\plain abc} "),
     };
-    for (const wxString& text : cases) {
+    const auto check = [](const wxString& text, const wxString& what) {
         vr::CArchive out;
         out.WriteString(text);
         vr::CArchive in(out.TakeBytes());
@@ -172,9 +172,11 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
         loaded.LoadText(in);
         CRichComment set;
         set.SetText(text);
-        EXPECT_EQ(loaded.GetText(), set.GetText()) << text;
-        EXPECT_TRUE(in.AtEnd()) << text;
-    }
+        EXPECT_EQ(loaded.GetText(), set.GetText()) << what;
+        EXPECT_TRUE(in.AtEnd()) << what;
+    };
+    for (const wxString& text : cases)
+        check(text, text);
     // and the RTF documents of the fuzzing seeds, as they are and with some letters blanked (in
     // control words too)
     wxArrayString files;
@@ -182,22 +184,15 @@ TEST(RichComment, LoadTextKeepsWhatSetTextKeeps)
     ASSERT_FALSE(files.empty());
     for (const wxString& file : files) {
         const std::string bytes = ReadFile(file);
-        const wxString rtf = wxString::FromUTF8(bytes.data(), bytes.size()).empty() ? wxString(bytes.data(), wxConvISO8859_1, bytes.size())
-                                                                                    : wxString::FromUTF8(bytes.data(), bytes.size());
+        wxString rtf = wxString::FromUTF8(bytes.data(), bytes.size());
+        if (rtf.empty())
+            rtf = wxString(bytes.data(), wxConvISO8859_1, bytes.size());
         wxString blank = rtf;
         for (wxString::iterator it = blank.begin(); it != blank.end(); ++it)
             if (*it == 'a' || *it == 'e' || *it == 'o')
                 *it = ' ';
-        for (const wxString& text : {rtf, blank}) {
-            vr::CArchive out;
-            out.WriteString(text);
-            vr::CArchive in(out.TakeBytes());
-            CRichComment loaded;
-            loaded.LoadText(in);
-            CRichComment set;
-            set.SetText(text);
-            EXPECT_EQ(loaded.GetText(), set.GetText()) << file;
-        }
+        check(rtf, file);
+        check(blank, file);
     }
 }
 
