@@ -21,6 +21,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 namespace vr {
 
 namespace {
@@ -193,11 +195,16 @@ void CFindDlg::RunFind()
     SaveFindHistory(keyword, rows);
 
     wxBusyCursor busy;
-    m_progress->SetRange(static_cast<int>(FindStepCount(m_doc, scope)));
+    const int range = static_cast<int>(FindStepCount(m_doc, scope));
+    m_progress->SetRange(range);
     m_progress->SetValue(0);
-    vr::RunFind(m_doc, keyword, scope, [this] {
-        if (m_progress->GetValue() < m_progress->GetRange())
-            m_progress->SetValue(m_progress->GetValue() + 1);
+    // one step per item, shown in a few hundred moves: a gauge call per item costs more than
+    // testing the item
+    const int stride = std::max(1, range / 256);
+    int done = 0;
+    vr::RunFind(m_doc, keyword, scope, [this, &done, stride, range] {
+        if (done < range && (++done % stride == 0 || done == range))
+            m_progress->SetValue(done);
     });
     if (IsModal()) {
         EndModal(wxID_OK);

@@ -1,5 +1,6 @@
 #include "base/Archive.h"
 #include "base/SettingsStore.h"
+#include "model/CatalogHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
@@ -399,6 +400,26 @@ TEST_F(CatalogItemTest, ContainsText)
     TestItem item(wxS("The Needle"));
     EXPECT_FALSE(item.ContainsText(wxS("needle"), true));
     EXPECT_TRUE(item.ContainsText(wxS("Needle"), true));
+}
+
+TEST(TextContains, FoldsCaseOneCharacterAtATime)
+{
+    struct Case
+    {
+        const char* text;
+        const char* part;
+        bool caseSensitive;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Café Noir", "CAFÉ", false, true},   {"ÄÖÜ", "äöü", false, true},     {"Straße", "STRASSE", false, false},
+        {"aab", "ab", false, true},            {"xyz", "Z", false, true},       {"ab", "abc", false, false},
+        {"abc", "", false, true},              {"", "", false, true},           {"", "a", false, false},
+        {"Needle", "needle", true, false},     {"Needle", "Needle", true, true}, {"a-b", "A-B", false, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vr::TextContains(wxString::FromUTF8(c.text), wxString::FromUTF8(c.part), c.caseSensitive), c.found)
+            << c.text << " / " << c.part;
 }
 
 TEST_F(CatalogItemTest, SummaryLines)
