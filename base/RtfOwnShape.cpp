@@ -56,13 +56,20 @@ bool ScanOwnRtf(std::string_view rtf, Text text, Paragraph paragraph)
 bool OwnRtfToPlainText(std::string_view rtf, std::string& out, std::string_view lineBreak)
 {
     out.clear();
+    out.reserve(rtf.size());
     return ScanOwnRtf(
         rtf,
         [&](std::string_view run) {
-            // the reader drops line breaks written into the RTF itself
-            for (const char c : run)
-                if (c != '\r' && c != '\n')
-                    out += c;
+            // the reader drops line breaks written into the RTF itself; the pieces between them
+            // are appended whole, not a character at a time
+            size_t start = 0;
+            for (size_t i = 0; i < run.size(); ++i) {
+                if (run[i] == '\r' || run[i] == '\n') {
+                    out.append(run.substr(start, i - start));
+                    start = i + 1;
+                }
+            }
+            out.append(run.substr(start));
         },
         [&] { out.append(lineBreak); });
 }

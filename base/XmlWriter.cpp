@@ -87,14 +87,62 @@ void WriteIndent(CTextSink& file, int depth, bool indent)
     }
 }
 
+// The pieces of a tag gathered before they go to the sink in one piece, which costs far less
+// than a sink call for each; a tag too long for the buffer goes piece by piece.
+class CTagPieces
+{
+public:
+    explicit CTagPieces(CTextSink& file) : m_file(file) {}
+    ~CTagPieces() { Flush(); }
+    CTagPieces(const CTagPieces&) = delete;
+    CTagPieces& operator=(const CTagPieces&) = delete;
+
+    void Add(std::string_view piece)
+    {
+        if (m_length + piece.size() > sizeof m_buffer) {
+            Flush();
+            if (piece.size() > sizeof m_buffer) {
+                m_file.WriteBytes(piece);
+                return;
+            }
+        }
+        piece.copy(m_buffer + m_length, piece.size());
+        m_length += piece.size();
+    }
+    void Indent(int depth, bool indent)
+    {
+        if (!indent || depth <= 0)
+            return;
+        if (m_length + static_cast<size_t>(depth) > sizeof m_buffer) {
+            Flush();
+            WriteIndent(m_file, depth, indent);
+            return;
+        }
+        std::fill_n(m_buffer + m_length, depth, '\t');
+        m_length += static_cast<size_t>(depth);
+    }
+    void Flush()
+    {
+        if (m_length > 0)
+            m_file.WriteBytes(std::string_view(m_buffer, m_length));
+        m_length = 0;
+    }
+
+private:
+    CTextSink& m_file;
+    char m_buffer[192];
+    size_t m_length = 0;
+};
+
 void WriteTagLine(CTextSink& file, std::string_view open, std::string_view name, const CExportOptions& options)
 {
-    WriteIndent(file, options.depth, options.indent);
-    file.WriteBytes(open);
-    file.WriteBytes(name);
-    file.WriteBytes(">");
+    CTagPieces tag(file);
+    tag.Indent(options.depth, options.indent);
+    tag.Add(open);
+    tag.Add(name);
+    tag.Add(">");
     if (options.oneTagPerLine)
-        file.WriteBytes("\r\n");
+        tag.Add("\r\n");
 }
 
 } // namespace
@@ -105,20 +153,22 @@ void WriteXmlElementUtf8(CTextSink& file, std::string_view name, std::string_vie
     const std::string_view kept = XmlValueUtf8(value);
     if (kept.empty() && !options.writeEmptyTags)
         return;
-    WriteIndent(file, options.depth, options.indent);
-    file.WriteBytes("<");
-    file.WriteBytes(name);
+    CTagPieces tag(file);
+    tag.Indent(options.depth, options.indent);
+    tag.Add("<");
+    tag.Add(name);
     if (kept.empty()) {
-        file.WriteBytes(" />");
+        tag.Add(" />");
     } else {
-        file.WriteBytes(">");
+        tag.Add(">");
+        tag.Flush();
         WriteSafeXmlUtf8(file, kept);
-        file.WriteBytes("</");
-        file.WriteBytes(name);
-        file.WriteBytes(">");
+        tag.Add("</");
+        tag.Add(name);
+        tag.Add(">");
     }
     if (options.oneTagPerLine)
-        file.WriteBytes("\r\n");
+        tag.Add("\r\n");
 }
 
 void WriteXmlElement(CTextSink& file, const wxString& name, const wxString& value,

@@ -146,11 +146,13 @@ void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable field
                      const CCollectionFacts* facts)
 {
     ShownTest shown(options, item, facts);
+    // only the formats that name their cells (XML) need the names in UTF-8
+    const bool named = GetExportFormat(options).NestsRecords();
     for (const CFieldDesc& field : fields) {
         if (!field.element || !shown(field))
             continue;
         const bool include = IsIncluded(field, options);
-        const CUtf8Name element(field.element);
+        const CUtf8Name element(named ? field.element : L"");
         if (field.writeCell) {
             field.writeCell(file, options, element.View(), item, include);
             continue;

@@ -5,6 +5,7 @@
 #include "model/ItemDate.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <string>
 
@@ -65,9 +66,15 @@ std::string_view NumericDate(const CItemDate& date, char (&buffer)[16], std::str
 
 bool NeedsCsvQuotes(std::string_view value)
 {
-    // a plain loop: find_first_of searches the set once per character
+    // one table lookup per character: find_first_of searches the set once per character
+    static constexpr auto kQuoted = [] {
+        std::array<bool, 256> table{};
+        for (const unsigned char c : {';', '"', '\r', '\n'})
+            table[c] = true;
+        return table;
+    }();
     for (const char c : value)
-        if (c == ';' || c == '"' || c == '\r' || c == '\n')
+        if (kQuoted[static_cast<unsigned char>(c)])
             return true;
     return false;
 }
@@ -246,6 +253,18 @@ private:
     static void WriteField(CTextSink& file, std::string_view value, bool guard)
     {
         if (!NeedsCsvQuotes(value)) {
+            // most cells are short: the cell and its ";" go to the sink in one piece
+            char cell[64];
+            if (value.size() + 2 <= sizeof cell) {
+                size_t n = 0;
+                if (guard)
+                    cell[n++] = '\'';
+                value.copy(cell + n, value.size());
+                n += value.size();
+                cell[n++] = ';';
+                file.WriteBytes(std::string_view(cell, n));
+                return;
+            }
             if (guard)
                 file.WriteBytes("'");
             file.WriteBytes(value);
@@ -433,25 +452,29 @@ void IExportFormat::WriteDateCell(CTextSink& file, const CExportOptions& options
 
 const IExportFormat& GetExportFormat(ExportFormat id)
 {
-    static const CXmlFormat xml;
-    static const CSpreadsheetFormat spreadsheet;
-    static const CTextFormat text;
-    static const CCsvFormat csv;
-    static const CRtfFormat rtf;
-    static const CHtmlFormat html(ExportFormat::Html, false);
-    static const CHtmlFormat htmlWithPictures(ExportFormat::HtmlWithPictures, true);
-    static const CSqlFormat sql;
-    static const CFormatBase unknown(ExportFormat::Unknown);
+    // one object for all of them: every cell asks, and each static of its own costs a guard check
+    static const struct
+    {
+        CXmlFormat xml;
+        CSpreadsheetFormat spreadsheet;
+        CTextFormat text;
+        CCsvFormat csv;
+        CRtfFormat rtf;
+        CHtmlFormat html{ExportFormat::Html, false};
+        CHtmlFormat htmlWithPictures{ExportFormat::HtmlWithPictures, true};
+        CSqlFormat sql;
+        CFormatBase unknown{ExportFormat::Unknown};
+    } f;
     switch (id) {
-    case ExportFormat::Xml: return xml;
-    case ExportFormat::SpreadsheetHtml: return spreadsheet;
-    case ExportFormat::Text: return text;
-    case ExportFormat::Csv: return csv;
-    case ExportFormat::Rtf: return rtf;
-    case ExportFormat::Html: return html;
-    case ExportFormat::HtmlWithPictures: return htmlWithPictures;
-    case ExportFormat::Sql: return sql;
-    default: return unknown;
+    case ExportFormat::Xml: return f.xml;
+    case ExportFormat::SpreadsheetHtml: return f.spreadsheet;
+    case ExportFormat::Text: return f.text;
+    case ExportFormat::Csv: return f.csv;
+    case ExportFormat::Rtf: return f.rtf;
+    case ExportFormat::Html: return f.html;
+    case ExportFormat::HtmlWithPictures: return f.htmlWithPictures;
+    case ExportFormat::Sql: return f.sql;
+    default: return f.unknown;
     }
 }
 
