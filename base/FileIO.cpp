@@ -106,17 +106,25 @@ void OnBusError(int signal, siginfo_t* info, void* context)
         break;
     }
     // not a mapping of ours: the handler from before takes it
+    // (kill, raise and sigqueue give a code of zero or below; the kernel's faults a positive one)
+    const bool sent = info->si_code <= 0;
     if (g_previousBusAction.sa_flags & SA_SIGINFO) {
         if (g_previousBusAction.sa_sigaction) {
             g_previousBusAction.sa_sigaction(signal, info, context);
             return;
         }
-    } else if (g_previousBusAction.sa_handler != SIG_DFL && g_previousBusAction.sa_handler != SIG_IGN) {
+    } else if (g_previousBusAction.sa_handler == SIG_IGN) {
+        if (sent)
+            return;
+    } else if (g_previousBusAction.sa_handler != SIG_DFL) {
         g_previousBusAction.sa_handler(signal);
         return;
     }
-    // the default action: the fault comes again as soon as this returns
+    // The default action. A fault comes again as soon as this returns; a sent signal does not,
+    // so it is sent again (blocked in here, it arrives on return).
     ::signal(SIGBUS, SIG_DFL);
+    if (sent)
+        ::raise(SIGBUS);
 }
 
 // A slot for the mapping, with the handler installed; -1 when none is free.
