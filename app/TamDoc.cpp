@@ -209,6 +209,29 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 
 bool CTamDoc::DoOpenDocument(const wxString& file) { return m_collection->LoadFile(file) != DocLoadResult::Failed; }
 
+bool CTamDoc::Save()
+{
+    if (AlreadySaved())
+        return true;
+    const wxString path = GetFilename();
+    if (path.empty() || !GetDocumentSaved())
+        return SaveAs();
+    if (m_collection->WasFileChangedElsewhere(path)) {
+        const wxString question = wxString::Format(
+            wxS("The file %s was changed by another program after it was opened or saved here.\n\n"
+                "Replace it with this window's collection? Choose No to save under another name."),
+            path);
+        switch (AppHost().ShowMessage(question, wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING)) {
+        case wxYES: break;
+        case wxNO: return SaveAs();
+        default: return false;
+        }
+    }
+    if (OnSaveDocument(path))
+        return true;
+    return m_collection->TakeSaveAsRequest() && SaveAs();
+}
+
 bool CTamDoc::SaveAs()
 {
     wxDocTemplate* docTemplate = GetDocumentTemplate();
@@ -235,7 +258,7 @@ bool CTamDoc::SaveAs()
         path << wxS('.') << extension;
     // a file that was not saved becomes neither the document's name nor a recent file
     if (!OnSaveDocument(path))
-        return false;
+        return m_collection->TakeSaveAsRequest() && SaveAs();
     SetTitle(wxFileNameFromPath(path));
     SetFilename(path, true);
     if (GetDocumentManager() && docTemplate->FileMatchesTemplate(path))

@@ -38,6 +38,10 @@ public:
     // document untitled with what was read; a partly rescued one is untitled and modified.
     bool OnOpenDocument(const wxString& file) override;
     bool DeleteContents() override;
+    // Saves under the document's name. A file that another program changed since it was
+    // opened or saved here is replaced only when the user says so (or saved under another name);
+    // a folder that refuses the save offers Save As.
+    bool Save() override;
     // The framework's Save As, proposing the file name from the collection's title.
     bool SaveAs() override;
     bool IsModified() const override;

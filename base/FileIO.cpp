@@ -106,17 +106,25 @@ void OnBusError(int signal, siginfo_t* info, void* context)
         break;
     }
     // not a mapping of ours: the handler from before takes it
+    // (kill, raise and sigqueue give a code of zero or below; the kernel's faults a positive one)
+    const bool sent = info->si_code <= 0;
     if (g_previousBusAction.sa_flags & SA_SIGINFO) {
         if (g_previousBusAction.sa_sigaction) {
             g_previousBusAction.sa_sigaction(signal, info, context);
             return;
         }
-    } else if (g_previousBusAction.sa_handler != SIG_DFL && g_previousBusAction.sa_handler != SIG_IGN) {
+    } else if (g_previousBusAction.sa_handler == SIG_IGN) {
+        if (sent)
+            return;
+    } else if (g_previousBusAction.sa_handler != SIG_DFL) {
         g_previousBusAction.sa_handler(signal);
         return;
     }
-    // the default action: the fault comes again as soon as this returns
+    // The default action. A fault comes again as soon as this returns; a sent signal does not,
+    // so it is sent again (blocked in here, it arrives on return).
     ::signal(SIGBUS, SIG_DFL);
+    if (sent)
+        ::raise(SIGBUS);
 }
 
 // A slot for the mapping, with the handler installed; -1 when none is free.
@@ -400,14 +408,23 @@ CAtomicFileWriter::~CAtomicFileWriter() { Abort(); }
 
 bool CAtomicFileWriter::Fail(const char* what, int code, wxString* error)
 {
+    m_error = code;
     if (error)
         *error = wxString::Format(wxS("%s: %s"), wxString::FromUTF8(what), wxString::FromUTF8(std::strerror(code)));
     return false;
 }
 
+bool CAtomicFileWriter::WasFolderRefused() const
+{
+    return m_opening && (m_error == EACCES || m_error == EPERM || m_error == EROFS);
+}
+
 bool CAtomicFileWriter::Open(const wxString& path, wxString* error)
 {
     Abort();
+    m_error = 0;
+    // a failure from here on is one of the folder's, until the temporary file exists
+    m_opening = true;
     int err = 0;
     // a link stays a link: its target is replaced, in the target's own folder
     if (!ResolveLinkTarget(NativePath(path), m_target, &err))
@@ -442,6 +459,7 @@ bool CAtomicFileWriter::Open(const wxString& path, wxString* error)
             return Fail("cannot create a temporary file", errno, error);
     }
     m_fd = fd;
+    m_opening = false;
     m_writeError = 0;
     ::fchmod(fd, mode);
     RemoveStaleTemporaries(m_dir, m_target);
@@ -534,6 +552,20 @@ bool WriteFileAtomically(const wxString& path, std::string_view data, wxString* 
         return false;
     file.Write(data.data(), data.size());
     return file.Commit(error);
+}
+
+CFileStamp CFileStamp::Of(const wxString& path)
+{
+    CFileStamp stamp;
+    struct stat st {};
+    if (::stat(NativePath(path).c_str(), &st) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = static_cast<uint64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    return stamp;
 }
 
 } // namespace vr

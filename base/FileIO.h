@@ -82,20 +82,43 @@ public:
     // Drops the temporary file.
     void Abort();
 
+    // The error number of the last failure of Open or Commit; 0 when none failed.
+    int GetErrorCode() const { return m_error; }
+    // Whether that failure was the folder refusing the temporary file (no write permission, a
+    // read-only file system): another folder is the remedy, not another try.
+    bool WasFolderRefused() const;
+
     // Whether the temporary file has no name (tests).
     bool IsUnnamed() const { return m_unnamed; }
     // Tests turn unnamed temporary files off to take the named path.
     static void AllowUnnamedTemporaries(bool allow);
 
 private:
-    static bool Fail(const char* what, int code, wxString* error);
+    bool Fail(const char* what, int code, wxString* error);
 
     int m_fd = -1;
     int m_writeError = 0;
+    int m_error = 0;
+    bool m_opening = false;
     bool m_unnamed = false;
     std::string m_target;
     std::string m_temp; // the temporary file's name while it has one
     std::string m_dir;
+};
+
+// What a file was when this program last read or wrote it: a change of any part means another
+// program replaced or changed it since.
+struct CFileStamp
+{
+    bool exists = false;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+
+    // The file as it is now (exists false when it cannot be looked at).
+    static CFileStamp Of(const wxString& path);
+    bool operator==(const CFileStamp&) const = default;
 };
 
 // The name prefix of the temporary files written for `target` (a native path): its file name

@@ -17,7 +17,7 @@ wxString ErrnoText(int err)
 } // namespace
 
 CFileWriteError::CFileWriteError(const wxString& path, const wxString& reason)
-    : std::runtime_error(std::string((path + wxS(": ") + reason).utf8_str().data())), m_path(path)
+    : std::runtime_error(std::string((path + wxS(": ") + reason).utf8_str().data())), m_path(path), m_reason(reason)
 {
 }
 

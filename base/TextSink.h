@@ -17,9 +17,12 @@ class CFileWriteError : public std::runtime_error
 public:
     CFileWriteError(const wxString& path, const wxString& reason);
     const wxString& GetPath() const { return m_path; }
+    // Why it failed ("No space left on device", "cannot create a temporary file: ...").
+    const wxString& GetReason() const { return m_reason; }
 
 private:
     wxString m_path;
+    wxString m_reason;
 };
 
 class CTextSink

@@ -94,10 +94,13 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
     format.WriteFileEnd(file, options);
 }
 
-bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options)
+bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options, wxString* error)
 {
-    if (!GetExportFormat(options).ExportsItems())
+    if (!GetExportFormat(options).ExportsItems()) {
+        if (error)
+            *error = wxS("no export format for this file name");
         return false;
+    }
     ClearUnusedIncludeFlags(items, options);
     const ICollectionAccess* doc = GetActiveDocument();
     const wxString title = doc ? doc->GetTitle() : wxString();
@@ -125,10 +128,14 @@ bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& o
                 pictures->TakeBack();
             throw;
         }
-    } catch (const CFileWriteError&) {
+    } catch (const CFileWriteError& failure) {
         if (begun)
             AppHost().EndProgress();
-        AppHost().ShowMessage(wxS("Unable to create specified file:\n") + path, wxOK | wxICON_ERROR);
+        // a full disk and a folder that takes no file need different remedies: say which
+        AppHost().ShowMessage(wxS("Unable to create specified file:\n") + path + wxS("\n\n") + failure.GetReason(),
+                              wxOK | wxICON_ERROR);
+        if (error)
+            *error = failure.GetReason();
         return false;
     }
     AppHost().EndProgress();

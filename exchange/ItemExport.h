@@ -33,9 +33,10 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 
 // The whole export into the file at `path` with the options (format from the path, XML layout
 // as chosen): clears the unused include flags, writes the file and reports success. A file that
-// cannot be created or written shows "Unable to create specified file:" with the path and gives
-// false. A format this export does not write (an unknown ending) gives false with nothing
-// written.
-bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options);
+// cannot be created or written shows "Unable to create specified file:" with the path and the
+// reason, and gives false. A format this export does not write (an unknown ending) gives false
+// with nothing written. `error`, when given, gets the reason of a failure.
+bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options,
+                 wxString* error = nullptr);
 
 } // namespace vr

@@ -141,6 +141,13 @@ bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t
         // office files that carry macros
         wxS("docm"), wxS("dotm"), wxS("xlsm"), wxS("xltm"), wxS("xlam"), wxS("xlsb"), wxS("pptm"),
         wxS("potm"), wxS("ppsm"), wxS("ppam"), wxS("sldm"),
+        // modules, help files and consoles that run code of their own
+        wxS("psm1"), wxS("psd1"), wxS("chm"), wxS("msc"),
+        // disk images the desktop mounts, whose programs then start with a click
+        wxS("iso"), wxS("img"), wxS("vhd"), wxS("vhdx"),
+        // pages and drawings the browser opens with their scripts
+        wxS("html"), wxS("htm"), wxS("xhtml"), wxS("xht"), wxS("shtml"), wxS("mht"), wxS("mhtml"),
+        wxS("svg"), wxS("svgz"),
     };
     for (const wxChar* type : kTypes)
         if (extension.IsSameAs(type, false))

@@ -123,7 +123,8 @@ void SetAttachmentFileDialog(AttachmentFileDialog dialog);
 
 // Whether a file of this extension (any letter case) or beginning with these bytes can run a
 // program when the desktop opens it: scripts, launchers, executables of any platform, packages
-// and installers, office files with macros, ELF, PE and "#!" files.
+// and installers, office files with macros, modules, help files and consoles that run code,
+// disk images, web pages and SVG drawings (scripts run in the browser), ELF, PE and "#!" files.
 bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t headSize);
 
 } // namespace vr

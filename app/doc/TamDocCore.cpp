@@ -66,6 +66,7 @@ void CTamDocCore::DeleteContents()
 {
     Reset();
     m_pathName.clear();
+    m_stampPath.clear();
     m_format.ForgetRecovery();
     SetModifiedFlag(false);
 }
@@ -127,6 +128,9 @@ void CTamDocCore::AddNewCollectionDefaults()
 DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
 {
     DeleteContents();
+    // taken before the read: a change while it reads counts as one made elsewhere
+    const CFileStamp before = CFileStamp::Of(path);
+    m_stampPath.clear();
     const DocLoadResult result = m_format.LoadFile(path, error);
     switch (result) {
     case DocLoadResult::Failed:
@@ -140,6 +144,8 @@ DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
         break;
     case DocLoadResult::Loaded:
         m_pathName = path;
+        m_stampPath = path;
+        m_stamp = before;
         break;
     }
     return result;
@@ -295,8 +301,18 @@ bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
     if (!m_format.SaveFile(path, m_pathName, error))
         return false;
     m_pathName = path;
+    m_stampPath = path;
+    m_stamp = CFileStamp::Of(path);
     SetModifiedFlag(false);
     return true;
+}
+
+bool CTamDocCore::WasFileChangedElsewhere(const wxString& path) const
+{
+    if (path.empty() || path != m_stampPath)
+        return false;
+    const CFileStamp now = CFileStamp::Of(path);
+    return now.exists && now != m_stamp;
 }
 
 // --- notifier

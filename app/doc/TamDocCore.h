@@ -4,6 +4,7 @@
 // the questions about the current container. The window document holds one and shows what it
 // reports; tamtool drives the same code.
 #include "app/doc/TamFileFormat.h"
+#include "base/FileIO.h"
 #include "model/CollectionData.h"
 
 #include <wx/string.h>
@@ -89,6 +90,12 @@ public:
 
     const wxString& GetPathName() const { return m_pathName; }
     void SetPathName(const wxString& path) { m_pathName = path; }
+    // Whether the file at `path`, which this document last read or wrote, was changed, replaced
+    // or cut since by another program (a save would lose that program's version). False for a
+    // path this document did not read or write, and for a file that is gone.
+    bool WasFileChangedElsewhere(const wxString& path) const;
+    // After a failed save: whether the user asked to save under another name.
+    bool TakeSaveAsRequest() { return m_format.TakeSaveAsRequest(); }
     bool IsBusy() const { return m_busy; }
     bool IsSilent() const { return m_silent; }
 
@@ -147,6 +154,9 @@ private:
 
     CTamFileFormat m_format{*this, this};
     wxString m_pathName;
+    // The file as this document last read or wrote it.
+    wxString m_stampPath;
+    CFileStamp m_stamp;
     bool m_modified = false;
 };
 

@@ -14,9 +14,11 @@
 #include "model/FieldValue.h"
 #include "model/ReferenceEntries.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace vr {
@@ -395,6 +397,7 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
     // and the write reports why it fails.
     CAtomicFileWriter file;
     std::vector<uint8_t> bytes;
+    m_saveAsRequested = false;
     if (file.Open(path)) {
         CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
         if (!Serialize(ar)) {
@@ -404,6 +407,17 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
         }
         ar.Flush();
         m_fileSizeHint = ar.Position();
+    } else if (file.WasFolderRefused()) {
+        // trying again cannot help: only another folder can take the file
+        const wxString text = wxString::Format(
+            wxS("The collection cannot be saved in the folder %s: a save first writes a temporary file "
+                "beside the document, and the folder does not let one be created (%s).\n\n"
+                "Save it under another name?"),
+            wxFileName(path).GetPath(), wxString::FromUTF8(std::strerror(file.GetErrorCode())));
+        m_saveAsRequested = AppHost().ShowMessage(text, wxYES_NO | wxICON_ERROR) == wxYES;
+        if (error)
+            *error = text;
+        return false;
     } else if (!StoreToBytes(bytes)) {
         if (error)
             *error = wxS("the collection could not be stored");

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace vr {
@@ -81,7 +82,11 @@ public:
     DocLoadResult LoadFile(const wxString& path, wxString* error = nullptr);
     // The whole file built beside `path`, the backup of `backupOf` when the settings ask for one,
     // then the file replaced in one step. On failure the old file is untouched.
+    // A folder that refuses the temporary file gives a question instead of the failure box:
+    // whether to save under another name (TakeSaveAsRequest).
     bool SaveFile(const wxString& path, const wxString& backupOf, wxString* error = nullptr);
+    // Whether the user asked, in the last failed save, to save under another name; once.
+    bool TakeSaveAsRequest() { return std::exchange(m_saveAsRequested, false); }
     // The complete bytes of the collection as a file of the current version.
     bool StoreToBytes(std::vector<uint8_t>& bytes);
 
@@ -105,6 +110,7 @@ private:
     // Bytes of the file last read or written: the store's first guess of its size.
     size_t m_fileSizeHint = 0;
     bool m_recovered = false;
+    bool m_saveAsRequested = false;
 };
 
 } // namespace vr

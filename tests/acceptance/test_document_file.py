@@ -2,6 +2,7 @@
 gives the same bytes when it is loaded and saved again (tamtool resave), its export equals the
 export of the samples it was saved from (tamtool kinds-export), a damaged file makes no output,
 and a partly rescued one is saved with what was rescued."""
+import errno
 import os
 import resource
 import signal
@@ -180,6 +181,9 @@ class FailedExportTest(unittest.TestCase):
                     proc = subprocess.run([TAMTOOL, "export", doc, out], capture_output=True,
                                           preexec_fn=small_disk)
                     self.assertNotEqual(proc.returncode, 0)
+                    # the reason, not the bare failure
+                    self.assertIn("cannot export to " + out + ": " + os.strerror(errno.EFBIG),
+                                  proc.stderr.decode())
                     self.assertEqual(read(out), b"the previous export")
                     self.assertEqual(sorted(os.listdir(folder)), ["coin.tam", "export." + ending])
                     run_tamtool("export", doc, out)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -82,13 +83,23 @@ TEST(FileBytesDeathTest, ABusErrorOutsideTheMappingsStillEndsTheProcess)
     TempDir dir;
     const wxString path = dir.File(wxS("kept"));
     ASSERT_TRUE(WriteFile(path, "abc"));
-    EXPECT_DEATH(
-        {
-            vr::CFileBytes bytes;
-            if (bytes.Read(path))
-                ::raise(SIGBUS);
-        },
-        "");
+    // a signal sent to the process, by itself or by another one, is never taken for a fault
+    const std::pair<const char*, void (*)()> senders[] = {
+        {"raise", [] { ::raise(SIGBUS); }},
+        {"kill", [] { ::kill(::getpid(), SIGBUS); }},
+        {"sigqueue", [] { ::sigqueue(::getpid(), SIGBUS, sigval{}); }},
+    };
+    for (const auto& [name, send] : senders) {
+        // (under the sanitizers their own report ends it instead of the default action)
+        EXPECT_DEATH(
+            {
+                vr::CFileBytes bytes;
+                if (bytes.Read(path))
+                    send();
+            },
+            "")
+            << name;
+    }
 }
 
 TEST(AtomicFileWriter, ReplacesOnlyOnCommitAndLeavesNoTemporaryFile)

@@ -3,16 +3,19 @@
 #include "base/SettingsStore.h"
 #include "model/CollectionKind.h"
 #include "tests/common/TestUtil.h"
+#include "tests/doc/DocTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <fcntl.h>
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -223,6 +226,112 @@ TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsThePreviousFile)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadFile(path), "previous bytes");
     EXPECT_EQ(FilesIn(mountPoint), (std::vector<std::string>{"c.tam", "filler"}));
+}
+
+// Another program's change to the file after it was opened or saved here, in any of the ways it
+// may come: other bytes of the same size, more bytes, a file put in its place.
+TEST_F(DocumentFileTest, AFileChangedElsewhereIsToldFromOneLeftAlone)
+{
+    const wxString path = dir.File(wxS("c.tam"));
+    const wxString other = dir.File(wxS("other.tam"));
+    ASSERT_TRUE(doc.SaveFile(other));
+    const std::string bytes = ReadFile(other);
+    auto sameSizeOtherBytes = [&] {
+        std::string changed = ReadFile(path);
+        changed.back() ^= 1;
+        ASSERT_TRUE(WriteFile(path + wxS(".new"), changed));
+        ASSERT_EQ(rename((path + wxS(".new")).utf8_str(), path.utf8_str()), 0);
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"left alone", [] {}, false},
+        {"read by another program", [&] { EXPECT_FALSE(ReadFile(path).empty()); }, false},
+        {"bytes added", [&] { ASSERT_TRUE(WriteFile(path, ReadFile(path) + "more")); }, true},
+        {"saved by another program with bytes of the same size", sameSizeOtherBytes, true},
+        {"its modification time moved", [&] {
+             const timespec times[2] = {{0, UTIME_OMIT}, {1000000, 0}};
+             ASSERT_EQ(utimensat(AT_FDCWD, path.utf8_str(), times, 0), 0);
+         }, true},
+        {"another file moved in its place", [&] {
+             ASSERT_EQ(link(other.utf8_str(), (path + wxS(".twin")).utf8_str()), 0);
+             ASSERT_EQ(rename((path + wxS(".twin")).utf8_str(), path.utf8_str()), 0);
+         }, true},
+        // nothing of another program's would be lost
+        {"removed", [&] { ASSERT_EQ(unlink(path.utf8_str()), 0); }, false},
+    };
+    for (const bool opened : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (opened ? " after opening" : " after saving"));
+            ASSERT_TRUE(WriteFile(path, bytes));
+            if (opened)
+                ASSERT_EQ(doc.LoadFile(path), vr::DocLoadResult::Loaded);
+            else
+                ASSERT_TRUE(doc.SaveFile(path));
+            EXPECT_FALSE(doc.WasFileChangedElsewhere(path));
+            c.change();
+            EXPECT_EQ(doc.WasFileChangedElsewhere(path), c.changed);
+            // only the file this document read or wrote is compared
+            EXPECT_FALSE(doc.WasFileChangedElsewhere(other + wxS(".x")));
+        }
+    }
+    // a save takes the file's new state
+    ASSERT_TRUE(WriteFile(path, bytes));
+    ASSERT_EQ(doc.LoadFile(path), vr::DocLoadResult::Loaded);
+    ASSERT_TRUE(WriteFile(path, bytes + "x"));
+    EXPECT_TRUE(doc.WasFileChangedElsewhere(path));
+    ASSERT_TRUE(doc.SaveFile(path));
+    EXPECT_FALSE(doc.WasFileChangedElsewhere(path));
+}
+
+// A folder that takes no temporary file (here a read-only mount, as root writes anywhere else)
+// gets one message that says so and offers Save As; the file stays as it was.
+TEST_F(DocumentFileTest, AFolderThatRefusesTheTemporaryFileOffersSaveAs)
+{
+    const wxString folder = dir.File(wxS("locked"));
+    ASSERT_EQ(mkdir(folder.utf8_str(), 0755), 0);
+    const wxString path = folder + wxS("/c.tam");
+    ASSERT_TRUE(WriteFile(path, "previous bytes"));
+    if (mount(folder.utf8_str(), folder.utf8_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "a bind mount is not permitted here: " << std::strerror(errno);
+    struct Unmount
+    {
+        wxString at;
+        ~Unmount() { umount2(at.utf8_str(), MNT_DETACH); }
+    } unmount{folder};
+    if (mount(nullptr, folder.utf8_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        GTEST_SKIP() << "a read-only remount is not permitted here: " << std::strerror(errno);
+
+    for (const int answer : {wxYES, wxNO}) {
+        doctest::AnsweringHost host(answer);
+        doc.SetModifiedFlag(true);
+        wxString error;
+        EXPECT_FALSE(doc.SaveFile(path, &error));
+        ASSERT_EQ(host.messages.size(), 1u);
+        const wxString& text = host.messages[0];
+        EXPECT_TRUE(text.StartsWith(wxS("The collection cannot be saved in the folder ") + folder + wxS(":"))) << text;
+        EXPECT_TRUE(text.Contains(wxString::FromUTF8(std::strerror(EROFS)))) << text;
+        EXPECT_TRUE(text.EndsWith(wxS("Save it under another name?"))) << text;
+        EXPECT_EQ(host.styles[0] & wxYES_NO, wxYES_NO);
+        EXPECT_EQ(error, text);
+        EXPECT_EQ(doc.TakeSaveAsRequest(), answer == wxYES);
+        EXPECT_FALSE(doc.TakeSaveAsRequest()); // asked once
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(ReadFile(path), "previous bytes");
+    }
+    // a full disk is no matter of the folder: the failure box, no offer
+    doctest::AnsweringHost host(wxYES);
+    {
+        FileSizeLimit full(4);
+        EXPECT_FALSE(doc.SaveFile(dir.File(wxS("c.tam"))));
+    }
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_FALSE(host.messages[0].Contains(wxS("another name"))) << host.messages[0];
+    EXPECT_FALSE(doc.TakeSaveAsRequest());
 }
 
 TEST_F(DocumentFileTest, BackupHoldsThePreviousBytesOfTheCurrentPath)

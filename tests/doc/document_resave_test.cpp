@@ -4,6 +4,7 @@
 #include "tests/doc/DocTestSupport.h"
 
 #include "base/Archive.h"
+#include "kinds/KindFactory.h"
 #include "model/CollectibleFactory.h"
 #include "model/DocumentAccess.h"
 #include "tests/kinds/TestKind.h"
@@ -58,30 +59,45 @@ private:
     vr::CollectibleFactory m_factory = nullptr;
 };
 
-TEST_F(DocumentResaveTest, EverySeedThatLoadsStoresTheSameBytesTwice)
+// Every document of the folder that loads stores bytes that load back whole and store the same
+// bytes again; the files looked at.
+wxArrayString ExpectEachStoresTheSameBytesTwice(const wxString& folder)
 {
-    const wxString folder = vrtest::TestDataDir() + wxS("/fuzz/document");
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, wxS("*.tam"), wxDIR_FILES);
     files.Sort();
-    ASSERT_FALSE(files.empty()) << folder;
-    bool foundTheFind = false;
+    EXPECT_FALSE(files.empty()) << folder;
     for (const wxString& file : files) {
         SCOPED_TRACE(file.utf8_string());
-        foundTheFind |= file.EndsWith(wxS("document-resave-differs.tam"));
         vr::CTamDocCore doc;
         if (!LoadBytes(doc, ReadFile(file)))
             continue;
         const std::string first = StoreBytes(doc);
         vr::CTamDocCore again;
-        ASSERT_TRUE(LoadBytes(again, first));
+        EXPECT_TRUE(LoadBytes(again, first));
         EXPECT_FALSE(again.WasRecovered());
         const std::string second = StoreBytes(again);
         const auto differ = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
         EXPECT_TRUE(second == first) << "the second store differs from byte "
                                      << (differ.first - first.begin()) << " of " << first.size();
     }
-    EXPECT_TRUE(foundTheFind);
+    return files;
+}
+
+TEST_F(DocumentResaveTest, EverySeedThatLoadsStoresTheSameBytesTwice)
+{
+    const wxArrayString files = ExpectEachStoresTheSameBytesTwice(vrtest::TestDataDir() + wxS("/fuzz/document"));
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(),
+                            [](const wxString& file) { return file.EndsWith(wxS("document-resave-differs.tam")); }));
+}
+
+// The same with the program's own kinds, a document of each.
+TEST_F(DocumentResaveTest, ADocumentOfEachKindStoresTheSameBytesTwice)
+{
+    const vr::CollectibleFactory before = vr::SetCollectibleFactory(&vr::MakeKindCollectible);
+    const wxArrayString files = ExpectEachStoresTheSameBytesTwice(vrtest::TestDataDir() + wxS("/golden/doc"));
+    vr::SetCollectibleFactory(before);
+    EXPECT_GE(files.size(), 9u);
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace vr;
 using namespace vrtest;
 
@@ -185,9 +188,11 @@ TEST(ItemExport, ToAFile)
     // a file that cannot be created: one message, no file
     const wxString missing = dir.File(wxS("no/such/folder/out.csv"));
     options = MakeItemExportOptions(missing);
-    EXPECT_FALSE(ExportItems(collection.all, missing, options));
+    wxString why;
+    EXPECT_FALSE(ExportItems(collection.all, missing, options, &why));
+    EXPECT_EQ(why, wxS("cannot create a temporary file: No such file or directory"));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + missing);
+    EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + missing + wxS("\n\n") + why);
 
     // a name of no format this export writes: nothing written
     for (const wxChar* name : {wxS("out.doc"), wxS("out.rtf")}) {
@@ -210,14 +215,17 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
         ASSERT_TRUE(WriteFile(path, "the previous export"));
         host.messages.clear();
         bool exported = true;
+        wxString why;
         {
             FileSizeLimit full(200); // a disk that fills up part way
             CExportOptions options = MakeItemExportOptions(path);
-            exported = ExportItems(collection.all, path, options);
+            exported = ExportItems(collection.all, path, options, &why);
         }
         EXPECT_FALSE(exported);
+        // the reason tells a full disk from a folder that takes no file
+        EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path);
+        EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why);
         EXPECT_EQ(ReadFile(path), "the previous export");
         wxArrayString files;
         EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);

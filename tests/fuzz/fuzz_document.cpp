@@ -1,13 +1,20 @@
 // libFuzzer target: bytes as a collection document through the document's load, and through the
 // file format's header read on a bare collection; what loads is stored and loaded again, which
 // must give the same bytes.
-// Built only with clang and VR_FUZZ; ctest runs it for a short while over tests/data/fuzz/document.
+// Built twice: with the test kind for every collection kind (fuzz_document), and with the
+// program's own nine kinds (VR_FUZZ_PROGRAM_KINDS, fuzz_document_kinds), where the kind byte of
+// the input's header chooses which kind's records are read.
+// Built only with clang and VR_FUZZ; ctest runs them for a short while over their seeds.
 #include "app/doc/TamDocCore.h"
 #include "base/Archive.h"
 #include "model/CollectibleFactory.h"
 #include "model/DocumentAccess.h"
 #include "tests/fuzz/FuzzInit.h"
+#ifdef VR_FUZZ_PROGRAM_KINDS
+#include "kinds/KindFactory.h"
+#else
 #include "tests/kinds/TestKind.h"
+#endif
 
 #include <cstddef>
 #include <cstdint>
@@ -17,9 +24,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     if (!vrfuzz::InitWx())
         return 1;
+#ifdef VR_FUZZ_PROGRAM_KINDS
+    vr::InstallKindFactory();
+#else
     vr::SetCollectibleFactory([](vr::CollectionKind kind) -> vr::CCatalogItem* {
         return kind <= vr::kKindCustom ? new vrtest::TestKind : nullptr;
     });
+#endif
     return 0;
 }
 

@@ -461,6 +461,82 @@ TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)
     EXPECT_EQ(List()->GetColumnPositions(), positions);
 }
 
+// Gives one answer to every question of the program while it lives, and keeps the questions.
+class AnswerQuestions : public RecordingHost
+{
+public:
+    explicit AnswerQuestions(int answer) : m_answer(answer), m_previous(&AppHost()) { SetAppHost(this); }
+    ~AnswerQuestions() override { SetAppHost(m_previous); }
+    int ShowMessage(const wxString& text, long style) override
+    {
+        if (!(style & wxYES_NO))
+            return RecordingHost::ShowMessage(text, style);
+        questions.push_back(text);
+        return m_answer;
+    }
+    std::vector<wxString> questions;
+
+private:
+    int m_answer;
+    IAppHost* m_previous;
+};
+
+TEST_F(CollectionFileTest, SaveAsksBeforeReplacingAFileChangedElsewhere)
+{
+    const wxString path = dir.File(wxS("shared.tam"));
+    const wxString elsewhere = dir.File(wxS("elsewhere.tam"));
+    const wxString copy = dir.File(wxS("copy.tam"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    WriteCoins(path, 3, wxS("Mine"));
+    WriteCoins(elsewhere, 5, wxS("Theirs"));
+    const std::string mine = ReadFile(path);
+    const std::string theirs = ReadFile(elsewhere);
+    struct Case
+    {
+        const char* what;
+        int answer;
+        bool replaced;
+        bool savedAs;
+    };
+    const Case cases[] = {
+        {"Cancel: nothing is written", wxCANCEL, false, false},
+        {"No: Save As", wxNO, false, true},
+        {"Yes: replaced", wxYES, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFile(path, mine));
+        ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), Doc());
+        Doc()->Modify(true);
+        // another program saves its own version while the window has the file open
+        ASSERT_TRUE(WriteFile(path, theirs));
+        AnswerQuestions host(c.answer);
+        if (c.savedAs)
+            wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVE), ExpectFileChoice(copy));
+        else
+            frame->ProcessCommand(wxID_SAVE);
+        ASSERT_EQ(host.questions.size(), 1u);
+        EXPECT_TRUE(host.questions[0].StartsWith(wxS("The file ") + path + wxS(" was changed by another program")))
+            << host.questions[0];
+        EXPECT_EQ(ReadFile(path) == theirs, !c.replaced);
+        EXPECT_EQ(Doc()->IsModified(), !c.replaced && !c.savedAs);
+        EXPECT_EQ(Doc()->GetFilename(), c.savedAs ? copy : path);
+        if (c.savedAs) {
+            const std::string saved = ReadFile(copy);
+            EXPECT_FALSE(saved.empty());
+            EXPECT_NE(saved, theirs);
+        }
+        if (c.replaced) {
+            // what this window wrote is what it compares with from now on
+            Doc()->Modify(true);
+            EXPECT_TRUE(frame->ProcessCommand(wxID_SAVE));
+            EXPECT_EQ(host.questions.size(), 1u);
+            EXPECT_FALSE(Doc()->IsModified());
+        }
+    }
+}
+
 TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)
 {
     const wxString first = dir.File(wxS("first.tam"));

@@ -334,9 +334,14 @@ TEST(Attachment, ExecutableFileTypes)
         {"docm", "", true},      {"XLSM", "", true},      {"pptm", "", true},    {"dotm", "", true},
         {"xltm", "", true},      {"potm", "", true},      {"ppsm", "", true},    {"xlam", "", true},
         {"ppam", "", true},
+        // modules, help, consoles, disk images, and pages or drawings that carry scripts
+        {"psm1", "", true},      {"PSD1", "", true},      {"chm", "", true},     {"msc", "", true},
+        {"iso", "", true},       {"img", "", true},       {"vhdx", "", true},    {"html", "", true},
+        {"HTM", "", true},       {"xhtml", "", true},     {"mhtml", "", true},   {"svg", "", true},
+        {"svgz", "", true},
         // their macro-free siblings open as before
         {"docx", "", false},     {"xlsx", "", false},     {"pptx", "", false},   {"odt", "", false},
-        {"debx", "", false},     {"m", "", false},
+        {"debx", "", false},     {"m", "", false},        {"csv", "", false},    {"jpg", "", false},
     };
     for (const auto& c : cases) {
         const std::string head(c.head);

@@ -112,10 +112,11 @@ int RunCustomExport(const tamtool::Args& a)
     BuildCustomFixture(collection);
     vr::SetActiveDocument(&collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(a[0]);
-    const bool done = vr::ExportItems(*collection.GetAllItems(), a[0], options);
+    wxString why;
+    const bool done = vr::ExportItems(*collection.GetAllItems(), a[0], options, &why);
     vr::SetActiveDocument(nullptr);
     if (!done) {
-        tamtool::Err(wxS("custom-export: cannot export to ") + a[0] + wxS("\n"));
+        tamtool::Err(wxS("custom-export: cannot export to ") + a[0] + wxS(": ") + why + wxS("\n"));
         return 1;
     }
     return 0;

@@ -15,10 +15,11 @@ int ExportCollection(vr::CCollectionData& collection, const wxString& out)
 {
     vr::SetActiveDocument(&collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(out);
-    const bool done = vr::ExportItems(*collection.GetAllItems(), out, options);
+    wxString why;
+    const bool done = vr::ExportItems(*collection.GetAllItems(), out, options, &why);
     vr::SetActiveDocument(nullptr);
     if (!done) {
-        tamtool::Err(wxS("export: cannot export to ") + out + wxS("\n"));
+        tamtool::Err(wxS("export: cannot export to ") + out + wxS(": ") + why + wxS("\n"));
         return 1;
     }
     return 0;

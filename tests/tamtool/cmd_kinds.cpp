@@ -129,11 +129,12 @@ int RunKindsExport(const tamtool::Args& a)
     collection.RebuildStatisticsItems();
     vr::SetActiveDocument(&collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(a[1]);
-    const bool done = vr::ExportItems(*collection.GetAllItems(), a[1], options);
+    wxString why;
+    const bool done = vr::ExportItems(*collection.GetAllItems(), a[1], options, &why);
     vr::SetActiveDocument(nullptr);
     vr::SetCurrentCollectionKind(vr::kKindCoin);
     if (!done) {
-        tamtool::Err(wxS("kinds-export: cannot export to ") + a[1] + wxS("\n"));
+        tamtool::Err(wxS("kinds-export: cannot export to ") + a[1] + wxS(": ") + why + wxS("\n"));
         return 1;
     }
     return 0;
