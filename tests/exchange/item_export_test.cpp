@@ -264,60 +264,65 @@ std::vector<std::string> NamesIn(const wxString& folder)
     return names;
 }
 
+// `count` pictured items and the HTML file with pictures they export to.
+struct PicturedExport
+{
+    PicturedExport(int count, const wxChar* name) : path(dir.File(name)) { AddPictured(collection, 1, count); }
+    bool Export()
+    {
+        CExportOptions options = MakeItemExportOptions(path);
+        return ExportItems(collection.all, path, options);
+    }
+
+    RecordingHost host;
+    TestKindCollection collection;
+    TempDir dir;
+    wxString path;
+};
+
 } // namespace
 
 TEST(ItemExport, AReExportWithPicturesLeavesOneSetAndAFailedOneTheOld)
 {
-    RecordingHost host;
-    TestKindCollection collection;
-    AddPictured(collection, 1, 3);
-    TempDir dir;
-    const wxString path = dir.File(wxS("list.html"));
-    const auto exportTo = [&] {
-        CExportOptions options = MakeItemExportOptions(path);
-        return ExportItems(collection.all, path, options);
-    };
-    ASSERT_TRUE(exportTo());
+    PicturedExport e(3, wxS("list.html"));
+    const TempDir& dir = e.dir;
+    const wxString& path = e.path;
+    ASSERT_TRUE(e.Export());
     const std::vector<std::string> three = {"list.html", "list.html_images/vr00001.png",
                                             "list.html_images/vr00002.png", "list.html_images/vr00003.png"};
     EXPECT_EQ(NamesIn(dir.Path()), three);
 
     // the same export again: the same names, no second set beside the first
-    ASSERT_TRUE(exportTo());
+    ASSERT_TRUE(e.Export());
     EXPECT_EQ(NamesIn(dir.Path()), three);
     EXPECT_EQ(ReadFile(dir.File(wxS("list.html_images/vr00003.png"))), "3");
 
     // a page that cannot be saved keeps the old pictures with the old page
     const std::string page = ReadFile(path);
-    AddPictured(collection, 4, 1);
+    AddPictured(e.collection, 4, 1);
     {
         FileSizeLimit full(static_cast<rlim_t>(page.size()));
-        EXPECT_FALSE(exportTo());
+        EXPECT_FALSE(e.Export());
     }
-    ASSERT_EQ(host.messages.size(), 1u);
+    ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(ReadFile(path), page);
     EXPECT_EQ(NamesIn(dir.Path()), three);
 
-    ASSERT_TRUE(exportTo());
+    ASSERT_TRUE(e.Export());
     EXPECT_EQ(NamesIn(dir.Path()).size(), 5u);
     EXPECT_NE(ReadFile(path).find("list.html_images/vr00004.png\""), std::string::npos);
 }
 
 TEST(ItemExport, PicturesPast9999KeepTheirOwnNumbers)
 {
-    RecordingHost host;
-    TestKindCollection collection;
-    AddPictured(collection, 1, 10001);
-    TempDir dir;
-    const wxString path = dir.File(wxS("big.html"));
-    CExportOptions options = MakeItemExportOptions(path);
-    ASSERT_TRUE(ExportItems(collection.all, path, options));
-    const wxString folder = path + wxS("_images/");
+    PicturedExport e(10001, wxS("big.html"));
+    ASSERT_TRUE(e.Export());
+    const wxString folder = e.path + wxS("_images/");
     EXPECT_EQ(NamesIn(folder).size(), 10001u);
     EXPECT_EQ(ReadFile(folder + wxS("vr00001.png")), "1");
     EXPECT_EQ(ReadFile(folder + wxS("vr09999.png")), "9999");
     EXPECT_EQ(ReadFile(folder + wxS("vr10001.png")), "10001");
-    const std::string page = ReadFile(path);
+    const std::string page = ReadFile(e.path);
     EXPECT_NE(page.find("src=\"big.html_images/vr10001.png\""), std::string::npos);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(e.host.messages.empty());
 }
