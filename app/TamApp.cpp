@@ -137,7 +137,14 @@ CTamApp::~CTamApp()
 
 int CTamApp::s_showWindowAfterMs = 500;
 
-void CTamApp::PrepareEnvironment() { setenv("GDK_GL", "disable", 0); }
+void CTamApp::PrepareEnvironment()
+{
+    setenv("GDK_GL", "disable", 0);
+    // GTK's overlay scrollbars fade in and out after every scroll, and each frame of the fade
+    // paints the whole list again: seconds of full paints after a sort or a click on the picture.
+    // Classic scrollbars stand still. A choice already made in the environment is kept.
+    setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+}
 
 std::unique_ptr<IAppHost> CTamApp::MakeAppHost() { return std::make_unique<CAppHost>(); }
 

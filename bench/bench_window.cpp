@@ -2,8 +2,10 @@
 // command line (under a display, e.g. xvfb-run) and measures, in whole runs of the process:
 //   open    from the start of the process until the main window shows the list's rows and the
 //           program is idle (the first idle event after the rows were painted);
-//   clicks  the first click on each column header until the sorted rows are painted and idle,
-//           the file opened again before each column so every click is a first one;
+//   clicks  the first click on each column header until the sorted rows are painted and the
+//           main thread has then been idle for 500 ms (the figure ends where its work ended), the
+//           file opened again before each column so every click is a first one; with the
+//           list's paints per click;
 //   filter  the list filter applied over every row (country and year) until painted, and
 //           cleared again;
 //   strip   the filter strip: the value pop-up of the year and of the country (the values of
@@ -41,6 +43,7 @@
 #include <wx/menu.h>
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -55,6 +58,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,6 +118,67 @@ private:
     std::function<void(double)> m_then;
 };
 
+// Tells when the main thread has done no work for a while after a click: a helper thread samples
+// the main thread's processor clock, so work that no wx event shows (GTK's own drawing, a
+// timer's repaint) counts too. Also counts the list's paints meanwhile.
+class QuietWatch : public wxEventFilter
+{
+public:
+    static constexpr double kQuietMs = 500;
+
+    QuietWatch() : m_main(pthread_self()) { wxEvtHandler::AddFilter(this); }
+    ~QuietWatch() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    // From `from` on, waits for kQuietMs without work on the main thread; then calls `then`
+    // there with the moment the work ended and the list's paints since `from`.
+    void After(double from, std::function<void(double, int)> then)
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        m_paints = 0;
+        clockid_t clock{};
+        pthread_getcpuclockid(m_main, &clock);
+        m_thread = std::thread([this, clock, from, then = std::move(then)] {
+            const auto cpuMs = [clock] {
+                timespec t{};
+                clock_gettime(clock, &t);
+                return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+            };
+            constexpr double kSampleMs = 5;
+            double busyUntil = from, cpu = cpuMs();
+            for (;;) {
+                usleep(static_cast<useconds_t>(kSampleMs * 1000));
+                const double now = bench::NowMs(), used = cpuMs();
+                // a fifth of the sample on the processor is work, not the loop waking
+                if (used - cpu > kSampleMs / 5)
+                    busyUntil = now;
+                cpu = used;
+                if (now - busyUntil >= kQuietMs)
+                    break;
+            }
+            wxTheApp->CallAfter([this, then, busyUntil] { then(busyUntil, m_paints); });
+        });
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && ListAround(event.GetEventObject()) &&
+            !dynamic_cast<vr::CEnhancedListCtrlHeader*>(event.GetEventObject()))
+            ++m_paints;
+        return Event_Skip;
+    }
+
+private:
+    pthread_t m_main;
+    std::thread m_thread;
+    int m_paints = 0;
+};
+
 struct ChildRun
 {
     wxString file;
@@ -124,6 +189,8 @@ struct ChildRun
     std::vector<unsigned> columns;    // header indexes still to click
     double startedAt = 0;
     PaintWatch* watch = nullptr;
+    QuietWatch* quiet = nullptr;
+    int clickPaints = 0, clicksDone = 0;
 
     void Put(const std::string& key, double value)
     {
@@ -186,9 +253,15 @@ void ClickStep()
         vr::CFilteredCollectionList* list = MainList();
         const wxString title = list->GetLayout().GetColumns()[column].title;
         const double start = bench::NowMs();
+        // the sorted rows painted, then until the program has been idle for a while: repaints
+        // that follow the first one are part of the click
         g_run.watch->Expect([title, start](double at) {
-            g_run.Put("click " + std::string(title.utf8_str()), at - start);
-            ClickStep();
+            g_run.quiet->After(at, [title, start](double busyUntil, int paints) {
+                g_run.Put("click " + std::string(title.utf8_str()), busyUntil - start);
+                g_run.clickPaints += paints;
+                g_run.Put("list paints per click", static_cast<double>(g_run.clickPaints) / ++g_run.clicksDone);
+                ClickStep();
+            });
         });
         SendHeaderClick(*list, static_cast<int>(column));
         // a list already in this order is repainted all the same
@@ -358,6 +431,7 @@ public:
     bool OnInit() override
     {
         g_run.watch = new PaintWatch;
+        g_run.quiet = new QuietWatch;
         g_run.watch->Expect(Opened);
         return CTamApp::OnInit();
     }
@@ -486,7 +560,8 @@ int RunParent(int argc, char** argv)
             if (auto it = figures.find(key); it != figures.end())
                 values.push_back(it->second);
         const bool memory = key.find("MiB") != std::string::npos;
-        const bool count = key == "rows" || key.rfind("opened modified", 0) == 0 || key.find(" rows") != std::string::npos || key.find("entries") != std::string::npos;
+        const bool count = key == "rows" || key.rfind("opened modified", 0) == 0 || key.find(" rows") != std::string::npos ||
+                           key.find("entries") != std::string::npos || key.find(" paints") != std::string::npos;
         const std::string label = key == "open" ? "open, process start to painted and idle" : key;
         if (count)
             std::printf("  %-42s %10.0f\n", label.c_str(), bench::Median(values));
