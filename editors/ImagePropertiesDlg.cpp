@@ -27,6 +27,8 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace vr {
 
@@ -197,6 +199,27 @@ void CImagePropertiesDlg::OnExif(wxCommandEvent&)
 
 namespace {
 
+// The picture formats taken from the clipboard, in the order they are preferred.
+struct ClipboardFormat
+{
+    const wxChar* mime;
+    int format;
+};
+
+constexpr ClipboardFormat kClipboardFormats[] = {
+    {wxS("image/png"), kPicturePng},   {wxS("image/bmp"), kPictureBmp},   {wxS("image/x-bmp"), kPictureBmp},
+    {wxS("image/jpeg"), kPictureJpeg}, {wxS("image/gif"), kPictureGif},   {wxS("image/tiff"), kPictureTiff},
+};
+
+// The first of them the open clipboard offers, or null.
+const ClipboardFormat* OfferedPictureFormat()
+{
+    for (const ClipboardFormat& candidate : kClipboardFormats)
+        if (wxTheClipboard->IsSupported(wxDataFormat(candidate.mime)))
+            return &candidate;
+    return nullptr;
+}
+
 class CWindowPictureUi : public IPictureUi
 {
 public:
@@ -237,19 +260,27 @@ public:
     bool HasClipboardImage() override
     {
         wxClipboardLocker locker;
-        return !!locker && wxTheClipboard->IsSupported(wxDF_BITMAP);
+        return !!locker && OfferedPictureFormat() != nullptr;
     }
 
-    bool GetClipboardImage(wxImage& image) override
+    bool GetClipboardPicture(std::vector<uint8_t>& bytes, int& format) override
     {
+        bytes.clear();
         wxClipboardLocker locker;
-        if (!locker || !wxTheClipboard->IsSupported(wxDF_BITMAP))
+        if (!locker)
             return false;
-        wxBitmapDataObject data;
-        if (!wxTheClipboard->GetData(data) || !data.GetBitmap().IsOk())
+        const ClipboardFormat* offered = OfferedPictureFormat();
+        if (!offered)
             return false;
-        image = data.GetBitmap().ConvertToImage();
-        return image.IsOk();
+        // the file's bytes as they are: wx's bitmap object would decode them with its own
+        // readers and no limits before the program could look at them
+        wxCustomDataObject data{wxDataFormat(offered->mime)};
+        if (!wxTheClipboard->GetData(data) || data.GetSize() == 0)
+            return false;
+        const auto* first = static_cast<const uint8_t*>(data.GetData());
+        bytes.assign(first, first + data.GetSize());
+        format = offered->format;
+        return true;
     }
 
     bool SetClipboardImage(const wxImage& image) override

@@ -23,6 +23,10 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace vr {
 
 namespace {
@@ -48,6 +52,87 @@ wxString ToolTipOf(int command)
     const wxString whole = GetStringTableText(id);
     const int lf = whole.Find('\n');
     return lf == wxNOT_FOUND ? whole : whole.Mid(lf + 1);
+}
+
+// --- the stored docking layout
+// The docking code lays out every row and layer up to the largest number it is given, and a
+// size or proportion far out of range overflows its arithmetic: a damaged settings file must not
+// hang the start, so every number of a stored layout must lie in a range a real layout uses.
+
+constexpr long long kMaxDockIndex = 64;      // layers and rows
+constexpr long long kMaxDockPixels = 100000; // sizes and places of panes
+constexpr long long kMaxProportion = 1000000;
+
+bool ParseLayoutNumber(const wxString& text, long long low, long long high)
+{
+    long long value = 0;
+    return !text.empty() && text.ToLongLong(&value) && value >= low && value <= high;
+}
+
+struct LayoutField
+{
+    const wxChar* key;
+    long long low;
+    long long high;
+};
+
+// A pane's "key=value;..." record, with the pane's name.
+bool IsSanePane(const wxString& part, wxString& name)
+{
+    static const LayoutField kFields[] = {
+        {wxS("state"), 0, UINT32_MAX},
+        {wxS("dir"), 0, 5},
+        {wxS("layer"), 0, kMaxDockIndex},
+        {wxS("row"), 0, kMaxDockIndex},
+        {wxS("pos"), 0, kMaxDockPixels}, // an order, or a place in pixels on a toolbar's row
+        {wxS("prop"), 0, kMaxProportion},
+        {wxS("bestw"), -1, kMaxDockPixels},
+        {wxS("besth"), -1, kMaxDockPixels},
+        {wxS("minw"), -1, kMaxDockPixels},
+        {wxS("minh"), -1, kMaxDockPixels},
+        {wxS("maxw"), -1, kMaxDockPixels},
+        {wxS("maxh"), -1, kMaxDockPixels},
+        {wxS("floatx"), -kMaxDockPixels, kMaxDockPixels},
+        {wxS("floaty"), -kMaxDockPixels, kMaxDockPixels},
+        {wxS("floatw"), -1, kMaxDockPixels},
+        {wxS("floath"), -1, kMaxDockPixels},
+    };
+    name.clear();
+    wxStringTokenizer fields(part, wxS(";"));
+    while (fields.HasMoreTokens()) {
+        const wxString field = fields.GetNextToken();
+        const int equals = field.Find('=');
+        if (equals == wxNOT_FOUND)
+            return false;
+        const wxString key = field.Left(static_cast<size_t>(equals));
+        const wxString value = field.Mid(static_cast<size_t>(equals) + 1);
+        if (key == wxS("name")) {
+            name = value;
+            continue;
+        }
+        if (key == wxS("caption"))
+            continue;
+        const auto known = std::find_if(std::begin(kFields), std::end(kFields),
+                                        [&key](const LayoutField& f) { return key == f.key; });
+        if (known == std::end(kFields) || !ParseLayoutNumber(value, known->low, known->high))
+            return false;
+    }
+    return !name.empty();
+}
+
+// "dock_size(direction,layer,row)=size".
+bool IsSaneDockSize(const wxString& part)
+{
+    const wxString inside = part.AfterFirst('(').BeforeFirst(')');
+    const wxString size = part.AfterFirst(')');
+    if (!size.StartsWith(wxS("=")))
+        return false;
+    wxStringTokenizer numbers(inside, wxS(","), wxTOKEN_RET_EMPTY_ALL);
+    const LayoutField kPlace[] = {{wxS("dir"), 0, 5}, {wxS("layer"), 0, kMaxDockIndex}, {wxS("row"), 0, kMaxDockIndex}};
+    for (const LayoutField& field : kPlace)
+        if (!numbers.HasMoreTokens() || !ParseLayoutNumber(numbers.GetNextToken(), field.low, field.high))
+            return false;
+    return !numbers.HasMoreTokens() && ParseLayoutNumber(size.Mid(1), 0, kMaxDockPixels);
 }
 
 } // namespace
@@ -307,10 +392,15 @@ bool CTamMainFrame::ValidateBarState(wxAuiManager& dock, const wxString& layout)
         return false;
     while (parts.HasMoreTokens()) {
         const wxString part = parts.GetNextToken();
-        if (!part.StartsWith(wxS("name=")))
+        if (part.empty())
             continue;
-        const wxString name = part.AfterFirst('=').BeforeFirst(';');
-        if (!dock.GetPane(name).IsOk())
+        if (part.StartsWith(wxS("dock_size("))) {
+            if (!IsSaneDockSize(part))
+                return false;
+            continue;
+        }
+        wxString name;
+        if (!IsSanePane(part, name) || !dock.GetPane(name).IsOk())
             return false;
     }
     return true;

@@ -427,31 +427,38 @@ bool CItemImage::PasteFromClipboard(wxString& info)
     if (!PictureUi().HasClipboardImage())
         return false;
     host.StepProgress(100);
-    wxImage image;
-    if (!PictureUi().GetClipboardImage(image) || !image.IsOk())
+    std::vector<uint8_t> bytes;
+    int format = kPictureNone;
+    if (!PictureUi().GetClipboardPicture(bytes, format) || bytes.empty())
         return false;
     host.StepProgress(100);
-    const bool pasted = PasteImage(image, info);
+    const bool pasted = PasteBytes(bytes, format, info);
     host.StepProgress(0);
     return pasted;
 }
 
-bool CItemImage::PasteImage(const wxImage& image, wxString& info)
+bool CItemImage::PasteBytes(std::span<const uint8_t> bytes, int format, wxString& info)
 {
-    if (!image.IsOk() || image.GetWidth() <= 0 || image.GetHeight() <= 0)
+    // the readers and limits of a picture from a file: a damaged or huge picture is refused
+    // before anything of its size is allocated
+    CPicture picture;
+    if (bytes.size() > kMaxPictureBytes || picture.Decode(bytes.data(), bytes.size(), format) != PictureDecode::Ok)
         return false;
-    const CPicture picture(image);
     std::vector<uint8_t> png;
     if (!picture.Encode(kPicturePng, png))
         return false;
     // a pasted picture is kept in the collection, never as a link
     m_isLink = 0;
     SetData(std::move(png), kPicturePng);
-    const long long raw = static_cast<long long>(image.GetWidth()) * image.GetHeight() * 4;
+    const FormatRow* row = FindFormatRow(picture.GetDecodedFormat());
+    const wxString read = row ? wxString(row->description).BeforeFirst(' ') : wxString();
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    const long long raw = static_cast<long long>(width) * height * 4;
     const long long size = static_cast<long long>(m_data.size());
-    info = wxString::Format(wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: BMP\n\tData: %lld bytes\n\n"
+    info = wxString::Format(wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: %s\n\tData: %lld bytes\n\n"
                                 "Inserted image in collection:\n\tFormat: PNG\n\tData: %lld bytes\n\tCompression rate: %s %%"),
-                            image.GetWidth(), image.GetHeight(), raw, size,
+                            width, height, read, static_cast<long long>(bytes.size()), size,
                             FormatFloat(static_cast<float>(static_cast<double>(size) * 100.0 / static_cast<double>(raw))));
     return true;
 }

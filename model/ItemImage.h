@@ -95,7 +95,10 @@ public:
         return false;
     }
     virtual bool HasClipboardImage() { return false; }
-    virtual bool GetClipboardImage(wxImage& image) { return false; }
+    // The clipboard's picture as the bytes of an image file, with their format code: the first
+    // of the picture formats offered that this program reads. The bytes are not decoded here:
+    // they go through the program's own readers and limits like a picture from a file.
+    virtual bool GetClipboardPicture(std::vector<uint8_t>& bytes, int& format) { return false; }
     virtual bool SetClipboardImage(const wxImage& image) { return false; }
 };
 
@@ -180,10 +183,11 @@ public:
 
     // The decoded picture onto the clipboard.
     bool CopyToClipboard();
-    // The clipboard's picture as new PNG bytes; `info` describes what was pasted.
+    // The clipboard's picture as new PNG bytes; `info` describes what was pasted. False, with
+    // nothing changed, when there is none or it does not decode within the picture limits.
     bool PasteFromClipboard(wxString& info);
-    // The same from a picture already taken from the clipboard.
-    bool PasteImage(const wxImage& image, wxString& info);
+    // The same from the bytes of an image file of `format` taken from the clipboard.
+    bool PasteBytes(std::span<const uint8_t> bytes, int format, wxString& info);
 
     // The save dialog, then SaveToFile; failures are shown to the user.
     void SaveAs(const wxString& proposedName);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
@@ -221,4 +222,65 @@ TEST_F(ImagePropertiesRun, ViewExifReportsOnTheJpegPicture)
     wxString report;
     image.GetExifReport(report);
     EXPECT_TRUE(host.messages[0].Contains(report.BeforeFirst('\n'))) << host.messages[0];
+}
+
+// The program's clipboard seam hands over the bytes of the picture file offered, and the
+// program's own readers and limits judge them.
+TEST(ProgramClipboard, PastedPicturesGoThroughTheProgramsReaders)
+{
+    ProgramPictureUi seam;
+    auto put = [](wxDataObject* data) {
+        wxClipboardLocker locker;
+        ASSERT_TRUE(!!locker);
+        wxTheClipboard->Clear();
+        ASSERT_TRUE(wxTheClipboard->SetData(data));
+    };
+    auto bytesOf = [](const std::string& bytes, const wxChar* mime) {
+        auto* data = new wxCustomDataObject(wxDataFormat(mime));
+        data->SetData(bytes.size(), bytes.data());
+        return data;
+    };
+    auto encoded = [](int format) {
+        wxImage picture(6, 4);
+        picture.SetRGB(wxRect(0, 0, 6, 4), 200, 30, 90);
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(CPicture(picture).Encode(format, bytes));
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const wxString pictures = TestDataDir() + wxS("/fuzz/picture/");
+    struct Case
+    {
+        const char* what;
+        wxDataObject* data;
+        bool offered;
+        const wchar_t* read; // null: refused
+    };
+    const Case cases[] = {
+        {"the program's own copy", new wxBitmapDataObject(wxBitmap(wxImage(6, 4))), true, L"PNG"},
+        {"a PNG", bytesOf(encoded(kPicturePng), wxS("image/png")), true, L"PNG"},
+        {"a bitmap", bytesOf(encoded(kPictureBmp), wxS("image/bmp")), true, L"BMP"},
+        {"a JPEG", bytesOf(encoded(kPictureJpeg), wxS("image/jpeg")), true, L"JPG"},
+        // once kept the window busy for 21 s in the toolkit's own reader
+        {"a damaged PNG", bytesOf(ReadFile(pictures + wxS("damaged-png-hang.bin")), wxS("image/png")), true, nullptr},
+        {"a 65535 x 65535 PNG", bytesOf(ReadFile(pictures + wxS("png-65535-square.bin")), wxS("image/png")), true, nullptr},
+        {"no picture", new wxTextDataObject(wxS("text")), false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.data);
+        // Paste is offered for every picture format, whatever its bytes hold
+        EXPECT_EQ(IsBitmapOnClipboard(), c.offered);
+        CItemImage image;
+        wxString info;
+        ASSERT_EQ(image.PasteFromClipboard(info), c.read != nullptr) << info;
+        if (!c.read) {
+            EXPECT_FALSE(image.HasData());
+            continue;
+        }
+        EXPECT_TRUE(info.Contains(wxS("\tImage size: 6 x 4 pixels\n\tFormat: ") + wxString(c.read) + wxS("\n"))) << info;
+        ASSERT_TRUE(image.EnsureLoaded());
+        EXPECT_EQ(image.GetWidth(), 6);
+    }
+    wxClipboardLocker locker;
+    wxTheClipboard->Clear();
 }

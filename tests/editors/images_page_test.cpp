@@ -42,11 +42,12 @@ public:
         choices.erase(choices.begin());
         return true;
     }
-    bool HasClipboardImage() override { return clipboard.IsOk(); }
-    bool GetClipboardImage(wxImage& image) override
+    bool HasClipboardImage() override { return clipboard.IsOk() || !clipboardBytes.empty(); }
+    bool GetClipboardPicture(std::vector<uint8_t>& bytes, int& format) override
     {
-        image = clipboard;
-        return image.IsOk();
+        format = kPicturePng;
+        bytes = clipboardBytes;
+        return !bytes.empty() || (clipboard.IsOk() && CPicture(clipboard).Encode(kPicturePng, bytes));
     }
 
     std::vector<wxString> choices;
@@ -54,6 +55,7 @@ public:
     std::vector<wxString> propertyOwners;
     std::vector<bool> contactFlags;
     wxImage clipboard;
+    std::vector<uint8_t> clipboardBytes; // taken before `clipboard`
     std::function<bool(CImageProperties&)> edit;
 };
 
@@ -243,6 +245,21 @@ TEST_F(ImagesPageTest, PastedPicturesAreNumberedAfterThoseThere)
     // each paste reports what it stored
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_TRUE(host.messages[0].StartsWith(wxS("Clipboard data:"))) << host.messages[0];
+}
+
+TEST_F(ImagesPageTest, APictureBeyondTheLimitsIsNotPasted)
+{
+    AddPictures({L"face"});
+    OpenSheet open(*coin, money.data);
+    auto* page = open.Show<CItemPageImages>();
+    ASSERT_TRUE(page);
+    // 65535 x 65535 pixels declared in 69 bytes
+    const std::string huge = ReadFile(TestDataDir() + wxS("/fuzz/picture/png-65535-square.bin"));
+    ui.clipboardBytes.assign(huge.begin(), huge.end());
+    EXPECT_TRUE(page->IsCommandEnabled(CItemPageImages::kPasteCommand));
+    page->RunCommand(CItemPageImages::kPasteCommand);
+    EXPECT_EQ(host.messages, std::vector<wxString>{wxS("Error: Unable to paste image from clipboard.")});
+    EXPECT_EQ(Titles(*page), std::vector<wxString>{wxS("face")});
 }
 
 TEST_F(ImagesPageTest, ExifIsOfferedForJpegPicturesOnly)

@@ -512,10 +512,11 @@ TEST_F(CollectionFileTest, SaveAsksBeforeReplacingAFileChangedElsewhere)
         // another program saves its own version while the window has the file open
         ASSERT_TRUE(WriteFile(path, theirs));
         AnswerQuestions host(c.answer);
-        if (c.savedAs)
+        if (c.savedAs) {
             wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVE), ExpectFileChoice(copy));
-        else
+        } else {
             frame->ProcessCommand(wxID_SAVE);
+        }
         ASSERT_EQ(host.questions.size(), 1u);
         EXPECT_TRUE(host.questions[0].StartsWith(wxS("The file ") + path + wxS(" was changed by another program")))
             << host.questions[0];

@@ -343,6 +343,61 @@ TEST_F(FrameTest, StoredLayoutNamingAnUnknownBarIsIgnored)
     EXPECT_TRUE(dock.GetPane(frame->GetBrowserBar()).IsShown());
 }
 
+TEST_F(FrameTest, StoredLayoutWithANumberOutOfRangeIsIgnored)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    wxAuiManager& dock = frame->GetDockManager();
+    const wxString current = dock.SavePerspective();
+    ASSERT_TRUE(current.Contains(wxS(";row=0;"))) << current;
+    ASSERT_TRUE(current.Contains(wxS(";layer=0;"))) << current;
+    ASSERT_TRUE(current.Contains(wxS("prop=100000;"))) << current;
+    struct Case
+    {
+        const wchar_t* from;
+        const wchar_t* to;
+    };
+    const Case cases[] = {
+        {L";row=0;", L";row=2147483647;"},
+        {L";row=0;", L";row=-1;"},
+        {L";row=0;", L";row=;"},
+        {L";row=0;", L";row=1x;"},
+        {L";layer=0;", L";layer=100000;"},
+        {L";dir=", L";dir=9;x="},
+        {L";pos=0;", L";pos=99999999999;"},
+        {L";pos=0;", L";pos=-1;"},
+        {L"prop=100000;", L"prop=2147483647;"},
+        {L"prop=100000;", L"prop=-5;"},
+        {L";row=0;", L";row=0;speed=3;"},
+        {L";row=0;", L";row=0;broken;"},
+        {L"|dock_size(", L"|dock_size(4,0,2147483647)=200|dock_size("},
+        {L"|dock_size(", L"|dock_size(4,0)=200|dock_size("},
+        {L"|dock_size(", L"|dock_size(4,0,0)=-2147483648|dock_size("},
+    };
+    for (const Case& c : cases) {
+        wxString damaged = current;
+        ASSERT_TRUE(damaged.Replace(c.from, c.to, false)) << c.from;
+        EXPECT_FALSE(CTamMainFrame::ValidateBarState(dock, damaged)) << damaged;
+    }
+    // the numbers real layouts hold pass
+    wxString moved = current;
+    moved.Replace(wxS(";row=0;"), wxS(";row=1;"), false);
+    EXPECT_TRUE(CTamMainFrame::ValidateBarState(dock, moved)) << moved;
+}
+
+TEST_F(FrameTest, ADamagedStoredLayoutStartsWithTheDefaultOne)
+{
+    // a tree bar in row 2147483647 once kept the start spinning without a window
+    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), ReadFile(TestDataDir() + wxS("/settings/layout-row-hang.ini"))));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    const wxAuiPaneInfo& tree = frame->GetDockManager().GetPane(frame->GetTreeBar());
+    EXPECT_TRUE(tree.IsShown());
+    EXPECT_EQ(tree.dock_row, 0);
+    EXPECT_TRUE(frame->GetDockManager().GetPane(frame->GetBrowserBar()).IsShown());
+    EXPECT_GT(frame->GetTreeBar()->GetSize().GetWidth(), 0);
+}
+
 TEST_F(FrameTest, ClosingStoresPlacementByTheSwitches)
 {
     CTamMainFrame* frame = Start();

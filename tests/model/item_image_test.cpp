@@ -456,53 +456,126 @@ TEST(ItemImageDrawing, RotationTurnsOnlyTheDecodedPicture)
 
 // --- clipboard and dialogs
 
+// The clipboard seam: it hands over the bytes it is given.
+struct ClipboardUi : vr::IPictureUi
+{
+    bool HasClipboardImage() override { return has; }
+    bool GetClipboardPicture(std::vector<uint8_t>& out, int& type) override
+    {
+        out = bytes;
+        type = format;
+        return true;
+    }
+    bool SetClipboardImage(const wxImage& image) override
+    {
+        copied = image.GetWidth();
+        return true;
+    }
+    bool has = true;
+    Bytes bytes;
+    int format = vr::kPictureNone;
+    int copied = 0;
+};
+
 TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
 {
-    struct Ui : vr::IPictureUi
-    {
-        bool HasClipboardImage() override { return has; }
-        bool GetClipboardImage(wxImage& image) override
-        {
-            image = wxImage(10, 5);
-            return true;
-        }
-        bool SetClipboardImage(const wxImage& image) override
-        {
-            copied = image.GetWidth();
-            return true;
-        }
-        bool has = true;
-        int copied = 0;
-    } ui;
+    ClipboardUi ui;
     vr::SetPictureUi(&ui);
     RecordingHost host;
+    std::vector<uint8_t> bmp;
+    ASSERT_TRUE(vr::CPicture(wxImage(10, 5)).Encode(vr::kPictureBmp, bmp));
+    struct Case
+    {
+        const char* what;
+        Bytes bytes;
+        int format;
+        int width;
+        int height;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"a bitmap", bmp, vr::kPictureBmp, 10, 5, "BMP"},
+        {"a PNG", TinyPng(), vr::kPicturePng, 2, 1, "PNG"},
+        // the format the bytes hold, not the one the clipboard named
+        {"a PNG offered as a bitmap", TinyPng(), vr::kPictureBmp, 2, 1, "PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.bytes = c.bytes;
+        ui.format = c.format;
+        CItemImage image;
+        image.SetLink(true);
+        wxString info;
+        ASSERT_TRUE(image.PasteFromClipboard(info));
+        EXPECT_FALSE(image.IsLink());
+        EXPECT_EQ(image.GetType(), 4);
+        EXPECT_EQ(vr::DetectPictureFormat(image.GetData().data(), image.GetData().size()), vr::kPicturePng);
+        EXPECT_EQ(image.GetWidth(), 0); // decoded again from the bytes when needed
+        const wxString expected = wxString::Format(
+            wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: %s\n\tData: %zu bytes\n\n"
+                "Inserted image in collection:\n\tFormat: PNG\n\tData: %zu bytes\n\tCompression rate: "),
+            c.width, c.height, c.read, c.bytes.size(), image.GetData().size());
+        EXPECT_TRUE(info.StartsWith(expected)) << info;
+        EXPECT_TRUE(info.EndsWith(wxS(" %")));
+        ASSERT_TRUE(image.EnsureLoaded());
+        EXPECT_EQ(image.GetWidth(), c.width);
+        EXPECT_TRUE(image.CopyToClipboard());
+        EXPECT_EQ(ui.copied, c.width);
+    }
+    EXPECT_EQ(host.begins, 3);
+    EXPECT_EQ(host.ends, 3);
 
     CItemImage image;
-    image.SetLink(true);
     wxString info;
-    ASSERT_TRUE(image.PasteFromClipboard(info));
-    EXPECT_FALSE(image.IsLink());
-    EXPECT_EQ(image.GetType(), 4);
-    EXPECT_EQ(vr::DetectPictureFormat(image.GetData().data(), image.GetData().size()), vr::kPicturePng);
-    EXPECT_EQ(image.GetWidth(), 0); // decoded again from the bytes when needed
-    const wxString expected = wxString::Format(
-        wxS("Clipboard data:\n\tImage size: 10 x 5 pixels\n\tFormat: BMP\n\tData: 200 bytes\n\n"
-            "Inserted image in collection:\n\tFormat: PNG\n\tData: %zu bytes\n\tCompression rate: "),
-        image.GetData().size());
-    EXPECT_TRUE(info.StartsWith(expected)) << info;
-    EXPECT_TRUE(info.EndsWith(wxS(" %")));
-    EXPECT_EQ(host.begins, 1);
-    EXPECT_EQ(host.ends, 1);
-
-    ASSERT_TRUE(image.EnsureLoaded());
-    EXPECT_TRUE(image.CopyToClipboard());
-    EXPECT_EQ(ui.copied, 10);
-
     ui.has = false;
     EXPECT_FALSE(image.PasteFromClipboard(info));
-    EXPECT_EQ(host.ends, 2);
+    EXPECT_EQ(host.ends, 4);
     vr::SetPictureUi(nullptr);
     EXPECT_FALSE(vr::IsBitmapOnClipboard());
+}
+
+TEST(ItemImageSeams, PasteRefusesWhatAFileWouldNotGive)
+{
+    ClipboardUi ui;
+    vr::SetPictureUi(&ui);
+    RecordingHost host;
+    auto file = [](const char* name) {
+        const std::string bytes = ReadFile(TestDataDir() + wxS("/fuzz/picture/") + wxString::FromUTF8(name));
+        EXPECT_FALSE(bytes.empty()) << name;
+        return Bytes(bytes.begin(), bytes.end());
+    };
+    // 12000 x 12000 pixels: each side within the limits, all of them not
+    Bytes tooMany(TinyPng().begin(), TinyPng().begin() + 16);
+    for (const uint8_t b : {0x00, 0x00, 0x2e, 0xe0, 0x00, 0x00, 0x2e, 0xe0, 0x08, 0x02, 0x00, 0x00, 0x00})
+        tooMany.push_back(b);
+    const struct
+    {
+        const char* what;
+        Bytes bytes;
+        int format;
+    } cases[] = {
+        // once ran for ever in the decoder
+        {"damaged PNG", file("damaged-png-hang.bin"), vr::kPicturePng},
+        {"65535 x 65535 PNG", file("png-65535-square.bin"), vr::kPicturePng},
+        {"12000 x 12000 PNG", tooMany, vr::kPicturePng},
+        {"60000 x 60000 PNG", OversizedPng(), vr::kPictureBmp},
+        {"no picture", Ascii("not a picture"), vr::kPicturePng},
+        {"nothing", {}, vr::kPicturePng},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.bytes = c.bytes;
+        ui.format = c.format;
+        CItemImage image;
+        wxString info;
+        EXPECT_FALSE(image.PasteFromClipboard(info));
+        EXPECT_FALSE(image.HasData());
+        EXPECT_TRUE(info.empty());
+        // a file of the same bytes is refused alike when it is to be drawn
+        vr::CPicture picture;
+        EXPECT_NE(picture.Decode(c.bytes.data(), c.bytes.size(), c.format), vr::PictureDecode::Ok);
+    }
+    vr::SetPictureUi(nullptr);
 }
 
 TEST(ItemImageSeams, EditPropertiesWritesBackWhatChanged)
