@@ -1,5 +1,7 @@
 #include "controls/AutoSizeStatusBar.h"
 
+#include <algorithm>
+
 namespace vr {
 
 CAutoSizeStatusBar::CAutoSizeStatusBar(wxWindow* parent, wxWindowID id, long style)
@@ -79,8 +81,13 @@ void CAutoSizeStatusBar::PlaceStretchOverlay()
     if (!m_overlay)
         return;
     wxRect rect;
-    if (GetFieldRect(GetStretchPane(), rect))
-        m_overlay->SetSize(rect);
+    if (!GetFieldRect(GetStretchPane(), rect))
+        return;
+    // Before the bar has its size the pane's rectangle comes out negative, which GTK refuses
+    // and pixman reports on stderr: the overlay waits with no room at all.
+    rect.width = std::max(rect.width, 0);
+    rect.height = std::max(rect.height, 0);
+    m_overlay->SetSize(rect);
 }
 
 void CAutoSizeStatusBar::OnSize(wxSizeEvent& event)

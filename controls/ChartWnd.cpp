@@ -1,6 +1,7 @@
 #include "controls/ChartWnd.h"
 
 #include "base/AppContext.h"
+#include "controls/ChooserFolders.h"
 #include "imaging/BitmapFile.h"
 #include "model/ItemImage.h"
 
@@ -34,7 +35,8 @@ wxWindow* ChooserOwner(wxWindow& window)
 
 bool ChooseChartFile(wxWindow& window, const wxString& proposedName, wxString& path)
 {
-    wxFileDialog dialog(ChooserOwner(window), SaveImageTitle(), wxString(), proposedName,
+    const wxString chooser = wxS("Chart");
+    wxFileDialog dialog(ChooserOwner(window), SaveImageTitle(), ChooserFolder(chooser), proposedName,
                         wxS("Color Bitmap, BMP (*.bmp)|*.bmp"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(0);
     if (dialog.ShowModal() != wxID_OK)
@@ -42,6 +44,7 @@ bool ChooseChartFile(wxWindow& window, const wxString& proposedName, wxString& p
     path = dialog.GetPath();
     if (path.empty())
         return false;
+    RememberChooserFolder(chooser, path);
     // a name typed without an extension gets the one of the only format
     if (wxFileName(path).GetExt().empty())
         path += wxS(".bmp");

@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "controls/AutoCompleteEdit.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "controls/SortedComboBox.h"
@@ -28,6 +29,7 @@ namespace vr {
 namespace {
 
 constexpr int kGap = 8;
+const wxChar* const kAttachmentChooser = wxS("Attachment");
 constexpr int kFieldWidth = 300;
 const wxSize kButtonSize(90, 28);
 
@@ -42,12 +44,13 @@ wxString ChooserWildcard(const wxString& filter)
 
 bool ChooseAttachmentFile(const CFileOpenRequest& request, wxString& path, int& filterIndex)
 {
-    wxFileDialog dialog(wxGetActiveWindow(), request.title, wxString(), wxString(), ChooserWildcard(request.filter),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(wxGetActiveWindow(), request.title, ChooserFolder(kAttachmentChooser), wxString(),
+                        ChooserWildcard(request.filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(std::max(0, request.filterIndex - 1));
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();
+    RememberChooserFolder(kAttachmentChooser, path);
     filterIndex = dialog.GetFilterIndex() + 1;
     return true;
 }

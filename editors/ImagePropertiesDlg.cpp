@@ -4,6 +4,7 @@
 #include "app/doc/ReferencedLists.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "controls/SortedComboBox.h"
@@ -220,6 +221,9 @@ const ClipboardFormat* OfferedPictureFormat()
     return nullptr;
 }
 
+const wxChar* const kPictureChooser = wxS("Picture");
+const wxChar* const kPictureSaveChooser = wxS("PictureSave");
+
 class CWindowPictureUi : public IPictureUi
 {
 public:
@@ -235,22 +239,24 @@ public:
 
     bool ChooseImageFile(const wxString& title, const wxString& filter, wxString& path) override
     {
-        wxFileDialog dialog(wxGetActiveWindow(), title, wxString(), wxString(), filter,
+        wxFileDialog dialog(wxGetActiveWindow(), title, ChooserFolder(kPictureChooser), wxString(), filter,
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         path = dialog.GetPath();
+        RememberChooserFolder(kPictureChooser, path);
         return true;
     }
 
     bool ChooseSaveFile(const wxString& title, const wxString& filter, const wxString& defaultExtension,
                         const wxString& proposedName, wxString& path) override
     {
-        wxFileDialog dialog(wxGetActiveWindow(), title, wxString(), proposedName, filter,
+        wxFileDialog dialog(wxGetActiveWindow(), title, ChooserFolder(kPictureSaveChooser), proposedName, filter,
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         path = dialog.GetPath();
+        RememberChooserFolder(kPictureSaveChooser, path);
         // a name typed without a type gets the picture's
         if (!path.empty() && !defaultExtension.empty() && GetPathExtension(path).empty())
             path << wxS(".") << defaultExtension;

@@ -163,12 +163,18 @@ void CItemPageCollectibles::CreateControls()
     m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelected(); });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EditSelected(); });
     m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        // the title takes what the number leaves
-        if (m_list->GetColumnCount() == 2)
-            m_list->SetColumnWidth(0, std::max(1, m_list->GetBodyWindow()->GetClientSize().x - kNumberWidth));
+        // the list sizes its rows' window after this handler has run
+        CallAfter(&CItemPageCollectibles::SizeTitleColumn);
         event.Skip();
     });
     Bind(wxEVT_CHAR_HOOK, &CItemPageCollectibles::OnKey, this);
+}
+
+void CItemPageCollectibles::SizeTitleColumn()
+{
+    // the title takes what the number leaves
+    if (m_list && m_list->GetColumnCount() == 2)
+        m_list->SetColumnWidth(0, std::max(1, m_list->GetBodyWindow()->GetClientSize().x - kNumberWidth));
 }
 
 void CItemPageCollectibles::LoadTexts()
@@ -190,6 +196,8 @@ bool CItemPageCollectibles::FillControls(bool first)
         // the number first, then the title
         m_list->SetColumnPositions({1, 0});
         m_list->SetImageList(FlagImages());
+        // the list may have had its size before it had columns, and hears of no other
+        SizeTitleColumn();
     }
     m_list->SetItems(&m_items);
     if (!m_items.IsEmpty()) {

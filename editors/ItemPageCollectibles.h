@@ -71,6 +71,8 @@ protected:
 private:
     // Appends the collectibles in statistics whose field text equals `title` exactly.
     void CollectNaming(ReferenceField field, const wxString& title);
+    // The title column as wide as the list leaves it beside the number.
+    void SizeTitleColumn();
     void OnKey(wxKeyEvent& event);
 
     CItemList m_items;

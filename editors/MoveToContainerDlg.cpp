@@ -10,8 +10,26 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
+#include "model/CollectionBase.h"
+#include "model/Container.h"
+
+#include <climits>
 
 namespace vr {
+
+namespace {
+
+// what the settings answer before the first choice was kept
+constexpr int kNoChoiceKept = INT_MIN;
+
+bool IsRecycleBin(const ICollectionTreeSource& source, int index)
+{
+    const auto* collection = dynamic_cast<const CCollectionBase*>(&source);
+    const CContainer* container = collection ? collection->GetContainer(index) : nullptr;
+    return container && container->GetKind() == kContainerRecycleBin;
+}
+
+} // namespace
 
 CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wxString& itemTitle,
                                          const ICollectionTreeSource* source)
@@ -26,7 +44,9 @@ CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wx
     GetBanner()->SetTitle(CLangString(13020).GetText() + wxS(" ") + itemTitle);
 
     m_tree->Rebuild(true);
-    m_target = InitialTarget(GetSettingInt(GetSection(), wxS("Selection"), 0), Collection().GetContainerCount(), m_current);
+    const int stored = GetSettingInt(GetSection(), wxS("Selection"), kNoChoiceKept);
+    m_target = stored == kNoChoiceKept ? FirstTarget(Collection(), m_current)
+                                       : InitialTarget(stored, Collection().GetContainerCount(), m_current);
     m_tree->SetItemGrayed(m_tree->GetNthNode(m_current), true);
     // the current container is never selected, not even by the rebuild
     if (IsSelectionValid())
@@ -52,6 +72,15 @@ int CMoveToContainerDlg::InitialTarget(int stored, int count, int current)
             --target;
     }
     return target;
+}
+
+int CMoveToContainerDlg::FirstTarget(const ICollectionTreeSource& source, int current)
+{
+    const int count = source.GetContainerCount();
+    for (int index = 0; index < count; ++index)
+        if (index != current && !IsRecycleBin(source, index))
+            return index;
+    return InitialTarget(0, count, current);
 }
 
 int CMoveToContainerDlg::ContainerOfKind(int kind)

@@ -32,6 +32,9 @@ public:
     // The container chosen at opening from the stored choice: the collection for a choice
     // outside the `count` containers, and for the current one the next or else the previous.
     static int InitialTarget(int stored, int count, int current);
+    // The container chosen at the first opening, before any choice was kept: the first one the
+    // collectible can move to that is not a recycle bin, else as InitialTarget.
+    static int FirstTarget(const ICollectionTreeSource& source, int current);
     // The container index of a tree node kind: the collection 0, user container k - 42, none -1.
     static int ContainerOfKind(int kind);
 

@@ -183,6 +183,7 @@ CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);
     BindHelpKey(*this, kHelpTopicItemEditor);
+    m_placement.Attach(this);
 }
 
 CPropertySheetDlg::~CPropertySheetDlg() = default;
@@ -439,12 +440,12 @@ void CPropertySheetDlg::RestorePlacement(int itemType)
     rect.width = std::max(rect.width, kMinWidth);
     rect.height = std::max(rect.height, kMinHeight);
     // a place stored on a screen that is gone (or a hand-edited one) comes back onto the screens
-    SetSize(FitRectOnDisplays(rect));
+    m_placement.Place(FitRectOnDisplays(rect));
 }
 
 void CPropertySheetDlg::SavePlacement(int itemType)
 {
-    SetSheetPlacement(PlacementSection(itemType), GetRect());
+    SetSheetPlacement(PlacementSection(itemType), m_placement.PlaceToStore());
 }
 
 // --- layout and painting

@@ -5,6 +5,7 @@
 // objects only; the document hears of changes through its update hints.
 #include "controls/NavButtons.h"
 #include "controls/NavigationRows.h"
+#include "mainwnd/WindowPlacement.h"
 
 #include <wx/bookctrl.h>
 #include <wx/propdlg.h>
@@ -120,6 +121,7 @@ private:
     CCollectionData* m_collection = nullptr;
     int m_startPage = 0;
     int m_itemType = 0;
+    CWindowPlacement m_placement;
     // The read-only tabs that follow the collectible's country (true) or currency entry.
     std::vector<std::pair<CCommentsPage*, bool>> m_entryComments;
 

@@ -69,12 +69,9 @@ void CResizableDlg::InitResizable(const wxString& helpTopic)
     const wxSize minimum = TrackingMinimum(wxSize(GetMinWidth(), GetMinHeight()), size);
     SetMinSize(minimum);
 
-    wxRect parentRect;
-    if (wxWindow* parent = GetParent() ? GetParent() : wxTheApp->GetTopWindow(); parent && parent != this)
-        parentRect = parent->GetScreenRect();
-    else
-        parentRect = wxDisplay().GetClientArea();
-    SetSize(wxRect(CentredOver(parentRect, size), size));
+    // a size the dialog was given once on screen stays
+    m_placement.Attach(this, false);
+    m_placement.Place(wxRect(CentredOver(ParentRect(), size), size));
 
     BindHelpKey(*this, helpTopic);
     EnableEnhancedDrag(this);
@@ -86,6 +83,26 @@ void CResizableDlg::InitResizable(const wxString& helpTopic)
     Bind(wxEVT_SIZE, &CResizableDlg::OnSize, this);
     Bind(wxEVT_PAINT, &CResizableDlg::OnPaint, this);
     LayoutControls(GetClientSize());
+}
+
+wxRect CResizableDlg::ParentRect() const
+{
+    if (wxWindow* parent = GetParent() ? GetParent() : wxTheApp->GetTopWindow(); parent && parent != this)
+        return parent->GetScreenRect();
+    return wxDisplay().GetClientArea();
+}
+
+bool CResizableDlg::Show(bool show)
+{
+    if (show && !IsShown() && !m_section.empty()) {
+        wxSize size = GetSize();
+        if (m_banner)
+            size.x += std::max(0, m_banner->GetBestSize().x - GetClientSize().x);
+        const wxRect rect(CentredOver(ParentRect(), size), size);
+        // a parent near the screen's edge does not push the dialog off it
+        m_placement.Place(FitRectOnDisplays(rect));
+    }
+    return wxDialog::Show(show);
 }
 
 wxRect CResizableDlg::GripRect(const wxSize& client) const

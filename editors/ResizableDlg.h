@@ -2,6 +2,8 @@
 // The base of the dialogs the user may resize: a minimum size while dragging, a size grip in the
 // bottom-right corner, the size kept in a settings section of the subclass's, opened centred
 // over the parent, the banner along the top and the image OK and Cancel buttons, F1 for help.
+#include "mainwnd/WindowPlacement.h"
+
 #include <wx/dialog.h>
 
 namespace vr {
@@ -18,6 +20,9 @@ public:
     CResizableDlg(wxWindow* parent, const wxString& caption);
     // Stores the size in the subclass's section, once InitResizable ran.
     ~CResizableDlg() override;
+    // Each showing opens centred over the parent as it is then, wide enough for the banner's
+    // texts (within the screen).
+    bool Show(bool show = true) override;
 
     // The settings section that keeps the size ("cx", "cy").
     virtual wxString GetSection() const = 0;
@@ -52,6 +57,8 @@ protected:
     wxSize ButtonSize() const;
 
 private:
+    // The parent's rectangle on screen, the display's work area without one.
+    wxRect ParentRect() const;
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnGripDown(wxMouseEvent& event);
@@ -68,6 +75,7 @@ private:
     // while the grip is dragged: the pointer's offset from the window's bottom-right corner
     bool m_gripDragging = false;
     wxPoint m_gripOffset;
+    CWindowPlacement m_placement;
 };
 
 } // namespace vr

@@ -6,7 +6,9 @@
 #include "base/LangString.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowPlacement.h"
 
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
@@ -84,8 +86,17 @@ protected:
         wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
         frame->Layout();
         LayOutNotebookPages(frame);
+        // left to itself the manager put it where its lower part was off the screen
+        const wxRect over = GetMainFrame() ? GetMainFrame()->GetScreenRect() : wxDisplay().GetClientArea();
+        const wxSize size = frame->GetSize();
+        const wxPoint centred(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
+        m_placement.Attach(frame);
+        m_placement.Place(FitRectOnDisplays(wxRect(centred, size)));
         return frame;
     }
+
+private:
+    CWindowPlacement m_placement;
 };
 
 wxHtmlHelpController* OpenBook()

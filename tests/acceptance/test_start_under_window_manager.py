@@ -13,6 +13,8 @@ from tamtool_env import BIN, TempFolder
 
 VANDREL = os.path.join(BIN, 'vandrel')
 GTK_COMPLAINT = re.compile(r'(Gtk|Gdk|GLib|GLib-GObject)-(CRITICAL|WARNING) \*\*')
+PIXMAN_COMPLAINT = re.compile(r'\*\*\* BUG \*\*\*|pixman_region32_init_rect')
+GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'golden', 'doc')
 
 
 def start_display():
@@ -41,49 +43,66 @@ def window_is_viewable(env, title):
     return False
 
 
+def run_until_shown(test, home, env, args, title):
+    """Starts the program, waits for its main window and a little more, ends it; its stderr."""
+    env.update(HOME=home, NO_AT_BRIDGE='1', GDK_BACKEND='x11', ASAN_OPTIONS='detect_leaks=0')
+    # Wait for openbox to own the screen, as a desktop's manager would.
+    for _ in range(100):
+        if '_NET_SUPPORTING_WM_CHECK' in subprocess.run(
+                ['xprop', '-root'], env=env, capture_output=True, text=True).stdout:
+            break
+        time.sleep(0.1)
+    log = os.path.join(home, 'stderr.txt')
+    with open(log, 'wb') as err:
+        prog = subprocess.Popen([VANDREL] + args, env=env, stdout=subprocess.DEVNULL, stderr=err)
+        try:
+            shown = False
+            for _ in range(600):
+                if prog.poll() is not None:
+                    break
+                if window_is_viewable(env, title):
+                    shown = True
+                    break
+                time.sleep(0.1)
+            # the bars show in the first idle passes after the window has its size
+            time.sleep(2)
+            test.assertTrue(shown, 'the main window never showed')
+            test.assertIsNone(prog.poll(), 'the program ended by itself')
+        finally:
+            prog.send_signal(signal.SIGKILL)
+            prog.wait()
+    with open(log, encoding='utf-8', errors='replace') as f:
+        return f.readlines()
+
+
 @unittest.skipUnless(shutil.which('openbox') and shutil.which('Xvfb') and shutil.which('xwininfo'),
                      'needs Xvfb, openbox and xwininfo')
 class StartUnderWindowManager(unittest.TestCase):
-    def test_start_without_a_file_prints_no_gtk_warning(self):
+    def run_on_own_display(self, title, collection=None):
+        """The program's stderr, started with a copy of the golden collection when one is named."""
         xvfb, wm, env = start_display()
         try:
             with TempFolder() as home:
-                env.update(HOME=home, NO_AT_BRIDGE='1', GDK_BACKEND='x11',
-                           ASAN_OPTIONS='detect_leaks=0')
-                # Wait for openbox to own the screen, as a desktop's manager would.
-                for _ in range(100):
-                    if '_NET_SUPPORTING_WM_CHECK' in subprocess.run(
-                            ['xprop', '-root'], env=env, capture_output=True, text=True).stdout:
-                        break
-                    time.sleep(0.1)
-                log = os.path.join(home, 'stderr.txt')
-                with open(log, 'wb') as err:
-                    prog = subprocess.Popen([VANDREL], env=env, stdout=subprocess.DEVNULL,
-                                            stderr=err)
-                    try:
-                        shown = False
-                        for _ in range(600):
-                            if prog.poll() is not None:
-                                break
-                            if window_is_viewable(env, 'Untitled - Vandrel'):
-                                shown = True
-                                break
-                            time.sleep(0.1)
-                        # the bars show in the first idle passes after the window has its size
-                        time.sleep(2)
-                        self.assertTrue(shown, 'the main window never showed')
-                        self.assertIsNone(prog.poll(), 'the program ended by itself')
-                    finally:
-                        prog.send_signal(signal.SIGKILL)
-                        prog.wait()
-                with open(log, encoding='utf-8', errors='replace') as f:
-                    complaints = [line for line in f if GTK_COMPLAINT.search(line)]
-                self.assertEqual(complaints, [])
+                args = []
+                if collection:
+                    args.append(os.path.join(home, collection))
+                    shutil.copy(os.path.join(GOLDEN, collection), args[0])
+                return run_until_shown(self, home, env, args, title)
         finally:
             wm.kill()
             wm.wait()
             xvfb.kill()
             xvfb.wait()
+
+    def test_start_without_a_file_prints_no_gtk_warning(self):
+        lines = self.run_on_own_display('Untitled - Vandrel')
+        self.assertEqual([line for line in lines if GTK_COMPLAINT.search(line)], [])
+
+    def test_start_with_a_collection_prints_no_gtk_or_pixman_complaint(self):
+        # the progress bar of the load was laid over a status bar that had no size yet
+        lines = self.run_on_own_display('coin.tam - Vandrel', 'coin.tam')
+        self.assertEqual([line for line in lines if GTK_COMPLAINT.search(line) or PIXMAN_COMPLAINT.search(line)],
+                         [])
 
 
 if __name__ == '__main__':

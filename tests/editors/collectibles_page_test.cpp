@@ -99,6 +99,10 @@ TEST_F(CollectiblesPageTest, ListsTheCollectiblesInStatisticsThatNameTheEntry)
     // the number before the title
     EXPECT_EQ(page->GetList()->OnGetItemText(1, 1), wxS("2"));
     EXPECT_EQ(page->GetList()->GetColumnPositions(), (std::vector<int>{1, 0}));
+    // the titles show at the tab's first look, before any resize of the sheet
+    EXPECT_GE(page->GetList()->GetColumnWidth(0) + page->GetList()->GetColumnWidth(1),
+              page->GetList()->GetBodyWindow()->GetClientSize().x - 2);
+    EXPECT_GT(page->GetList()->GetColumnWidth(0), 200);
     EXPECT_EQ(page->GetList()->GetFirstSelected(), 0);
     EXPECT_TRUE(page->GetEditButton()->IsEnabled());
     EXPECT_FALSE(page->GetExportButton()->IsEnabled()) << "the export of items is not there yet";

@@ -8,7 +8,9 @@
 #include "controls/SideBanner.h"
 #include "editors/MoveToContainerDlg.h"
 #include "mainwnd/CollectionTreeCtrl.h"
+#include "model/CollectionData.h"
 #include "model/CollectionTreeSource.h"
+#include "model/Container.h"
 
 #include <gtest/gtest.h>
 #include <wx/settings.h>
@@ -66,6 +68,62 @@ TEST(MoveDialogChoice, OfferedAtOpening)
     EXPECT_EQ(CMoveToContainerDlg::ContainerOfKind(kNodeFirstContainer), 1);
     EXPECT_EQ(CMoveToContainerDlg::ContainerOfKind(kNodeLastContainer), 50);
     EXPECT_EQ(CMoveToContainerDlg::ContainerOfKind(-1), -1);
+}
+
+// A collection whose containers after the collection itself have the given kinds.
+void SetContainers(CCollectionData& collection, const std::vector<int>& kinds)
+{
+    collection.GetRootContainer();
+    for (int kind : kinds) {
+        CContainer* container = collection.AddContainer();
+        container->SetName(kind == kContainerRecycleBin ? wxS("Trash") : wxS("Box"));
+        container->SetKind(kind);
+    }
+}
+
+TEST(MoveDialogChoice, FirstOpeningSkipsTheRecycleBins)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> kinds;
+        int current, expected;
+    };
+    const int bin = kContainerRecycleBin;
+    const int box = kContainerCommon;
+    const int wishes = kContainerWishList;
+    const Case cases[] = {
+        {"the bin first: the container after it", {bin, box, box}, 0, 2},
+        {"no bin: the first container", {wishes, box}, 0, 1},
+        {"in a container: the collection", {box, box, bin}, 2, 0},
+        {"in the collection, the others all bins: the first bin", {bin, bin}, 0, 1},
+        {"only the collection: it stays", {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CCollectionData collection;
+        SetContainers(collection, c.kinds);
+        EXPECT_EQ(CMoveToContainerDlg::FirstTarget(collection, c.current), c.expected) << c.name;
+    }
+    // a collection that keeps no kinds offers its first container
+    EXPECT_EQ(CMoveToContainerDlg::FirstTarget(Containers({wxS("Coins"), wxS("Trash"), wxS("Box")}), 0), 1);
+}
+
+TEST_F(MoveDialogTest, FirstOpeningOffersTheFirstContainerThatIsNotARecycleBin)
+{
+    CCollectionData collection;
+    SetContainers(collection, {kContainerRecycleBin, kContainerCommon});
+    auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), &collection);
+    dialog->Show();
+    ASSERT_TRUE(PumpUntilShown(dialog.get()));
+    EXPECT_EQ(dialog->GetTarget(), 2);
+    EXPECT_EQ(dialog->GetTree()->GetSelection(), dialog->GetTree()->GetNthNode(2));
+    EXPECT_TRUE(dialog->GetBanner()->GetCaption().EndsWith(wxS(" into \"Box\""))) << dialog->GetBanner()->GetCaption();
+    // once a choice is kept, it is offered even when it is the bin
+    dialog->GetTree()->SelectItem(dialog->GetTree()->GetNthNode(1));
+    EXPECT_TRUE(dialog->Validate());
+    dialog.reset();
+    dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), &collection);
+    EXPECT_EQ(dialog->GetTarget(), 1);
 }
 
 TEST_F(MoveDialogTest, OnlyTheCollectionLeavesNothingToChoose)
@@ -135,6 +193,21 @@ TEST_F(MoveDialogTest, ChoiceOfferedAtOpeningInTheTree)
         EXPECT_EQ(dialog->GetTree()->GetSelection(), dialog->GetTree()->GetNthNode(c.expected));
         EXPECT_TRUE(dialog->IsSelectionValid());
     }
+}
+
+TEST_F(MoveDialogTest, ALongTitleWidensTheDialogSoTheBannerShowsItWhole)
+{
+    WriteSettingInt(wxS("DlgMove"), wxS("Selection"), 1);
+    const wxString title = wxS("#2 10 Mark, German Democratic Republic 1972, Friedrich Schiller");
+    CMoveToContainerDlg dialog(nullptr, 0, title, &m_four);
+    dialog.Show();
+    ASSERT_TRUE(PumpUntilShown(&dialog));
+    Pump(50);
+    EXPECT_EQ(dialog.GetBanner()->GetTitle(), wxS("Move: ") + title);
+    EXPECT_GT(dialog.GetSize().x, CResizableDlg::kDefaultSize);
+    EXPECT_GE(dialog.GetBanner()->GetSize().x, dialog.GetBanner()->GetBestSize().x);
+    EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("move-dialog-long-title.png")));
+    dialog.Hide();
 }
 
 TEST_F(MoveDialogTest, LaidOutBesideTheButtons)

@@ -7,6 +7,7 @@
 #include "controls/SideBanner.h"
 #include "editors/ResizableDlg.h"
 #include "tests/editors/FreshSettings.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -118,6 +119,27 @@ TEST_F(ResizableDialogTest, OpensAtTheStoredSizeCentredAndKeepsTheSizeItClosedAt
         // closed at the size it had
         EXPECT_EQ(GetSettingInt(kSection, wxS("cx"), 0), c.opened.x);
         EXPECT_EQ(GetSettingInt(kSection, wxS("cy"), 0), c.opened.y);
+    }
+}
+
+TEST_F(ResizableDialogTest, UnderAWindowManagerEveryOpeningIsCentredOverTheParent)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    Store(-1, -1);
+    // the manager put the second and later dialogs of a run at the top-left corner
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        TestDialog dialog(m_parent);
+        dialog.Show();
+        ASSERT_TRUE(PumpUntilShown(&dialog));
+        // what the manager does with the window comes after it is mapped
+        Pump(400);
+        const wxPoint centred = CResizableDlg::CentredOver(m_parent->GetScreenRect(), dialog.GetSize());
+        const wxPoint at = dialog.GetScreenPosition();
+        EXPECT_LE(std::abs(at.x - centred.x) + std::abs(at.y - centred.y), 30) << at.x << "," << at.y;
+        dialog.Hide();
     }
 }
 

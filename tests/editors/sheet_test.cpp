@@ -3,6 +3,7 @@
 // page), record navigation through the document's hints, index numbering and the Alt keys.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
+#include "tests/gui/WindowManager.h"
 
 #include "app/doc/TamDocCore.h"
 #include "base/AppContext.h"
@@ -321,6 +322,43 @@ TEST_F(SheetTest, PlacementIsKeptPerItemTypeAndComesBackOntoTheScreen)
         EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("cy"), 0), 480);
     }
     EXPECT_EQ(GetSettingInt(wxS("DlgItemCountry"), wxS("cx"), 0), 0) << "other item types keep their own";
+}
+
+TEST_F(SheetTest, UnderAWindowManagerEveryOpeningTakesTheStoredPlaceAndKeepsIt)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    HintDoc doc;
+    AddCoins(doc, 1);
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxRect stored(screen.x + 150, screen.y + 120, 600, 420);
+    WriteSettingInt(wxS("DlgItemCollectible"), wxS("x"), stored.x);
+    WriteSettingInt(wxS("DlgItemCollectible"), wxS("y"), stored.y);
+    WriteSettingInt(wxS("DlgItemCollectible"), wxS("cx"), stored.width);
+    WriteSettingInt(wxS("DlgItemCollectible"), wxS("cy"), stored.height);
+    // the window manager placed the second and later openings at the top-left corner
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc);
+        wxRect shown;
+        WhenSheetShown([&](CPropertySheetDlg& s) {
+            // what the manager does with the window comes after it is mapped
+            Pump(400);
+            shown = s.GetScreenRect();
+            ClickSheetButton(s, wxID_CANCEL);
+        });
+        sheet->RunSheet(*coins[0], &doc, nullptr);
+        sheet->Destroy();
+        Pump(50);
+        EXPECT_LE(std::abs(shown.x - stored.x) + std::abs(shown.y - stored.y), 60)
+            << "shown at " << shown.x << "," << shown.y;
+        EXPECT_EQ(shown.GetSize(), stored.GetSize()) << shown.width << " x " << shown.height;
+        EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("x"), -1), stored.x);
+        EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("y"), -1), stored.y);
+        EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("cx"), -1), stored.width);
+        EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("cy"), -1), stored.height);
+    }
 }
 
 TEST_F(SheetTest, AltWithALetterSelectsTheTabThatMarksIt)

@@ -373,6 +373,40 @@ TEST_F(UserFieldsPageTest, RowsThatDoNotFitAreReachedByScrollingAndFieldsAfterTh
     EXPECT_EQ(Value(*item, 31).GetString(), wxS(""));
 }
 
+TEST_F(UserFieldsPageTest, EveryTypeOnTheFirstTabOfTheSheetAsItOpensScrollsToTheLastRow)
+{
+    DefineEveryType();
+    CCustomCollectible* item = AddItem();
+    // the tab the sheet opens on is made before the sheet has its size
+    bool reached = false;
+    WhenSheetShown([&](CPropertySheetDlg& shown) {
+        Pump(200);
+        auto* page = dynamic_cast<CItemPageCustomFields*>(shown.GetItemPage(0));
+        ASSERT_TRUE(page);
+        wxScrolledWindow* area = page->GetScrollArea();
+        const wxSize client = area->GetClientSize();
+        EXPECT_LE(area->GetRect().GetBottom(), page->GetClientSize().y) << "the area ends with the tab";
+        const CItemPageCustomFields::Row& last = page->GetRow(page->GetRowCount() - 1);
+        ASSERT_TRUE(last.label && last.control);
+        const int bottom = area->CalcUnscrolledPosition(last.control->GetRect().GetBottomLeft()).y;
+        EXPECT_GE(area->GetVirtualSize().y, bottom);
+        if (bottom >= client.y)
+            EXPECT_TRUE(area->HasScrollbar(wxVERTICAL)) << "rows below the edge are reached by scrolling";
+        EXPECT_TRUE(SaveWindowScreenshot(&shown, wxS("user_fields_every_type.png")));
+        area->Scroll(0, area->GetVirtualSize().y);
+        Pump(50);
+        EXPECT_LE(last.label->GetRect().GetBottom(), client.y) << "the last label shows whole once scrolled";
+        reached = true;
+        ClickSheetButton(shown, wxID_CANCEL);
+    });
+    auto* running = new CPropertySheetDlg(wxS("Item"));
+    running->AddTablePages(*item, collection.get(), false, false, false);
+    running->RunSheet(*item, collection.get(), nullptr);
+    running->Destroy();
+    Pump(20);
+    EXPECT_TRUE(reached);
+}
+
 // --- actions
 
 TEST_F(UserFieldsPageTest, MenuShowsActionsWithSeparatorLinesOnlyBetweenThem)

@@ -13,9 +13,11 @@
 #include "mainwnd/ViewPane.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/helpfrm.h>
@@ -147,6 +149,35 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(GetHelpBook(), nullptr);
     EXPECT_TRUE(PumpUntil([help] { return !wxTopLevelWindows.Find(help); }));
+}
+
+TEST_F(HelpTest, UnderAWindowManagerTheHelpWindowOpensOnTheScreen)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    struct Case
+    {
+        const char* where;
+        wxRect main;
+    };
+    // a main window low on the screen once put the help window partly below its edge
+    const Case cases[] = {{"low and right", wxRect(screen.GetRight() - 700, screen.GetBottom() - 450, 690, 440)},
+                          {"top left", wxRect(screen.x, screen.y, 500, 400)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        frame->SetSize(c.main);
+        Pump(300);
+        ShowHelpTopic(kHelpTopicMoveCollectible);
+        ASSERT_TRUE(HelpFrame());
+        ASSERT_TRUE(PumpUntilShown(HelpFrame()));
+        Pump(400);
+        const wxRect help = HelpFrame()->GetScreenRect();
+        EXPECT_TRUE(screen.Contains(help)) << help.x << "," << help.y << " " << help.width << " x " << help.height;
+        HelpFrame()->Close(true);
+        Pump(100);
+    }
 }
 
 TEST_F(HelpTest, F1InADialogOpensItsPage)

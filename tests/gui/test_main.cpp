@@ -2,6 +2,7 @@
 // failed assertion fails the test, and no dialog ever opens (every test runs on Xvfb).
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include "app/TamDoc.h"
 #include "base/ProgramDir.h"
@@ -25,6 +26,11 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -246,6 +252,77 @@ bool SaveScreenshot(const wxImage& image, const wxString& name)
 bool SaveWindowScreenshot(wxWindow* window, const wxString& name)
 {
     return SaveScreenshot(CaptureWindow(window), name);
+}
+
+namespace {
+
+// Whether a window manager has announced itself on the display's root window.
+bool ManagerAnnounced(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       type != None && count > 0;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+WindowManager::WindowManager()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11)
+        return;
+    auto* display = static_cast<Display*>(info.dpy);
+    if (ManagerAnnounced(display))
+        return;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execlp("openbox", "openbox", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pid < 0)
+        return;
+    m_pid = pid;
+    // it has taken the display once it announces itself on the root window
+    bool ended = false;
+    PumpUntil([display, pid, &ended] {
+        XSync(display, False);
+        ended = waitpid(pid, nullptr, WNOHANG) == pid;
+        return ended || ManagerAnnounced(display);
+    }, 10000);
+    if (ended || !ManagerAnnounced(display)) {
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        m_pid = 0;
+    }
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_pid <= 0)
+        return;
+    kill(m_pid, SIGTERM);
+    waitpid(m_pid, nullptr, 0);
+    // its announcement outlives it, and the next manager would take it for a running one
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    auto* display = static_cast<Display*>(info.dpy);
+    XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
+    XSync(display, False);
+    // the windows it managed go back to the root window
+    Pump(200);
 }
 
 namespace {
