@@ -42,8 +42,11 @@ std::vector<int32_t> AxisLabelValues(int32_t max)
     return values;
 }
 
-wxString ShortBarLabel(const wxString& label, int width)
+wxString ShortBarLabel(const wxString& label, int width, int textWidth)
 {
+    const bool year = !label.empty() && label.find_first_not_of(wxS("0123456789")) == wxString::npos;
+    if (!year)
+        return textWidth <= width ? label : wxString();
     if (width >= 24)
         return label;
     const size_t kept = width >= 14 ? 2 : 1;

@@ -50,9 +50,11 @@ std::vector<int> GridLineOffsets(const CEdges& plot, int spacing);
 // The values written beside the axis: the largest from 1, its half too from 6.
 std::vector<int32_t> AxisLabelValues(int32_t max);
 
-// A bar's label as a column of `width` pixels shows it: whole from 24 pixels, else an apostrophe
-// and the last two characters (from 14 pixels) or the last one ("1985": "'85", "'5").
-wxString ShortBarLabel(const wxString& label, int width);
+// A bar's label as a column of `width` pixels shows it. A year (digits only) is whole from 24
+// pixels, else an apostrophe and its last two digits (from 14 pixels) or the last one ("1985":
+// "'85", "'5"). Any other label (a century's name, "N/A") is whole when its `textWidth` fits the
+// column, else left out: its end alone would name another century.
+wxString ShortBarLabel(const wxString& label, int width, int textWidth);
 
 // The front face of column `index` of `count`: a tenth of its slot as a gap on each side, its
 // height the value's share of `max`; flat on the floor when `max` is 0.

@@ -184,7 +184,7 @@ void CHistogramWnd::DrawColumns(wxDC& dc, const CEdges& plot, const std::vector<
             FillQuad(dc, kColumnSide, {box.right, box.top - 1}, {box.right, box.bottom - 1},
                      {box.right + dx, box.bottom - dy - 1}, {box.right + dx, box.top - dy - 1});
         }
-        dc.DrawLabel(ShortBarLabel(bar.label, box.Width()), ToRect(box.left, box.bottom, box.right, box.bottom + 30),
+        dc.DrawLabel(ShortBarLabel(bar.label, box.Width(), dc.GetTextExtent(bar.label).x), ToRect(box.left, box.bottom, box.right, box.bottom + 30),
                      wxALIGN_CENTER);
     }
     if (m_drawSummaryLine)

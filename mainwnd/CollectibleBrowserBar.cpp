@@ -157,7 +157,7 @@ bool CCollectibleBrowserBar::RenderItem(CCatalogItem* object)
     }
     if (m_browser->WriteHtml(html))
         ++m_pagesWritten;
-    SetCaption(object->GetDisplayTitle());
+    SetCaption(ShownValue(object->GetDisplayTitle()));
     return true;
 }
 

@@ -95,7 +95,7 @@ void AddPropertyPair(CStringArray& names, CStringArray& values, bool showEmpty,
     if (!showEmpty && !IsShownValue(value))
         return;
     names.push_back(CHtmlTemplate::PrepareHtmlValue(caption));
-    values.push_back(CHtmlTemplate::PrepareHtmlValue(value));
+    values.push_back(CHtmlTemplate::PrepareHtmlValue(ShownValue(value)));
 }
 
 void AddPropertyPairNumber(CStringArray& names, CStringArray& values, bool showEmpty,
@@ -118,8 +118,9 @@ void SortPropertyPairsByName(CStringArray& names, CStringArray& values)
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
             if (names[i].Cmp(names[j]) > 0) {
-                std::swap(names[i], names[j]);
-                std::swap(values[i], values[j]);
+                // wxString's own swap: std::swap would copy both texts three times
+                names[i].swap(names[j]);
+                values[i].swap(values[j]);
             }
         }
     }

@@ -25,8 +25,8 @@ void AddSummaryLine(CStringArray& lines, size_t maxCount, const wxString& captio
 void AddSummaryLineById(CStringArray& lines, size_t maxCount, unsigned textId,
                         const wxString& value);
 
-// A plain caption and value, escaped. Added when `showEmpty` is set, or when the value is not
-// empty and is not "n/a" (in any case).
+// A plain caption and value, escaped, the value cut as the program's pages show it (ShownValue).
+// Added when `showEmpty` is set, or when the value is not empty and is not "n/a" (in any case).
 void AddPropertyPair(CStringArray& names, CStringArray& values, bool showEmpty,
                      const wxString& caption, const wxString& value);
 // The same for a value that is markup the program made (a comment's HTML, link anchors).

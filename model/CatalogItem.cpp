@@ -318,7 +318,7 @@ void CCatalogItem::AddPropertyLinkPair(CStringArray& names, CStringArray& values
     target.Replace(wxS(" "), wxS("%20"));
     const wxString html = wxString::Format(wxS("<a href=\"vr:%s:%s\">%s</a>"),
                                            action, target,
-                                           CHtmlTemplate::PrepareHtmlValue(value));
+                                           CHtmlTemplate::PrepareHtmlValue(ShownValue(value)));
     AddPropertyHtmlPair(names, values, showEmpty, caption, html);
 }
 

@@ -1,6 +1,6 @@
 #include "model/FilterPage.h"
 
-#include "base/Cp1252.h"
+#include "base/PeopleOrder.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
@@ -181,8 +181,8 @@ CFilterLink ParseFilterLink(const wxString& url, size_t conditionCount)
 
 void InsertSortedUnique(std::vector<wxString>& values, const wxString& text)
 {
-    const auto at = std::lower_bound(values.begin(), values.end(), text, Cp1252OrderLess());
-    if (at == values.end() || CompareCp1252Order(*at, text) != 0)
+    const auto at = std::lower_bound(values.begin(), values.end(), text, PeopleOrderLess());
+    if (at == values.end() || ComparePeopleOrder(*at, text) != 0)
         values.insert(at, text);
 }
 
@@ -207,7 +207,7 @@ std::vector<wxString> CollectColumnValues(const CItemList& rows, unsigned column
         if (!item || !item->GetColumnText(columnId, text) || text.empty())
             continue;
         const size_t start = keys.size();
-        AppendCp1252OrderKey(text, keys);
+        AppendPeopleOrderKey(text, keys);
         cells.push_back({item, start, keys.size() - start});
     }
     const auto key = [&keys](const Cell& cell) { return std::string_view(keys).substr(cell.keyStart, cell.keyLength); };

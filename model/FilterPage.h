@@ -25,10 +25,11 @@ struct CFilterLink
 };
 CFilterLink ParseFilterLink(const wxString& url, size_t conditionCount);
 
-// Inserts a text into an array kept in ascending byte order, each text once.
+// Inserts a text into an array kept in the order people look words up in (PeopleOrder.h), each
+// text once.
 void InsertSortedUnique(std::vector<wxString>& values, const wxString& text);
 // The distinct non-empty cell texts of a column (CCatalogItem::GetColumnText) over every row of
-// the list, in ascending byte order.
+// the list, in the order people look words up in (PeopleOrder.h).
 std::vector<wxString> CollectColumnValues(const CItemList& rows, unsigned columnId);
 
 } // namespace vr

@@ -154,6 +154,13 @@ bool CHtmlTemplate::Replace(CTemplateKey key, const wxString& value)
     return m_pos >= 0;
 }
 
+wxString ShownValue(const wxString& text)
+{
+    if (text.length() <= kShownValueLength)
+        return text;
+    return text.Left(kShownValueLength) + wxS("\u2026");
+}
+
 wxString CHtmlTemplate::PrepareHtmlValue(const wxString& text)
 {
     if (text.empty())
@@ -178,6 +185,8 @@ bool CHtmlTemplate::SetValue(CTemplateKey key, const wxString& text)
 
 wxString CHtmlTemplate::Prepare(const wxString& text) const
 {
+    if (m_mode == ModeHtmlAlt)
+        return PrepareHtmlValue(ShownValue(text));
     return IsHtml() ? PrepareHtmlValue(text) : text;
 }
 
@@ -260,6 +269,8 @@ wxString CHtmlTemplate::Tidy(const wxString& text)
     s.Replace(wxS("(n/a)"), wxString());
     s.Replace(wxS("(N/A)"), wxString());
     s.Replace(wxS("  "), wxS(" "));
+    // an empty value before a comma leaves its blank there
+    s.Replace(wxS(" ,"), wxS(","));
     s.Replace(wxS(", ("), wxS(" ("));
     s.Trim(true).Trim(false);
     size_t b = 0, e = s.length();

@@ -33,10 +33,17 @@ private:
     std::wstring_view m_key;
 };
 
+// The longest value the pages of the program's own windows show whole; a longer one ends in an
+// ellipsis there while the document keeps it whole. Laying out megabytes of text in a title would
+// hold the window for minutes.
+constexpr size_t kShownValueLength = 4000;
+wxString ShownValue(const wxString& text);
+
 class CHtmlTemplate
 {
 public:
-    // How values are prepared: HTML (0 and 1: escaped, line breaks and symbols converted) or raw (2).
+    // How values are prepared: HTML (0 and 1: escaped, line breaks and symbols converted) or raw
+    // (2). Mode 1 fills the pages the program's windows show, which cut long values (ShownValue).
     enum Mode { ModeHtml = 0, ModeHtmlAlt = 1, ModeRaw = 2 };
 
     explicit CHtmlTemplate(int mode = ModeHtml) : m_mode(mode) {}
@@ -100,7 +107,8 @@ public:
     // Whether the key, as given, occurs at or after the search position.
     bool HasKeyAhead(CTemplateKey key) const;
 
-    // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks, trims blanks and commas.
+    // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks, drops a blank before a comma,
+    // trims blanks and commas.
     static wxString Tidy(const wxString& text);
     // The HTML preparation of a plain value (escaping, then line breaks and symbols).
     static wxString PrepareHtmlValue(const wxString& text);

@@ -1,6 +1,6 @@
 #include "model/PeriodGroups.h"
 
-#include "base/Cp1252.h"
+#include "base/PeopleOrder.h"
 
 #include <wx/wxcrt.h>
 
@@ -167,7 +167,7 @@ CPeriodTree GroupPlainTexts(const std::vector<wxString>& texts)
 
 CPeriodTree GroupTexts(std::vector<wxString>& texts)
 {
-    std::stable_sort(texts.begin(), texts.end(), Cp1252OrderLess());
+    SortForPeople(texts);
     CPeriodTree tree;
     const auto firstText = std::find_if(texts.begin(), texts.end(), [](const wxString& t) { return !t.empty(); });
     if (firstText == texts.end())

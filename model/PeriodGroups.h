@@ -25,7 +25,7 @@ using CPeriodTree = std::vector<CPeriodEntry>;
 
 // One item per non-empty text.
 CPeriodTree GroupPlainTexts(const std::vector<wxString>& texts);
-// Sorts the texts in place (byte order) and groups them in popups named by a common beginning
+// Sorts the texts in place (the order people look words up in) and groups them in popups named by a common beginning
 // and "...". Ids refer to the sorted positions.
 CPeriodTree GroupTexts(std::vector<wxString>& texts);
 // Years in century popups and, where a century spans ten years or more, decade popups.

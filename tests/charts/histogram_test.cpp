@@ -35,6 +35,7 @@ const wxColour kAreaFront(72, 72, 255);
 
 TEST(HistogramLayout, LabelsShortenWithTheColumn)
 {
+    // the text widths as a font of 7 pixels a character would give them
     const struct
     {
         const char* label;
@@ -43,11 +44,17 @@ TEST(HistogramLayout, LabelsShortenWithTheColumn)
     } cases[] = {
         {"1985", 30, "1985"}, {"1985", 24, "1985"}, {"1985", 23, "'85"}, {"1985", 20, "'85"}, {"1985", 14, "'85"},
         {"1985", 13, "'5"},   {"1985", 10, "'5"},   {"1985", 0, "'5"},   {"7", 20, "'7"},    {"85", 20, "'85"},
-        {"", 10, "'"},        {"XIX", 5, "'X"},
+        // centuries and other words: whole where they fit, else left out, never their end alone
+        // ("VII" and "VIII" both ended in "'II")
+        {"XIX", 21, "XIX"},   {"XIX", 20, ""},      {"XIX", 5, ""},      {"IV", 14, "IV"},   {"VIII", 27, ""},
+        {"IV B.C.", 49, "IV B.C."}, {"IV B.C.", 30, ""}, {"N/A", 21, "N/A"}, {"N/A", 13, ""}, {"", 10, ""},
+        {"-300", 40, "-300"}, {"-300", 20, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ShortBarLabel(wxString::FromUTF8(c.label), c.width), wxString::FromUTF8(c.shown))
+    for (const auto& c : cases) {
+        const wxString label = wxString::FromUTF8(c.label);
+        EXPECT_EQ(ShortBarLabel(label, c.width, 7 * static_cast<int>(label.length())), wxString::FromUTF8(c.shown))
             << c.label << " in " << c.width;
+    }
 }
 
 TEST(HistogramLayout, AxisLabelsAndGridLines)

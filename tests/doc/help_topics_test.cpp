@@ -1,5 +1,6 @@
 // The topics the windows open and the pages of the help book beside the program.
 #include "app/doc/HelpTopics.h"
+#include "app/doc/MenuModel.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -38,4 +39,45 @@ TEST(HelpTopics, ATopicWithoutAPageFindsNone)
     // a path to a page elsewhere is not a topic either
     EXPECT_EQ(FindHelpPage(outside.File(wxS("page.htm")), folder), wxString());
     EXPECT_EQ(FindHelpPage(wxS("page.htm"), outside.Path()), wxS("page.htm"));
+}
+
+namespace {
+
+// A key as the hot keys page and the menus write it ("Ctrl+Del", "Shift+F6").
+wxString KeyText(const CAcceleratorKey& key)
+{
+    wxString text;
+    if (key.modifiers & CAcceleratorKey::kCtrl)
+        text += wxS("Ctrl+");
+    if (key.modifiers & CAcceleratorKey::kAlt)
+        text += wxS("Alt+");
+    if (key.modifiers & CAcceleratorKey::kShift)
+        text += wxS("Shift+");
+    switch (key.key) {
+    case WXK_BACK: return text + wxS("Backspace");
+    case WXK_DELETE: return text + wxS("Del");
+    case WXK_INSERT: return text + wxS("Ins");
+    case WXK_RETURN: return text + wxS("Enter");
+    default: break;
+    }
+    if (key.key >= WXK_F1 && key.key <= WXK_F24)
+        return text + wxString::Format(wxS("F%d"), key.key - WXK_F1 + 1);
+    return text + wxUniChar(static_cast<unsigned>(key.key));
+}
+
+} // namespace
+
+// Help > Hot Keys lists every key of the main window's table, of every kind of collection.
+TEST(HelpTopics, TheHotKeysPageListsEveryKeyOfTheTable)
+{
+    const std::string page = vrtest::ReadFile(GetHelpBookFolder() + kHelpTopicHotKeys);
+    ASSERT_FALSE(page.empty());
+    for (int kind = 0; kind <= 8; ++kind) {
+        const std::vector<CAcceleratorKey> keys = GetAcceleratorTable(kind);
+        ASSERT_FALSE(keys.empty());
+        for (const CAcceleratorKey& key : keys) {
+            const std::string cell = "<tr><td>" + KeyText(key).utf8_string() + "</td>";
+            EXPECT_NE(page.find(cell), std::string::npos) << cell << " of kind " << kind;
+        }
+    }
 }

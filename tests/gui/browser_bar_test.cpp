@@ -227,6 +227,28 @@ TEST_F(BrowserBarTest, SelectingRowsRendersEachObjectOnce)
     EXPECT_NE(Page().Find(wxS("Coin 5")), wxNOT_FOUND);
 }
 
+// A title far longer than a page can lay out in good time (a plug-in's reply, a damaged file):
+// the page and the caption show its beginning and an ellipsis, the collectible keeps it whole.
+TEST_F(BrowserBarTest, AVeryLongTitleIsShownCutAndKeptWhole)
+{
+    const wxString title = wxS("Thaler ") + wxString(wxUniChar('y'), 200000);
+    // display titles that hold the title
+    doc->GetCollection().SetTitleTemplate(wxS("#[index] [title]"));
+    coins[1]->SetTitleText(title);
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    Select(1);
+    ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), coins[1]);
+    const wxString shown = title.Left(kShownValueLength);
+    EXPECT_NE(Page().Find(shown + wxS("\u2026")), wxNOT_FOUND);
+    EXPECT_EQ(Page().Find(title.Left(kShownValueLength + 1)), wxNOT_FOUND);
+    EXPECT_LT(Page().length(), 10 * kShownValueLength);
+    EXPECT_TRUE(Caption().StartsWith(wxS("#2 Thaler yyy")));
+    EXPECT_TRUE(Caption().EndsWith(wxS("\u2026")));
+    EXPECT_LE(Caption().length(), kShownValueLength + 1);
+    EXPECT_EQ(coins[1]->GetTitle(), title);
+    EXPECT_NE(bar->GetBrowser()->ToText().Find(wxS("Thaler yyy")), wxNOT_FOUND) << "the page is shown";
+}
+
 TEST_F(BrowserBarTest, TheBlankPageWhereNothingIsSelected)
 {
     ASSERT_FALSE(Page().empty());

@@ -689,6 +689,32 @@ TEST_F(CatalogItemTest, RenderView)
     EXPECT_EQ(unsorted.Text(), wxS("&amp;Weight:;Barcode;"));
 }
 
+// A title of megabytes (a plug-in's reply, a damaged file) is shown cut on the program's own
+// pages, its pairs included; an export's page and the object keep it whole.
+TEST_F(CatalogItemTest, RenderViewCutsVeryLongValuesOnShownPagesOnly)
+{
+    const wxString longTitle = wxString(wxUniChar('x'), 2 * 1024 * 1024) + wxS("<end>");
+    TestItem item(longTitle);
+    item.SetField(0, longTitle);
+    const wxString page = wxS("<h1>[title]</h1><!--<vr_field_all_no_empty>-->[field_name]=[field_value];"
+                              "<!--</vr_field_all_no_empty>-->");
+    const wxString cut = wxString(wxUniChar('x'), kShownValueLength) + wxS("\u2026");
+    std::vector<wxString> files;
+
+    CHtmlTemplate shown(page, CHtmlTemplate::ModeHtmlAlt);
+    ASSERT_TRUE(item.RenderView(shown, files));
+    EXPECT_EQ(shown.Text(), wxS("<h1>") + cut + wxS("</h1>&amp;Weight:=") + cut + wxS(";"));
+
+    CHtmlTemplate exported(wxS("<h1>[title]</h1>"), CHtmlTemplate::ModeHtml);
+    ASSERT_TRUE(item.RenderView(exported, files));
+    EXPECT_EQ(exported.Text().length(), longTitle.length() + 9 + 6) << "escaped whole";
+    EXPECT_EQ(item.GetTitle(), longTitle);
+
+    // a value of exactly the length shown whole stays as it is
+    EXPECT_EQ(ShownValue(cut.Left(kShownValueLength)), cut.Left(kShownValueLength));
+    EXPECT_EQ(ShownValue(wxString()), wxString());
+}
+
 TEST_F(CatalogItemTest, RenderViewPictureBlock)
 {
     const wxString page = wxS("<!--<vr_images>-->[<!--<vr_image>-->[description]<!--</vr_image>-->]<!--</vr_images>-->.");

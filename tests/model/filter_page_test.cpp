@@ -1,4 +1,4 @@
-#include "base/Cp1252.h"
+#include "base/PeopleOrder.h"
 #include "base/LangString.h"
 #include "model/ColumnIds.h"
 #include "model/FilterCondition.h"
@@ -235,15 +235,42 @@ TEST(FilterLink, Addresses)
     }
 }
 
-TEST(FilterValues, InsertKeepsByteOrderAndEachTextOnce)
+TEST(FilterValues, InsertKeepsThePeoplesOrderAndEachTextOnce)
 {
     std::vector<wxString> values;
-    // Windows-1252 bytes: capitals (0x41-) before small letters, "é" (0xE9) after both, "€"
-    // (0x80) after the ASCII letters, "Ω" (no byte) after everything
-    for (const wchar_t* text : {L"b", L"B", L"a", L"\u00e9", L"b", L"A", L"\u20ac", L"\u03a9", L"Z", L"ab", L"a"})
+    // letters first without case and accents, then the accents, then the case; other scripts
+    // after the Latin letters, signs by their code
+    for (const wchar_t* text : {L"b", L"B", L"a", L"\u00e9", L"b", L"A", L"\u20ac", L"\u03a9", L"Z", L"ab", L"a",
+                                L"Deutschland", L"D\u00e4nemark", L"e", L"\u00c9"})
         InsertSortedUnique(values, text);
-    const std::vector<wxString> expected = {L"A", L"B", L"Z", L"a", L"ab", L"b", L"\u20ac", L"\u00e9", L"\u03a9"};
+    const std::vector<wxString> expected = {L"A", L"a", L"ab", L"B", L"b", L"D\u00e4nemark", L"Deutschland",
+                                            L"e", L"\u00c9", L"\u00e9", L"Z", L"\u03a9", L"\u20ac"};
     EXPECT_EQ(values, expected);
+}
+
+// The order of people: a table of pairs, the first before the second.
+TEST(FilterValues, PeoplesOrderOfTwoTexts)
+{
+    const struct
+    {
+        const wchar_t* first;
+        const wchar_t* second;
+    } cases[] = {
+        {L"D\u00e4nemark", L"Deutschland"}, {L"Danemark", L"D\u00e4nemark"}, {L"Chile", L"chile"},
+        {L"chile", L"Peru"},               {L"\u00d6sterreich", L"Peru"},   {L"Stra\u00dfe", L"Strasser"},
+        {L"\u00c6gypten", L"Afrika"},        {L"\u0141\u00f3d\u017a", L"Lyon"},  {L"", L"a"},
+        {L"Coin", L"Coin 1"},               {L"x\u00d7y", L"x\u00f7y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.first) + wxS(" < ") + c.second);
+        EXPECT_LT(ComparePeopleOrder(c.first, c.second), 0);
+        EXPECT_GT(ComparePeopleOrder(c.second, c.first), 0);
+        std::string a, b;
+        AppendPeopleOrderKey(c.first, a);
+        AppendPeopleOrderKey(c.second, b);
+        EXPECT_LT(a, b) << "the keys compare as the texts";
+    }
+    EXPECT_EQ(ComparePeopleOrder(L"D\u00e4nemark", L"D\u00e4nemark"), 0);
 }
 
 TEST(FilterValues, CollectedFromEveryRowDistinctAndSorted)
@@ -255,7 +282,7 @@ TEST(FilterValues, CollectedFromEveryRowDistinctAndSorted)
         rows.Add(items.back().get());
     }
     rows.Add(nullptr);
-    const std::vector<wxString> expected = {wxS("Chile"), wxS("Peru"), wxS("chile"), wxS("peru")};
+    const std::vector<wxString> expected = {wxS("Chile"), wxS("chile"), wxS("Peru"), wxS("peru")};
     EXPECT_EQ(CollectColumnValues(rows, kColumnTitle), expected);
 
     // a column the rows do not have gives nothing; so does an empty list
@@ -284,6 +311,6 @@ TEST(FilterValues, HundredThousandDistinctRowsCollectEachOnceInOrder)
     }
     const std::vector<wxString> values = CollectColumnValues(rows, kColumnTitle);
     ASSERT_EQ(values.size(), kRows);
-    EXPECT_TRUE(std::is_sorted(values.begin(), values.end(), Cp1252OrderLess()));
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end(), PeopleOrderLess()));
     EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end());
 }

@@ -120,11 +120,14 @@ TEST(HtmlTemplate, Tidy)
         const char* out;
     };
     const Case cases[] = {
-        {"Word (n/a),  1999,", "Word , 1999"},
+        {"Word (n/a),  1999,", "Word, 1999"},
+        // a coin without a currency, then one without currency and country
+        {"#2 10 , German Democratic Republic ()", "#2 10, German Democratic Republic"},
+        {"#2 10 ,  (1990)", "#2 10 (1990)"},
         {"Coin ()  (-) (N/A)", "Coin"},
         {", Thaler, (1780)", " Thaler (1780)"},
         {"a    b", "a  b"},
-        {",, x ,,", " x "},
+        {",, x ,,", " x"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHtmlTemplate::Tidy(wxString::FromUTF8(c.in)), wxString::FromUTF8(c.out)) << c.in;

@@ -78,6 +78,9 @@ TEST(PeriodGroups, TextsByTheirCommonBeginning)
          "Stamp 1...{Stamp 1#0}, Stamp 2...{Stamp 2#1}, Stamp 3...{Stamp 3#2}"},
         // the beginning is found without regard to case, the groups are named as written
         {Texts({"banana", "Apple", "apricot"}), "Apple|apricot|banana", "A...{Apple#0}, a...{apricot#1}, b...{banana#2}"},
+        // accented letters sort with their letter
+        {Texts({"Dubai", "Deutschland", "D\u00e4nemark"}), "D\u00e4nemark|Deutschland|Dubai",
+         "D...{D\u00e4nemark#0, Deutschland#1, Dubai#2}"},
         {Texts({"Peru"}), "Peru", "Peru...{Peru#0}"},
         {Texts({"Coin 10", "Coin 11", "Coin 20"}), "Coin 10|Coin 11|Coin 20",
          "Coin 1...{Coin 10#0, Coin 11#1}, Coin 2...{Coin 20#2}"},
