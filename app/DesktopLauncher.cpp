@@ -1,5 +1,11 @@
 #include "app/DesktopLauncher.h"
 
+#include "base/UrlLauncher.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 namespace vr {
@@ -7,12 +13,15 @@ namespace vr {
 bool CDesktopLauncher::OpenInBrowser(const wxString& url)
 {
     wxBusyCursor wait;
+    // a failure is told once, in words of our own (ShowUnopenedAddress), not in the toolkit's
+    wxLogNull quiet;
     return wxLaunchDefaultBrowser(url, wxBROWSER_NEW_WINDOW);
 }
 
 bool CDesktopLauncher::OpenDocument(const wxString& target)
 {
     wxBusyCursor wait;
+    wxLogNull quiet;
     return wxLaunchDefaultApplication(target);
 }
 
@@ -20,6 +29,20 @@ bool CDesktopLauncher::Execute(const std::vector<wxString>& argv)
 {
     wxBusyCursor wait;
     return IUrlLauncher::Execute(argv);
+}
+
+void CDesktopLauncher::ShowUnopenedAddress(const wxString& address)
+{
+    // a message box's text cannot be selected here: the address stands in a field to copy from
+    wxTextEntryDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                             wxS("No web browser could be started for this address.\nCopy the address into a "
+                                 "browser to open it:"),
+                             wxS("Vandrel"), address, wxOK | wxCENTRE);
+    // the dialog's style cannot ask for a read-only field (its bit is Cancel's): the field is told
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+            field->SetEditable(false);
+    dialog.ShowModal();
 }
 
 } // namespace vr

@@ -105,8 +105,9 @@ bool CTamDocManager::MayOpen(const wxString& path)
     if (!wxFileName::IsFileReadable(path))
         return true;
     CDocHeader header;
-    if (!CTamFileFormat::ReadHeaderOnly(path, header)) {
-        AppHost().ShowMessage(wxS("Unable to open specified file."), wxOK | wxICON_ERROR);
+    wxString problem;
+    if (!CTamFileFormat::ReadHeaderOnly(path, header, &problem)) {
+        AppHost().ShowMessage(GetUnopenedFileText(path, problem), wxOK | wxICON_ERROR);
         return false;
     }
     if (header.passwordText.empty())

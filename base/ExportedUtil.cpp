@@ -81,8 +81,8 @@ void OpenUrlEx(const wxString& url)
     if (address.empty())
         return;
     if (IsWebAddress(address)) {
-        if (!OpenUrlInNewBrowser(address))
-            UrlLauncher().OpenDocument(address);
+        if (!OpenUrlInNewBrowser(address) && !UrlLauncher().OpenDocument(address))
+            UrlLauncher().ShowUnopenedAddress(address);
         return;
     }
     if (StartsWithNoCase(address, "cmd://")) {

@@ -20,7 +20,13 @@ public:
     // Starts a program from its argument vector (argv[0] the program), without a shell and
     // without waiting. True when the process started.
     virtual bool Execute(const std::vector<wxString>& argv);
+    // Tells the user that nothing on the desktop would open the address, naming it. Headless:
+    // the program's message box (UnopenedAddressText).
+    virtual void ShowUnopenedAddress(const wxString& address);
 };
+
+// The message for an address nothing on the desktop opens.
+wxString UnopenedAddressText(const wxString& address);
 
 // The current launcher; never null.
 IUrlLauncher& UrlLauncher();

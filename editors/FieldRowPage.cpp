@@ -62,14 +62,6 @@ FieldValue DefaultOfType(size_t type)
 
 bool IsEditing(const CFieldRow& row) { return static_cast<bool>(row.field); }
 
-// Only digits (and the keys that move, delete or reach the clipboard) reach the field.
-void KeepDigits(wxKeyEvent& event)
-{
-    const wxChar key = event.GetUnicodeKey();
-    if (key == WXK_NONE || key < 32 || key == WXK_DELETE || (key >= '0' && key <= '9'))
-        event.Skip();
-}
-
 wxValidator* MakeValidator(const CFieldRow& row, FieldValue& value)
 {
     switch (row.kind) {
@@ -335,7 +327,7 @@ wxWindow* CFieldRowPage::MakeControl(const CFieldRow& row, size_t index)
     case RowKind::DigitsEdit: {
         auto* edit = new wxTextCtrl(parent, row.id, wxString(), pos, size);
         if (row.kind == RowKind::DigitsEdit)
-            edit->Bind(wxEVT_CHAR, KeepDigits);
+            edit->Bind(wxEVT_CHAR, KeepYearKeys);
         control = edit;
         break;
     }

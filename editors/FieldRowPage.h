@@ -169,7 +169,7 @@ enum class RowKind : uint8_t
     Separator, // a heading with a line to the page's right edge
     GroupBox,  // a frame without a caption
     Edit,      // a single-line field: a text, or a number of the field's type
-    DigitsEdit, // an Edit that takes digits only
+    DigitsEdit, // an Edit for a year: digits, and a minus sign in front
     AutoCombo, // an editable, sorted combo box with auto-completion; a text field
     Picker,    // the country (or currency) picker; a text field
     CheckBox,  // a flag

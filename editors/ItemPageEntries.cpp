@@ -25,15 +25,6 @@ namespace {
 
 constexpr unsigned kEmptyTitleMessage = 14980;
 
-// Keeps letters out of a year field while typing: digits, and a minus for the years before
-// the common era. The number validator has the last word.
-void YearKeys(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    if (key < 32 || key >= 127 || wxString(wxS("-0123456789")).Find(static_cast<wxChar>(key)) != wxNOT_FOUND)
-        event.Skip();
-}
-
 } // namespace
 
 std::unique_ptr<CItemPage> MakeCountryPage() { return std::make_unique<CItemPageCountry>(); }
@@ -113,7 +104,7 @@ void CItemPageCountry::CreateControls()
         edit = new wxTextCtrl(this, editId, wxString(), wxDefaultPosition, grid.Dlu(50));
         edit->SetValidator(CNumberValidator(year));
         edit->SetMaxLength(7);
-        edit->Bind(wxEVT_CHAR, YearKeys);
+        edit->Bind(wxEVT_CHAR, KeepYearKeys);
         grid.AddRow(box, edit);
         box->Bind(wxEVT_CHECKBOX, &CItemPageCountry::OnYearBox, this);
     };

@@ -122,7 +122,7 @@ void CItemPageMoney::CreateControls()
     m_yearSetBox->Bind(wxEVT_CHECKBOX, &CItemPageMoney::OnYearSetClicked, this);
     m_datesCalculator->Bind(wxEVT_BUTTON, &CItemPageMoney::OnDatesCalculator, this);
     m_regionalBox->Bind(wxEVT_CHECKBOX, &CItemPageMoney::OnRegionalClicked, this);
-    m_yearEdit->Bind(wxEVT_CHAR, &CItemPageMoney::OnYearChar, this);
+    m_yearEdit->Bind(wxEVT_CHAR, KeepYearKeys);
 }
 
 void CItemPageMoney::LoadTexts()
@@ -271,15 +271,6 @@ void CItemPageMoney::OnDatesCalculator(wxCommandEvent&)
     }
     if (changed)
         TransferDataToWindow();
-}
-
-void CItemPageMoney::OnYearChar(wxKeyEvent& event)
-{
-    // digits only, as the field always took; control keys and shortcuts pass
-    const int key = event.GetKeyCode();
-    if ((key >= '0' && key <= '9') || key < WXK_SPACE || key == WXK_DELETE || key >= WXK_START ||
-        event.HasAnyModifiers())
-        event.Skip();
 }
 
 } // namespace vr

@@ -71,7 +71,6 @@ private:
     void OnRegionalClicked(wxCommandEvent& event);
     // Hands the year to the "Dates Calculator" plug-ins and takes the year they answer.
     void OnDatesCalculator(wxCommandEvent& event);
-    void OnYearChar(wxKeyEvent& event);
 
     CollectionKind m_kind = kKindCoin;
 

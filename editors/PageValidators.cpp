@@ -102,6 +102,32 @@ bool CNumberValidator::TransferFromWindow()
     return true;
 }
 
+void KeepYearKeys(wxKeyEvent& event)
+{
+    const int key = event.GetUnicodeKey();
+    if (key == WXK_NONE || key < WXK_SPACE || key == WXK_DELETE || event.ControlDown() || event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    const bool digit = key >= '0' && key <= '9';
+    if (!digit && key != '-')
+        return;
+    wxTextEntry* entry = EntryOf(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    if (!entry) {
+        if (digit)
+            event.Skip();
+        return;
+    }
+    long from = 0, to = 0;
+    entry->GetSelection(&from, &to);
+    const wxString text = entry->GetValue();
+    // the sign stays first: nothing goes in before it, and it goes in only where nothing is before
+    const bool signAfter = to < static_cast<long>(text.length()) && text.Mid(static_cast<size_t>(to)).Find('-') != wxNOT_FOUND;
+    const bool atStart = from == 0;
+    if (key == '-' ? atStart && !signAfter : !(atStart && signAfter))
+        event.Skip();
+}
+
 bool CFlagValidator::TransferToWindow()
 {
     m_shown = *m_value != 0;

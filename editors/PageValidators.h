@@ -4,6 +4,7 @@
 // the user changed the control (a number's text edited, a box ticked or cleared, a date set).
 #include "model/ItemDate.h"
 
+#include <wx/event.h>
 #include <wx/validate.h>
 
 #include <cstdint>
@@ -77,6 +78,10 @@ private:
     CItemDate* m_value;
     wxDateTime m_shown;
 };
+
+// Typing into a year field (bound to its wxEVT_CHAR): digits, and one minus sign in front for
+// the years before the common era; the keys that move, delete or reach the clipboard pass.
+void KeepYearKeys(wxKeyEvent& event);
 
 // Writes `value` through `set` when it differs from `current`; true when it wrote.
 template <typename T, typename Set>

@@ -4,6 +4,7 @@
 #include "app/doc/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
+#include "base/ProductContact.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
@@ -479,9 +480,9 @@ wxRect CPropertySheetDlg::BannerRect() const
     return wxRect(left, ok.y, std::max(0, right - left), ok.height);
 }
 
-wxString CPropertySheetDlg::BannerText() { return wxS("www.vandrel.org"); }
+wxString CPropertySheetDlg::BannerText() { return kProductWebSiteName; }
 
-wxString CPropertySheetDlg::HomePage() { return wxS("https://www.vandrel.org/"); }
+wxString CPropertySheetDlg::HomePage() { return kProductWebSite; }
 
 void CPropertySheetDlg::OnPaint(wxPaintEvent&)
 {

@@ -3,9 +3,10 @@
 
 #include "app/doc/HelpTopics.h"
 #include "base/AppContext.h"
+#include "base/ExportedUtil.h"
 #include "base/LangString.h"
+#include "base/ProductContact.h"
 #include "base/ProgramDir.h"
-#include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -16,14 +17,6 @@
 #include <wx/utils.h>
 
 namespace vr {
-
-namespace {
-
-const wxChar* const kWebSite = wxS("https://www.vandrel.org/");
-const wxChar* const kForumPage = wxS("https://www.vandrel.org/forum/");
-const wxChar* const kWebServer = wxS("https://www.vandrel.org");
-
-} // namespace
 
 void CTamMainFrame::BindHelpCommands()
 {
@@ -36,14 +29,13 @@ void CTamMainFrame::BindHelpCommands()
             CloseHelpBook();
         event.Skip();
     });
-    bind(cmd::kWebSite, [](wxCommandEvent&) { UrlLauncher().OpenInBrowser(kWebSite); });
-    bind(cmd::kForum, [](wxCommandEvent&) { UrlLauncher().OpenInBrowser(kForumPage); });
+    bind(cmd::kWebSite, [](wxCommandEvent&) { OpenUrlEx(kProductWebSite); });
+    bind(cmd::kForum, [](wxCommandEvent&) { OpenUrlEx(kProductForumPage); });
     bind(cmd::kCheckNewVersion, [this](wxCommandEvent&) {
         const ICollectionDocument* doc = GetCollectionDocument();
         const int kind = doc ? doc->GetCollectionKind() : 0;
-        UrlLauncher().OpenInBrowser(wxString(kWebServer) + wxS("/newversion/") +
-                                    CVersionInfo::Program().GetProductVersion() + wxS("/") +
-                                    wxString::Format(wxS("%d"), kind) + wxS("/"));
+        OpenUrlEx(wxString(kProductWebSite) + wxS("newversion/") + CVersionInfo::Program().GetProductVersion() +
+                  wxS("/") + wxString::Format(wxS("%d"), kind) + wxS("/"));
     });
 }
 

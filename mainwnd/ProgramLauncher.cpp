@@ -98,14 +98,18 @@ void CProgramLauncher::OnEnded(Process* process)
 
 std::vector<wxString> DesktopCalculators()
 {
-    std::vector<wxString> programs = {wxS("gnome-calculator"), wxS("kcalc"), wxS("galculator"),
-                                      wxS("mate-calc"), wxS("qalculate-gtk"), wxS("xcalc")};
+    // the calculators the desktops bring, galculator being the small one the install installs
+    std::vector<wxString> programs = {wxS("gnome-calculator"), wxS("kcalc"), wxS("galculator"), wxS("mate-calc"),
+                                      wxS("qalculate-gtk")};
     wxString desktop;
     if (wxGetEnv(wxS("XDG_CURRENT_DESKTOP"), &desktop)) {
         desktop.MakeUpper();
         const wxString first = desktop.Contains(wxS("KDE"))    ? wxS("kcalc")
                                : desktop.Contains(wxS("MATE")) ? wxS("mate-calc")
-                                                               : wxString();
+                               : desktop.Contains(wxS("XFCE")) || desktop.Contains(wxS("LXDE")) ||
+                                       desktop.Contains(wxS("LXQT"))
+                                   ? wxS("galculator")
+                                   : wxString();
         if (!first.empty()) {
             std::erase(programs, first);
             programs.insert(programs.begin(), first);

@@ -39,7 +39,8 @@ private:
     long m_pid = 0;
 };
 
-// The calculators of the Linux desktops, the desktop's own first.
+// The calculators of the Linux desktops, the one of the desktop in use (XDG_CURRENT_DESKTOP)
+// first.
 std::vector<wxString> DesktopCalculators();
 
 } // namespace vr

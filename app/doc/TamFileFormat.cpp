@@ -16,7 +16,9 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -51,6 +53,11 @@ wxString GetLoadSaveFailureText()
                         "Please, contact asap VR Support Team by e-mail:\n\t")) +
            kProductSupportMail + wxS("\n\nor use contact form on developer's web site:\n\t") + kProductContactPage +
            wxS(".");
+}
+
+wxString GetUnopenedFileText(const wxString& path, const wxString& problem)
+{
+    return wxS("Unable to open specified file.\n\n") + path + (problem.empty() ? wxString() : wxS("\n\n") + problem);
 }
 
 CTamFileFormat::CTamFileFormat(CCollectionData& data, IDocFileListener* listener)
@@ -261,9 +268,9 @@ bool CTamFileFormat::RecoverPartialLoad()
     SortReferenceLists();
     AppHost().ShowMessage(
         wxString(wxS("Note: Not all collectibles were loaded due to file corruption.\n"
-                     "We are strongly recommend you to save current collection with different filename (or just "
-                     "make back up).\n"
-                     "Also, you can contact Vandrel developers in order to recover your collection dat file.\n\n"
+                     "We strongly recommend saving the collection under a different file name (or making a "
+                     "backup first).\n"
+                     "You can also contact the Vandrel developers to recover your collection file.\n\n"
                      "Web:\n\t")) +
             kProductWebSite,
         wxOK | wxICON_ERROR);
@@ -287,41 +294,52 @@ bool CTamFileFormat::RecoverPartialLoad()
     return true;
 }
 
-bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header)
+bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header, wxString* problem)
 {
+    auto fail = [problem](const wxString& why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
     std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
     if (!file)
-        return false;
+        return fail(wxSysErrorMsgStr(errno));
     std::vector<uint8_t> data(kHeaderProbeBytes);
     data.resize(std::fread(data.data(), 1, data.size(), file));
     const bool whole = data.size() < kHeaderProbeBytes;
     std::fclose(file);
-    auto read = [&header](const void* bytes, size_t size) {
+    if (data.empty())
+        return fail(wxS("The file is empty."));
+    auto read = [&header, &fail](const void* bytes, size_t size) {
         CArchive ar(bytes, size);
         CCollectionData collection;
         header.version = size > 0 ? *static_cast<const uint8_t*>(bytes) : 0;
-        if (!CTamFileFormat(collection).SerializeContents(ar, true))
-            return false;
+        if (!CTamFileFormat(collection).SerializeContents(ar, true)) {
+            if (header.version < kDocFileOldestVersion || header.version > kDocFileVersion)
+                return fail(wxS("It is not a collection file, or one of a version this program does not know."));
+            return fail(wxS("Its header is damaged."));
+        }
         header.comments = collection.GetComments();
         header.owner = collection.GetOwner();
         header.title = collection.GetRootContainer()->GetName();
         header.passwordText = collection.GetPasswordText();
         return true;
     };
+    const wxString truncated = wxS("The file ends inside its header: it is cut short or damaged.");
     try {
         return read(data.data(), data.size());
     } catch (const CArchiveException&) {
         if (whole)
-            return false;
+            return fail(truncated);
     }
     // a header longer than the probe: the whole file
     std::string all;
     if (!ReadWholeFile(path, all))
-        return false;
+        return fail(wxSysErrorMsgStr(errno));
     try {
         return read(all.data(), all.size());
     } catch (const CArchiveException&) {
-        return false;
+        return fail(truncated);
     }
 }
 

@@ -39,6 +39,8 @@ struct CDocHeader
 
 // The text of the failure box of a load or a save.
 wxString GetLoadSaveFailureText();
+// The box of a file that cannot be opened: the program's sentence, the file, the reason.
+wxString GetUnopenedFileText(const wxString& path, const wxString& problem);
 
 // What the document keeps besides the collection and must hear of a load or a store. The
 // defaults suit a collection read or written with no document around it.
@@ -74,8 +76,8 @@ public:
     void ForgetRecovery() { m_recovered = false; }
 
     // The header of a file, read alone; false for a file that cannot be read, is not a
-    // collection or ends inside the header.
-    static bool ReadHeaderOnly(const wxString& path, CDocHeader& header);
+    // collection or ends inside the header, with a sentence saying which in `problem`.
+    static bool ReadHeaderOnly(const wxString& path, CDocHeader& header, wxString* problem = nullptr);
 
     // Reads a file into the collection, which the caller has emptied. Damaged files never throw
     // out of here; `error` gets a one-line reason for a failure and for a rescue.

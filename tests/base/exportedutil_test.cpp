@@ -241,6 +241,21 @@ TEST_F(Desktop, AddressTheBrowserRefusesGoesToTheDesktop)
     EXPECT_EQ(launcher.calls, expected);
 }
 
+// Nothing on the desktop opens it: one message that names the address, no other.
+TEST_F(Desktop, AnAddressNothingOpensIsNamedInOneMessage)
+{
+    MessageHost host;
+    launcher.browserWorks = false;
+    launcher.documentWorks = false;
+    vr::OpenUrlEx(wxS("https://www.example.org/page?a=1"));
+    const std::vector<wxString> expected{wxS("browser https://www.example.org/page?a=1"),
+                                         wxS("open https://www.example.org/page?a=1")};
+    EXPECT_EQ(launcher.calls, expected);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], wxS("No web browser could be started for this address:\n\n"
+                                    "https://www.example.org/page?a=1\n\nCopy the address into a browser to open it."));
+}
+
 TEST_F(Desktop, AddressesBySchemeOpenOrAsk)
 {
     // Only web and mail addresses open unasked; a file, a launcher or any other scheme is shown

@@ -26,7 +26,7 @@ public:
         calls.push_back(wxS("open ") + target);
         opened.push_back(target);
         documents.push_back(target);
-        return true;
+        return documentWorks;
     }
     bool Execute(const std::vector<wxString>& argv) override
     {
@@ -34,6 +34,7 @@ public:
         return executeWorks;
     }
     bool browserWorks = true;
+    bool documentWorks = true;
     bool executeWorks = true;
     // "browser <address>" and "open <target>" in order
     std::vector<wxString> calls;

@@ -171,6 +171,38 @@ TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
     EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(dir.File(wxS("none.tam")), header));
 }
 
+// Why a file is no collection that can be opened: one sentence per reason, for the open's message.
+TEST_F(DocumentFileTest, HeaderOnlySaysWhyAFileCannotBeOpened)
+{
+    doc.GetRootContainer()->SetName(wxS("Coins"));
+    const std::string file = Store();
+    const struct
+    {
+        const char* name;
+        std::string bytes; // none: the file is not there
+        const char* problem;
+    } cases[] = {
+        {"empty", "", "The file is empty."},
+        {"cut", file.substr(0, 9), "The file ends inside its header: it is cut short or damaged."},
+        {"zip", "PK\x03\x04 no collection", "It is not a collection file, or one of a version this program does not know."},
+        {"newer", std::string(1, '\x0E') + file.substr(1),
+         "It is not a collection file, or one of a version this program does not know."},
+        {"gone", {}, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(wxString::FromUTF8(c.name) + wxS(".tam"));
+        if (std::string_view(c.name) != "gone")
+            ASSERT_TRUE(WriteFile(path, c.bytes));
+        vr::CDocHeader header;
+        wxString problem;
+        EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(path, header, &problem));
+        EXPECT_TRUE(problem.StartsWith(wxString::FromUTF8(c.problem))) << problem;
+        EXPECT_EQ(vr::GetUnopenedFileText(path, problem),
+                  wxS("Unable to open specified file.\n\n") + path + wxS("\n\n") + problem);
+    }
+}
+
 // Tests run as root, where a read-only folder stops no write: a file-size limit fails the write
 // for every user.
 TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)

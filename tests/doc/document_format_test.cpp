@@ -253,6 +253,9 @@ TEST_F(DocumentFormatTest, DamagedContainerOfVersionTenAndElevenIsRecovered)
             EXPECT_TRUE(doc.WasRecovered());
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_TRUE(host.messages[0].StartsWith(wxS("Note: Not all collectibles were loaded due to file corruption.\n")));
+            EXPECT_TRUE(host.messages[0].Contains(wxS("\nWe strongly recommend saving")));
+            // the product's one address, the one Help > Our Web-site opens
+            EXPECT_TRUE(host.messages[0].EndsWith(wxS("Web:\n\thttps://www.vandrel.org/")));
             EXPECT_TRUE(host.styles[0] & wxICON_ERROR);
             // default reference lists: the grades of the kind, the built-in countries
             EXPECT_EQ(doc.GetQualities().GetCount(), kind == 0 ? 12u : 8u);

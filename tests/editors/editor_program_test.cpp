@@ -24,6 +24,7 @@
 #include "controls/ImagePreview.h"
 #include "model/ItemImages.h"
 #include "editors/ItemPageLinks.h"
+#include "editors/ItemPageMoney.h"
 #include "editors/ItemPagePrice.h"
 #include "editors/LinkDlg.h"
 #include "controls/HtmlToolTip.h"
@@ -38,12 +39,14 @@
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/FieldDef.h"
+#include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/AttachmentKit.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/filedlg.h>
@@ -278,6 +281,61 @@ TEST_F(EditorProgramTest, EachKindAddsACollectibleThatIsSavedOpenedAndExported)
                 EXPECT_NE(texts.Find(f.text), wxNOT_FOUND) << f.label << " " << f.text;
     }
     EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+// A year before the common era typed into a new coin: one minus sign in front, nothing before
+// it; saved, opened again, and counted in its century.
+TEST_F(EditorProgramTest, AYearBeforeTheCommonEraIsTypedSavedAndCountedInItsCentury)
+{
+    NewCollection(kKindCoin);
+    wxString typed;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPageMoney*>(PageNamed(sheet, wxS("&Coin")));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(ShowPage(sheet, page));
+        wxCheckBox* yearSet = page->GetYearSetBox();
+        yearSet->SetValue(true);
+        wxCommandEvent ticked(wxEVT_CHECKBOX, yearSet->GetId());
+        ticked.SetEventObject(yearSet);
+        ticked.SetInt(1);
+        yearSet->ProcessWindowEvent(ticked);
+        wxTextCtrl* year = page->GetYearEdit();
+        ASSERT_TRUE(PumpUntil([year] { return year->IsEnabled() && wxWindow::FindFocus() == year; }, 3000));
+        year->SelectAll();
+        wxUIActionSimulator sim;
+        // a second sign, a sign behind digits, a digit before the sign and a letter are refused
+        sim.Text("-3-0x0");
+        Pump(100);
+        year->SetInsertionPoint(0);
+        sim.Text("7-");
+        Pump(100);
+        typed = year->GetValue();
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(AddCollectible());
+    ASSERT_TRUE(PumpUntil([] { return !RunningSheet(); }, 8000));
+    EXPECT_EQ(typed, wxS("-300"));
+    ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+
+    const wxString file = dir.File(wxS("before-era.tam"));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
+    ASSERT_TRUE(Doc()->OnNewDocument());
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
+    ASSERT_EQ(Doc()->GetCollection().GetAllItems()->GetCount(), 1u);
+    auto* coin = dynamic_cast<CCoin*>(Doc()->GetCollection().GetAllItems()->GetAt(0));
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->IsYearSet());
+    EXPECT_EQ(coin->GetYearValue(), -300);
+
+    // the By Century node's one row, titled with the century (the browser bar shows it through
+    // the program's templates)
+    CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
+    Doc()->ChangeView(kNodeByCentury);
+    Pump(100);
+    CFilteredCollectionList* list = List();
+    ASSERT_EQ(list->GetVirtualCount(), 1);
+    EXPECT_EQ(list->GetShownItems()->GetAt(0)->GetTitle(), wxS("IV B.C."));
+    EXPECT_TRUE(RecordingHost::Messages().empty()) << RecordingHost::Messages().front();
 }
 
 TEST_F(EditorProgramTest, StepsWithChangesAreKeptAfterCancel)

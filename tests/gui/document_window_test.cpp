@@ -111,7 +111,10 @@ TEST_F(DocumentWindowTest, FileThatIsNoCollectionLeavesTheOpenOne)
     doc->Modify(true);
     EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), nullptr);
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
-    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Unable to open specified file."));
+    // the sentence, the file and why
+    EXPECT_EQ(RecordingHost::Messages()[0],
+              wxS("Unable to open specified file.\n\n") + path +
+                  wxS("\n\nIt is not a collection file, or one of a version this program does not know."));
     EXPECT_EQ(ItemCount(), 2u);
     EXPECT_TRUE(doc->IsModified());
 }

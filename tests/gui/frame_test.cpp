@@ -477,7 +477,9 @@ TEST_F(FrameTest, ADocumentThatCannotBeOpenedLeavesANewCollection)
     frame = Start({wxS("coins.tam")});
     ASSERT_TRUE(frame);
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
-    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Unable to open specified file."));
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Unable to open specified file.\n\n")));
+    EXPECT_TRUE(RecordingHost::Messages()[0].Contains(wxS("coins.tam\n\n")));
+    EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("The file ends inside its header: it is cut short or damaged.")));
     EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
     EXPECT_EQ(App().GetFirstRecentFile(), wxString());
 }

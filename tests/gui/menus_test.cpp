@@ -2,6 +2,7 @@
 #include "model/Container.h"
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
+#include "app/DesktopLauncher.h"
 #include "app/TamDocManager.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "base/LangString.h"
@@ -22,6 +23,8 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
+#include <wx/textdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/gauge.h>
@@ -221,7 +224,8 @@ TEST_F(MenuTest, OpenSaveAndSaveAsThroughTheMenu)
 
     wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(coins));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], wxS("Unable to open specified file."));
+    EXPECT_EQ(Messages()[0], wxS("Unable to open specified file.\n\n") + coins +
+                                 wxS("\n\nThe file ends inside its header: it is cut short or damaged."));
     EXPECT_EQ(App().GetDocument(), doc);
     EXPECT_EQ(history->GetCount(), 0u);
     EXPECT_EQ(frame->GetTitle(), wxS("Untitled - Vandrel"));
@@ -283,7 +287,7 @@ TEST_F(MenuTest, RecentFilesThroughTheMenu)
     // An existing file that is no collection says so and stays in the list.
     EXPECT_TRUE(frame->ProcessCommand(wxID_FILE1));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], wxS("Unable to open specified file."));
+    EXPECT_TRUE(Messages()[0].StartsWith(wxS("Unable to open specified file.\n\n")));
     wxFileHistory* history = App().GetDocManager()->GetFileHistory();
     EXPECT_EQ(history->GetCount(), 2u);
 
@@ -612,6 +616,99 @@ TEST_F(MenuTest, WithoutACalculatorTheCommandSaysSo)
     EXPECT_TRUE(Messages()[0].StartsWith(wxS("No calculator was found.")));
     EXPECT_TRUE(Messages()[0].Contains(wxS("gnome-calculator")));
     EXPECT_FALSE(frame->GetLauncher().IsRunning());
+}
+
+namespace {
+
+// Notes what wx would have logged: the toolkit's own texts must not reach the user.
+class LogRecorder : public wxLog
+{
+public:
+    LogRecorder() : m_before(wxLog::SetActiveTarget(this)) {}
+    ~LogRecorder() override { wxLog::SetActiveTarget(m_before); }
+    std::vector<wxString> texts;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { texts.push_back(text); }
+
+private:
+    wxLog* m_before;
+};
+
+// The dialog that names an address nothing opened: what it holds, and whether it can be edited.
+class SeeAddress : public wxExpectModalBase<wxTextEntryDialog>
+{
+public:
+    SeeAddress(wxString& value, bool& editable) : m_value(value), m_editable(editable) {}
+
+protected:
+    int OnInvoked(wxTextEntryDialog* dialog) const override
+    {
+        m_value = dialog->GetValue();
+        m_editable = true;
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* field = dynamic_cast<wxTextCtrl*>(child))
+                m_editable = field->IsEditable();
+        return wxID_OK;
+    }
+
+private:
+    wxString& m_value;
+    bool& m_editable;
+};
+
+} // namespace
+
+// The desktop's own calculator is tried first; the others keep their order.
+TEST_F(MenuTest, TheDesktopsOwnCalculatorComesFirst)
+{
+    const struct
+    {
+        const char* desktop; // null: not set
+        const char* first;
+    } cases[] = {
+        {nullptr, "gnome-calculator"}, {"GNOME", "gnome-calculator"}, {"KDE", "kcalc"},
+        {"MATE", "mate-calc"},         {"XFCE", "galculator"},        {"LXDE", "galculator"},
+        {"ubuntu:GNOME", "gnome-calculator"},
+    };
+    wxString before;
+    const bool had = wxGetEnv(wxS("XDG_CURRENT_DESKTOP"), &before);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.desktop ? c.desktop : "none");
+        if (c.desktop)
+            wxSetEnv(wxS("XDG_CURRENT_DESKTOP"), wxString::FromUTF8(c.desktop));
+        else
+            wxUnsetEnv(wxS("XDG_CURRENT_DESKTOP"));
+        const std::vector<wxString> programs = DesktopCalculators();
+        ASSERT_EQ(programs.size(), 5u);
+        EXPECT_EQ(programs.front(), wxString::FromUTF8(c.first));
+        for (const wxChar* name : {wxS("gnome-calculator"), wxS("kcalc"), wxS("galculator"), wxS("mate-calc")})
+            EXPECT_NE(std::find(programs.begin(), programs.end(), name), programs.end()) << name;
+    }
+    if (had)
+        wxSetEnv(wxS("XDG_CURRENT_DESKTOP"), before);
+    else
+        wxUnsetEnv(wxS("XDG_CURRENT_DESKTOP"));
+}
+
+// Help > Our Web-site on a desktop without a browser opener: one message of our own with the
+// address to copy, and none of the toolkit's.
+TEST_F(MenuTest, WithoutABrowserTheAddressIsShownToCopy)
+{
+    TempDir empty;
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    CDesktopLauncher desktop;
+    SetUrlLauncher(&desktop);
+    PathOverride path(empty.Path());
+    LogRecorder log;
+    wxString shown;
+    bool editable = true;
+    wxTEST_DIALOG(frame->ProcessCommand(cmd::kWebSite), SeeAddress(shown, editable));
+    EXPECT_EQ(shown, wxS("https://www.vandrel.org/"));
+    EXPECT_FALSE(editable);
+    EXPECT_TRUE(log.texts.empty()) << log.texts.front();
+    EXPECT_TRUE(Messages().empty());
 }
 
 namespace {
