@@ -181,6 +181,8 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
     for (const Case& c : cases) {
         for (const int key : {WXK_RETURN, WXK_ESCAPE}) {
             SCOPED_TRACE(testing::Message() << c.name << (key == WXK_RETURN ? ", Enter" : ", Escape"));
+            // nothing kept from the case before: a word searched before would be suggested now
+            settings.Renew();
             wxDialog* dialog = c.make();
             const int answer = RunModal(*dialog, [&] {
                 wxWindow* field = c.field(*dialog);
