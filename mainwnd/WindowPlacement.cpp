@@ -16,8 +16,9 @@ void CWindowPlacement::Attach(wxTopLevelWindow* window, bool keepSize)
             m_settled = false;
             return;
         }
-        // the event comes as the window is mapped; the manager's place is known after it
-        m_window->CallAfter([this] { PlaceAgain(); });
+        // the event comes once the window is mapped, where the manager put it; a later call
+        // would undo a place or size given to the window since
+        PlaceAgain();
     });
 }
 
