@@ -507,6 +507,7 @@ TEST_F(CollectionFileTest, SaveAsksBeforeReplacingAFileChangedElsewhere)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(WriteFile(path, mine));
+        Doc()->Modify(false); // what the case before left unsaved is not asked about
         ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), Doc());
         Doc()->Modify(true);
         // another program saves its own version while the window has the file open
