@@ -262,7 +262,7 @@ TEST(ProgramClipboard, PastedPicturesGoThroughTheProgramsReaders)
         {"a JPEG", bytesOf(encoded(kPictureJpeg), wxS("image/jpeg")), true, L"JPG"},
         // once kept the window busy for 21 s in the toolkit's own reader
         {"a damaged PNG", bytesOf(ReadFile(pictures + wxS("damaged-png-hang.bin")), wxS("image/png")), true, nullptr},
-        {"a 65535 x 65535 PNG", bytesOf(ReadFile(pictures + wxS("png-65535-square.bin")), wxS("image/png")), true, nullptr},
+        {"a 65535 x 65535 PNG", bytesOf(ReadFile(pictures + wxS("damaged-png-65535-square.bin")), wxS("image/png")), true, nullptr},
         {"no picture", new wxTextDataObject(wxS("text")), false, nullptr},
     };
     for (const Case& c : cases) {

@@ -254,7 +254,7 @@ TEST_F(ImagesPageTest, APictureBeyondTheLimitsIsNotPasted)
     auto* page = open.Show<CItemPageImages>();
     ASSERT_TRUE(page);
     // 65535 x 65535 pixels declared in 69 bytes
-    const std::string huge = ReadFile(TestDataDir() + wxS("/fuzz/picture/png-65535-square.bin"));
+    const std::string huge = ReadFile(TestDataDir() + wxS("/fuzz/picture/damaged-png-65535-square.bin"));
     ui.clipboardBytes.assign(huge.begin(), huge.end());
     EXPECT_TRUE(page->IsCommandEnabled(CItemPageImages::kPasteCommand));
     page->RunCommand(CItemPageImages::kPasteCommand);

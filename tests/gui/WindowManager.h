@@ -18,4 +18,7 @@ private:
     int m_pid = 0;
 };
 
+// Whether some window manager has announced itself on the test display.
+bool WindowManagerAnnounced();
+
 } // namespace vrtest

@@ -1,5 +1,6 @@
 #include "controls/AutoCompleteEdit.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
@@ -11,8 +12,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <iostream>
 
@@ -433,27 +432,6 @@ void RunInModalDialog(bool combo, const std::function<void(wxTextEntry&, CAutoCo
     dialog.ShowModal();
 }
 
-// Whether a window manager runs on the display (it names its check window on the root window).
-bool WindowManagerRuns()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (check != None)
-        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items,
-                           &after, &data);
-    if (data)
-        XFree(data);
-    XCloseDisplay(display);
-    return items == 1;
-}
-
 // Types into the field once it has the focus and waits for the list; false when it does not show.
 bool TypeAndSeeList(wxWindow* field, CAutoCompleteEdit& edit, const char* keys)
 {
@@ -476,7 +454,7 @@ bool TypeAndSeeList(wxWindow* field, CAutoCompleteEdit& edit, const char* keys)
 TEST(AutoCompleteInDialog, TabToTheNextFieldHidesTheList)
 {
     for (bool pointerOnList : {false, true}) {
-        if (pointerOnList && !WindowManagerRuns()) {
+        if (pointerOnList && !WindowManagerAnnounced()) {
             std::cout << "no window manager: Tab with the pointer on the list not tried\n";
             continue;
         }

@@ -275,6 +275,12 @@ bool ManagerAnnounced(Display* display)
 
 } // namespace
 
+bool WindowManagerAnnounced()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    return info.type == wxDisplayX11 && ManagerAnnounced(static_cast<Display*>(info.dpy));
+}
+
 WindowManager::WindowManager()
 {
     const wxDisplayInfo info = wxGetDisplayInfo();

@@ -556,7 +556,7 @@ TEST(ItemImageSeams, PasteRefusesWhatAFileWouldNotGive)
     } cases[] = {
         // once ran for ever in the decoder
         {"damaged PNG", file("damaged-png-hang.bin"), vr::kPicturePng},
-        {"65535 x 65535 PNG", file("png-65535-square.bin"), vr::kPicturePng},
+        {"65535 x 65535 PNG", file("damaged-png-65535-square.bin"), vr::kPicturePng},
         {"12000 x 12000 PNG", tooMany, vr::kPicturePng},
         {"60000 x 60000 PNG", OversizedPng(), vr::kPictureBmp},
         {"no picture", Ascii("not a picture"), vr::kPicturePng},
