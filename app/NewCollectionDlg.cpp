@@ -2,9 +2,9 @@
 
 #include "app/SplashWnd.h"
 #include "app/StartupPictures.h"
-#include "app/doc/NewCollectionChoice.h"
+#include "doc/NewCollectionChoice.h"
 #include "base/AppContext.h"
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/SideBanner.h"
 #include "mainwnd/HelpBook.h"

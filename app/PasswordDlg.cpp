@@ -1,7 +1,7 @@
 #include "app/PasswordDlg.h"
 
 #include "app/StartupPictures.h"
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"

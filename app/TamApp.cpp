@@ -1,7 +1,7 @@
 #include "app/TamApp.h"
 
 #include "app/DesktopLauncher.h"
-#include "app/doc/PluginManager.h"
+#include "doc/PluginManager.h"
 #include "base/CountryData.h"
 #include "base/UrlLauncher.h"
 
@@ -12,7 +12,7 @@
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/doc/DocSettings.h"
+#include "doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"

@@ -1,9 +1,9 @@
 #include "app/TamApp.h"
 
 #include "app/TamDoc.h"
-#include "app/doc/CommandPrompt.h"
-#include "app/doc/MenuModel.h"
-#include "app/doc/PluginManager.h"
+#include "doc/CommandPrompt.h"
+#include "doc/MenuModel.h"
+#include "doc/PluginManager.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/MenuBuilder.h"

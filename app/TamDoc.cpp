@@ -1,7 +1,7 @@
 #include "app/TamDoc.h"
 
-#include "app/doc/DocSettings.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/DocSettings.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"

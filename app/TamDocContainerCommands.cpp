@@ -1,8 +1,8 @@
 // The document's container commands and the text of the status bar's item-count pane.
 #include "app/TamDoc.h"
-#include "app/doc/ContainerCommands.h"
-#include "app/doc/ItemCountText.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/ContainerCommands.h"
+#include "doc/ItemCountText.h"
+#include "doc/TamDocCore.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"

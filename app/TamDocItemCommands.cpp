@@ -1,11 +1,11 @@
 // The document's item and reference-entry commands: what they do to the collection is in
-// app/doc/ItemCommands; here they meet the menus and the list of the main view.
+// doc/ItemCommands; here they meet the menus and the list of the main view.
 #include "app/TamDoc.h"
 
-#include "app/doc/DocSettings.h"
-#include "app/doc/ItemCommands.h"
-#include "app/doc/MenuModel.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/DocSettings.h"
+#include "doc/ItemCommands.h"
+#include "doc/MenuModel.h"
+#include "doc/TamDocCore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"

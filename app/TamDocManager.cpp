@@ -3,10 +3,10 @@
 #include "app/NewCollectionDlg.h"
 #include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
-#include "app/doc/TamFileFormat.h"
+#include "doc/TamFileFormat.h"
 #include "base/AppContext.h"
-#include "app/doc/NewCollectionChoice.h"
-#include "app/doc/StartupOptions.h"
+#include "doc/NewCollectionChoice.h"
+#include "doc/StartupOptions.h"
 #include "base/LangString.h"
 #include "mainwnd/TamView.h"
 

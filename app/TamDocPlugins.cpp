@@ -3,10 +3,10 @@
 // is a plug-in of that name.
 #include "app/TamDoc.h"
 
-#include "app/doc/MenuModel.h"
-#include "app/doc/PluginManager.h"
-#include "app/doc/PluginRuns.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/MenuModel.h"
+#include "doc/PluginManager.h"
+#include "doc/PluginRuns.h"
+#include "doc/TamDocCore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"

@@ -1,7 +1,7 @@
 // The coins of the benchmarks.
 #include "bench/BenchCoins.h"
 
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"

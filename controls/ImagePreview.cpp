@@ -1,6 +1,6 @@
 #include "controls/ImagePreview.h"
 
-#include "app/doc/MenuModel.h"
+#include "doc/MenuModel.h"
 #include "controls/ControlTexts.h"
 #include "controls/Gradient.h"
 

@@ -1,6 +1,6 @@
 #include "editors/BarcodeDlg.h"
 
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"

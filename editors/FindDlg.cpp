@@ -1,8 +1,8 @@
 #include "editors/FindDlg.h"
 
-#include "app/doc/HelpTopics.h"
-#include "app/doc/ItemCommands.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/HelpTopics.h"
+#include "doc/ItemCommands.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"

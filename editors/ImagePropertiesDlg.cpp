@@ -1,7 +1,7 @@
 #include "editors/ImagePropertiesDlg.h"
 
-#include "app/doc/HelpTopics.h"
-#include "app/doc/ReferencedLists.h"
+#include "doc/HelpTopics.h"
+#include "doc/ReferencedLists.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ChooserFolders.h"

@@ -1,8 +1,8 @@
 #include "editors/ItemPageAttachments.h"
 
-#include "app/doc/CategoryTree.h"
-#include "app/doc/HelpTopics.h"
-#include "app/doc/ReferencedLists.h"
+#include "doc/CategoryTree.h"
+#include "doc/HelpTopics.h"
+#include "doc/ReferencedLists.h"
 #include "base/LangString.h"
 #include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"

@@ -1,7 +1,7 @@
 #include "editors/ItemPageComments.h"
 
-#include "app/doc/HelpTopics.h"
-#include "app/doc/MenuModel.h"
+#include "doc/HelpTopics.h"
+#include "doc/MenuModel.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/RulerRichEditCtrl.h"

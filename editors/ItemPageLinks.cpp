@@ -1,7 +1,7 @@
 #include "editors/ItemPageLinks.h"
 
-#include "app/doc/CategoryTree.h"
-#include "app/doc/HelpTopics.h"
+#include "doc/CategoryTree.h"
+#include "doc/HelpTopics.h"
 #include "editors/LinkDlg.h"
 #include "editors/PageFactories.h"
 #include "model/CatalogItem.h"

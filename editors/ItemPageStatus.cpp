@@ -1,6 +1,6 @@
 #include "editors/ItemPageStatus.h"
 
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"

@@ -1,7 +1,7 @@
 #include "editors/MoveToContainerDlg.h"
 
-#include "app/doc/ContainerCommands.h"
-#include "app/doc/HelpTopics.h"
+#include "doc/ContainerCommands.h"
+#include "doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"

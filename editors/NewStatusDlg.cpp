@@ -1,8 +1,8 @@
 #include "editors/NewStatusDlg.h"
 
-#include "app/doc/HelpTopics.h"
-#include "app/doc/ReferencedLists.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/HelpTopics.h"
+#include "doc/ReferencedLists.h"
+#include "doc/TamDocCore.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"

@@ -1,7 +1,7 @@
 #include "editors/PropertySheetDlg.h"
 
-#include "app/doc/HelpTopics.h"
-#include "app/doc/ItemCommands.h"
+#include "doc/HelpTopics.h"
+#include "doc/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/ProductContact.h"

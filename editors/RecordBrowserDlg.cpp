@@ -1,6 +1,6 @@
 #include "editors/RecordBrowserDlg.h"
 
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/FileUtil.h"

@@ -1,6 +1,6 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"

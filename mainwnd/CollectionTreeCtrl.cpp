@@ -1,6 +1,6 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 
-#include "app/doc/MenuModel.h"
+#include "doc/MenuModel.h"
 #include "controls/ChartMenu.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/FrameHost.h"

@@ -3,8 +3,8 @@
 // show and hide the bars and switch the interface language.
 #include "mainwnd/TamMainFrame.h"
 
-#include "app/doc/CommandPrompt.h"
-#include "app/doc/PluginManager.h"
+#include "doc/CommandPrompt.h"
+#include "doc/PluginManager.h"
 #include "base/LangString.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"

@@ -1,7 +1,7 @@
 // The Help menu: the help book and the program's web pages.
 #include "mainwnd/TamMainFrame.h"
 
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"

@@ -1,6 +1,6 @@
 #include "mainwnd/FrameHost.h"
 
-#include "app/doc/MenuModel.h"
+#include "doc/MenuModel.h"
 #include "controls/ChartMenu.h"
 #include "controls/ImagePreview.h"
 #include "mainwnd/CommandIds.h"

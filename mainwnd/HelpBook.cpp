@@ -1,7 +1,7 @@
 #include "mainwnd/HelpBook.h"
 
-#include "app/doc/CommandPrompt.h"
-#include "app/doc/HelpTopics.h"
+#include "doc/CommandPrompt.h"
+#include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "mainwnd/TamMainFrame.h"

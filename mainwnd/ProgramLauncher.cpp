@@ -1,6 +1,6 @@
 #include "mainwnd/ProgramLauncher.h"
 
-#include "app/doc/CommandPrompt.h"
+#include "doc/CommandPrompt.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "mainwnd/X11Desktop.h"

@@ -1,6 +1,6 @@
 #include "mainwnd/TamViewFilter.h"
 
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "controls/PeriodMenu.h"

@@ -1,7 +1,7 @@
 #include "mainwnd/ViewPane.h"
 
-#include "app/doc/HelpTopics.h"
-#include "app/doc/StatisticsPage.h"
+#include "doc/HelpTopics.h"
+#include "doc/StatisticsPage.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "controls/ContinentMapWnd.h"

@@ -2,7 +2,7 @@
 // limit, deleting with and without the question, the properties, and moving a collectible.
 #include "tests/doc/DocTestSupport.h"
 
-#include "app/doc/ContainerCommands.h"
+#include "doc/ContainerCommands.h"
 #include "model/Container.h"
 
 using namespace doctest;

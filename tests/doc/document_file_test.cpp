@@ -1,5 +1,5 @@
 // The collection document file: header bytes, round trips, damaged files, safe saving, backups.
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "model/CollectionKind.h"
 #include "tests/common/TestUtil.h"

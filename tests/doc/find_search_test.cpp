@@ -2,7 +2,7 @@
 // hints, and the search filling the results and showing their node.
 #include "tests/doc/DocTestSupport.h"
 
-#include "app/doc/FindSearch.h"
+#include "doc/FindSearch.h"
 #include "tests/common/FindHistory.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"

@@ -3,7 +3,7 @@
 // Remove Unused.
 #include "tests/doc/DocTestSupport.h"
 
-#include "app/doc/ItemCommands.h"
+#include "doc/ItemCommands.h"
 #include "base/SettingsStore.h"
 #include "model/Container.h"
 #include "kinds/Coin.h"

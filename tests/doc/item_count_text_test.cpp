@@ -1,7 +1,7 @@
 // The text of the status bar's item-count pane per node kind, with the filtered count.
 #include "tests/doc/DocTestSupport.h"
 
-#include "app/doc/ItemCountText.h"
+#include "doc/ItemCountText.h"
 
 using namespace doctest;
 

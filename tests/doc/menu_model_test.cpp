@@ -1,5 +1,5 @@
-#include "app/doc/CommandPrompt.h"
-#include "app/doc/MenuModel.h"
+#include "doc/CommandPrompt.h"
+#include "doc/MenuModel.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"

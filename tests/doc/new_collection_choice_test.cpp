@@ -1,4 +1,4 @@
-#include "app/doc/NewCollectionChoice.h"
+#include "doc/NewCollectionChoice.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"

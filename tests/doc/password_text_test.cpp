@@ -1,4 +1,4 @@
-#include "app/doc/PasswordText.h"
+#include "doc/PasswordText.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>

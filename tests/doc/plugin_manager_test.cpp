@@ -3,8 +3,8 @@
 #include "tests/doc/DocTestSupport.h"
 #include "tests/common/TestPlugins.h"
 
-#include "app/doc/PluginManager.h"
-#include "app/doc/PluginRuns.h"
+#include "doc/PluginManager.h"
+#include "doc/PluginRuns.h"
 #include "base/ProgramDir.h"
 #include "kinds/KindFactory.h"
 #include "model/CatalogItem.h"

@@ -1,4 +1,4 @@
-#include "app/doc/StartupOptions.h"
+#include "doc/StartupOptions.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"

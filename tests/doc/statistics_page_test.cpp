@@ -1,5 +1,5 @@
-#include "app/doc/ChartData.h"
-#include "app/doc/StatisticsPage.h"
+#include "doc/ChartData.h"
+#include "doc/StatisticsPage.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "model/CollectionData.h"

@@ -6,7 +6,7 @@
 #include "tests/editors/ContainersKit.h"
 #include "tests/editors/FreshSettings.h"
 
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
 #include "editors/AttachmentDlg.h"

@@ -4,7 +4,7 @@
 #include "tests/common/FindHistory.h"
 #include "tests/editors/FreshSettings.h"
 
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"

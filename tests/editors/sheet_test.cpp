@@ -5,7 +5,7 @@
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/WindowManager.h"
 
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "editors/ItemPage.h"

@@ -3,7 +3,7 @@
 // Cancel keep, and the dialog's suggestions, dates and OK rule.
 #include "tests/editors/CollectiblePageKit.h"
 
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/AutoCompleteEdit.h"

@@ -7,7 +7,7 @@
 #include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "app/doc/PasswordText.h"
+#include "doc/PasswordText.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"

@@ -1,6 +1,6 @@
 // The help book in wx's help viewer: Help, Hot Keys and F1 of the windows open their pages.
 #include "app/PasswordDlg.h"
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 #include "base/ProgramDir.h"
 #include "controls/ImagePreview.h"
 #include "controls/WebBrowser2.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the tamtool commands that read or write collection documents share: the document as the
 // open one, the test kind's export fixtures and the collections of the kinds' samples.
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "model/DocumentAccess.h"
 
 namespace tamtool {

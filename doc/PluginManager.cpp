@@ -1,4 +1,4 @@
-#include "app/doc/PluginManager.h"
+#include "doc/PluginManager.h"
 
 #include "base/ProgramDir.h"
 #include "base/LangString.h"

@@ -1,7 +1,7 @@
-#include "app/doc/ContainerCommands.h"
+#include "doc/ContainerCommands.h"
 
-#include "app/doc/DocSettings.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/DocSettings.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"

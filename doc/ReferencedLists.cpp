@@ -1,4 +1,4 @@
-#include "app/doc/ReferencedLists.h"
+#include "doc/ReferencedLists.h"
 
 #include "kinds/Collectible.h"
 #include "model/CollectionLists.h"

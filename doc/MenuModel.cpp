@@ -1,4 +1,4 @@
-#include "app/doc/MenuModel.h"
+#include "doc/MenuModel.h"
 
 #include <wx/defs.h>
 #include <wx/wxcrt.h>

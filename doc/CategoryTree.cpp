@@ -1,4 +1,4 @@
-#include "app/doc/CategoryTree.h"
+#include "doc/CategoryTree.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "app/doc/StartupOptions.h"
+#include "doc/StartupOptions.h"
 
-#include "app/doc/DocSettings.h"
+#include "doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"

@@ -1,4 +1,4 @@
-#include "app/doc/ChartData.h"
+#include "doc/ChartData.h"
 
 namespace vr {
 

@@ -1,6 +1,6 @@
-#include "app/doc/TamFileFormat.h"
+#include "doc/TamFileFormat.h"
 
-#include "app/doc/DocSettings.h"
+#include "doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/BulkHeap.h"

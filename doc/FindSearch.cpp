@@ -1,6 +1,6 @@
-#include "app/doc/FindSearch.h"
+#include "doc/FindSearch.h"
 
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "model/Container.h"
 #include "model/NodeKinds.h"

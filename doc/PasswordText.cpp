@@ -1,4 +1,4 @@
-#include "app/doc/PasswordText.h"
+#include "doc/PasswordText.h"
 
 #include "base/Base64.h"
 #include "base/Cp1252.h"

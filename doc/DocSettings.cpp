@@ -1,4 +1,4 @@
-#include "app/doc/DocSettings.h"
+#include "doc/DocSettings.h"
 
 #include "base/SettingsStore.h"
 

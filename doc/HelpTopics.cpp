@@ -1,4 +1,4 @@
-#include "app/doc/HelpTopics.h"
+#include "doc/HelpTopics.h"
 
 #include "base/ProgramDir.h"
 

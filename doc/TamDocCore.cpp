@@ -1,6 +1,6 @@
-#include "app/doc/TamDocCore.h"
+#include "doc/TamDocCore.h"
 
-#include "app/doc/DocSettings.h"
+#include "doc/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"

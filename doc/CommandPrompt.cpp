@@ -1,6 +1,6 @@
-#include "app/doc/CommandPrompt.h"
+#include "doc/CommandPrompt.h"
 
-#include "app/doc/MenuModel.h"
+#include "doc/MenuModel.h"
 #include "base/LangString.h"
 
 #include <wx/wxcrt.h>

@@ -1,4 +1,4 @@
-#include "app/doc/StatisticsPage.h"
+#include "doc/StatisticsPage.h"
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"

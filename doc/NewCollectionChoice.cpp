@@ -1,6 +1,6 @@
-#include "app/doc/NewCollectionChoice.h"
+#include "doc/NewCollectionChoice.h"
 
-#include "app/doc/DocSettings.h"
+#include "doc/DocSettings.h"
 #include "base/AppContext.h"
 
 namespace vr {

@@ -1,7 +1,7 @@
-#include "app/doc/PluginRuns.h"
+#include "doc/PluginRuns.h"
 
-#include "app/doc/PluginManager.h"
-#include "app/doc/TamDocCore.h"
+#include "doc/PluginManager.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"

@@ -1,4 +1,4 @@
-#include "app/doc/ItemCountText.h"
+#include "doc/ItemCountText.h"
 
 #include "base/LangString.h"
 #include "model/CollectionKind.h"
