@@ -16,23 +16,6 @@ namespace {
 
 std::atomic<IEventSoundPlayer*> g_player{nullptr};
 
-struct EventDefault
-{
-    const wxChar* event;
-    const wxChar* sound;
-};
-
-const EventDefault kDefaults[kEventSoundCount] = {
-    {wxS("DocLoad"), wxS("doc loaded")},
-    {wxS("DocSave"), wxS("doc saved")},
-    {wxS("ChangeView"), wxS("change view")},
-    {wxS("SaveView"), wxS("exported imported")},
-    {wxS("Export"), wxS("exported imported")},
-    {wxS("ItemOpen"), wxS("item open")},
-    {wxS("ItemClose"), wxS("")},
-    {wxS("Exit"), wxS("exit")},
-};
-
 bool PlayFile(const CSoundFile* file)
 {
     IEventSoundPlayer* player = g_player.load();
@@ -41,22 +24,9 @@ bool PlayFile(const CSoundFile* file)
 
 } // namespace
 
-const wxChar* const kEventSoundKeys[kEventSoundCount] = {
-    wxS("DocLoad"), wxS("DocSave"), wxS("ChangeView"), wxS("SaveView"),
-    wxS("Export"),  wxS("ItemOpen"), wxS("ItemClose"), wxS("Exit"),
-};
-
 void SetEventSoundPlayer(IEventSoundPlayer* player) { g_player.store(player); }
 
 IEventSoundPlayer* GetEventSoundPlayer() { return g_player.load(); }
-
-const wxChar* GetDefaultEventSound(const wxString& event)
-{
-    for (const EventDefault& d : kDefaults)
-        if (event == d.event)
-            return d.sound;
-    return nullptr;
-}
 
 wxString GetSoundFolder() { return GetProgramDir() + wxS("Sounds") + wxFileName::GetPathSeparator(); }
 

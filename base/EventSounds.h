@@ -3,6 +3,8 @@
 // looked up in the folder "Sounds" beside the program and handed to the sound player that the
 // window layer installs. Without a player, or when the player cannot play the file (no sound
 // device, a damaged file), the sound counts as not played.
+#include "base/EventSoundNames.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -24,13 +26,6 @@ public:
 // The installed player (the caller keeps it alive); null silences every event.
 void SetEventSoundPlayer(IEventSoundPlayer* player);
 IEventSoundPlayer* GetEventSoundPlayer();
-
-// The eight event keys of section "Sounds", in the order the Sounds page writes them.
-constexpr int kEventSoundCount = 8;
-extern const wxChar* const kEventSoundKeys[kEventSoundCount];
-
-// The default sound name of an event; null for a name that is not an event.
-const wxChar* GetDefaultEventSound(const wxString& event);
 
 // One wave file of the sound folder: its name as the settings and the Sounds page show it (the
 // file name without ".wav", first letter upper-cased) and its full path.

@@ -1,7 +1,6 @@
 #include "base/ExportOptions.h"
 
 #include "base/Settings.h"
-#include "base/XmlWriter.h"
 
 #include <algorithm>
 #include <mutex>
@@ -88,11 +87,6 @@ int CExportOptions::EditXmlOptions(const wxString& section, const wxString& targ
     writeEmptyTags = switches.writeEmptyTags;
     SetXmlLayoutSwitches(section, switches);
     return kDialogOk;
-}
-
-wxString CExportOptions::ConvertValue(const wxString& value) const
-{
-    return EncodeXmlValue(value);
 }
 
 } // namespace vr

@@ -2,6 +2,8 @@
 // The option record that travels with every export and every XML text the program writes:
 // the format chosen from the target's name, the per-column include flags and the layout
 // switches of the XML writers.
+#include "base/XmlLayoutSwitches.h"
+
 #include <wx/string.h>
 
 #include <array>
@@ -96,14 +98,6 @@ public:
     // is checked on every lookup.
     mutable wxString displayDatePattern;
     mutable bool displayDatePatternRead = false;
-};
-
-// The XML layout switches as the option dialog edits them.
-struct CXmlLayoutSwitches
-{
-    bool indent = true;
-    bool oneTagPerLine = true;
-    bool writeEmptyTags = true;
 };
 
 // The XML export options dialog, installed by the window layer: shows the switches and the

@@ -1,7 +1,7 @@
 #include "base/Settings.h"
 
-#include "base/EventSounds.h"
-#include "base/ExportOptions.h"
+#include "base/EventSoundNames.h"
+#include "base/XmlLayoutSwitches.h"
 #include "base/SettingsStore.h"
 
 namespace vr {

@@ -289,6 +289,12 @@ wxString EncodeXmlValue(const wxString& text)
     return EncodeHtmlEntities(RemoveXmlForbiddenChars(text));
 }
 
+// Here rather than with the options: the escaping is the writer's, and the writer needs the options.
+wxString CExportOptions::ConvertValue(const wxString& value) const
+{
+    return EncodeXmlValue(value);
+}
+
 wxString MakeSafeXmlString(const wxString& text)
 {
     wxString out;

@@ -1,7 +1,6 @@
 #include "imaging/BitmapFile.h"
 
 #include "base/FileIO.h"
-#include "imaging/Picture.h"
 #include "imaging/PictureCodecs.h"
 
 #include <map>
@@ -144,6 +143,14 @@ bool WriteDibFile(const wxString& path, const std::vector<uint8_t>& dib)
 bool CreateImageFromDib(const std::vector<uint8_t>& dib, wxImage& out)
 {
     return picture::DecodeDib(dib.data(), dib.size(), 0, false, out);
+}
+
+// The codecs' BMP encoder lives with the DIB code it is made of.
+bool picture::EncodeBmp(const wxImage& image, std::vector<uint8_t>& out)
+{
+    std::vector<uint8_t> dib;
+    return CopyImageToDib(image, kDibRgb, image.IsOk() && image.HasAlpha() ? 32 : 24, dib) &&
+           BuildBmpFile(dib, out);
 }
 
 } // namespace vr

@@ -16,12 +16,6 @@ namespace vr {
 
 using namespace picture;
 
-void EnsureImageHandlers()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { wxInitAllImageHandlers(); });
-}
-
 int NormalizeResampleMode(int mode)
 {
     return mode >= kResampleNearest && mode <= kResampleBilinear ? mode : kResampleBilinear;

@@ -3,6 +3,8 @@
 // image file by its format code, scaled, turned, encoded back to bytes, and fitted into boxes.
 // Headless: needs no display. Damaged bytes give a failure, never a crash, and no size read
 // from a header is allocated before it has been checked against the bytes and the limits below.
+#include "imaging/ImageHandlers.h"
+
 #include <wx/image.h>
 
 #include <cstddef>
@@ -114,8 +116,5 @@ bool FitPictureIntoBox(int width, int height, int boxWidth, int boxHeight, CFitt
 // `format`: the bytes of a thumbnail. A side that truncates to nothing keeps one pixel.
 bool MakeThumbnail(const CPicture& picture, int boxWidth, int boxHeight, int mode, int format,
                    std::vector<uint8_t>& out);
-
-// Registers wx's image handlers once (safe from any thread). The layer calls it itself.
-void EnsureImageHandlers();
 
 } // namespace vr

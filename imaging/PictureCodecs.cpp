@@ -3,8 +3,7 @@
 // bytes before allocation, and every pixel read or written is inside its buffer.
 #include "imaging/PictureCodecs.h"
 
-#include "imaging/BitmapFile.h"
-#include "imaging/Picture.h"
+#include "imaging/ImageHandlers.h"
 
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -900,13 +899,6 @@ bool EncodeWbmp(const wxImage& image, std::vector<uint8_t>& out)
         out.insert(out.end(), row.begin(), row.end());
     }
     return true;
-}
-
-bool EncodeBmp(const wxImage& image, std::vector<uint8_t>& out)
-{
-    std::vector<uint8_t> dib;
-    return CopyImageToDib(image, kDibRgb, image.IsOk() && image.HasAlpha() ? 32 : 24, dib) &&
-           BuildBmpFile(dib, out);
 }
 
 // ---------------------------------------------------------------------------------------------

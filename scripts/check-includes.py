@@ -18,24 +18,14 @@ LAYERS = HEADLESS + WINDOWS
 # Never included by the program.
 TEST_CODE = ["tests", "bench"]
 
-# wx headers of windows, controls, dialogs and drawing (they need wx's core library and a
-# display), by name under wx/ and by sub-folder.
-WINDOW_HEADERS = set("""
-    aboutdlg accel activityindicator animate app artprov bitmap bmpbuttn bmpcbox bookctrl brush
-    button calctrl caret checkbox checklst choicdlg choice choicebk clipbrd clrpicker cmndata
-    collpane colordlg combo combobox commandlinkbutton control cursor dataobj dataview datectrl
-    dc dcbuffer dcclient dcgraph dcmemory dcprint dcscreen dialog dirctrl dirdlg display dnd
-    docmdi docview editlbox fdrepdlg filedlg filepicker font fontdlg fontpicker frame gauge
-    glcanvas graphics grid headerctrl help htmllbox hyperlink icon iconbndl imaglist infobar
-    listbase listbook listbox listctrl mdi mediactrl menu menuitem minifram msgdlg notebook
-    notifmsg numdlg odcombo overlay panel paper pen popupwin print printdlg prntbase progdlg
-    propdlg radiobox radiobut rearrangectrl region renderer richtooltip sashwin scrolbar scrolwin
-    settings sizer slider spinbutt spinctrl splash splitter srchctrl statbmp statbox statline
-    stattext statusbr taskbar tbarbase textctrl textdlg textentry tglbtn timectrl tipwin toolbar
-    toolbook tooltip toplevel treebook treectrl uiaction valgen validate valnum valtext vscroll
-    window wizard wrapsizer
+# The wx headers headless code may include: base, strings, containers, files and streams of
+# wx's base library. Anything else (windows, drawing, raw bitmaps) needs wx's core library.
+HEADLESS_WX = set("""
+    arrstr buffer chartype cmdline confbase config crt datetime defs dir dynarray dynlib
+    encconv ffile file filefn fileconf filename filesys fontenc hash hashmap hashset intl list
+    log longlong mstream regex sstream stdpaths strconv stream string tokenzr txtstrm
+    utils vector wfstream wxcrt zipstrm zstream
 """.split())
-WINDOW_FOLDERS = ["aui", "generic", "gtk", "html", "propgrid", "ribbon", "richtext", "stc", "webview", "xrc"]
 # wxImage and its kin: wx's core library without a display, for imaging alone.
 IMAGE_HEADERS = {"colour", "gdicmn", "image", "palette", "quantize"} | {
     "imag" + f for f in ("bmp", "gif", "iff", "jpeg", "pcx", "png", "pnm", "tga", "tiff", "xpm")}
@@ -57,16 +47,15 @@ def wx_offence(folder, header):
     """Why a headless folder may not include a wx header, or None."""
     name = header[len("wx/"):]
     stem = name[:-2] if name.endswith(".h") else name
-    if "/" in stem:
-        return "window header" if stem.split("/")[0] in WINDOW_FOLDERS else None
-    if stem in WINDOW_HEADERS:
-        return "window header"
-    if stem in IMAGE_HEADERS and folder != "imaging":
-        return "image header outside imaging"
-    return None
+    if stem in HEADLESS_WX:
+        return None
+    if stem in IMAGE_HEADERS:
+        return None if folder == "imaging" else "image header outside imaging"
+    return "not a headless wx header"
 
 
-def offences(root):
+def includes(root):
+    """Every include line of the layer folders: (file, line number, header, layer)."""
     for layer in LAYERS:
         base = root / layer
         if not base.is_dir():
@@ -77,19 +66,117 @@ def offences(root):
                 continue
             for number, line in enumerate(file.read_text(errors="replace").splitlines(), 1):
                 match = INCLUDE.match(line)
-                if not match:
-                    continue
-                header = match.group(2)
-                target = folder_of(header) if "/" in header else None
-                reason = None
-                if target in TEST_CODE:
-                    reason = "test code"
-                elif target and LAYERS.index(target) > LAYERS.index(layer):
-                    reason = f"{layer} is below {target}"
-                elif header.startswith("wx/") and layer in HEADLESS:
-                    reason = wx_offence(layer, header)
-                if reason:
-                    yield rel, number, header, reason
+                if match:
+                    yield rel, number, match.group(2), layer
+
+
+def offences(found):
+    for rel, number, header, layer in found:
+        target = folder_of(header) if "/" in header else None
+        reason = None
+        if "../" in header or header.startswith(".."):
+            reason = "written with ../"
+        elif target in TEST_CODE:
+            reason = "test code"
+        elif target and LAYERS.index(target) > LAYERS.index(layer):
+            reason = f"{layer} is below {target}"
+        elif header.startswith("wx/") and layer in HEADLESS:
+            reason = wx_offence(layer, header)
+        if reason:
+            yield rel, number, header, reason
+
+
+def unit_of(path):
+    """A file's unit: its path without suffix, so a .cpp and its .h are one."""
+    return path.rsplit(".", 1)[0]
+
+
+def shortest_loop(graph, group, start):
+    """The shortest cycle through start within group, as a list of units from start to start."""
+    before = {start: None}
+    queue = [start]
+    while queue:
+        node = queue.pop(0)
+        for target in sorted(graph[node]):
+            if target == start:
+                loop = [start]
+                while node != start:
+                    loop.append(node)
+                    node = before[node]
+                return [start] + loop[::-1]
+            if target in group and target not in before:
+                before[target] = node
+                queue.append(target)
+    return [start]
+
+
+def knots(found, allowed):
+    """The include loops between units of one folder.
+
+    Yields (members, loop, first include, allowed includes in the knot): members are the
+    units of one strongly connected knot, loop the shortest cycle from its first unit. The
+    allowed includes are left out of the graph, so allowing one include of a loop opens it.
+    """
+    edges = {}  # unit -> unit -> [(file, line, header)]
+    for rel, number, header, layer in found:
+        path = header if "/" in header else rel.rsplit("/", 1)[0] + "/" + header
+        if folder_of(path) != layer or unit_of(path) == unit_of(rel):
+            continue
+        edges.setdefault(unit_of(rel), {}).setdefault(unit_of(path), []).append((rel, number, header))
+
+    def components(graph):
+        # Tarjan's algorithm, iterative so a deep chain of headers cannot overflow the stack.
+        index, low, on_stack, stack, result = {}, {}, set(), [], []
+        for start in sorted(graph):
+            if start in index:
+                continue
+            work = [(start, iter(sorted(graph.get(start, ()))))]
+            index[start] = low[start] = len(index)
+            stack.append(start)
+            on_stack.add(start)
+            while work:
+                node, children = work[-1]
+                child = next(children, None)
+                if child is None:
+                    work.pop()
+                    if work:
+                        low[work[-1][0]] = min(low[work[-1][0]], low[node])
+                    if low[node] == index[node]:
+                        group = set()
+                        while True:
+                            member = stack.pop()
+                            on_stack.discard(member)
+                            group.add(member)
+                            if member == node:
+                                break
+                        if len(group) > 1:
+                            result.append(group)
+                elif child not in index:
+                    index[child] = low[child] = len(index)
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(graph.get(child, ())))))
+                elif child in on_stack:
+                    low[node] = min(low[node], index[child])
+        return result
+
+    # Allowed includes that still close a loop count as seen, so the allow list shrinks.
+    still_knotted = set()
+    for group in components({u: set(v) for u, v in edges.items()}):
+        for unit in group:
+            for target, lines in edges.get(unit, {}).items():
+                if target in group:
+                    still_knotted.update((rel, header) for rel, _, header in lines)
+    graph = {}
+    for unit, targets in edges.items():
+        for target, lines in targets.items():
+            kept = [line for line in lines if (line[0], line[2]) not in allowed]
+            if kept:
+                graph.setdefault(unit, {})[target] = kept
+    for group in sorted(components(graph), key=min):
+        loop = shortest_loop(graph, group, min(group))
+        yield sorted(group), loop, graph[loop[0]][loop[1]][0]
+    yield None, None, still_knotted
 
 
 def main():
@@ -107,11 +194,23 @@ def main():
                 allowed.add(tuple(line.split()[:2]))
     found = 0
     seen = set()
-    for rel, number, header, reason in offences(args.root):
+    lines = list(includes(args.root))
+    for rel, number, header, reason in offences(lines):
         seen.add((rel, header))
         if (rel, header) in allowed:
             continue
         print(f"{rel}:{number}: {header} ({reason})")
+        found += 1
+    for members, loop, first in knots(lines, allowed):
+        if members is None:
+            seen |= first
+            continue
+        rel, number, header = first
+        names = [unit.rsplit("/", 1)[-1] for unit in loop]
+        print(f"{rel}:{number}: {header} (include loop: {' -> '.join(names)})")
+        if len(members) > len(loop) - 1:
+            print(f"note: one knot of {len(members)} files: "
+                  + ", ".join(unit.rsplit("/", 1)[-1] for unit in members), file=sys.stderr)
         found += 1
     for rel, header in sorted(allowed - seen):
         print(f"note: allowed offence no longer found: {rel} {header}", file=sys.stderr)

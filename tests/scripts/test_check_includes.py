@@ -53,15 +53,68 @@ class IncludeCheck(unittest.TestCase):
              "exchange/Export.cpp:1: controls/Bar.h (exchange is below controls)"),
             ("model/Item.cpp", '#include "tests/common/TestUtil.h"\n',
              "model/Item.cpp:1: tests/common/TestUtil.h (test code)"),
-            ("doc/Core.cpp", "#include <wx/frame.h>\n", "doc/Core.cpp:1: wx/frame.h (window header)"),
+            ("doc/Core.cpp", "#include <wx/frame.h>\n", "doc/Core.cpp:1: wx/frame.h (not a headless wx header)"),
             ("base/Settings.cpp", "#include <wx/aui/framemanager.h>\n",
-             "base/Settings.cpp:1: wx/aui/framemanager.h (window header)"),
-            ("imaging/Picture.cpp", "#include <wx/bitmap.h>\n", "imaging/Picture.cpp:1: wx/bitmap.h (window header)"),
+             "base/Settings.cpp:1: wx/aui/framemanager.h (not a headless wx header)"),
+            ("imaging/Picture.cpp", "#include <wx/bitmap.h>\n",
+             "imaging/Picture.cpp:1: wx/bitmap.h (not a headless wx header)"),
+            # Drawing and bitmap headers no list of window headers named.
+            ("model/Chart.cpp", "#include <wx/dcsvg.h>\n", "model/Chart.cpp:1: wx/dcsvg.h (not a headless wx header)"),
+            ("model/Item.cpp", "#include <wx/bmpbndl.h>\n", "model/Item.cpp:1: wx/bmpbndl.h (not a headless wx header)"),
+            ("imaging/Picture.cpp", "#include <wx/rawbmp.h>\n",
+             "imaging/Picture.cpp:1: wx/rawbmp.h (not a headless wx header)"),
+            # A path climbing out of the folder would pass every layer rule unseen.
+            ("model/Item.cpp", '#include "../kinds/Coin.h"\n', "model/Item.cpp:1: ../kinds/Coin.h (written with ../)"),
+            ("mainwnd/Frame.cpp", '#include "doc/../doc/Menu.h"\n',
+             "mainwnd/Frame.cpp:1: doc/../doc/Menu.h (written with ../)"),
             ("kinds/Coin.cpp", "#include <wx/image.h>\n", "kinds/Coin.cpp:1: wx/image.h (image header outside imaging)"),
         ]
         for name, text, line in cases:
             with self.subTest(name=name, text=text):
                 self.assertEqual(run({name: text}), (1, [line]))
+
+    def test_includes_without_a_loop_pass(self):
+        files = {
+            # A .cpp with its own .h is one file, and a chain that never comes back is no loop.
+            "model/Item.h": '#include "model/Date.h"\n',
+            "model/Item.cpp": '#include "model/Item.h"\n#include "model/List.h"\n',
+            "model/List.h": '#include "model/Date.h"\n',
+            "model/Date.cpp": '#include "model/Date.h"\n#include "base/Text.h"\n',
+            # The same stems in another folder are other files.
+            "kinds/Date.h": '#include "model/Item.h"\n',
+        }
+        self.assertEqual(run(files), (0, []))
+
+    def test_planted_include_loops_fail_with_the_loop_printed(self):
+        cases = [
+            ("two headers", {"model/Item.h": '#include "model/List.h"\n', "model/List.h": '#include "model/Item.h"\n'},
+             "model/Item.h:1: model/List.h (include loop: Item -> List -> Item)"),
+            ("a .cpp closes it", {
+                "mainwnd/Frame.cpp": '#include "mainwnd/Frame.h"\n#include "mainwnd/View.h"\n',
+                "mainwnd/Frame.h": "",
+                "mainwnd/View.h": '#include "mainwnd/Pane.h"\n',
+                "mainwnd/Pane.cpp": '#include "mainwnd/Frame.h"\n'},
+             "mainwnd/Frame.cpp:2: mainwnd/View.h (include loop: Frame -> View -> Pane -> Frame)"),
+            ("written without folder", {"doc/Core.h": '#include "Menu.h"\n', "doc/Menu.cpp": '#include "doc/Core.h"\n'},
+             "doc/Core.h:1: Menu.h (include loop: Core -> Menu -> Core)"),
+        ]
+        for name, files, line in cases:
+            with self.subTest(name):
+                self.assertEqual(run(files), (1, [line]))
+
+    def test_allowed_include_opens_a_loop_and_a_stale_one_is_noted(self):
+        files = {"model/Item.h": '#include "model/List.h"\n', "model/List.cpp": '#include "model/Item.h"\n'}
+        self.assertEqual(run(files, "model/List.cpp model/Item.h\n"), (0, []))
+        files["model/List.cpp"] = ""
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in files.items():
+                pathlib.Path(root, name).parent.mkdir(parents=True, exist_ok=True)
+                pathlib.Path(root, name).write_text(text)
+            pathlib.Path(root, "allow.txt").write_text("model/List.cpp model/Item.h\n")
+            done = subprocess.run([sys.executable, str(SCRIPT), "--root", root, "--allow", str(pathlib.Path(root, "allow.txt"))],
+                                  capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0)
+        self.assertIn("allowed offence no longer found: model/List.cpp model/Item.h", done.stderr)
 
     def test_allow_list_lets_a_known_offence_pass_and_no_other(self):
         files = {"model/Item.cpp": '#include "kinds/Coin.h"\n#include "kinds/Book.h"\n'}
