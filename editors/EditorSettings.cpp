@@ -77,10 +77,6 @@ bool InsertsImagesAsLinks() { return GetSettingInt(wxS("Images"), wxS("InsertLin
 
 void SetInsertImagesAsLinks(bool link) { WriteSettingInt(wxS("Images"), wxS("InsertLink"), link ? 1 : 0); }
 
-bool ShowsImageTooltips() { return GetSettingInt(wxS("Images"), wxS("ShowTooltips"), 1) != 0; }
-
-void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
-
 namespace {
 
 struct RichEditorKey

@@ -53,9 +53,6 @@ void SetInsertAttachmentsAsLinks(bool link);
 // in the document). Kept across sheets and runs.
 bool InsertsImagesAsLinks();
 void SetInsertImagesAsLinks(bool link);
-// Whether resting the pointer on the images tab's preview shows the picture's details.
-bool ShowsImageTooltips();
-void SetShowImageTooltips(bool on);
 
 // The rich editor's options, kept across sheets.
 enum class RichEditorOption

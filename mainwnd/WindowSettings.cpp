@@ -85,6 +85,9 @@ int ListRowColor2() { return GetSettingInt(kSettings, wxS("ListItemBkColor2"), 1
 bool SnapWindowsToWorkArea() { return GetSettingBool(kSettings, wxS("DlgSnap"), true); }
 bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), true); }
 
+bool ShowsImageTooltips() { return GetSettingBool(wxS("Images"), wxS("ShowTooltips"), true); }
+void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
+
 bool ShowSplashAtStartUp() { return GetSettingBool(kSettings, wxS("ShowSplashScreen"), true); }
 bool UseRemoteDatabase() { return GetSettingBool(kSettings, wxS("UseRemoteDatabase"), false); }
 bool UseContainers() { return GetSettingBool(kSettings, wxS("UseContainers"), true); }

@@ -53,6 +53,11 @@ int ListRowColor2();
 bool SnapWindowsToWorkArea();
 bool DragWindowsByBody();
 
+// Whether resting the pointer on a picture's preview (the view pane's, the images tab's) shows
+// the picture's details; any stored value but 0 is on, as the toggle writes its negation back.
+bool ShowsImageTooltips();
+void SetShowImageTooltips(bool on);
+
 // Start-up and menus of the application.
 bool ShowSplashAtStartUp();
 bool UseRemoteDatabase();

@@ -42,6 +42,10 @@ TEST(WindowSettings, EachAccessorKeepsItsSectionKeyAndDefault)
         {"Settings", "ListItemBkColor2", [] { return SettingText(ListRowColor2()); }, "16708846", "0", "0"},
         {"Settings", "DlgSnap", [] { return SettingText(SnapWindowsToWorkArea()); }, "1", "0", "0"},
         {"Settings", "DlgEnhDrag", [] { return SettingText(DragWindowsByBody()); }, "1", "0", "0"},
+        // a stored 2 is on, as anything but 0
+        {"Images", "ShowTooltips", [] { return SettingText(ShowsImageTooltips()); }, "1", "2", "1",
+         [] { SetShowImageTooltips(false); }, "0"},
+        {"Images", "ShowTooltips", [] { return SettingText(ShowsImageTooltips()); }, "1", "0", "0"},
         {"Settings", "ShowSplashScreen", [] { return SettingText(ShowSplashAtStartUp()); }, "1", "0", "0"},
         {"Settings", "UseRemoteDatabase", [] { return SettingText(UseRemoteDatabase()); }, "0", "1", "1"},
         {"Settings", "UseContainers", [] { return SettingText(UseContainers()); }, "1", "0", "0"},
