@@ -12,6 +12,24 @@ wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize)
                   GetSettingInt(section, wxS("cx"), defaultSize.x), GetSettingInt(section, wxS("cy"), defaultSize.y));
 }
 
+wxSize ResizableDialogSize(const wxString& section, const wxSize& defaultSize)
+{
+    return wxSize(GetSettingInt(section, wxS("cx"), defaultSize.x), GetSettingInt(section, wxS("cy"), defaultSize.y));
+}
+
+void SetResizableDialogSize(const wxString& section, const wxSize& size)
+{
+    WriteSettingInt(section, wxS("cx"), size.x);
+    WriteSettingInt(section, wxS("cy"), size.y);
+}
+
+int DialogSelection(const wxString& section, int def) { return GetSettingInt(section, wxS("Selection"), def); }
+
+void SetDialogSelection(const wxString& section, int selection)
+{
+    WriteSettingInt(section, wxS("Selection"), selection);
+}
+
 void SetSheetPlacement(const wxString& section, const wxRect& rect)
 {
     WriteSettingInt(section, wxS("x"), rect.x);

@@ -71,6 +71,16 @@ void SetViewLowerPaneShare(int perMille)
         WriteSettingInt(kSettings, wxS("LowerPaneShare"), perMille);
 }
 
+bool HistogramDrawsSummaryLine(int viewSettingsIndex, bool def)
+{
+    return GetSettingBool(wxS("Histogram"), wxString::Format(wxS("DrawSummaryLine_%d"), viewSettingsIndex), def);
+}
+
+bool HistogramDrawsColumns(int viewSettingsIndex, bool def)
+{
+    return GetSettingBool(wxS("Histogram"), wxString::Format(wxS("DrawAsColumn_%d"), viewSettingsIndex), def);
+}
+
 bool ColumnResizeModifiesDocument()
 {
     return GetSettingBool(wxS("Settings.List"), wxS("ColumnResizeChangeDoc"), false);

@@ -39,6 +39,10 @@ void SetViewFilterRowFlag(int kind, int flag);
 // only when it changed.
 int ViewLowerPaneShare();
 void SetViewLowerPaneShare(int perMille);
+// Whether the histogram of a view (by its view-settings index) draws its summary line, and
+// draws columns; `def` while not stored.
+bool HistogramDrawsSummaryLine(int viewSettingsIndex, bool def);
+bool HistogramDrawsColumns(int viewSettingsIndex, bool def);
 // Whether changing a column's width marks the document modified.
 bool ColumnResizeModifiesDocument();
 
