@@ -1,5 +1,7 @@
 #include "app/StartupPictures.h"
 
+#include "model/CollectionKind.h"
+
 #include <wx/brush.h>
 #include <wx/font.h>
 #include <wx/graphics.h>
@@ -126,11 +128,11 @@ void PaintKind(wxGraphicsContext& gc, int kind)
 {
     const double s = kKindPictureSize;
     switch (kind) {
-    case 0:   // coins
+    case kKindCoin:
         Coin(gc, 60, 62, 42, wxS("1"));
         Coin(gc, 95, 95, 40, wxS("5"));
         break;
-    case 1:   // banknotes
+    case kKindBanknote:
         gc.PushState();
         gc.Translate(s / 2, s / 2);
         gc.Rotate(-0.18);
@@ -138,7 +140,7 @@ void PaintKind(wxGraphicsContext& gc, int kind)
         gc.PopState();
         Banknote(gc, 13, 62, 124, 60);
         break;
-    case 2: {   // posters
+    case kKindPoster: {
         gc.SetPen(wxPen(wxColour(120, 120, 120), 1));
         gc.SetBrush(gc.CreateLinearGradientBrush(0, 20, 0, 140, wxColour(250, 200, 90), wxColour(220, 90, 60)));
         gc.DrawRectangle(30, 14, 90, 124);
@@ -160,11 +162,11 @@ void PaintKind(wxGraphicsContext& gc, int kind)
         gc.DrawEllipse(70, 8, 10, 10);
         break;
     }
-    case 3:   // stamps
+    case kKindStamp:
         PerforatedStamp(gc, 16, 20, 78, 92);
         PerforatedStamp(gc, 58, 46, 78, 92);
         break;
-    case 4: {   // books
+    case kKindBook: {
         gc.SetPen(wxPen(wxColour(90, 20, 20), 1.5));
         gc.SetBrush(wxBrush(wxColour(245, 240, 225)));
         gc.DrawRectangle(40, 24, 84, 108);
@@ -178,7 +180,7 @@ void PaintKind(wxGraphicsContext& gc, int kind)
         CentredText(gc, wxS("A"), 77, 72, PixelFont(30, true, true), kGold);
         break;
     }
-    case 5: {   // discs
+    case kKindDisc: {
         const double cx = 75, cy = 75, r = 58;
         gc.SetPen(wxPen(wxColour(110, 110, 130), 1.5));
         gc.SetBrush(gc.CreateLinearGradientBrush(cx - r, cy - r, cx + r, cy + r, wxColour(240, 240, 255),
@@ -193,7 +195,7 @@ void PaintKind(wxGraphicsContext& gc, int kind)
         gc.DrawEllipse(cx - r * 0.1, cy - r * 0.1, r * 0.2, r * 0.2);
         break;
     }
-    case 6: {   // movies: a clapperboard over a strip of film
+    case kKindMovie: { // a clapperboard over a strip of film
         gc.SetPen(*wxTRANSPARENT_PEN);
         gc.SetBrush(wxBrush(wxColour(50, 50, 60)));
         gc.DrawRectangle(10, 100, 130, 38);
@@ -227,7 +229,7 @@ void PaintKind(wxGraphicsContext& gc, int kind)
         gc.StrokeLine(38, 72, 112, 72);
         break;
     }
-    case 7: {   // medals
+    case kKindMedal: {
         wxGraphicsPath ribbon = gc.CreatePath();
         ribbon.MoveToPoint(48, 8);
         ribbon.AddLineToPoint(102, 8);
@@ -254,7 +256,7 @@ void PaintKind(wxGraphicsContext& gc, int kind)
         gc.DrawPath(star);
         break;
     }
-    case 8: {   // custom: an open box of odd things
+    case kKindCustom: { // an open box of odd things
         gc.SetPen(wxPen(wxColour(120, 80, 30), 1.5));
         gc.SetBrush(gc.CreateLinearGradientBrush(0, 60, 0, 140, wxColour(230, 190, 130), wxColour(190, 140, 70)));
         gc.DrawRectangle(22, 70, 106, 66);

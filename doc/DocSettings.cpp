@@ -8,6 +8,36 @@ namespace {
 const wxChar* const kSettings = wxS("Settings");
 const wxChar* const kRecentSection = wxS("Recent File List");
 wxString RecentKey(size_t index) { return wxString::Format(wxS("File%zu"), index + 1); }
+
+const wxChar* const kFindSection = wxS("ToolSearch");
+wxString KeywordKey(size_t i) { return wxString::Format(wxS("Keyword%zu"), i + 1); }
+
+struct FindOptionKey
+{
+    const wxChar* key;
+    bool def;
+};
+
+FindOptionKey KeyOf(FindOption option)
+{
+    switch (option) {
+    case FindOption::Collection:
+        return {wxS("Collection"), true};
+    case FindOption::MatchCase:
+        return {wxS("Case"), false};
+    case FindOption::Contacts:
+        return {wxS("Contact"), true};
+    case FindOption::Countries:
+        return {wxS("Country"), true};
+    case FindOption::Currencies:
+        return {wxS("Currency"), true};
+    case FindOption::Quality:
+        return {wxS("Quality"), true};
+    case FindOption::Hints:
+        break;
+    }
+    return {wxS("EnableHints"), true};
+}
 } // namespace
 
 bool LoadQualitiesIntoNewCollection() { return GetSettingBool(kSettings, wxS("NewLoadQuality"), true); }
@@ -47,6 +77,46 @@ void SetRecentFiles(const std::vector<wxString>& paths)
     for (size_t i = 0; i < paths.size(); ++i)
         entries.emplace_back(RecentKey(i), paths[i]);
     CSettingsStore::Get().WriteSettingStrings(kRecentSection, entries);
+}
+
+bool FindOptionOn(FindOption option)
+{
+    const FindOptionKey k = KeyOf(option);
+    return GetSettingBool(kFindSection, k.key, k.def);
+}
+
+void SetFindOption(FindOption option, bool on) { WriteSettingInt(kFindSection, KeyOf(option).key, on ? 1 : 0); }
+
+std::vector<wxString> FindKeywords()
+{
+    std::vector<wxString> keywords;
+    const int count = GetSettingInt(kFindSection, wxS("Count"), 0);
+    for (int i = 0; i < count; ++i)
+        if (wxString keyword = GetSettingString(kFindSection, KeywordKey(i), wxString()); !keyword.empty())
+            keywords.push_back(keyword);
+    return keywords;
+}
+
+void SetFindKeywords(const std::vector<wxString>& keywords)
+{
+    std::vector<std::pair<wxString, wxString>> entries;
+    for (size_t i = 0; i < keywords.size(); ++i)
+        entries.emplace_back(KeywordKey(i), keywords[i]);
+    entries.emplace_back(wxS("Count"), wxString::Format(wxS("%zu"), keywords.size()));
+    CSettingsStore::Get().WriteSettingStrings(kFindSection, entries);
+}
+
+void ClearFindKeywords() { WriteSettingInt(kFindSection, wxS("Count"), 0); }
+
+FindDialogCorner FindDialogPosition()
+{
+    return {GetSettingInt(kFindSection, wxS("x"), 200), GetSettingInt(kFindSection, wxS("y"), 200)};
+}
+
+void SetFindDialogPosition(const FindDialogCorner& corner)
+{
+    WriteSettingInt(kFindSection, wxS("x"), corner.x);
+    WriteSettingInt(kFindSection, wxS("y"), corner.y);
 }
 
 } // namespace vr

@@ -40,6 +40,36 @@ void SetDefaultKindForNewCollection(int kind);
 bool AskNewCollectionAtStartUp();
 int StartUpCollectionChoice();
 
+// Tools > Find: where it looks, whether case matters and whether the keyword field suggests
+// reference names.
+enum class FindOption
+{
+    Collection,
+    MatchCase,
+    Contacts,
+    Countries,
+    Currencies,
+    Quality,
+    Hints,
+};
+bool FindOptionOn(FindOption option);
+void SetFindOption(FindOption option, bool on);
+// Find's keyword history, most recent first; empty entries are passed over.
+std::vector<wxString> FindKeywords();
+// Writes the whole history with its count in one write.
+void SetFindKeywords(const std::vector<wxString>& keywords);
+// Empties the history by its count alone.
+void ClearFindKeywords();
+// Where the find dialog was closed, its top-left corner (200, 200 until then).
+struct FindDialogCorner
+{
+    int x = 200;
+    int y = 200;
+    bool operator==(const FindDialogCorner&) const = default;
+};
+FindDialogCorner FindDialogPosition();
+void SetFindDialogPosition(const FindDialogCorner& corner);
+
 // Entry `index` (from 0) of the recent-file list, empty when there is none.
 wxString RecentFile(size_t index);
 void SetRecentFile(size_t index, const wxString& path);

@@ -1,7 +1,7 @@
 #include "doc/FindSearch.h"
 
+#include "doc/DocSettings.h"
 #include "doc/TamDocCore.h"
-#include "base/SettingsStore.h"
 #include "model/Container.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
@@ -9,13 +9,6 @@
 namespace vr {
 
 namespace {
-
-const wxChar* const kSection = wxS("ToolSearch");
-
-bool ReadFlag(const wxChar* key, bool def) { return GetSettingInt(kSection, key, def ? 1 : 0) != 0; }
-void WriteFlag(const wxChar* key, bool on) { WriteSettingInt(kSection, key, on ? 1 : 0); }
-
-wxString KeywordKey(int i) { return wxString::Format(wxS("Keyword%d"), i); }
 
 template <class List>
 void AddTitles(const List& list, std::vector<wxString>& names)
@@ -29,56 +22,47 @@ void AddTitles(const List& list, std::vector<wxString>& names)
 FindScope LoadFindScope(const CCollectionLists& collection)
 {
     FindScope scope;
-    scope.collection = ReadFlag(wxS("Collection"), true);
-    scope.matchCase = ReadFlag(wxS("Case"), false);
-    scope.contacts = ReadFlag(wxS("Contact"), true);
-    scope.countries = collection.HasCountries() && ReadFlag(wxS("Country"), true);
-    scope.currencies = collection.HasCurrencies() && ReadFlag(wxS("Currency"), true);
-    scope.quality = collection.HasQuality() && ReadFlag(wxS("Quality"), true);
+    scope.collection = FindOptionOn(FindOption::Collection);
+    scope.matchCase = FindOptionOn(FindOption::MatchCase);
+    scope.contacts = FindOptionOn(FindOption::Contacts);
+    scope.countries = collection.HasCountries() && FindOptionOn(FindOption::Countries);
+    scope.currencies = collection.HasCurrencies() && FindOptionOn(FindOption::Currencies);
+    scope.quality = collection.HasQuality() && FindOptionOn(FindOption::Quality);
     return scope;
 }
 
 void SaveFindScope(const FindScope& scope, const CCollectionLists& collection)
 {
-    WriteFlag(wxS("Collection"), scope.collection);
-    WriteFlag(wxS("Contact"), scope.contacts);
-    WriteFlag(wxS("Case"), scope.matchCase);
+    SetFindOption(FindOption::Collection, scope.collection);
+    SetFindOption(FindOption::Contacts, scope.contacts);
+    SetFindOption(FindOption::MatchCase, scope.matchCase);
     if (collection.HasCountries())
-        WriteFlag(wxS("Country"), scope.countries);
+        SetFindOption(FindOption::Countries, scope.countries);
     if (collection.HasCurrencies())
-        WriteFlag(wxS("Currency"), scope.currencies);
+        SetFindOption(FindOption::Currencies, scope.currencies);
     if (collection.HasQuality())
-        WriteFlag(wxS("Quality"), scope.quality);
+        SetFindOption(FindOption::Quality, scope.quality);
 }
 
 bool IsClearHistoryCommand(const wxString& keyword) { return keyword.IsSameAs(wxS("-clear-history"), false); }
 
-std::vector<wxString> LoadFindHistory()
-{
-    std::vector<wxString> keywords;
-    const int count = GetSettingInt(kSection, wxS("Count"), 0);
-    for (int i = 1; i <= count; ++i)
-        if (wxString keyword = GetSettingString(kSection, KeywordKey(i), wxString()); !keyword.empty())
-            keywords.push_back(keyword);
-    return keywords;
-}
+std::vector<wxString> LoadFindHistory() { return FindKeywords(); }
 
 void SaveFindHistory(const wxString& keyword, const std::vector<wxString>& rows)
 {
-    std::vector<std::pair<wxString, wxString>> entries{{KeywordKey(1), keyword}};
+    std::vector<wxString> keywords{keyword};
     for (const wxString& row : rows)
         if (row != keyword)
-            entries.emplace_back(KeywordKey(static_cast<int>(entries.size()) + 1), row);
-    entries.emplace_back(wxS("Count"), wxString::Format(wxS("%d"), static_cast<int>(entries.size())));
-    CSettingsStore::Get().WriteSettingStrings(kSection, entries);
+            keywords.push_back(row);
+    SetFindKeywords(keywords);
 }
 
-void ClearFindHistory() { WriteSettingInt(kSection, wxS("Count"), 0); }
+void ClearFindHistory() { ClearFindKeywords(); }
 
 std::vector<wxString> FindHints(const CCollectionLists& collection)
 {
     std::vector<wxString> names;
-    if (!ReadFlag(wxS("EnableHints"), true))
+    if (!FindOptionOn(FindOption::Hints))
         return names;
     if (collection.HasCountries())
         AddTitles(collection.GetCountries(), names);
@@ -88,17 +72,6 @@ std::vector<wxString> FindHints(const CCollectionLists& collection)
         AddTitles(collection.GetQualities(), names);
     AddTitles(collection.GetContacts(), names);
     return names;
-}
-
-FindDialogCorner FindDialogPosition()
-{
-    return {GetSettingInt(kSection, wxS("x"), 200), GetSettingInt(kSection, wxS("y"), 200)};
-}
-
-void SetFindDialogPosition(const FindDialogCorner& corner)
-{
-    WriteSettingInt(kSection, wxS("x"), corner.x);
-    WriteSettingInt(kSection, wxS("y"), corner.y);
 }
 
 unsigned FindStepCount(CTamDocCore& doc, const FindScope& scope)

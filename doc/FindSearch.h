@@ -1,6 +1,6 @@
 #pragma once
-// Tools > Find without its window: where to look, the keyword history and the position the
-// dialog keeps in the settings, and the search that fills the collection's search results.
+// Tools > Find without its window: where to look, the keyword history, and the search that fills
+// the collection's search results. The dialog's stored position is in DocSettings.h.
 #include <wx/string.h>
 
 #include <functional>
@@ -42,16 +42,6 @@ void ClearFindHistory();
 // The reference-entry names the keyword field suggests (empty while hints are switched off):
 // countries, currencies and quality grades where the kind has them, then the contacts.
 std::vector<wxString> FindHints(const CCollectionLists& collection);
-
-// Where the dialog was closed, its top-left corner (200, 200 until then).
-struct FindDialogCorner
-{
-    int x = 200;
-    int y = 200;
-    bool operator==(const FindDialogCorner&) const = default;
-};
-FindDialogCorner FindDialogPosition();
-void SetFindDialogPosition(const FindDialogCorner& corner);
 
 // The progress steps a search takes: one per object tested and two for the view change.
 unsigned FindStepCount(CTamDocCore& doc, const FindScope& scope);

@@ -48,9 +48,9 @@ constexpr int kGetInfoFromWeb = 32936;
 constexpr int kEdit = 32800;
 } // namespace itemcmd
 
-// What later parts of the program plug in, each on its own. Until one is there, the commands
-// that need it stay disabled: the editor pages for comments, pictures and the reference entries,
-// and the Find, export, import and new-status dialogs.
+// The dialogs and editor pages the windows plug in, each on its own. A command whose window is
+// not built yet (its slot left empty) stays disabled: the editor pages for comments, pictures
+// and the reference entries, and the Find, export, import and new-status dialogs.
 struct ItemCommandServices
 {
     // Find for this document; true on OK (the hits are in the document's search results).

@@ -12,6 +12,24 @@ wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize)
                   GetSettingInt(section, wxS("cx"), defaultSize.x), GetSettingInt(section, wxS("cy"), defaultSize.y));
 }
 
+wxSize ResizableDialogSize(const wxString& section, const wxSize& defaultSize)
+{
+    return wxSize(GetSettingInt(section, wxS("cx"), defaultSize.x), GetSettingInt(section, wxS("cy"), defaultSize.y));
+}
+
+void SetResizableDialogSize(const wxString& section, const wxSize& size)
+{
+    WriteSettingInt(section, wxS("cx"), size.x);
+    WriteSettingInt(section, wxS("cy"), size.y);
+}
+
+int DialogSelection(const wxString& section, int def) { return GetSettingInt(section, wxS("Selection"), def); }
+
+void SetDialogSelection(const wxString& section, int selection)
+{
+    WriteSettingInt(section, wxS("Selection"), selection);
+}
+
 void SetSheetPlacement(const wxString& section, const wxRect& rect)
 {
     WriteSettingInt(section, wxS("x"), rect.x);
@@ -76,10 +94,6 @@ void SetInsertAttachmentsAsLinks(bool link) { WriteSettingInt(wxS("Attachments")
 bool InsertsImagesAsLinks() { return GetSettingInt(wxS("Images"), wxS("InsertLink"), 0) != 0; }
 
 void SetInsertImagesAsLinks(bool link) { WriteSettingInt(wxS("Images"), wxS("InsertLink"), link ? 1 : 0); }
-
-bool ShowsImageTooltips() { return GetSettingInt(wxS("Images"), wxS("ShowTooltips"), 1) != 0; }
-
-void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
 
 namespace {
 

@@ -14,6 +14,13 @@ bool AutoNumberNewCollectibles();
 wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize);
 void SetSheetPlacement(const wxString& section, const wxRect& rect);
 
+// A resizable dialog's stored size in its section; `defaultSize` for what is not stored.
+wxSize ResizableDialogSize(const wxString& section, const wxSize& defaultSize);
+void SetResizableDialogSize(const wxString& section, const wxSize& size);
+// The choice a dialog kept in its section when it last closed with OK, else `def`.
+int DialogSelection(const wxString& section, int def);
+void SetDialogSelection(const wxString& section, int selection);
+
 // Where the barcode dialog was last closed (its top-left corner; 100, 100 until then).
 wxPoint BarcodeDialogPosition();
 void SetBarcodeDialogPosition(const wxPoint& position);
@@ -53,9 +60,6 @@ void SetInsertAttachmentsAsLinks(bool link);
 // in the document). Kept across sheets and runs.
 bool InsertsImagesAsLinks();
 void SetInsertImagesAsLinks(bool link);
-// Whether resting the pointer on the images tab's preview shows the picture's details.
-bool ShowsImageTooltips();
-void SetShowImageTooltips(bool on);
 
 // The rich editor's options, kept across sheets.
 enum class RichEditorOption

@@ -1,5 +1,6 @@
 #include "editors/FindDlg.h"
 
+#include "doc/DocSettings.h"
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"

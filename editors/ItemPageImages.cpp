@@ -14,6 +14,7 @@
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionLists.h"

@@ -3,9 +3,9 @@
 #include "doc/ContainerCommands.h"
 #include "doc/HelpTopics.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
+#include "editors/EditorSettings.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/TamMainFrame.h"
@@ -44,7 +44,7 @@ CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wx
     GetBanner()->SetTitle(CLangString(13020).GetText() + wxS(" ") + itemTitle);
 
     m_tree->Rebuild(true);
-    const int stored = GetSettingInt(GetSection(), wxS("Selection"), kNoChoiceKept);
+    const int stored = DialogSelection(GetSection(), kNoChoiceKept);
     m_target = stored == kNoChoiceKept ? FirstTarget(Collection(), m_current)
                                        : InitialTarget(stored, Collection().GetContainerCount(), m_current);
     m_tree->SetItemGrayed(m_tree->GetNthNode(m_current), true);
@@ -146,7 +146,7 @@ bool CMoveToContainerDlg::Validate()
 {
     if (!IsSelectionValid())
         return false;
-    WriteSettingInt(GetSection(), wxS("Selection"), m_target);
+    SetDialogSelection(GetSection(), m_target);
     return CResizableDlg::Validate();
 }
 

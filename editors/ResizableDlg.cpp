@@ -1,8 +1,8 @@
 #include "editors/ResizableDlg.h"
 
-#include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
+#include "editors/EditorSettings.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
 
@@ -42,9 +42,7 @@ CResizableDlg::~CResizableDlg()
 {
     if (m_section.empty())
         return;
-    const wxSize size = GetSize();
-    WriteSettingInt(m_section, wxS("cx"), size.x);
-    WriteSettingInt(m_section, wxS("cy"), size.y);
+    SetResizableDialogSize(m_section, GetSize());
 }
 
 wxPoint CResizableDlg::CentredOver(const wxRect& parent, const wxSize& size)
@@ -64,8 +62,7 @@ void CResizableDlg::InitResizable(const wxString& helpTopic)
     m_banner = new CSideBanner;
     NewGUI_ConfigSideBanner(m_banner, this);
 
-    const wxSize size(GetSettingInt(m_section, wxS("cx"), GetDefaultWidth()),
-                      GetSettingInt(m_section, wxS("cy"), GetDefaultHeight()));
+    const wxSize size = ResizableDialogSize(m_section, wxSize(GetDefaultWidth(), GetDefaultHeight()));
     const wxSize minimum = TrackingMinimum(wxSize(GetMinWidth(), GetMinHeight()), size);
     SetMinSize(minimum);
 

@@ -9,11 +9,11 @@
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
-#include "kinds/KindSettings.h"
 #include "model/ColumnIds.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
+#include "model/ModelSettings.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
@@ -484,10 +484,10 @@ void CCollectible::RememberLastCountryCurrency() const
 {
     const wxString country = GetCountry();
     if (!country.empty())
-        SetLastCountry(country);
+        SetLastReferenceValue(ReferenceField::Country, country);
     const wxString currency = GetCurrency();
     if (!currency.empty())
-        SetLastCurrency(currency);
+        SetLastReferenceValue(ReferenceField::Currency, currency);
 }
 
 wxString CCollectible::GetDonatorHtml() const

@@ -5,10 +5,6 @@
 
 namespace vr {
 
-// The country and currency the item editor's pickers offer first: those of the item saved last.
-void SetLastCountry(const wxString& country);
-void SetLastCurrency(const wxString& currency);
-
 // Whether a face value of exactly one half shows as "1/2".
 bool ConvertFractionalFaceValues();
 

@@ -3,7 +3,6 @@
 #include "doc/HelpTopics.h"
 #include "doc/StatisticsPage.h"
 #include "base/AppContext.h"
-#include "base/SettingsStore.h"
 #include "controls/ContinentMapWnd.h"
 #include "controls/ControlTexts.h"
 #include "controls/HistogramWnd.h"
@@ -18,6 +17,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionListSource.h"
@@ -35,8 +35,6 @@ namespace {
 
 constexpr unsigned kCloseTipText = 12083;
 constexpr int kContactItemKind = 5;
-
-bool ShowImageTooltips() { return GetSettingInt(wxS("Images"), wxS("ShowTooltips"), 1) == 1; }
 
 bool IsHistogramKind(NodeKind kind)
 {
@@ -510,7 +508,7 @@ void CViewPane::OnPictureSelChange(wxCommandEvent&)
 
 wxString CViewPane::GetToolTipHtml() const
 {
-    if (!ShowImageTooltips() || !GetCurrentPicture() || !m_preview->HasImage())
+    if (!ShowsImageTooltips() || !GetCurrentPicture() || !m_preview->HasImage())
         return wxString();
     return m_preview->GetImage().GetInfoHtml(m_caption);
 }

@@ -1,24 +1,13 @@
 // What the lower pane's charts show of the list's rows. Kept apart from the pane's windows: the
 // chart data's continent count and the continent chart's are declared alike.
 #include "doc/ChartData.h"
-#include "base/SettingsStore.h"
 #include "controls/HistogramWnd.h"
 #include "mainwnd/ViewPane.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/ItemList.h"
 #include "model/StatsItems.h"
 
 namespace vr {
-
-namespace {
-
-const wxChar* const kHistogramSection = wxS("Histogram");
-
-bool ReadHistogramFlag(const wxChar* key, int viewSettingsIndex, bool def)
-{
-    return GetSettingInt(kHistogramSection, wxString::Format(key, viewSettingsIndex), def ? 1 : 0) != 0;
-}
-
-} // namespace
 
 HistogramFlags HistogramFlagsOfKind(NodeKind kind, int viewSettingsIndex)
 {
@@ -27,8 +16,8 @@ HistogramFlags HistogramFlagsOfKind(NodeKind kind, int viewSettingsIndex)
     const bool income = kind == kNodeByIncomeYear || kind == kNodeNewCountries || kind == kNodeNewCurrencies;
     const bool columnsByDefault = income || kind == kNodeByCentury;
     HistogramFlags flags;
-    flags.summaryLine = ReadHistogramFlag(wxS("DrawSummaryLine_%d"), viewSettingsIndex, income);
-    flags.columns = ReadHistogramFlag(wxS("DrawAsColumn_%d"), viewSettingsIndex, columnsByDefault);
+    flags.summaryLine = HistogramDrawsSummaryLine(viewSettingsIndex, income);
+    flags.columns = HistogramDrawsColumns(viewSettingsIndex, columnsByDefault);
     return flags;
 }
 

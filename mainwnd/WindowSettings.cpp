@@ -71,6 +71,16 @@ void SetViewLowerPaneShare(int perMille)
         WriteSettingInt(kSettings, wxS("LowerPaneShare"), perMille);
 }
 
+bool HistogramDrawsSummaryLine(int viewSettingsIndex, bool def)
+{
+    return GetSettingBool(wxS("Histogram"), wxString::Format(wxS("DrawSummaryLine_%d"), viewSettingsIndex), def);
+}
+
+bool HistogramDrawsColumns(int viewSettingsIndex, bool def)
+{
+    return GetSettingBool(wxS("Histogram"), wxString::Format(wxS("DrawAsColumn_%d"), viewSettingsIndex), def);
+}
+
 bool ColumnResizeModifiesDocument()
 {
     return GetSettingBool(wxS("Settings.List"), wxS("ColumnResizeChangeDoc"), false);
@@ -84,6 +94,9 @@ int ListRowColor2() { return GetSettingInt(kSettings, wxS("ListItemBkColor2"), 1
 
 bool SnapWindowsToWorkArea() { return GetSettingBool(kSettings, wxS("DlgSnap"), true); }
 bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), true); }
+
+bool ShowsImageTooltips() { return GetSettingBool(wxS("Images"), wxS("ShowTooltips"), true); }
+void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
 
 bool ShowSplashAtStartUp() { return GetSettingBool(kSettings, wxS("ShowSplashScreen"), true); }
 bool UseRemoteDatabase() { return GetSettingBool(kSettings, wxS("UseRemoteDatabase"), false); }

@@ -39,6 +39,10 @@ void SetViewFilterRowFlag(int kind, int flag);
 // only when it changed.
 int ViewLowerPaneShare();
 void SetViewLowerPaneShare(int perMille);
+// Whether the histogram of a view (by its view-settings index) draws its summary line, and
+// draws columns; `def` while not stored.
+bool HistogramDrawsSummaryLine(int viewSettingsIndex, bool def);
+bool HistogramDrawsColumns(int viewSettingsIndex, bool def);
 // Whether changing a column's width marks the document modified.
 bool ColumnResizeModifiesDocument();
 
@@ -52,6 +56,11 @@ int ListRowColor2();
 // Whether windows snap to the work area's edges and drag by their body.
 bool SnapWindowsToWorkArea();
 bool DragWindowsByBody();
+
+// Whether resting the pointer on a picture's preview (the view pane's, the images tab's) shows
+// the picture's details; any stored value but 0 is on, as the toggle writes its negation back.
+bool ShowsImageTooltips();
+void SetShowImageTooltips(bool on);
 
 // Start-up and menus of the application.
 bool ShowSplashAtStartUp();

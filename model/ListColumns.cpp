@@ -2,6 +2,7 @@
 
 #include "base/LangString.h"
 #include "model/CatalogItem.h"
+#include "model/CollectionKind.h"
 #include "model/CustomFields.h"
 #include "model/ListSource.h"
 
@@ -110,7 +111,7 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
 {
     auto customFields = [&] { UpdateCustomFieldColumns(layout, true, nodeKind, s); };
     switch (collectionKind) {
-    case 0: // coin
+    case kKindCoin:
         AddColumns(layout, {{kColumnCountry, 4, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
                             {kColumnNominal, 2, true}, {kColumnCurrency, 3, true}, {kColumnYear, 5, true},
                             {kColumnQuality, 6, false}, {kColumnRegion, 7, false}, {kColumnMint, 8, false},
@@ -125,7 +126,7 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
                             {kColumnKrause, 28, false}},
                    s);
         break;
-    case 1: // banknote
+    case kKindBanknote:
         AddColumns(layout, {{kColumnCountry, 4, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
                             {kColumnNominal, 2, true}, {kColumnCurrency, 3, true}, {kColumnYear, 5, true},
                             {kColumnQuality, 6, false}, {kColumnRegion, 7, false}, {kColumnMint, 8, false},
@@ -139,8 +140,8 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
         AddColumns(layout, {{kColumnComments, 26, false}, {kColumnStatus, 27, false}, {kColumnKrause, 28, false}},
                    s);
         break;
-    case 2: // poster
-    case 4: // book
+    case kKindPoster:
+    case kKindBook:
         AddColumns(layout, {{kColumnCountry, 4, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
                             {kColumnTitle, 2, true}, {kColumnAuthor, 3, true}, {kColumnYear, 5, true},
                             {kColumnQuality, 6, false}, {kColumnDuplicates, 7, false}, {kColumnStorage, 8, false},
@@ -151,7 +152,7 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
         customFields();
         AddColumns(layout, {{kColumnComments, 20, false}, {kColumnStatus, 21, false}}, s);
         break;
-    case 3: // stamp
+    case kKindStamp:
         AddColumns(layout, {{kColumnCountry, 5, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
                             {kColumnTitle, 2, true}, {kColumnNominal, 3, true}, {kColumnCurrency, 4, true},
                             {kColumnYear, 6, true}, {kColumnQuality, 7, false}, {kColumnDuplicates, 8, false},
@@ -163,8 +164,8 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
         customFields();
         AddColumns(layout, {{kColumnComments, 23, false}, {kColumnStatus, 24, false}}, s);
         break;
-    case 5: // disc
-    case 6: // movie
+    case kKindDisc:
+    case kKindMovie:
         AddColumns(layout, {{kColumnCountry, 5, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
                             {kColumnTitle, 2, true}, {kColumnYear, 3, true}, {kColumnQuality, 4, false},
                             {kColumnDuplicates, 6, false}, {kColumnStorage, 7, false}, {kColumnDonator, 8, false},
@@ -174,7 +175,7 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
         customFields();
         AddColumns(layout, {{kColumnComments, 19, false}, {kColumnStatus, 20, false}}, s);
         break;
-    case 7: // medal
+    case kKindMedal:
         AddColumns(layout, {{kColumnCountry, 5, true}, {kColumnIndex, 0, false}, {kColumnIndexText, 1, true},
                             {kColumnTitle, 2, true}, {kColumnYear, 3, true}, {kColumnQuality, 4, false},
                             {kColumnDuplicates, 6, false}, {kColumnMaterial, 7, true}, {kColumnStorage, 8, false},
@@ -185,7 +186,7 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
         customFields();
         AddColumns(layout, {{kColumnComments, 20, false}, {kColumnStatus, 21, false}}, s);
         break;
-    case 8: { // custom: no custom-field columns, one column per user field instead
+    case kKindCustom: { // no custom-field columns, one column per user field instead
         AddColumns(layout, {{kColumnIndex, 0, false}, {kColumnIndexText, 1, true}, {kColumnQuality, 2, false},
                             {kColumnDuplicates, 3, false}, {kColumnStorage, 4, false}, {kColumnDonator, 5, false},
                             {kColumnExternalIndex, 6, false}, {kColumnCatalogPrice, 7, false},

@@ -12,6 +12,7 @@ namespace {
 const wxChar* const kSettings = wxS("Settings");
 const wxChar* const kImages = wxS("Images");
 const wxChar* const kAttachments = wxS("Attachments");
+const wxChar* const kItemDialog = wxS("DlgItemCollectible");
 } // namespace
 
 bool ItemSwitch(SwitchFamily family, SwitchTarget target)
@@ -100,7 +101,12 @@ bool AutoFillReference(ReferenceField field) { return GetSettingInt(kSettings, K
 
 wxString LastReferenceValue(ReferenceField field)
 {
-    return GetSettingString(wxS("DlgItemCollectible"), KeysOf(field).last, wxString());
+    return GetSettingString(kItemDialog, KeysOf(field).last, wxString());
+}
+
+void SetLastReferenceValue(ReferenceField field, const wxString& value)
+{
+    WriteSettingString(kItemDialog, KeysOf(field).last, value);
 }
 
 bool AddNewContactOnNewDonator() { return GetSettingBool(kSettings, wxS("AddNewContactOnNewDonator"), true); }

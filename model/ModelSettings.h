@@ -45,10 +45,11 @@ bool SetStoredStatusColor(const wxString& statusName, uint32_t color);
 
 // What the pickers of countries, currencies and quality grades (not donators) read: whether
 // entries that collectibles use show in bold, whether a new item's empty field takes the value
-// chosen last, and that value.
+// chosen last, and that value (a saved new collectible stores its country and currency).
 bool BoldUsedReference(ReferenceField field);
 bool AutoFillReference(ReferenceField field);
 wxString LastReferenceValue(ReferenceField field);
+void SetLastReferenceValue(ReferenceField field, const wxString& value);
 
 // Above this many values a filter condition's value pop-up groups them.
 int FilterMinRowsToGroup();

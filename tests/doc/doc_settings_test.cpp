@@ -28,5 +28,27 @@ TEST(DocSettings, EachAccessorKeepsItsSectionKeyAndDefault)
          [] { SetRecentFile(0, wxS("/b.tam")); }, "/b.tam"},
         {"Recent File List", "File4", [] { return SettingText(RecentFile(3)); }, "", "/d.tam", "/d.tam",
          [] { SetRecentFile(3, wxString()); }, ""},
+        {"ToolSearch", "Collection", [] { return SettingText(FindOptionOn(FindOption::Collection)); }, "1", "0", "0",
+         [] { SetFindOption(FindOption::Collection, false); }, "0"},
+        {"ToolSearch", "Case", [] { return SettingText(FindOptionOn(FindOption::MatchCase)); }, "0", "1", "1",
+         [] { SetFindOption(FindOption::MatchCase, true); }, "1"},
+        {"ToolSearch", "Contact", [] { return SettingText(FindOptionOn(FindOption::Contacts)); }, "1", "0", "0"},
+        {"ToolSearch", "Country", [] { return SettingText(FindOptionOn(FindOption::Countries)); }, "1", "0", "0"},
+        {"ToolSearch", "Currency", [] { return SettingText(FindOptionOn(FindOption::Currencies)); }, "1", "0", "0"},
+        {"ToolSearch", "Quality", [] { return SettingText(FindOptionOn(FindOption::Quality)); }, "1", "0", "0"},
+        {"ToolSearch", "EnableHints", [] { return SettingText(FindOptionOn(FindOption::Hints)); }, "1", "0", "0"},
+        {"ToolSearch", "x", [] { return SettingText(FindDialogPosition().x); }, "200", "-40", "-40"},
+        {"ToolSearch", "y", [] { return SettingText(FindDialogPosition().y); }, "200", "910", "910"},
     });
+}
+
+TEST(DocSettings, FindKeywordsAreWrittenWithTheirCountInOrder)
+{
+    ScopedSettingsFile file;
+    SetFindKeywords({wxS("owl"), wxS("Athens")});
+    EXPECT_EQ(file.Text(), "[ToolSearch]\nKeyword1=owl\nKeyword2=Athens\nCount=2\n");
+    EXPECT_EQ(FindKeywords(), (std::vector<wxString>{wxS("owl"), wxS("Athens")}));
+    ClearFindKeywords();
+    EXPECT_EQ(file.Text(), "[ToolSearch]\nKeyword1=owl\nKeyword2=Athens\nCount=0\n");
+    EXPECT_TRUE(FindKeywords().empty());
 }

@@ -2,6 +2,7 @@
 // hints, and the search filling the results and showing their node.
 #include "tests/doc/DocTestSupport.h"
 
+#include "doc/DocSettings.h"
 #include "doc/FindSearch.h"
 #include "tests/common/FindHistory.h"
 #include "model/Container.h"

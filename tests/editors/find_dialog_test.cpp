@@ -4,6 +4,7 @@
 #include "tests/common/FindHistory.h"
 #include "tests/editors/FreshSettings.h"
 
+#include "doc/DocSettings.h"
 #include "doc/TamDocCore.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"

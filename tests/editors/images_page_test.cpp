@@ -11,6 +11,7 @@
 #include "controls/ImagePreview.h"
 #include "editors/EditorSettings.h"
 #include "editors/ItemPageImages.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CollectionLists.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,6 @@ using namespace vrtest;
 TEST(KindSettings, EachAccessorKeepsItsSectionKeyAndDefault)
 {
     ExpectSettingKeys({
-        {"DlgItemCollectible", "LastCountry", nullptr, "", "", "", [] { SetLastCountry(wxS("Peru")); }, "Peru"},
-        {"DlgItemCollectible", "LastCurrency", nullptr, "", "", "", [] { SetLastCurrency(wxS("Sol")); }, "Sol"},
         {"Settings.View", "ConvertFractionalFaceValues", [] { return SettingText(ConvertFractionalFaceValues()); },
          "1", "0", "0"},
     });

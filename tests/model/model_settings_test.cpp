@@ -25,6 +25,12 @@ TEST(ModelSettings, EachAccessorKeepsItsSectionKeyAndDefault)
          "1193046", [] { SetStoredStatusColor(wxS("Loaned"), 0x123456); }, "1193046"},
         {"Settings", "UseDateFormat", [] { return SettingText(UseCustomDateFormat()); }, "0", "1", "1"},
         {"Settings", "DateFormat", [] { return SettingText(CustomDateFormat()); }, "%B %d, %Y, %A", "%Y", "%Y"},
+        {"DlgItemCollectible", "LastCountry", [] { return SettingText(LastReferenceValue(ReferenceField::Country)); },
+         "", "Chile", "Chile", [] { SetLastReferenceValue(ReferenceField::Country, wxS("Peru")); }, "Peru"},
+        {"DlgItemCollectible", "LastCurrency", [] { return SettingText(LastReferenceValue(ReferenceField::Currency)); },
+         "", "Peso", "Peso", [] { SetLastReferenceValue(ReferenceField::Currency, wxS("Sol")); }, "Sol"},
+        {"DlgItemCollectible", "LastQuality", [] { return SettingText(LastReferenceValue(ReferenceField::Quality)); },
+         "", "Fine", "Fine"},
         {"Settings.List.Filter", "MinRowsToGroup", [] { return SettingText(FilterMinRowsToGroup()); }, "30", "5", "5"},
     };
 
