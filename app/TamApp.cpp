@@ -28,6 +28,7 @@
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
@@ -120,8 +121,10 @@ CTamApp::CTamApp()
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
     Bind(wxEVT_MENU, &CTamApp::OnFilePageSetup, this, cmd::kPageSetup);
-    for (int id : {static_cast<int>(wxID_PRINT_SETUP), cmd::kPageSetup})
+    for (int id : {static_cast<int>(wxID_PRINT_SETUP), cmd::kPageSetup}) {
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
+        NoteCommandBound(cmd::ProgramIdOf(id));
+    }
 }
 
 CTamApp::~CTamApp()

@@ -102,9 +102,6 @@ CTamDoc::CTamDoc()
     // that have the list)
     BindCommand(*this, cmd::kUpdateCountriesList, [this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(); });
     BindCommand(*this, cmd::kUpdateCurrenciesList, [this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(); });
-    for (int id : cmd::kNewCollectibleIds)
-        BindCommand(*this, id, [this](wxCommandEvent&) { OnNewCollectible(); },
-                    [](wxUpdateUIEvent& event) { event.Enable(true); });
     BindPluginCommands();
     BindItemCommands();
     BindContainerCommands();

@@ -2,9 +2,9 @@
 // doc/ItemCommands; here they meet the menus and the list of the main view.
 #include "app/TamDoc.h"
 
+#include "doc/CommandTable.h"
 #include "doc/DocSettings.h"
 #include "doc/ItemCommands.h"
-#include "doc/MenuModel.h"
 #include "doc/TamDocCore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -16,7 +16,9 @@
 
 #include <wx/utils.h>
 
+#include <functional>
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace vr {
@@ -28,31 +30,22 @@ void CTamDoc::BindItemCommands()
         CFilteredCollectionList* list = GetMainList();
         return list ? list->GetSelectedItem() : nullptr;
     };
-    // Every command's update handler asks the same table; only the menu's check items take a
-    // check mark (a plain item must not be checked).
-    auto bind = [this, core, selected](int command, auto&& handler) {
-        const bool checkable = menu::IsCheckableCommand(command);
-        BindCommand(*this, cmd::WxIdOf(command), [handler](wxCommandEvent&) { handler(); },
-                    [core, selected, command, checkable](wxUpdateUIEvent& event) {
-                        const CommandState state = GetItemCommandState(command, *core, selected());
-                        event.Enable(state.enabled);
-                        if (checkable)
-                            event.Check(state.checked);
-                    });
-    };
-
+    // What each command of the document does here; when it is enabled is the command table's.
+    std::map<int, std::function<void()>> actions;
+    for (int command : itemcmd::kNewCollectibleIds)
+        actions[command] = [this] { OnNewCollectible(); };
     for (int command : {itemcmd::kNewCurrency, itemcmd::kNewCountry, itemcmd::kNewQuality, itemcmd::kNewContact})
-        bind(command, [core, command] { AddNewReferenceEntry(*core, command); });
+        actions[command] = [core, command] { AddNewReferenceEntry(*core, command); };
 
-    bind(itemcmd::kDelete, [this, core, selected] {
+    actions[itemcmd::kDelete] = [this, core, selected] {
         CFilteredCollectionList* list = GetMainList();
         DeleteItem(*core, selected(), [list](CCatalogItem* item) {
             if (list)
                 list->RemoveItem(item);
         });
-    });
+    };
 
-    bind(itemcmd::kDuplicate, [this, core, selected] {
+    actions[itemcmd::kDuplicate] = [this, core, selected] {
         CCatalogItem* copy = nullptr;
         {
             wxBusyCursor wait;
@@ -68,53 +61,63 @@ void CTamDoc::BindItemCommands()
                 wxCommandEvent edit(wxEVT_MENU, cmd::kEdit);
                 wxPostEvent(frame, edit);
             }
-    });
+    };
 
-    bind(itemcmd::kSetNewStatus, [core, selected] { SetNewStatus(*core, selected()); });
+    actions[itemcmd::kSetNewStatus] = [core, selected] { SetNewStatus(*core, selected()); };
 
-    bind(itemcmd::kComments, [this, selected] {
+    actions[itemcmd::kComments] = [this, selected] {
         if (CCatalogItem* item = selected(); item && item->EditComments(nullptr))
             UpdateViews(UpdateHint::ItemChanged);
-    });
-    bind(itemcmd::kAddImages, [this, selected] {
+    };
+    actions[itemcmd::kAddImages] = [this, selected] {
         if (CCatalogItem* item = selected(); item && item->EditAddImages(nullptr))
             UpdateViews(UpdateHint::ItemChanged);
-    });
+    };
     for (int command : {itemcmd::kEditCountry, itemcmd::kEditCurrency, itemcmd::kEditContact, itemcmd::kEditQuality})
-        bind(command, [this, core, selected, command] {
+        actions[command] = [this, core, selected, command] {
             if (CCatalogItem* entry = FindNamedEntry(*core, selected(), command); entry && entry->EditExisting(nullptr))
                 UpdateViews(UpdateHint::ItemChanged);
-        });
+        };
 
-    bind(itemcmd::kRemoveUnusedCountries, [core] { RemoveUnusedCountries(*core); });
-    bind(itemcmd::kRemoveUnusedCurrencies, [core] { RemoveUnusedCurrencies(*core); });
+    actions[itemcmd::kRemoveUnusedCountries] = [core] { RemoveUnusedCountries(*core); };
+    actions[itemcmd::kRemoveUnusedCurrencies] = [core] { RemoveUnusedCurrencies(*core); };
 
     std::vector<int> views(std::begin(itemcmd::kViewCollectibleIds), std::end(itemcmd::kViewCollectibleIds));
     views.insert(views.end(), {itemcmd::kViewCurrencies, itemcmd::kViewCountries, itemcmd::kViewQuality,
                                itemcmd::kViewContacts, itemcmd::kCollectionStatistics});
     for (int command : views)
-        bind(command, [this, command] { ChangeView(static_cast<NodeKind>(ViewCommandNode(command)), true); });
+        actions[command] = [this, command] { ChangeView(static_cast<NodeKind>(ViewCommandNode(command)), true); };
 
-    bind(itemcmd::kFind, [this, core] {
-        if (const auto& find = GetItemCommandServices().find; find && find(*core))
+    // The dialog-backed commands run the handler their window registered.
+    actions[itemcmd::kFind] = [this, core, selected] {
+        if (RunCommandHandler(itemcmd::kFind, CommandContext{*core, selected()}))
             UpdateViews(UpdateHint::AfterFind);
-    });
-    bind(itemcmd::kExport, [this, core] {
-        const auto& exportItems = GetItemCommandServices().exportItems;
-        if (!exportItems)
-            return;
+    };
+    actions[itemcmd::kExport] = [this, core, selected] {
         // what the list shows (its filtered subset while filtered), else the current container
         CFilteredCollectionList* list = GetMainList();
-        CItemList* shown = list ? list->GetShownItems() : nullptr;
-        if (shown)
-            exportItems(*core, *shown);
-        else if (CContainer* container = GetCurrentContainer())
-            exportItems(*core, *container);
-    });
-    bind(itemcmd::kImport, [core] {
-        if (const auto& import = GetItemCommandServices().import)
-            import(*core);
-    });
+        CItemList* items = list ? list->GetShownItems() : nullptr;
+        if (!items)
+            items = GetCurrentContainer();
+        if (items)
+            RunCommandHandler(itemcmd::kExport, CommandContext{*core, selected(), items});
+    };
+    actions[itemcmd::kImport] = [core] { RunCommandHandler(itemcmd::kImport, CommandContext{*core}); };
+
+    // Every command with a rule over the document and the selection, in one loop; only the
+    // menu's check items take a check mark (a plain item must not be checked).
+    for (const CCommandInfo& info : GetCommandTable()) {
+        const auto action = actions.find(info.id);
+        if (!info.rule || action == actions.end())
+            continue;
+        BindCommand(*this, cmd::WxIdOf(info.id), [run = action->second](wxCommandEvent&) { run(); },
+                    [core, selected, id = info.id, checkable = info.checkable](wxUpdateUIEvent& event) {
+                        const CommandState state = GetCommandState(id, *core, selected());
+                        event.Enable(state.enabled);
+                        if (checkable)
+                            event.Check(state.checked);
+                    });
+    }
 }
 
 } // namespace vr

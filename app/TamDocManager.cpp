@@ -3,6 +3,7 @@
 #include "app/NewCollectionDlg.h"
 #include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
+#include "doc/ProgramCommands.h"
 #include "doc/TamFileFormat.h"
 #include "base/AppContext.h"
 #include "doc/NewCollectionChoice.h"
@@ -24,6 +25,9 @@ CTamDocManager::CTamDocManager() : wxDocManager(0, false)
         CTamDoc* doc = GetTamDocument();
         event.Enable(doc && doc->IsModified());
     }, wxID_SAVE);
+    // New, Open, Save and Save As are the manager's own.
+    for (int id : {command::kFileNew, command::kFileOpen, command::kFileSave, command::kFileSaveAs})
+        NoteCommandBound(id);
     // The collection list prints itself; until it does, there is nothing to print.
     for (int id : {wxID_PRINT, wxID_PREVIEW})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, id);

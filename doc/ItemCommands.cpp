@@ -186,7 +186,7 @@ CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogIt
     case kNewContact: return {services.referencePages, false};
     case kDelete: return {deletable, false};
     case kDuplicate: return {collectible, false};
-    case kSetNewStatus: return {collectible && services.newStatus != nullptr, false};
+    case kSetNewStatus: return {collectible && HasCommandHandler(kSetNewStatus), false};
     case kComments: return {services.commentsPage && deletable, false};
     case kAddImages: return {services.imagesPage && selected && selected->CanHaveImages(), false};
     case kEditCountry:
@@ -195,12 +195,12 @@ CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogIt
     case kEditQuality: return {services.referencePages && FindNamedEntry(doc, selected, command), false};
     case kRemoveUnusedCountries: return {doc.HasCountries() && doc.GetCountries().GetCount() > 0, false};
     case kRemoveUnusedCurrencies: return {doc.HasCurrencies() && doc.GetCurrencies().GetCount() > 0, false};
-    case kFind: return {services.find != nullptr, false};
+    case kFind: return {HasCommandHandler(kFind), false};
     case kExport: {
         const CContainer* current = doc.GetCurrentContainer();
-        return {services.exportItems && current && !current->IsEmpty(), false};
+        return {HasCommandHandler(kExport) && current && !current->IsEmpty(), false};
     }
-    case kImport: return {services.import && IsCollectibleListKind(doc, node), false};
+    case kImport: return {HasCommandHandler(kImport) && IsCollectibleListKind(doc, node), false};
     default: return {};
     }
 }
@@ -312,12 +312,15 @@ bool AddNewReferenceEntry(CTamDocCore& doc, int command)
 
 bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item)
 {
-    const auto& newStatus = GetItemCommandServices().newStatus;
-    auto* collectible = dynamic_cast<CCollectible*>(item);
-    if (!newStatus || !collectible)
+    if (!dynamic_cast<CCollectible*>(item))
         return false;
-    CStatusHistoryEntry entry;
-    if (!newStatus(doc, *item, entry))
+    return RunCommandHandler(itemcmd::kSetNewStatus, CommandContext{doc, item});
+}
+
+bool ApplyNewStatus(CTamDocCore& doc, CCatalogItem& item, const CStatusHistoryEntry& entry)
+{
+    auto* collectible = dynamic_cast<CCollectible*>(&item);
+    if (!collectible)
         return false;
     const size_t contacts = doc.GetContacts().GetCount();
     collectible->GetStatus().AddChange(entry, [&doc](const wxString& contact) { doc.GetOrAddContact(contact); });

@@ -4,6 +4,8 @@
 // Set new status do to the collection. The window document binds them to its menus and keys and
 // gives the list its part (selecting and removing rows). Commands are named by the program's
 // command ids.
+#include "doc/ProgramCommands.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -15,63 +17,19 @@ class CItemList;
 class CStatusHistoryEntry;
 class CTamDocCore;
 
-namespace itemcmd {
-// New collectible: every id makes a collectible of the collection kind.
-constexpr int kNewCollectibleIds[] = {32790, 32774, 32815, 32816, 32819, 32906, 32907, 32911, 32944};
-constexpr int kNewCurrency = 32784;
-constexpr int kNewCountry = 32772;
-constexpr int kNewQuality = 32787;
-constexpr int kNewContact = 32897;
-constexpr int kDelete = 32801;
-constexpr int kDuplicate = 32825;
-constexpr int kSetNewStatus = 32958;
-constexpr int kComments = 32889;
-constexpr int kAddImages = 32890;
-constexpr int kEditCountry = 32900;
-constexpr int kEditCurrency = 32901;
-constexpr int kEditContact = 32902;
-constexpr int kEditQuality = 32903;
-constexpr int kRemoveUnusedCountries = 32802;
-constexpr int kRemoveUnusedCurrencies = 32805;
-// View: the collectibles; one id per kind, all of them show node 0.
-constexpr int kViewCollectibleIds[] = {32793, 32781, 32817, 32818, 32820, 32908, 32909, 32912, 32943};
-constexpr int kViewCurrencies = 32782;
-constexpr int kViewCountries = 32780;
-constexpr int kViewQuality = 32783;
-constexpr int kViewContacts = 32898;
-constexpr int kCollectionStatistics = 32935;
-constexpr int kFind = 32813;
-constexpr int kExport = 32949;
-constexpr int kImport = 32950;
-constexpr int kGetInfoFromWeb = 32936;
-// Sent to the main window to open the selected row's editor.
-constexpr int kEdit = 32800;
-} // namespace itemcmd
+// The item commands by their names in the command table.
+namespace itemcmd = command;
 
-// The dialogs and editor pages the windows plug in, each on its own. A command whose window is
-// not built yet (its slot left empty) stays disabled: the editor pages for comments, pictures
-// and the reference entries, and the Find, export, import and new-status dialogs.
+// The editor pages the item commands open. While a page's window is not built, the commands
+// that need it stay disabled; so do Find, export, import and Set new status while no window has
+// registered its dialog as the command's handler in the command table.
 struct ItemCommandServices
 {
-    // Find for this document; true on OK (the hits are in the document's search results).
-    std::function<bool(CTamDocCore& doc)> find;
-    // File dialog, format and writer for these objects.
-    std::function<void(CTamDocCore& doc, CItemList& items)> exportItems;
-    std::function<void(CTamDocCore& doc)> import;
-    // The new-status dialog for the collectible `item`; on true `entry` holds the change.
-    std::function<bool(CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntry& entry)> newStatus;
     bool commentsPage = false;
     bool imagesPage = false;
     bool referencePages = false; // the editors of countries, currencies, qualities, contacts
 };
 ItemCommandServices& GetItemCommandServices();
-
-struct CommandState
-{
-    bool enabled = false;
-    bool checked = false;
-    bool operator==(const CommandState&) const = default;
-};
 
 // Enabling and check mark of an item command for the document's node and the selected item
 // (may be null); disabled for an id that is not an item command.
@@ -108,8 +66,12 @@ int RemoveUnusedCurrencies(CTamDocCore& doc);
 // list is sorted and hint 100 follows. False when nothing was added.
 bool AddNewReferenceEntry(CTamDocCore& doc, int command);
 
-// Set new status through the dialog; hint 202 on OK.
+// Set new status: the handler registered for the command (the dialog, then ApplyNewStatus); false
+// for a row that is no collectible or when nothing changed.
 bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item);
+// The change the new-status dialog gave, applied to the collectible: a contact it names joins
+// the contacts (hint 100), then hint 202. False for a row that is no collectible.
+bool ApplyNewStatus(CTamDocCore& doc, CCatalogItem& item, const CStatusHistoryEntry& entry);
 
 // The reference entry the collectible names for an Edit Country/Currency/Contact/Quality
 // command; null when it names none (or the kind has no such list).

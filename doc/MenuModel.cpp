@@ -1,5 +1,7 @@
 #include "doc/MenuModel.h"
 
+#include "doc/CommandTable.h"
+
 #include <wx/defs.h>
 #include <wx/wxcrt.h>
 
@@ -7,6 +9,8 @@
 #include <initializer_list>
 
 namespace vr {
+
+using namespace command;
 
 namespace {
 
@@ -17,6 +21,13 @@ CMenuNode Item(int id, const wchar_t* text)
     node.text = text;
     node.checkable = menu::IsCheckableCommand(id);
     return node;
+}
+
+// A main-menu item with the command table's text.
+CMenuNode Item(int id)
+{
+    const CCommandInfo* info = FindCommand(id);
+    return Item(id, info ? info->text : L"");
 }
 
 CMenuNode Sep() { return CMenuNode(); }
@@ -42,49 +53,49 @@ const CMenuNode& MainMenu()
 {
     static const CMenuNode menu = Root({
         Popup(L"&File",
-              {Item(57600, L"&New...\tCtrl+N"), Item(57601, L"&Open...\tCtrl+O"), Sep(),
-               Item(57603, L"&Save\tCtrl+S"), Item(57604, L"Save &As..."), Item(32814, L"Sav&e View..."), Sep(),
-               Item(32942, L"Page Set&up..."), Item(57607, L"&Print...\tCtrl+P"), Item(57609, L"Print Pre&view"),
-               Item(57606, L"P&rint Setup..."), Sep(), Item(57616, L"Recent File"), Sep(), Item(57665, L"E&xit")}),
+              {Item(kFileNew), Item(kFileOpen), Sep(),
+               Item(kFileSave), Item(kFileSaveAs), Item(kSaveView), Sep(),
+               Item(kPageSetup), Item(kPrint), Item(kPrintPreview),
+               Item(kPrintSetup), Sep(), Item(kRecentFile), Sep(), Item(kExit)}),
         Popup(L"&Collection",
-              {Item(32790, L"New &Coin...\tCtrl+1"), Item(32774, L"New &Banknote...\tCtrl+1"),
-               Item(32819, L"New Boo&k...\tCtrl+1"), Item(32815, L"New Poster...\tCtrl+1"),
-               Item(32816, L"New Stamp..\tCtrl+1"), Item(32906, L"New Disc...\tCtrl+1"),
-               Item(32907, L"New &Movie...\tCtrl+1"), Item(32911, L"New &Medal...\tCtrl+1"),
-               Item(32944, L"Add collectible...\tCtrl+1"), Sep(), Item(32800, L"&Edit...\tEnter"),
+              {Item(kNewCoin), Item(kNewBanknote),
+               Item(kNewBook), Item(kNewPoster),
+               Item(kNewStamp), Item(kNewDisc),
+               Item(kNewMovie), Item(kNewMedal),
+               Item(kAddCollectible), Sep(), Item(kEdit),
                Popup(L"Edit",
-                     {Item(32900, L"Edit &Country..."), Item(32901, L"Edit C&urrency..."),
-                      Item(32903, L"Edit &Quality..."), Item(32902, L"Edit C&ontact...")}),
-               Popup(L"View Using", {Item(32892, L"None")}), Item(32890, L"Add Ima&ges...\tCtrl+I"),
-               Item(32958, L"&Set new status..."), Item(32889, L"Comments...\tCtrl+K"),
-               Item(32825, L"&Duplicate...\tCtrl+D"), Item(32956, L"&Move into...\tCtrl+M"),
-               Item(32801, L"&Delete...\tCtrl+Del"), Sep(), Item(32953, L"&New container"),
-               Item(32954, L"&Delete container..."), Item(32957, L"Synchroni&ze..."),
-               Item(32955, L"Container &properties..."), Sep(), Item(32936, L"Get info from &web..."),
-               Item(32952, L"&Submit..."), Sep(), Item(32784, L"New &Currency...\tCtrl+2"),
-               Item(32772, L"New C&ountry...\tCtrl+3"), Item(32787, L"New &Quality...\tCtrl+4"),
-               Item(32897, L"New Contact...\tCtrl+5"), Sep(), Item(32823, L"Optio&ns...\tF9")}),
+                     {Item(kEditCountry), Item(kEditCurrency),
+                      Item(kEditQuality), Item(kEditContact)}),
+               Popup(L"View Using", {Item(kViewUsingNone)}), Item(kAddImages),
+               Item(kSetNewStatus), Item(kComments),
+               Item(kDuplicate), Item(kMoveIntoContainer),
+               Item(kDelete), Sep(), Item(kNewContainer),
+               Item(kDeleteContainer), Item(kSynchronize),
+               Item(kContainerProperties), Sep(), Item(kGetInfoFromWeb),
+               Item(kSubmit), Sep(), Item(kNewCurrency),
+               Item(kNewCountry), Item(kNewQuality),
+               Item(kNewContact), Sep(), Item(kOptions)}),
         Popup(L"&Tools",
-              {Item(32813, L"&Find...\tCtrl+F"), Sep(), Item(32949, L"&Export..."), Item(32950, L"&Import..."),
-               Sep(), Popup(L"Plugins", {Item(32904, L"None")}), Sep(), Item(32896, L"&Dates Calculator..."),
-               Item(32796, L"Calc&ulator..."), Sep(), Item(32806, L"Update C&urrencies List..."),
-               Item(32805, L"&Remove Unused Currencies..."), Sep(), Item(32803, L"Update &Countries List..."),
-               Item(32802, L"Re&move Unused Countries...")}),
+              {Item(kFind), Sep(), Item(kExport), Item(kImport),
+               Sep(), Popup(L"Plugins", {Item(kPluginsNone)}), Sep(), Item(kDatesCalculator),
+               Item(kCalculator), Sep(), Item(kUpdateCurrenciesList),
+               Item(kRemoveUnusedCurrencies), Sep(), Item(kUpdateCountriesList),
+               Item(kRemoveUnusedCountries)}),
         Popup(L"&View",
-              {Item(59392, L"&Toolbar"), Item(32794, L"&Info Bar"), Item(32948, L"&List Filter"),
-               Item(32910, L"Collection Tr&ee"), Item(32895, L"Ima&ge Bar"), Item(32824, L"&Main Bar"),
-               Item(59393, L"&Status Bar"), Sep(), Item(32893, L"&Full Screen\tF11"), Sep(),
-               Item(32793, L"Coi&ns\tAlt+1"), Item(32781, L"&Banknotes\tAlt+1"), Item(32820, L"Boo&ks\tAlt+1"),
-               Item(32818, L"Pos&ters\tAlt+1"), Item(32817, L"Stam&ps\tAlt+1"), Item(32908, L"&Discs\tAlt+1"),
-               Item(32909, L"&Movies\tAlt+1"), Item(32912, L"&Medals\tAlt+1"), Item(32943, L"ID_VIEW_CUSTOMS"),
-               Item(32782, L"Currenc&y\tAlt+2"), Item(32780, L"&Countries\tAlt+3"), Item(32783, L"&Quality\tAlt+4"),
-               Item(32898, L"C&ontacts\tAlt+5"), Sep(),
-               Popup(L"Interface &Language", {Item(32915, L"&English (default)")}),
-               Item(32777, L"&Settings...\tF12")}),
+              {Item(kViewToolbar), Item(kViewInfoBar), Item(kViewListFilter),
+               Item(kViewCollectionTree), Item(kViewImageBar), Item(kViewMainBar),
+               Item(kViewStatusBar), Sep(), Item(kFullScreen), Sep(),
+               Item(kViewCoins), Item(kViewBanknotes), Item(kViewBooks),
+               Item(kViewPosters), Item(kViewStamps), Item(kViewDiscs),
+               Item(kViewMovies), Item(kViewMedals), Item(kViewCustom),
+               Item(kViewCurrencies), Item(kViewCountries), Item(kViewQuality),
+               Item(kViewContacts), Sep(),
+               Popup(L"Interface &Language", {Item(kLanguageDefault)}),
+               Item(kSettings)}),
         Popup(L"&Help",
-              {Item(32778, L"&Help\tF1"), Item(32779, L"Hot &Keys..."), Sep(),
-               Item(32812, L"&Check for New Version..."), Item(32799, L"Our &Web-site..."),
-               Item(32891, L"&Forum..."), Sep(), Item(57664, L"&About Vandrel...")}),
+              {Item(kHelp), Item(kHotKeys), Sep(),
+               Item(kCheckNewVersion), Item(kWebSite),
+               Item(kForum), Sep(), Item(kAbout)}),
     });
     return menu;
 }
@@ -107,7 +118,8 @@ CMenuNode Refs(std::initializer_list<int> ids, std::vector<CMenuNode> extra = {}
     popup.text = wxS("_COLLECTION_");
     for (int id : ids)
         popup.children.push_back(Ref(id));
-    popup.children.insert(popup.children.begin() + static_cast<std::ptrdiff_t>(std::min(extraAt, popup.children.size())),
+    popup.children.insert(popup.children.begin() + static_cast<std::ptrdiff_t>(std::min(extraAt,
+        popup.children.size())),
                           extra.begin(), extra.end());
     CMenuNode root;
     root.popup = true;
@@ -125,8 +137,6 @@ CMenuNode PopupOf(const wchar_t* text, std::initializer_list<int> ids)
     return popup;
 }
 
-const int kNewCommands[] = {32790, 32774, 32815, 32816, 32819, 32906, 32907, 32911, 32944};
-const int kViewCommands[] = {32793, 32781, 32818, 32817, 32820, 32908, 32909, 32912, 32943};
 
 bool RemoveCommand(CMenuNode& menu, int id)
 {
@@ -246,24 +256,20 @@ void CollectIds(const CMenuNode& menu, std::vector<int>& ids)
 
 namespace menu {
 
-int NewCommandOfKind(int kind) { return kind >= 0 && kind <= 8 ? kNewCommands[kind] : 0; }
-int ViewCommandOfKind(int kind) { return kind >= 0 && kind <= 8 ? kViewCommands[kind] : 0; }
+int NewCommandOfKind(int kind) { return kind >= 0 && kind <= 8 ? kNewCollectibleIds[kind] : 0; }
+int ViewCommandOfKind(int kind) { return kind >= 0 && kind <= 8 ? kViewCollectibleIds[kind] : 0; }
 
 bool IsCheckableCommand(int id)
 {
+    if (const CCommandInfo* info = FindCommand(id))
+        return info->checkable;
     switch (id) {
-    case 59392: case 32794: case 32948: case 32910: case 32895: case 32824: case 59393: // bars
-    case 32893:                                                                            // full screen
-    case kLanguageDefault:
-    case 32782: case 32780: case 32783: case 32898:                                        // reference views
-    case 32928: case 32929: case 32933:                                                    // rich editor options
+    case 32928: case 32929: case 32933: // the rich editor's options
     case 32930: // load: shown checked and greyed on a read-only comments tab
         return true;
     default:
         break;
     }
-    if (std::find(std::begin(kViewCommands), std::end(kViewCommands), id) != std::end(kViewCommands))
-        return true;
     if (id >= kFirstLanguageCommand && id <= kLastLanguageCommand)
         return true;
     return id >= kFirstViewTemplate && id < kFirstViewTemplate + kMaxViewTemplates;
@@ -287,36 +293,47 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
     using namespace menu;
     switch (resourceId) {
     case kMainMenu: return MainMenu();
-    case kBarsMenu: return Refs({59392, 32794, 32910, 32895, 32824, 0, 59393, 0, 32893});
+    case kBarsMenu:
+        return Refs({kViewToolbar, kViewInfoBar, kViewCollectionTree, kViewImageBar, kViewMainBar, 0, kViewStatusBar,
+                     0, kFullScreen});
     case kListMenu:
-        return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32800, 32890, 32958, 32889,
-                     32825, 32956, 32801, 0, 32936, 32952, 0, 32784, 32772, 32787, 32897, 0, 32814, 32893},
-                    {PopupOf(L"Edit", {32900, 32901, 32903, 32902}), PopupOf(L"View Using", {32892}),
-                     PopupOf(L"Plugins", {32904})},
+        return Refs({kNewCoin, kNewBanknote, kNewBook, kNewPoster, kNewStamp, kNewDisc, kNewMovie, kNewMedal,
+                     kAddCollectible, 0, kEdit, kAddImages, kSetNewStatus, kComments,
+                     kDuplicate, kMoveIntoContainer, kDelete, 0, kGetInfoFromWeb, kSubmit, 0, kNewCurrency,
+                     kNewCountry, kNewQuality, kNewContact, 0, kSaveView, kFullScreen},
+                    {PopupOf(L"Edit", {kEditCountry, kEditCurrency, kEditQuality, kEditContact}),
+                     PopupOf(L"View Using", {kViewUsingNone}),
+                     PopupOf(L"Plugins", {kPluginsNone})},
                     11);
     case kEmptyListMenu:
-        return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32784, 32772, 32787, 32897, 0,
-                     32893});
-    case kCurrencyListMenu: return Refs({32784, 0, 32800, 32890, 32889, 32801, 0, 32814, 32893});
-    case kCountryListMenu: return Refs({32772, 0, 32800, 32890, 32894, 32889, 32801, 0, 32814, 32893});
-    case kContactListMenu: return Refs({32897, 0, 32800, 32890, 32894, 32889, 32801, 0, 32814, 32893});
-    case kQualityListMenu: return Refs({32787, 0, 32800, 32890, 32889, 32801, 0, 32814, 32893});
+        return Refs({kNewCoin, kNewBanknote, kNewBook, kNewPoster, kNewStamp, kNewDisc, kNewMovie, kNewMedal,
+                     kAddCollectible, 0, kNewCurrency, kNewCountry, kNewQuality, kNewContact, 0, kFullScreen});
+    case kCurrencyListMenu:
+        return Refs({kNewCurrency, 0, kEdit, kAddImages, kComments, kDelete, 0, kSaveView, kFullScreen});
+    case kCountryListMenu:
+        return Refs({kNewCountry, 0, kEdit, kAddImages, kOpenLink, kComments, kDelete, 0, kSaveView, kFullScreen});
+    case kContactListMenu:
+        return Refs({kNewContact, 0, kEdit, kAddImages, kOpenLink, kComments, kDelete, 0, kSaveView, kFullScreen});
+    case kQualityListMenu:
+        return Refs({kNewQuality, 0, kEdit, kAddImages, kComments, kDelete, 0, kSaveView, kFullScreen});
     case kChartMenu:
-        return Root({Popup(L"Chart", {Item(32821, L"&Save image as ..."), Item(32822, L"&Copy image"), Sep(),
-                                      Item(32893, L"&Full Screen\tF11"), Item(32814, L"Save View...")})});
+        return Root({Popup(L"Chart", {Item(kSaveImageAs, L"&Save image as ..."), Item(kCopyImage, L"&Copy image"),
+                                      Sep(), Item(kFullScreen, L"&Full Screen\tF11"),
+                                      Item(kSaveView, L"Save View...")})});
     case kImagesPageMenu:
         return Root({Popup(L"Images",
                            {Item(32828, L"&Add image...\tIns"), Item(32947, L"Add li&nk to image..."),
                             Item(32934, L"&Edit...\tF2"), Item(32826, L"&Delete image ...\tDel"),
-                            Item(32821, L"&Save image as ...\tCtrl+S"), Item(32831, L"View EXI&F..."),
+                            Item(kSaveImageAs, L"&Save image as ...\tCtrl+S"), Item(kViewExif, L"View EXI&F..."),
                             Item(32830, L"&Copy to clipboard\tCtrl+C"), Item(32945, L"&Paste from clipboard\tCtrl+V"),
-                            Item(32946, L"Show &tooltips"), Item(32778, L"&Help\tF1")})});
+                            Item(32946, L"Show &tooltips"), Item(kHelp, L"&Help\tF1")})});
     case kGalleryImageMenu:
     case kPaneImageMenu:
         return Root({Popup(L"Image",
-                           {Item(32800, L"&Edit...\tEnter"), Item(32821, L"&Save image as ..."),
-                            Item(32822, L"&Copy image"), Item(32831, L"View &EXIF..."), Item(32833, L"&Rotate Left"),
-                            Item(32834, L"R&otate Right"), Item(32893, L"&Full Screen\tF11")})});
+                           {Item(kEdit, L"&Edit...\tEnter"), Item(kSaveImageAs, L"&Save image as ..."),
+                            Item(kCopyImage, L"&Copy image"), Item(kViewExif, L"View &EXIF..."),
+                            Item(kRotateLeft, L"&Rotate Left"), Item(kRotateRight, L"R&otate Right"),
+                            Item(kFullScreen, L"&Full Screen\tF11")})});
     case kRichEditOptionsMenu:
         return Root({Popup(L"RichEdit",
                            {Item(32928, L"Show &buttons"), Item(32929, L"Show &ruler"), Sep(),
@@ -324,11 +341,13 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
                             Item(32931, L"&Save...\tCtrl+S"), Sep(), Item(32932, L"&Help...\tF1")})});
     case kTreeMenu:
         // what acts on the collection as a whole: new items, containers and reference entries
-        return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32953, 32954, 32955, 0, 32784,
-                     32772, 32787, 32897, 0, 32813, 0, 32823});
+        return Refs({kNewCoin, kNewBanknote, kNewBook, kNewPoster, kNewStamp, kNewDisc, kNewMovie, kNewMedal,
+                     kAddCollectible, 0, kNewContainer, kDeleteContainer, kContainerProperties, 0, kNewCurrency,
+                     kNewCountry, kNewQuality, kNewContact, 0, kFind, 0, kOptions});
     case kOtherListMenu:
-        return Refs({32790, 32774, 32819, 32815, 32816, 32906, 32907, 32911, 32944, 0, 32800, 32894, 32889, 32801, 0,
-                     32784, 32772, 32787, 32897, 0, 32893, 32814});
+        return Refs({kNewCoin, kNewBanknote, kNewBook, kNewPoster, kNewStamp, kNewDisc, kNewMovie, kNewMedal,
+                     kAddCollectible, 0, kEdit, kOpenLink, kComments, kDelete, 0,
+                     kNewCurrency, kNewCountry, kNewQuality, kNewContact, 0, kFullScreen, kSaveView});
     default: return std::nullopt;
     }
 }
@@ -341,23 +360,23 @@ void PruneMenu(CMenuNode& menu, const CMenuContext& context)
         RemoveCommand(menu, menu::NewCommandOfKind(kind));
         RemoveCommand(menu, menu::ViewCommandOfKind(kind));
     }
-    RemoveCommand(menu, 32936);
-    RemoveCommand(menu, 32952);
+    RemoveCommand(menu, kGetInfoFromWeb);
+    RemoveCommand(menu, kSubmit);
     if (!context.remoteDatabase)
-        RemoveCommand(menu, 32957);
+        RemoveCommand(menu, kSynchronize);
     if (!context.useContainers && context.containerCount <= 1)
-        for (int id : {32953, 32954, 32955})
+        for (int id : {kNewContainer, kDeleteContainer, kContainerProperties})
             RemoveCommand(menu, id);
     if (context.containerCount <= 1)
-        RemoveCommand(menu, 32956);
+        RemoveCommand(menu, kMoveIntoContainer);
     if (!context.hasCountries)
-        for (int id : {32772, 32780, 32803, 32802, 32900})
+        for (int id : {kNewCountry, kViewCountries, kUpdateCountriesList, kRemoveUnusedCountries, kEditCountry})
             RemoveCommand(menu, id);
     if (!context.hasCurrencies)
-        for (int id : {32784, 32782, 32806, 32805, 32901})
+        for (int id : {kNewCurrency, kViewCurrencies, kUpdateCurrenciesList, kRemoveUnusedCurrencies, kEditCurrency})
             RemoveCommand(menu, id);
     if (!context.hasQuality)
-        for (int id : {32787, 32783, 32903})
+        for (int id : {kNewQuality, kViewQuality, kEditQuality})
             RemoveCommand(menu, id);
 
     if (CMenuNode* viewUsing = FindPopupHolding(menu, menu::kViewUsingNone)) {
@@ -484,50 +503,21 @@ const CMenuNode* FindMenuItem(const CMenuNode& menu, int id)
 
 std::vector<CAcceleratorKey> GetAcceleratorTable(int collectionKind)
 {
-    using K = CAcceleratorKey;
-    const int newCommand = menu::NewCommandOfKind(collectionKind) ? menu::NewCommandOfKind(collectionKind) : 32790;
-    const int viewCommand = menu::ViewCommandOfKind(collectionKind) ? menu::ViewCommandOfKind(collectionKind) : 32793;
-    return {
-        {K::kCtrl, '1', newCommand},
-        {K::kAlt, '1', viewCommand},
-        {K::kCtrl, '2', 32784},
-        {K::kAlt, '2', 32782},
-        {K::kCtrl, '3', 32772},
-        {K::kAlt, '3', 32780},
-        {K::kCtrl, '4', 32787},
-        {K::kAlt, '4', 32783},
-        {K::kCtrl, '5', 32897},
-        {K::kAlt, '5', 32898},
-        {K::kCtrl, 'C', 57634},
-        {K::kCtrl, 'D', 32825},
-        {K::kCtrl, 'F', 32813},
-        {K::kCtrl, 'I', 32890},
-        {K::kCtrl, 'K', 32889},
-        {K::kCtrl, 'L', 32894},
-        {K::kCtrl, 'M', 32956},
-        {K::kCtrl, 'N', 57600},
-        {K::kCtrl, 'O', 57601},
-        {K::kCtrl, 'P', 57607},
-        {K::kCtrl, 'S', 57603},
-        {K::kCtrl, 'V', 57637},
-        {K::kAlt, WXK_BACK, 57643},
-        {K::kCtrl, WXK_DELETE, 32801},
-        {K::kShift, WXK_DELETE, 57635},
-        {K::kNone, WXK_F1, 32778},
-        {K::kNone, WXK_F11, 32893},
-        {K::kNone, WXK_F12, 32777},
-        {K::kNone, WXK_F2, 32800},
-        {K::kNone, WXK_F6, 57680},
-        {K::kShift, WXK_F6, 57681},
-        {K::kNone, WXK_F9, 32823},
-        {K::kCtrl, WXK_INSERT, 57634},
-        {K::kShift, WXK_INSERT, 57637},
-        {K::kNone, WXK_RETURN, 32800},
-        {K::kAlt, WXK_RETURN, 32800},
-        {K::kCtrl, 'W', 32936},
-        {K::kCtrl, 'X', 57635},
-        {K::kCtrl, 'Z', 57643},
-    };
+    // a kind without New and View commands of its own takes the coin's keys
+    const int kind = collectionKind >= 0 && collectionKind <= 8 ? collectionKind : 0;
+    std::vector<CAcceleratorKey> keys;
+    for (const CCommandInfo& info : GetCommandTable()) {
+        if (info.kindOfKey >= 0 && info.kindOfKey != kind)
+            continue;
+        for (const CommandKey& key : info.keys) {
+            CAcceleratorKey entry;
+            entry.modifiers = key.modifiers;
+            entry.key = key.key;
+            entry.command = info.id;
+            keys.push_back(entry);
+        }
+    }
+    return keys;
 }
 
 } // namespace vr

@@ -5,6 +5,7 @@
 // accelerator table. The window layer turns the result into real menus; nothing here needs a
 // display.
 #include "base/LangString.h"
+#include "doc/ProgramCommands.h"
 
 #include <wx/string.h>
 
@@ -48,12 +49,12 @@ constexpr unsigned kQualityListMenu = 397;
 constexpr unsigned kRichEditOptionsMenu = 368; // the options button of the rich comments tab
 
 // Commands the menus treat specially.
-constexpr int kRecentFile = 57616;
-constexpr int kViewUsingNone = 32892;
-constexpr int kPluginsNone = 32904;
-constexpr int kLanguageDefault = 32915;
-constexpr int kViewCustom = 32943;
-constexpr int kOpenLink = 32894;
+using command::kLanguageDefault;
+using command::kOpenLink;
+using command::kPluginsNone;
+using command::kRecentFile;
+using command::kViewCustom;
+using command::kViewUsingNone;
 constexpr int kFirstViewTemplate = 27300;
 constexpr int kMaxViewTemplates = 30;
 constexpr int kFirstPlugin = 27400;
@@ -125,22 +126,14 @@ std::vector<int> CollectCommandIds(const CMenuNode& menu);
 const CMenuNode* FindMenuItem(const CMenuNode& menu, int id);
 
 // One entry of the accelerator table.
-struct CAcceleratorKey
+struct CAcceleratorKey : CommandKey
 {
-    enum Modifier : int
-    {
-        kNone = 0,
-        kAlt = 1,
-        kCtrl = 2,
-        kShift = 4,
-    };
-    int modifiers = kNone;
-    int key = 0;          // a character or a WXK_ code
     int command = 0;
 };
-// The accelerator table of the main window for the collection kind: Ctrl+1 and Alt+1 give the
-// New and View commands of that kind (the nine New commands and the nine View commands all act
-// on the collection's kind), every other key as the table lists it.
+// The accelerator table of the main window for the collection kind, from the keys of the
+// command table: Ctrl+1 and Alt+1 give the New and View commands of that kind (the nine New
+// commands and the nine View commands all act on the collection's kind), every other key as the
+// table lists it.
 std::vector<CAcceleratorKey> GetAcceleratorTable(int collectionKind);
 
 } // namespace vr

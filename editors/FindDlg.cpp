@@ -219,10 +219,10 @@ void CFindDlg::OnFind(wxCommandEvent&) { RunFind(); }
 
 void InstallFindDialog()
 {
-    GetItemCommandServices().find = [](CTamDocCore& doc) {
-        CFindDlg dialog(GetMainFrame(), doc);
+    SetCommandHandler(command::kFind, [](const CommandContext& context) {
+        CFindDlg dialog(GetMainFrame(), context.doc);
         return dialog.ShowModal() == wxID_OK;
-    };
+    });
 }
 
 } // namespace vr

@@ -651,7 +651,11 @@ void InstallItemEditor()
     GetItemCommandServices().commentsPage = true;
     // and the entries their own tabs, for the New and Edit entry commands
     GetItemCommandServices().referencePages = true;
-    GetItemCommandServices().newStatus = RunNewStatusDialog;
+    SetCommandHandler(command::kSetNewStatus, [](const CommandContext& context) {
+        CStatusHistoryEntry entry;
+        return context.selected && RunNewStatusDialog(context.doc, *context.selected, entry) &&
+               ApplyNewStatus(context.doc, *context.selected, entry);
+    });
     // and the pictures' tab for Collection > Add Images
     GetItemCommandServices().imagesPage = true;
 }

@@ -4,6 +4,8 @@
 // by a fixed offset per range (standard commands take wx's own ids, which the document manager
 // and the application handle). WxIdOf and ProgramIdOf turn one into the other; the constants
 // below are wx's ids.
+#include "doc/ProgramCommands.h"
+
 #include <wx/defs.h>
 
 namespace vr::cmd {
@@ -75,56 +77,56 @@ constexpr int kPrint = wxID_PRINT;
 constexpr int kExit = wxID_EXIT;
 constexpr int kAbout = wxID_ABOUT;
 
-constexpr int kNewCountry = WxIdOf(32772);
-constexpr int kSettings = WxIdOf(32777);
-constexpr int kHelp = WxIdOf(32778);
-constexpr int kNewCurrency = WxIdOf(32784);
-constexpr int kNewQuality = WxIdOf(32787);
-constexpr int kEdit = WxIdOf(32800);
-constexpr int kDelete = WxIdOf(32801);
-constexpr int kFind = WxIdOf(32813);
-constexpr int kSaveView = WxIdOf(32814);
-constexpr int kComments = WxIdOf(32889);
-constexpr int kNewContact = WxIdOf(32897);
-constexpr int kNewDisc = WxIdOf(32906);
-constexpr int kNewMovie = WxIdOf(32907);
-constexpr int kCollectionStatistics = WxIdOf(32935);
-constexpr int kAddCollectible = WxIdOf(32944);
+constexpr int kNewCountry = WxIdOf(command::kNewCountry);
+constexpr int kSettings = WxIdOf(command::kSettings);
+constexpr int kHelp = WxIdOf(command::kHelp);
+constexpr int kNewCurrency = WxIdOf(command::kNewCurrency);
+constexpr int kNewQuality = WxIdOf(command::kNewQuality);
+constexpr int kEdit = WxIdOf(command::kEdit);
+constexpr int kDelete = WxIdOf(command::kDelete);
+constexpr int kFind = WxIdOf(command::kFind);
+constexpr int kSaveView = WxIdOf(command::kSaveView);
+constexpr int kComments = WxIdOf(command::kComments);
+constexpr int kNewContact = WxIdOf(command::kNewContact);
+constexpr int kNewDisc = WxIdOf(command::kNewDisc);
+constexpr int kNewMovie = WxIdOf(command::kNewMovie);
+constexpr int kCollectionStatistics = WxIdOf(command::kCollectionStatistics);
+constexpr int kAddCollectible = WxIdOf(command::kAddCollectible);
 // New Coin, New Banknote, New Poster, New Stamp, New Book, New Disc, New Movie, New Medal and
 // Add collectible: each makes a collectible of the collection kind.
-constexpr int kNewCollectibleIds[] = {WxIdOf(32790), WxIdOf(32774), WxIdOf(32815), WxIdOf(32816), WxIdOf(32819),
-                                      WxIdOf(32906), WxIdOf(32907), WxIdOf(32911), WxIdOf(32944)};
-constexpr int kExport = WxIdOf(32949);
-constexpr int kImport = WxIdOf(32950);
+constexpr int kNewCollectibleIds[] = {WxIdOf(command::kNewCoin), WxIdOf(command::kNewBanknote), WxIdOf(command::kNewPoster), WxIdOf(command::kNewStamp), WxIdOf(command::kNewBook),
+                                      WxIdOf(command::kNewDisc), WxIdOf(command::kNewMovie), WxIdOf(command::kNewMedal), WxIdOf(command::kAddCollectible)};
+constexpr int kExport = WxIdOf(command::kExport);
+constexpr int kImport = WxIdOf(command::kImport);
 
 // The container commands, and the item-count pane of the status bar (its update only).
-constexpr int kNewContainer = WxIdOf(32953);
-constexpr int kDeleteContainer = WxIdOf(32954);
-constexpr int kContainerProperties = WxIdOf(32955);
-constexpr int kMoveIntoContainer = WxIdOf(32956);
+constexpr int kNewContainer = WxIdOf(command::kNewContainer);
+constexpr int kDeleteContainer = WxIdOf(command::kDeleteContainer);
+constexpr int kContainerProperties = WxIdOf(command::kContainerProperties);
+constexpr int kMoveIntoContainer = WxIdOf(command::kMoveIntoContainer);
 constexpr int kItemCountPane = WxIdOf(32808);
 
-constexpr int kPageSetup = WxIdOf(32942);
-constexpr int kRecentFile = WxIdOf(57616);
-constexpr int kViewToolbar = WxIdOf(59392);
-constexpr int kViewStatusBar = WxIdOf(59393);
-constexpr int kViewInfoBar = WxIdOf(32794);
-constexpr int kViewMainBar = WxIdOf(32824);
-constexpr int kViewCollectionTree = WxIdOf(32910);
-constexpr int kViewImageBar = WxIdOf(32895);
-constexpr int kViewListFilter = WxIdOf(32948);
-constexpr int kViewFullScreen = WxIdOf(32893);
-constexpr int kViewLanguageDefault = WxIdOf(32915);
+constexpr int kPageSetup = WxIdOf(command::kPageSetup);
+constexpr int kRecentFile = WxIdOf(command::kRecentFile);
+constexpr int kViewToolbar = WxIdOf(command::kViewToolbar);
+constexpr int kViewStatusBar = WxIdOf(command::kViewStatusBar);
+constexpr int kViewInfoBar = WxIdOf(command::kViewInfoBar);
+constexpr int kViewMainBar = WxIdOf(command::kViewMainBar);
+constexpr int kViewCollectionTree = WxIdOf(command::kViewCollectionTree);
+constexpr int kViewImageBar = WxIdOf(command::kViewImageBar);
+constexpr int kViewListFilter = WxIdOf(command::kViewListFilter);
+constexpr int kViewFullScreen = WxIdOf(command::kFullScreen);
+constexpr int kViewLanguageDefault = WxIdOf(command::kLanguageDefault);
 constexpr int kFirstLanguage = WxIdOf(61001);
 constexpr int kLastLanguage = WxIdOf(61039);
-constexpr int kCalculator = WxIdOf(32796);
-constexpr int kUpdateCountriesList = WxIdOf(32803);
-constexpr int kUpdateCurrenciesList = WxIdOf(32806);
-constexpr int kDatesCalculator = WxIdOf(32896);
-constexpr int kOptions = WxIdOf(32823);
-constexpr int kHotKeys = WxIdOf(32779);
-constexpr int kWebSite = WxIdOf(32799);
-constexpr int kForum = WxIdOf(32891);
-constexpr int kCheckNewVersion = WxIdOf(32812);
+constexpr int kCalculator = WxIdOf(command::kCalculator);
+constexpr int kUpdateCountriesList = WxIdOf(command::kUpdateCountriesList);
+constexpr int kUpdateCurrenciesList = WxIdOf(command::kUpdateCurrenciesList);
+constexpr int kDatesCalculator = WxIdOf(command::kDatesCalculator);
+constexpr int kOptions = WxIdOf(command::kOptions);
+constexpr int kHotKeys = WxIdOf(command::kHotKeys);
+constexpr int kWebSite = WxIdOf(command::kWebSite);
+constexpr int kForum = WxIdOf(command::kForum);
+constexpr int kCheckNewVersion = WxIdOf(command::kCheckNewVersion);
 
 } // namespace vr::cmd

@@ -2,6 +2,9 @@
 // How a window offers a command to the main window's menus, toolbar and keys. A command runs
 // only while its update handler enables it, and a command whose update event nobody answers is
 // disabled: every command handler comes with an update handler.
+#include "doc/ProgramCommands.h"
+#include "mainwnd/CommandIds.h"
+
 #include <wx/event.h>
 
 #include <utility>
@@ -12,6 +15,7 @@ namespace vr {
 template <typename Handler>
 void BindCommand(wxEvtHandler& target, int id, Handler&& handler)
 {
+    NoteCommandBound(cmd::ProgramIdOf(id));
     target.Bind(wxEVT_MENU, std::forward<Handler>(handler), id);
     target.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
 }
@@ -20,6 +24,7 @@ void BindCommand(wxEvtHandler& target, int id, Handler&& handler)
 template <typename Handler, typename Update>
 void BindCommand(wxEvtHandler& target, int id, Handler&& handler, Update&& update)
 {
+    NoteCommandBound(cmd::ProgramIdOf(id));
     target.Bind(wxEVT_MENU, std::forward<Handler>(handler), id);
     target.Bind(wxEVT_UPDATE_UI, std::forward<Update>(update), id);
 }

@@ -199,7 +199,10 @@ void CTamMainFrame::ToggleClientBar(wxWindow* bar, void (*storeShown)(bool shown
 
 void CTamMainFrame::BindFrameCommands()
 {
-    // The framework's commands without update handlers of their own.
+    // The framework's commands without update handlers of their own (the frame runs Exit and
+    // the recent files itself).
+    NoteCommandBound(command::kExit);
+    NoteCommandBound(command::kRecentFile);
     Bind(wxEVT_UPDATE_UI, EnableAlways, wxID_EXIT);
     Bind(wxEVT_UPDATE_UI, EnableAlways, wxID_FILE1, wxID_FILE9);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {

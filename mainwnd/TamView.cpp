@@ -4,6 +4,7 @@
 #include "controls/SplitPaneStatic.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/CommandRouting.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
@@ -24,12 +25,12 @@ namespace vr {
 
 namespace {
 
-constexpr int kOpenLink = 32894;
-constexpr int kSaveImageAs = 32821;
-constexpr int kCopyImage = 32822;
-constexpr int kViewExif = 32831;
-constexpr int kRotateLeft = 32833;
-constexpr int kRotateRight = 32834;
+using command::kCopyImage;
+using command::kOpenLink;
+using command::kRotateLeft;
+using command::kRotateRight;
+using command::kSaveImageAs;
+using command::kViewExif;
 constexpr int kLastBuiltInKind = 42;
 
 // Whether a kind's image-bar flag is read from the settings, and its default.
@@ -57,18 +58,17 @@ wxIMPLEMENT_DYNAMIC_CLASS(CTamView, wxView);
 
 CTamView::CTamView()
 {
-    Bind(wxEVT_MENU, &CTamView::OnCollectionEdit, this, cmd::kEdit);
-    Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateCollectionEdit, this, cmd::kEdit);
+    BindCommand(*this, cmd::kEdit, [this](wxCommandEvent& event) { OnCollectionEdit(event); },
+                [this](wxUpdateUIEvent& event) { OnUpdateCollectionEdit(event); });
     for (auto [first, last] : {std::pair{32835, 32888}, std::pair{32980, 32982}, std::pair{32100, 32600}}) {
         Bind(wxEVT_MENU, &CTamView::OnShowHideColumn, this, cmd::WxIdOf(first), cmd::WxIdOf(last));
         Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateShowHideColumn, this, cmd::WxIdOf(first), cmd::WxIdOf(last));
     }
-    Bind(wxEVT_MENU, &CTamView::OnOpenLink, this, cmd::WxIdOf(kOpenLink));
-    Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdateOpenLink, this, cmd::WxIdOf(kOpenLink));
-    for (int command : {kSaveImageAs, kCopyImage, kViewExif, kRotateLeft, kRotateRight}) {
-        Bind(wxEVT_MENU, &CTamView::OnPictureCommand, this, cmd::WxIdOf(command));
-        Bind(wxEVT_UPDATE_UI, &CTamView::OnUpdatePictureCommand, this, cmd::WxIdOf(command));
-    }
+    BindCommand(*this, cmd::WxIdOf(kOpenLink), [this](wxCommandEvent& event) { OnOpenLink(event); },
+                [this](wxUpdateUIEvent& event) { OnUpdateOpenLink(event); });
+    for (int command : {kSaveImageAs, kCopyImage, kViewExif, kRotateLeft, kRotateRight})
+        BindCommand(*this, cmd::WxIdOf(command), [this](wxCommandEvent& event) { OnPictureCommand(event); },
+                    [this](wxUpdateUIEvent& event) { OnUpdatePictureCommand(event); });
 }
 
 CTamView::~CTamView()

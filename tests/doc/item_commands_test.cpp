@@ -40,28 +40,25 @@ public:
     int answer = wxYES;
 };
 
-// Stands in for the dialogs the windows plug in (Find, export, import, new status), so the
-// commands that need them run here without a window.
+// Stands in for the dialogs whose windows register the commands' handlers.
 class NoDialogs
 {
 public:
     NoDialogs()
     {
-        auto& services = vr::GetItemCommandServices();
-        services.find = [](vr::CTamDocCore&) { return false; };
-        services.exportItems = [](vr::CTamDocCore&, vr::CItemList&) {};
-        services.import = [](vr::CTamDocCore&) {};
-        services.newStatus = [this](vr::CTamDocCore&, vr::CCatalogItem& item, vr::CStatusHistoryEntry& entry) {
-            return RunNewStatus(item, entry);
-        };
+        vr::SetCommandHandler(ic::kFind, [](const vr::CommandContext&) { return false; });
+        vr::SetCommandHandler(ic::kExport, [](const vr::CommandContext&) { return false; });
+        vr::SetCommandHandler(ic::kImport, [](const vr::CommandContext&) { return false; });
+        vr::SetCommandHandler(ic::kSetNewStatus, [this](const vr::CommandContext& context) {
+            vr::CStatusHistoryEntry entry;
+            return context.selected && RunNewStatus(*context.selected, entry) &&
+                   vr::ApplyNewStatus(context.doc, *context.selected, entry);
+        });
     }
     virtual ~NoDialogs()
     {
-        auto& services = vr::GetItemCommandServices();
-        services.find = nullptr;
-        services.exportItems = nullptr;
-        services.import = nullptr;
-        services.newStatus = nullptr;
+        for (int command : {ic::kFind, ic::kExport, ic::kImport, ic::kSetNewStatus})
+            vr::SetCommandHandler(command, nullptr);
     }
     virtual bool RunNewStatus(vr::CCatalogItem&, vr::CStatusHistoryEntry&) { return false; }
 };
@@ -141,7 +138,7 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
         {vr::kKindDisc, vr::kNodeStatistics, None, 32790, on},
         {vr::kKindCoin, vr::kNodeCollection, None, ic::kNewCountry, off},
         {vr::kKindCoin, vr::kNodeCollection, None, ic::kNewContact, off},
-        // commands whose page or dialog is not plugged in stay disabled
+        // the pages and dialogs of later parts are not there
         {vr::kKindCoin, vr::kNodeCollection, Collectible, ic::kComments, off},
         {vr::kKindCoin, vr::kNodeCollection, Collectible, ic::kAddImages, off},
         {vr::kKindCoin, vr::kNodeCollection, Collectible, ic::kSetNewStatus, off},

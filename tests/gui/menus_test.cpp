@@ -11,6 +11,7 @@
 #include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
 #include "controls/ThinSplitterWnd.h"
+#include "doc/CommandTable.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
@@ -162,6 +163,47 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(bar->IsEnabled(wxID_SAVE));
     App().GetDocument()->Modify(false);
+}
+
+// Commands whose window is not built yet: the bars' full screen, image bar and pane keys, the
+// Settings, About and options sheet, the views saved, exported and printed from the window,
+// import, and the web account's commands. Each stays disabled until its window registers or
+// binds its handler, and then leaves this list.
+const int kCommandsWaitingForTheirWindow[] = {
+    command::kFullScreen,     command::kViewImageBar, command::kNextPane,      command::kPreviousPane,
+    command::kSettings,       command::kAbout,        command::kOptions,       command::kSaveView,
+    command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
+    command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
+};
+// Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
+// the editing keys a focused text field answers for itself.
+const int kCommandsNeverRun[] = {command::kViewUsingNone, command::kPluginsNone, command::kCopy,
+                                 command::kCut,           command::kPaste,       command::kUndo};
+
+TEST_F(MenuTest, EveryCommandHasAHandlerButThoseWaitingForTheirWindow)
+{
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    std::vector<int> expected(std::begin(kCommandsWaitingForTheirWindow), std::end(kCommandsWaitingForTheirWindow));
+    expected.insert(expected.end(), std::begin(kCommandsNeverRun), std::end(kCommandsNeverRun));
+    std::sort(expected.begin(), expected.end());
+    std::vector<int> missing = CommandsWithoutHandler();
+    std::sort(missing.begin(), missing.end());
+    std::vector<std::string> names;
+    for (int id : missing)
+        names.push_back(FindCommand(id)->name);
+    EXPECT_EQ(missing, expected) << "without a handler: " << ::testing::PrintToString(names);
+    // and none of them can run
+    for (int id : expected)
+        EXPECT_FALSE(frame->IsCommandEnabled(cmd::WxIdOf(id))) << FindCommand(id)->name;
+    // the toolbar's buttons are commands of the table
+    wxToolBar* tools = frame->GetMainToolBar();
+    ASSERT_TRUE(tools);
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+        if (!tool->IsSeparator())
+            EXPECT_TRUE(FindCommand(cmd::ProgramIdOf(tool->GetId()))) << tool->GetId();
+    }
 }
 
 TEST_F(MenuTest, ViewCommandsShowAndHideTheBars)
