@@ -51,6 +51,21 @@ inline char* PutUtf8(char* out, char32_t cp)
     return out;
 }
 
+// How many bytes from the start are ASCII: most texts are, and eight bytes are checked at once.
+size_t AsciiPrefixLength(const uint8_t* p, size_t length)
+{
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < length && p[i] < 0x80)
+        ++i;
+    return i;
+}
+
 // Bytes a loading archive reads past before it lets go of their pages.
 constexpr size_t kReleaseStep = 4 << 20;
 
@@ -381,9 +396,7 @@ void CArchive::ReadString(CText& out)
     const uint8_t* p = m_data + m_pos;
     Need(static_cast<uint64_t>(length) * (utf16 ? 2 : 1));
     if (!utf16) {
-        size_t i = 0;
-        while (i < length && p[i] < 0x80)
-            ++i;
+        const size_t i = AsciiPrefixLength(p, length);
         if (i == length) {
             out.AssignUtf8(std::string_view(reinterpret_cast<const char*>(p), length));
             m_pos += length;
@@ -398,7 +411,11 @@ void CArchive::ReadString(CText& out)
     char* const begin = utf8.data();
     char* end = begin;
     if (!utf16) {
-        for (uint32_t i = 0; i < length; ++i)
+        // the ASCII part before the first other byte goes over as it is
+        const size_t ascii = AsciiPrefixLength(p, length);
+        std::memcpy(end, p, ascii);
+        end += ascii;
+        for (size_t i = ascii; i < length; ++i)
             end = PutUtf8(end, static_cast<char32_t>(p[i] < 0x80 ? p[i] : Cp1252ToUnicode(p[i])));
         m_pos += length;
     } else {
