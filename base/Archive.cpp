@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vr {
@@ -411,15 +412,43 @@ void CArchive::ReadString(CText& out)
     char* const begin = utf8.data();
     char* end = begin;
     if (!utf16) {
-        // the ASCII part before the first other byte goes over as it is
-        const size_t ascii = AsciiPrefixLength(p, length);
-        std::memcpy(end, p, ascii);
-        end += ascii;
-        for (size_t i = ascii; i < length; ++i)
-            end = PutUtf8(end, static_cast<char32_t>(p[i] < 0x80 ? p[i] : Cp1252ToUnicode(p[i])));
+        // ASCII goes over eight bytes at a time, between the few characters that need more
+        // (the buffer has three bytes for each one read, so eight more always fit)
+        for (size_t i = 0; i < length;) {
+            uint64_t word;
+            if (i + 8 <= length && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0)) {
+                std::memcpy(end, &word, 8);
+                end += 8;
+                i += 8;
+                continue;
+            }
+            const uint8_t b = p[i++];
+            end = PutUtf8(end, static_cast<char32_t>(b < 0x80 ? b : Cp1252ToUnicode(b)));
+        }
         m_pos += length;
     } else {
-        DecodeUtf16Le(p, length, [&](char32_t c) { end = PutUtf8(end, c); });
+        // texts the code page cannot hold are still mostly ASCII: four units at a time while
+        // they are, the rest decoded one at a time
+        uint32_t i = 0;
+        while (i < length) {
+            uint64_t units;
+            while (i + 4 <= length && (std::memcpy(&units, p + 2 * i, 8), (units & 0xFF80FF80FF80FF80ull) == 0)) {
+                for (int k = 0; k < 4; ++k)
+                    end[k] = static_cast<char>(units >> (16 * k));
+                end += 4;
+                i += 4;
+            }
+            uint32_t run = i;
+            while (run < length && run - i < 64 && (p[2 * run] >= 0x80 || p[2 * run + 1] != 0))
+                ++run;
+            if (run == i)
+                run = std::min(length, i + 1);
+            // a surrogate pair is never split: a high surrogate at the end of the run takes its partner
+            while (run < length && (p[2 * (run - 1) + 1] & 0xFC) == 0xD8)
+                ++run;
+            DecodeUtf16Le(p + 2 * i, run - i, [&](char32_t c) { end = PutUtf8(end, c); });
+            i = run;
+        }
         m_pos += static_cast<size_t>(length) * 2;
     }
     out.AssignUtf8(std::string_view(begin, static_cast<size_t>(end - begin)));

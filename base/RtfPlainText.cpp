@@ -229,6 +229,9 @@ private:
     rtf::ByteDecoder m_decoder;
 };
 
+// The characters Parse does not hand to ParseChar in the normal state.
+bool IsStructural(wchar_t c) { return c == L'{' || c == L'}' || c == L'\\' || c == L'\r' || c == L'\n'; }
+
 int PlainTextReader::Parse()
 {
     while (!AtEnd()) {
@@ -263,7 +266,18 @@ int PlainTextReader::Parse()
         case L'\n':
             break;
         default:
-            if (m_state.internal == Internal::Normal) {
+            if (m_state.internal == Internal::Normal && m_fallbackLeft == 0) {
+                // the characters up to the next group, control word or line end in one piece:
+                // each would be written, or each dropped, as ParseChar does it
+                size_t end = m_pos;
+                while (end < m_text.size() && !IsStructural(m_text[end]))
+                    ++end;
+                if (m_state.dest != Dest::Skip) {
+                    m_joiner.Flush(m_out);
+                    m_out.append(m_text.substr(m_pos - 1, end - (m_pos - 1)));
+                }
+                m_pos = end;
+            } else if (m_state.internal == Internal::Normal) {
                 ec = ParseChar(c);
             } else if (m_state.internal == Internal::Hex) {
                 const int digit = rtf::HexDigitValue(c);
