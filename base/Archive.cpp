@@ -4,6 +4,7 @@
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vr {
@@ -49,6 +50,21 @@ inline char* PutUtf8(char* out, char32_t cp)
         *out++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
     return out;
+}
+
+// How many bytes from the start are ASCII: most texts are, and eight bytes are checked at once.
+size_t AsciiPrefixLength(const uint8_t* p, size_t length)
+{
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < length && p[i] < 0x80)
+        ++i;
+    return i;
 }
 
 // Bytes a loading archive reads past before it lets go of their pages.
@@ -381,9 +397,7 @@ void CArchive::ReadString(CText& out)
     const uint8_t* p = m_data + m_pos;
     Need(static_cast<uint64_t>(length) * (utf16 ? 2 : 1));
     if (!utf16) {
-        size_t i = 0;
-        while (i < length && p[i] < 0x80)
-            ++i;
+        const size_t i = AsciiPrefixLength(p, length);
         if (i == length) {
             out.AssignUtf8(std::string_view(reinterpret_cast<const char*>(p), length));
             m_pos += length;
@@ -398,11 +412,43 @@ void CArchive::ReadString(CText& out)
     char* const begin = utf8.data();
     char* end = begin;
     if (!utf16) {
-        for (uint32_t i = 0; i < length; ++i)
-            end = PutUtf8(end, static_cast<char32_t>(p[i] < 0x80 ? p[i] : Cp1252ToUnicode(p[i])));
+        // ASCII goes over eight bytes at a time, between the few characters that need more
+        // (the buffer has three bytes for each one read, so eight more always fit)
+        for (size_t i = 0; i < length;) {
+            uint64_t word;
+            if (i + 8 <= length && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0)) {
+                std::memcpy(end, &word, 8);
+                end += 8;
+                i += 8;
+                continue;
+            }
+            const uint8_t b = p[i++];
+            end = PutUtf8(end, static_cast<char32_t>(b < 0x80 ? b : Cp1252ToUnicode(b)));
+        }
         m_pos += length;
     } else {
-        DecodeUtf16Le(p, length, [&](char32_t c) { end = PutUtf8(end, c); });
+        // texts the code page cannot hold are still mostly ASCII: four units at a time while
+        // they are, the rest decoded one at a time
+        uint32_t i = 0;
+        while (i < length) {
+            uint64_t units;
+            while (i + 4 <= length && (std::memcpy(&units, p + 2 * i, 8), (units & 0xFF80FF80FF80FF80ull) == 0)) {
+                for (int k = 0; k < 4; ++k)
+                    end[k] = static_cast<char>(units >> (16 * k));
+                end += 4;
+                i += 4;
+            }
+            uint32_t run = i;
+            while (run < length && run - i < 64 && (p[2 * run] >= 0x80 || p[2 * run + 1] != 0))
+                ++run;
+            if (run == i)
+                run = std::min(length, i + 1);
+            // a surrogate pair is never split: a high surrogate at the end of the run takes its partner
+            while (run < length && (p[2 * (run - 1) + 1] & 0xFC) == 0xD8)
+                ++run;
+            DecodeUtf16Le(p + 2 * i, run - i, [&](char32_t c) { end = PutUtf8(end, c); });
+            i = run;
+        }
         m_pos += static_cast<size_t>(length) * 2;
     }
     out.AssignUtf8(std::string_view(begin, static_cast<size_t>(end - begin)));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace vr {
 
@@ -142,7 +143,16 @@ wxString GetStringTableText(unsigned id)
         begin, end, id, [](const VrStringTableEntry& e, unsigned v) { return e.id < v; });
     if (it == end || it->id != id)
         return wxString();
-    return wxString::FromUTF8(it->utf8);
+    // each text converted once: the kinds ask for the same few texts for every item they show
+    // or export, and the table never changes
+    static const std::vector<wxString> converted = [&] {
+        std::vector<wxString> texts;
+        texts.reserve(static_cast<size_t>(end - begin));
+        for (const VrStringTableEntry* e = begin; e != end; ++e)
+            texts.push_back(wxString::FromUTF8(e->utf8));
+        return texts;
+    }();
+    return converted[static_cast<size_t>(it - begin)];
 }
 
 wxString CutAtNewline(const wxString& text)

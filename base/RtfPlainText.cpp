@@ -229,6 +229,9 @@ private:
     rtf::ByteDecoder m_decoder;
 };
 
+// The characters Parse does not hand to ParseChar in the normal state.
+bool IsStructural(wchar_t c) { return c == L'{' || c == L'}' || c == L'\\' || c == L'\r' || c == L'\n'; }
+
 int PlainTextReader::Parse()
 {
     while (!AtEnd()) {
@@ -263,7 +266,18 @@ int PlainTextReader::Parse()
         case L'\n':
             break;
         default:
-            if (m_state.internal == Internal::Normal) {
+            if (m_state.internal == Internal::Normal && m_fallbackLeft == 0) {
+                // the characters up to the next group, control word or line end in one piece:
+                // each would be written, or each dropped, as ParseChar does it
+                size_t end = m_pos;
+                while (end < m_text.size() && !IsStructural(m_text[end]))
+                    ++end;
+                if (m_state.dest != Dest::Skip) {
+                    m_joiner.Flush(m_out);
+                    m_out.append(m_text.substr(m_pos - 1, end - (m_pos - 1)));
+                }
+                m_pos = end;
+            } else if (m_state.internal == Internal::Normal) {
                 ec = ParseChar(c);
             } else if (m_state.internal == Internal::Hex) {
                 const int digit = rtf::HexDigitValue(c);
@@ -438,22 +452,53 @@ int PlainTextReader::ParseChar(wchar_t c)
 
 bool RtfToPlainText(const wxString& rtf, wxString& out)
 {
-    const std::wstring& text = rtf.ToStdWstring();
-    PlainTextReader reader(text);
+    PlainTextReader reader(std::wstring_view(rtf.wx_str(), rtf.length()));
     if (reader.Parse() != EcOk) {
         out.clear();
         return false;
     }
-    out = wxString(reader.Output());
+    out.assign(reader.Output().data(), reader.Output().size());
     return true;
 }
 
+namespace {
+
+// The code points of well-formed UTF-8, in place of what `text` held.
+void DecodeUtf8(std::string_view utf8, std::wstring& text)
+{
+    text.resize(utf8.size());
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            text[n++] = static_cast<wchar_t>(c);
+            ++i;
+        } else {
+            text[n++] = static_cast<wchar_t>(NextUtf8CodePoint(utf8, i));
+        }
+    }
+    text.resize(n);
+}
+
+} // namespace
+
 bool RtfHasVisibleText(std::string_view utf8)
 {
+    // Visible text mostly follows a short header, so growing beginnings of the text are read
+    // first, each cut before a backslash or brace: no control word in it is cut short, and the
+    // reader reads it as it reads the same characters of the whole text, so a visible
+    // character found there is the answer. Anything else is told by the whole text.
     std::wstring text;
-    text.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();)
-        text.push_back(static_cast<wchar_t>(NextUtf8CodePoint(utf8, i)));
+    for (size_t size = 256; size < utf8.size(); size *= 4) {
+        const size_t cut = utf8.find_last_of("\\{}", size);
+        if (cut == std::string_view::npos || cut == 0)
+            continue;
+        DecodeUtf8(utf8.substr(0, cut), text);
+        PlainTextReader reader(text, true);
+        if (reader.Parse() == EcTextFound)
+            return true;
+    }
+    DecodeUtf8(utf8, text);
     PlainTextReader reader(text, true);
     const int ec = reader.Parse();
     // the end of the text adds what the last "\uN" left open

@@ -218,3 +218,45 @@ TEST(Archive, LoneSurrogateReadsAsReplacementCharacter)
     const Bytes bytes = {0xFF, 0xFE, 0xFF, 0x02, 0x00, 0xD8, 'x', 0x00};
     EXPECT_EQ(Loaded(bytes), U8("\uFFFDx"));
 }
+
+// A stored text's ASCII is read in blocks: wherever the other characters fall among it, in
+// either form, the text reads as the one-character reader of a wxString reads it.
+TEST(Archive, StoredTextsReadTheSameWhereverTheirOtherCharactersFall)
+{
+    const auto utf16 = [](const std::vector<uint16_t>& units) {
+        Bytes bytes = {0xFF, 0xFE, 0xFF, static_cast<uint8_t>(units.size())};
+        for (const uint16_t u : units) {
+            bytes.push_back(static_cast<uint8_t>(u));
+            bytes.push_back(static_cast<uint8_t>(u >> 8));
+        }
+        return bytes;
+    };
+    const std::vector<std::vector<uint16_t>> others = {
+        {0x0416},         {0x00E9},         {0xD83D, 0xDE00}, // a pair
+        {0xD800},         {0xDC00},         {0xD83D},         // lone surrogates
+        {0xD800, 0xD83D, 0xDE00},                           // a lone high surrogate before a pair
+    };
+    for (const auto& other : others) {
+        for (size_t before = 0; before < 10; ++before) {
+            for (size_t after = 0; after < 10; ++after) {
+                std::vector<uint16_t> units(before, 'a');
+                units.insert(units.end(), other.begin(), other.end());
+                units.insert(units.end(), after, 'b');
+                Loaded(utf16(units));
+            }
+        }
+    }
+    // long runs of other characters, with a pair across each place a run may be split
+    for (size_t run = 58; run < 70; ++run) {
+        std::vector<uint16_t> units(run, 0x0416);
+        units.insert(units.end(), {0xD83D, 0xDE00, 'z', 0xD800});
+        Loaded(utf16(units));
+    }
+    // the code page's form: an accented letter among ASCII
+    for (size_t before = 0; before < 18; ++before) {
+        Bytes bytes(1 + before, 'a');
+        bytes[0] = static_cast<uint8_t>(before + 6);
+        bytes.insert(bytes.end(), {0xE9, 'b', 'c', 'd', 'e', 0x80});
+        EXPECT_EQ(Loaded(bytes), wxString(before, 'a') + U8("ébcde€"));
+    }
+}

@@ -162,6 +162,42 @@ TEST(RtfToPlainText, NestingIsLimited)
     EXPECT_TRUE(out.empty());
 }
 
+// The quick look reads a beginning of a long text first; wherever that beginning ends, before a
+// control word, a hexadecimal escape, a Unicode character or an error, the answer is the whole
+// text's: the conversion fails or gives a character other than a blank.
+TEST(RtfHasVisibleText, AgreesWithTheWholeTextWhereverTheBeginningEnds)
+{
+    const char* const tails[] = {
+        "\\par \\tab }",                  // blank only
+        "\\par x}",                         // visible
+        "\\u8212?}",                        // a Unicode character and its stand-in
+        "\\uc0\\u-3913 }",                // a negative unit
+        "\\'e9\\par}",                    // a hexadecimal escape
+        "\\'e}",                            // a cut one
+        "{\\*\\unknown hidden}\\par }", // a skipped destination
+        "{\\fonttbl{\\f0 Arial;}} }",      // a destination's text only
+        "\\par {a}",                        // one opening brace too many, after the text
+        "\\par {}",                         // the same, blank
+        "\\par }}",                         // a closing brace too many
+        "\\li-",                            // cut after a minus
+        "\\bin3 abc\\par }",              // bytes of a binary run
+        "\\~\\par }",                     // a non-breaking space
+    };
+    for (size_t pad = 240; pad <= 290; ++pad) {
+        for (const char* tail : tails) {
+            // a header of control words, blanks and groups as a word processor writes it
+            std::string rtf = "{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue0;}";
+            while (rtf.size() < pad)
+                rtf += rtf.size() % 3 ? "\\pard " : "\r\n{\\f1 }";
+            rtf += tail;
+            wxString plain;
+            const bool read = vr::RtfToPlainText(U8(rtf.c_str()), plain);
+            const bool visible = !read || plain.find_first_not_of(wxS("\r\n\t ")) != wxString::npos;
+            EXPECT_EQ(vr::RtfHasVisibleText(rtf), visible) << rtf;
+        }
+    }
+}
+
 // Each call keeps its own state: calls on several threads give the same results.
 TEST(RtfToPlainText, CallsOnSeveralThreadsDoNotMeet)
 {

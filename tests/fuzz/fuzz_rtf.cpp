@@ -51,6 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return std::string(bytes.data(), bytes.length());
     };
     const std::string text = utf8(rtf);
+    // the quick look for visible text agrees with the whole conversion
+    const bool visible = !plainRead || plain.find_first_not_of(wxS("\r\n\t ")) != wxString::npos;
+    if (vr::RtfHasVisibleText(text) != visible)
+        __builtin_trap();
     for (const std::string& own : {text, std::string(vr::kOwnRtfStart) + text + "}"}) {
         const wxString wide = wxString::FromUTF8(own.data(), own.size());
         std::string fast;
