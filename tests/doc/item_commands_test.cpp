@@ -138,7 +138,7 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
         {vr::kKindDisc, vr::kNodeStatistics, None, 32790, on},
         {vr::kKindCoin, vr::kNodeCollection, None, ic::kNewCountry, off},
         {vr::kKindCoin, vr::kNodeCollection, None, ic::kNewContact, off},
-        // the pages and dialogs of later parts are not there
+        // commands whose page or dialog is not plugged in stay disabled
         {vr::kKindCoin, vr::kNodeCollection, Collectible, ic::kComments, off},
         {vr::kKindCoin, vr::kNodeCollection, Collectible, ic::kAddImages, off},
         {vr::kKindCoin, vr::kNodeCollection, Collectible, ic::kSetNewStatus, off},
