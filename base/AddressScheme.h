@@ -29,4 +29,9 @@ wxString HtmlLinkOrText(const wxString& address, const wxString& contentHtml,
                         const wxString& attributesBefore = wxString(),
                         const wxString& attributesAfter = wxString());
 
+// A value as it goes into an address: UTF-8, every byte but the unreserved characters
+// (letters, digits, "-", ".", "_", "~") percent-encoded, so it cannot change the address's
+// structure.
+wxString EncodeUrlValue(const wxString& value);
+
 } // namespace vr

@@ -10,6 +10,7 @@
 // is in the titles of a few coins only, so nearly every coin is searched through all its fields.
 // Settings are read and written in a temporary folder of their own (XDG_CONFIG_HOME, HOME).
 #include "bench/BenchCoins.h"
+#include "bench/BenchStart.h"
 
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
@@ -217,29 +218,17 @@ public:
 
 int main(int argc, char** argv)
 {
-    std::string file;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc)
-            g_run.runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--word" && i + 1 < argc)
-            g_run.word = wxString::FromUTF8(argv[++i]);
-        else if (arg.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "usage: bench_find [FILE] [--runs N] [--word WORD]\n");
-            return 2;
-        } else
-            file = arg;
-    }
-    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_find: needs a display (run it under xvfb-run -a -s \"-screen 0 1280x1024x24\")\n");
+    bench::CBenchArgs given;
+    if (!bench::ParseBenchArgs(argc, argv, "bench_find [FILE] [--runs N] [--word WORD]", {"--word"}, {}, given))
         return 2;
-    }
-    char folder[] = "/tmp/bench_find.XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("bench_find: mkdtemp");
-        return 1;
-    }
-    const std::string home = folder;
+    if (given.runs)
+        g_run.runs = given.runs;
+    if (given.Has("--word"))
+        g_run.word = wxString::FromUTF8(given.options["--word"]);
+    std::string file = given.operand;
+    std::string home;
+    if (const int code = bench::PrepareWindowBench("bench_find", home))
+        return code;
     g_run.home = home;
     if (file.empty())
         file = home + "/coins100k.tam";
@@ -252,9 +241,7 @@ int main(int argc, char** argv)
         }
     }
     file = std::string(wxFileName(wxString::FromUTF8(file)).GetAbsolutePath().utf8_str());
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
+    bench::UseBenchHome(home);
     setenv("GDK_BACKEND", "x11", 1);
     alarm(900);   // a run that hangs (a dialog nobody answers) ends
     vr::CTamApp::PrepareEnvironment();

@@ -9,6 +9,7 @@
 //   bench_view_pane [COUNT] [--runs N]
 // Settings are read and written in a temporary folder of its own (XDG_CONFIG_HOME, HOME).
 #include "bench/BenchCoins.h"
+#include "bench/BenchStart.h"
 
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
@@ -141,30 +142,17 @@ public:
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc) {
-            g_options.runs = std::max(1, std::atoi(argv[++i]));
-        } else if (!arg.empty() && arg[0] != '-') {
-            g_options.count = static_cast<size_t>(std::max(1, std::atoi(arg.c_str())));
-        } else {
-            std::fprintf(stderr, "usage: bench_view_pane [COUNT] [--runs N]\n");
-            return 2;
-        }
-    }
-    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_view_pane: needs a display (run it under xvfb-run -a -s \"-screen 0 1280x1024x24\")\n");
+    bench::CBenchArgs given;
+    if (!bench::ParseBenchArgs(argc, argv, "bench_view_pane [COUNT] [--runs N]", {}, {}, given))
         return 2;
-    }
-    char folder[] = "/tmp/bench_view_pane.XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("bench_view_pane: mkdtemp");
-        return 1;
-    }
-    const std::string home = folder;
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
+    if (given.runs)
+        g_options.runs = given.runs;
+    if (!given.operand.empty())
+        g_options.count = static_cast<size_t>(std::max(1, std::atoi(given.operand.c_str())));
+    std::string home;
+    if (const int code = bench::PrepareWindowBench("bench_view_pane", home))
+        return code;
+    bench::UseBenchHome(home);
     g_options.file = home + "/coins-pictures.tam";
     std::printf("writing %zu coins with a picture each ...\n", g_options.count);
     std::fflush(stdout);

@@ -20,6 +20,7 @@
 // Without FILE, 100,000 coins are written to a temporary folder first. Settings are read and
 // written in a temporary folder of their own (XDG_CONFIG_HOME, HOME): nothing of the user's.
 #include "bench/BenchCoins.h"
+#include "bench/BenchStart.h"
 
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
@@ -464,9 +465,7 @@ bool RunOnce(const std::string& self, const std::string& file, const std::string
         setenv(kChildEnv, out.c_str(), 1);
         setenv(kClicksEnv, clicks ? "1" : "0", 1);
         setenv(kReopenEnv, reopen ? "1" : "0", 1);
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-        setenv("NO_AT_BRIDGE", "1", 1);
+        bench::UseBenchHome(home);
         setenv("GDK_BACKEND", "x11", 1);
         execl(self.c_str(), self.c_str(), file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -498,33 +497,16 @@ bool RunOnce(const std::string& self, const std::string& file, const std::string
 
 int RunParent(int argc, char** argv)
 {
-    std::string file;
-    int runs = 5;
-    bool clicks = true, reopen = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--no-clicks")
-            clicks = false;
-        else if (arg == "--no-reopen")
-            reopen = false;
-        else if (arg.rfind("--", 0) == 0) {
-            std::fprintf(stderr, "usage: bench_window [FILE] [--runs N] [--no-clicks] [--no-reopen]\n");
-            return 2;
-        } else
-            file = arg;
-    }
-    if (!std::getenv("DISPLAY") || !*std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "bench_window: needs a display (run it under xvfb-run -a -s \"-screen 0 1280x1024x24\")\n");
+    bench::CBenchArgs given;
+    if (!bench::ParseBenchArgs(argc, argv, "bench_window [FILE] [--runs N] [--no-clicks] [--no-reopen]", {},
+                               {"--no-clicks", "--no-reopen"}, given))
         return 2;
-    }
-    char folder[] = "/tmp/bench_window.XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("bench_window: mkdtemp");
-        return 1;
-    }
-    const std::string home = folder;
+    const int runs = given.runs ? given.runs : 5;
+    const bool clicks = !given.Has("--no-clicks"), reopen = !given.Has("--no-reopen");
+    std::string file = given.operand;
+    std::string home;
+    if (const int code = bench::PrepareWindowBench("bench_window", home))
+        return code;
     if (file.empty()) {
         file = home + "/coins100k.tam";
         std::printf("writing 100,000 coins to %s ...\n", file.c_str());

@@ -8,6 +8,7 @@
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
 #include "model/ExportCells.h"
+#include "model/FieldDef.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
 #include "model/NodeKinds.h"

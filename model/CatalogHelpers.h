@@ -5,6 +5,8 @@
 // Property pairs are HTML: the pair helpers escape a plain caption and value once where they
 // enter the pair, and markup the program made goes in through AddPropertyHtmlPair as it is, so
 // the view puts pairs into its page unchanged.
+#include "model/TextSearch.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -12,9 +14,6 @@
 namespace vr {
 
 using CStringArray = std::vector<wxString>;
-
-// Whether `part` occurs in `text`: exactly with `caseSensitive`, else both lower-cased first.
-bool TextContains(const wxString& text, const wxString& part, bool caseSensitive);
 
 // Appends "caption: value" on one line while `lines` holds fewer than `maxCount`; nothing for an
 // empty value. The caption loses its "&" and trailing ":"; line breaks and tabs become blanks,

@@ -5,7 +5,6 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
-#include "model/CollectionLists.h"
 #include "model/ColumnIds.h"
 #include "model/CurrentNodeKind.h"
 #include "model/DocumentAccess.h"

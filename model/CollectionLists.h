@@ -6,6 +6,7 @@
 // rows of the tree nodes that list existing objects.
 #include "model/CollectionBase.h"
 #include "model/CollectionKind.h"
+#include "model/ModelSettings.h"
 #include "model/ReferenceLists.h"
 
 #include <wx/string.h>
@@ -20,20 +21,6 @@ class CXmlFileWriter;
 
 // The families and targets of the 15 switches; switch (family, target) is element
 // family * 5 + target, the order the document file keeps them in.
-enum SwitchFamily : int
-{
-    kSwitchImages = 0,   // settings section "ItemImages"
-    kSwitchLinks = 1,    // "ItemLinks"
-    kSwitchAttaches = 2, // "ItemAttaches"
-};
-enum SwitchTarget : int
-{
-    kSwitchCollectibles = 0,
-    kSwitchCountry = 1,
-    kSwitchCurrency = 2,
-    kSwitchQuality = 3,
-    kSwitchContact = 4,
-};
 constexpr int kSwitchCount = 15;
 
 // Interface texts of the item nouns: kind k's singular is 12501 + 2k, its plural the next.

@@ -124,26 +124,6 @@ int FindFieldTypeByName(const wxString& name)
     return kFieldNone;
 }
 
-wxString EncodeUrlValue(const wxString& value)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    const wxScopedCharBuffer utf8 = value.utf8_str();
-    wxString out;
-    out.reserve(utf8.length() * 3);
-    for (size_t i = 0; i < utf8.length(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(utf8.data()[i]);
-        if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-            b == '-' || b == '.' || b == '_' || b == '~') {
-            out += static_cast<wxChar>(b);
-        } else {
-            out += '%';
-            out += static_cast<wxChar>(kHex[b >> 4]);
-            out += static_cast<wxChar>(kHex[b & 0x0F]);
-        }
-    }
-    return out;
-}
-
 // --- actions
 
 wxString CFieldAction::GetMenuText() const

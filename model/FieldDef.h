@@ -2,6 +2,9 @@
 // The fields a custom collection defines: their types, titles, tags and actions (address
 // templates that open a web page or program for a field's value, such as a map for a GPS
 // position). Value i of every custom collectible belongs to definition i.
+#include "base/AddressScheme.h"
+#include "model/FieldTypes.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -15,25 +18,6 @@ class CExportOptions;
 class CFieldValue;
 class CTextSink;
 class ITagFiller;
-
-// Field type codes as the document stores them; every other code means no type.
-enum FieldTypeCode : int
-{
-    kFieldNone = 0,
-    kFieldNumber = 1,
-    kFieldString = 2,
-    kFieldCheckbox = 3,
-    kFieldCombobox = 4,
-    kFieldDate = 5,
-    kFieldCountry = 6,
-    kFieldCurrency = 7,
-    kFieldYear = 8,
-    kFieldQuality = 9,
-    kFieldGps = 10,
-    kFieldFloats = 11,
-    kFieldComments = 12,
-};
-constexpr int kFieldTypeCount = 12;
 
 // The editor control of a type on the item page.
 enum class FieldControlKind
@@ -64,11 +48,6 @@ int FindFieldTypeByName(const wxString& name);
 // Window ids on the item page: label, value control and the two action buttons of field n.
 constexpr int GetFieldLabelId(int n) { return 22300 + 4 * n; }
 constexpr int GetFieldControlId(int n) { return 22301 + 4 * n; }
-
-// A value as it goes into an address: UTF-8, every byte but the unreserved characters
-// (letters, digits, "-", ".", "_", "~") percent-encoded, so it cannot change the address's
-// structure.
-wxString EncodeUrlValue(const wxString& value);
 
 class CFieldDef;
 

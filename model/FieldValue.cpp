@@ -1,7 +1,5 @@
 #include "model/FieldValue.h"
 
-#include "model/CatalogHelpers.h"
-
 #include "base/AddressScheme.h"
 #include "base/Archive.h"
 #include "base/LangString.h"
@@ -9,6 +7,7 @@
 #include "base/XmlWriter.h"
 #include "model/ExportCells.h"
 #include "model/ExportFormat.h"
+#include "model/TextSearch.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // belongs to field definition i). Every member exists whatever the type; only the member of
 // the value's type is used.
 #include "base/CompactText.h"
-#include "model/FieldDef.h"
+#include "model/FieldTypes.h"
 #include "model/ItemDate.h"
 #include "model/RichComment.h"
 #include "model/SortText.h"

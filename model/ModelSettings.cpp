@@ -1,8 +1,7 @@
 #include "model/ModelSettings.h"
 
 #include "base/SettingsStore.h"
-#include "model/CollectionLists.h"
-#include "model/ItemImage.h"
+#include "imaging/Picture.h"
 
 #include <iterator>
 

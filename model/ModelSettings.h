@@ -10,9 +10,21 @@
 
 namespace vr {
 
-// The families and targets of the collection's switches (CollectionLists.h).
-enum SwitchFamily : int;
-enum SwitchTarget : int;
+// The families and targets of the collection's switches.
+enum SwitchFamily : int
+{
+    kSwitchImages = 0,   // settings section "ItemImages"
+    kSwitchLinks = 1,    // "ItemLinks"
+    kSwitchAttaches = 2, // "ItemAttaches"
+};
+enum SwitchTarget : int
+{
+    kSwitchCollectibles = 0,
+    kSwitchCountry = 1,
+    kSwitchCurrency = 2,
+    kSwitchQuality = 3,
+    kSwitchContact = 4,
+};
 
 // Whether a new collection lets items of the target have images, links or attachments.
 bool ItemSwitch(SwitchFamily family, SwitchTarget target);
