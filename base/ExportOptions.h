@@ -61,6 +61,8 @@ constexpr int kDialogCancel = 2;
 // The format of a target file from the last four characters of its name, in lower case.
 ExportFormat ExportFormatFromFileName(const wxString& fileName);
 
+class CExportPictureFolder;
+
 class CExportOptions
 {
 public:
@@ -98,6 +100,9 @@ public:
     // is checked on every lookup.
     mutable wxString displayDatePattern;
     mutable bool displayDatePatternRead = false;
+    // The picture files of the item export running now, which numbers them itself; none for a
+    // row written on its own, which takes the run's numbered files.
+    CExportPictureFolder* pictures = nullptr;
 };
 
 // The XML export options dialog, installed by the window layer: shows the switches and the

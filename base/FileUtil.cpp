@@ -35,10 +35,6 @@ constexpr unsigned kFailedToSaveText = 61698;
 std::mutex g_fileMutex;
 int g_nextNumber = 1;
 
-// The picture sets of the exports running now.
-std::mutex g_pictureSetsMutex;
-std::vector<CExportPictureFolder*> g_pictureSets;
-
 // The private folder as a plain narrow string: the exit handler may run after wx's statics.
 std::mutex g_tempMutex;
 std::string g_tempDir;
@@ -192,33 +188,16 @@ wxString WriteNumberedFile(const wxString& folder, const wxString& extension, co
     return wxString();
 }
 
-CExportPictureFolder::CExportPictureFolder(const wxString& folder) : m_folder(folder)
-{
-    std::lock_guard<std::mutex> lock(g_pictureSetsMutex);
-    g_pictureSets.push_back(this);
-}
+CExportPictureFolder::CExportPictureFolder(const wxString& folder) : m_folder(folder) {}
 
 CExportPictureFolder::~CExportPictureFolder()
 {
-    {
-        std::lock_guard<std::mutex> lock(g_pictureSetsMutex);
-        std::erase(g_pictureSets, this);
-    }
     if (m_placed)
         DropOld();
     else if (!m_target.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(std::filesystem::path(m_target), ec);
     }
-}
-
-CExportPictureFolder* CExportPictureFolder::Find(const wxString& folder)
-{
-    std::lock_guard<std::mutex> lock(g_pictureSetsMutex);
-    for (CExportPictureFolder* set : g_pictureSets)
-        if (set->m_folder == folder)
-            return set;
-    return nullptr;
 }
 
 wxString CExportPictureFolder::Write(const wxString& extension, const void* data, size_t size)

@@ -37,8 +37,7 @@ wxString WriteNumberedFile(const wxString& folder, const wxString& extension, co
 // (six digits and more past 99,999), written into a fresh folder beside `folder` that takes the
 // old folder's place only at PutInPlace, so a re-export leaves exactly its own pictures and a
 // failed export leaves the old ones; a set destroyed before that removes what it wrote.
-// While it lives, the row writers find it by its folder (Find), so it need not travel through
-// every kind's writer.
+// The item export hands it to the row writers in its export options.
 class CExportPictureFolder
 {
 public:
@@ -46,9 +45,6 @@ public:
     ~CExportPictureFolder();
     CExportPictureFolder(const CExportPictureFolder&) = delete;
     CExportPictureFolder& operator=(const CExportPictureFolder&) = delete;
-
-    // The set of an export running into `folder`, or none.
-    static CExportPictureFolder* Find(const wxString& folder);
 
     const wxString& GetFolder() const { return m_folder; }
     // Writes the bytes into the next numbered file; its name, or empty when it cannot be written

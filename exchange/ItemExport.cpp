@@ -109,12 +109,18 @@ bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& o
         CFileSink file(path);
         std::unique_ptr<CExportPictureFolder> pictures;
         if (GetExportFormat(options).HasPictureCells()) {
-            // a fresh folder of pictures that replaces the old one together with the page; the
-            // picture cells find it by the folder they write to
+            // a fresh folder of pictures that replaces the old one together with the page
             wxFileName target(path);
             target.MakeAbsolute();
             pictures = std::make_unique<CExportPictureFolder>(target.GetFullPath() + wxS("_images"));
         }
+        // the row writers reach the set through the options while it lives
+        struct Handed
+        {
+            CExportOptions& options;
+            ~Handed() { options.pictures = nullptr; }
+        } handed{options};
+        options.pictures = pictures.get();
         AppHost().BeginProgress(static_cast<uint32_t>(items.GetCount()));
         begun = true;
         WriteItemExport(file, items, options, title);

@@ -773,10 +773,9 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
         target.MakeAbsolute();
         const wxString fullPath = target.GetFullPath();
         const wxString folder = fullPath + wxS("_images");
-        // the item export numbers its pictures itself; a row written on its own takes the run's
-        // numbered files
         const wxString extension = GetImageFormatExtension(m_type);
-        CExportPictureFolder* pictures = CExportPictureFolder::Find(folder);
+        CExportPictureFolder* pictures =
+            options.pictures && options.pictures->GetFolder() == folder ? options.pictures : nullptr;
         const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size())
                                        : WriteNumberedFile(folder, extension, m_data.data(), m_data.size());
         if (name.empty())

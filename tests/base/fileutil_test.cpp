@@ -313,9 +313,6 @@ TEST(ExportPictureFolder, NumbersByItsOwnCounterAndStagesBesideTheFolder)
     vr::SetNextFileNumber(42); // the temporary files' counter plays no part
     {
         vr::CExportPictureFolder pictures(folder);
-        // the row writers find the set of the folder they write to
-        EXPECT_EQ(vr::CExportPictureFolder::Find(folder), &pictures);
-        EXPECT_EQ(vr::CExportPictureFolder::Find(folder + wxS("2")), nullptr);
         EXPECT_EQ(pictures.Write(wxS("png"), "a", 1), wxS("vr00001.png"));
         EXPECT_EQ(pictures.Write(wxS("jpg"), "b", 1), wxS("vr00002.jpg"));
         EXPECT_TRUE(pictures.Write(wxS("../x"), "c", 1).empty());
@@ -332,7 +329,6 @@ TEST(ExportPictureFolder, NumbersByItsOwnCounterAndStagesBesideTheFolder)
     }
     // the fresh folder went with the set
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"list.html_images"});
-    EXPECT_EQ(vr::CExportPictureFolder::Find(folder), nullptr);
 
     {
         vr::CExportPictureFolder pictures(folder);
