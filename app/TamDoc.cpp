@@ -1,5 +1,6 @@
 #include "app/TamDoc.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/DocSettings.h"
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
@@ -180,6 +181,8 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 {
     wxBusyCursor wait;
     const DocLoadResult result = m_collection->LoadFile(file);
+    // the windows show the kind the file holds
+    SetCurrentCollectionKind(m_collection->GetCollectionKind());
     if (result == DocLoadResult::Failed) {
         // what was read stays, but not bound to the file: a save asks for a new name
         SetFilename(wxString(), false);
@@ -204,7 +207,12 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
     return true;
 }
 
-bool CTamDoc::DoOpenDocument(const wxString& file) { return m_collection->LoadFile(file) != DocLoadResult::Failed; }
+bool CTamDoc::DoOpenDocument(const wxString& file)
+{
+    const bool loaded = m_collection->LoadFile(file) != DocLoadResult::Failed;
+    SetCurrentCollectionKind(m_collection->GetCollectionKind());
+    return loaded;
+}
 
 bool CTamDoc::Save()
 {
@@ -302,6 +310,7 @@ void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(
 
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
+    m_collection->SetCollectionKind(kind);
     SetCurrentCollectionKind(kind);
     m_collection->GetCurrentNode().Reset();
 }

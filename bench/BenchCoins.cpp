@@ -1,6 +1,7 @@
 // The coins of the benchmarks.
 #include "bench/BenchCoins.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"

@@ -7,6 +7,7 @@
 // process cover only the open and the save.
 #include "bench/BenchCoins.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "model/DocumentAccess.h"

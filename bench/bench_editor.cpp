@@ -3,6 +3,7 @@
 // refilled and repainted), and the other pages shown for the first time; then Collection >
 // Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
 // styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
+#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/RtfStyledText.h"
 #include "editors/PropertySheetDlg.h"

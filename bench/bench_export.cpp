@@ -10,6 +10,7 @@
 // included); load and export are timed inside the child.
 #include "bench/BenchCoins.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"

@@ -6,6 +6,7 @@
 // is the median of several runs, each from the node shown anew.
 //
 //   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
+#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "bench/BenchCoins.h"
 #include "kinds/KindFactory.h"

@@ -2,6 +2,7 @@
 // object as the list asks each time a node is selected: prints the time per node kind. The values are spread so that the
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
+#include "doc/ActiveDocument.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/Container.h"

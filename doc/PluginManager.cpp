@@ -4,6 +4,7 @@
 #include "base/LangString.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
+#include "doc/ActiveDocument.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionLists.h"
 #include "model/DocumentAccess.h"

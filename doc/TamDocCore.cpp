@@ -83,7 +83,7 @@ bool CTamDocCore::AddQualityGrade(const wxString& title, int points, const wxStr
 
 void CTamDocCore::AddNewCollectionDefaults()
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = GetCollectionKind();
     if (LoadQualitiesIntoNewCollection()) {
         // the coin and banknote grades carry a paragraph from the string table, in grade order
         struct Grade { const char* title; int points; };
@@ -161,7 +161,7 @@ DocLoadResult CTamDocCore::OpenFile(const wxString& path, wxString* error)
 
 ListUpdateReport CTamDocCore::RunUpdateCountriesList()
 {
-    const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCurrentCollectionKind(), m_silent);
+    const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCollectionKind(), m_silent);
     if (report.hint)
         UpdateViews(*report.hint);
     return report;
@@ -177,7 +177,7 @@ ListUpdateReport CTamDocCore::RunUpdateCurrenciesList()
 
 void CTamDocCore::ApplyOpenUpdates()
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = GetCollectionKind();
     m_silent = true;
     if (AddCountriesOnOpen())
         UpdateCountriesList(GetCountries(), kind, true);
@@ -205,7 +205,7 @@ void CTamDocCore::UpdateCountriesFromTable()
     CCountryList& countries = GetCountries();
     if (countries.IsEmpty())
         return;
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = GetCollectionKind();
     const bool money = kind == kKindCoin || kind == kKindBanknote;
     for (int i = 0; i < GetBuiltInCountryCount(); ++i) {
         const wxString name = GetBuiltInCountryName(i);
@@ -384,7 +384,7 @@ CContainer* CTamDocCore::FindItemContainer(const CCatalogItem* item)
     return GetCurrentContainer();
 }
 
-int CTamDocCore::GetViewSettingsIndex() const { return GetCurrentCollectionKind() * 43 + GetCurrentNodeKind(); }
+int CTamDocCore::GetViewSettingsIndex() const { return GetCollectionKind() * 43 + GetCurrentNodeKind(); }
 
 // --- progress
 

@@ -120,7 +120,7 @@ bool CTamFileFormat::Store(CArchive& ar)
     ar.WriteString(m_data.GetPasswordText());
     ar.WriteDWord(total);
     ar.WriteByte(static_cast<uint8_t>(m_data.GetCurrentNodeKind()));
-    ar.WriteByte(GetCurrentCollectionKind());
+    ar.WriteByte(m_data.GetCollectionKind());
     if (!m_data.StoreContainers(ar) || !m_data.GetCurrencies().Serialize(ar) || !m_data.GetCountries().Serialize(ar) ||
         !m_data.GetQualities().Serialize(ar) || !m_data.GetContacts().Serialize(ar) ||
         !m_data.GetFieldDefs().Serialize(ar))
@@ -159,7 +159,7 @@ bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
     AppHost().BeginProgress(total + 6);
     ar.ReadByte(); // the node kind saved has no effect: a file always opens on the collection
     const CollectionKind kind = ar.ReadByte();
-    SetCurrentCollectionKind(kind);
+    m_data.SetCollectionKind(kind);
 
     const bool containersRead =
         version >= 12 ? m_data.LoadContainers(ar, title) : m_data.LoadRootContainer(ar, title);
@@ -183,7 +183,7 @@ bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
         m_data.GetFieldDefs().RemoveAll();
         m_data.SetItemNoun(MakeKindTitle(true, true, kind, &m_data));
         m_data.SetItemNounPlural(MakeKindTitle(true, false, kind, &m_data));
-        m_data.SetTitleTemplate(CCollectionData::GetDefaultTitleTemplate());
+        m_data.SetTitleTemplate(m_data.GetDefaultTitleTemplate());
     }
 
     if (version >= 7) {
@@ -274,7 +274,7 @@ bool CTamFileFormat::RecoverPartialLoad()
                      "Web:\n\t")) +
             kProductWebSite,
         wxOK | wxICON_ERROR);
-    if (GetCurrentCollectionKind() != kKindCustom) {
+    if (m_data.GetCollectionKind() != kKindCustom) {
         // the definitions the reset made for the kind open before have no place here
         m_data.GetFieldDefs().RemoveAll();
     } else {

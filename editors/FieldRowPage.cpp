@@ -5,6 +5,7 @@
 #include "controls/Scrollbars.h"
 #include "controls/SmallStatics.h"
 #include "controls/SortedComboBox.h"
+#include "doc/ActiveDocument.h"
 #include "editors/FieldValidators.h"
 #include "editors/PageValidators.h"
 #include "mainwnd/FrameHost.h"

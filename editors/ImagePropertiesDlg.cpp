@@ -1,5 +1,6 @@
 #include "editors/ImagePropertiesDlg.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/ReferencedLists.h"
 #include "base/LangString.h"

@@ -1,4 +1,5 @@
 #include "editors/ItemPageMoney.h"
+#include "doc/ActiveDocument.h"
 #include "doc/PluginManager.h"
 #include "base/NumberFormat.h"
 

@@ -1,5 +1,6 @@
 #include "editors/PropertySheetDlg.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "base/AppContext.h"

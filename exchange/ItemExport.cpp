@@ -96,14 +96,19 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 
 bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options, wxString* error)
 {
+    return ExportItems(items.IsEmpty() ? nullptr : items.GetAt(0)->GetDocument(), items, path, options, error);
+}
+
+bool ExportItems(const ICollectionAccess* collection, const CItemList& items, const wxString& path,
+                 CExportOptions& options, wxString* error)
+{
     if (!GetExportFormat(options).ExportsItems()) {
         if (error)
             *error = wxS("no export format for this file name");
         return false;
     }
     ClearUnusedIncludeFlags(items, options);
-    const ICollectionAccess* doc = GetActiveDocument();
-    const wxString title = doc ? doc->GetTitle() : wxString();
+    const wxString title = collection ? collection->GetTitle() : wxString();
     bool begun = false;
     try {
         CFileSink file(path);

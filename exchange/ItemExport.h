@@ -15,6 +15,7 @@
 namespace vr {
 
 class CItemList;
+class ICollectionAccess;
 
 // The options of an export to `path`: the format from the name's ending, the XML layout
 // switches, the full field set and every include flag on.
@@ -35,7 +36,11 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 // as chosen): clears the unused include flags, writes the file and reports success. A file that
 // cannot be created or written shows "Unable to create specified file:" with the path and the
 // reason, and gives false. A format this export does not write (an unknown ending) gives false
-// with nothing written. `error`, when given, gets the reason of a failure.
+// with nothing written. `error`, when given, gets the reason of a failure. The file's title is
+// the collection's (none without one).
+bool ExportItems(const ICollectionAccess* collection, const CItemList& items, const wxString& path,
+                 CExportOptions& options, wxString* error = nullptr);
+// The same for the collection of the first item.
 bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options,
                  wxString* error = nullptr);
 

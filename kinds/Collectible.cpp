@@ -45,9 +45,9 @@ wxString CleanCaption(unsigned textId) { return CleanLabelText(CLangString(textI
 
 // The entry of a reference list named exactly so; null without a document, list or name.
 template <class List>
-auto FindEntry(List* (ICollectionAccess::*list)(), const wxString& name) -> typename List::EntryType*
+auto FindEntry(ICollectionAccess* doc, List* (ICollectionAccess::*list)(), const wxString& name)
+    -> typename List::EntryType*
 {
-    ICollectionAccess* doc = GetActiveDocument();
     List* entries = doc && !name.empty() ? (doc->*list)() : nullptr;
     return entries ? entries->FindByName(name) : nullptr;
 }
@@ -349,7 +349,7 @@ void CCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 
 void CCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
 {
-    const CCollectionFacts facts;
+    const CCollectionFacts facts(GetDocument());
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnTitle), GetTitle());
     CCatalogItem::GetPropertyPairs(names, values, showEmpty);
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnIncome), m_income.Format());
@@ -401,7 +401,7 @@ wxString CCollectible::GetGroupingText(NodeKind nodeKind) const
     case kNodeByDonator:
         return m_donator;
     case kNodeByField: {
-        const ICollectionAccess* doc = GetActiveDocument();
+        const ICollectionAccess* doc = GetDocument();
         const int field = doc ? doc->GetStatisticsFieldIndex() : 0;
         return field >= 0 && field < kCustomFieldCount ? GetFieldAt(field) : wxString();
     }
@@ -495,7 +495,7 @@ wxString CCollectible::GetDonatorHtml() const
     if (m_donator.empty())
         return wxString();
     const wxString text = Html(m_donator);
-    const CContactEntry* contact = FindEntry(&ICollectionAccess::GetContactList, m_donator);
+    const CContactEntry* contact = FindEntry(GetDocument(), &ICollectionAccess::GetContactList, m_donator);
     if (!contact)
         return text;
     const wxString& email = contact->Get(CContactEntry::Email);
@@ -513,7 +513,7 @@ wxString CCollectible::GetDonatorHtml() const
 
 wxString CCollectible::GetDisplayTitle() const
 {
-    const ICollectionAccess* doc = GetActiveDocument();
+    const ICollectionAccess* doc = GetDocument();
     wxString pattern = doc ? doc->GetTitleTemplate() : wxString();
     if (pattern.empty())
         pattern = wxS("#[index] [title]");
@@ -547,7 +547,7 @@ bool CCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
         return std::any_of(keys.begin(), keys.end(), [&view](CTemplateKey key) { return view.Wants(key); });
     };
     if (wants({wxS("[country_comments]"), wxS("[country_nationalbank]"), wxS("[country_nationalbankurl]")})) {
-        if (const CCountryEntry* country = FindEntry(&ICollectionAccess::GetCountryList, GetCountry())) {
+        if (const CCountryEntry* country = FindEntry(GetDocument(), &ICollectionAccess::GetCountryList, GetCountry())) {
             if (!view.SetRichText(wxS("[country_comments]"), country->GetCommentsRef()) ||
                 !view.SetValue(wxS("[country_nationalbank]"), country->GetNationalBankName()) ||
                 !view.SetValue(wxS("[country_nationalbankurl]"), country->GetNationalBankUrl()))
@@ -558,7 +558,7 @@ bool CCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
         }
     }
     if (wants({wxS("[currency_comments]"), wxS("[currency_nameorigin]")})) {
-        if (const CCurrencyEntry* currency = FindEntry(&ICollectionAccess::GetCurrencyList, GetCurrency())) {
+        if (const CCurrencyEntry* currency = FindEntry(GetDocument(), &ICollectionAccess::GetCurrencyList, GetCurrency())) {
             if (!view.SetRichText(wxS("[currency_comments]"), currency->GetCommentsRef()) ||
                 !view.SetValue(wxS("[currency_nameorigin]"), currency->GetNameOrigin()))
                 return false;
@@ -568,7 +568,7 @@ bool CCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
     }
     if (!wants({wxS("[quality_comments]"), wxS("[quality_mark]")}))
         return true;
-    if (const CQualityEntry* quality = FindEntry(&ICollectionAccess::GetQualityList, GetQuality()))
+    if (const CQualityEntry* quality = FindEntry(GetDocument(), &ICollectionAccess::GetQualityList, GetQuality()))
         return view.SetRichText(wxS("[quality_comments]"), quality->GetCommentsRef()) &&
                view.ReplaceTagNumber(wxS("[quality_mark]"), quality->GetPoints());
     return view.ClearValue(wxS("[quality_comments]")) && view.ClearValue(wxS("[quality_mark]"));
@@ -579,7 +579,7 @@ bool CCollectible::RenderView(CHtmlTemplate& view, std::vector<wxString>& imageF
     // The root's preview fills the tags (through ReplaceTags) and the blocks; the two tags only
     // a collectible's page has come first, so no filled value is searched for tags again.
     if (view.SetHtml(wxS("[donator]"), GetDonatorHtml())) {
-        const ICollectionAccess* doc = GetActiveDocument();
+        const ICollectionAccess* doc = GetDocument();
         view.SetValue(wxS("[collectible_title]"),
                       doc ? doc->GetItemTitle(true, true) : wxString(wxS("Collectible")));
     }

@@ -180,13 +180,14 @@ public:
 
     // --- SQL dump pieces the kinds share
 
-    // The pictures table's structure, when some collectible of the collection has a picture.
-    static void WriteSqlImagesTable(CTextSink& file, CExportOptions& options);
+    // The pictures table's structure, when some collectible of the item's collection has a
+    // picture.
+    void WriteSqlImagesTable(CTextSink& file, CExportOptions& options) const;
     // One row of the pictures table for each picture of this item.
     void WriteSqlImageRows(CTextSink& file, CExportOptions& options) const;
     // A kind's table: its structure, the pictures table and the comment before the rows.
-    static void WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
-                                  const wxString& idColumn, const std::vector<CSqlColumn>& columns);
+    void WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
+                           const wxString& idColumn, const std::vector<CSqlColumn>& columns) const;
     // One item of a kind's table: its picture rows, then its own row.
     void WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table, const CSqlRow& row) const;
     // The columns every kind's table ends with, from INDEX to CUSTOM_FIELD5, each name after

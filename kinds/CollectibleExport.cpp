@@ -23,9 +23,8 @@ bool FullFieldSetWithPrices(const CFieldContext& context)
 }
 
 // Whether the collection has a picture anywhere; without a document the table is written.
-bool CollectionHasPictures()
+bool CollectionHasPictures(ICollectionAccess* doc)
 {
-    ICollectionAccess* doc = GetActiveDocument();
     if (!doc)
         return true;
     const CItemList* all = doc->GetAllItems();
@@ -178,7 +177,7 @@ void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
 {
     if (!GetExportFormat(options).HasHeaderRow())
         return;
-    const CCollectionFacts facts;
+    const CCollectionFacts facts(GetDocument());
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
     WriteFieldCaptions(file, options, Fields(), *this, &facts);
     if (options.fullFieldSet) {
@@ -200,7 +199,7 @@ void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
     if (!GetExportFormat(options).HasCells())
         return;
-    const CCollectionFacts facts;
+    const CCollectionFacts facts(GetDocument());
     const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
     WriteFieldCells(file, options, Fields(), *this, &facts);
     if (options.fullFieldSet) {
@@ -216,7 +215,7 @@ void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 
 void CCollectible::WriteSqlDumpHeader(CTextSink& file, CExportOptions& options)
 {
-    const ICollectionAccess* doc = GetActiveDocument();
+    const ICollectionAccess* doc = GetDocument();
     wxString text;
     text << wxS("# Vandrel ") << CVersionInfo::Program().GetProductVersion() << wxS("\r\n#\r\n")
          << wxS("# Collection: ") << MakeSqlCommentText(doc ? doc->GetTitle() : wxString())
@@ -226,9 +225,9 @@ void CCollectible::WriteSqlDumpHeader(CTextSink& file, CExportOptions& options)
     file.Write(text);
 }
 
-void CCollectible::WriteSqlImagesTable(CTextSink& file, CExportOptions& options)
+void CCollectible::WriteSqlImagesTable(CTextSink& file, CExportOptions& options) const
 {
-    if (CollectionHasPictures())
+    if (CollectionHasPictures(GetDocument()))
         vr::WriteSqlImagesTable(file);
 }
 
@@ -238,7 +237,7 @@ void CCollectible::WriteSqlImageRows(CTextSink& file, CExportOptions& options) c
 }
 
 void CCollectible::WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
-                                     const wxString& idColumn, const std::vector<CSqlColumn>& columns)
+                                     const wxString& idColumn, const std::vector<CSqlColumn>& columns) const
 {
     WriteSqlTableStructure(file, table, idColumn, columns);
     WriteSqlImagesTable(file, options);

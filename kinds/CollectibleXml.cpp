@@ -99,7 +99,7 @@ bool CCollectible::BuildItemSubmitRecord(CSubmitRecord& record)
 
 void CCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
 {
-    const CCollectionFacts facts;
+    const CCollectionFacts facts(GetDocument());
     WriteFieldDescriptors(file, options, Fields(), *this, &facts);
     if (!options.fullFieldSet)
         return;

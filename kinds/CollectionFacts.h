@@ -1,7 +1,7 @@
 #pragma once
-// What the collectible base asks of the open collection, read once per question. Without a
-// document: a collection of the open kind with every field, prices and statuses in use and no
-// custom-field settings.
+// What the collectible base asks of its collection, read once per question. Without a
+// collection: a built-in kind with every field, prices and statuses in use and no custom-field
+// settings.
 #include "model/CollectionKind.h"
 #include "model/DocumentAccess.h"
 
@@ -11,7 +11,7 @@ class CCustomFieldSettings;
 
 struct CCollectionFacts
 {
-    bool builtIn = GetCurrentCollectionKind() != kKindCustom; // not the custom kind
+    bool builtIn = true; // not the custom kind
     bool quality = true;
     bool countries = true;
     bool currencies = true;
@@ -20,11 +20,11 @@ struct CCollectionFacts
     bool statuses = true;
     CCustomFieldSettings* rootFields = nullptr;
 
-    CCollectionFacts()
+    explicit CCollectionFacts(ICollectionAccess* doc)
     {
-        ICollectionAccess* doc = GetActiveDocument();
         if (!doc)
             return;
+        builtIn = doc->GetCollectionKind() != kKindCustom;
         quality = doc->HasQuality();
         countries = doc->HasCountries();
         currencies = doc->HasCurrencies();

@@ -27,23 +27,22 @@ constexpr const wxChar* kSqlPrefix = wxS("VR_");
 // Column names a server takes are at most 64 characters; room is left for a number.
 constexpr size_t kMaxSqlColumnName = 56;
 
-// The collection's definitions, or null without a document that keeps them.
-const CFieldDefs* Definitions()
+// The collection's definitions, or null without a collection that keeps them.
+const CFieldDefs* Definitions(const ICollectionAccess* doc)
 {
-    const ICollectionAccess* doc = GetActiveDocument();
     return doc ? doc->GetFieldDefinitions() : nullptr;
 }
 
 // Definition i, or null when the collection has none there.
-const CFieldDef* DefinitionAt(size_t i)
+const CFieldDef* DefinitionAt(const ICollectionAccess* doc, size_t i)
 {
-    const CFieldDefs* defs = Definitions();
+    const CFieldDefs* defs = Definitions(doc);
     return defs && i < defs->GetCount() ? &defs->GetAt(i) : nullptr;
 }
 
-wxString FieldTitle(size_t i)
+wxString FieldTitle(const ICollectionAccess* doc, size_t i)
 {
-    const CFieldDef* def = DefinitionAt(i);
+    const CFieldDef* def = DefinitionAt(doc, i);
     return def ? def->GetTitle() : wxString();
 }
 
@@ -91,7 +90,7 @@ std::vector<CSqlColumn> FixedSqlColumns(const CExportOptions& options)
     return columns;
 }
 
-std::vector<wxString> UserSqlColumnNames(const CExportOptions& options)
+std::vector<wxString> UserSqlColumnNames(const ICollectionAccess* doc, const CExportOptions& options)
 {
     std::vector<wxString> fixed{wxString(kSqlPrefix) + wxS("ID")};
     // every fixed name is kept out, included or not, so the names do not change with the flags
@@ -99,7 +98,7 @@ std::vector<wxString> UserSqlColumnNames(const CExportOptions& options)
     all.include.fill(true);
     for (const CSqlColumn& column : FixedSqlColumns(all))
         fixed.push_back(column.name);
-    const CFieldDefs* defs = Definitions();
+    const CFieldDefs* defs = Definitions(doc);
     return MakeCustomSqlColumnNames(defs ? *defs : CFieldDefs(), fixed);
 }
 
@@ -294,7 +293,7 @@ bool CCustomCollectible::Edit(bool isNew, bool imagesPage, bool addImage, bool c
 {
     wxString caption;
     if (isNew) {
-        const ICollectionAccess* doc = GetActiveDocument();
+        const ICollectionAccess* doc = GetDocument();
         caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
     } else {
         caption = GetDisplayTitle();
@@ -307,14 +306,14 @@ void CCustomCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) c
     if (lines.size() < maxCount)
         lines.push_back(GetDisplayTitle());
     for (size_t i = 0; i < m_values.GetCount() && lines.size() < maxCount; ++i)
-        AddSummaryLine(lines, maxCount, FieldTitle(i), m_values.GetAt(i).GetDisplayText());
+        AddSummaryLine(lines, maxCount, FieldTitle(GetDocument(), i), m_values.GetAt(i).GetDisplayText());
     if (lines.size() < maxCount)
         CCollectible::GetSummaryLines(lines, maxCount);
 }
 
 void CCustomCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
 {
-    if (const CFieldDefs* defs = Definitions()) {
+    if (const CFieldDefs* defs = Definitions(GetDocument())) {
         for (size_t i = 0; i < defs->GetCount() && i < m_values.GetCount(); ++i) {
             const CFieldDef& def = defs->GetAt(i);
             const CFieldValue& value = m_values.GetAt(i);
@@ -356,7 +355,7 @@ wxString CCustomCollectible::GetGroupingText(NodeKind nodeKind) const
 {
     if (nodeKind != kNodeByField)
         return CCollectible::GetGroupingText(nodeKind);
-    const ICollectionAccess* doc = GetActiveDocument();
+    const ICollectionAccess* doc = GetDocument();
     const int field = doc ? doc->GetStatisticsFieldIndex() : 0;
     if (field < 0 || static_cast<size_t>(field) >= m_values.GetCount())
         return wxString();
@@ -368,7 +367,7 @@ bool CCustomCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
     if (!CCollectible::ReplaceTags(view, full))
         return false;
     for (size_t i = 0; i < m_values.GetCount(); ++i) {
-        const CFieldDef* def = DefinitionAt(i);
+        const CFieldDef* def = DefinitionAt(GetDocument(), i);
         if (!def || def->GetTag().empty())
             continue;
         if (!view.SetValueOf(def->GetTagPlaceholder(), [&] { return m_values.GetAt(i).GetExportText(); }))
@@ -471,15 +470,15 @@ void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& opti
         WriteExportRowStart(file, options);
         CCollectible::WriteExportHeader(file, options);
         for (size_t i = 0; i < m_values.GetCount(); ++i)
-            WriteExportTextCell(file, options, wxString(), FieldTitle(i));
+            WriteExportTextCell(file, options, wxString(), FieldTitle(GetDocument(), i));
         WriteExportRowEnd(file, options);
         return;
     }
     if (!format.IsSqlDump())
         return;
     WriteSqlDumpHeader(file, options);
-    const std::vector<wxString> names = UserSqlColumnNames(options);
-    const CFieldDefs* defs = Definitions();
+    const std::vector<wxString> names = UserSqlColumnNames(GetDocument(), options);
+    const CFieldDefs* defs = Definitions(GetDocument());
     std::vector<CSqlColumn> columns;
     for (size_t i = 0; i < names.size(); ++i)
         columns.push_back(CSqlColumn{names[i], SqlColumnType(defs->GetAt(i).GetType()), true});
@@ -491,8 +490,8 @@ void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& opti
 void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
 {
     if (GetExportFormat(options).IsSqlDump()) {
-        const std::vector<wxString> names = UserSqlColumnNames(options);
-        const CFieldDefs* defs = Definitions();
+        const std::vector<wxString> names = UserSqlColumnNames(GetDocument(), options);
+        const CFieldDefs* defs = Definitions(GetDocument());
         wxString columns, values;
         for (size_t i = 0; i < names.size(); ++i) {
             const int type = defs->GetAt(i).GetType();
@@ -511,7 +510,7 @@ void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options
     WriteExportRowStart(file, options);
     CCollectible::WriteExportRow(file, options);
     for (size_t i = 0; i < m_values.GetCount(); ++i) {
-        const CFieldDef* def = DefinitionAt(i);
+        const CFieldDef* def = DefinitionAt(GetDocument(), i);
         m_values.GetAt(i).WriteExportCell(file, options, MakeFieldElementName(def ? def->GetTag() : wxString(), i));
     }
     WriteExportRowEnd(file, options);
@@ -519,14 +518,14 @@ void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options
 
 void CCustomCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)
 {
-    if (const CFieldDefs* defs = Definitions())
+    if (const CFieldDefs* defs = Definitions(GetDocument()))
         defs->WriteXml(file, options);
     CCollectible::WriteStructure(file, options, fieldCounter);
 }
 
 bool CCustomCollectible::ReadXmlItem(const CXmlNode* item)
 {
-    const CFieldDefs* defs = Definitions();
+    const CFieldDefs* defs = Definitions(GetDocument());
     if (defs) {
         for (const CXmlNode* child = item->GetChildren(); child; child = child->GetNext()) {
             wxString value;

@@ -81,7 +81,7 @@ public:
         if (!field.shown)
             return true;
         if (!m_facts)
-            m_facts = &m_made.emplace();
+            m_facts = &m_made.emplace(m_item.GetDocument());
         return field.shown(CFieldContext{*m_facts, m_options, m_item});
     }
 
@@ -248,8 +248,7 @@ void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSin
         }
         const std::vector<CSqlColumn> own = GetKindSqlColumns(kind, options);
         columns.insert(at, own.begin(), own.end());
-        CCollectible::WriteSqlKindTable(file, options, kind.sqlTable, kind.sqlPrefix + wxString(wxS("ID")),
-                                        columns);
+        item.WriteSqlKindTable(file, options, kind.sqlTable, kind.sqlPrefix + wxString(wxS("ID")), columns);
     }
 }
 

@@ -18,7 +18,7 @@ bool EditKindItem(CCollectible& item, bool isNew, bool imagesPage, bool addImage
 {
     wxString caption;
     if (isNew) {
-        const ICollectionAccess* doc = GetActiveDocument();
+        const ICollectionAccess* doc = item.GetDocument();
         caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
     } else {
         caption = item.GetDisplayTitle();

@@ -170,7 +170,7 @@ bool CPrintedCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, 
 {
     wxString caption;
     if (isNew) {
-        const ICollectionAccess* doc = GetActiveDocument();
+        const ICollectionAccess* doc = GetDocument();
         caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
     } else {
         caption = GetDisplayTitle();

@@ -1,5 +1,6 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
@@ -237,7 +238,7 @@ CCatalogItem* CCollectibleBrowserBar::FindLinkTarget(const wxString& address)
         return nullptr;
     wxString rest = DecodeHtmlEntities(address.Mid(3));
     rest.Replace(wxS("%20"), wxS(" "));
-    ICollectionAccess* doc = CCatalogItem::GetDocument();
+    ICollectionAccess* doc = GetActiveDocument();
     if (!doc)
         return nullptr;
     // the action, then one separator, then the entry's name

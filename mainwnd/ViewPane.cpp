@@ -1,5 +1,6 @@
 #include "mainwnd/ViewPane.h"
 
+#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/StatisticsPage.h"
 #include "base/AppContext.h"
@@ -545,7 +546,7 @@ void CViewPane::OnToolTipLink(const wxString& text)
     if (!picture->EditProperties(m_caption, contact))
         return;
     m_preview->SetImage(*picture);
-    if (ICollectionAccess* doc = CCatalogItem::GetDocument())
+    if (ICollectionAccess* doc = GetActiveDocument())
         doc->UpdateViews(UpdateHint::ModifiedChanged);
 }
 

@@ -51,8 +51,6 @@ unsigned long CItemSerial::Next()
 
 CCatalogItem::CCatalogItem() : CCustomFields(ValueMode) {}
 
-ICollectionAccess* CCatalogItem::GetDocument() { return GetActiveDocument(); }
-
 CCustomFieldSettings* CCatalogItem::GetCustomFieldSettings() const
 {
     ICollectionAccess* doc = GetDocument();

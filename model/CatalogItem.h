@@ -135,8 +135,10 @@ public:
     // The object's number within this run of the program (the statistics page links by it).
     unsigned long GetItemId() const { return m_serial.Get(); }
 
-    // The active document's collection, or null.
-    static ICollectionAccess* GetDocument();
+    // The collection the object belongs to, or null: set by the container or list that takes it
+    // in; a copy keeps it, so an edited copy still reaches the same collection.
+    ICollectionAccess* GetDocument() const { return m_collection; }
+    void SetCollection(ICollectionAccess* collection) { m_collection = collection; }
     // The custom-field settings of the list objects of this kind belong to, or null.
     CCustomFieldSettings* GetCustomFieldSettings() const;
     // The same in a given collection for objects of `itemKind`.
@@ -173,6 +175,7 @@ private:
     CWebLinks m_links;
     CAttachments m_attachments;
     CItemSerial m_serial;
+    ICollectionAccess* m_collection = nullptr;
 };
 
 } // namespace vr

@@ -83,7 +83,7 @@ void CCollectionBase::Reset()
 {
     DeleteAllContainers();
     m_fieldDefs.RemoveAll();
-    if (GetCurrentCollectionKind() == kKindCustom) {
+    if (m_kind == kKindCustom) {
         static constexpr std::pair<unsigned, int> defaults[] = {
             {32851, kFieldYear}, {32839, kFieldCountry}, {32840, kFieldCurrency},
             {32873, kFieldString}, {32841, kFieldQuality}};
@@ -199,8 +199,11 @@ void CCollectionBase::RebuildAllItems()
     m_allItems.Reset();
     for (const auto& container : m_containers)
         if (container->IsOwning() && !container->IsEmpty())
-            for (CCatalogItem* item : *container)
+            for (CCatalogItem* item : *container) {
+                // whatever reached a container of this collection belongs to it
+                item->SetCollection(this);
                 m_allItems.Add(item);
+            }
 }
 
 void CCollectionBase::RebuildStatisticsItems()
@@ -247,7 +250,7 @@ CCatalogItem* CCollectionBase::ReplaceItemFromXml(CCatalogItem* item, const wxSt
 
 bool CCollectionBase::HasCountries() const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = m_kind;
     if (kind == kKindCustom)
         return m_fieldDefs.HasType(kFieldCountry);
     return kind <= kKindMedal && kind != kKindDisc;
@@ -255,7 +258,7 @@ bool CCollectionBase::HasCountries() const
 
 bool CCollectionBase::HasCurrencies() const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = m_kind;
     if (kind == kKindCustom)
         return m_fieldDefs.HasType(kFieldCurrency);
     return kind == kKindCoin || kind == kKindBanknote || kind == kKindStamp;
@@ -263,7 +266,7 @@ bool CCollectionBase::HasCurrencies() const
 
 bool CCollectionBase::HasQuality() const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = m_kind;
     if (kind == kKindCustom)
         return m_fieldDefs.HasType(kFieldQuality);
     return kind <= kKindMedal;
@@ -271,22 +274,22 @@ bool CCollectionBase::HasQuality() const
 
 bool CCollectionBase::HasYear() const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = m_kind;
     if (kind == kKindCustom)
         return m_fieldDefs.HasType(kFieldYear);
     return kind <= kKindMedal && kind != kKindDisc;
 }
 
-int CCollectionBase::GetViewCommandId()
+int CCollectionBase::GetViewCommandId() const
 {
     static constexpr int commands[] = {32793, 32781, 32818, 32817, 32820, 32908, 32909, 32912, 32943};
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = m_kind;
     return kind <= kKindCustom ? commands[kind] : 0;
 }
 
-bool CCollectionBase::IsColumnApplicable(unsigned columnId)
+bool CCollectionBase::IsColumnApplicable(unsigned columnId) const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = m_kind;
     if (kind > kKindCustom)
         return false;
     for (const ColumnRange& range : ColumnsNotOfKind(kind))
@@ -376,11 +379,6 @@ bool CCollectionBase::LoadRootContainer(CArchive& ar, const wxString& title)
 
 // --- what the collection tree asks
 
-uint8_t CCollectionBase::GetCollectionKind() const
-{
-    return GetCurrentCollectionKind();
-}
-
 wxString CCollectionBase::GetContainerName(int index) const
 {
     const CContainer* container = GetContainer(index);
@@ -403,7 +401,10 @@ bool CCollectionBase::HasShownRootCustomFields() const
 
 CCatalogItem* CCollectionBase::CreateCollectible()
 {
-    return vr::CreateCollectible(GetCurrentCollectionKind(), &m_fieldDefs);
+    CCatalogItem* item = vr::CreateCollectible(m_kind, &m_fieldDefs);
+    if (item)
+        item->SetCollection(this);
+    return item;
 }
 
 void CCollectionBase::GetItemNouns(wxString& singular, wxString& plural, wxString& titleTemplate) const

@@ -88,17 +88,20 @@ public:
     // and in every list (CContainer::ReplaceFromXml); null when that fails.
     CCatalogItem* ReplaceItemFromXml(CCatalogItem* item, const wxString& xml);
 
-    // --- per-kind questions, for the open collection kind
+    // --- per-kind questions, for the collection's kind
 
+    // Set on new and by the file format from the byte it read; coin until then. A Reset after a
+    // change gives the kind's defaults.
+    void SetCollectionKind(CollectionKind kind) { m_kind = kind; }
     bool HasCountries() const override;
     bool HasCurrencies() const override;
     bool HasQuality() const override;
     bool HasYear() const override;
     // The View-menu command of the kind; 0 for an unknown kind.
-    static int GetViewCommandId();
+    int GetViewCommandId() const;
     // Whether a list column applies to the kind; false for every column of an unknown kind.
-    static bool IsColumnApplicable(unsigned columnId);
-    static bool IsFieldOfKind(unsigned columnId) { return IsColumnApplicable(columnId); }
+    bool IsColumnApplicable(unsigned columnId) const;
+    bool IsFieldOfKind(unsigned columnId) const { return IsColumnApplicable(columnId); }
 
     // --- user fields of a custom collection
 
@@ -129,7 +132,7 @@ public:
 
     // --- what the collection tree asks (ICollectionTreeSource), this level's part
 
-    uint8_t GetCollectionKind() const override;
+    uint8_t GetCollectionKind() const override { return m_kind; }
     // Empty for an index without a container.
     wxString GetContainerName(int index) const override;
     wxString GetContainerDisplayTitle(int index) const override;
@@ -149,6 +152,7 @@ private:
 
     std::vector<std::unique_ptr<CContainer>> m_containers;
     CFieldDefs m_fieldDefs;
+    CollectionKind m_kind = kKindCoin;
     std::shared_ptr<CItemHolders> m_holders;
     CContainer m_allItems{false};
     CContainer m_statisticsItems{false};

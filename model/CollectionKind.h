@@ -1,6 +1,6 @@
 #pragma once
-// The kind of the open collection: one byte, read everywhere at the time of the call. A value
-// outside 0-8 can come from a damaged file; every question about it answers "none".
+// The kind of a collection: one byte, kept by each collection. A value outside 0-8 can come from
+// a damaged file; every question about it answers "none".
 #include <cstdint>
 
 namespace vr {
@@ -16,10 +16,5 @@ constexpr CollectionKind kKindDisc = 5;
 constexpr CollectionKind kKindMovie = 6;
 constexpr CollectionKind kKindMedal = 7;
 constexpr CollectionKind kKindCustom = 8;
-
-// The kind of the open collection (coin until a document sets it).
-CollectionKind GetCurrentCollectionKind();
-// Set by the document on new and load.
-void SetCurrentCollectionKind(CollectionKind kind);
 
 } // namespace vr

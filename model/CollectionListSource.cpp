@@ -40,7 +40,7 @@ wxString CCollectionListSource::GetCustomColumnTitle(int field) const
 
 int CCollectionListSource::GetStatisticsFieldIndex() const { return m_collection.GetStatisticsFieldIndex(); }
 
-bool CCollectionListSource::IsFieldOfKind(unsigned columnId) const { return CCollectionBase::IsFieldOfKind(columnId); }
+bool CCollectionListSource::IsFieldOfKind(unsigned columnId) const { return m_collection.IsFieldOfKind(columnId); }
 
 bool CCollectionListSource::AreCollectibleImagesAllowed() const
 {

@@ -86,6 +86,10 @@ wxString MakeKindTitle(bool upper, bool singular, CollectionKind kind, const CCo
 
 CCollectionLists::CCollectionLists()
 {
+    m_currencies.SetCollection(this);
+    m_countries.SetCollection(this);
+    m_qualities.SetCollection(this);
+    m_contacts.SetCollection(this);
     m_currencies.SetMasterFlag(false);
     m_countries.SetMasterFlag(false);
     m_qualities.SetMasterFlag(false);
@@ -114,7 +118,7 @@ void CCollectionLists::Reset()
     m_pricesUsed = 1;
     m_itemNoun = wxS("Collectible");
     m_itemNounPlural = wxS("Collectibles");
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = GetCollectionKind();
     m_itemNoun = MakeKindTitle(true, true, kind, this);
     m_itemNounPlural = MakeKindTitle(true, false, kind, this);
     m_titleTemplate = GetDefaultTitleTemplate();
@@ -179,7 +183,7 @@ wxString CCollectionLists::GetItemTitle(bool upper, bool singular) const
 
 wxString CCollectionLists::GetKindName() const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = GetCollectionKind();
     if (kind < kKindCustom)
         return GetStringTableText(kIdsFirstKindNoun + 2u * kind);
     if (kind == kKindCustom)
@@ -187,9 +191,9 @@ wxString CCollectionLists::GetKindName() const
     return wxString();
 }
 
-wxString CCollectionLists::GetDefaultTitleTemplate()
+wxString CCollectionLists::GetDefaultTitleTemplate() const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
+    const CollectionKind kind = GetCollectionKind();
     if (kind >= kKindCustom)
         return kPlainTemplate;
     wxString text = CollectibleTitleTemplate(kind);
@@ -214,7 +218,7 @@ wxString CCollectionLists::GetCustomFieldTitle(int index) const
 {
     if (index < 0)
         return wxString();
-    if (GetCurrentCollectionKind() == kKindCustom) {
+    if (GetCollectionKind() == kKindCustom) {
         const CFieldDefs& defs = GetFieldDefs();
         return static_cast<size_t>(index) < defs.GetCount() ? defs.GetAt(static_cast<size_t>(index)).GetTitle()
                                                              : wxString();
@@ -227,7 +231,7 @@ wxString CCollectionLists::GetCustomFieldTitle(int index) const
 
 int CCollectionLists::GetCustomFieldCount() const
 {
-    if (GetCurrentCollectionKind() == kKindCustom)
+    if (GetCollectionKind() == kKindCustom)
         return static_cast<int>(GetFieldDefs().GetCount());
     const CContainer* root = GetFirstContainer();
     return root ? root->CountShownFields() : kCustomFieldCount;
@@ -236,7 +240,7 @@ int CCollectionLists::GetCustomFieldCount() const
 wxString CCollectionLists::GetCustomFieldTag(int index) const
 {
     const CFieldDefs& defs = GetFieldDefs();
-    if (GetCurrentCollectionKind() != kKindCustom || index < 0 || static_cast<size_t>(index) >= defs.GetCount())
+    if (GetCollectionKind() != kKindCustom || index < 0 || static_cast<size_t>(index) >= defs.GetCount())
         return wxString();
     return defs.GetAt(static_cast<size_t>(index)).GetTag();
 }
@@ -437,7 +441,12 @@ CItemList* CCollectionLists::BuildNodeItems(int nodeKind)
                 return nullptr;
             break;
         }
-        return BuildStatisticsNodeItems(nodeKind);
+        // the statistics rows are made here and belong to this collection
+        CItemList* statistics = BuildStatisticsNodeItems(nodeKind);
+        if (statistics)
+            for (CCatalogItem* row : *statistics)
+                row->SetCollection(this);
+        return statistics;
     }
     if (!source)
         return nullptr;

@@ -128,7 +128,7 @@ public:
     wxString GetKindName() const;
     // The template of the open kind from the settings ("CollectibleTitle"), its tags written in
     // capitals brought to small letters; "#[index] [title]" for the custom kind.
-    static wxString GetDefaultTitleTemplate();
+    wxString GetDefaultTitleTemplate() const;
     // The stored template, or "#[index] [title]" when it is empty.
     wxString GetTitleTemplate() const override;
 

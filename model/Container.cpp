@@ -141,7 +141,7 @@ CCatalogItem* CContainer::CreateItem(IContainerOwner* collection) const
         collection = m_owner;
     if (collection)
         return collection->CreateCollectible();
-    return CreateCollectible(GetCurrentCollectionKind(), nullptr);
+    return CreateCollectible(kKindCoin, nullptr);
 }
 
 // --- record
@@ -416,9 +416,8 @@ int CContainer::CountWithCatalogPrice(float value) const
     return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetCatalogPrice() == value; });
 }
 
-int CContainer::CountInCirculation(bool inUse) const
+int CContainer::CountInCirculation(bool inUse, CollectionKind kind) const
 {
-    const CollectionKind kind = GetCurrentCollectionKind();
     if (kind != kKindCoin && kind != kKindBanknote)
         return 0;
     return CountIf(*this, [&](const ICollectibleAccess& c) { return c.GetInUse() == inUse; });

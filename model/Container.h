@@ -5,6 +5,7 @@
 // makes items from import rows, searches, answers the statistics and reference-usage questions
 // of the node rows, counts and finds pictures, and writes the collection XML of web
 // synchronisation.
+#include "model/CollectionKind.h"
 #include "model/ItemList.h"
 #include "model/WebId.h"
 
@@ -40,7 +41,7 @@ class IContainerOwner
 {
 public:
     virtual ~IContainerOwner() = default;
-    // A new empty collectible of the open collection's kind, or null.
+    // A new empty collectible of the collection's kind, belonging to it, or null.
     virtual CCatalogItem* CreateCollectible() = 0;
     // Before an owned item is destroyed or replaced, every list that refers to it lets go.
     virtual void ForgetItems(std::span<CCatalogItem* const> items) = 0;
@@ -58,7 +59,7 @@ public:
     ~CContainer() override;
 
     // The collection that creates this container's items and is told about destroyed ones.
-    // Without one, items come from the collectible factory for the open collection kind.
+    // Without one, items come from the collectible factory as coins.
     void SetOwner(IContainerOwner* owner) { m_owner = owner; }
     IContainerOwner* GetOwner() const { return m_owner; }
 
@@ -86,10 +87,9 @@ public:
     // let go of it. False when it is not here.
     bool DeleteItem(CCatalogItem* item);
 
-    // The container record: version 6 written; versions 1-6 read, the items made by
-    // `collection` (null: by the owner, or without one by the factory for the open collection
-    // kind). A load that fails (unknown version, a damaged record, an item that cannot be made
-    // or read) returns false and keeps the items read completely before it.
+    // The container record: version 6 written; versions 1-6 read, the items made by `collection`
+    // (null: by the owner, or without one by the factory as coins). A load that fails (unknown
+    // version, a damaged record, an item not made or read) returns false, keeping items read whole.
     bool Serialize(CArchive& ar, IContainerOwner* collection);
     // The custom-field settings' record alone.
     using CCustomFieldSettings::Serialize;
@@ -142,8 +142,9 @@ public:
     float GetMinCatalogPrice() const;
     float GetNextCatalogPriceAbove(float value) const;
     int CountWithCatalogPrice(float value) const;
-    // Coin and banknote collections: items whose in-circulation flag equals `inUse`; else 0.
-    int CountInCirculation(bool inUse) const;
+    // Coin and banknote collections (by `kind`): items whose in-circulation flag equals `inUse`;
+    // else 0.
+    int CountInCirculation(bool inUse, CollectionKind kind) const;
 
     // Pictures, counted over the items in order.
     size_t GetImageCount() const;

@@ -1,7 +1,8 @@
 #pragma once
-// What catalogue objects ask of the open collection. The collection object implements it; the
-// document layer makes it the active one while a document is open. Without one (no document,
-// most tests) objects answer as if their lists had no settings and no statistics.
+// What catalogue objects ask of their collection. The collection object implements it; an object
+// reaches it through the container or list that took it in. Without one (an object not yet in a
+// collection, most tests) objects answer as if their lists had no settings and no statistics.
+#include "model/CollectionKind.h"
 #include "model/UpdateHint.h"
 
 #include <wx/string.h>
@@ -50,8 +51,11 @@ public:
     // The item noun of the collection, singular or plural, first letter upper- or lower-cased.
     virtual wxString GetItemTitle(bool upper, bool singular) const;
 
-    // --- what collectibles ask of their collection besides. The defaults answer for the open
-    // collection kind with prices and statuses in use.
+    // --- what collectibles ask of their collection besides. The defaults answer for the
+    // collection's kind with prices and statuses in use.
+
+    // The collection's kind; coin unless the collection says otherwise.
+    virtual uint8_t GetCollectionKind() const { return kKindCoin; }
 
     // Whether the collection's items have these fields (for the custom kind: a user field of
     // that type). The defaults follow the built-in kinds.
@@ -78,10 +82,5 @@ bool KindHasCountries(uint8_t kind);
 bool KindHasCurrencies(uint8_t kind);
 bool KindHasQuality(uint8_t kind);
 bool KindHasYear(uint8_t kind);
-
-// The active document's collection, or null.
-ICollectionAccess* GetActiveDocument();
-// Set by the document layer when a document becomes active; null when none is.
-void SetActiveDocument(ICollectionAccess* document);
 
 } // namespace vr

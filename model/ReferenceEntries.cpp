@@ -31,9 +31,9 @@ IReferenceTexts* ReferenceTextsOf(CCatalogItem* item)
     return item ? dynamic_cast<IReferenceTexts*>(item) : nullptr;
 }
 
-void RenameInCollectibles(ReferenceField field, const wxString& oldTitle, const wxString& newTitle)
+void RenameInCollectibles(ICollectionAccess* doc, ReferenceField field, const wxString& oldTitle,
+                          const wxString& newTitle)
 {
-    ICollectionAccess* doc = CCatalogItem::GetDocument();
     CItemList* all = doc ? doc->GetAllItems() : nullptr;
     if (!all)
         return;
@@ -54,13 +54,14 @@ void RenameEntry(CCatalogItem& entry, ReferenceField field, const wxString& newT
         return;
     entry.SetTitleText(newTitle);
     if (!oldTitle.empty() && oldTitle != newTitle)
-        RenameInCollectibles(field, oldTitle, newTitle);
+        RenameInCollectibles(entry.GetDocument(), field, oldTitle, newTitle);
 }
 
 // Collectibles in the containers used in statistics that name the entry.
-int CountUsage(ReferenceField field, const wxString& title)
+int CountUsage(const CCatalogItem& entry, ReferenceField field)
 {
-    ICollectionAccess* doc = CCatalogItem::GetDocument();
+    ICollectionAccess* doc = entry.GetDocument();
+    const wxString title = entry.GetTitle();
     CItemList* items = doc ? doc->GetStatisticsItems() : nullptr;
     if (!items)
         return 0;
@@ -75,9 +76,9 @@ int CountUsage(ReferenceField field, const wxString& title)
 
 // --- texts
 
-wxString PluralItemNoun()
+wxString PluralItemNoun(const CCatalogItem& entry)
 {
-    const ICollectionAccess* doc = CCatalogItem::GetDocument();
+    const ICollectionAccess* doc = entry.GetDocument();
     return doc ? doc->GetItemTitle(true, false) : wxString(wxS("Collectibles"));
 }
 
@@ -88,10 +89,11 @@ void AddCommentsLine(const CCatalogItem& entry, CStringArray& lines, size_t maxC
     AddSummaryLineById(lines, maxCount, kIdsCommentsCaption, entry.GetCommentSummary());
 }
 
-void AddUsageLine(int usage, CStringArray& lines, size_t maxCount)
+void AddUsageLine(const CCatalogItem& entry, CStringArray& lines, size_t maxCount)
 {
+    const int usage = entry.GetUsageCount();
     if (usage != 0)
-        AddSummaryLine(lines, maxCount, PluralItemNoun(), wxString::Format(wxS("%d"), usage));
+        AddSummaryLine(lines, maxCount, PluralItemNoun(entry), wxString::Format(wxS("%d"), usage));
 }
 
 // The title as an internal link, the root's pairs and the usage count: what every entry's HTML
@@ -103,7 +105,7 @@ void AddCommonPairs(const CCatalogItem& entry, const wxString& action, CStringAr
                                       GetColumnCaption(kColumnTitle));
     entry.CCatalogItem::GetPropertyPairs(names, values, showEmpty);
     const int usage = entry.GetUsageCount();
-    AddPropertyPair(names, values, showEmpty, PluralItemNoun(),
+    AddPropertyPair(names, values, showEmpty, PluralItemNoun(entry),
                     usage == 0 ? wxString() : wxString::Format(wxS("%u"), static_cast<unsigned>(usage)));
 }
 
@@ -296,7 +298,7 @@ void CQualityEntry::GetSummaryLines(CStringArray& lines, size_t maxCount) const
                    wxString::Format(wxS("Quality Level: %s, %d points"), GetTitle(),
                                     static_cast<int>(m_points)));
     AddCommentsLine(*this, lines, maxCount);
-    AddUsageLine(GetUsageCount(), lines, maxCount);
+    AddUsageLine(*this, lines, maxCount);
     CCatalogItem::GetSummaryLines(lines, maxCount);
 }
 
@@ -306,7 +308,7 @@ void CQualityEntry::GetPropertyPairs(CStringArray& names, CStringArray& values, 
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnMark), GetPointsText());
 }
 
-int CQualityEntry::GetUsageCount() const { return CountUsage(ReferenceField::Quality, GetTitle()); }
+int CQualityEntry::GetUsageCount() const { return CountUsage(*this, ReferenceField::Quality); }
 
 int CQualityEntry::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
@@ -441,7 +443,7 @@ void CCountryEntry::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     AddSummaryLineById(lines, maxCount, kIdsCountryCaption, GetTitle());
     AddCommentsLine(*this, lines, maxCount);
-    AddUsageLine(GetUsageCount(), lines, maxCount);
+    AddUsageLine(*this, lines, maxCount);
     AddSummaryLineById(lines, maxCount, kIdsCountryExistence, GetExistenceText());
     CCatalogItem::GetSummaryLines(lines, maxCount);
 }
@@ -452,7 +454,7 @@ void CCountryEntry::GetPropertyPairs(CStringArray& names, CStringArray& values, 
     AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnExistence), GetExistenceText());
 }
 
-int CCountryEntry::GetUsageCount() const { return CountUsage(ReferenceField::Country, GetTitle()); }
+int CCountryEntry::GetUsageCount() const { return CountUsage(*this, ReferenceField::Country); }
 
 int CCountryEntry::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
@@ -594,7 +596,7 @@ void CCurrencyEntry::GetSummaryLines(CStringArray& lines, size_t maxCount) const
     AddSummaryLineById(lines, maxCount, kIdsCurrencyCaption, GetTitle());
     AddSummaryLineById(lines, maxCount, kIdsNameOrigin, m_nameOrigin);
     AddCommentsLine(*this, lines, maxCount);
-    AddUsageLine(GetUsageCount(), lines, maxCount);
+    AddUsageLine(*this, lines, maxCount);
     CCatalogItem::GetSummaryLines(lines, maxCount);
 }
 
@@ -604,7 +606,7 @@ void CCurrencyEntry::GetPropertyPairs(CStringArray& names, CStringArray& values,
     AddPropertyPair(names, values, showEmpty, CaptionOf(kIdsNameOrigin), m_nameOrigin);
 }
 
-int CCurrencyEntry::GetUsageCount() const { return CountUsage(ReferenceField::Currency, GetTitle()); }
+int CCurrencyEntry::GetUsageCount() const { return CountUsage(*this, ReferenceField::Currency); }
 
 int CCurrencyEntry::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
 {
@@ -699,7 +701,7 @@ void CContactEntry::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     AddSummaryLine(lines, maxCount, wxString(), GetDisplayTitle());
     AddCommentsLine(*this, lines, maxCount);
-    AddUsageLine(GetUsageCount(), lines, maxCount);
+    AddUsageLine(*this, lines, maxCount);
     CCatalogItem::GetSummaryLines(lines, maxCount);
 }
 
@@ -718,7 +720,7 @@ void CContactEntry::GetPropertyPairs(CStringArray& names, CStringArray& values, 
                         CaptionOf(kIdsPhoneWork + static_cast<unsigned>(i - PhoneWork)), m_fields[i]);
 }
 
-int CContactEntry::GetUsageCount() const { return CountUsage(ReferenceField::Donator, GetTitle()); }
+int CContactEntry::GetUsageCount() const { return CountUsage(*this, ReferenceField::Donator); }
 
 bool CContactEntry::ColumnField(unsigned columnId, wxString& out) const
 {

@@ -44,10 +44,19 @@ void CReferenceList<Entry>::DeleteEntries()
 }
 
 template <class Entry>
+void CReferenceList<Entry>::SetCollection(ICollectionAccess* collection)
+{
+    m_collection = collection;
+    for (Entry* entry : m_entries)
+        entry->SetCollection(collection);
+}
+
+template <class Entry>
 int CReferenceList<Entry>::Add(Entry* entry)
 {
     if (!entry)
         return 0;
+    entry->SetCollection(m_collection);
     m_entries.push_back(entry);
     return static_cast<int>(m_entries.size() - 1);
 }
@@ -71,6 +80,7 @@ template <class Entry>
 bool CReferenceList<Entry>::NewEntry(bool& added)
 {
     auto entry = std::make_unique<Entry>();
+    entry->SetCollection(m_collection);
     added = entry->Edit(true, false, false, false, nullptr);
     if (added)
         Add(entry.release());
@@ -170,6 +180,7 @@ bool CReferenceList<Entry>::Serialize(CArchive& ar)
     for (uint32_t i = 0; i < count; ++i) {
         // appended only once read completely, so a damaged entry leaves nothing half-read
         auto entry = std::make_unique<Entry>();
+        entry->SetCollection(m_collection);
         if (!entry->Serialize(ar))
             return false;
         m_entries.push_back(entry.release());

@@ -14,6 +14,7 @@
 namespace vr {
 
 class CArchive;
+class ICollectionAccess;
 class CContactEntry;
 class CCountryEntry;
 class CCurrencyEntry;
@@ -41,6 +42,9 @@ public:
     typename std::vector<Entry*>::const_iterator begin() const { return m_entries.begin(); }
     typename std::vector<Entry*>::const_iterator end() const { return m_entries.end(); }
 
+    // The collection the list belongs to; every entry taken in belongs to it too.
+    void SetCollection(ICollectionAccess* collection);
+    ICollectionAccess* GetCollection() const { return m_collection; }
     // Appends the entry and takes it over; returns its index. A null entry is ignored (0).
     int Add(Entry* entry);
     // The title of entry i; empty past the end.
@@ -76,6 +80,7 @@ private:
     void DeleteEntries();
 
     std::vector<Entry*> m_entries;
+    ICollectionAccess* m_collection = nullptr;
 };
 
 extern template class CReferenceList<CCurrencyEntry>;

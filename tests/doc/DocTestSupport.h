@@ -157,10 +157,11 @@ private:
     int m_answer;
 };
 
-// A document that records what it tells the windows.
+// A poster document that records what it tells the windows.
 class TestDoc : public vr::CTamDocCore
 {
 public:
+    TestDoc() { SetCollectionKind(vr::kKindPoster); }
     void SetBusy(bool busy) { m_busy = busy; }
     std::vector<vr::UpdateHint> hints;
     int modifiedChanges = 0;
@@ -179,12 +180,10 @@ protected:
     {
         vr::CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
         m_factoryBefore = vr::SetCollectibleFactory(&MakeFieldedItem);
-        vr::SetCurrentCollectionKind(vr::kKindPoster);
     }
     void TearDown() override
     {
         vr::SetCollectibleFactory(m_factoryBefore);
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
         vr::CSettingsStore::Get().Configure(false, wxString());
     }
     // Writes the bytes to a file of the temporary folder and returns its path.

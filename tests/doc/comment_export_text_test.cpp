@@ -57,7 +57,6 @@ TEST_F(CommentExportTextTest, EveryCommentOfTheFixtureDocuments)
     size_t comments = 0, rtf = 0;
     for (const wxString& file : files) {
         vr::CTamDocCore doc;
-        vr::SetActiveDocument(&doc);
         wxString why;
         if (doc.LoadFile(file, &why) != vr::DocLoadResult::Failed) {
             for (const vr::CCatalogItem* item : *doc.GetAllItems()) {
@@ -67,7 +66,6 @@ TEST_F(CommentExportTextTest, EveryCommentOfTheFixtureDocuments)
                 rtf += comment.IsRtf() ? 1 : 0;
             }
         }
-        vr::SetActiveDocument(nullptr);
     }
     // the fixtures hold comments, the program's RTF among them
     EXPECT_GT(comments, 0u);

@@ -44,12 +44,11 @@ protected:
     void SetUp() override
     {
         vr::CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        vr::SetCurrentCollectionKind(vr::kKindPoster);
+        doc.SetCollectionKind(vr::kKindPoster);
         doc.DeleteContents();
     }
     void TearDown() override
     {
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
         vr::CSettingsStore::Get().Configure(false, wxString());
     }
     std::string Store()

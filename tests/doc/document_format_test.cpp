@@ -1,6 +1,7 @@
 // The document file written out by hand: a new collection's whole file, the versions 5 to 13 as
 // read, long texts, field value repair and the recovery of a damaged container; the file format
 // alone, with what it tells the document and without one.
+#include "doc/ActiveDocument.h"
 #include "tests/doc/DocTestSupport.h"
 
 #include "base/FileIO.h"
@@ -24,6 +25,7 @@ const uint32_t kDefaultSwitches[15] = {1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0,
 TEST_F(DocumentFormatTest, NewEmptyCollectionIsThisFileWholly)
 {
     vr::CTamDocCore doc;
+    doc.SetCollectionKind(vr::kKindPoster);
     doc.DeleteContents();
     doc.SetOwner(wxS("Ann"));
     doc.GetRootContainer()->SetName(wxS("Posters"));
@@ -96,11 +98,11 @@ TEST_F(DocumentFormatTest, VersionsFiveToThirteen)
     for (uint8_t v = 5; v <= 13; ++v) {
         for (uint8_t kind : {uint8_t{0}, uint8_t{2}}) { // coins, posters
             SCOPED_TRACE(testing::Message() << "version " << int(v) << " kind " << int(kind));
-            vr::SetCurrentCollectionKind(7);
             vr::CTamDocCore doc;
+            doc.SetCollectionKind(7);
             ASSERT_EQ(doc.LoadFile(Put(OldFile(v, kind))), vr::DocLoadResult::Loaded);
             EXPECT_FALSE(doc.IsModified());
-            EXPECT_EQ(vr::GetCurrentCollectionKind(), kind);
+            EXPECT_EQ(doc.GetCollectionKind(), kind);
             // the single root record of older files carries its own name; the containers block does not
             EXPECT_EQ(doc.GetTitle(), v >= 12 ? wxS("Coins") : wxS("Record name"));
             EXPECT_EQ(doc.GetOwner(), wxS("Ann"));
@@ -196,7 +198,6 @@ Bytes UnfittingItems()
 
 TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
 {
-    vr::SetCurrentCollectionKind(8);
     // two definitions (text, number); one item with a single text value, one with two texts:
     // a value appended (then typed) for the first, a type set for the second
     const Bytes items = UnfittingItems();
@@ -379,7 +380,6 @@ public:
 
 TEST_F(DocumentFormatTest, ListenerHearsEachLoadInOrderWhicheverWayItEnds)
 {
-    vr::SetCurrentCollectionKind(8);
     struct Case
     {
         const char* what;
@@ -432,7 +432,6 @@ private:
 
 TEST_F(DocumentFormatTest, AFileCutShortWhileItIsReadFailsWithOneMessage)
 {
-    vr::SetCurrentCollectionKind(8);
     // one item with a value text of several pages (0xFF, the length as a WORD, the bytes), so the
     // cut lands inside what is still to be read
     const std::string text(40000, 'v');
@@ -477,8 +476,8 @@ TEST_F(DocumentFormatTest, WithoutADocumentTheFormatReadsAndWritesTheSameBytes)
         }
     }
     // a rescue keeps what was read; the lists of a new collection are the document's to add
-    vr::SetCurrentCollectionKind(0);
     vr::CCollectionData collection;
+    collection.SetCollectionKind(0);
     collection.Reset();
     vr::CTamFileFormat format(collection);
     wxString error;

@@ -131,7 +131,7 @@ TEST_F(DocumentLifecycleTest, CurrentContainerFollowsTheNodeKind)
         EXPECT_EQ(doc.GetCurrentContainerIndex(), c.index);
         EXPECT_EQ(doc.GetCurrentContainer(), doc.GetContainer(c.index));
     }
-    vr::SetCurrentCollectionKind(2);
+    doc.SetCollectionKind(2);
     doc.GetCurrentNode().Set(5);
     EXPECT_EQ(doc.GetViewSettingsIndex(), 2 * 43 + 5);
 
@@ -175,8 +175,8 @@ TEST_F(DocumentLifecycleTest, BuiltInGradesCarryTheirDescriptions)
     vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadCurrencies"), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        vr::SetCurrentCollectionKind(c.kind);
         TestDoc doc;
+        doc.SetCollectionKind(c.kind);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
         const vr::CQualityList& grades = doc.GetQualities();
@@ -203,8 +203,8 @@ TEST_F(DocumentLifecycleTest, BuiltInGradesCarryTheirDescriptions)
     vr::SetProgramDirOverride(program.Path());
     ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("Test")));
     for (vr::CollectionKind kind : {vr::kKindCoin, vr::kKindBanknote}) {
-        vr::SetCurrentCollectionKind(kind);
         TestDoc doc;
+        doc.SetCollectionKind(kind);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
         EXPECT_EQ(doc.GetQualities().GetAt(0)->GetCommentsRef().GetText(),
@@ -217,8 +217,8 @@ TEST_F(DocumentLifecycleTest, BuiltInGradesCarryTheirDescriptions)
 TEST_F(DocumentLifecycleTest, NewCollectionDefaults)
 {
     {
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
         TestDoc doc;
+        doc.SetCollectionKind(vr::kKindCoin);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
         const std::vector<wxString> grades = Names(doc.GetQualities());
@@ -233,8 +233,8 @@ TEST_F(DocumentLifecycleTest, NewCollectionDefaults)
     }
     {
         // a disc collection has no countries and no currencies to fill
-        vr::SetCurrentCollectionKind(vr::kKindDisc);
         TestDoc doc;
+        doc.SetCollectionKind(vr::kKindDisc);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
         EXPECT_EQ(doc.GetQualities().GetCount(), 8u);
@@ -245,8 +245,8 @@ TEST_F(DocumentLifecycleTest, NewCollectionDefaults)
     {
         vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadQuality"), 0);
         vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadCountries"), 0);
-        vr::SetCurrentCollectionKind(vr::kKindBanknote);
         TestDoc doc;
+        doc.SetCollectionKind(vr::kKindBanknote);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
         EXPECT_EQ(doc.GetQualities().GetCount(), 0u);
@@ -333,8 +333,8 @@ TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
 
 TEST_F(DocumentLifecycleTest, CountriesTakeTheTableDatesWithoutBecomingModified)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindCoin);
     doc.DeleteContents();
     doc.UpdateCountriesFromTable(); // no countries: nothing happens
     int row = 0;
@@ -370,12 +370,10 @@ TEST_F(DocumentLifecycleTest, SavedCollectionsOpenUnmodified)
     for (const wxString& file : files) {
         SCOPED_TRACE(std::string(file.utf8_str()));
         TestDoc doc;
-        vr::SetActiveDocument(&doc);
         ASSERT_EQ(doc.OpenFile(file), vr::DocLoadResult::Loaded);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(doc.modifiedChanges, 0);
         EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(Stored(doc), vrtest::ReadFile(file));
-        vr::SetActiveDocument(nullptr);
     }
 }

@@ -24,20 +24,15 @@ vr::CCatalogItem* MakeTestKind(vr::CollectionKind kind)
 
 bool LoadBytes(vr::CTamDocCore& doc, const std::string& bytes)
 {
-    vr::SetActiveDocument(&doc);
     doc.DeleteContents();
     vr::CArchive ar(bytes.data(), bytes.size());
-    const bool ok = doc.Serialize(ar);
-    vr::SetActiveDocument(nullptr);
-    return ok;
+    return doc.Serialize(ar);
 }
 
 std::string StoreBytes(vr::CTamDocCore& doc)
 {
-    vr::SetActiveDocument(&doc);
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(doc.StoreToBytes(bytes));
-    vr::SetActiveDocument(nullptr);
     return std::string(bytes.begin(), bytes.end());
 }
 

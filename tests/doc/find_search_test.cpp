@@ -75,7 +75,7 @@ TEST_F(FindSearchTest, ListsTheKindLacksAreNeitherReadNorWritten)
 {
     vr::WriteSettingInt(wxS("ToolSearch"), wxS("Country"), 1);
     vr::WriteSettingInt(wxS("ToolSearch"), wxS("Currency"), 0);
-    vr::SetCurrentCollectionKind(vr::kKindDisc);
+    doc.SetCollectionKind(vr::kKindDisc);
     vr::FindScope scope = vr::LoadFindScope(doc);
     EXPECT_FALSE(scope.countries);
     EXPECT_FALSE(scope.currencies);
@@ -89,14 +89,14 @@ TEST_F(FindSearchTest, ListsTheKindLacksAreNeitherReadNorWritten)
     EXPECT_EQ(vr::GetSettingInt(wxS("ToolSearch"), wxS("Case"), -1), 1);
     EXPECT_EQ(vr::GetSettingInt(wxS("ToolSearch"), wxS("Collection"), -1), 0);
 
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    doc.SetCollectionKind(vr::kKindCoin);
     EXPECT_TRUE(vr::LoadFindScope(doc).countries);
     EXPECT_FALSE(vr::LoadFindScope(doc).currencies);
 }
 
 TEST_F(FindSearchTest, HintsAreTheEntryNamesWhileSwitchedOn)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    doc.SetCollectionKind(vr::kKindCoin);
     AddEntry(doc.GetCountries(), wxS("Peru"));
     AddEntry(doc.GetCurrencies(), wxS("Sol"));
     AddEntry(doc.GetContacts(), wxS("Ann"));
@@ -109,7 +109,7 @@ TEST_F(FindSearchTest, HintsAreTheEntryNamesWhileSwitchedOn)
 
 TEST_F(FindSearchTest, SearchFillsTheResultsInListOrderAndShowsTheirNode)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    doc.SetCollectionKind(vr::kKindCoin);
     vr::CContainer* root = doc.GetRootContainer();
     root->AddItem(new FieldedItem(wxS("Gold crown")));
     root->AddItem(new FieldedItem(wxS("Silver penny")));

@@ -153,8 +153,8 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
         {vr::kKindCoin, vr::kNodeCollection, None, ic::kRemoveUnusedCurrencies, off}, // the list is empty
     };
     for (const Case& c : cases) {
-        vr::SetCurrentCollectionKind(c.kind);
         TestDoc doc;
+        doc.SetCollectionKind(c.kind);
         AddCountry(doc, wxS("Peru"));
         FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
         StatsRow row;
@@ -167,8 +167,8 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
 
 TEST_F(ItemCommandsTest, CommandsOfLaterPartsFollowWhatIsPluggedIn)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindCoin);
     AddCountry(doc, wxS("Peru"));
     auto& services = vr::GetItemCommandServices();
     NoDialogs dialogs;
@@ -340,8 +340,8 @@ TEST_F(ItemCommandsTest, DuplicateThatCannotCopyIsReported)
 
 TEST_F(ItemCommandsTest, RemoveUnusedCountriesKeepsWhatAnyContainerNames)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindCoin);
     for (const wxChar* name : {wxS("Atlantis"), wxS("Chile"), wxS("Lemuria"), wxS("Peru")})
         AddCountry(doc, name);
     AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
@@ -418,8 +418,8 @@ public:
 
 TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindCoin);
     auto* coin = new vr::CCoin;
     coin->SetTitleText(wxS("Sol"));
     doc.GetRootContainer()->AddItem(coin);

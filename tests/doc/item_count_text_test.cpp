@@ -86,8 +86,8 @@ using ItemCountFactsTest = DocTest;
 TEST_F(ItemCountFactsTest, TheCollectionSaysWhatItsNodeLists)
 {
     // a custom collection in node 12 names its items by its plural noun, first letter upper case
-    vr::SetCurrentCollectionKind(vr::kKindCustom);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindCustom);
     doc.Reset();
     doc.SetItemNounPlural(wxS("watches"));
     vr::ItemCountFacts facts = vr::CollectionCountFacts(doc, 12);

@@ -1,5 +1,6 @@
 // Plug-ins: the options and description texts, which libraries of the Plugins folder are listed,
 // the loaded-library slot, and the plug-in command on the document with the test libraries.
+#include "doc/ActiveDocument.h"
 #include "tests/doc/DocTestSupport.h"
 #include "tests/common/TestPlugins.h"
 

@@ -38,8 +38,8 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        vr::SetCurrentCollectionKind(c.kind);
         TestDoc doc;
+        doc.SetCollectionKind(c.kind);
         doc.DeleteContents();
         if (c.prefill)
             vr::UpdateCountriesList(doc.GetCountries(), vr::kKindDisc, true);
@@ -63,8 +63,8 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
 
 TEST_F(ReferenceUpdateCommandTest, CurrenciesAskThenMarkTheDocumentModified)
 {
-    vr::SetCurrentCollectionKind(vr::kKindBanknote);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindBanknote);
     doc.DeleteContents();
     {
         AnsweringHost answering(wxNO);

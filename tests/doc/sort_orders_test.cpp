@@ -138,7 +138,6 @@ std::vector<ColumnOrders> SortOrders(const wxString& file)
 {
     std::vector<ColumnOrders> columns;
     vr::CTamDocCore doc;
-    vr::SetActiveDocument(&doc);
     EXPECT_EQ(doc.LoadFile(file), vr::DocLoadResult::Loaded) << file;
     AddAwkwardRows(doc);
     // the reference lists of a new collection, contacts of the donators, the statistics rows
@@ -170,7 +169,6 @@ std::vector<ColumnOrders> SortOrders(const wxString& file)
             columns.push_back(std::move(c));
         }
     }
-    vr::SetActiveDocument(nullptr);
     return columns;
 }
 
@@ -185,7 +183,6 @@ protected:
     void TearDown() override
     {
         vr::SetCollectibleFactory(m_factory);
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
         vr::CSettingsStore::Get().Configure(false, wxString());
     }
 

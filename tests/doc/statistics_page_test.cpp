@@ -56,7 +56,7 @@ public:
     // container, each given a title by its position ("c1", "c2" ...).
     CCollectionData& Make(CollectionKind kind, bool prices, int count)
     {
-        SetCurrentCollectionKind(kind);
+        collection.SetCollectionKind(kind);
         collection.Reset();
         collection.SetPricesUsed(prices ? 1 : 0);
         for (int i = 0; i < count; ++i)

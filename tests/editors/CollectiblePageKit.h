@@ -1,6 +1,7 @@
 #pragma once
 // What the collectible page tests share: a collection of coins or banknotes of their own, and a
 // sheet on the screen holding the pages that take one of its items.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/GuiTest.h"
 
@@ -66,6 +67,7 @@ public:
     explicit MoneyCollection(vr::CollectionKind kind) : m_kind(kind), m_before(vr::GetCurrentCollectionKind())
     {
         vr::SetCurrentCollectionKind(kind);
+        data.SetCollectionKind(kind);
     }
     ~MoneyCollection() { vr::SetCurrentCollectionKind(m_before); }
 

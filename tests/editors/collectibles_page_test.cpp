@@ -1,6 +1,7 @@
 // The collectibles tab of the reference entries and of the statistics rows: which collectibles
 // it lists, its rows' colours and numbers, type-ahead, opening a listed collectible, and the
 // sheet a statistics row opens.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "base/SettingsStore.h"

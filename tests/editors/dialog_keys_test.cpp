@@ -1,6 +1,7 @@
 // Enter and Escape in the editors' dialogs and in the item editor, typed as the user types them:
 // Enter answers with the default button unless the field takes the key (a multi-line text, an
 // open drop-down list), Escape cancels; Ctrl+PageDown and Ctrl+PageUp turn the sheet's tab.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/ContainersKit.h"

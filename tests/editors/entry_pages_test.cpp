@@ -1,6 +1,7 @@
 // The first tabs of the reference entries: a country's years and flag, a currency's and a quality
 // grade's fields, a contact and its address, the renames through the entries' titles, and an
 // emptied name that keeps the page and every collectible's text.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "base/SettingsStore.h"

@@ -1,5 +1,6 @@
 // The Find dialog: the history it lists and stores, the choices per collection kind, the hints,
 // Cancel, "-clear-history", the search itself and where the dialog opens.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/common/FindHistory.h"
 #include "tests/editors/FreshSettings.h"
@@ -190,6 +191,7 @@ TEST_F(FindDialogTest, FindNeedsAWordAndAPlace)
 TEST_F(FindDialogTest, ADiscCollectionHasNoCountryBoxAndLeavesItsSetting)
 {
     SetCurrentCollectionKind(kKindDisc);
+    doc.SetCollectionKind(kKindDisc);
     WriteSettingInt(wxS("ToolSearch"), wxS("Country"), 1);
     CFindDlg dialog(nullptr, doc);
     const int answer = RunModal(dialog, [&] {

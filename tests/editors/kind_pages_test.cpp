@@ -1,5 +1,6 @@
 // The kind detail pages: what each control writes back, what a mere look leaves alone, the
 // suggestion lists, the year rules and the look.
+#include "doc/ActiveDocument.h"
 #include "tests/gui/GuiTest.h"
 
 #include "base/Archive.h"
@@ -108,6 +109,7 @@ public:
     {
         SetCurrentCollectionKind(kind);
         collection = std::make_unique<CCollectionData>();
+        collection->SetCollectionKind(kind);
         collection->GetRootContainer();
         for (const wxChar* name : {wxS("France"), wxS("Germany")}) {
             auto* entry = new CCountryEntry;

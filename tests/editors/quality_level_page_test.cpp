@@ -1,5 +1,6 @@
 // The "Quality Level" tab: the grade picked from the collection's grades by title, with the
 // grade's mark and description; which line is which grade also when two grades share a title.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "base/SettingsStore.h"
@@ -224,6 +225,7 @@ TEST_F(QualityLevelPageTest, ACustomKindHasTheTabOnlyWithAQualityField)
     for (bool withQuality : {false, true}) {
         SCOPED_TRACE(withQuality);
         CCollectionData data;
+        data.SetCollectionKind(kKindCustom);
         data.Reset();
         SetActiveDocument(&data);
         CFieldDefs& defs = data.GetFieldDefs();

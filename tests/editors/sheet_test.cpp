@@ -1,6 +1,7 @@
 // The item editor sheet: its placement, the page protocol as the sheet drives it (pages never
 // shown write nothing, a page that does not validate keeps the user on it, OK applies every
 // page), record navigation through the document's hints, index numbering and the Alt keys.
+#include "doc/ActiveDocument.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/WindowManager.h"

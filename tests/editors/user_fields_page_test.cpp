@@ -1,6 +1,7 @@
 // The user-fields tab of a custom collection's collectible: which objects get it, one row per
 // field with the control its type asks for, where the rows go and how they scroll, the action
 // buttons and their menu, and what it writes back (nothing unless the user changed something).
+#include "doc/ActiveDocument.h"
 #include "tests/gui/GuiTest.h"
 
 #include "base/SettingsStore.h"
@@ -67,6 +68,7 @@ protected:
         m_factory = SetCollectibleFactory(nullptr);
         InstallKindFactory();
         collection = std::make_unique<CCollectionData>();
+        collection->SetCollectionKind(kKindCustom);
         collection->Reset();
         SetActiveDocument(collection.get());
         m_launcher = &UrlLauncher();
@@ -182,8 +184,10 @@ TEST_F(UserFieldsPageTest, OnlyACustomCollectibleWithFieldsGetsTheTabCaptionedWi
     EXPECT_FALSE(page.SetItem(collection.get(), &country)) << "no collectible";
     EXPECT_TRUE(page.SetItem(collection.get(), item));
     SetCurrentCollectionKind(kKindCoin);
+    collection->SetCollectionKind(kKindCoin);
     EXPECT_FALSE(page.SetItem(collection.get(), item)) << "not the custom kind";
     SetCurrentCollectionKind(kKindCustom);
+    collection->SetCollectionKind(kKindCustom);
 
     // in the sheet the first tab, captioned with the singular noun, first letter upper-cased (the
     // pages every collectible has follow it)

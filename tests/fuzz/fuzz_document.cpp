@@ -38,12 +38,9 @@ namespace {
 
 bool Load(vr::CTamDocCore& doc, const void* data, size_t size)
 {
-    vr::SetActiveDocument(&doc);
     doc.DeleteContents();
     vr::CArchive ar(data, size);
-    const bool ok = doc.Serialize(ar);
-    vr::SetActiveDocument(nullptr);
-    return ok;
+    return doc.Serialize(ar);
 }
 
 } // namespace
@@ -62,9 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Load(doc, data, size))
         return 0;
     std::vector<uint8_t> first;
-    vr::SetActiveDocument(&doc);
     const bool stored = doc.StoreToBytes(first);
-    vr::SetActiveDocument(nullptr);
     if (!stored)
         return 0;
     // what this program wrote reads back whole and writes the same bytes
@@ -72,9 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!Load(again, first.data(), first.size()) || again.WasRecovered())
         __builtin_trap();
     std::vector<uint8_t> second;
-    vr::SetActiveDocument(&again);
     if (!again.StoreToBytes(second) || second != first)
         __builtin_trap();
-    vr::SetActiveDocument(nullptr);
     return 0;
 }

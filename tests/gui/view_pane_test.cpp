@@ -3,6 +3,7 @@
 // pictures), the statistics page's links, choosing a picture, the picture's tooltip link, the
 // close button, and a picture whose coin is deleted.
 #include "app/TamDoc.h"
+#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A custom collection standing in for the open document, with the program's factory installed
+// A custom collection, with the program's factory installed
 // and private settings.
 #include "base/SettingsStore.h"
 #include "kinds/CustomCollectible.h"
@@ -23,19 +23,16 @@ protected:
     void SetUp() override
     {
         vr::CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        vr::SetCurrentCollectionKind(vr::kKindCustom);
         m_factoryBefore = vr::SetCollectibleFactory(nullptr);
         vr::InstallKindFactory();
         collection = std::make_unique<vr::CCollectionData>();
+        collection->SetCollectionKind(vr::kKindCustom);
         collection->Reset();
-        vr::SetActiveDocument(collection.get());
     }
     void TearDown() override
     {
-        vr::SetActiveDocument(nullptr);
         collection.reset();
         vr::SetCollectibleFactory(m_factoryBefore);
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
         vr::CSettingsStore::Get().Configure(false, wxString());
     }
 

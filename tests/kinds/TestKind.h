@@ -80,19 +80,26 @@ private:
     float m_weight = 0.0f;
 };
 
-// The open collection as the collectibles see it: containers of test items, active while the
-// object lives.
+// A collection as the collectibles see it: containers of test items, which belong to it as
+// items of a real collection do; an item made elsewhere reaches it once Take binds it.
 class TestKindCollection : public vr::ICollectionAccess
 {
 public:
-    TestKindCollection() { vr::SetActiveDocument(this); }
-    ~TestKindCollection() override
+    TestKindCollection()
     {
-        vr::SetActiveDocument(nullptr);
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
+        currencies.SetCollection(this);
+        countries.SetCollection(this);
+        qualities.SetCollection(this);
+        contacts.SetCollection(this);
     }
-    // The open collection kind is the program's, not the collection's.
-    void SetKind(vr::CollectionKind kind) { vr::SetCurrentCollectionKind(kind); }
+    void SetKind(vr::CollectionKind kind) { m_kind = kind; }
+    uint8_t GetCollectionKind() const override { return m_kind; }
+    template <class Item>
+    Item& Take(Item& item)
+    {
+        item.SetCollection(this);
+        return item;
+    }
     TestKindCollection(const TestKindCollection&) = delete;
     TestKindCollection& operator=(const TestKindCollection&) = delete;
 
@@ -155,8 +162,10 @@ public:
     {
         all.RemoveAll();
         for (const auto& container : containers)
-            for (vr::CCatalogItem* item : *container)
+            for (vr::CCatalogItem* item : *container) {
+                item->SetCollection(this);
                 all.Add(item);
+            }
     }
 
     std::vector<std::unique_ptr<vr::CItemList>> containers;
@@ -173,6 +182,9 @@ public:
     wxString titleTemplate = wxS("#[index] [title]");
     wxString title = wxS("Test collection");
     int statisticsField = 0;
+
+private:
+    vr::CollectionKind m_kind = vr::kKindCoin;
 };
 
 // The values the export fixture holds: separators, quotes, line breaks, markup, a backslash,

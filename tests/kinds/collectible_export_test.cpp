@@ -141,6 +141,8 @@ TEST(CollectibleExport, HeaderAndRowsHaveTheSameCells)
         TestKindCollection collection;
         c.setup(collection);
         TestKind full, empty;
+        collection.Take(full);
+        collection.Take(empty);
         Fill(full);
         empty.GetIncomeDate().Clear();
         for (ExportFormat format : {ExportFormat::SpreadsheetHtml, ExportFormat::Html, ExportFormat::HtmlWithPictures}) {
@@ -168,6 +170,7 @@ TEST(CollectibleExport, HeaderCaptionsFollowTheCollection)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     Fill(item);
     const std::string all = Export(ExportFormat::Html, {&item});
     for (const char* caption : {"Quality", "Country", "Currency", "CatalogPrice", "Year", "Comments", "Index",
@@ -194,6 +197,7 @@ TEST(CollectibleExport, IncludeFlagsLeaveOutHeaderAndCells)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     Fill(item);
     CExportOptions options;
     options.format = ExportFormat::Csv;
@@ -221,6 +225,7 @@ TEST(CollectibleExport, ValuesAreEscapedOnceWhereTheyEnter)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     item.SetStorage(wxS("a<b>&c"));
     item.GetCommentsRef().SetText(wxS("x < y"));
     const std::string html = Export(ExportFormat::Html, {&item});
@@ -247,7 +252,7 @@ TEST(CollectibleExport, SqlDumpHeaderAndPictures)
 
     // no picture in the collection: no pictures table, no picture rows
     sink.Clear();
-    CCollectible::WriteSqlImagesTable(sink, options);
+    plain.WriteSqlImagesTable(sink, options);
     plain.WriteSqlImageRows(sink, options);
     EXPECT_EQ(sink.Bytes(), "");
 
@@ -258,7 +263,7 @@ TEST(CollectibleExport, SqlDumpHeaderAndPictures)
     picture.SetData({10, 255, 34}, kPicturePng);
     pictured.GetImages().Add(picture);
     sink.Clear();
-    CCollectible::WriteSqlImagesTable(sink, options);
+    pictured.WriteSqlImagesTable(sink, options);
     EXPECT_NE(sink.Bytes().find("CREATE TABLE `vr_images`"), std::string::npos);
     sink.Clear();
     pictured.WriteExportRow(sink, options);
@@ -276,6 +281,7 @@ TEST(CollectibleExport, SqlTableAndRowNameTheSameColumns)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     Fill(item);
     item.GetIncomeDate().Clear();
     for (bool storage : {true, false}) {

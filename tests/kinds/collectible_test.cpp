@@ -166,10 +166,12 @@ TEST(CollectibleGrouping, TextsByNodeKind)
     };
     for (const auto& c : cases) {
         TestKind item;
+        collection.Take(item);
         c.setup(item);
         EXPECT_EQ(item.GetGroupingText(c.node), wxString::FromUTF8(c.text)) << c.what;
     }
     TestKind item;
+    collection.Take(item);
     item.SetField(0, wxS("first"));
     for (int field : {-1, 5}) {
         collection.statisticsField = field;
@@ -181,6 +183,7 @@ TEST(CollectibleSearch, FindsEveryField)
 {
     TestKindCollection collection;
     TestKind item(wxS("Dollar"));
+    collection.Take(item);
     item.SetIndex(0);
     item.SetDuplicates(12);
     item.SetYear(1999);
@@ -218,6 +221,7 @@ TEST(CollectibleSummary, LinesAndPairs)
 {
     TestKindCollection collection;
     TestKind item(wxS("Dollar"));
+    collection.Take(item);
     item.GetIncomeDate() = CItemDate(2010, 0, 2);
     const wxString income = item.GetIncomeDate().Format();
 
@@ -242,6 +246,7 @@ TEST(CollectibleSummary, LinesAndPairs)
     collection.prices = false;
     collection.statuses = false;
     TestKind plain(wxS("x"));
+    collection.Take(plain);
     CStringArray names, values;
     plain.GetPropertyPairs(names, values, false);
     for (const wxString& name : names) {
@@ -282,6 +287,7 @@ TEST(CollectibleTemplates, DisplayTitleAndTags)
     TestKindCollection collection;
     collection.titleTemplate = wxS("#[index] [title] ([year])");
     TestKind item(wxS("Dollar & <Co>"));
+    collection.Take(item);
     item.SetIndex(4);
     EXPECT_EQ(item.GetDisplayTitle(), wxS("#4 Dollar & <Co>"));
     item.SetYear(1999);
@@ -313,6 +319,7 @@ TEST(CollectibleTemplates, ReplacementStopsWhenNoTagIsLeft)
 {
     TestKindCollection collection;
     TestKind item(wxS("x"));
+    collection.Take(item);
     CHtmlTemplate view(wxS("[title] and nothing more"), CHtmlTemplate::ModeRaw);
     EXPECT_FALSE(item.ReplaceTags(view, false));
     EXPECT_EQ(view.Text(), wxS("x and nothing more"));
@@ -353,6 +360,7 @@ TEST(CollectibleTemplates, DonatorHtml)
     };
     for (const auto& c : cases) {
         TestKind item;
+        collection.Take(item);
         item.SetDonator(wxString::FromUTF8(c.donator));
         EXPECT_EQ(item.GetDonatorHtml(), wxString::FromUTF8(c.html)) << c.donator;
     }
@@ -362,6 +370,7 @@ TEST(CollectibleTemplates, PreviewFillsTheCollectiblesTags)
 {
     TestKindCollection collection;
     TestKind item(wxS("x"));
+    collection.Take(item);
     item.SetDonator(wxS("a@b.example"));
     collection.AddEntry<CContactEntry>(collection.contacts, wxS("a@b.example"));
     CHtmlTemplate view(wxS("<p>[collectible_title]: [donator] [title]</p>"), CHtmlTemplate::ModeHtml);

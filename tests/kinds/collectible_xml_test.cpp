@@ -96,6 +96,7 @@ TEST(ItemDocument, PluginFormByteForByte)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     Fill(item);
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     wxString xml;
@@ -107,6 +108,7 @@ TEST(ItemDocument, SubmitRecordOfTheWebAccount)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     Fill(item);
     CSubmitRecord record;
     ASSERT_TRUE(item.BuildItemSubmitRecord(record));
@@ -129,6 +131,7 @@ TEST(ItemDocument, WrittenAndReadBack)
 {
     TestKindCollection collection;
     TestKind item;
+    collection.Take(item);
     Fill(item);
     item.SetBuyComments(wxS("paid <cash> & \"more\""));
     item.SetDuplicates(4);
@@ -142,6 +145,7 @@ TEST(ItemDocument, WrittenAndReadBack)
     ASSERT_TRUE(item.BuildItemXml(xml, options, false));
 
     TestKind copy;
+    collection.Take(copy);
     ASSERT_TRUE(copy.LoadFromXml(xml));
     EXPECT_EQ(copy.GetTitle(), wxS("A & B"));
     EXPECT_EQ(copy.GetBuyComments(), wxS("paid <cash> & \"more\""));
@@ -265,6 +269,7 @@ TEST(ItemDocument, FieldDescriptors)
     collection.rootFields.SetFieldShown(2, false);
     collection.rootFields.SetFieldShown(3, false);
     TestKind item;
+    collection.Take(item);
     CExportOptions options;
     options.format = ExportFormat::Xml;
     options.indent = false;

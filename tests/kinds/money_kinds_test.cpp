@@ -560,7 +560,9 @@ TEST_F(MoneyKinds, HeaderCaptionsMatchTheRowCells)
 {
     TestKindCollection collection;
     CCoin coin;
+    collection.Take(coin);
     CBanknote note;
+    collection.Take(note);
     for (CCollectible* item : {static_cast<CCollectible*>(&coin), static_cast<CCollectible*>(&note)}) {
         const std::string html = ExportItems(ExportFormat::Html, {item, item});
         EXPECT_EQ(CountOf(html, "<th"), CountOf(html, "<td") / 2);
@@ -615,11 +617,13 @@ TEST_F(MoneyKinds, SqlTablesAndRowsNameTheSameColumns)
 {
     TestKindCollection collection;
     CCoin coin;
+    collection.Take(coin);
     FillBase(coin);
     coin.SetNominal(0.5);
     coin.SetCoinType(2);
     coin.SetYear(-50);
     CBanknote note;
+    collection.Take(note);
     FillBase(note);
     note.SetNominal(0.5);
     note.SetWidth(120.5f);

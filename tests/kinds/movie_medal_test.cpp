@@ -111,6 +111,7 @@ TEST(MovieViews, TextsOfRuntimeAndBudget)
     TestKindCollection collection;
     collection.SetKind(kKindMovie);
     CMovie movie;
+    collection.Take(movie);
     movie.SetTitleText(wxS("Metropolis"));
     EXPECT_EQ(movie.GetRuntimeText(), wxS("0 minutes"));
     EXPECT_EQ(movie.GetBudgetText(), wxS("0 mln"));
@@ -197,6 +198,7 @@ TEST(MovieXml, OneTitleElementAndItsFieldsReadBack)
     TestKindCollection collection;
     collection.SetKind(kKindMovie);
     CMovie movie;
+    collection.Take(movie);
     movie.SetTitleText(wxS("Metropolis"));
     movie.SetRuntime(153);
     movie.SetColored(1);
@@ -219,6 +221,7 @@ TEST(MovieXml, OneTitleElementAndItsFieldsReadBack)
     EXPECT_EQ(names, wxS("title"));
 
     CMovie read;
+    collection.Take(read);
     ASSERT_TRUE(read.LoadFromXml(xml));
     EXPECT_EQ(read.GetTitle(), wxS("Metropolis"));
     EXPECT_EQ(read.GetRuntime(), 153);
@@ -227,6 +230,7 @@ TEST(MovieXml, OneTitleElementAndItsFieldsReadBack)
 
     // other kinds keep the base's title element
     TestKind other(wxS("Coin"));
+    collection.Take(other);
     ASSERT_TRUE(other.BuildItemXml(xml, options, false));
     EXPECT_NE(xml.Find(wxS("<Title>Coin</Title>")), wxNOT_FOUND);
 }
@@ -270,9 +274,11 @@ TEST(MovieExport, CaptionsCellsAndStructure)
     TestKindCollection collection;
     collection.SetKind(kKindMovie);
     CMovie movie;
+    collection.Take(movie);
     movie.SetTitleText(wxS("Metropolis"));
     movie.SetRuntime(153);
     CMovie second;
+    collection.Take(second);
     for (ExportFormat format : {ExportFormat::SpreadsheetHtml, ExportFormat::Html}) {
         const std::string text = ExportCompact(format, {&movie, &second});
         const size_t headerEnd = text.find("</tr>");
@@ -300,6 +306,7 @@ TEST(MovieSql, OwnColumnsAfterTheCountryAndNoCurrency)
     TestKindCollection collection;
     collection.SetKind(kKindMovie);
     CMovie movie;
+    collection.Take(movie);
     movie.SetTitleText(wxS("Metropolis"));
     movie.SetColored(0xFFFFFFFF);
     movie.SetRuntime(-1);
@@ -432,6 +439,7 @@ TEST(MedalViews, TotalAwardedPairsTagsGroupingAndSummary)
     TestKindCollection collection;
     collection.SetKind(kKindMedal);
     CMedal medal;
+    collection.Take(medal);
     CStringArray names, values;
     medal.GetPropertyPairs(names, values, false);
     EXPECT_EQ(PairValue(names, values, wxS("Total awarded")), nullptr);
@@ -534,8 +542,10 @@ TEST(MedalExport, CaptionsCellsAndStructure)
     TestKindCollection collection;
     collection.SetKind(kKindMedal);
     CMedal medal;
+    collection.Take(medal);
     medal.SetTotalAwarded(12);
     CMedal second;
+    collection.Take(second);
     const std::string sheet = ExportCompact(ExportFormat::SpreadsheetHtml, {&medal, &second});
     const size_t headerEnd = sheet.find("</tr>");
     EXPECT_EQ(CountOf(sheet.substr(headerEnd), "<td"), 2 * CountOf(sheet.substr(0, headerEnd), "<td"));
@@ -564,6 +574,7 @@ TEST(MedalSql, TableKeyLineAndRows)
     TestKindCollection collection;
     collection.SetKind(kKindMedal);
     CMedal medal;
+    collection.Take(medal);
     medal.SetCivil(1);
     medal.SetTotalAwarded(-4);
     medal.SetCurrency(wxS("Mark"));

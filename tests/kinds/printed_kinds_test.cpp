@@ -278,6 +278,7 @@ TEST(PrintedKinds, RowsAndHeaders)
     TestKindCollection collection;
     collection.SetKind(kKindBook);
     CBook book;
+    collection.Take(book);
     FillPrinted(book);
     const std::string xml = ExportItems(ExportFormat::Xml, {&book});
     for (const char* element : {"<author>Tolkien</author>", "<illustrator>Baynes</illustrator>", "<isbn>978-0</isbn>",
@@ -287,6 +288,7 @@ TEST(PrintedKinds, RowsAndHeaders)
     EXPECT_LT(xml.find("<author>"), xml.find("<authorsignature>"));
 
     CPoster poster;
+    collection.Take(poster);
     for (CCollectible* item : {static_cast<CCollectible*>(&book), static_cast<CCollectible*>(&poster)}) {
         const std::vector<size_t> widths = CellsPerRow(ExportItems(ExportFormat::SpreadsheetHtml, {item, item}));
         ASSERT_EQ(widths.size(), 3u);
@@ -325,9 +327,11 @@ TEST(PrintedKinds, SqlTablesAndRowsNameTheSameColumns)
     TestKindCollection collection;
     collection.hasCurrencies = false;
     CBook book;
+    collection.Take(book);
     FillBase(book);
     FillPrinted(book);
     CPoster poster;
+    collection.Take(poster);
     FillBase(poster);
     poster.SetAuthor(wxS("O'Neil \"Jr\""));
     const struct

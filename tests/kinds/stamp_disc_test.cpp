@@ -53,7 +53,9 @@ TEST(KindEdit, CaptionOfANewItemAndOfAnExistingOne)
     TestKindCollection collection;
     RecordingEditor editor;
     CStamp stamp;
+    collection.Take(stamp);
     CDisc disc;
+    collection.Take(disc);
     stamp.SetIndex(3);
     stamp.SetTitleText(wxS("Zeppelin"));
     EXPECT_TRUE(stamp.Edit(true, false, false, true, nullptr));
@@ -213,6 +215,7 @@ TEST(StampViews, IconGroupingSummaryAndPairs)
 {
     TestKindCollection collection;
     CStamp stamp;
+    collection.Take(stamp);
     stamp.SetCountry(wxS("No Such Land"));
     EXPECT_EQ(stamp.GetImageIndex(), -1);
     stamp.SetCountry(wxString());
@@ -260,6 +263,7 @@ TEST(StampTemplates, TagsAndTheStopOfTheChain)
 {
     TestKindCollection collection;
     CStamp stamp;
+    collection.Take(stamp);
     stamp.SetIndex(42);
     stamp.SetNominal(0.5);
     stamp.SetCategory(wxS("Air"));
@@ -283,10 +287,12 @@ TEST(StampExport, CaptionsAndCellsOfEveryFormat)
 {
     TestKindCollection collection;
     CStamp stamp;
+    collection.Take(stamp);
     stamp.SetNominal(12.0);
     stamp.SetCategory(wxS("Air; mail"));
     stamp.SetPostmark(wxS("Berlin"));
     CStamp second;
+    collection.Take(second);
     for (ExportFormat format : {ExportFormat::SpreadsheetHtml, ExportFormat::Html, ExportFormat::HtmlWithPictures}) {
         const std::string text = ExportCompact(format, {&stamp, &second});
         const size_t headerEnd = text.find("</tr>");
@@ -353,6 +359,7 @@ TEST(StampXml, FieldDescriptorsComeFirst)
 {
     TestKindCollection collection;
     CStamp stamp;
+    collection.Take(stamp);
     CStringSink sink;
     CExportOptions options = CompactXmlOptions();
     int counter = 0;
@@ -375,6 +382,7 @@ TEST(StampSql, TableAndRowNameTheSameColumns)
 {
     TestKindCollection collection;
     CStamp stamp;
+    collection.Take(stamp);
     stamp.SetNominal(0.5);
     stamp.SetCategory(wxS("It's"));
     stamp.SetYear(-50);
@@ -489,6 +497,7 @@ TEST(DiscViews, SearchColumnSummaryPairsAndTemplates)
 {
     TestKindCollection collection;
     CDisc disc;
+    collection.Take(disc);
     disc.GetIncomeDate().Clear();
     disc.SetType(wxS("DVD"));
     disc.SetCapacity(wxS("4.7 GB"));
@@ -508,6 +517,7 @@ TEST(DiscViews, SearchColumnSummaryPairsAndTemplates)
     EXPECT_FALSE(disc.SetColumnText(CDisc::kColumnType, wxString()));
     disc.SetType(wxS("CD"));
     CDisc other;
+    collection.Take(other);
     other.SetType(wxS("dvd"));
     EXPECT_LT(disc.CompareColumn(other, CDisc::kColumnType, false), 0);
     EXPECT_GT(other.CompareColumn(disc, CDisc::kColumnType, true), 0);
@@ -540,11 +550,13 @@ TEST(DiscExport, SixCellsOfItsOwn)
 {
     TestKindCollection collection;
     CDisc disc;
+    collection.Take(disc);
     disc.SetAudio(1);
     disc.SetType(wxS("CD"));
     disc.GetItems().Add(CWebLink(wxS("Track 1"), wxString(), wxString()));
     disc.GetItems().Add(CWebLink(wxS("Track 2"), wxString(), wxString()));
     CDisc second;
+    collection.Take(second);
     const std::string sheet = ExportCompact(ExportFormat::SpreadsheetHtml, {&disc, &second});
     const size_t headerEnd = sheet.find("</tr>");
     EXPECT_EQ(CountOf(sheet.substr(headerEnd), "<td"), 2 * CountOf(sheet.substr(0, headerEnd), "<td"));
@@ -606,6 +618,7 @@ TEST(DiscSql, TableAndRowNameTheSameColumns)
 {
     TestKindCollection collection;
     CDisc disc;
+    collection.Take(disc);
     disc.SetIndex(42);
     disc.SetAudio(7); // a flag is 0 or 1 in the table whatever the record kept
     disc.GetItems().Add(CWebLink(wxS("Track \"1\""), wxString(), wxString()));

@@ -51,12 +51,17 @@ private:
     int m_kind;
 };
 
-// The open collection as the catalogue objects see it; active while the object lives.
+// A collection as the catalogue objects see it; objects reach it once Take binds them, as the
+// container that takes an object in does.
 class TestCollection : public vr::ICollectionAccess
 {
 public:
-    TestCollection() { vr::SetActiveDocument(this); }
-    ~TestCollection() override { vr::SetActiveDocument(nullptr); }
+    template <class Item>
+    Item& Take(Item& item)
+    {
+        item.SetCollection(this);
+        return item;
+    }
 
     vr::CCustomFieldSettings* GetRootFieldSettings() override { return &root; }
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int itemKind) override

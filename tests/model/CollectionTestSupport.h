@@ -16,11 +16,7 @@ class CollectionTest : public ::testing::Test
 {
 protected:
     void SetUp() override { vr::CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini"))); }
-    void TearDown() override
-    {
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
-        vr::CSettingsStore::Get().Configure(false, wxString());
-    }
+    void TearDown() override { vr::CSettingsStore::Get().Configure(false, wxString()); }
 
     // A user container with items of these titles (index numbers from 1).
     static vr::CContainer* AddContainer(vr::CCollectionBase& collection, const wxString& name,

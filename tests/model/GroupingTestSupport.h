@@ -120,12 +120,16 @@ public:
     std::map<vr::NodeKind, wxString> texts;
 };
 
-// The open collection: its statistics list and the node shown.
+// A collection: its statistics list and the node shown.
 class StatsCollection : public vr::ICollectionAccess
 {
 public:
-    StatsCollection() { vr::SetActiveDocument(this); }
-    ~StatsCollection() override { vr::SetActiveDocument(nullptr); }
+    // Rows built outside a collection belong to this one, as a collection's own rows do.
+    void Take(vr::CItemList& rows)
+    {
+        for (vr::CCatalogItem* row : rows)
+            row->SetCollection(this);
+    }
 
     vr::CCustomFieldSettings* GetRootFieldSettings() override { return &root; }
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int) override { return nullptr; }

@@ -60,11 +60,18 @@ private:
     wxString m_texts[4];
 };
 
-// The open collection: its lists, and collectibles of which those added with `inStatistics`
+// A collection: its lists, and collectibles of which those added with `inStatistics`
 // are also in the statistics list.
 class RefCollection : public vrtest::TestCollection
 {
 public:
+    RefCollection()
+    {
+        currencies.SetCollection(this);
+        countries.SetCollection(this);
+        qualities.SetCollection(this);
+        contacts.SetCollection(this);
+    }
     vr::CItemList* GetAllItems() override { return &all; }
     vr::CItemList* GetStatisticsItems() override { return &statistics; }
     vr::CCurrencyList* GetCurrencyList() override { return &currencies; }
@@ -81,6 +88,7 @@ public:
                                     bool inStatistics = true)
     {
         auto* item = new TestCollectible(quality, country, currency, donator);
+        Take(*item);
         all.Add(item);
         if (inStatistics)
             statistics.Add(item);

@@ -230,6 +230,7 @@ protected:
 TEST_F(CatalogItemTest, ColumnTexts)
 {
     TestItem item(wxS("Peso"));
+    doc.Take(item);
     item.GetCommentsRef().SetText(wxString(wxUniChar('a'), 120));
     item.SetField(2, wxS("reeded"));
     item.GetImages().Add(CItemImage());
@@ -266,6 +267,7 @@ TEST_F(CatalogItemTest, ColumnTexts)
     }
     // no picture: an empty cell
     TestItem bare;
+    doc.Take(bare);
     wxString out;
     EXPECT_TRUE(bare.GetColumnText(kColumnImages, out));
     EXPECT_TRUE(out.empty());
@@ -274,6 +276,7 @@ TEST_F(CatalogItemTest, ColumnTexts)
 TEST_F(CatalogItemTest, PercentWithoutStatisticsItemsIsEmpty)
 {
     TestItem item;
+    doc.Take(item);
     item.usage = 2;
     doc.statisticsItems = 0;
     wxString out = wxS("x");
@@ -284,6 +287,7 @@ TEST_F(CatalogItemTest, PercentWithoutStatisticsItemsIsEmpty)
 TEST_F(CatalogItemTest, FilterReadsColumnTextsThroughTheObject)
 {
     TestItem item(wxS("Peso"));
+    doc.Take(item);
     const IColumnTextSource& source = item;
     wxString out;
     EXPECT_TRUE(source.GetColumnText(kColumnTitle, out));
@@ -293,6 +297,7 @@ TEST_F(CatalogItemTest, FilterReadsColumnTextsThroughTheObject)
 TEST_F(CatalogItemTest, SetColumnText)
 {
     TestItem item;
+    doc.Take(item);
     EXPECT_TRUE(item.SetColumnText(kColumnTitle, wxS("Thaler")));
     EXPECT_EQ(item.GetTitle(), wxS("Thaler"));
     EXPECT_TRUE(item.SetColumnText(kColumnComments, wxS(" rare ")));
@@ -312,6 +317,7 @@ TEST_F(CatalogItemTest, SetColumnText)
 
     for (unsigned other : {kColumnIndex, kColumnUsageCount, kColumnImages, 32842u}) {
         TestItem before;
+        doc.Take(before);
         EXPECT_FALSE(before.SetColumnText(other, wxS("x"))) << other;
         EXPECT_TRUE(before.GetTitle().empty());
         EXPECT_TRUE(before.AreAllEmpty());
@@ -346,6 +352,9 @@ TEST_F(CatalogItemTest, TitleColumnGoesThroughTheVirtualSetter)
 TEST_F(CatalogItemTest, CompareColumn)
 {
     TestItem a(wxS("alpha")), b(wxS("ALPHA")), c(wxS("beta"));
+    doc.Take(a);
+    doc.Take(b);
+    doc.Take(c);
     EXPECT_EQ(a.CompareColumn(b, kColumnTitle, false), 0);
     EXPECT_NE(a.CompareColumn(b, kColumnTitle, true), 0);
     EXPECT_LT(a.CompareColumn(c, kColumnTitle, false), 0);
@@ -392,12 +401,14 @@ TEST_F(CatalogItemTest, ContainsText)
     };
     for (const Case& c : cases) {
         TestItem item;
+        doc.Take(item);
         EXPECT_FALSE(item.ContainsText(wxS("needle"), false)) << c.where;
         c.fill(item);
         EXPECT_TRUE(item.ContainsText(wxS("needle"), false)) << c.where;
         EXPECT_TRUE(item.ContainsText(wxS("NEEDLE"), false)) << c.where;
     }
     TestItem item(wxS("The Needle"));
+    doc.Take(item);
     EXPECT_FALSE(item.ContainsText(wxS("needle"), true));
     EXPECT_TRUE(item.ContainsText(wxS("Needle"), true));
 }
@@ -425,6 +436,7 @@ TEST(TextContains, FoldsCaseOneCharacterAtATime)
 TEST_F(CatalogItemTest, SummaryLines)
 {
     TestItem item;
+    doc.Take(item);
     for (int i = 0; i < 4; ++i)
         item.SetField(i, wxString::Format(wxS("v%d"), i + 1));
     CStringArray lines;
@@ -450,11 +462,11 @@ TEST_F(CatalogItemTest, SummaryLines)
     EXPECT_EQ(lines.size(), 3u);
 
     // without a document there are no settings: only pictures and links
-    SetActiveDocument(nullptr);
+    item.SetCollection(nullptr);
     lines.clear();
     item.GetSummaryLines(lines, 3);
     EXPECT_EQ(lines, (CStringArray{wxS("Number of images: 2"), wxS("URL: http://first/")}));
-    SetActiveDocument(&doc);
+    item.SetCollection(&doc);
 }
 
 TEST(SummaryLine, Rules)
@@ -491,6 +503,7 @@ TEST(SummaryLine, Rules)
 TEST_F(CatalogItemTest, PropertyPairs)
 {
     TestItem item;
+    doc.Take(item);
     item.SetField(0, wxS("5 < 6 & \"7\""));
     item.SetField(1, wxS("N/A"));
     item.GetCommentsRef().SetText(wxS("line one\r\nline <two>"));
@@ -512,6 +525,7 @@ TEST_F(CatalogItemTest, PropertyPairs)
 
     // with empty values: every shown field, the comment, the barcode and the links
     TestItem bare;
+    doc.Take(bare);
     names.clear(), values.clear();
     bare.GetPropertyPairs(names, values, true);
     EXPECT_EQ(names.size(), 5u + 3u);
@@ -575,8 +589,10 @@ TEST_F(CatalogItemTest, CustomFieldSettingsByKind)
         {kItemCountry, &doc.lists[kItemCountry]}, {kItemContact, &doc.lists[kItemContact]},
         {kItemCurrency, nullptr},        {kItemStatistics, nullptr},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TestItem(wxString(), c.kind).GetCustomFieldSettings(), c.settings) << c.kind;
+    for (const Case& c : cases) {
+        TestItem item(wxString(), c.kind);
+        EXPECT_EQ(doc.Take(item).GetCustomFieldSettings(), c.settings) << c.kind;
+    }
 }
 
 TEST_F(CatalogItemTest, CanHaveImagesByKind)
@@ -599,6 +615,7 @@ TEST_F(CatalogItemTest, EditEntryPoints)
 {
     CItemList rows;
     TestItem item;
+    doc.Take(item);
     EXPECT_FALSE(item.EditExisting(&rows));
     EXPECT_TRUE(doc.hints.empty());
 
@@ -623,6 +640,7 @@ TEST_F(CatalogItemTest, EditEntryPoints)
 TEST_F(CatalogItemTest, ReplaceTags)
 {
     TestItem item(wxS("Peso & Real"));
+    doc.Take(item);
     item.GetCreated() = CItemDate(2001, 4, 9);
     item.GetCommentsRef().SetText(wxS("a\nb"));
     item.SetBarcode(wxS("<123>"));
@@ -644,11 +662,11 @@ TEST_F(CatalogItemTest, ReplaceTags)
     EXPECT_EQ(part.Text(), wxS("[full_title]") + filled);
 
     // no settings, no custom-field tags
-    SetActiveDocument(nullptr);
+    item.SetCollection(nullptr);
     CHtmlTemplate alone(wxS("[customfield1] [title]"), CHtmlTemplate::ModeHtml);
     EXPECT_TRUE(item.ReplaceTags(alone, false));
     EXPECT_EQ(alone.Text(), wxS("[customfield1] Peso &amp; Real"));
-    SetActiveDocument(&doc);
+    item.SetCollection(&doc);
 
     // the fill stops once nothing is left to fill
     CHtmlTemplate done(wxS("<p>[title]</p>"), CHtmlTemplate::ModeHtml);
@@ -659,6 +677,7 @@ TEST_F(CatalogItemTest, ReplaceTags)
 TEST_F(CatalogItemTest, RenderView)
 {
     TestItem item(wxS("Thaler"));
+    doc.Take(item);
     item.SetField(0, wxS("28 g"));
     item.SetBarcode(wxS("<9>"));
     const wxString page =
@@ -695,6 +714,7 @@ TEST_F(CatalogItemTest, RenderViewCutsVeryLongValuesOnShownPagesOnly)
 {
     const wxString longTitle = wxString(wxUniChar('x'), 2 * 1024 * 1024) + wxS("<end>");
     TestItem item(longTitle);
+    doc.Take(item);
     item.SetField(0, longTitle);
     const wxString page = wxS("<h1>[title]</h1><!--<vr_field_all_no_empty>-->[field_name]=[field_value];"
                               "<!--</vr_field_all_no_empty>-->");
@@ -720,12 +740,14 @@ TEST_F(CatalogItemTest, RenderViewPictureBlock)
     const wxString page = wxS("<!--<vr_images>-->[<!--<vr_image>-->[description]<!--</vr_image>-->]<!--</vr_images>-->.");
     std::vector<wxString> files;
     TestItem none;
+    doc.Take(none);
     CHtmlTemplate empty(page, CHtmlTemplate::ModeHtml);
     none.RenderView(empty, files);
     EXPECT_EQ(empty.Text(), wxS("."));
 
     // pictures without bytes give no temporary file and no row
     TestItem item;
+    doc.Take(item);
     item.GetImages().Add(CItemImage());
     CHtmlTemplate view(page, CHtmlTemplate::ModeHtml);
     item.RenderView(view, files);

@@ -45,7 +45,7 @@ TEST_F(CollectionBaseTest, ResetLeavesTheRootContainerAndTheKindsUserFields)
     EXPECT_TRUE(collection.GetFieldDefs().IsEmpty());
     EXPECT_TRUE(collection.GetRootContainer()->GetMasterFlag());
 
-    SetCurrentCollectionKind(kKindCustom);
+    collection.SetCollectionKind(kKindCustom);
     collection.Reset();
     const CFieldDefs& defs = collection.GetFieldDefs();
     ASSERT_EQ(defs.GetCount(), 5u);
@@ -263,16 +263,16 @@ TEST_F(CollectionBaseTest, PerKindQuestions)
     };
     CCollectionData collection;
     for (const Case& c : cases) {
-        SetCurrentCollectionKind(c.kind);
+        collection.SetCollectionKind(c.kind);
         SCOPED_TRACE(int(c.kind));
         EXPECT_EQ(collection.HasCountries(), c.countries);
         EXPECT_EQ(collection.HasCurrencies(), c.currencies);
         EXPECT_EQ(collection.HasQuality(), c.quality);
         EXPECT_EQ(collection.HasYear(), c.year);
-        EXPECT_EQ(CCollectionBase::GetViewCommandId(), c.viewCommand);
+        EXPECT_EQ(collection.GetViewCommandId(), c.viewCommand);
     }
     // a custom collection has what its user fields have
-    SetCurrentCollectionKind(kKindCustom);
+    collection.SetCollectionKind(kKindCustom);
     collection.GetFieldDefs().Add(CFieldDef(kFieldCurrency, wxS("Money"), wxS("money")));
     collection.GetFieldDefs().Add(CFieldDef(kFieldYear, wxS("Issued"), wxS("issued")));
     EXPECT_FALSE(collection.HasCountries());
@@ -298,16 +298,17 @@ TEST_F(CollectionBaseTest, ColumnsOfTheKinds)
         {kKindMovie, 32873, false},    {kKindCustom, 32839, false},   {kKindCustom, 32837, true},
         {kKindCustom, 32862, true},    {9, 32837, false},             {255, 32835, false},
     };
+    CCollectionData collection;
     for (const Case& c : cases) {
-        SetCurrentCollectionKind(c.kind);
-        EXPECT_EQ(CCollectionBase::IsColumnApplicable(c.column), c.applies) << int(c.kind) << " " << c.column;
+        collection.SetCollectionKind(c.kind);
+        EXPECT_EQ(collection.IsColumnApplicable(c.column), c.applies) << int(c.kind) << " " << c.column;
     }
 }
 
 TEST_F(CollectionBaseTest, MovingUserFieldsMovesTheValues)
 {
-    SetCurrentCollectionKind(kKindCustom);
     CCollectionData collection;
+    collection.SetCollectionKind(kKindCustom);
     collection.Reset();
     CContainer* root = collection.GetRootContainer();
     root->AddItem(collection.CreateCollectible());
@@ -410,17 +411,47 @@ TEST_F(CollectionBaseTest, EveryColumnOfEveryKind)
     std::vector<unsigned> columns = {32100, 32101, 32600, 32905, 32980, 32981, 32982};
     for (unsigned id = 32835; id <= 32888; ++id)
         columns.push_back(id);
+    CCollectionData collection;
     for (const auto& c : cases) {
-        SetCurrentCollectionKind(c.kind);
+        collection.SetCollectionKind(c.kind);
         for (unsigned id : columns) {
             const bool listed = std::find(c.notApplying.begin(), c.notApplying.end(), id) != c.notApplying.end();
-            EXPECT_EQ(CCollectionBase::IsColumnApplicable(id), !listed) << int(c.kind) << " " << id;
+            EXPECT_EQ(collection.IsColumnApplicable(id), !listed) << int(c.kind) << " " << id;
         }
     }
     // a kind value outside the kinds has no columns at all
     for (CollectionKind kind : {CollectionKind(9), CollectionKind(200)}) {
-        SetCurrentCollectionKind(kind);
+        collection.SetCollectionKind(kind);
         for (unsigned id : columns)
-            EXPECT_FALSE(CCollectionBase::IsColumnApplicable(id)) << int(kind) << " " << id;
+            EXPECT_FALSE(collection.IsColumnApplicable(id)) << int(kind) << " " << id;
     }
+}
+
+// Two collections side by side: what each reads, holds or makes reaches that one, never the other.
+TEST_F(CollectionBaseTest, ObjectsReachTheCollectionThatHoldsThem)
+{
+    CCollectionData coins, books;
+    books.SetCollectionKind(kKindBook);
+    EXPECT_EQ(coins.GetCollectionKind(), kKindCoin);
+    EXPECT_EQ(books.GetCollectionKind(), kKindBook);
+    for (CCollectionData* collection : {&coins, &books}) {
+        SCOPED_TRACE(int(collection->GetCollectionKind()));
+        CArchive in(Concat({{1}, DWord(1), ContainerRecord("", true, {"r1", "r2"})}));
+        ASSERT_TRUE(collection->LoadContainers(in, wxS("Read")));
+        AddContainer(*collection, wxS("Box"), {"b1"});
+        collection->RebuildAllItems();
+        EXPECT_EQ(Titles(*collection->GetAllItems()), (Strings{wxS("r1"), wxS("r2"), wxS("b1")}));
+        for (const CCatalogItem* item : *collection->GetAllItems())
+            EXPECT_EQ(item->GetDocument(), collection);
+
+        std::unique_ptr<CCatalogItem> made(collection->CreateCollectible());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetDocument(), collection);
+
+        auto* country = new CCountryEntry;
+        collection->GetCountries().Add(country);
+        EXPECT_EQ(country->GetDocument(), collection);
+    }
+    EXPECT_TRUE(coins.HasCurrencies());
+    EXPECT_FALSE(books.HasCurrencies());
 }

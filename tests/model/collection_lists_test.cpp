@@ -56,8 +56,8 @@ TEST_F(CollectionListsTest, ResetByKind)
     WriteSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), wxS("collector"));
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
-        SetCurrentCollectionKind(c.kind);
         CCollectionData collection;
+        collection.SetCollectionKind(c.kind);
         collection.SetComments(wxS("old"));
         collection.SetPasswordText(wxS("secret"));
         collection.SetWebPassword(wxS("web"));
@@ -89,11 +89,11 @@ TEST_F(CollectionListsTest, StoredTitleTemplatesLoseTheirCapitalTags)
         {kKindMovie, "[title] ([country], [year])"},
         {kKindCustom, "#[index] [title]"},
     };
-    for (const auto& [kind, expected] : cases) {
-        SetCurrentCollectionKind(kind);
-        EXPECT_EQ(CCollectionLists::GetDefaultTitleTemplate(), wxString::FromUTF8(expected)) << int(kind);
-    }
     CCollectionData collection;
+    for (const auto& [kind, expected] : cases) {
+        collection.SetCollectionKind(kind);
+        EXPECT_EQ(collection.GetDefaultTitleTemplate(), wxString::FromUTF8(expected)) << int(kind);
+    }
     collection.SetTitleTemplate(wxString());
     EXPECT_EQ(collection.GetTitleTemplate(), wxS("#[index] [title]"));
     collection.SetTitleTemplate(wxS("[title]"));
@@ -124,11 +124,11 @@ TEST_F(CollectionListsTest, ItemNouns)
     EXPECT_EQ(collection.GetItemTitle(true, true), wxS("Widget"));
     EXPECT_EQ(collection.GetItemTitle(false, false), wxS("widgets"));
 
-    SetCurrentCollectionKind(kKindBanknote);
+    collection.SetCollectionKind(kKindBanknote);
     EXPECT_EQ(collection.GetKindName(), wxS("banknote"));
-    SetCurrentCollectionKind(kKindCustom);
+    collection.SetCollectionKind(kKindCustom);
     EXPECT_EQ(collection.GetKindName(), wxS("widget"));
-    SetCurrentCollectionKind(12);
+    collection.SetCollectionKind(12);
     EXPECT_TRUE(collection.GetKindName().empty());
 }
 
@@ -163,7 +163,7 @@ TEST_F(CollectionListsTest, CustomFieldQuestions)
     EXPECT_EQ(collection.GetCustomFieldCount(), 0);
     EXPECT_TRUE(collection.GetCustomFieldTag(0).empty());
 
-    SetCurrentCollectionKind(kKindCustom);
+    collection.SetCollectionKind(kKindCustom);
     collection.Reset();
     CFieldDefs& defs = collection.GetFieldDefs();
     defs.Add(CFieldDef(kFieldCheckbox, wxS("Signed"), wxS("signed")));

@@ -89,9 +89,9 @@ TEST_F(CollectionNodeRowsTest, StatisticsRowsComeFromTheContainersUsedInStatisti
 
 TEST_F(CollectionNodeRowsTest, CommemorativeCoinsOnlyInCoinCollections)
 {
-    SetCurrentCollectionKind(kKindCoin);
+    collection.SetCollectionKind(kKindCoin);
     EXPECT_EQ(Titles(*Build(kNodeCommemorative)), (Strings{wxS("c")}));
-    SetCurrentCollectionKind(kKindMedal);
+    collection.SetCollectionKind(kKindMedal);
     EXPECT_EQ(Build(kNodeCommemorative), nullptr);
 }
 
@@ -110,7 +110,6 @@ TEST_F(CollectionNodeRowsTest, RowsOfExistingObjectsLoseWhatTheCollectionDestroy
 
 TEST_F(CollectionNodeRowsTest, OpeningARowOfTheOpenCollection)
 {
-    SetActiveDocument(&collection);
     vrtest::RecordingEditor editor;
     const auto years = Build(kNodeByYear);
     EXPECT_FALSE(years->GetAt(2)->EditExisting(nullptr));
@@ -121,7 +120,6 @@ TEST_F(CollectionNodeRowsTest, OpeningARowOfTheOpenCollection)
     // 1991 counted nothing: nothing opens
     EXPECT_FALSE(years->GetAt(1)->EditExisting(nullptr));
     EXPECT_EQ(editor.shown, 1);
-    SetActiveDocument(nullptr);
 }
 
 // Opening a continent's row collects what the row counted: collectibles whose country is an
@@ -135,7 +133,6 @@ TEST_F(CollectionNodeRowsTest, OpeningAContinentOfTheOpenCollection)
     auto* germany = new CCountryEntry;
     germany->SetTitleText(wxS("Germany"));
     collection.GetCountries().Add(germany);
-    SetActiveDocument(&collection);
     vrtest::RecordingEditor editor;
     const auto continents = Build(kNodeByContinent);
     ASSERT_NE(continents, nullptr);
@@ -146,7 +143,6 @@ TEST_F(CollectionNodeRowsTest, OpeningAContinentOfTheOpenCollection)
     EXPECT_EQ(editor.shown, 1);
     ASSERT_EQ(editor.shownItems.size(), 1u);
     EXPECT_EQ(editor.shownItems[0], &Item(0));
-    SetActiveDocument(nullptr);
     SetProgramDirOverride(wxString());
     ClearContinentMaps();
 }

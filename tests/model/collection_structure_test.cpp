@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         CollectionTest::SetUp();
-        SetCurrentCollectionKind(kKindCustom);
+        collection.SetCollectionKind(kKindCustom);
         collection.Reset();
     }
 

@@ -30,7 +30,7 @@ class TestOwner : public IContainerOwner
 public:
     CCatalogItem* CreateCollectible() override
     {
-        return vr::CreateCollectible(GetCurrentCollectionKind(), nullptr);
+        return vr::CreateCollectible(kKindCoin, nullptr);
     }
     void ForgetItems(std::span<CCatalogItem* const> items) override { holders->Forget(items); }
     void ReplaceItemEverywhere(const CCatalogItem* oldItem, CCatalogItem* newItem) override
@@ -62,8 +62,6 @@ Bytes Stored(CCatalogItem& item)
 class ContainerTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { SetCurrentCollectionKind(kKindCoin); }
-
     TestFactoryScope factory;
 };
 
@@ -419,9 +417,8 @@ TEST_F(ContainerTest, InCirculationCountsOnlyInMoneyCollections)
     const struct { CollectionKind kind; int inUse, notInUse; } cases[] = {
         {kKindCoin, 2, 1}, {kKindBanknote, 2, 1}, {kKindStamp, 0, 0}, {kKindCustom, 0, 0}};
     for (const auto& c : cases) {
-        SetCurrentCollectionKind(c.kind);
-        EXPECT_EQ(container.CountInCirculation(true), c.inUse) << int(c.kind);
-        EXPECT_EQ(container.CountInCirculation(false), c.notInUse) << int(c.kind);
+        EXPECT_EQ(container.CountInCirculation(true, c.kind), c.inUse) << int(c.kind);
+        EXPECT_EQ(container.CountInCirculation(false, c.kind), c.notInUse) << int(c.kind);
     }
 }
 

@@ -511,6 +511,7 @@ TEST_F(NodeRowsTest, EditExistingShowsTheCollectiblesOfTheRow)
     vrtest::RecordingEditor editor;
 
     const auto storage = Build(kNodeByStorage);
+    doc.Take(*storage);
     CCatalogItem& box = *storage->GetAt(1);
     EXPECT_FALSE(box.EditExisting(nullptr));
     EXPECT_EQ(editor.shown, 1);
@@ -525,6 +526,7 @@ TEST_F(NodeRowsTest, EditExistingShowsTheCollectiblesOfTheRow)
 
     // a row that counted nothing opens nothing
     const auto years = Build(kNodeByYear);
+    doc.Take(*years);
     EXPECT_FALSE(years->GetAt(2)->EditExisting(nullptr));
     EXPECT_EQ(editor.shown, 2);
     // rows are never edited

@@ -559,6 +559,7 @@ TEST(ReferenceRename, RewritesExactlyEqualTextsInEveryCollectible)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         std::unique_ptr<CCatalogItem> entry(k.make());
+        doc.Take(*entry);
         const wxString oldTitle = a->GetReferenceText(k.field);
         const wxString otherCase = b->GetReferenceText(k.field);
         entry->SetTitleText(oldTitle);
@@ -579,12 +580,14 @@ TEST(ReferenceRename, SameOrEmptyOldTitleChangesNoCollectible)
     RefCollection doc;
     TestCollectible* item = doc.AddCollectible(wxString(), wxS("France"), wxString(), wxString());
     CCountryEntry country;
+    doc.Take(country);
     country.SetTitle(wxS("Germany")); // no old title: the empty country text stays
     EXPECT_EQ(country.GetTitle(), wxS("Germany"));
     EXPECT_EQ(item->GetReferenceText(ReferenceField::Country), wxS("France"));
     EXPECT_TRUE(item->GetReferenceText(ReferenceField::Quality).empty());
 
     CCountryEntry france;
+    doc.Take(france);
     france.SetTitleText(wxS("France"));
     france.SetTitle(wxS("France"));
     EXPECT_EQ(item->GetReferenceText(ReferenceField::Country), wxS("France"));
@@ -613,6 +616,7 @@ TEST(ReferenceRename, AnEmptiedTitleKeepsTheEntryAndEveryCollectiblesText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CCatalogItem> entry(c.make());
+        doc.Take(*entry);
         const wxString name = item->GetReferenceText(c.field);
         entry->SetTitleText(name);
         entry->SetTitle(wxString());
@@ -620,6 +624,7 @@ TEST(ReferenceRename, AnEmptiedTitleKeepsTheEntryAndEveryCollectiblesText)
         EXPECT_EQ(item->GetReferenceText(c.field), name);
         // a new entry without a name may stay without one
         std::unique_ptr<CCatalogItem> fresh(c.make());
+        doc.Take(*fresh);
         fresh->SetTitle(wxString());
         EXPECT_TRUE(fresh->GetTitle().empty());
         EXPECT_EQ(item->GetReferenceText(c.field), name);
@@ -657,6 +662,8 @@ TEST(ReferenceUsage, CountsTheCollectiblesInStatisticsThatNameTheEntry)
     tom.SetTitleText(wxS("Tom"));
     CCountryEntry spain;
     spain.SetTitleText(wxS("Spain"));
+    for (CCatalogItem* entry : std::initializer_list<CCatalogItem*>{&france, &franc, &fine, &tom, &spain})
+        doc.Take(*entry);
     EXPECT_EQ(france.GetUsageCount(), 2);
     EXPECT_EQ(franc.GetUsageCount(), 1);
     EXPECT_EQ(fine.GetUsageCount(), 2);
@@ -796,15 +803,19 @@ TEST(ReferenceSummary, LinesByKind)
     doc.AddCollectible(wxS("Fine"), wxS("Chile"), wxS("Peso"), wxS("Ann"));
 
     CQualityEntry grade;
+    doc.Take(grade);
     grade.SetTitleText(wxS("Fine"));
     grade.SetPoints(5);
     grade.GetCommentsRef().SetText(wxS("well\r\nkept"));
     CCountryEntry country;
+    doc.Take(country);
     country.SetTitleText(wxS("Chile"));
     CCurrencyEntry currency;
+    doc.Take(currency);
     currency.SetTitleText(wxS("Peso"));
     currency.SetNameOrigin(wxS("Spanish: weight"));
     CContactEntry contact;
+    doc.Take(contact);
     contact.SetTitleText(wxS("Ann"));
 
     struct Case
@@ -825,6 +836,7 @@ TEST(ReferenceSummary, LinesByKind)
     }
     // a grade nobody uses has no usage line
     CQualityEntry unused;
+    doc.Take(unused);
     unused.SetTitleText(wxS("Poor"));
     CStringArray lines;
     unused.GetSummaryLines(lines, 3);
@@ -836,6 +848,7 @@ TEST(ReferenceView, PropertyPairsEscapeNamesAndAddresses)
     RefCollection doc;
     doc.AddCollectible(wxString(), wxString(), wxString(), wxS("Tom & <Jerry>"));
     CContactEntry contact;
+    doc.Take(contact);
     contact.SetTitleText(wxS("Tom & <Jerry>"));
     contact.Set(CContactEntry::Email, wxS("t&j@example.org"));
     contact.Set(CContactEntry::WebSite, wxS("http://example.org/?a=1&b=\"2\""));
@@ -864,6 +877,7 @@ TEST(ReferenceView, PropertyPairsEscapeNamesAndAddresses)
 
     // with the show-empty flag every caption is there, empty addresses give empty values
     CContactEntry bare;
+    doc.Take(bare);
     names.clear();
     values.clear();
     bare.GetPropertyPairs(names, values, true);

@@ -156,6 +156,7 @@ TEST(StatsItems, SummaryLines)
                                    wxS("Weight: 2.25")}));
 
     vrtest::StatsCollection doc;
+    row->SetCollection(&doc);
     lines.clear();
     row->GetSummaryLines(lines, 3);
     EXPECT_EQ(lines, (CStringArray{wxS("Gold"), wxS("Coins: 3"), wxS("Price: $ 12.50")}));
@@ -179,6 +180,7 @@ TEST(StatsItems, PropertyPairs)
 {
     vrtest::StatsCollection doc;
     const auto row = GoldRow();
+    row->SetCollection(&doc);
     CStringArray names, values;
     row->GetPropertyPairs(names, values, false);
     EXPECT_EQ(names, (CStringArray{wxS("Title"), wxS("Coins"), wxS("Total"), wxS("Price"), wxS("Weight")}));
@@ -188,6 +190,7 @@ TEST(StatsItems, PropertyPairs)
     names.clear();
     values.clear();
     CStatsItem empty(kNodeNewCurrencies);
+    empty.SetCollection(&doc);
     empty.GetPropertyPairs(names, values, true);
     EXPECT_EQ(names, (CStringArray{wxS("Title"), wxS("Comments"), wxS("Barcode"), wxS("URL"), wxS("New currencies"),
                                    wxS("Total"), wxS("Price"), wxS("Catalog Price")}));

@@ -7,10 +7,6 @@
 
 namespace tamtool {
 
-DocScope::DocScope(vr::CTamDocCore& doc) { vr::SetActiveDocument(&doc); }
-
-DocScope::~DocScope() { vr::SetActiveDocument(nullptr); }
-
 bool FillFromFixture(const wxString& name, vr::CCollectionData& collection)
 {
     {
@@ -41,6 +37,7 @@ bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData&
         box->SetName(wxS("second; box"));
         AddKindSamples(kind, *box, code);
     }
+    collection.SetCollectionKind(code);
     collection.RebuildAllItems();
     collection.RebuildStatisticsItems();
     return true;

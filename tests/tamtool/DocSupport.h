@@ -1,21 +1,10 @@
 #pragma once
-// What the tamtool commands that read or write collection documents share: the document as the
-// open one, the test kind's export fixtures and the collections of the kinds' samples.
+// What the tamtool commands that read or write collection documents share: the test kind's
+// export fixtures and the collections of the kinds' samples.
 #include "doc/TamDocCore.h"
 #include "model/DocumentAccess.h"
 
 namespace tamtool {
-
-// Makes the document the active one for the life of the object. The collectibles a load makes
-// come from the factory installed (the program's kinds).
-class DocScope
-{
-public:
-    explicit DocScope(vr::CTamDocCore& doc);
-    ~DocScope();
-    DocScope(const DocScope&) = delete;
-    DocScope& operator=(const DocScope&) = delete;
-};
 
 // Fills the collection with the test kind's export fixture of that name ("awkward", "empty");
 // false for another name.
@@ -27,7 +16,7 @@ bool FillFromFixture(const wxString& name, vr::CCollectionData& collection);
 bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData& collection);
 
 // Makes the collection the custom collection of custom-export (a field of every type with
-// awkward tags and values) and the custom kind the current one.
+// awkward tags and values).
 void BuildCustomFixture(vr::CCollectionData& collection);
 
 } // namespace tamtool

@@ -17,7 +17,7 @@ namespace tamtool {
 // with a back-quote and one too long for a column name; two items, the second left empty.
 void BuildCustomFixture(vr::CCollectionData& collection)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCustom);
+    collection.SetCollectionKind(vr::kKindCustom);
     collection.Reset();
     collection.GetRootContainer()->SetName(wxS("Tom's <custom> things"));
     collection.SetItemNoun(wxS("Thing & stuff"));
@@ -110,11 +110,9 @@ int RunCustomExport(const tamtool::Args& a)
     vr::CVersionInfo::Program().Load(wxString(), false);
     vr::CCollectionData collection;
     BuildCustomFixture(collection);
-    vr::SetActiveDocument(&collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(a[0]);
     wxString why;
-    const bool done = vr::ExportItems(*collection.GetAllItems(), a[0], options, &why);
-    vr::SetActiveDocument(nullptr);
+    const bool done = vr::ExportItems(&collection, *collection.GetAllItems(), a[0], options, &why);
     if (!done) {
         tamtool::Err(wxS("custom-export: cannot export to ") + a[0] + wxS(": ") + why + wxS("\n"));
         return 1;

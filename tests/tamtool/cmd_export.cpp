@@ -13,11 +13,9 @@ namespace {
 // Exports the collection's collectibles as the Tools/Export command does for them.
 int ExportCollection(vr::CCollectionData& collection, const wxString& out)
 {
-    vr::SetActiveDocument(&collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(out);
     wxString why;
-    const bool done = vr::ExportItems(*collection.GetAllItems(), out, options, &why);
-    vr::SetActiveDocument(nullptr);
+    const bool done = vr::ExportItems(&collection, *collection.GetAllItems(), out, options, &why);
     if (!done) {
         tamtool::Err(wxS("export: cannot export to ") + out + wxS(": ") + why + wxS("\n"));
         return 1;
@@ -38,7 +36,6 @@ int RunExport(const tamtool::Args& a)
     }
     if (a.size() == 2) {
         vr::CTamDocCore doc;
-        tamtool::DocScope scope(doc);
         wxString why;
         const vr::DocLoadResult loaded = doc.LoadFile(a[0], &why);
         if (loaded == vr::DocLoadResult::Failed) {

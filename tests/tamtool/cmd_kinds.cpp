@@ -50,10 +50,10 @@ void FillPrinted(vr::CPrintedCollectible& item)
 }
 
 // Two items of the kind: one with every field filled, one as a new item of the kind starts.
-bool AddSamples(const wxString& kind, vr::CContainer& container)
+bool AddSamples(const wxString& kind, vr::CContainer& container, vr::CollectionKind& code)
 {
     if (kind == wxS("coin")) {
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
+        code = vr::kKindCoin;
         auto coin = std::make_unique<vr::CCoin>();
         FillBase(*coin, 1);
         coin->SetNominal(0.5);
@@ -75,7 +75,7 @@ bool AddSamples(const wxString& kind, vr::CContainer& container)
         return true;
     }
     if (kind == wxS("banknote")) {
-        vr::SetCurrentCollectionKind(vr::kKindBanknote);
+        code = vr::kKindBanknote;
         auto note = std::make_unique<vr::CBanknote>();
         FillBase(*note, 1);
         note->SetNominal(0.5);
@@ -94,7 +94,7 @@ bool AddSamples(const wxString& kind, vr::CContainer& container)
     }
     if (kind == wxS("book") || kind == wxS("poster")) {
         const bool book = kind == wxS("book");
-        vr::SetCurrentCollectionKind(book ? vr::kKindBook : vr::kKindPoster);
+        code = book ? vr::kKindBook : vr::kKindPoster;
         std::unique_ptr<vr::CPrintedCollectible> item, plain;
         if (book) {
             item = std::make_unique<vr::CBook>();
@@ -125,14 +125,12 @@ int RunKindsExport(const tamtool::Args& a)
         tamtool::Err(wxS("kinds-export: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
+    collection.SetCollectionKind(code);
     collection.RebuildAllItems();
     collection.RebuildStatisticsItems();
-    vr::SetActiveDocument(&collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(a[1]);
     wxString why;
-    const bool done = vr::ExportItems(*collection.GetAllItems(), a[1], options, &why);
-    vr::SetActiveDocument(nullptr);
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    const bool done = vr::ExportItems(&collection, *collection.GetAllItems(), a[1], options, &why);
     if (!done) {
         tamtool::Err(wxS("kinds-export: cannot export to ") + a[1] + wxS(": ") + why + wxS("\n"));
         return 1;
@@ -146,14 +144,7 @@ namespace tamtool {
 
 bool AddKindSamples(const wxString& kind, vr::CContainer& container, vr::CollectionKind& code)
 {
-    if (AddMoreKindSamples(kind, container, code)) {
-        vr::SetCurrentCollectionKind(code);
-        return true;
-    }
-    if (!AddSamples(kind, container))
-        return false;
-    code = vr::GetCurrentCollectionKind();
-    return true;
+    return AddMoreKindSamples(kind, container, code) || AddSamples(kind, container, code);
 }
 
 } // namespace tamtool

@@ -15,7 +15,6 @@ int RunResave(const tamtool::Args& a)
     if (a.size() != 2)
         return tamtool::Usage("resave");
     vr::CTamDocCore doc;
-    tamtool::DocScope scope(doc);
     wxString why;
     const vr::DocLoadResult loaded = doc.LoadFile(a[0], &why);
     if (loaded == vr::DocLoadResult::Failed) {

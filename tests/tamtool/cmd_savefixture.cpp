@@ -15,8 +15,6 @@ int RunSaveFixture(const tamtool::Args& a)
     if (a.size() != 2 && !second)
         return tamtool::Usage("savefixture");
     vr::CTamDocCore doc;
-    tamtool::DocScope scope(doc);
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     doc.DeleteContents();
     if (a[0] == wxS("custom") && !second) {
         tamtool::BuildCustomFixture(doc);

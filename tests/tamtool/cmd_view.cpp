@@ -74,11 +74,10 @@ int RunRenderView(const tamtool::Args& a)
             return tamtool::Usage("render-view");
     }
     SampleCollection collection;
-    vr::SetActiveDocument(&collection);
+    item.SetCollection(&collection);
     vr::CHtmlTemplate view(vr::DecodeTextFile(bytes), vr::CHtmlTemplate::ModeHtml);
     std::vector<wxString> files;
     item.RenderView(view, files);
-    vr::SetActiveDocument(nullptr);
     tamtool::Out(view.GetText());
     return 0;
 }

@@ -1,12 +1,17 @@
-#include "model/CollectionKind.h"
+#include "doc/ActiveDocument.h"
 
 namespace vr {
 
 namespace {
 
+ICollectionAccess* g_activeDocument = nullptr;
 CollectionKind g_collectionKind = kKindCoin;
 
 } // namespace
+
+ICollectionAccess* GetActiveDocument() { return g_activeDocument; }
+
+void SetActiveDocument(ICollectionAccess* document) { g_activeDocument = document; }
 
 CollectionKind GetCurrentCollectionKind() { return g_collectionKind; }
 
