@@ -319,33 +319,31 @@ public:
     }
     void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
-        WriteTyped(file, "str", value, true);
+        WriteTyped(file, false, value, true);
     }
     void WriteMarkupCellUtf8(CTextSink& file, const CExportOptions&, std::string_view,
                              std::string_view html) const override
     {
-        WriteTyped(file, "str", html, false);
+        WriteTyped(file, false, html, false);
     }
     void WriteNumberCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view text,
                              bool typed) const override
     {
-        WriteTyped(file, typed ? "num" : "str", text, false);
+        WriteTyped(file, typed, text, false);
     }
     void WriteDateCellUtf8(CTextSink& file, const CExportOptions&, std::string_view,
                            const CItemDate& date) const override
     {
         char buffer[16];
         std::string other;
-        WriteTyped(file, "num", NumericDate(date, buffer, other), true);
+        WriteTyped(file, true, NumericDate(date, buffer, other), true);
     }
 
 private:
     // "\t\t<td x:type>content</td>\r\n", a plain value escaped on the way
-    static void WriteTyped(CTextSink& file, std::string_view type, std::string_view content, bool plain)
+    static void WriteTyped(CTextSink& file, bool number, std::string_view content, bool plain)
     {
-        file.WriteBytes("\t\t<td x:");
-        file.WriteBytes(type);
-        file.WriteBytes(">");
+        file.WriteBytes(number ? "\t\t<td x:num>" : "\t\t<td x:str>");
         WriteContent(file, content, plain);
         file.WriteBytes("</td>\r\n");
     }
@@ -404,14 +402,13 @@ private:
     static void WriteTableCell(CTextSink& file, const CExportOptions& options, bool nowrap,
                                std::string_view content, bool plain)
     {
-        const std::string_view tag = options.headerRow ? "th" : "td";
-        file.WriteBytes("\t\t<");
-        file.WriteBytes(tag);
-        file.WriteBytes(nowrap ? " nowrap>" : ">");
+        // each tag in one piece: a page has millions of cells
+        if (options.headerRow)
+            file.WriteBytes(nowrap ? "\t\t<th nowrap>" : "\t\t<th>");
+        else
+            file.WriteBytes(nowrap ? "\t\t<td nowrap>" : "\t\t<td>");
         WriteContent(file, content, plain);
-        file.WriteBytes("</");
-        file.WriteBytes(tag);
-        file.WriteBytes(">\r\n");
+        file.WriteBytes(options.headerRow ? "</th>\r\n" : "</td>\r\n");
     }
 
     bool m_pictures;
