@@ -5,6 +5,8 @@
 // Property pairs are HTML: the pair helpers escape a plain caption and value once where they
 // enter the pair, and markup the program made goes in through AddPropertyHtmlPair as it is, so
 // the view puts pairs into its page unchanged.
+#include "base/CompactText.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -15,6 +17,8 @@ using CStringArray = std::vector<wxString>;
 
 // Whether `part` occurs in `text`: exactly with `caseSensitive`, else both lower-cased first.
 bool TextContains(const wxString& text, const wxString& part, bool caseSensitive);
+// The same for a stored text, read in place without a wxString copy where the part is ASCII.
+bool TextContains(const CText& text, const wxString& part, bool caseSensitive);
 
 // Appends "caption: value" on one line while `lines` holds fewer than `maxCount`; nothing for an
 // empty value. The caption loses its "&" and trailing ":"; line breaks and tabs become blanks,
