@@ -219,6 +219,18 @@ CRichComment& CRichComment::operator=(CRichComment&& other) noexcept
 
 namespace {
 
+std::string_view TrimBytes(std::string_view s, bool (*trimmed)(char));
+
+// The plain text made here, or the one another thread put there first.
+const CText* KeepFirst(std::atomic<CText*>& slot, CText* made)
+{
+    CText* expected = nullptr;
+    if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel))
+        return made;
+    delete made;
+    return expected;
+}
+
 // GetPlainText of an RTF comment: its text trimmed, or the RTF as it stands when unreadable.
 wxString PlainOfRtfComment(const wxString& rtf)
 {
@@ -234,6 +246,13 @@ const CText* CRichComment::CachedPlainText() const
 {
     if (const CText* plain = m_plain.load(std::memory_order_acquire))
         return plain;
+    // the RTF the program wrote itself is read by the quick reader, as the exports read it
+    thread_local std::string own;
+    if (OwnRtfToPlainText(m_text.Utf8(), own, "\r\n")) {
+        auto* made = new CText;
+        made->AssignUtf8(TrimBytes(own, IsTrimmableByte));
+        return KeepFirst(m_plain, made);
+    }
     const wxString out = PlainOfRtfComment(m_text);
     // a stored text holds no surrogate and nothing past U+10FFFF: such a text is made each time
     for (const wxUniChar c : out) {
@@ -241,13 +260,7 @@ const CText* CRichComment::CachedPlainText() const
         if ((v >= 0xD800 && v < 0xE000) || v > 0x10FFFF)
             return nullptr;
     }
-    auto* made = new CText(out);
-    CText* expected = nullptr;
-    if (m_plain.compare_exchange_strong(expected, made, std::memory_order_acq_rel))
-        return made;
-    // another thread made it first
-    delete made;
-    return expected;
+    return KeepFirst(m_plain, new CText(out));
 }
 
 wxString CRichComment::GetPlainText() const

@@ -182,6 +182,8 @@ TEST(RichComment, PlainTextContainsReadsThePlainText)
         {"RTF control words are no text", L"{\\rtf1 sold in \\b Bonn\\b0}", L"rtf1", false, false},
         {"RTF escapes", L"{\\rtf1 Caf\\'e9 K\\u8490?ln}", L"CAF\u00c9 kK", false, true},
         {"a sign that folds to ASCII", L"{\\rtf1 Caf\\'e9 K\\u8490?ln}", L"kK", false, true},
+        {"the program's own RTF", L"{\\rtf1\\deftab708\\pard\\plain C:\\\\temp\\par Walrus \\{x\\} }", L"temp\r\nwalrus {X}", false, true},
+        {"the program's own RTF, case matters", L"{\\rtf1\\deftab708\\pard\\plain Walrus}", L"walrus", true, false},
         {"broken RTF as it stands", L"{\\rtf1 open {group", L"{group", true, true},
         {"a surrogate the RTF names", L"{\\rtf1 x\\u-10179?y}", L"y", false, true},
     };
