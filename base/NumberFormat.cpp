@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/DecimalText.h"
 #include "base/LangString.h"
 #include "base/Settings.h"
 
@@ -110,10 +111,31 @@ wxString FormatPercent(float value)
     return FormatFloat(value, 2) + wxS(" %");
 }
 
+wxString DecimalText(long long value)
+{
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return wxString::FromAscii(buffer, static_cast<size_t>(r.ptr - buffer));
+}
+
+bool IsDecimalText(const wxString& text, long long value)
+{
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const size_t n = static_cast<size_t>(r.ptr - buffer);
+    if (text.length() != n)
+        return false;
+    const wxStringCharType* const t = text.wx_str();
+    for (size_t i = 0; i < n; ++i)
+        if (t[i] != static_cast<wxStringCharType>(buffer[i]))
+            return false;
+    return true;
+}
+
 wxString FormatYear(int year, bool isSet)
 {
     if (isSet)
-        return wxString::Format(wxS("%d"), year);
+        return DecimalText(year);
     return EmptyYearText();
 }
 

@@ -5,6 +5,7 @@
 #include "base/Archive.h"
 #include "base/FileUtil.h"
 #include "base/LangString.h"
+#include "base/DecimalText.h"
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
@@ -36,7 +37,7 @@ int CompareUnsigned(uint32_t mine, uint32_t other)
     return mine == other ? 0 : -1;
 }
 
-wxString UnsignedText(uint32_t value) { return wxString::Format(wxS("%u"), value); }
+wxString UnsignedText(uint32_t value) { return DecimalText(value); }
 
 wxString UnsignedOrEmpty(uint32_t value) { return value == 0 ? wxString() : UnsignedText(value); }
 
@@ -128,11 +129,14 @@ bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
         GetImages().ContainsText(text, caseSensitive) || m_year.ContainsText(text) ||
         m_status.ContainsText(text, caseSensitive))
         return true;
-    for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_donator.Str(), m_storage.Str(),
-                                  m_externalIndex.Str(), m_buyComments.Str(), m_income.Format()})
+    for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_income.Format()})
         if (TextContains(field, text, caseSensitive))
             return true;
-    return UnsignedText(m_index) == text || UnsignedText(m_duplicates) == text;
+    // stored texts are searched in place
+    for (const CText* field : {&m_donator, &m_storage, &m_externalIndex, &m_buyComments})
+        if (TextContains(*field, text, caseSensitive))
+            return true;
+    return IsDecimalText(text, m_index) || IsDecimalText(text, m_duplicates);
 }
 
 bool CCollectible::SetColumnText(unsigned columnId, const wxString& text)

@@ -6,6 +6,9 @@
 #include "model/HtmlTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace vr {

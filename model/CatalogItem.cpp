@@ -158,7 +158,7 @@ bool CCatalogItem::ContainsText(const wxString& text, bool caseSensitive) const
            m_links.ContainsText(text, caseSensitive) ||
            m_attachments.ContainsText(text, caseSensitive) ||
            TextContains(m_title, text, caseSensitive) ||
-           TextContains(m_comments.GetPlainText(), text, caseSensitive) ||
+           m_comments.PlainTextContains(text, caseSensitive) ||
            TextContains(m_barcode, text, caseSensitive);
 }
 

@@ -115,7 +115,11 @@ bool CItemDate::GetSortNumber(double& out) const
     return true;
 }
 
-wxString CItemDate::Format() const { return m_date.Format(DisplayPattern()); }
+wxString CItemDate::Format() const
+{
+    // most dates are unset: the pattern, a setting, is not read for them
+    return m_date.IsEmpty() ? wxString() : m_date.Format(DisplayPattern());
+}
 
 wxString CItemDate::DisplayPattern() { return UseCustomDateFormat() ? CustomDateFormat() : wxString(); }
 

@@ -33,10 +33,25 @@ bool SetSortNumber(float value, double& out)
     return !std::isnan(value) && out != -HUGE_VAL;
 }
 
-bool SideContains(float value, const wxString& valueText, const wxString& text)
+// Whether `text` is FormatPrice(value, emptyText(), 2) for a value other than 0, told without
+// the settings or a copy where it can: Find asks this for every item.
+template <class EmptyText>
+bool IsPriceText(const wxString& text, float value, EmptyText&& emptyText)
+{
+    CNumberText number;
+    FormatDecimalsTo(number, static_cast<double>(value), 2);
+    if (number.text == "0" || number.text == "-0")
+        return text == emptyText();
+    // a price names its sign after a blank, or "$ " before the number
+    if (text.find(' ') == wxString::npos)
+        return false;
+    return text == FormatPrice(value, emptyText(), 2);
+}
+
+bool SideContains(float value, bool withEmptyText, const wxString& text)
 {
     if (value != 0.0f)
-        return valueText == text;
+        return IsPriceText(text, value, [withEmptyText] { return withEmptyText ? GetEmptyPriceText() : wxString(); });
     return text.IsSameAs(wxS("Free"), false);
 }
 
@@ -73,8 +88,7 @@ wxString CItemPrices::GetCatalogPriceText() const
 
 bool CItemPrices::ContainsText(const wxString& text) const
 {
-    return SideContains(m_price, HasPrice() ? GetPriceText() : wxString(), text) ||
-           SideContains(m_catalogPrice, HasCatalogPrice() ? GetCatalogPriceText() : wxString(), text);
+    return SideContains(m_price, true, text) || SideContains(m_catalogPrice, false, text);
 }
 
 int CItemPrices::ComparePrice(const CItemPrices& other) const

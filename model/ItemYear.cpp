@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Archive.h"
+#include "base/DecimalText.h"
 #include "base/NumberFormat.h"
 #include "base/Settings.h"
 
@@ -33,7 +34,7 @@ wxString CItemYear::GetText() const
 
 bool CItemYear::ContainsText(const wxString& text) const
 {
-    return IsSet() && wxString::Format(wxS("%d"), m_year) == text;
+    return IsSet() && IsDecimalText(text, m_year);
 }
 
 int CItemYear::Compare(const CItemYear& other) const

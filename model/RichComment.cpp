@@ -4,6 +4,7 @@
 #include "base/NumberFormat.h"
 #include "base/RtfConverter.h"
 #include "base/XmlWriter.h"
+#include "model/CatalogHelpers.h"
 
 namespace vr {
 
@@ -144,6 +145,7 @@ void CRichComment::LoadText(CArchive& ar)
         m_text = std::move(stored);
     else
         m_text.AssignUtf8(bytes);
+    ForgetPlainText();
 }
 
 void CRichComment::StoreText(CArchive& ar) const
@@ -187,22 +189,96 @@ bool CRichComment::SetText(const wxString& text)
 {
     const wxString trimmed = TrimCommentText(text);
     m_text = TrimCommentText(m_text);
+    ForgetPlainText();
     if (GetRtf() == trimmed)
         return false;
     if (GetPlainText().empty() && TrimCommentText(PlainOf(trimmed)).empty())
         return false;
     m_text = trimmed;
+    ForgetPlainText();
     return true;
+}
+
+CRichComment& CRichComment::operator=(const CRichComment& other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        ForgetPlainText();
+    }
+    return *this;
+}
+
+CRichComment& CRichComment::operator=(CRichComment&& other) noexcept
+{
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        delete m_plain.exchange(other.m_plain.exchange(nullptr), std::memory_order_acq_rel);
+    }
+    return *this;
+}
+
+namespace {
+
+std::string_view TrimBytes(std::string_view s, bool (*trimmed)(char));
+
+// The plain text made here, or the one another thread put there first.
+const CText* KeepFirst(std::atomic<CText*>& slot, CText* made)
+{
+    CText* expected = nullptr;
+    if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel))
+        return made;
+    delete made;
+    return expected;
+}
+
+// GetPlainText of an RTF comment: its text trimmed, or the RTF as it stands when unreadable.
+wxString PlainOfRtfComment(const wxString& rtf)
+{
+    wxString out;
+    if (!RtfCommentToPlain(rtf, out))
+        return rtf;
+    return TrimCommentText(out);
+}
+
+} // namespace
+
+const CText* CRichComment::CachedPlainText() const
+{
+    if (const CText* plain = m_plain.load(std::memory_order_acquire))
+        return plain;
+    // the RTF the program wrote itself is read by the quick reader, as the exports read it
+    thread_local std::string own;
+    if (OwnRtfToPlainText(m_text.Utf8(), own, "\r\n")) {
+        auto* made = new CText;
+        made->AssignUtf8(TrimBytes(own, IsTrimmableByte));
+        return KeepFirst(m_plain, made);
+    }
+    const wxString out = PlainOfRtfComment(m_text);
+    // a stored text holds no surrogate and nothing past U+10FFFF: such a text is made each time
+    for (const wxUniChar c : out) {
+        const uint32_t v = c.GetValue();
+        if ((v >= 0xD800 && v < 0xE000) || v > 0x10FFFF)
+            return nullptr;
+    }
+    return KeepFirst(m_plain, new CText(out));
 }
 
 wxString CRichComment::GetPlainText() const
 {
     if (!IsRtf())
         return m_text;
-    wxString out;
-    if (!RtfCommentToPlain(m_text, out))
-        return m_text;
-    return TrimCommentText(out);
+    if (const CText* plain = CachedPlainText())
+        return plain->Str();
+    return PlainOfRtfComment(m_text);
+}
+
+bool CRichComment::PlainTextContains(const wxString& part, bool caseSensitive) const
+{
+    if (!IsRtf())
+        return TextContains(m_text, part, caseSensitive);
+    if (const CText* plain = CachedPlainText())
+        return TextContains(*plain, part, caseSensitive);
+    return TextContains(PlainOfRtfComment(m_text), part, caseSensitive);
 }
 
 wxString CRichComment::GetRtf() const
@@ -385,6 +461,7 @@ bool CRichComment::Serialize(CArchive& ar)
     if (ar.ReadByte() != 1)
         return false;
     ar.ReadString(m_text);
+    ForgetPlainText();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,15 @@ class CRichComment
 public:
     CRichComment() = default;
     explicit CRichComment(const wxString& text) : m_text(text) {}
+    // A copy makes its own plain text when asked.
+    CRichComment(const CRichComment& other) : m_text(other.m_text) {}
+    CRichComment(CRichComment&& other) noexcept
+        : m_text(std::move(other.m_text)), m_plain(other.m_plain.exchange(nullptr))
+    {
+    }
+    CRichComment& operator=(const CRichComment& other);
+    CRichComment& operator=(CRichComment&& other) noexcept;
+    ~CRichComment() { ForgetPlainText(); }
 
     // Assigns a new text; true when the comment changed (see the rules in the source).
     bool SetText(const wxString& text);
@@ -24,6 +34,8 @@ public:
     bool IsRtf() const;
     // Plain text as it is; RTF as its text with "\r\n" line breaks, trimmed.
     wxString GetPlainText() const;
+    // Whether the plain text contains `part` (TextContains), without a copy of a stored one.
+    bool PlainTextContains(const wxString& part, bool caseSensitive) const;
     wxString GetRtf() const;
     wxString GetHtml() const;
     // GetPlainText and GetHtml in UTF-8 for the exports: a view of the stored text or of
@@ -49,12 +61,22 @@ public:
     bool Serialize(CArchive& ar);
 
     // Assigns without the rules of SetText (copies and stored field values).
-    void Assign(const wxString& text) { m_text = text; }
+    void Assign(const wxString& text)
+    {
+        m_text = text;
+        ForgetPlainText();
+    }
 
     static bool IsRtfText(const wxString& text);
 
 private:
+    // The plain text of RTF made once: Find reads it for every item, and the RTF readers cost
+    // far more than the search. Made on the first call (by any thread), dropped on every change.
+    const CText* CachedPlainText() const;
+    void ForgetPlainText() { delete m_plain.exchange(nullptr, std::memory_order_acq_rel); }
+
     CText m_text;
+    mutable std::atomic<CText*> m_plain{nullptr};
 };
 
 // A plain text as HTML: escaped, line breaks as "<br>", (c), (r) and (tm) as their symbols.

@@ -2,7 +2,59 @@
 
 #include "base/NumberFormat.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace vr {
+
+namespace {
+
+// FoldCase without a call for ASCII: a search folds every character of every field.
+inline wint_t FoldQuickly(wint_t c)
+{
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    return FoldCase(c);
+}
+
+bool IsAsciiText(const wxString& text)
+{
+    const wxStringCharType* const p = text.wx_str();
+    for (size_t i = 0, n = text.length(); i < n; ++i)
+        if (static_cast<uint32_t>(p[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+// An ASCII part, folded, in `folded` code points: whether it occurs in the UTF-8 text.
+bool FoldedAsciiInUtf8(std::string_view text, const std::u32string& folded)
+{
+    const size_t m = folded.size();
+    // a character of more than one byte may fold to ASCII ("\u212A" to "k"), so these texts are decoded
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        const size_t n = text.size();
+        if (m > n)
+            return false;
+        for (size_t i = 0; i + m <= n; ++i) {
+            size_t k = 0;
+            while (k < m && FoldQuickly(static_cast<unsigned char>(text[i + k])) == folded[k])
+                ++k;
+            if (k == m)
+                return true;
+        }
+        return false;
+    }
+    thread_local std::u32string chars;
+    chars.clear();
+    for (size_t i = 0; i < text.size();)
+        chars.push_back(static_cast<char32_t>(FoldQuickly(static_cast<wint_t>(NextUtf8CodePoint(text, i)))));
+    return chars.find(folded) != std::u32string::npos;
+}
+
+} // namespace
 
 bool TextContains(const wxString& text, const wxString& part, bool caseSensitive)
 {
@@ -17,12 +69,37 @@ bool TextContains(const wxString& text, const wxString& part, bool caseSensitive
     const wxStringCharType* const p = part.wx_str();
     for (size_t i = 0; i + m <= n; ++i) {
         size_t k = 0;
-        while (k < m && FoldCase(static_cast<wint_t>(t[i + k])) == FoldCase(static_cast<wint_t>(p[k])))
+        while (k < m && FoldQuickly(static_cast<wint_t>(t[i + k])) == FoldQuickly(static_cast<wint_t>(p[k])))
             ++k;
         if (k == m)
             return true;
     }
     return false;
+}
+
+bool TextContains(const CText& text, const wxString& part, bool caseSensitive)
+{
+    if (part.empty())
+        return true;
+    if (text.empty())
+        return false;
+    // other parts are rare: they take the way through wxString
+    if (!IsAsciiText(part))
+        return TextContains(text.Str(), part, caseSensitive);
+    const std::string_view bytes = text.Utf8();
+    // an ASCII byte of UTF-8 is always that character
+    if (caseSensitive) {
+        thread_local std::string narrow;
+        narrow.clear();
+        for (const wxUniChar c : part)
+            narrow.push_back(static_cast<char>(c.GetValue()));
+        return bytes.find(narrow) != std::string_view::npos;
+    }
+    thread_local std::u32string folded;
+    folded.clear();
+    for (const wxUniChar c : part)
+        folded.push_back(static_cast<char32_t>(FoldQuickly(static_cast<wint_t>(c.GetValue()))));
+    return FoldedAsciiInUtf8(bytes, folded);
 }
 
 } // namespace vr

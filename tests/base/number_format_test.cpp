@@ -1,3 +1,4 @@
+#include "base/DecimalText.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
 #include "tests/common/TestUtil.h"
@@ -52,6 +53,28 @@ TEST(NumberFormat, IgnoresLocaleDecimalSeparator)
     EXPECT_EQ(FormatFloat(12.5f), wxS("12.50"));
     EXPECT_EQ(FormatDouble(0.25), wxS("0.25"));
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// Whole numbers are written as printf writes them, and a text names one only when it is that
+// text exactly (Find compares index numbers and years with the typed word).
+TEST(NumberFormat, WholeNumbers)
+{
+    struct Case
+    {
+        long long value;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{0, L"0"}, {7, L"7"}, {-300, L"-300"}, {4711, L"4711"}, {4294967295LL, L"4294967295"},
+                          {-2147483648LL, L"-2147483648"}, {9223372036854775807LL, L"9223372036854775807"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecimalText(c.value), wxString::Format(wxS("%lld"), c.value));
+        EXPECT_EQ(DecimalText(c.value), c.text);
+        EXPECT_TRUE(IsDecimalText(c.text, c.value)) << c.value;
+    }
+    const Case others[] = {{7, L"07"}, {7, L"+7"}, {7, L" 7"}, {7, L"7 "}, {47, L"4711"}, {4711, L"471"},
+                           {0, L""}, {-3, L"3"}, {3, L"\uff13"}};
+    for (const Case& c : others)
+        EXPECT_FALSE(IsDecimalText(c.text, c.value)) << c.value;
 }
 
 TEST(NumberFormat, Year)

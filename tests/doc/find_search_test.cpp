@@ -155,3 +155,31 @@ TEST_F(FindSearchTest, PositionDefaultsAndIsKept)
     vr::SetFindDialogPosition({-40, 910});
     EXPECT_EQ(vr::FindDialogPosition(), (vr::FindDialogCorner{-40, 910}));
 }
+
+// The comment's plain text is kept between searches: a comment changed as the editor's comments
+// page changes it is searched as it now reads.
+TEST_F(FindSearchTest, AChangedCommentIsSearchedAsItNowReads)
+{
+    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    vr::CContainer* root = doc.GetRootContainer();
+    auto* item = new FieldedItem(wxS("Crown"));
+    item->GetCommentsRef().SetText(wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 bought with a \\b walrus\\b0  tusk}"));
+    root->AddItem(item);
+    root->AddItem(new FieldedItem(wxS("Penny")));
+    doc.RebuildAllItems();
+    const auto found = [&](const wchar_t* keyword) {
+        vr::RunFind(doc, keyword, vr::FindScope());
+        std::vector<wxString> titles;
+        for (vr::CCatalogItem* hit : doc.GetSearchResults())
+            titles.push_back(hit->GetTitle());
+        return titles;
+    };
+    EXPECT_EQ(found(L"WALRUS"), std::vector<wxString>{wxS("Crown")});
+    ASSERT_TRUE(item->GetCommentsRef().SetText(wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 a gift of a \\i heron\\i0}")));
+    EXPECT_TRUE(found(L"walrus").empty());
+    EXPECT_EQ(found(L"Heron"), std::vector<wxString>{wxS("Crown")});
+    // and back to a plain comment
+    ASSERT_TRUE(item->GetCommentsRef().SetText(wxS("plain words")));
+    EXPECT_TRUE(found(L"heron").empty());
+    EXPECT_EQ(found(L"WORDS"), std::vector<wxString>{wxS("Crown")});
+}

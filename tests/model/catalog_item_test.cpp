@@ -427,10 +427,18 @@ TEST(TextContains, FoldsCaseOneCharacterAtATime)
         {"aab", "ab", false, true},            {"xyz", "Z", false, true},       {"ab", "abc", false, false},
         {"abc", "", false, true},              {"", "", false, true},           {"", "a", false, false},
         {"Needle", "needle", true, false},     {"Needle", "Needle", true, true}, {"a-b", "A-B", false, true},
+        // signs of several bytes that fold to ASCII letters: KELVIN SIGN, I WITH DOT ABOVE
+        {"5 \u212A", "5 k", false, true},    {"\u0130stanbul", "istanbul", false, true},
+        {"5 \u212A", "5 K", true, false},    {"K\u00f6ln 1", "Ln 1", false, true},
+        {"K\u00f6ln", "\u00d6L", false, true}, {"K\u00f6ln", "\u00f6l", true, true}, {"K\u00f6ln", "oln", false, false},
+        {"a\u00e9b", "b", true, true},        {"\u00e9", "\u00e9\u00e9", false, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(vr::TextContains(wxString::FromUTF8(c.text), wxString::FromUTF8(c.part), c.caseSensitive), c.found)
-            << c.text << " / " << c.part;
+    for (const Case& c : cases) {
+        const wxString text = wxString::FromUTF8(c.text), part = wxString::FromUTF8(c.part);
+        EXPECT_EQ(vr::TextContains(text, part, c.caseSensitive), c.found) << c.text << " / " << c.part;
+        // a stored text is searched in place, with the same answers
+        EXPECT_EQ(vr::TextContains(vr::CText(text), part, c.caseSensitive), c.found) << "stored: " << c.text << " / " << c.part;
+    }
 }
 
 TEST_F(CatalogItemTest, SummaryLines)

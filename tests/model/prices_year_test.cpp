@@ -139,6 +139,19 @@ TEST_F(PricesYear, PriceSearch)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Prices(c.price, c.catalog).ContainsText(wxString(c.text)), c.found) << c.text;
+
+    // a sign after the number, and a catalogue value shown as its empty text
+    SetSetting("PriceSign", "EUR");
+    const Case signed_[] = {
+        {7.25f, 0.0f, "7.25 EUR", true},
+        {7.25f, 0.0f, "7.25", false},
+        {7.25f, 0.0f, "$ 7.25", false},
+        {-0.004f, 1.0f, "Gratis", true},
+        {1.0f, 0.004f, "", true},
+        {1.0f, 2.0f, "", false},
+    };
+    for (const Case& c : signed_)
+        EXPECT_EQ(Prices(c.price, c.catalog).ContainsText(U8(c.text)), c.found) << c.text;
 }
 
 TEST_F(PricesYear, PricesRecord)

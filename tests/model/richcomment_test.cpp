@@ -1,9 +1,12 @@
 #include "base/Archive.h"
+#include "model/CatalogHelpers.h"
 #include "model/RichComment.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
+
+#include <functional>
 
 using vr::CRichComment;
 using namespace vrtest;
@@ -105,6 +108,93 @@ TEST(RichComment, CompareAndDiffers)
     EXPECT_FALSE(CRichComment(wxS("abc")).Differs(wxS("{\\rtf1 abc}")));
     EXPECT_TRUE(CRichComment(wxS("abc")).Differs(wxS("abd")));
     EXPECT_TRUE(CRichComment(wxS("{\\rtf1 abc}")).Differs(wxS("{\\rtf1 \\b abc}")));
+}
+
+// The plain text of RTF is kept once made: every way the comment changes must drop it, so a
+// search after the change finds the new words, not the old ones.
+TEST(RichComment, PlainTextFollowsEveryChange)
+{
+    const wxString before = wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 old\\b  walrus\\b0\\par}");
+    const wxString after = wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 new\\i  heron\\i0\\par}");
+    const auto stored = [](const wxString& text) {
+        vr::CArchive out;
+        CRichComment(text).Serialize(out);
+        return out.Bytes();
+    };
+    struct Case
+    {
+        const char* how;
+        std::function<void(CRichComment&)> change;
+    };
+    const Case cases[] = {
+        {"SetText", [&](CRichComment& c) { EXPECT_TRUE(c.SetText(after)); }},
+        {"Assign", [&](CRichComment& c) { c.Assign(after); }},
+        {"copy assignment", [&](CRichComment& c) { c = CRichComment(after); }},
+        {"move assignment", [&](CRichComment& c) {
+             CRichComment other(after);
+             EXPECT_EQ(other.GetPlainText(), wxS("new heron"));
+             c = std::move(other);
+         }},
+        {"record read", [&](CRichComment& c) {
+             vr::CArchive in(stored(after));
+             ASSERT_TRUE(c.Serialize(in));
+         }},
+        {"plain text set", [&](CRichComment& c) { EXPECT_TRUE(c.SetText(wxS("heron, plain"))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CRichComment comment(before);
+        ASSERT_EQ(comment.GetPlainText(), wxS("old walrus"));
+        ASSERT_TRUE(comment.PlainTextContains(wxS("WALRUS"), false));
+        c.change(comment);
+        EXPECT_TRUE(comment.PlainTextContains(wxS("Heron"), false));
+        EXPECT_FALSE(comment.PlainTextContains(wxS("walrus"), false));
+        EXPECT_EQ(comment.GetPlainText().Find(wxS("walrus")), wxNOT_FOUND);
+        // a copy taken after the change reads the same
+        const CRichComment copy(comment);
+        EXPECT_EQ(copy.GetPlainText(), comment.GetPlainText());
+    }
+    // a copy made before the change keeps the old words
+    CRichComment original(before);
+    ASSERT_EQ(original.GetPlainText(), wxS("old walrus"));
+    const CRichComment kept(original);
+    original.SetText(after);
+    EXPECT_TRUE(kept.PlainTextContains(wxS("walrus"), true));
+    EXPECT_FALSE(kept.PlainTextContains(wxS("heron"), true));
+}
+
+// The search reads the same text GetPlainText gives, for plain comments, RTF, RTF the readers
+// refuse (searched as it stands) and characters a stored text cannot hold.
+TEST(RichComment, PlainTextContainsReadsThePlainText)
+{
+    struct Case
+    {
+        const char* what;
+        const wchar_t* text;
+        const wchar_t* part;
+        bool caseSensitive;
+        bool found;
+    };
+    const Case cases[] = {
+        {"plain", L"Gold crown", L"CROWN", false, true},
+        {"plain, case matters", L"Gold crown", L"CROWN", true, false},
+        {"RTF words", L"{\\rtf1 sold in \\b Bonn\\b0}", L"in bonn", false, true},
+        {"RTF control words are no text", L"{\\rtf1 sold in \\b Bonn\\b0}", L"rtf1", false, false},
+        {"RTF escapes", L"{\\rtf1 Caf\\'e9 K\\u8490?ln}", L"CAF\u00c9 kK", false, true},
+        {"a sign that folds to ASCII", L"{\\rtf1 Caf\\'e9 K\\u8490?ln}", L"kK", false, true},
+        {"the program's own RTF", L"{\\rtf1\\deftab708\\pard\\plain C:\\\\temp\\par Walrus \\{x\\} }", L"temp\r\nwalrus {X}", false, true},
+        {"the program's own RTF, case matters", L"{\\rtf1\\deftab708\\pard\\plain Walrus}", L"walrus", true, false},
+        {"broken RTF as it stands", L"{\\rtf1 open {group", L"{group", true, true},
+        {"a surrogate the RTF names", L"{\\rtf1 x\\u-10179?y}", L"y", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CRichComment comment{wxString(c.text)};
+        for (int pass = 0; pass < 2; ++pass) {
+            EXPECT_EQ(comment.PlainTextContains(c.part, c.caseSensitive), c.found);
+            EXPECT_EQ(vr::TextContains(comment.GetPlainText(), c.part, c.caseSensitive), c.found);
+        }
+    }
 }
 
 TEST(RichComment, Record)
