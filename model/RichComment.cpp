@@ -4,7 +4,7 @@
 #include "base/NumberFormat.h"
 #include "base/RtfConverter.h"
 #include "base/XmlWriter.h"
-#include "model/CatalogHelpers.h"
+#include "model/TextSearch.h"
 
 namespace vr {
 

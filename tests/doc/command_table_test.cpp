@@ -90,8 +90,8 @@ protected:
 
 TEST_F(CommandHandlerTest, ADialogBackedCommandFollowsItsRegisteredHandler)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     TestDoc doc;
+    doc.SetCollectionKind(vr::kKindCoin);
     doc.GetRootContainer()->AddItem(new FieldedItem(wxS("Sol")));
     const auto state = [&doc](int id) { return vr::GetCommandState(id, doc, nullptr).enabled; };
 

@@ -160,7 +160,7 @@ TEST_F(FindSearchTest, PositionDefaultsAndIsKept)
 // page changes it is searched as it now reads.
 TEST_F(FindSearchTest, AChangedCommentIsSearchedAsItNowReads)
 {
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
+    doc.SetCollectionKind(vr::kKindCoin);
     vr::CContainer* root = doc.GetRootContainer();
     auto* item = new FieldedItem(wxS("Crown"));
     item->GetCommentsRef().SetText(wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 bought with a \\b walrus\\b0  tusk}"));
