@@ -101,8 +101,10 @@ CTamDoc::CTamDoc()
     SetActiveDocument(m_collection.get());
     // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
     // that have the list)
-    BindCommand(*this, cmd::kUpdateCountriesList, [this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(); });
-    BindCommand(*this, cmd::kUpdateCurrenciesList, [this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(); });
+    BindTableCommands(*this, {{command::kUpdateCountriesList,
+                               {[this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(); }, {}}},
+                              {command::kUpdateCurrenciesList,
+                               {[this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(); }, {}}}});
     BindPluginCommands();
     BindItemCommands();
     BindContainerCommands();

@@ -10,6 +10,7 @@
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
 
+#include <map>
 #include <optional>
 
 namespace vr {
@@ -32,14 +33,15 @@ CCatalogItem* SelectedCollectible(const wxDocument& doc)
 void CTamDoc::BindContainerCommands()
 {
     CTamDocCore& core = GetCore();
-    BindCommand(*this, cmd::kNewContainer, [&core](wxCommandEvent&) { RunNewContainer(core); },
-                [&core](wxUpdateUIEvent& event) { event.Enable(CanNewContainer(core)); });
-    BindCommand(*this, cmd::kDeleteContainer, [&core](wxCommandEvent&) { RunDeleteContainer(core); },
-                [&core](wxUpdateUIEvent& event) { event.Enable(CanDeleteContainer(core)); });
-    BindCommand(*this, cmd::kContainerProperties, [&core](wxCommandEvent&) { RunContainerProperties(core); },
-                [&core](wxUpdateUIEvent& event) { event.Enable(CanEditContainer(core)); });
-    BindCommand(
-        *this, cmd::kMoveIntoContainer,
+    std::map<int, CommandBinding> commands;
+    commands[command::kNewContainer] = {[&core](wxCommandEvent&) { RunNewContainer(core); },
+                                        [&core](wxUpdateUIEvent& event) { event.Enable(CanNewContainer(core)); }};
+    commands[command::kDeleteContainer] = {[&core](wxCommandEvent&) { RunDeleteContainer(core); },
+                                           [&core](wxUpdateUIEvent& event) { event.Enable(CanDeleteContainer(core)); }};
+    commands[command::kContainerProperties] = {
+        [&core](wxCommandEvent&) { RunContainerProperties(core); },
+        [&core](wxUpdateUIEvent& event) { event.Enable(CanEditContainer(core)); }};
+    commands[command::kMoveIntoContainer] = {
         [this, &core](wxCommandEvent&) {
             CFilteredCollectionList* list = GetMainList();
             RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
@@ -47,7 +49,8 @@ void CTamDoc::BindContainerCommands()
                     list->RemoveItem(item);
             });
         },
-        [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); });
+        [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); }};
+    BindTableCommands(*this, commands);
 
     // The pane counts the rows the list shows, and while filtered the rows of the node. It is
     // asked at every idle: the text is made again only when the facts or the language changed.

@@ -104,20 +104,22 @@ void CTamDoc::BindItemCommands()
     };
     actions[itemcmd::kImport] = [core] { RunCommandHandler(itemcmd::kImport, CommandContext{*core}); };
 
-    // Every command with a rule over the document and the selection, in one loop; only the
+    // Every command with a rule over the document and the selection is enabled by it; only the
     // menu's check items take a check mark (a plain item must not be checked).
+    std::map<int, CommandBinding> commands;
     for (const CCommandInfo& info : GetCommandTable()) {
         const auto action = actions.find(info.id);
         if (!info.rule || action == actions.end())
             continue;
-        BindCommand(*this, cmd::WxIdOf(info.id), [run = action->second](wxCommandEvent&) { run(); },
-                    [core, selected, id = info.id, checkable = info.checkable](wxUpdateUIEvent& event) {
-                        const CommandState state = GetCommandState(id, *core, selected());
-                        event.Enable(state.enabled);
-                        if (checkable)
-                            event.Check(state.checked);
-                    });
+        commands[info.id] = {[run = action->second](wxCommandEvent&) { run(); },
+                             [core, selected, id = info.id, checkable = info.checkable](wxUpdateUIEvent& event) {
+                                 const CommandState state = GetCommandState(id, *core, selected());
+                                 event.Enable(state.enabled);
+                                 if (checkable)
+                                     event.Check(state.checked);
+                             }};
     }
+    BindTableCommands(*this, commands);
 }
 
 } // namespace vr

@@ -14,6 +14,8 @@
 #include "mainwnd/WindowHelpers.h"
 #include "model/CollectibleAccess.h"
 
+#include <map>
+
 namespace vr {
 
 namespace {
@@ -48,12 +50,13 @@ void CTamDoc::BindPluginCommands()
     }
     // From the main window the calculator runs for itself: the year it sends is 0 and its
     // answer is not used.
-    BindCommand(
-        *this, cmd::kDatesCalculator,
+    std::map<int, CommandBinding> commands;
+    commands[command::kDatesCalculator] = {
         [](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0")); },
         [](wxUpdateUIEvent& event) {
             event.Enable(CPluginManager::Program().FindPlugin(wxString::FromAscii(kDatesCalculatorName)) >= 0);
-        });
+        }};
+    BindTableCommands(*this, commands);
 }
 
 } // namespace vr

@@ -162,7 +162,46 @@ std::vector<CCommandInfo> MakeTable()
     };
 }
 
+// The four buttons of a group of objects: add one, edit, comments and delete the selected one.
+void AddToolbarGroup(std::vector<CToolbarButtonInfo>& buttons, const char* picture, int addCommand)
+{
+    buttons.push_back({addCommand, picture, "add"});
+    buttons.push_back({kEdit, picture, "edit"});
+    buttons.push_back({kComments, picture, "comments"});
+    buttons.push_back({kDelete, picture, "delete"});
+}
+
+std::vector<CToolbarButtonInfo> MakeToolbar()
+{
+    const CToolbarButtonInfo separator;
+    std::vector<CToolbarButtonInfo> buttons = {
+        {kFileNew, "new"},   {kFileOpen, "open"}, {kFileSave, "save"},
+        separator,
+        {kPrint, "print"},   {kSaveView, "save-view"}, {kFind, "find"}, {kCollectionStatistics, "statistics"},
+        separator,
+    };
+    AddToolbarGroup(buttons, "coin", kAddCollectible);       // 9-12
+    AddToolbarGroup(buttons, "banknote", kAddCollectible);   // 13-16
+    AddToolbarGroup(buttons, "disc", kNewDisc);              // 17-20
+    AddToolbarGroup(buttons, "movie", kNewMovie);            // 21-24
+    AddToolbarGroup(buttons, "general", kAddCollectible);    // 25-28
+    buttons.push_back(separator);
+    AddToolbarGroup(buttons, "currency", kNewCurrency);      // 30-33
+    AddToolbarGroup(buttons, "contact", kNewContact);        // 34-37
+    AddToolbarGroup(buttons, "country", kNewCountry);        // 38-41
+    AddToolbarGroup(buttons, "quality", kNewQuality);        // 42-45
+    buttons.insert(buttons.end(), {separator, {kExport, "export"}, {kImport, "import"}, separator,
+                                   {kSettings, "settings"}, {kHelp, "help"}});
+    return buttons;
+}
+
 } // namespace
+
+const std::vector<CToolbarButtonInfo>& GetToolbarButtons()
+{
+    static const std::vector<CToolbarButtonInfo> buttons = MakeToolbar();
+    return buttons;
+}
 
 const std::vector<CCommandInfo>& GetCommandTable()
 {

@@ -41,6 +41,20 @@ const CCommandInfo* FindCommand(int id);
 // any other one that no window has bound.
 std::vector<int> CommandsWithoutHandler();
 
+// A button of the main toolbar: a command of the table and the picture the window layer draws
+// for it, named by what it shows ("coin", or a theme's icon such as "open") and the badge of
+// what it does ("add", "edit", "comments", "delete"; empty for none). A separator has id 0.
+struct CToolbarButtonInfo
+{
+    int id = 0;
+    const char* picture = "";
+    const char* badge = "";
+};
+
+// The main toolbar's buttons in their order, before the collection kind and the node cut the
+// groups it does not offer.
+const std::vector<CToolbarButtonInfo>& GetToolbarButtons();
+
 // Enabling and check mark by the command's rule; disabled for a command without one.
 CommandState GetCommandState(int id, CTamDocCore& doc, const CCatalogItem* selected);
 

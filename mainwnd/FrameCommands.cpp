@@ -23,6 +23,8 @@
 #include <wx/textentry.h>
 #include <wx/weakref.h>
 
+#include <map>
+
 namespace vr {
 
 namespace {
@@ -221,9 +223,9 @@ void CTamMainFrame::BindFrameCommands()
         DoGiveHelp(GetMessageString(event.GetMenuId()), true);
     });
 
-    // View: the bars.
-    auto bind = [this](int id, auto command, auto update) { BindCommand(*this, id, command, update); };
-    bind(cmd::kViewToolbar, [this](wxCommandEvent&) {
+    // View: the bars and the default language, and Tools; bound from the command table.
+    std::map<int, CommandBinding> commands;
+    commands[command::kViewToolbar] = {[this](wxCommandEvent&) {
         if (wxToolBar* bar = GetToolBar()) {
             bar->Show(!bar->IsShown());
             SendSizeEvent();
@@ -231,8 +233,8 @@ void CTamMainFrame::BindFrameCommands()
     }, [this](wxUpdateUIEvent& event) {
         event.Enable(GetToolBar() != nullptr);
         event.Check(GetToolBar() && GetToolBar()->IsShown());
-    });
-    bind(cmd::kViewStatusBar, [this](wxCommandEvent&) {
+    }};
+    commands[command::kViewStatusBar] = {[this](wxCommandEvent&) {
         if (wxStatusBar* bar = GetStatusBar()) {
             bar->Show(!bar->IsShown());
             SendSizeEvent();
@@ -240,30 +242,41 @@ void CTamMainFrame::BindFrameCommands()
     }, [this](wxUpdateUIEvent& event) {
         event.Enable(GetStatusBar() != nullptr);
         event.Check(GetStatusBar() && GetStatusBar()->IsShown());
-    });
-    bind(cmd::kViewInfoBar, [this](wxCommandEvent&) { ToggleClientBar(m_infoBar, SetInfoBarShown); },
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(true);
-             event.Check(m_infoBar && m_infoBar->IsShown());
-         });
-    bind(cmd::kViewMainBar, [this](wxCommandEvent&) { ToggleClientBar(m_summaryBar, SetMainBarShown); },
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(true);
-             event.Check(m_summaryBar && m_summaryBar->IsShown());
-         });
-    bind(cmd::kViewCollectionTree, [this](wxCommandEvent&) { ToggleDockPane(GetTreeBar()); },
-         [this](wxUpdateUIEvent& event) {
-             event.Enable(true);
-             const wxAuiPaneInfo& pane = m_dock.GetPane(GetTreeBar());
-             event.Check(pane.IsOk() && pane.IsShown());
-         });
+    }};
+    commands[command::kViewInfoBar] = {[this](wxCommandEvent&) { ToggleClientBar(m_infoBar, SetInfoBarShown); },
+                                       [this](wxUpdateUIEvent& event) {
+                                           event.Enable(true);
+                                           event.Check(m_infoBar && m_infoBar->IsShown());
+                                       }};
+    commands[command::kViewMainBar] = {[this](wxCommandEvent&) { ToggleClientBar(m_summaryBar, SetMainBarShown); },
+                                       [this](wxUpdateUIEvent& event) {
+                                           event.Enable(true);
+                                           event.Check(m_summaryBar && m_summaryBar->IsShown());
+                                       }};
+    commands[command::kViewCollectionTree] = {[this](wxCommandEvent&) { ToggleDockPane(GetTreeBar()); },
+                                              [this](wxUpdateUIEvent& event) {
+                                                  event.Enable(true);
+                                                  const wxAuiPaneInfo& pane = m_dock.GetPane(GetTreeBar());
+                                                  event.Check(pane.IsOk() && pane.IsShown());
+                                              }};
+    commands[command::kViewListFilter] = {[this](wxCommandEvent&) { ToggleFilterRow(); },
+                                          [this](wxUpdateUIEvent& event) { OnUpdateListFilter(event); }};
+    commands[command::kLanguageDefault] = {[this](wxCommandEvent&) {
+        SwitchInterfaceLanguage(wxString());
+        ApplyInterfaceLanguage();
+    }, [](wxUpdateUIEvent& event) {
+        event.Enable(true);
+        event.Check(!IsInterfaceLanguageActive());
+    }};
+    commands[command::kCalculator] = {[this](wxCommandEvent&) { m_launcher.Run(); }, {}};
+    BindTableCommands(*this, commands);
+    BindHelpCommands();
 
-    bind(cmd::kViewListFilter, [this](wxCommandEvent&) { ToggleFilterRow(); },
-         [this](wxUpdateUIEvent& event) { OnUpdateListFilter(event); });
-
+    // The numbered families are not entries of the table: their count follows the templates,
+    // the plug-ins and the language files.
     // View Using: the selected collectible in the browser bar, through template t.
     for (int t = 0; t < menu::kMaxViewTemplates; ++t) {
-        bind(cmd::WxIdOf(menu::kFirstViewTemplate + t), [this, t](wxCommandEvent&) {
+        BindCommand(*this, cmd::WxIdOf(menu::kFirstViewTemplate + t), [this, t](wxCommandEvent&) {
             CTamView* view = GetMainView();
             CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
             wxAuiPaneInfo& pane = m_dock.GetPane(m_browserBar);
@@ -279,23 +292,12 @@ void CTamMainFrame::BindFrameCommands()
         });
     }
 
-    // View: the interface language.
-    bind(cmd::kViewLanguageDefault, [this](wxCommandEvent&) {
-        SwitchInterfaceLanguage(wxString());
-        ApplyInterfaceLanguage();
-    }, [](wxUpdateUIEvent& event) {
-        event.Enable(true);
-        event.Check(!IsInterfaceLanguageActive());
-    });
+    // View: the interface languages.
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
         OnLanguageMenuCommand(event.GetId() - (cmd::kFirstLanguage - 1));
         ApplyInterfaceLanguage();
     }, cmd::kFirstLanguage, cmd::kLastLanguage);
     Bind(wxEVT_UPDATE_UI, EnableAlways, cmd::kFirstLanguage, cmd::kLastLanguage);
-
-    // Tools and Help.
-    BindCommand(*this, cmd::kCalculator, [this](wxCommandEvent&) { m_launcher.Run(); });
-    BindHelpCommands();
 }
 
 } // namespace vr

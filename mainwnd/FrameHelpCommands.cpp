@@ -16,27 +16,30 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <map>
+
 namespace vr {
 
 void CTamMainFrame::BindHelpCommands()
 {
-    auto bind = [this](int id, auto command) { BindCommand(*this, id, command); };
-    bind(cmd::kHelp, [](wxCommandEvent&) { ShowHelpTopic(kHelpTopicMain); });
-    bind(cmd::kHotKeys, [](wxCommandEvent&) { ShowHelpTopic(kHelpTopicHotKeys); });
+    std::map<int, CommandBinding> commands;
+    commands[command::kHelp] = {[](wxCommandEvent&) { ShowHelpTopic(kHelpTopicMain); }, {}};
+    commands[command::kHotKeys] = {[](wxCommandEvent&) { ShowHelpTopic(kHelpTopicHotKeys); }, {}};
     // The help window is the main window's child: its controller goes with the window.
     Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == this)
             CloseHelpBook();
         event.Skip();
     });
-    bind(cmd::kWebSite, [](wxCommandEvent&) { OpenUrlEx(kProductWebSite); });
-    bind(cmd::kForum, [](wxCommandEvent&) { OpenUrlEx(kProductForumPage); });
-    bind(cmd::kCheckNewVersion, [this](wxCommandEvent&) {
+    commands[command::kWebSite] = {[](wxCommandEvent&) { OpenUrlEx(kProductWebSite); }, {}};
+    commands[command::kForum] = {[](wxCommandEvent&) { OpenUrlEx(kProductForumPage); }, {}};
+    commands[command::kCheckNewVersion] = {[this](wxCommandEvent&) {
         const ICollectionDocument* doc = GetCollectionDocument();
         const int kind = doc ? doc->GetCollectionKind() : 0;
         OpenUrlEx(wxString(kProductWebSite) + wxS("newversion/") + CVersionInfo::Program().GetProductVersion() +
                   wxS("/") + wxString::Format(wxS("%d"), kind) + wxS("/"));
-    });
+    }, {}};
+    BindTableCommands(*this, commands);
 }
 
 } // namespace vr

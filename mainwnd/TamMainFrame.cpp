@@ -1,5 +1,6 @@
 #include "mainwnd/TamMainFrame.h"
 
+#include "doc/CommandTable.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/AppIcons.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 namespace vr {
 
@@ -179,46 +182,66 @@ bool CTamMainFrame::Create(wxDocManager* manager)
     return true;
 }
 
+namespace {
+
+// The picture of a toolbar button of the command table: a theme's icon (with the emblem drawn
+// where the theme has none), or the emblem with the badge of the action.
+wxBitmap ToolbarPicture(const CToolbarButtonInfo& button, int size)
+{
+    struct ThemePicture
+    {
+        const char* name;
+        wxArtID art;
+        Emblem fallback;
+    };
+    static const ThemePicture themes[] = {
+        {"new", wxART_NEW, Emblem::Document},
+        {"open", wxART_FILE_OPEN, Emblem::Document},
+        {"save", wxART_FILE_SAVE, Emblem::Document},
+        {"print", wxART_PRINT, Emblem::Document},
+        {"save-view", wxART_FILE_SAVE_AS, Emblem::Document},
+        {"find", wxART_FIND, Emblem::Document},
+        {"settings", wxS("preferences-system"), Emblem::General},
+        {"help", wxART_HELP, Emblem::Document},
+    };
+    static const std::pair<const char*, Emblem> emblems[] = {
+        {"statistics", Emblem::Statistics}, {"coin", Emblem::Coin},         {"banknote", Emblem::Banknote},
+        {"disc", Emblem::Disc},             {"movie", Emblem::Movie},       {"general", Emblem::General},
+        {"currency", Emblem::Currency},     {"contact", Emblem::Contact},   {"country", Emblem::Country},
+        {"quality", Emblem::Quality},       {"export", Emblem::Export},     {"import", Emblem::Import},
+    };
+    static const std::pair<const char*, Badge> badges[] = {
+        {"", Badge::None}, {"add", Badge::Add}, {"edit", Badge::Edit}, {"comments", Badge::Comments},
+        {"delete", Badge::Delete},
+    };
+    const std::string_view picture = button.picture;
+    for (const ThemePicture& theme : themes)
+        if (picture == theme.name)
+            return ThemeToolPicture(theme.art, theme.fallback, size);
+    Badge badge = Badge::None;
+    for (const auto& [name, value] : badges)
+        if (std::string_view(button.badge) == name)
+            badge = value;
+    for (const auto& [name, emblem] : emblems)
+        if (picture == name)
+            return DrawToolPicture(emblem, badge, size);
+    wxFAIL_MSG("a toolbar button without a picture");
+    return DrawToolPicture(Emblem::General, badge, size);
+}
+
+} // namespace
+
 std::vector<CToolBarButton> CTamMainFrame::BuildToolbarTable() const
 {
-    constexpr int s = CImageToolBar::kButtonSize;
     std::vector<CToolBarButton> table;
-    auto add = [&table](int command, const wxBitmap& picture) {
-        table.push_back({command, picture, ToolTipOf(command), StatusTextOf(command)});
-    };
-    auto separator = [&table]() { table.push_back({}); };
-    auto group = [&add](Emblem emblem, int addCommand) {
-        add(addCommand, DrawToolPicture(emblem, Badge::Add, s));
-        add(cmd::kEdit, DrawToolPicture(emblem, Badge::Edit, s));
-        add(cmd::kComments, DrawToolPicture(emblem, Badge::Comments, s));
-        add(cmd::kDelete, DrawToolPicture(emblem, Badge::Delete, s));
-    };
-
-    add(cmd::kNew, ThemeToolPicture(wxART_NEW, Emblem::Document, s));
-    add(cmd::kOpen, ThemeToolPicture(wxART_FILE_OPEN, Emblem::Document, s));
-    add(cmd::kSave, ThemeToolPicture(wxART_FILE_SAVE, Emblem::Document, s));
-    separator();
-    add(cmd::kPrint, ThemeToolPicture(wxART_PRINT, Emblem::Document, s));
-    add(cmd::kSaveView, ThemeToolPicture(wxART_FILE_SAVE_AS, Emblem::Document, s));
-    add(cmd::kFind, ThemeToolPicture(wxART_FIND, Emblem::Document, s));
-    add(cmd::kCollectionStatistics, DrawToolPicture(Emblem::Statistics, Badge::None, s));
-    separator();
-    group(Emblem::Coin, cmd::kAddCollectible);        // 9-12
-    group(Emblem::Banknote, cmd::kAddCollectible);    // 13-16
-    group(Emblem::Disc, cmd::kNewDisc);               // 17-20
-    group(Emblem::Movie, cmd::kNewMovie);             // 21-24
-    group(Emblem::General, cmd::kAddCollectible);     // 25-28
-    separator();
-    group(Emblem::Currency, cmd::kNewCurrency);       // 30-33
-    group(Emblem::Contact, cmd::kNewContact);         // 34-37
-    group(Emblem::Country, cmd::kNewCountry);         // 38-41
-    group(Emblem::Quality, cmd::kNewQuality);         // 42-45
-    separator();
-    add(cmd::kExport, DrawToolPicture(Emblem::Export, Badge::None, s));
-    add(cmd::kImport, DrawToolPicture(Emblem::Import, Badge::None, s));
-    separator();
-    add(cmd::kSettings, ThemeToolPicture(wxS("preferences-system"), Emblem::General, s));
-    add(cmd::kHelp, ThemeToolPicture(wxART_HELP, Emblem::Document, s));
+    for (const CToolbarButtonInfo& button : GetToolbarButtons()) {
+        if (button.id == 0) {
+            table.push_back({});
+            continue;
+        }
+        const int id = cmd::WxIdOf(button.id);
+        table.push_back({id, ToolbarPicture(button, CImageToolBar::kButtonSize), ToolTipOf(id), StatusTextOf(id)});
+    }
     return table;
 }
 

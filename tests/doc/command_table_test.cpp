@@ -1,6 +1,6 @@
-// The command table: every command the menus, the list's context menus and the keys carry has
-// one entry with a unique id and name; the menus take their texts and check items from it; a
-// dialog-backed command follows the handler its window registers.
+// The command table: every command the menus, the list's context menus, the keys and the toolbar
+// carry has one entry with a unique id and name; the menus take their texts and check items from
+// it; a dialog-backed command follows the handler its window registers.
 #include "tests/doc/DocTestSupport.h"
 
 #include "doc/CommandTable.h"
@@ -53,6 +53,11 @@ TEST(CommandTable, OneEntryPerCommandOfTheMenusAndKeys)
     for (int kind = 0; kind <= 8; ++kind)
         for (const vr::CAcceleratorKey& key : vr::GetAcceleratorTable(kind))
             EXPECT_TRUE(ids.count(key.command)) << key.command;
+    // the toolbar's buttons are commands of the table, each with a picture
+    for (const vr::CToolbarButtonInfo& button : vr::GetToolbarButtons()) {
+        EXPECT_TRUE(button.id == 0 || ids.count(button.id)) << button.id;
+        EXPECT_EQ(std::string(button.picture).empty(), button.id == 0) << button.id;
+    }
 }
 
 TEST(CommandTable, TheMainMenuShowsTheTablesTextsAndCheckItems)
