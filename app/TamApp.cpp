@@ -164,6 +164,28 @@ bool CTamApp::OnInit()
 
 bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFolder)
 {
+    InstallServices();
+    CAppContext& context = AppContext();
+    context.startingUp = true;
+    const CTamCommandLineInfo commandLine = CTamCommandLineInfo::Parse(args, startFolder);
+    if (const wxString ignored = commandLine.IgnoredArgumentsMessage(); !ignored.empty())
+        std::fprintf(stderr, "%s\n", ignored.utf8_str().data());
+    ReadProgramSettings(commandLine);
+
+    // The frame first: the document's view attaches to it.
+    context.progressOff = true;
+    if (!CreateMainFrame() || !OpenStartUpDocument(commandLine.fileName)) {
+        context.progressOff = context.startingUp = false;
+        return false;
+    }
+    FinishStartUp();
+    SetUpPrintData();
+    HideSplashScreen();
+    return true;
+}
+
+void CTamApp::InstallServices()
+{
     m_host = MakeAppHost();
     m_flagImages.reset();
     m_currencyImages.reset();
@@ -188,13 +210,10 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     m_docManager->AddTamTemplate();
 
     CVersionInfo::Program().Load(wxStandardPaths::Get().GetExecutablePath(), true);
+}
 
-    CAppContext& context = AppContext();
-    context.startingUp = true;
-    const CTamCommandLineInfo commandLine = CTamCommandLineInfo::Parse(args, startFolder);
-    if (const wxString ignored = commandLine.IgnoredArgumentsMessage(); !ignored.empty())
-        std::fprintf(stderr, "%s\n", ignored.utf8_str().data());
-
+void CTamApp::ReadProgramSettings(const CTamCommandLineInfo& commandLine)
+{
     ApplyPortableMode(commandLine.portable);
     m_docManager->LoadFileHistoryFromSettings();
 
@@ -203,14 +222,14 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     GetStatusList().Load();
 
     m_showSplash = ShouldShowSplash(commandLine, ShowSplashAtStartUp());
+}
 
-    // The frame first: the document's view attaches to it.
-    context.progressOff = true;
+bool CTamApp::CreateMainFrame()
+{
     m_mainFrame = new CTamMainFrame;
     if (!m_mainFrame->Create(m_docManager)) {
         m_mainFrame->Destroy();
         m_mainFrame = nullptr;
-        context.progressOff = context.startingUp = false;
         return false;
     }
     SetTopWindow(m_mainFrame);
@@ -222,12 +241,18 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
             m_mainFrame = nullptr;
         event.Skip();
     });
+    return true;
+}
+
+bool CTamApp::OpenStartUpDocument(const wxString& fileName)
+{
+    CAppContext& context = AppContext();
     // The file given on the command line is read with progress: when that takes a while, the
     // window and the progress show meanwhile. The start-up has no event loop of its own yet;
     // the progress paints through a loop made for the time.
     std::unique_ptr<wxEventLoopBase> paintLoop;
     std::optional<wxEventLoopActivator> activeLoop;
-    if (!commandLine.fileName.empty()) {
+    if (!fileName.empty()) {
         if (!wxEventLoopBase::GetActive()) {
             paintLoop.reset(GetTraits()->CreateEventLoop());
             if (paintLoop)
@@ -236,7 +261,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
         context.startUpLoadProgress = true;
         m_mainFrame->ShowWhenProgressTakes(s_showWindowAfterMs);
     }
-    const bool opened = OpenFirstDocument(commandLine.fileName);
+    const bool opened = OpenFirstDocument(fileName);
     m_mainFrame->ShowWhenProgressTakes(-1);
     context.startUpLoadProgress = false;
     activeLoop.reset();
@@ -247,9 +272,12 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
         m_docManager->CloseDocuments(true);
         m_mainFrame->Destroy();
         m_mainFrame = nullptr;
-        context.progressOff = context.startingUp = false;
-        return false;
     }
+    return opened;
+}
+
+void CTamApp::FinishStartUp()
+{
     m_mainFrame->Show();
 
     GetFlagImageList();
@@ -263,6 +291,7 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
 
     CViewTemplateList::Program().Load();
 
+    CAppContext& context = AppContext();
     context.progressOff = false;
     context.startingUp = false;
 
@@ -270,7 +299,10 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
 
     if (MainFrameMaximized() || MaximizeAtStartUp())
         m_mainFrame->Maximize(true);
+}
 
+void CTamApp::SetUpPrintData()
+{
     // The print data made with the application object holds the native data of the print
     // factory of that time (PostScript); GTK's print and page setup dialogs take whatever they
     // are given as theirs and crash on it. The factory is wx's final one only now.
@@ -286,8 +318,6 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     SetPaperSizeFromPrintData();
     for (int& margin : m_margins)
         margin = kDefaultMargin;
-    HideSplashScreen();
-    return true;
 }
 
 bool CTamApp::OpenFirstDocument(const wxString& fileName)

@@ -92,6 +92,14 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);
     void OnFilePageSetup(wxCommandEvent& event);
+    // The phases of StartUp, in their order.
+    void InstallServices();
+    void ReadProgramSettings(const CTamCommandLineInfo& commandLine);
+    bool CreateMainFrame();
+    // False when the new-collection question was cancelled; the frame is gone then.
+    bool OpenStartUpDocument(const wxString& fileName);
+    void FinishStartUp();
+    void SetUpPrintData();
     bool OpenFirstDocument(const wxString& fileName);
     void SetPaperSizeFromPrintData();
 

@@ -30,8 +30,9 @@ IChartMenuHost* GetChartMenuHost();
 // The caller keeps the host alive; null removes it.
 void SetChartMenuHost(IChartMenuHost* host);
 
-// Where the chart menu opens for a click at a screen point: 20 pixels further left when x > 20,
-// 5 pixels higher when y > 5, so the pointer lands inside the menu's first item.
+// Where the chart menu, and the list's and the tree's menus, open for a click at a screen point:
+// 20 pixels further left when x > 20, 5 pixels higher when y > 5, so the pointer lands inside the
+// menu's first item.
 wxPoint ChartMenuPoint(const wxPoint& screenPoint);
 
 // Takes a program command id; true when it ran the command.

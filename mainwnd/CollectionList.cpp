@@ -1,6 +1,7 @@
 #include "mainwnd/CollectionList.h"
 
 #include "base/LangString.h"
+#include "controls/ChartMenu.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FrameHost.h"
@@ -25,16 +26,6 @@ namespace {
 CCollectionList::RowMenuFactory g_rowMenuFactory = nullptr;
 
 bool IsCustomFieldColumn(unsigned id) { return id >= kColumnCustomField1 && id <= kColumnCustomField5; }
-
-// Where a pop-up menu opens: the cursor moved 20 pixels left and 5 up, where there is room.
-wxPoint MenuPoint(wxPoint p)
-{
-    if (p.x > 20)
-        p.x -= 20;
-    if (p.y > 5)
-        p.y -= 5;
-    return p;
-}
 
 wxImageList* ImageListOfNode(IListSource& source, NodeKind kind)
 {
@@ -576,7 +567,7 @@ void CCollectionList::OnContextMenu(const wxPoint& screenPoint, bool overHeader)
 
 void CCollectionList::ShowHeaderMenu(const wxPoint& screenPoint)
 {
-    const wxPoint at = ScreenToClient(MenuPoint(screenPoint));
+    const wxPoint at = ScreenToClient(ChartMenuPoint(screenPoint));
     wxMenu menu;
     if (m_importMode) {
         const int column = GetHeader()->HitTest(GetHeader()->ScreenToClient(screenPoint));
@@ -610,7 +601,7 @@ void CCollectionList::ShowRowMenu(const wxPoint& screenPoint)
         return;
     std::unique_ptr<wxMenu> menu(g_rowMenuFactory(m_nodeKind));
     if (menu)
-        PopupMenu(menu.get(), ScreenToClient(MenuPoint(screenPoint)));
+        PopupMenu(menu.get(), ScreenToClient(ChartMenuPoint(screenPoint)));
 }
 
 } // namespace vr

@@ -331,8 +331,12 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
     m_list->OnDocumentHint(UpdateHint::NodeChanged);
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(UpdateHint::NodeChanged);
-    // the tree names the chosen field
-    if (CTamMainFrame* frame = GetMainFrame(); frame && frame->GetCollectionTreeBar())
+    CTamMainFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
+    // the information bar and the tree name the chosen field; the document hears nothing
+    frame->UpdateInfoBar(kNodeByField);
+    if (frame->GetCollectionTreeBar())
         frame->GetCollectionTreeBar()->RefreshTree();
 }
 

@@ -80,6 +80,7 @@ public:
     std::array<int, kNodeKindCount>& GetFilterRowFlags() { return m_filterRow; }
     std::array<int, kNodeKindCount>& GetRememberedRows() { return m_rememberedRows; }
     int GetChosenField() const { return m_chosenField; }
+    wxChoice* GetFieldChooser() const { return m_fieldChooser; }
 
 private:
     NodeKind GetCurrentKind() const;

@@ -1,6 +1,7 @@
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,10 @@ using namespace vrtest;
 
 namespace {
 
-// A program folder of its own with a "Lng" folder and a settings file.
-class LangTest : public ::testing::Test
+class LangTest : public LanguageFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        SetProgramDirOverride(dir.Path());
-        wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
-        CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        SetInterfaceLanguage(wxString());
-    }
-    void TearDown() override
-    {
-        SetInterfaceLanguage(wxString());
-        SetProgramDirOverride(wxString());
-        CSettingsStore::Get().Configure(false, wxString());
-    }
-    void Language(const wxString& name, const std::string& content)
-    {
-        ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/") + name + wxS(".lng"), content));
-    }
     static wxString Text(unsigned id) { return CLangString(id).GetText(); }
-
-    TempDir dir;
 };
 
 } // namespace

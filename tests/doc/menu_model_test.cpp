@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -487,25 +488,7 @@ public:
     wxString GetCustomColumnTitle(int index) const override { return wxString::Format(wxS("User %d"), index); }
 };
 
-// A program folder of its own, to give it a language file.
-class PromptTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        SetProgramDirOverride(dir.Path());
-        wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
-        CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        SetInterfaceLanguage(wxString());
-    }
-    void TearDown() override
-    {
-        SetInterfaceLanguage(wxString());
-        SetProgramDirOverride(wxString());
-        CSettingsStore::Get().Configure(false, wxString());
-    }
-    TempDir dir;
-};
+using PromptTest = LanguageFolderTest;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -170,31 +171,20 @@ TEST(LocaleLanguage, FromPosixLocaleNames)
 
 namespace {
 
-// A program folder of its own with a settings file and a language folder.
-class StartupSettings : public ::testing::Test
+// The start-up may switch the store to portable: that goes too.
+class StartupSettings : public LanguageFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        SetProgramDirOverride(dir.Path());
-        wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
-        CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        SetInterfaceLanguage(wxString());
-    }
     void TearDown() override
     {
-        SetInterfaceLanguage(wxString());
         AppContext().portable = false;
         AppContext().iniPath.clear();
-        SetProgramDirOverride(wxString());
-        CSettingsStore::Get().Configure(false, wxString());
+        LanguageFolderTest::TearDown();
     }
     static wxString StoredLanguage()
     {
         return GetSettingString(wxS("Language"), wxS("Language"), wxS("<none>"));
     }
-
-    TempDir dir;
 };
 
 } // namespace

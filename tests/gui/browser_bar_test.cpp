@@ -24,6 +24,7 @@
 #include "model/ReferenceLists.h"
 #include "model/StatsItems.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/RecordingItemEditor.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
@@ -44,20 +45,6 @@ using namespace vrtest;
 namespace {
 
 constexpr int kFirstViewTemplate = 27300;
-
-// Records the objects it is asked to edit and cancels every edit.
-class RecordingEditor : public IItemEditor
-{
-public:
-    bool EditItem(CCatalogItem& item, const wxString& caption, bool, CItemList*, bool, bool, bool) override
-    {
-        edited.push_back(&item);
-        captions.push_back(caption);
-        return false;
-    }
-    std::vector<CCatalogItem*> edited;
-    std::vector<wxString> captions;
-};
 
 // The addresses of the links the browser shows, each once.
 void CollectLinks(const wxHtmlCell* cell, std::set<wxString>& out)
@@ -90,8 +77,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1200, 800)));
         bar = frame->GetCollectibleBrowserBar();
         ASSERT_TRUE(bar);
-        oldEditor = GetItemEditor();
-        SetItemEditor(&editor);
         SetUrlLauncher(&launcher);
 
         CCollectionData& collection = doc->GetCollection();
@@ -132,7 +117,6 @@ protected:
     }
     void TearDown() override
     {
-        SetItemEditor(oldEditor);
         SetUrlLauncher(nullptr);
         ProgramTest::TearDown();
     }
@@ -168,8 +152,7 @@ protected:
     }
     wxString TemplateFolder() const { return dir.Path() + wxS("viewtemplates/collectible/"); }
 
-    RecordingEditor editor;
-    IItemEditor* oldEditor = nullptr;
+    RecordingItemEditor editor;
     RecordingLauncher launcher;
     CCollectibleBrowserBar* bar = nullptr;
     CFilteredCollectionList* list = nullptr;

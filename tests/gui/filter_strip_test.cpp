@@ -20,6 +20,7 @@
 #include "model/DocumentAccess.h"
 #include "model/FilterCondition.h"
 #include "model/ItemEditor.h"
+#include "tests/common/RecordingItemEditor.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
@@ -58,25 +59,6 @@ bool WriteTwentyCoins(const wxString& path)
     SetActiveDocument(nullptr);
     return saved;
 }
-
-// Records what the sheet is asked to edit and accepts it.
-class RecordingEditor : public IItemEditor
-{
-public:
-    RecordingEditor() : m_previous(GetItemEditor()) { SetItemEditor(this); }
-    ~RecordingEditor() override { SetItemEditor(m_previous); }
-    bool EditItem(CCatalogItem& item, const wxString&, bool isNew, CItemList*, bool, bool, bool) override
-    {
-        edited.push_back(&item);
-        news.push_back(isNew);
-        return true;
-    }
-    std::vector<CCatalogItem*> edited;
-    std::vector<bool> news;
-
-private:
-    IItemEditor* m_previous;
-};
 
 // A pop-up menu as the chooser saw it: its items' ids and texts, separators as id 0.
 struct ShownMenu
@@ -303,7 +285,7 @@ TEST_F(FilterStripTest, ValuesComeFromAllRowsAndAnAddedItemShowsEveryRowWithTheC
     EXPECT_EQ(Conditions()[0].GetValue(), wxS("Belgium"));
 
     // a new coin: every row shows, the condition stays on the page
-    RecordingEditor editor;
+    RecordingItemEditor editor(true);
     Command(cmd::kNewCollectibleIds[0]);
     ASSERT_EQ(editor.edited.size(), 1u);
     ASSERT_TRUE(PumpUntil([this] { return list->GetVirtualCount() == 21; }));
@@ -396,7 +378,7 @@ TEST_F(FilterStripTest, ListFilterOpensAndClosesTheRowOfEachKind)
 
 TEST_F(FilterStripTest, EnterInTheStripEditsTheSelectedRow)
 {
-    RecordingEditor editor;
+    RecordingItemEditor editor(true);
     Command(cmd::kViewListFilter);
     ASSERT_TRUE(PumpUntil([this] { return strip->GetBrowser()->IsShownOnScreen(); }));
     list->SelectRow(3);

@@ -20,11 +20,14 @@
 #include <gtest/gtest.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/listbase.h>
 #include <wx/panel.h>
 #include <wx/uiaction.h>
 
 #include <map>
+#include <memory>
 
 using namespace vr;
 using namespace vrtest;
@@ -343,6 +346,35 @@ TEST_F(MainViewTest, StatisticsAndGalleryHideTheList)
     EXPECT_FALSE(view->GetLowerPane()->IsShown());
     EXPECT_FALSE(view->GetSplitPane()->GetGrip()->IsShown());
     EXPECT_EQ(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
+}
+
+TEST_F(MainViewTest, ChoosingAFieldRepaintsTheInformationBarAlone)
+{
+    doc->ChangeView(kNodeByField);
+    Pump(100);
+    wxChoice* chooser = view->GetFieldChooser();
+    ASSERT_TRUE(chooser && chooser->IsShownOnScreen());
+    ASSERT_GT(chooser->GetCount(), 1u);
+    wxWindow* bar = frame->GetInfoBar();
+    ASSERT_TRUE(bar->IsShownOnScreen());
+    auto paints = std::make_shared<int>(0);
+    bar->Bind(wxEVT_PAINT, [bar, paints](wxPaintEvent&) {
+        wxPaintDC dc(bar);
+        ++*paints;
+    });
+    Pump(100);
+    *paints = 0;
+    doc->Modify(false);
+
+    chooser->SetSelection(1);
+    wxCommandEvent choice(wxEVT_CHOICE, chooser->GetId());
+    choice.SetEventObject(chooser);
+    choice.SetInt(1);
+    chooser->ProcessWindowEvent(choice);
+    Pump(100);
+    EXPECT_EQ(view->GetChosenField(), 1);
+    EXPECT_GT(*paints, 0) << "the information bar names the chosen field";
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(MainViewTest, ColumnCommandsReachTheViewThroughTheFrame)

@@ -30,6 +30,7 @@
 #include "model/ItemImage.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
+#include "tests/common/RecordingItemEditor.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/PopupMenus.h"
@@ -101,23 +102,6 @@ bool WriteCoinFile(const TempDir& dir, const wxString& path)
     SetActiveDocument(nullptr);
     return saved;
 }
-
-// Records what the sheet is asked to edit and cancels it.
-class RecordingEditor : public IItemEditor
-{
-public:
-    RecordingEditor() : m_previous(GetItemEditor()) { SetItemEditor(this); }
-    ~RecordingEditor() override { SetItemEditor(m_previous); }
-    bool EditItem(CCatalogItem& item, const wxString&, bool, CItemList*, bool, bool, bool) override
-    {
-        edited.push_back(&item);
-        return false;
-    }
-    std::vector<CCatalogItem*> edited;
-
-private:
-    IItemEditor* m_previous;
-};
 
 // The image properties dialog, answered with a new title.
 class RenamingPictureUi : public IPictureUi
@@ -355,7 +339,7 @@ TEST_F(ViewPaneTest, KindsWithoutALowerPaneIgnoreEveryHint)
 
 TEST_F(ViewPaneTest, StatisticsLinksOpenTheCollectibleOrSayItIsGone)
 {
-    RecordingEditor editor;
+    RecordingItemEditor editor;
     Show(kNodeStatistics);
     pane->GetBrowser()->FollowLink(wxString::Format(wxS("vr:%lu"), Coin(4)->GetItemId()));
     PumpUntil([&editor] { return !editor.edited.empty(); }, 2000);
@@ -390,7 +374,7 @@ TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
     EXPECT_EQ(pane->GetGallerySelectedItem(), Coin(4));
 
     // Edit in the gallery opens the chosen picture's coin
-    RecordingEditor editor;
+    RecordingItemEditor editor;
     wxUpdateUIEvent update(cmd::kEdit);
     update.SetEventObject(frame);
     frame->ProcessWindowEvent(update);

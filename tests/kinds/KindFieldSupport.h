@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the stamp, disc, movie and medal kinds share beyond RecordBytes.h: the
 // bytes of the collectible base's part of a record written by hand, the base's fields as those bytes hold
-// them, the export of a few items, and the column lists of an SQL dump's statements.
+// them, the export of a few items, the column lists of an SQL dump's statements, and item documents.
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
@@ -77,6 +77,13 @@ inline std::string InsertedValues(const std::string& sql, const std::string& tab
 {
     const std::vector<pieces::InsertRow> rows = pieces::Inserts(sql, table);
     return rows.empty() ? std::string() : rows.front().values;
+}
+
+// An item document holding one item whose elements are given as "<Name>text</Name>" pieces.
+inline wxString ItemDocument(const char* elements)
+{
+    return wxString::FromUTF8(std::string("<Collection><ItemType>Collectible</ItemType><ITEM>") + elements +
+                              "</ITEM></Collection>");
 }
 
 } // namespace vrtest::kinds

@@ -15,12 +15,6 @@ using namespace vrtest::kinds;
 
 namespace {
 
-wxString ItemDocument(const char* elements)
-{
-    return wxString::FromUTF8(std::string("<Collection><ItemType>Collectible</ItemType><ITEM>") + elements +
-                              "</ITEM></Collection>");
-}
-
 const Bytes kFourNames = Concat({Str("Lang"), Str("Pommer"), Str("Huppertz"), Str("Drama")});
 
 // The pair of a caption, or null.

@@ -15,17 +15,6 @@ using namespace vr;
 using namespace vrtest;
 using namespace vrtest::kinds;
 
-namespace {
-
-// An item document holding one item whose elements are given as "<Name>text</Name>" pieces.
-wxString ItemDocument(const char* elements)
-{
-    return wxString::FromUTF8(std::string("<Collection><ItemType>Collectible</ItemType><ITEM>") + elements +
-                              "</ITEM></Collection>");
-}
-
-} // namespace
-
 // An item editor that records what it was asked and answers as told.
 class RecordingEditor : public IItemEditor
 {
