@@ -160,6 +160,48 @@ CFieldRow DropList(int id, DluRect place, CFieldBinding field, std::vector<unsig
     return row;
 }
 
+CFieldBinding BindTableField(const CFieldDesc& field)
+{
+    CFieldBinding access;
+    access.type = field.edit.type;
+    access.read = field.edit.read;
+    access.write = field.edit.write;
+    // gathering reads the stored bytes of an auto-completion's texts
+    if (field.edit.control == FieldControl::AutoCombo && field.edit.stored)
+        access.stored = field.edit.stored;
+    return access;
+}
+
+CFieldRow TableField(int id, DluRect place, const CFieldDesc& field)
+{
+    switch (field.edit.control) {
+    case FieldControl::AutoCombo:
+        return AutoCombo(id, place, BindTableField(field));
+    case FieldControl::DropList:
+        return DropList(id, place, BindTableField(field), {});
+    case FieldControl::CheckBox:
+        return CheckBox(id, place, field.caption, BindTableField(field));
+    case FieldControl::Edit:
+    case FieldControl::None:
+        break;
+    }
+    return Edit(id, place, BindTableField(field));
+}
+
+CFieldRow TableField(int id, DluRect place, const CFieldDesc& field, CSuggestions suggestions)
+{
+    CFieldRow row = TableField(id, place, field);
+    row.suggestions = suggestions;
+    return row;
+}
+
+CFieldRow TableField(int id, DluRect place, const CFieldDesc& field, std::vector<unsigned> lines)
+{
+    CFieldRow row = TableField(id, place, field);
+    row.lines = std::move(lines);
+    return row;
+}
+
 // --- common fields
 
 CFieldBinding TitleField() { return BindField<wxString>(&CCatalogItem::GetTitle, &CCatalogItem::SetTitle); }

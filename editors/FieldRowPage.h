@@ -38,6 +38,7 @@
 #include "editors/EditorSettings.h"
 #include "editors/ItemPage.h"
 #include "kinds/Collectible.h"
+#include "kinds/FieldTable.h"
 #include "model/CollectionKind.h"
 
 #include <wx/gdicmn.h>
@@ -60,9 +61,8 @@ namespace vr {
 
 class CAutoCompleteEdit;
 
-// A working value, of the type its control edits: a text, a measure (float), a face value
-// (double), a whole number, or a raw 32-bit flag.
-using FieldValue = std::variant<wxString, float, double, int32_t, uint32_t>;
+// A working value, of the type its control edits (the field table's edit value).
+using FieldValue = CEditValue;
 
 // How one field of an object is read and written.
 struct CFieldBinding
@@ -83,16 +83,6 @@ struct CFieldBinding
 
     explicit operator bool() const { return static_cast<bool>(read); }
 };
-
-// Puts a read text into a working value by swapping (wxString has no move, and gathering reads
-// every collectible's texts).
-inline void StoreText(FieldValue& value, wxString& text)
-{
-    if (wxString* held = std::get_if<wxString>(&value))
-        held->swap(text);
-    else
-        value = text;
-}
 
 // The general form: `get(const ReadKind&)` gives the value, `set(WriteKind&, const Working&)`
 // takes it; `Working` is the type the field is edited as.
@@ -212,6 +202,13 @@ CFieldRow AutoCombo(int id, DluRect place, CFieldBinding field, CSuggestions sug
 CFieldRow Picker(int id, DluRect place, CFieldBinding field, ReferenceField picks = ReferenceField::Country);
 CFieldRow CheckBox(int id, DluRect place, unsigned text, CFieldBinding field, int enables = 0);
 CFieldRow DropList(int id, DluRect place, CFieldBinding field, std::vector<unsigned> lines);
+
+// A field of a kind's table: the entry gives the control and how it reads and writes the field,
+// the page where it stands (and an auto-completion's suggestions, a list's lines).
+CFieldBinding BindTableField(const CFieldDesc& field);
+CFieldRow TableField(int id, DluRect place, const CFieldDesc& field);
+CFieldRow TableField(int id, DluRect place, const CFieldDesc& field, CSuggestions suggestions);
+CFieldRow TableField(int id, DluRect place, const CFieldDesc& field, std::vector<unsigned> lines);
 
 // The common fields of collectibles, as the pages bind them.
 CFieldBinding TitleField();

@@ -109,118 +109,52 @@ bool CBanknote::SetOrientationText(const wxString& text)
     return false;
 }
 
-// --- search, list and views
-
-bool CBanknote::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    if (CMoneyCollectible::ContainsText(text, caseSensitive))
-        return true;
-    for (const wxString& field : {GetWidthText(), GetHeightText(), m_serialNumber.Str(), m_signatory.Str()})
-        if (TextContains(field, text, caseSensitive))
-            return true;
-    return false;
-}
-
-bool CBanknote::SetColumnText(unsigned columnId, const wxString& text)
-{
-    switch (columnId) {
-    case kColumnSerialNumber:
-        m_serialNumber = text;
-        return !text.empty();
-    case kColumnSignatory:
-        m_signatory = text;
-        return !text.empty();
-    default:
-        return CMoneyCollectible::SetColumnText(columnId, text);
-    }
-}
-
-bool CBanknote::GetColumnText(unsigned columnId, wxString& out) const
-{
-    switch (columnId) {
-    case kColumnSerialNumber:
-        out = m_serialNumber;
-        return true;
-    case kColumnSignatory:
-        out = m_signatory;
-        return true;
-    default:
-        return CMoneyCollectible::GetColumnText(columnId, out);
-    }
-}
-
-int CBanknote::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
-{
-    if (columnId != kColumnSerialNumber && columnId != kColumnSignatory)
-        return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
-    const auto* other = dynamic_cast<const CBanknote*>(&otherItem);
-    if (other && columnId == kColumnSerialNumber)
-        return CompareText(m_serialNumber, other->m_serialNumber, caseSensitive);
-    if (other && columnId == kColumnSignatory)
-        return CompareText(m_signatory, other->m_signatory, caseSensitive);
-    return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
-}
-
-bool CBanknote::GetSortText(unsigned columnId, CSortText& out) const
-{
-    if (columnId == kColumnSerialNumber)
-        out.stored = &m_serialNumber;
-    else if (columnId == kColumnSignatory)
-        out.stored = &m_signatory;
-    else
-        return CMoneyCollectible::GetSortText(columnId, out);
-    return true;
-}
+// --- editor and views
 
 bool CBanknote::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
 {
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
-void CBanknote::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnSerialNumber), m_serialNumber);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnSignatory), m_signatory);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsOrientation), GetOrientationText());
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsBanknoteWidth),
-                    m_width != 0.0f ? GetWidthText() : wxString());
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsBanknoteHeight),
-                    m_height != 0.0f ? GetHeightText() : wxString());
-    CMoneyCollectible::GetPropertyPairs(names, values, showEmpty);
-}
-
 int CBanknote::GetImageIndex() const { return static_cast<int16_t>(GetCountryFlagIndex(GetCountry())); }
-
-bool CBanknote::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    return CMoneyCollectible::ReplaceTags(view, full) &&
-           view.SetValueOf(wxS("[width]"), [&] { return GetWidthText(); }) &&
-           view.SetValueOf(wxS("[height]"), [&] { return GetHeightText(); }) &&
-           view.SetValueOf(wxS("[orientation]"), [&] { return GetOrientationText(); }) &&
-           view.SetValue(wxS("[serialnumber]"), m_serialNumber) && view.SetValue(wxS("[signatory]"), m_signatory);
-}
 
 // --- exports
 
 std::span<const CFieldDesc> CBanknote::Fields()
 {
     // the serial number and signatory stand after the money columns in the SQL table
+    // the view lists the serial number, signatory, orientation, width and height in this order
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
         {.element = wxS("Width"), .sqlColumn = wxS("WIDTH"), .sqlType = kSqlTypeDouble, .structureType = wxS("number"),
-         .title = LabelTitle(kIdsBanknoteWidth), .value = FieldMember<&CBanknote::m_width>},
+         .title = LabelTitle(kIdsBanknoteWidth), .value = FieldMember<&CBanknote::m_width>,
+         .caption = kIdsBanknoteWidth, .propertyOrder = 4, .tag = wxS("[width]"), .search = FieldSearch::Contains,
+         .show = ShowMeasure<&CBanknote::m_width, &CBanknote::GetWidthText>,
+         .edit = EditVia<F::Edit, float, &CBanknote::GetWidth, &CBanknote::SetWidth>},
         {.element = wxS("Height"), .sqlColumn = wxS("HEIGHT"), .sqlType = kSqlTypeDouble,
          .structureType = wxS("number"), .title = LabelTitle(kIdsBanknoteHeight),
-         .value = FieldMember<&CBanknote::m_height>},
+         .value = FieldMember<&CBanknote::m_height>, .caption = kIdsBanknoteHeight, .propertyOrder = 5,
+         .tag = wxS("[height]"), .search = FieldSearch::Contains,
+         .show = ShowMeasure<&CBanknote::m_height, &CBanknote::GetHeightText>,
+         .edit = EditVia<F::Edit, float, &CBanknote::GetHeight, &CBanknote::SetHeight>},
         {.element = wxS("Orientation"), .sqlColumn = wxS("ORIENTATION"), .sqlType = kSqlTypeInt,
          .structureType = wxS("string"), .title = LabelTitle(kIdsOrientation),
          .value = FieldVia<&CBanknote::GetOrientationText, &CBanknote::SetOrientationText>,
-         .sqlValue = FieldMember<&CBanknote::m_orientation>.get},
+         .sqlValue = FieldMember<&CBanknote::m_orientation>.get, .caption = kIdsOrientation, .propertyOrder = 3,
+         .tag = wxS("[orientation]"), .show = ShowNumber<&CBanknote::m_orientation, &CBanknote::GetOrientationText>,
+         .edit = EditVia<F::DropList, int32_t, &CBanknote::GetOrientation, &CBanknote::SetOrientation>},
         {.element = wxS("SerialNumber"), .header = wxS("Serial Number"), .sqlColumn = wxS("SERIALNUMBER"),
          .sqlType = kSqlTypeText, .sqlOrder = 20, .structureType = wxS("string"),
-         .title = ColumnTitle(kColumnSerialNumber), .value = FieldMember<&CBanknote::m_serialNumber>},
+         .title = ColumnTitle(kColumnSerialNumber), .value = FieldMember<&CBanknote::m_serialNumber>,
+         .column = kColumnSerialNumber, .caption = kColumnSerialNumber, .propertyOrder = 1,
+         .tag = wxS("[serialnumber]"), .search = FieldSearch::Contains, .show = ShowText<&CBanknote::m_serialNumber>,
+         .edit = EditVia<F::Edit, wxString, &CBanknote::GetSerialNumber, &CBanknote::SetSerialNumber>},
         {.element = wxS("Signatory"), .sqlColumn = wxS("SIGNATORY"), .sqlType = kSqlTypeText, .sqlOrder = 20,
          .structureType = wxS("string"), .title = ColumnTitle(kColumnSignatory),
-         .value = FieldMember<&CBanknote::m_signatory>},
+         .value = FieldMember<&CBanknote::m_signatory>, .column = kColumnSignatory, .caption = kColumnSignatory,
+         .propertyOrder = 2, .tag = wxS("[signatory]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CBanknote::m_signatory>,
+         .edit = EditVia<F::AutoCombo, wxString, &CBanknote::GetSignatoryText, &CBanknote::SetSignatory>},
     };
     return fields;
 }

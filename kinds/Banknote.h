@@ -36,16 +36,9 @@ public:
     // The base record, then the byte 8 and the note's money record; loads versions 1 to 8 (a
     // portrait flag before version 6).
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
     // The country's flag, -1 without one.
     int GetImageIndex() const override;
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // Two decimals, trailing zeros removed (0 -> "0").
     wxString GetWidthText() const;

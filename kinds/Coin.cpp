@@ -13,15 +13,6 @@ namespace {
 
 const unsigned kCoinTypeTexts[] = {kIdsCoinTypeRegular, kIdsCoinTypeCommemorative, kIdsCoinTypeNclt};
 
-int CompareInts(int32_t mine, int32_t other) { return (mine > other) - (mine < other); }
-
-int CompareFloats(float mine, float other)
-{
-    if (mine > other)
-        return 1;
-    return mine == other ? 0 : -1;
-}
-
 } // namespace
 
 // --- record
@@ -95,124 +86,59 @@ void CCoin::SetCoinTypeText(const wxString& text)
         }
 }
 
-// --- search, list and views
-
-bool CCoin::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    if (CMoneyCollectible::ContainsText(text, caseSensitive))
-        return true;
-    for (const wxString& field : {m_herdType.Str(), GetThicknessText(), GetReversRotationText(), GetDiameterText(),
-                                  GetWeightText()})
-        if (TextContains(field, text, caseSensitive))
-            return true;
-    return false;
-}
-
-bool CCoin::SetColumnText(unsigned columnId, const wxString& text)
-{
-    if (columnId == kColumnWeight) {
-        m_weight = static_cast<float>(ParseLeadingDouble(text));
-        return m_weight != 0.0f;
-    }
-    return CMoneyCollectible::SetColumnText(columnId, text);
-}
-
-bool CCoin::GetColumnText(unsigned columnId, wxString& out) const
-{
-    switch (columnId) {
-    case kColumnCoinType:
-        out = GetCoinTypeText();
-        return true;
-    case kColumnWeight:
-        out = GetWeightText();
-        return true;
-    default:
-        return CMoneyCollectible::GetColumnText(columnId, out);
-    }
-}
-
-int CCoin::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
-{
-    if (columnId != kColumnCoinType && columnId != kColumnWeight)
-        return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
-    const auto* other = dynamic_cast<const CCoin*>(&otherItem);
-    if (other && columnId == kColumnCoinType)
-        return CompareInts(m_coinType, other->m_coinType);
-    if (other && columnId == kColumnWeight)
-        return CompareFloats(m_weight, other->m_weight);
-    return CMoneyCollectible::CompareColumn(otherItem, columnId, caseSensitive);
-}
-
-bool CCoin::GetSortText(unsigned columnId, CSortText& out) const
-{
-    if (columnId == kColumnCoinType || columnId == kColumnWeight)
-        return false;
-    return CMoneyCollectible::GetSortText(columnId, out);
-}
-
-bool CCoin::GetSortNumber(unsigned columnId, double& out) const
-{
-    if (columnId == kColumnCoinType)
-        out = m_coinType;
-    else if (columnId == kColumnWeight)
-        out = m_weight;
-    else
-        return CMoneyCollectible::GetSortNumber(columnId, out);
-    return true;
-}
+// --- editor and views
 
 bool CCoin::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
 {
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
-void CCoin::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    const auto measure = [](float value, const wxString& text) { return value != 0.0f ? text : wxString(); };
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsHerdType), m_herdType);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsDiameter), measure(m_diameter, GetDiameterText()));
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsThickness),
-                    measure(m_thickness, GetThicknessText()));
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsReversRotation),
-                    measure(m_reversRotation, GetReversRotationText()));
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsWeight), measure(m_weight, GetWeightText()));
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsCoinType), GetCoinTypeText());
-    CMoneyCollectible::GetPropertyPairs(names, values, showEmpty);
-}
-
 int CCoin::GetImageIndex() const { return static_cast<int16_t>(GetCountryFlagIndex(GetCountry())); }
-
-bool CCoin::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    return CMoneyCollectible::ReplaceTags(view, full) && view.SetValue(wxS("[herdtype]"), m_herdType) &&
-           view.SetValueOf(wxS("[diameter]"), [&] { return GetDiameterText(); }) &&
-           view.SetValueOf(wxS("[thickness]"), [&] { return GetThicknessText(); }) &&
-           view.SetValueOf(wxS("[reversrotation]"), [&] { return GetReversRotationText(); }) &&
-           view.SetValueOf(wxS("[weight]"), [&] { return GetWeightText(); }) &&
-           view.SetValueOf(wxS("[cointype]"), [&] { return GetCoinTypeText(); });
-}
 
 // --- exports
 
 std::span<const CFieldDesc> CCoin::Fields()
 {
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
         {.element = wxS("HerdType"), .sqlColumn = wxS("HERD_TYPE"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = LabelTitle(kIdsHerdType), .value = FieldMember<&CCoin::m_herdType>},
+         .structureType = wxS("string"), .title = LabelTitle(kIdsHerdType), .value = FieldMember<&CCoin::m_herdType>,
+         .caption = kIdsHerdType, .tag = wxS("[herdtype]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CCoin::m_herdType>,
+         .edit = EditVia<F::AutoCombo, wxString, &CCoin::GetHerdTypeText, &CCoin::SetHerdType>},
         {.element = wxS("Diameter"), .sqlColumn = wxS("DIAMETER"), .sqlType = kSqlTypeDouble,
-         .structureType = wxS("number"), .title = LabelTitle(kIdsDiameter), .value = FieldMember<&CCoin::m_diameter>},
+         .structureType = wxS("number"), .title = LabelTitle(kIdsDiameter), .value = FieldMember<&CCoin::m_diameter>,
+         .caption = kIdsDiameter, .tag = wxS("[diameter]"), .search = FieldSearch::Contains,
+         .show = ShowMeasure<&CCoin::m_diameter, &CCoin::GetDiameterText>,
+         .edit = EditVia<F::Edit, float, &CCoin::GetDiameter, &CCoin::SetDiameter>},
         {.element = wxS("Thickness"), .sqlColumn = wxS("THICKNESS"), .sqlType = kSqlTypeDouble,
-         .structureType = wxS("number"), .title = LabelTitle(kIdsThickness), .value = FieldMember<&CCoin::m_thickness>},
+         .structureType = wxS("number"), .title = LabelTitle(kIdsThickness), .value = FieldMember<&CCoin::m_thickness>,
+         .caption = kIdsThickness, .tag = wxS("[thickness]"), .search = FieldSearch::Contains,
+         .show = ShowMeasure<&CCoin::m_thickness, &CCoin::GetThicknessText>,
+         .edit = EditVia<F::Edit, float, &CCoin::GetThickness, &CCoin::SetThickness>},
         {.element = wxS("ReversRotation"), .sqlColumn = wxS("REVERS_ROTATION"), .sqlType = kSqlTypeDouble,
          .structureType = wxS("number"), .title = LabelTitle(kIdsReversRotation),
-         .value = FieldMember<&CCoin::m_reversRotation>},
+         .value = FieldMember<&CCoin::m_reversRotation>, .caption = kIdsReversRotation,
+         .tag = wxS("[reversrotation]"), .search = FieldSearch::Contains,
+         .show = ShowMeasure<&CCoin::m_reversRotation, &CCoin::GetReversRotationText>,
+         .edit = EditVia<F::Edit, float, &CCoin::GetReversRotation, &CCoin::SetReversRotation>},
+        // a list cell sets the weight; it holds a value unless 0
         {.element = wxS("Weight"), .sqlColumn = wxS("WEIGHT"), .sqlType = kSqlTypeDouble,
-         .structureType = wxS("number"), .title = LabelTitle(kIdsWeight), .value = FieldMember<&CCoin::m_weight>},
-        // the list's text in the cells, the code in the SQL column
+         .structureType = wxS("number"), .title = LabelTitle(kIdsWeight), .value = FieldMember<&CCoin::m_weight>,
+         .column = kColumnWeight, .caption = kIdsWeight, .tag = wxS("[weight]"), .search = FieldSearch::Contains,
+         .show = WithCellSetter(ShowMeasure<&CCoin::m_weight, &CCoin::GetWeightText>,
+                                [](CCollectible& item, const wxString& text) {
+                                    auto& coin = static_cast<CCoin&>(item);
+                                    coin.m_weight = static_cast<float>(ParseLeadingDouble(text));
+                                    return coin.m_weight != 0.0f;
+                                }),
+         .edit = EditVia<F::Edit, float, &CCoin::GetWeight, &CCoin::SetWeight>},
+        // the list's text in the cells, the code in the SQL column; the list orders by the code
         {.element = wxS("CoinType"), .sqlColumn = wxS("COINTYPE"), .sqlType = kSqlTypeInt,
          .structureType = wxS("string"), .title = LabelTitle(kIdsCoinType),
          .value = FieldVia<&CCoin::GetCoinTypeText, &CCoin::SetCoinTypeText>,
-         .sqlValue = FieldMember<&CCoin::m_coinType>.get},
+         .sqlValue = FieldMember<&CCoin::m_coinType>.get, .column = kColumnCoinType, .caption = kIdsCoinType,
+         .tag = wxS("[cointype]"), .show = ShowNumber<&CCoin::m_coinType, &CCoin::GetCoinTypeText>},
     };
     return fields;
 }

@@ -30,17 +30,9 @@ public:
 
     // The base record, then the byte 7 and the coin's money record; loads versions 1 to 7.
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetSortNumber(unsigned columnId, double& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
     // The country's flag, -1 without one.
     int GetImageIndex() const override;
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
     int GetCoinType() const override { return m_coinType; }
 
     // Two decimals, trailing zeros removed (20.5 -> "20.50", 0 -> "0").
@@ -65,10 +57,11 @@ public:
     void SetThickness(float value) { m_thickness = value; }
     float GetReversRotation() const { return m_reversRotation; }
     void SetReversRotation(float value) { m_reversRotation = value; }
-    float GetWeight() const override { return m_weight; }
+    float GetWeight() const { return m_weight; }
     void SetWeight(float value) { m_weight = value; }
 
-    // The fields the coin adds to the money fields, and the coin's levels with its SQL table.
+    // The fields the coin adds to the money fields (with their list columns, property pairs,
+    // tags, search and editor controls), and the coin's levels with its SQL table.
     static std::span<const CFieldDesc> Fields();
     static const CKindFields& KindFields();
 

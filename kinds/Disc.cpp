@@ -70,46 +70,6 @@ wxString CDisc::GetItemsText() const
 
 // --- search, list and views
 
-bool CDisc::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    return CCollectible::ContainsText(text, caseSensitive) || TextContains(m_type, text, caseSensitive) ||
-           TextContains(m_capacity, text, caseSensitive) || TextContains(GetItemsText(), text, caseSensitive);
-}
-
-bool CDisc::SetColumnText(unsigned columnId, const wxString& text)
-{
-    if (columnId == kColumnType) {
-        m_type = text;
-        return !text.empty();
-    }
-    return CCollectible::SetColumnText(columnId, text);
-}
-
-bool CDisc::GetColumnText(unsigned columnId, wxString& out) const
-{
-    if (columnId == kColumnType) {
-        out = m_type;
-        return true;
-    }
-    return CCollectible::GetColumnText(columnId, out);
-}
-
-int CDisc::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
-{
-    const CDisc* disc = columnId == kColumnType ? AsSameKind<CDisc>(other) : nullptr;
-    if (disc)
-        return CompareText(m_type, disc->m_type, caseSensitive);
-    return CCollectible::CompareColumn(other, columnId, caseSensitive);
-}
-
-bool CDisc::GetSortText(unsigned columnId, CSortText& out) const
-{
-    if (columnId != kColumnType)
-        return CCollectible::GetSortText(columnId, out);
-    out.stored = &m_type;
-    return true;
-}
-
 int CDisc::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }
 
 bool CDisc::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
@@ -127,44 +87,41 @@ void CDisc::GetSummaryLines(CStringArray& lines, size_t maxCount) const
     CCollectible::GetSummaryLines(lines, maxCount);
 }
 
-void CDisc::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsCapacity), m_capacity);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsType), m_type);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsAudio), YesNoWord(m_isAudio));
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsVideo), YesNoWord(m_isVideo));
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsData), YesNoWord(m_isData));
-    CCollectible::GetPropertyPairs(names, values, showEmpty);
-}
-
-bool CDisc::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    if (!CCollectible::ReplaceTags(view, full))
-        return false;
-    return view.SetYesNo(wxS("[is_audio]"), m_isAudio) && view.SetYesNo(wxS("[is_video]"), m_isVideo) &&
-           view.SetYesNo(wxS("[is_data]"), m_isData) && view.SetValue(wxS("[type]"), m_type) &&
-           view.SetValue(wxS("[capacity]"), m_capacity) &&
-           view.SetValueOf(wxS("[items]"), [&] { return GetItemsText(); });
-}
-
 // --- exports
 
 std::span<const CFieldDesc> CDisc::Fields()
 {
+    // the view lists the capacity, type and the three flags in this order; the type's tag is filled
+    // before the capacity's and the items'
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
         {.element = wxS("Audio"), .header = wxS("Is Audio"), .sqlColumn = wxS("IS_AUDIO"), .sqlType = kSqlTypeFlag,
-         .structureType = wxS("boolean"), .title = LabelTitle(kIdsAudio), .value = FlagMember<&CDisc::m_isAudio>},
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsAudio), .value = FlagMember<&CDisc::m_isAudio>,
+         .caption = kIdsAudio, .propertyOrder = 3, .tag = wxS("[is_audio]"), .show = ShowFlag<&CDisc::m_isAudio>,
+         .edit = EditVia<F::CheckBox, uint32_t, &CDisc::IsAudio, &CDisc::SetAudio>},
         {.element = wxS("Video"), .header = wxS("Is Video"), .sqlColumn = wxS("IS_VIDEO"), .sqlType = kSqlTypeFlag,
-         .structureType = wxS("boolean"), .title = LabelTitle(kIdsVideo), .value = FlagMember<&CDisc::m_isVideo>},
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsVideo), .value = FlagMember<&CDisc::m_isVideo>,
+         .caption = kIdsVideo, .propertyOrder = 4, .tag = wxS("[is_video]"), .show = ShowFlag<&CDisc::m_isVideo>,
+         .edit = EditVia<F::CheckBox, uint32_t, &CDisc::IsVideo, &CDisc::SetVideo>},
         {.element = wxS("Data"), .header = wxS("Is Data"), .sqlColumn = wxS("IS_DATA"), .sqlType = kSqlTypeFlag,
-         .structureType = wxS("boolean"), .title = LabelTitle(kIdsData), .value = FlagMember<&CDisc::m_isData>},
+         .structureType = wxS("boolean"), .title = LabelTitle(kIdsData), .value = FlagMember<&CDisc::m_isData>,
+         .caption = kIdsData, .propertyOrder = 5, .tag = wxS("[is_data]"), .show = ShowFlag<&CDisc::m_isData>,
+         .edit = EditVia<F::CheckBox, uint32_t, &CDisc::IsData, &CDisc::SetData>},
         {.element = wxS("Capacity"), .sqlColumn = wxS("CAPACITY"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = LabelTitle(kIdsCapacity), .value = FieldMember<&CDisc::m_capacity>},
+         .structureType = wxS("string"), .title = LabelTitle(kIdsCapacity), .value = FieldMember<&CDisc::m_capacity>,
+         .caption = kIdsCapacity, .propertyOrder = 1, .tag = wxS("[capacity]"), .tagTurn = TagTurn::Last,
+         .search = FieldSearch::Contains, .show = ShowText<&CDisc::m_capacity>,
+         .edit = EditVia<F::AutoCombo, wxString, &CDisc::GetCapacityText, &CDisc::SetCapacity>},
         {.element = wxS("Type"), .sqlColumn = wxS("TYPE"), .sqlType = kSqlTypeText, .structureType = wxS("string"),
-         .title = LabelTitle(kIdsType), .value = FieldMember<&CDisc::m_type>},
+         .title = LabelTitle(kIdsType), .value = FieldMember<&CDisc::m_type>, .column = kColumnType,
+         .caption = kIdsType, .propertyOrder = 2, .tag = wxS("[type]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CDisc::m_type>,
+         .edit = EditVia<F::AutoCombo, wxString, &CDisc::GetTypeText, &CDisc::SetType>},
         // the items are written for the reader's eyes and not read back
         {.element = wxS("Items"), .sqlColumn = wxS("ITEMS"), .sqlType = kSqlTypeText,
-         .value = FieldVia<&CDisc::GetItemsText>},
+         .value = FieldVia<&CDisc::GetItemsText>, .tag = wxS("[items]"), .tagTurn = TagTurn::Last,
+         .search = FieldSearch::Contains,
+         .show = {.text = [](const CCollectible& item) { return static_cast<const CDisc&>(item).GetItemsText(); }}},
     };
     return fields;
 }

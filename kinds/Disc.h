@@ -27,16 +27,9 @@ public:
     CDisc() = default;
 
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The items' texts in order, joined by CR LF.
     wxString GetItemsText() const;

@@ -6,8 +6,11 @@
 #include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/KindHelpers.h"
+#include "model/CatalogHelpers.h"
 #include "model/ExportCells.h"
 #include "model/FieldValue.h"
+#include "model/HtmlTemplate.h"
+#include "model/SortText.h"
 #include "model/SqlDump.h"
 
 #include <algorithm>
@@ -286,6 +289,171 @@ void ReadKindXmlItem(CCollectible& item, const CKindFields& kind, const CXmlNode
         for (CFieldTable level : kind.levels)
             ReadFieldElement(level, item, name, value);
     });
+}
+
+// --- the list, the sorts, the property view, the templates and Find
+
+namespace {
+
+// The stored text of a field the item keeps as a CText, null otherwise.
+const CText* StoredText(const CFieldDesc& field, const CCollectible& item)
+{
+    return field.value.stored ? field.value.stored(item) : nullptr;
+}
+
+wxString ShownText(const CFieldDesc& field, const CCollectible& item)
+{
+    if (field.show.text)
+        return field.show.text(item);
+    if (field.show.flag)
+        return YesNoWord(field.show.flag(item));
+    const CText* stored = StoredText(field, item);
+    return stored ? stored->Str() : wxString();
+}
+
+int CompareNumbers(double mine, double other)
+{
+    if (mine > other)
+        return 1;
+    return mine == other ? 0 : -1;
+}
+
+} // namespace
+
+const CFieldDesc* FindKindField(const CKindFields& kind, const wxChar* element)
+{
+    for (CFieldTable level : kind.levels)
+        for (const CFieldDesc& field : level)
+            if (field.element && wxStrcmp(field.element, element) == 0)
+                return &field;
+    return nullptr;
+}
+
+const CFieldDesc* FindColumnField(const CKindFields& kind, unsigned columnId)
+{
+    if (columnId == 0)
+        return nullptr;
+    for (CFieldTable level : kind.levels)
+        for (const CFieldDesc& field : level)
+            if (field.column == columnId)
+                return &field;
+    return nullptr;
+}
+
+bool GetFieldColumnText(const CKindFields& kind, const CCollectible& item, unsigned columnId, wxString& out)
+{
+    const CFieldDesc* field = FindColumnField(kind, columnId);
+    if (!field)
+        return false;
+    out = ShownText(*field, item);
+    return true;
+}
+
+bool SetFieldColumnText(const CKindFields& kind, CCollectible& item, unsigned columnId, const wxString& text,
+                        bool& holds)
+{
+    const CFieldDesc* field = FindColumnField(kind, columnId);
+    if (!field || !field->show.setText)
+        return false;
+    holds = field->show.setText(item, text);
+    return true;
+}
+
+bool CompareFieldColumn(const CKindFields& kind, const CCollectible& item, const CCatalogItem& other,
+                        unsigned columnId, bool caseSensitive, int& result)
+{
+    const CFieldDesc* field = FindColumnField(kind, columnId);
+    // the other's class is asked only for the kind's columns: a cast costs more than a compare
+    const CCollectible* theirs = field && field->show.owner ? field->show.owner(other) : nullptr;
+    if (!theirs)
+        return false;
+    if (field->show.number) {
+        const double mine = field->show.number(item);
+        const double other = field->show.number(*theirs);
+        result = field->show.order ? field->show.order(mine, other) : CompareNumbers(mine, other);
+        return true;
+    }
+    const CText* mine = StoredText(*field, item);
+    const CText* stored = StoredText(*field, *theirs);
+    result = mine && stored ? CompareText(*mine, *stored, caseSensitive)
+                           : CompareText(ShownText(*field, item), ShownText(*field, *theirs), caseSensitive);
+    return true;
+}
+
+bool GetFieldSortText(const CKindFields& kind, const CCollectible& item, unsigned columnId, CSortText& out,
+                      bool& sorted)
+{
+    const CFieldDesc* field = FindColumnField(kind, columnId);
+    if (!field)
+        return false;
+    sorted = !field->show.number;
+    if (sorted) {
+        out.stored = StoredText(*field, item);
+        if (!out.stored)
+            out.made = ShownText(*field, item);
+    }
+    return true;
+}
+
+bool GetFieldSortNumber(const CKindFields& kind, const CCollectible& item, unsigned columnId, double& out,
+                        bool& numbered)
+{
+    const CFieldDesc* field = FindColumnField(kind, columnId);
+    if (!field)
+        return false;
+    numbered = field->show.number != nullptr;
+    if (numbered)
+        out = field->show.number(item);
+    return true;
+}
+
+bool FieldsContainText(const CKindFields& kind, const CCollectible& item, const wxString& text, bool caseSensitive)
+{
+    for (CFieldTable level : kind.levels)
+        for (const CFieldDesc& field : level) {
+            if (field.search != FieldSearch::No && field.show.contains) {
+                if (field.show.contains(item, text, caseSensitive))
+                    return true;
+                continue;
+            }
+            if (field.search == FieldSearch::Equals && ShownText(field, item) == text)
+                return true;
+            if (field.search == FieldSearch::Contains && TextContains(ShownText(field, item), text, caseSensitive))
+                return true;
+        }
+    return false;
+}
+
+void AddFieldPropertyPairs(const CKindFields& kind, const CCollectible& item, CStringArray& names,
+                           CStringArray& values, bool showEmpty)
+{
+    std::vector<const CFieldDesc*> pairs;
+    for (auto level = kind.levels.rbegin(); level != kind.levels.rend(); ++level) {
+        pairs.clear();
+        for (const CFieldDesc& field : *level)
+            if (field.caption != 0)
+                pairs.push_back(&field);
+        std::stable_sort(pairs.begin(), pairs.end(), [](const CFieldDesc* a, const CFieldDesc* b) {
+            return a->propertyOrder < b->propertyOrder;
+        });
+        for (const CFieldDesc* field : pairs)
+            AddPropertyPair(names, values, showEmpty, GetColumnCaption(field->caption),
+                            field->show.property ? field->show.property(item) : ShownText(*field, item));
+    }
+}
+
+bool FillFieldTags(const CKindFields& kind, const CCollectible& item, CHtmlTemplate& view, TagTurn turn)
+{
+    for (CFieldTable level : kind.levels)
+        for (const CFieldDesc& field : level) {
+            if (!field.tag || field.tagTurn != turn)
+                continue;
+            const bool more = field.show.flag ? view.SetYesNo(field.tag, field.show.flag(item))
+                                              : view.SetValueOf(field.tag, [&] { return ShownText(field, item); });
+            if (!more)
+                return false;
+        }
+    return true;
 }
 
 } // namespace vr

@@ -4,6 +4,10 @@
 // is read and set; the export header and rows of every format, the SQL dump's table and rows,
 // the structure description and the reading of item elements are all produced from the tables.
 //
+// The same entries give the list's column (its text, order and setting from a cell), the
+// property view's pair, the template's tag, what Find searches and how the item editor reads
+// and writes the field; the archive code stays by hand, as its byte order is the file format.
+//
 // A kind lists the tables of the levels between the base and itself (CKindFields); the base has
 // a table of its own, whose fields depend on the collection and the export options.
 #include "base/ExportOptions.h"
@@ -22,9 +26,11 @@
 
 namespace vr {
 
+class CHtmlTemplate;
 class CTextSink;
 class CXmlNode;
 struct CCollectionFacts;
+struct CSortText;
 struct CSqlColumn;
 struct CSqlRow;
 
@@ -76,6 +82,63 @@ using CFieldCondition = bool (*)(const CFieldContext&);
 using CFieldCellWriter = void (*)(CTextSink& file, const CExportOptions& options, std::string_view element,
                                   const CCollectible& item, bool include);
 
+// When a field's tag is filled: before the base's tags, after them, or after the kind's others.
+enum class TagTurn : uint8_t { BeforeBase, AfterBase, Last };
+
+// How Find looks at a field's text: not at all, for a part of it, or for the whole text.
+enum class FieldSearch : uint8_t { No, Contains, Equals };
+
+// How the list, the sorts, the property view and the templates see a field. The text is the
+// stored text where `text` is null.
+struct CFieldShow
+{
+    wxString (*text)(const CCollectible&) = nullptr;
+    // The property view's value where it is not the text (a measure left empty at 0).
+    wxString (*property)(const CCollectible&) = nullptr;
+    // A yes/no field: the list shows the yes or no word, the templates the settings' one.
+    bool (*flag)(const CCollectible&) = nullptr;
+    // The number the list orders by; null for a field ordered by its stored text.
+    double (*number)(const CCollectible&) = nullptr;
+    // How two numbers compare where it is not "greater, equal, else less".
+    int (*order)(double mine, double other) = nullptr;
+    // Sets the field from a list cell's text and answers whether it then holds a value; null
+    // leaves the cell to the base.
+    bool (*setText)(CCollectible&, const wxString&) = nullptr;
+    // Find's own test where it is not the text's.
+    bool (*contains)(const CCollectible&, const wxString& text, bool caseSensitive) = nullptr;
+    // The other item as the field's kind, null for another kind (the list then asks the base).
+    const CCollectible* (*owner)(const CCatalogItem&) = nullptr;
+};
+
+// The control the item editor edits a field with; None for a field its pages edit otherwise.
+enum class FieldControl : uint8_t { None, Edit, AutoCombo, DropList, CheckBox };
+
+// A field's value as the item editor edits it: a text, a measure (float), a face value
+// (double), a whole number, or a raw 32-bit flag.
+using CEditValue = std::variant<wxString, float, double, int32_t, uint32_t>;
+
+// Puts a read text into a working value by swapping (wxString has no move, and gathering reads
+// every collectible's texts).
+inline void StoreText(CEditValue& value, wxString& text)
+{
+    if (wxString* held = std::get_if<wxString>(&value))
+        held->swap(text);
+    else
+        value = text;
+}
+
+// How the item editor reads and writes a field; `read` is false for an object of another kind.
+struct CFieldEdit
+{
+    FieldControl control = FieldControl::None;
+    // The alternative of CEditValue the field is edited as.
+    size_t type = 0;
+    bool (*read)(const CCatalogItem&, CEditValue&) = nullptr;
+    void (*write)(CCatalogItem&, const CEditValue&) = nullptr;
+    // The stored text of a text field the kind keeps as a CText (gathering reads its bytes).
+    const CText* (*stored)(const CCatalogItem&) = nullptr;
+};
+
 struct CFieldDesc
 {
     // The export element; item elements are matched to it without case. Null for a field that
@@ -107,6 +170,18 @@ struct CFieldDesc
     CFieldGetter sqlValue = nullptr;
     // Writes the SQL literal itself where no cell value gives it.
     void (*appendSql)(const CCollectible&, CSqlRow& row, std::string_view column) = nullptr;
+    // The list column (model/ColumnIds.h); 0 for none.
+    unsigned column = 0;
+    // The property view's caption (an interface text or column id, as GetColumnCaption reads
+    // it); 0 for no pair. Pairs stand by `propertyOrder`, in table order among equals.
+    unsigned caption = 0;
+    int propertyOrder = 0;
+    // The template's tag ("[weight]") and when it is filled.
+    const wxChar* tag = nullptr;
+    TagTurn tagTurn = TagTurn::AfterBase;
+    FieldSearch search = FieldSearch::No;
+    CFieldShow show{};
+    CFieldEdit edit{};
 };
 
 using CFieldTable = std::span<const CFieldDesc>;
@@ -150,6 +225,34 @@ struct CKindFields
     const wxChar* sqlOwnAfter = nullptr;
 };
 
+// --- what the list, the sorts, the property view, the templates and Find read of a kind
+//
+// Each answers for the fields of the kind's levels; false (or nothing) leaves the question to
+// the base's code.
+
+// The field of the kind's levels exported as `element`, null for none.
+const CFieldDesc* FindKindField(const CKindFields& kind, const wxChar* element);
+// The field shown in the list column, null for none.
+const CFieldDesc* FindColumnField(const CKindFields& kind, unsigned columnId);
+bool GetFieldColumnText(const CKindFields& kind, const CCollectible& item, unsigned columnId, wxString& out);
+bool SetFieldColumnText(const CKindFields& kind, CCollectible& item, unsigned columnId, const wxString& text,
+                        bool& holds);
+bool CompareFieldColumn(const CKindFields& kind, const CCollectible& item, const CCatalogItem& other,
+                        unsigned columnId, bool caseSensitive, int& result);
+// `sorted` tells whether the field sorts by a text (`out` then holds it) or by a number.
+bool GetFieldSortText(const CKindFields& kind, const CCollectible& item, unsigned columnId, CSortText& out,
+                      bool& sorted);
+// `numbered` tells whether the field sorts by a number (`out` then holds it).
+bool GetFieldSortNumber(const CKindFields& kind, const CCollectible& item, unsigned columnId, double& out,
+                        bool& numbered);
+bool FieldsContainText(const CKindFields& kind, const CCollectible& item, const wxString& text,
+                       bool caseSensitive);
+// The kind's own level first, then the lower ones.
+void AddFieldPropertyPairs(const CKindFields& kind, const CCollectible& item, CStringArray& names,
+                           CStringArray& values, bool showEmpty);
+// The tags of one turn, lowest level first; false once no placeholder is left.
+bool FillFieldTags(const CKindFields& kind, const CCollectible& item, CHtmlTemplate& view, TagTurn turn);
+
 // The kind's own SQL columns (every level's, in SQL order), without the base's.
 std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExportOptions& options);
 // Formats 1, 7 and 8: the header row, base captions first; SQL: the dump's comment, the kind's
@@ -191,6 +294,55 @@ public:
         ReadKindXmlItem(*this, Kind::KindFields(), item);
         return true;
     }
+
+    bool GetColumnText(unsigned columnId, wxString& out) const override
+    {
+        return GetFieldColumnText(Kind::KindFields(), *this, columnId, out) || Base::GetColumnText(columnId, out);
+    }
+    bool SetColumnText(unsigned columnId, const wxString& text) override
+    {
+        bool holds = false;
+        if (SetFieldColumnText(Kind::KindFields(), *this, columnId, text, holds))
+            return holds;
+        return Base::SetColumnText(columnId, text);
+    }
+    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override
+    {
+        int result = 0;
+        if (CompareFieldColumn(Kind::KindFields(), *this, other, columnId, caseSensitive, result))
+            return result;
+        return Base::CompareColumn(other, columnId, caseSensitive);
+    }
+    bool GetSortText(unsigned columnId, CSortText& out) const override
+    {
+        bool sorted = false;
+        if (GetFieldSortText(Kind::KindFields(), *this, columnId, out, sorted))
+            return sorted;
+        return Base::GetSortText(columnId, out);
+    }
+    bool GetSortNumber(unsigned columnId, double& out) const override
+    {
+        bool numbered = false;
+        if (GetFieldSortNumber(Kind::KindFields(), *this, columnId, out, numbered))
+            return numbered;
+        return Base::GetSortNumber(columnId, out);
+    }
+    bool ContainsText(const wxString& text, bool caseSensitive) const override
+    {
+        return Base::ContainsText(text, caseSensitive) ||
+               FieldsContainText(Kind::KindFields(), *this, text, caseSensitive);
+    }
+    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override
+    {
+        AddFieldPropertyPairs(Kind::KindFields(), *this, names, values, showEmpty);
+        Base::GetPropertyPairs(names, values, showEmpty);
+    }
+    bool ReplaceTags(CHtmlTemplate& view, bool full) override
+    {
+        const CKindFields& kind = Kind::KindFields();
+        return FillFieldTags(kind, *this, view, TagTurn::BeforeBase) && Base::ReplaceTags(view, full) &&
+               FillFieldTags(kind, *this, view, TagTurn::AfterBase) && FillFieldTags(kind, *this, view, TagTurn::Last);
+    }
 };
 
 // --- accessors made from members and member functions
@@ -215,10 +367,11 @@ struct Getter<Result (Owner::*)() const>
 
 template <class>
 struct Setter;
-template <class Owner, class Result>
-struct Setter<Result (Owner::*)(const wxString&)>
+template <class Owner, class Result, class Arg>
+struct Setter<Result (Owner::*)(Arg)>
 {
     using OwnerType = Owner;
+    using ArgType = std::decay_t<Arg>;
 };
 
 // A member's cell value: a text for a CText or wxString, else the number; its setting from a
@@ -318,6 +471,116 @@ inline constexpr CFieldAccess FieldOfMember = {
         using Owner = typename field_access::Member<decltype(M)>::OwnerType;
         (static_cast<Owner&>(item).*M.*Set)(text);
     },
+};
+
+// --- what the list and the editor see, made from members and member functions
+
+namespace field_access {
+
+template <auto M>
+using MemberOwner = typename Member<decltype(M)>::OwnerType;
+
+template <class Owner>
+const CCollectible* OwnerOf(const CCatalogItem& item)
+{
+    return dynamic_cast<const Owner*>(&item);
+}
+
+template <class Working>
+constexpr size_t kEditType = std::is_same_v<Working, wxString> ? 0
+                             : std::is_same_v<Working, float>  ? 1
+                             : std::is_same_v<Working, double> ? 2
+                             : std::is_same_v<Working, int32_t> ? 3
+                                                                : 4;
+
+} // namespace field_access
+
+// A text kept in a member: the list shows and sorts the stored text, a cell sets it.
+template <auto M>
+inline constexpr CFieldShow ShowText = {
+    .setText = [](CCollectible& item, const wxString& text) {
+        static_cast<field_access::MemberOwner<M>&>(item).*M = text;
+        return !text.empty();
+    },
+    .owner = &field_access::OwnerOf<field_access::MemberOwner<M>>,
+};
+
+// A number kept in a member, shown as `Text` gives it and ordered by its value.
+template <auto M, auto Text>
+inline constexpr CFieldShow ShowNumber = {
+    .text = [](const CCollectible& item) -> wxString {
+        return (static_cast<const field_access::MemberOwner<M>&>(item).*Text)();
+    },
+    .number = [](const CCollectible& item) -> double {
+        return static_cast<double>(static_cast<const field_access::MemberOwner<M>&>(item).*M);
+    },
+    .owner = &field_access::OwnerOf<field_access::MemberOwner<M>>,
+};
+
+// A measure: a number whose property value is empty at 0.
+template <auto M, auto Text>
+inline constexpr CFieldShow ShowMeasure = [] {
+    CFieldShow show = ShowNumber<M, Text>;
+    show.property = [](const CCollectible& item) -> wxString {
+        const auto& owner = static_cast<const field_access::MemberOwner<M>&>(item);
+        return owner.*M != 0 ? (owner.*Text)() : wxString();
+    };
+    return show;
+}();
+
+// The same with the setting of a list cell.
+constexpr CFieldShow WithCellSetter(CFieldShow show, bool (*setText)(CCollectible&, const wxString&))
+{
+    show.setText = setText;
+    return show;
+}
+
+// A yes/no flag kept as an integer, ordered by the integer kept.
+template <auto M>
+inline constexpr CFieldShow ShowFlag = {
+    .flag = [](const CCollectible& item) { return static_cast<const field_access::MemberOwner<M>&>(item).*M != 0; },
+    .number = [](const CCollectible& item) -> double {
+        return static_cast<const field_access::MemberOwner<M>&>(item).*M;
+    },
+    .owner = &field_access::OwnerOf<field_access::MemberOwner<M>>,
+};
+
+// A field the editor edits as `Working` through a getter and a setter (the getter's result and
+// the setter's argument converted); a getter giving a stored text lets gathering read its bytes.
+template <FieldControl Control, class Working, auto Get, auto Set>
+inline constexpr CFieldEdit EditVia = {
+    Control,
+    field_access::kEditType<Working>,
+    [](const CCatalogItem& item, CEditValue& value) {
+        using Owner = typename field_access::Getter<decltype(Get)>::OwnerType;
+        const auto* object = dynamic_cast<const Owner*>(&item);
+        if (!object)
+            return false;
+        if constexpr (std::is_same_v<Working, wxString>) {
+            wxString text = (object->*Get)();
+            StoreText(value, text);
+        } else {
+            value = static_cast<Working>((object->*Get)());
+        }
+        return true;
+    },
+    [](CCatalogItem& item, const CEditValue& value) {
+        using Owner = typename field_access::Setter<decltype(Set)>::OwnerType;
+        using Arg = typename field_access::Setter<decltype(Set)>::ArgType;
+        if (auto* object = dynamic_cast<Owner*>(&item))
+            (object->*Set)(static_cast<Arg>(std::get<Working>(value)));
+    },
+    [] {
+        using Owner = typename field_access::Getter<decltype(Get)>::OwnerType;
+        using Result = decltype((std::declval<const Owner&>().*Get)());
+        if constexpr (std::is_same_v<Result, const CText&>)
+            return [](const CCatalogItem& item) -> const CText* {
+                const auto* object = dynamic_cast<const Owner*>(&item);
+                return object ? &(object->*Get)() : nullptr;
+            };
+        else
+            return static_cast<const CText* (*)(const CCatalogItem&)>(nullptr);
+    }(),
 };
 
 } // namespace vr

@@ -60,75 +60,6 @@ bool CMedal::Serialize(CArchive& ar)
 
 // --- search, list and views
 
-bool CMedal::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    if (CCollectible::ContainsText(text, caseSensitive) || m_manufacturedFrom.ContainsText(text) ||
-        m_manufacturedTo.ContainsText(text))
-        return true;
-    for (const wxString& field : {m_type.Str(), m_category.Str(), m_manufacturedBy.Str(), IntText(m_totalAwarded),
-                                  m_awardedTo.Str(), m_engravingString.Str(), m_material.Str()})
-        if (TextContains(field, text, caseSensitive))
-            return true;
-    return false;
-}
-
-bool CMedal::SetColumnText(unsigned columnId, const wxString& text)
-{
-    CText* field = columnId == kColumnType       ? &m_type
-                   : columnId == kColumnMaterial ? &m_material
-                   : columnId == kColumnCategory ? &m_category
-                                                 : nullptr;
-    if (!field)
-        return CCollectible::SetColumnText(columnId, text);
-    *field = text;
-    return !text.empty();
-}
-
-bool CMedal::GetColumnText(unsigned columnId, wxString& out) const
-{
-    switch (columnId) {
-    case kColumnType:
-        out = m_type;
-        return true;
-    case kColumnMaterial:
-        out = m_material;
-        return true;
-    case kColumnCategory:
-        out = m_category;
-        return true;
-    default:
-        return CCollectible::GetColumnText(columnId, out);
-    }
-}
-
-int CMedal::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
-{
-    const bool own = columnId == kColumnType || columnId == kColumnMaterial || columnId == kColumnCategory;
-    if (const CMedal* medal = own ? AsSameKind<CMedal>(other) : nullptr) {
-        switch (columnId) {
-        case kColumnType:
-            return CompareText(m_type, medal->m_type, caseSensitive);
-        case kColumnMaterial:
-            return CompareText(m_material, medal->m_material, caseSensitive);
-        case kColumnCategory:
-            return CompareText(m_category, medal->m_category, caseSensitive);
-        default:
-            break;
-        }
-    }
-    return CCollectible::CompareColumn(other, columnId, caseSensitive);
-}
-
-bool CMedal::GetSortText(unsigned columnId, CSortText& out) const
-{
-    switch (columnId) {
-    case kColumnType: out.stored = &m_type; return true;
-    case kColumnMaterial: out.stored = &m_material; return true;
-    case kColumnCategory: out.stored = &m_category; return true;
-    default: return CCollectible::GetSortText(columnId, out);
-    }
-}
-
 int CMedal::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }
 
 wxString CMedal::GetGroupingText(NodeKind nodeKind) const
@@ -153,66 +84,84 @@ void CMedal::GetSummaryLines(CStringArray& lines, size_t maxCount) const
     CCollectible::GetSummaryLines(lines, maxCount);
 }
 
-void CMedal::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    const auto pair = [&](const wxString& caption, const wxString& value) {
-        AddPropertyPair(names, values, showEmpty, caption, value);
-    };
-    pair(GetColumnCaption(kColumnType), m_type);
-    pair(GetColumnCaption(kColumnCategory), m_category);
-    pair(GetColumnCaption(kColumnMaterial), m_material);
-    pair(GetColumnCaption(kIdsCivil), YesNoWord(m_civil));
-    pair(GetColumnCaption(kIdsManufacturedBy), m_manufacturedBy);
-    pair(GetColumnCaption(kIdsAwardedTo), m_awardedTo);
-    pair(GetColumnCaption(kIdsEngraving), m_engravingString);
-    pair(GetColumnCaption(kIdsTotalAwarded), m_totalAwarded != 0 ? IntText(m_totalAwarded) : wxString());
-    CCollectible::GetPropertyPairs(names, values, showEmpty);
-}
-
-bool CMedal::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    if (!CCollectible::ReplaceTags(view, full))
-        return false;
-    return view.SetValue(wxS("[type]"), m_type) && view.SetYesNo(wxS("[civil]"), m_civil) &&
-           view.SetValue(wxS("[category]"), m_category) && view.SetValue(wxS("[manufactured_by]"), m_manufacturedBy) &&
-           view.SetValueOf(wxS("[manufactured_from]"), [&] { return m_manufacturedFrom.GetText(); }) &&
-           view.SetValueOf(wxS("[manufactured_to]"), [&] { return m_manufacturedTo.GetText(); }) &&
-           view.ReplaceTagNumber(wxS("[total_awarded]"), m_totalAwarded) &&
-           view.SetValue(wxS("[awarded_to]"), m_awardedTo) &&
-           view.SetValue(wxS("[engraving_string]"), m_engravingString) && view.SetValue(wxS("[material]"), m_material);
-}
-
 // --- exports
 
 std::span<const CFieldDesc> CMedal::Fields()
 {
+    // the view lists the type, category, material, civil flag, maker, recipient, engraving and
+    // total in this order
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
         {.element = wxS("type"), .header = wxS("Type"), .sqlColumn = wxS("TYPE"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsType), .value = FieldMember<&CMedal::m_type>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsType), .value = FieldMember<&CMedal::m_type>,
+         .column = kColumnType, .caption = kColumnType, .propertyOrder = 1, .tag = wxS("[type]"),
+         .search = FieldSearch::Contains, .show = ShowText<&CMedal::m_type>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMedal::GetTypeText, &CMedal::SetType>},
         {.element = wxS("civil"), .header = wxS("Civil"), .sqlColumn = wxS("IS_CIVIL"), .sqlType = kSqlTypeFlag,
-         .structureType = wxS("boolean"), .title = ColumnTitle(kIdsCivil), .value = FlagMember<&CMedal::m_civil>},
+         .structureType = wxS("boolean"), .title = ColumnTitle(kIdsCivil), .value = FlagMember<&CMedal::m_civil>,
+         .caption = kIdsCivil, .propertyOrder = 4, .tag = wxS("[civil]"), .show = ShowFlag<&CMedal::m_civil>,
+         .edit = EditVia<F::CheckBox, uint32_t, &CMedal::IsCivil, &CMedal::SetCivil>},
         {.element = wxS("category"), .header = wxS("Category"), .sqlColumn = wxS("CATEGORY"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsCategory), .value = FieldMember<&CMedal::m_category>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsCategory), .value = FieldMember<&CMedal::m_category>,
+         .column = kColumnCategory, .caption = kColumnCategory, .propertyOrder = 2, .tag = wxS("[category]"),
+         .search = FieldSearch::Contains, .show = ShowText<&CMedal::m_category>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMedal::GetCategoryText, &CMedal::SetCategory>},
         {.element = wxS("manufactured_by"), .header = wxS("Manufactured By"), .sqlColumn = wxS("MANUFACTURED_BY"),
          .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsManufacturedBy),
-         .value = FieldMember<&CMedal::m_manufacturedBy>},
+         .value = FieldMember<&CMedal::m_manufacturedBy>, .caption = kIdsManufacturedBy, .propertyOrder = 5,
+         .tag = wxS("[manufactured_by]"), .search = FieldSearch::Contains, .show = ShowText<&CMedal::m_manufacturedBy>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMedal::GetManufacturedByText, &CMedal::SetManufacturedBy>},
+        // Find takes a year that is set, whole
         {.element = wxS("manufactured_from"), .header = wxS("Manufactured From"), .sqlColumn = wxS("MANUFACTURED_FROM"),
          .sqlType = kSqlTypeText, .structureType = wxS("number"), .title = FixedTitle(wxS("Year from")),
-         .value = FieldOfMember<&CMedal::m_manufacturedFrom, &CItemYear::GetText, &CItemYear::SetText>},
+         .value = FieldOfMember<&CMedal::m_manufacturedFrom, &CItemYear::GetText, &CItemYear::SetText>,
+         .tag = wxS("[manufactured_from]"), .search = FieldSearch::Equals,
+         .show = {.text = [](const CCollectible& item) {
+                      return static_cast<const CMedal&>(item).m_manufacturedFrom.GetText();
+                  },
+                  .contains = [](const CCollectible& item, const wxString& text, bool) {
+                      return static_cast<const CMedal&>(item).m_manufacturedFrom.ContainsText(text);
+                  }}},
         {.element = wxS("manufactured_to"), .header = wxS("Manufactured To"), .sqlColumn = wxS("MANUFACTURED_TO"),
          .sqlType = kSqlTypeText, .structureType = wxS("number"), .title = FixedTitle(wxS("Year to")),
-         .value = FieldOfMember<&CMedal::m_manufacturedTo, &CItemYear::GetText, &CItemYear::SetText>},
+         .value = FieldOfMember<&CMedal::m_manufacturedTo, &CItemYear::GetText, &CItemYear::SetText>,
+         .tag = wxS("[manufactured_to]"), .search = FieldSearch::Equals,
+         .show = {.text = [](const CCollectible& item) {
+                      return static_cast<const CMedal&>(item).m_manufacturedTo.GetText();
+                  },
+                  .contains = [](const CCollectible& item, const wxString& text, bool) {
+                      return static_cast<const CMedal&>(item).m_manufacturedTo.ContainsText(text);
+                  }}},
         {.element = wxS("total_awarded"), .header = wxS("Total Awarded"), .sqlColumn = wxS("TOTAL_AWARDED"),
          .sqlType = kSqlTypeInt, .structureType = wxS("number"), .title = ColumnTitle(kIdsTotalAwarded),
-         .value = FieldMember<&CMedal::m_totalAwarded>},
+         .value = FieldMember<&CMedal::m_totalAwarded>, .caption = kIdsTotalAwarded, .propertyOrder = 8,
+         .tag = wxS("[total_awarded]"), .search = FieldSearch::Contains,
+         .show = {.text =
+                      [](const CCollectible& item) {
+                          return IntText(static_cast<const CMedal&>(item).m_totalAwarded);
+                      },
+                  .property =
+                      [](const CCollectible& item) {
+                          const int32_t total = static_cast<const CMedal&>(item).m_totalAwarded;
+                          return total != 0 ? IntText(total) : wxString();
+                      }},
+         .edit = EditVia<F::Edit, int32_t, &CMedal::GetTotalAwarded, &CMedal::SetTotalAwarded>},
         {.element = wxS("awarded_to"), .header = wxS("Awarded To"), .sqlColumn = wxS("AWARDED_TO"),
          .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsAwardedTo),
-         .value = FieldMember<&CMedal::m_awardedTo>},
+         .value = FieldMember<&CMedal::m_awardedTo>, .caption = kIdsAwardedTo, .propertyOrder = 6,
+         .tag = wxS("[awarded_to]"), .search = FieldSearch::Contains, .show = ShowText<&CMedal::m_awardedTo>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMedal::GetAwardedToText, &CMedal::SetAwardedTo>},
         {.element = wxS("engraving_string"), .header = wxS("Engraving String"), .sqlColumn = wxS("ENGRAVING_STRING"),
          .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsEngraving),
-         .value = FieldMember<&CMedal::m_engravingString>},
+         .value = FieldMember<&CMedal::m_engravingString>, .caption = kIdsEngraving, .propertyOrder = 7,
+         .tag = wxS("[engraving_string]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CMedal::m_engravingString>,
+         .edit = EditVia<F::Edit, wxString, &CMedal::GetEngravingString, &CMedal::SetEngravingString>},
         {.element = wxS("material"), .header = wxS("Material"), .sqlColumn = wxS("MATERIAL"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsMaterial), .value = FieldMember<&CMedal::m_material>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsMaterial), .value = FieldMember<&CMedal::m_material>,
+         .column = kColumnMaterial, .caption = kColumnMaterial, .propertyOrder = 3, .tag = wxS("[material]"),
+         .search = FieldSearch::Contains, .show = ShowText<&CMedal::m_material>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMedal::GetMaterialText, &CMedal::SetMaterial>},
     };
     return fields;
 }

@@ -34,18 +34,11 @@ public:
     CMedal() = default;
 
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
     void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetType() const { return m_type; }
     const CText& GetTypeText() const { return m_type; }

@@ -32,15 +32,7 @@ public:
     CMoneyCollectible& operator=(const CMoneyCollectible&) = default;
     ~CMoneyCollectible() override = default;
 
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetSortNumber(unsigned columnId, double& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
     double GetNominal() const override { return m_nominal; }
     bool GetInUse() const override { return m_inUse != 0; }
@@ -68,7 +60,8 @@ public:
     wxString GetKrause() const { return m_krause; }
     void SetKrause(const wxString& krause) { m_krause = krause; }
 
-    // The fields both money kinds carry; the kinds' tables follow it.
+    // The fields both money kinds carry; the kinds' tables follow it. The list, the property
+    // view, the templates and Find read them through the kinds (CTableKind).
     static std::span<const CFieldDesc> Fields();
 
 protected:

@@ -64,51 +64,6 @@ wxString CMovie::GetBudgetText() const { return wxString::Format(wxS("%d mln"), 
 
 // --- search, list and views
 
-bool CMovie::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    if (CCollectible::ContainsText(text, caseSensitive))
-        return true;
-    for (const wxString& field : {m_director.Str(), m_producer.Str(), m_composer.Str(), m_genre.Str(), m_language.Str(),
-                                  GetRuntimeText(), GetBudgetText(), m_origTitle.Str()})
-        if (TextContains(field, text, caseSensitive))
-            return true;
-    return false;
-}
-
-bool CMovie::SetColumnText(unsigned columnId, const wxString& text)
-{
-    if (columnId == kColumnLanguage) {
-        m_language = text;
-        return !text.empty();
-    }
-    return CCollectible::SetColumnText(columnId, text);
-}
-
-bool CMovie::GetColumnText(unsigned columnId, wxString& out) const
-{
-    if (columnId == kColumnLanguage) {
-        out = m_language;
-        return true;
-    }
-    return CCollectible::GetColumnText(columnId, out);
-}
-
-int CMovie::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
-{
-    const CMovie* movie = columnId == kColumnLanguage ? AsSameKind<CMovie>(other) : nullptr;
-    if (movie)
-        return CompareText(m_language, movie->m_language, caseSensitive);
-    return CCollectible::CompareColumn(other, columnId, caseSensitive);
-}
-
-bool CMovie::GetSortText(unsigned columnId, CSortText& out) const
-{
-    if (columnId != kColumnLanguage)
-        return CCollectible::GetSortText(columnId, out);
-    out.stored = &m_language;
-    return true;
-}
-
 int CMovie::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }
 
 bool CMovie::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
@@ -129,65 +84,63 @@ void CMovie::GetSummaryLines(CStringArray& lines, size_t maxCount) const
     CCollectible::GetSummaryLines(lines, maxCount);
 }
 
-void CMovie::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    const auto pair = [&](const wxString& caption, const wxString& value) {
-        AddPropertyPair(names, values, showEmpty, caption, value);
-    };
-    pair(GetColumnCaption(kIdsTitle), GetTitle());
-    pair(GetColumnCaption(kIdsDirector), m_director);
-    pair(GetColumnCaption(kIdsProducer), m_producer);
-    pair(GetColumnCaption(kColumnLanguage), m_language);
-    pair(GetColumnCaption(kIdsColored), YesNoWord(m_isColored));
-    pair(GetColumnCaption(kIdsComposer), m_composer);
-    pair(GetColumnCaption(kIdsGenre), m_genre);
-    pair(GetColumnCaption(kIdsOrigTitle), m_origTitle);
-    pair(GetColumnCaption(kIdsRuntime), GetRuntimeText());
-    pair(GetColumnCaption(kIdsBudget), GetBudgetText());
-    CCollectible::GetPropertyPairs(names, values, showEmpty);
-}
-
-bool CMovie::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    if (!CCollectible::ReplaceTags(view, full))
-        return false;
-    return view.SetValueOf(wxS("[title]"), [&] { return GetTitle(); }) &&
-           view.SetValue(wxS("[director]"), m_director) && view.SetValue(wxS("[producer]"), m_producer) &&
-           view.SetValue(wxS("[composer]"), m_composer) && view.SetValue(wxS("[genre]"), m_genre) &&
-           view.SetValue(wxS("[language]"), m_language) &&
-           view.SetValueOf(wxS("[runtime]"), [&] { return GetRuntimeText(); }) &&
-           view.SetValueOf(wxS("[budget]"), [&] { return GetBudgetText(); }) &&
-           view.SetValue(wxS("[origtitle]"), m_origTitle) && view.SetYesNo(wxS("[is_colored]"), m_isColored);
-}
-
 // --- exports
 
 std::span<const CFieldDesc> CMovie::Fields()
 {
+    // the view lists the title, director, producer, language, colour, composer, genre, original
+    // title, runtime and budget in this order; the colour's tag is filled last
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
         {.element = wxS("title"), .header = wxS("Title"), .sqlColumn = wxS("TITLE"), .sqlType = kSqlTypeText,
          .structureType = wxS("string"), .title = ColumnTitle(kIdsTitle),
-         .value = FieldVia<&CMovie::GetTitle, &CMovie::SetTitle>},
+         .value = FieldVia<&CMovie::GetTitle, &CMovie::SetTitle>, .caption = kIdsTitle, .propertyOrder = 1,
+         .tag = wxS("[title]"), .show = {.text = [](const CCollectible& item) { return item.GetTitle(); }}},
         {.element = wxS("director"), .header = wxS("Director"), .sqlColumn = wxS("DIRECTOR"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsDirector), .value = FieldMember<&CMovie::m_director>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsDirector), .value = FieldMember<&CMovie::m_director>,
+         .caption = kIdsDirector, .propertyOrder = 2, .tag = wxS("[director]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CMovie::m_director>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMovie::GetDirectorText, &CMovie::SetDirector>},
         {.element = wxS("producer"), .header = wxS("Producer"), .sqlColumn = wxS("PRODUCER"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsProducer), .value = FieldMember<&CMovie::m_producer>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsProducer), .value = FieldMember<&CMovie::m_producer>,
+         .caption = kIdsProducer, .propertyOrder = 3, .tag = wxS("[producer]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CMovie::m_producer>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMovie::GetProducerText, &CMovie::SetProducer>},
         {.element = wxS("composer"), .header = wxS("Composer"), .sqlColumn = wxS("COMPOSER"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsComposer), .value = FieldMember<&CMovie::m_composer>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsComposer), .value = FieldMember<&CMovie::m_composer>,
+         .caption = kIdsComposer, .propertyOrder = 6, .tag = wxS("[composer]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CMovie::m_composer>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMovie::GetComposerText, &CMovie::SetComposer>},
         {.element = wxS("genre"), .header = wxS("Genre"), .sqlColumn = wxS("GENRE"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsGenre), .value = FieldMember<&CMovie::m_genre>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsGenre), .value = FieldMember<&CMovie::m_genre>,
+         .caption = kIdsGenre, .propertyOrder = 7, .tag = wxS("[genre]"), .search = FieldSearch::Contains,
+         .show = ShowText<&CMovie::m_genre>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMovie::GetGenreText, &CMovie::SetGenre>},
         {.element = wxS("language"), .header = wxS("Language"), .sqlColumn = wxS("LANGUAGE"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsLanguage), .value = FieldMember<&CMovie::m_language>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsLanguage), .value = FieldMember<&CMovie::m_language>,
+         .column = kColumnLanguage, .caption = kColumnLanguage, .propertyOrder = 4, .tag = wxS("[language]"),
+         .search = FieldSearch::Contains, .show = ShowText<&CMovie::m_language>,
+         .edit = EditVia<F::AutoCombo, wxString, &CMovie::GetLanguageText, &CMovie::SetLanguage>},
         {.element = wxS("is_colored"), .header = wxS("Is colored"), .sqlColumn = wxS("IS_COLORED"),
          .sqlType = kSqlTypeColored, .structureType = wxS("boolean"), .title = ColumnTitle(kIdsColored),
-         .value = FlagMember<&CMovie::m_isColored>},
+         .value = FlagMember<&CMovie::m_isColored>, .caption = kIdsColored, .propertyOrder = 5,
+         .tag = wxS("[is_colored]"), .tagTurn = TagTurn::Last, .show = ShowFlag<&CMovie::m_isColored>,
+         .edit = EditVia<F::CheckBox, uint32_t, &CMovie::IsColored, &CMovie::SetColored>},
         {.element = wxS("runtime"), .header = wxS("Runtime"), .sqlColumn = wxS("RUNTIME"), .sqlType = kSqlTypeInt,
-         .structureType = wxS("number"), .title = ColumnTitle(kIdsRuntime), .value = FieldMember<&CMovie::m_runtime>},
+         .structureType = wxS("number"), .title = ColumnTitle(kIdsRuntime), .value = FieldMember<&CMovie::m_runtime>,
+         .caption = kIdsRuntime, .propertyOrder = 9, .tag = wxS("[runtime]"), .search = FieldSearch::Contains,
+         .show = ShowNumber<&CMovie::m_runtime, &CMovie::GetRuntimeText>,
+         .edit = EditVia<F::Edit, int32_t, &CMovie::GetRuntime, &CMovie::SetRuntime>},
         {.element = wxS("budget"), .header = wxS("Budget"), .sqlColumn = wxS("BUDGET"), .sqlType = kSqlTypeInt,
-         .structureType = wxS("number"), .title = ColumnTitle(kIdsBudget), .value = FieldMember<&CMovie::m_budget>},
+         .structureType = wxS("number"), .title = ColumnTitle(kIdsBudget), .value = FieldMember<&CMovie::m_budget>,
+         .caption = kIdsBudget, .propertyOrder = 10, .tag = wxS("[budget]"), .search = FieldSearch::Contains,
+         .show = ShowNumber<&CMovie::m_budget, &CMovie::GetBudgetText>,
+         .edit = EditVia<F::Edit, int32_t, &CMovie::GetBudget, &CMovie::SetBudget>},
         {.element = wxS("origtitle"), .header = wxS("OrigTitle"), .sqlColumn = wxS("ORIG_TITLE"),
          .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kIdsOrigTitle),
-         .value = FieldMember<&CMovie::m_origTitle>},
+         .value = FieldMember<&CMovie::m_origTitle>, .caption = kIdsOrigTitle, .propertyOrder = 8,
+         .tag = wxS("[origtitle]"), .search = FieldSearch::Contains, .show = ShowText<&CMovie::m_origTitle>,
+         .edit = EditVia<F::Edit, wxString, &CMovie::GetOrigTitle, &CMovie::SetOrigTitle>},
     };
     return fields;
 }

@@ -63,85 +63,6 @@ void CStamp::SetNominalText(const wxString& text)
 
 // --- search, list and views
 
-bool CStamp::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    return CCollectible::ContainsText(text, caseSensitive) || GetNominalText() == text ||
-           TextContains(m_category, text, caseSensitive) || TextContains(m_postmark, text, caseSensitive);
-}
-
-bool CStamp::SetColumnText(unsigned columnId, const wxString& text)
-{
-    switch (columnId) {
-    case kColumnNominal:
-        // the list takes a plain number; only the item document knows "1/2"
-        m_nominal = CFieldValue::ParseDouble(text);
-        return m_nominal != 0.0;
-    case kColumnPostmark:
-        m_postmark = text;
-        return !text.empty();
-    case kColumnCategory:
-        m_category = text;
-        return !text.empty();
-    default:
-        return CCollectible::SetColumnText(columnId, text);
-    }
-}
-
-bool CStamp::GetColumnText(unsigned columnId, wxString& out) const
-{
-    switch (columnId) {
-    case kColumnNominal:
-        out = GetNominalText();
-        return true;
-    case kColumnPostmark:
-        out = m_postmark;
-        return true;
-    case kColumnCategory:
-        out = m_category;
-        return true;
-    default:
-        return CCollectible::GetColumnText(columnId, out);
-    }
-}
-
-int CStamp::CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const
-{
-    const bool own = columnId == kColumnNominal || columnId == kColumnPostmark || columnId == kColumnCategory;
-    if (const CStamp* stamp = own ? AsSameKind<CStamp>(other) : nullptr) {
-        switch (columnId) {
-        case kColumnNominal:
-            return m_nominal > stamp->m_nominal ? 1 : m_nominal < stamp->m_nominal ? -1 : 0;
-        case kColumnPostmark:
-            return CompareText(m_postmark, stamp->m_postmark, caseSensitive);
-        case kColumnCategory:
-            return CompareText(m_category, stamp->m_category, caseSensitive);
-        default:
-            break;
-        }
-    }
-    return CCollectible::CompareColumn(other, columnId, caseSensitive);
-}
-
-bool CStamp::GetSortText(unsigned columnId, CSortText& out) const
-{
-    switch (columnId) {
-    case kColumnNominal: return false;
-    case kColumnPostmark: out.stored = &m_postmark; return true;
-    case kColumnCategory: out.stored = &m_category; return true;
-    default: return CCollectible::GetSortText(columnId, out);
-    }
-}
-
-bool CStamp::GetSortNumber(unsigned columnId, double& out) const
-{
-    switch (columnId) {
-    case kColumnNominal: out = m_nominal; return true;
-    case kColumnPostmark:
-    case kColumnCategory: return false;
-    default: return CCollectible::GetSortNumber(columnId, out);
-    }
-}
-
 int CStamp::GetImageIndex() const { return GetCountryIconIndex(GetCountry()); }
 
 wxString CStamp::GetGroupingText(NodeKind nodeKind) const
@@ -168,39 +89,46 @@ void CStamp::GetSummaryLines(CStringArray& lines, size_t maxCount) const
     CCollectible::GetSummaryLines(lines, maxCount);
 }
 
-void CStamp::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsCategory), m_category);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsPostmark), m_postmark);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnNominal), GetNominalText());
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsSouvenirSheet), YesNoWord(m_souvenirSheet));
-    CCollectible::GetPropertyPairs(names, values, showEmpty);
-}
-
-bool CStamp::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    if (!CCollectible::ReplaceTags(view, full))
-        return false;
-    return view.SetValueOf(wxS("[nominal]"), [&] { return GetNominalText(); }) &&
-           view.SetValue(wxS("[category]"), m_category) && view.SetValue(wxS("[postmark]"), m_postmark) &&
-           view.SetYesNo(wxS("[souvenir_sheet]"), m_souvenirSheet);
-}
-
 // --- exports
 
 std::span<const CFieldDesc> CStamp::Fields()
 {
+    // the view lists the category, postmark, face value and sheet in this order; the sheet's tag
+    // is filled last
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
+        // a cell takes a plain number (only the item document knows "1/2"); Find takes the face
+        // value whole
         {.element = wxS("Nominal"), .sqlColumn = wxS("NOMINAL"), .sqlType = kSqlTypeDouble,
          .structureType = wxS("number"), .title = ColumnTitle(kIdsFaceValue),
-         .value = FieldVia<&CStamp::GetNominal, &CStamp::SetNominalText>},
+         .value = FieldVia<&CStamp::GetNominal, &CStamp::SetNominalText>, .column = kColumnNominal,
+         .caption = kColumnNominal, .propertyOrder = 3, .tag = wxS("[nominal]"), .search = FieldSearch::Equals,
+         .show = [] {
+             CFieldShow show = ShowNumber<&CStamp::m_nominal, &CStamp::GetNominalText>;
+             show.setText = [](CCollectible& item, const wxString& text) {
+                 auto& stamp = static_cast<CStamp&>(item);
+                 stamp.m_nominal = CFieldValue::ParseDouble(text);
+                 return stamp.m_nominal != 0.0;
+             };
+             show.order = [](double mine, double other) { return mine > other ? 1 : mine < other ? -1 : 0; };
+             return show;
+         }(),
+         .edit = EditVia<F::Edit, double, &CStamp::GetNominal, &CStamp::SetNominal>},
         {.element = wxS("SouvenirSheet"), .sqlColumn = wxS("IN_SOUVENIR_SHEET"), .sqlType = kSqlTypeFlag,
          .structureType = wxS("boolean"), .title = ColumnTitle(kIdsSouvenirSheet),
-         .value = FlagMember<&CStamp::m_souvenirSheet>},
+         .value = FlagMember<&CStamp::m_souvenirSheet>, .caption = kIdsSouvenirSheet, .propertyOrder = 4,
+         .tag = wxS("[souvenir_sheet]"), .tagTurn = TagTurn::Last, .show = ShowFlag<&CStamp::m_souvenirSheet>,
+         .edit = EditVia<F::CheckBox, uint32_t, &CStamp::IsInSouvenirSheet, &CStamp::SetInSouvenirSheet>},
         {.element = wxS("Category"), .sqlColumn = wxS("CATEGORY"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsCategory), .value = FieldMember<&CStamp::m_category>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsCategory), .value = FieldMember<&CStamp::m_category>,
+         .column = kColumnCategory, .caption = kIdsCategory, .propertyOrder = 1, .tag = wxS("[category]"),
+         .search = FieldSearch::Contains, .show = ShowText<&CStamp::m_category>,
+         .edit = EditVia<F::Edit, wxString, &CStamp::GetCategory, &CStamp::SetCategory>},
         {.element = wxS("Postmark"), .sqlColumn = wxS("POSTMARK"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kIdsPostmark), .value = FieldMember<&CStamp::m_postmark>},
+         .structureType = wxS("string"), .title = ColumnTitle(kIdsPostmark), .value = FieldMember<&CStamp::m_postmark>,
+         .column = kColumnPostmark, .caption = kIdsPostmark, .propertyOrder = 2, .tag = wxS("[postmark]"),
+         .search = FieldSearch::Contains, .show = ShowText<&CStamp::m_postmark>,
+         .edit = EditVia<F::Edit, wxString, &CStamp::GetPostmark, &CStamp::SetPostmark>},
     };
     return fields;
 }

@@ -30,19 +30,11 @@ public:
     CStamp() = default;
 
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetSortNumber(unsigned columnId, double& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
     double GetNominal() const override { return m_nominal; }
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     // The face value with two decimals, trailing zeros dropped ("1", "0.50").
     wxString GetNominalText() const;

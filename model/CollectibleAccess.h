@@ -50,8 +50,6 @@ public:
     // The continent of the country: 0 Africa ... 6 Antarctica, 8 when it has none. Here: the
     // country's reference text looked up in the continents database.
     virtual int GetContinent() const;
-    // The weight of coins; 0 otherwise.
-    virtual float GetWeight() const { return 0.0f; }
 
     // Applies an item document (a "Collection" element holding an "ITEM" element) onto this
     // item: what the document carries replaces what the item holds, what it leaves out stays.

@@ -423,8 +423,10 @@ RowList BuildTextRows(const CNodeRowSources& sources, NodeKind nodeKind)
         }
         row->AddToCount(1);
         row->AddPrices(s->GetPrice(), s->GetCatalogPrice());
-        if (weights)
-            static_cast<CStatsWeightItem*>(row)->AddWeight(s->GetWeight());
+        // the weight is read as the coin's list column orders it
+        double weight = 0.0;
+        if (weights && (item->GetSortNumber(kColumnWeight, weight), true))
+            static_cast<CStatsWeightItem*>(row)->AddWeight(weight);
     }
     if (rows.empty())
         return nullptr;

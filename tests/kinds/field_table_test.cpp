@@ -9,12 +9,15 @@
 #include "kinds/Movie.h"
 #include "kinds/Poster.h"
 #include "kinds/Stamp.h"
+#include "model/HtmlTemplate.h"
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace vr;
@@ -83,7 +86,72 @@ wxString ValueText(const CCellValue& value)
     return std::visit(Text{}, value);
 }
 
+// An edited value other than the default, of the same type.
+CEditValue SampleEdit(const CEditValue& value, size_t n)
+{
+    struct Sample
+    {
+        size_t n;
+        CEditValue operator()(const wxString&) const { return wxString::Format(wxS("edited %zu"), n); }
+        CEditValue operator()(float) const { return static_cast<float>(n) + 0.25f; }
+        CEditValue operator()(double) const { return static_cast<double>(n) + 0.75; }
+        CEditValue operator()(int32_t) const { return static_cast<int32_t>(n % 3 + 1); }
+        CEditValue operator()(uint32_t) const { return static_cast<uint32_t>(n + 2); }
+    };
+    return std::visit(Sample{n}, value);
+}
+
 } // namespace
+
+// The list, the property view, the templates, Find and the editor all read a field through its
+// entry: one that is shown without a way to read it, two fields in one column or under one tag,
+// or an editor binding whose setter writes another field than its getter reads are the
+// omissions a new field can bring.
+TEST(FieldTables, EveryShownFieldSaysHowItIsReadAndWritten)
+{
+    TestKindCollection collection;
+    const std::unique_ptr<CCollectible> unrelated = std::make_unique<TestKind>();
+    for (const KindCase& c : AllKinds()) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CCollectible> item = c.make();
+        std::set<unsigned> columns;
+        std::set<std::wstring> tags;
+        size_t n = 0;
+        for (CFieldTable level : c.kind.levels)
+            for (const CFieldDesc& field : level) {
+                SCOPED_TRACE(field.element ? wxString(field.element) : wxString(wxS("(no element)")));
+                const bool readable = field.show.text || field.show.flag || field.value.stored;
+                if (field.column || field.caption || field.tag || field.search != FieldSearch::No)
+                    EXPECT_TRUE(readable) << "nothing gives the field's text";
+                if (field.column) {
+                    EXPECT_TRUE(columns.insert(field.column).second) << "column " << field.column << " twice";
+                    EXPECT_NE(field.show.owner, nullptr) << "the list cannot compare the column";
+                    EXPECT_TRUE(field.show.number || field.value.stored) << "the column sorts by nothing";
+                    wxString text;
+                    EXPECT_TRUE(item->GetColumnText(field.column, text));
+                }
+                if (field.tag) {
+                    EXPECT_TRUE(tags.insert(field.tag).second) << "a second field under the tag";
+                    CHtmlTemplate view(wxString(field.tag) + wxS("|"), CHtmlTemplate::ModeRaw);
+                    item->ReplaceTags(view, true);
+                    EXPECT_EQ(view.GetText().Find(field.tag), wxNOT_FOUND) << "the tag stays unfilled";
+                }
+                if (field.edit.control == FieldControl::None)
+                    continue;
+                ASSERT_TRUE(field.edit.read && field.edit.write);
+                CEditValue value;
+                ASSERT_TRUE(field.edit.read(*item, value));
+                EXPECT_EQ(value.index(), field.edit.type);
+                if (c.name != std::string("test kind"))
+                    EXPECT_FALSE(field.edit.read(*unrelated, value)) << "another kind's object is read";
+                const CEditValue sample = SampleEdit(value, ++n);
+                field.edit.write(*item, sample);
+                CEditValue back;
+                ASSERT_TRUE(field.edit.read(*item, back));
+                EXPECT_TRUE(back == sample) << "what the editor writes is not what it reads back";
+            }
+    }
+}
 
 TEST(FieldTables, ItemDocumentReadsBackEveryFieldItWrites)
 {

@@ -4,6 +4,7 @@
 // kinds' own texts (author, material, mint ...) from a map. Also an open collection with a
 // statistics list and an item editor that records the collectibles it is shown.
 #include "model/CatalogItem.h"
+#include "model/ColumnIds.h"
 #include "model/CurrentNodeKind.h"
 #include "model/DateYMD.h"
 #include "model/DocumentAccess.h"
@@ -90,7 +91,14 @@ public:
     int GetContinent() const override { return continent; }
     uint32_t GetDuplicates() const override { return duplicates; }
     int GetCoinType() const override { return coinType; }
-    float GetWeight() const override { return weight; }
+    // the weight, as a coin's list column orders it
+    bool GetSortNumber(unsigned columnId, double& out) const override
+    {
+        if (columnId != vr::kColumnWeight)
+            return false;
+        out = weight;
+        return true;
+    }
 
     StatsCollectible& Year(int y)
     {
