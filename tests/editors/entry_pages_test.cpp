@@ -300,6 +300,7 @@ TEST_F(EntryPagesTest, AnEmptiedNameKeepsThePageAndEveryCollectiblesText)
 TEST_F(EntryPagesTest, ANewEntryMayStayWithoutAName)
 {
     CCountryEntry fresh;
+    fresh.SetCollection(&coins.data);
     OpenSheet open(fresh, coins.data);
     auto* page = open.Show<CItemPageCountry>();
     ASSERT_TRUE(page);
