@@ -72,18 +72,18 @@ void CTamDoc::BindItemCommands()
 
     bind(itemcmd::kSetNewStatus, [core, selected] { SetNewStatus(*core, selected()); });
 
-    bind(itemcmd::kComments, [this, selected] {
-        if (CCatalogItem* item = selected(); item && item->EditComments(nullptr))
-            UpdateViews(UpdateHint::ItemChanged);
+    bind(itemcmd::kComments, [core, selected] {
+        if (CCatalogItem* item = selected())
+            EditComments(*core, *item, nullptr);
     });
-    bind(itemcmd::kAddImages, [this, selected] {
-        if (CCatalogItem* item = selected(); item && item->EditAddImages(nullptr))
-            UpdateViews(UpdateHint::ItemChanged);
+    bind(itemcmd::kAddImages, [core, selected] {
+        if (CCatalogItem* item = selected())
+            EditAddImages(*core, *item, nullptr);
     });
     for (int command : {itemcmd::kEditCountry, itemcmd::kEditCurrency, itemcmd::kEditContact, itemcmd::kEditQuality})
-        bind(command, [this, core, selected, command] {
-            if (CCatalogItem* entry = FindNamedEntry(*core, selected(), command); entry && entry->EditExisting(nullptr))
-                UpdateViews(UpdateHint::ItemChanged);
+        bind(command, [core, selected, command] {
+            if (CCatalogItem* entry = FindNamedEntry(*core, selected(), command))
+                EditExisting(*core, *entry, nullptr);
         });
 
     bind(itemcmd::kRemoveUnusedCountries, [core] { RemoveUnusedCountries(*core); });

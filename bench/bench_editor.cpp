@@ -3,6 +3,7 @@
 // refilled and repainted), and the other pages shown for the first time; then Collection >
 // Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
 // styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
+#include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
 #include "base/RtfStyledText.h"
 #include "editors/PropertySheetDlg.h"
@@ -144,9 +145,9 @@ void Run()
         wxTheApp->CallAfter(whenShown);
         vr::CCatalogItem* item = rows.GetAt(static_cast<size_t>(round) * 1000);
         if (round < 3)
-            item->EditExisting(&rows);
+            vr::EditExisting(doc, *item, &rows);
         else
-            item->EditComments(&rows);
+            vr::EditComments(doc, *item, &rows);
     }
 }
 
