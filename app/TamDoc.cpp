@@ -2,6 +2,7 @@
 
 #include "doc/ActiveDocument.h"
 #include "doc/DocSettings.h"
+#include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -13,6 +14,7 @@
 #include "mainwnd/TamViewFilter.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
@@ -80,13 +82,21 @@ private:
     CTamDoc& m_doc;
 };
 
-// The list's questions, answered by the collection; the count of shown rows and the modified
-// flag are the document's.
+// The list's questions, answered by the collection; the count of shown rows, the modified flag
+// a changed column layout sets and the edits are the document's.
 class CTamDoc::CDocumentListSource : public CCollectionListSource
 {
 public:
     CDocumentListSource(CTamDoc& doc, CCollectionData& collection) : CCollectionListSource(collection), m_doc(doc) {}
-    void SetModifiedFlag() override { m_doc.Modify(true); }
+    void StoreListLayout(NodeKind kind, const CListLayout& layout) override
+    {
+        if (StoreLayout(kind, layout) && ColumnResizeModifiesDocument())
+            m_doc.Modify(true);
+    }
+    bool EditItem(CCatalogItem& item, CItemList* navigation) override
+    {
+        return EditExisting(m_doc.GetCore(), item, navigation);
+    }
 
 private:
     CTamDoc& m_doc;

@@ -65,18 +65,18 @@ void CTamDoc::BindItemCommands()
 
     actions[itemcmd::kSetNewStatus] = [core, selected] { SetNewStatus(*core, selected()); };
 
-    actions[itemcmd::kComments] = [this, selected] {
-        if (CCatalogItem* item = selected(); item && item->EditComments(nullptr))
-            UpdateViews(UpdateHint::ItemChanged);
+    actions[itemcmd::kComments] = [core, selected] {
+        if (CCatalogItem* item = selected())
+            EditComments(*core, *item, nullptr);
     };
-    actions[itemcmd::kAddImages] = [this, selected] {
-        if (CCatalogItem* item = selected(); item && item->EditAddImages(nullptr))
-            UpdateViews(UpdateHint::ItemChanged);
+    actions[itemcmd::kAddImages] = [core, selected] {
+        if (CCatalogItem* item = selected())
+            EditAddImages(*core, *item, nullptr);
     };
     for (int command : {itemcmd::kEditCountry, itemcmd::kEditCurrency, itemcmd::kEditContact, itemcmd::kEditQuality})
-        actions[command] = [this, core, selected, command] {
-            if (CCatalogItem* entry = FindNamedEntry(*core, selected(), command); entry && entry->EditExisting(nullptr))
-                UpdateViews(UpdateHint::ItemChanged);
+        actions[command] = [core, selected, command] {
+            if (CCatalogItem* entry = FindNamedEntry(*core, selected(), command))
+                EditExisting(*core, *entry, nullptr);
         };
 
     actions[itemcmd::kRemoveUnusedCountries] = [core] { RemoveUnusedCountries(*core); };

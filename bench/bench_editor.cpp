@@ -4,6 +4,7 @@
 // Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
 // styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
 #include "doc/ActiveDocument.h"
+#include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
 #include "base/RtfStyledText.h"
 #include "editors/PropertySheetDlg.h"
@@ -145,9 +146,9 @@ void Run()
         wxTheApp->CallAfter(whenShown);
         vr::CCatalogItem* item = rows.GetAt(static_cast<size_t>(round) * 1000);
         if (round < 3)
-            item->EditExisting(&rows);
+            vr::EditExisting(doc, *item, &rows);
         else
-            item->EditComments(&rows);
+            vr::EditComments(doc, *item, &rows);
     }
 }
 

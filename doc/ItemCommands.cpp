@@ -9,6 +9,10 @@
 #include "model/CollectibleAccess.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"
+#include "model/DocumentAccess.h"
+#include "model/ItemImage.h"
+#include "model/ModelSettings.h"
+#include "model/CurrentNodeKind.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 
@@ -310,6 +314,53 @@ bool AddNewReferenceEntry(CTamDocCore& doc, int command)
     }
 }
 
+namespace {
+
+bool EditWith(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation, bool imagesPage, bool addImage,
+              bool commentsPage)
+{
+    if (doc.GetCurrentNode().GetKind() == kNodeGallery)
+        navigation = nullptr;
+    const bool confirmed = item.Edit(false, imagesPage, addImage, commentsPage, navigation);
+    if (confirmed)
+        doc.UpdateViews(UpdateHint::ItemChanged);
+    return confirmed;
+}
+
+} // namespace
+
+bool EditExisting(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
+{
+    return EditWith(doc, item, navigation, false, false, false);
+}
+
+bool EditComments(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
+{
+    return EditWith(doc, item, navigation, false, false, true);
+}
+
+bool EditAddImages(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
+{
+    return EditWith(doc, item, navigation, true, true, false);
+}
+
+bool EditPictureProperties(ICollectionAccess& doc, CItemImage& picture, const wxString& caption, bool contact)
+{
+    if (!picture.EditProperties(caption, contact))
+        return false;
+    doc.UpdateViews(UpdateHint::ModifiedChanged);
+    return true;
+}
+
+bool AddStatusContact(CCollectionLists& doc, const wxString& contact)
+{
+    if (contact.empty() || !AddNewContactOnNewDonator())
+        return false;
+    const size_t before = doc.GetContacts().GetCount();
+    doc.GetOrAddContact(contact);
+    return doc.GetContacts().GetCount() != before;
+}
+
 bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item)
 {
     if (!dynamic_cast<CCollectible*>(item))
@@ -322,10 +373,12 @@ bool ApplyNewStatus(CTamDocCore& doc, CCatalogItem& item, const CStatusHistoryEn
     auto* collectible = dynamic_cast<CCollectible*>(&item);
     if (!collectible)
         return false;
-    const size_t contacts = doc.GetContacts().GetCount();
-    collectible->GetStatus().AddChange(entry, [&doc](const wxString& contact) { doc.GetOrAddContact(contact); });
+    bool added = false;
+    collectible->GetStatus().AddChange(entry, [&doc, &added](const wxString& contact) {
+        added = AddStatusContact(doc, contact) || added;
+    });
     // a new contact entry gets its row in the lists
-    if (doc.GetContacts().GetCount() != contacts)
+    if (added)
         doc.UpdateViews(UpdateHint::ItemAdded);
     doc.UpdateViews(UpdateHint::ItemChanged);
     return true;

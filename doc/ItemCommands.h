@@ -13,9 +13,12 @@
 namespace vr {
 
 class CCatalogItem;
+class CCollectionLists;
+class CItemImage;
 class CItemList;
 class CStatusHistoryEntry;
 class CTamDocCore;
+class ICollectionAccess;
 
 // The item commands by their names in the command table.
 namespace itemcmd = command;
@@ -65,6 +68,26 @@ int RemoveUnusedCurrencies(CTamDocCore& doc);
 // New Currency, Country, Quality or Contact: the editor on a new entry of that list; on OK the
 // list is sorted and hint 100 follows. False when nothing was added.
 bool AddNewReferenceEntry(CTamDocCore& doc, int command);
+
+// Edit (Enter, a double click, a link to the object): the object's editor with every page flag
+// clear and `navigation` for its record buttons, left out while the gallery is shown, since its
+// order is not the list's. A confirmed edit marks the document modified with one hint 202.
+// True when the user confirmed.
+bool EditExisting(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation);
+// Comments and Add Images: the same with only the comments page, or the pictures page adding
+// one, asked for.
+bool EditComments(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation);
+bool EditAddImages(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation);
+
+// The properties dialog of one of an object's pictures (the lower pane's tooltip link, titled
+// `caption`; `contact` for a contact's picture); a change marks the document modified with one
+// hint. True when the dialog changed anything.
+bool EditPictureProperties(ICollectionAccess& doc, CItemImage& picture, const wxString& caption, bool contact);
+
+// The contact a status change names joins the contact list when the settings ask for a contact
+// per new donator; true when it is a new entry. No hint: the rows of the lists wait until the
+// caller is done (the item editor, the Set new status command) and it sends ItemAdded once.
+bool AddStatusContact(CCollectionLists& doc, const wxString& contact);
 
 // Set new status: the handler registered for the command (the dialog, then ApplyNewStatus); false
 // for a row that is no collectible or when nothing changed.

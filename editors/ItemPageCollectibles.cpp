@@ -1,6 +1,7 @@
 #include "editors/ItemPageCollectibles.h"
 
 #include "doc/HelpTopics.h"
+#include "doc/ItemCommands.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "editors/EntryFlags.h"
@@ -218,7 +219,8 @@ void CItemPageCollectibles::EditSelected()
     long row = m_list->GetSelectionMark();
     if (row < 0 || static_cast<size_t>(row) >= m_items.GetCount())
         row = 0;
-    if (m_items.GetAt(static_cast<size_t>(row))->EditExisting(nullptr))
+    CCollectionData* collection = GetCollection();
+    if (collection && EditExisting(*collection, *m_items.GetAt(static_cast<size_t>(row)), nullptr))
         m_list->RefreshRow(row);
 }
 

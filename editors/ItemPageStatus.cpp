@@ -1,6 +1,7 @@
 #include "editors/ItemPageStatus.h"
 
 #include "doc/HelpTopics.h"
+#include "doc/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
@@ -11,7 +12,6 @@
 #include "kinds/Collectible.h"
 #include "mainwnd/HelpBook.h"
 #include "model/CollectionData.h"
-#include "model/ModelSettings.h"
 #include "model/ReferenceLists.h"
 
 #include <wx/listctrl.h>
@@ -174,12 +174,7 @@ bool CItemPageStatus::RunDialog(bool newEvent, CStatusHistoryEntry& event)
 
 void CItemPageStatus::AddContact(const wxString& contact)
 {
-    CCollectionData* collection = GetCollection();
-    if (!collection || contact.empty() || !AddNewContactOnNewDonator())
-        return;
-    const size_t before = collection->GetContacts().GetCount();
-    collection->GetOrAddContact(contact);
-    if (collection->GetContacts().GetCount() != before)
+    if (CCollectionData* collection = GetCollection(); collection && AddStatusContact(*collection, contact))
         m_addedContacts = true;
 }
 

@@ -5,12 +5,12 @@
 #include "base/Settings.h"
 #include "base/XmlDom.h"
 #include "kinds/CollectionFacts.h"
+#include "kinds/KindHelpers.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
 #include "model/ExportCells.h"
 #include "model/FieldDef.h"
 #include "model/HtmlTemplate.h"
-#include "model/ItemEditor.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "model/SqlDump.h"
@@ -291,14 +291,7 @@ bool CCustomCollectible::GetSortNumber(unsigned columnId, double& out) const
 bool CCustomCollectible::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                               CItemList* navigation)
 {
-    wxString caption;
-    if (isNew) {
-        const ICollectionAccess* doc = GetDocument();
-        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
-    } else {
-        caption = GetDisplayTitle();
-    }
-    return RunItemEditor(*this, caption, isNew, navigation, imagesPage, addImage, commentsPage);
+    return EditKindItem(*this, isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
 void CCustomCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const

@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the stamp, disc, movie and medal kinds share: the editor's caption, the flag
-// icon of the country, the texts of an item element, yes and no words and an SQL double.
+// Small pieces the kinds share: the editor's caption (every kind), the flag icon of the country,
+// the texts of an item element, yes and no words and an SQL double.
 #include "kinds/Collectible.h"
 
 #include <wx/string.h>

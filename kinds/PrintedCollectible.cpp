@@ -3,9 +3,8 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
-#include "model/DocumentAccess.h"
+#include "kinds/KindHelpers.h"
 #include "model/HtmlTemplate.h"
-#include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
 #include "model/SqlDump.h"
 
@@ -168,14 +167,7 @@ bool CPrintedCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
 bool CPrintedCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                                     CItemList* navigation)
 {
-    wxString caption;
-    if (isNew) {
-        const ICollectionAccess* doc = GetDocument();
-        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
-    } else {
-        caption = GetDisplayTitle();
-    }
-    return RunItemEditor(*this, caption, isNew, navigation, imagesPage, addImage, commentsPage);
+    return EditKindItem(*this, isNew, imagesPage, addImage, commentsPage, navigation);
 }
 
 // --- exports

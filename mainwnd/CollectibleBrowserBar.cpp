@@ -2,6 +2,7 @@
 
 #include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
+#include "doc/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"
@@ -262,9 +263,10 @@ CCatalogItem* CCollectibleBrowserBar::FindLinkTarget(const wxString& address)
 
 void CCollectibleBrowserBar::FollowInternalLink(const wxString& address)
 {
-    // A confirmed edit tells the document itself, which brings the page up to date.
+    // A confirmed edit tells the document, which brings the page up to date.
     if (CCatalogItem* entry = FindLinkTarget(address))
-        entry->EditExisting(nullptr);
+        if (ICollectionAccess* doc = CCatalogItem::GetDocument())
+            EditExisting(*doc, *entry, nullptr);
 }
 
 void CCollectibleBrowserBar::FollowExternalLink(CWebBrowser2& browser, const wxString& address)

@@ -223,9 +223,6 @@ void CCollectionList::SaveColumnLayout()
     IListSource* source = Source();
     if (m_nodeKind == kNoNode || !source)
         return;
-    CNodeViewState* state = source->GetViewState(m_nodeKind);
-    if (!state)
-        return;
     const std::vector<int> positions = GetColumnPositions();
     for (size_t i = 0; i < m_layout.GetColumnCount(); ++i) {
         CListColumn& c = m_layout.GetColumn(i);
@@ -238,8 +235,7 @@ void CCollectionList::SaveColumnLayout()
     }
     m_layout.sortColumn = GetHeader()->GetSortColumn();
     m_layout.ascending = GetHeader()->IsSortAscending();
-    if (StoreLayout(m_layout, *state) && ColumnResizeModifiesDocument())
-        source->SetModifiedFlag();
+    source->StoreListLayout(m_nodeKind, m_layout);
 }
 
 void CCollectionList::RebuildColumns(bool saveFirst)
@@ -552,7 +548,8 @@ void CCollectionList::OnRowDoubleClick(long)
     if (!item)
         return;
     SelectRow(GetFirstSelectedRow());
-    item->EditExisting(GetShownItems());
+    if (IListSource* source = GetSource())
+        source->EditItem(*item, GetShownItems());
 }
 
 void CCollectionList::OnContextMenu(const wxPoint& screenPoint, bool overHeader)

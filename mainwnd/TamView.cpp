@@ -354,8 +354,8 @@ void CTamView::OnCollectionEdit(wxCommandEvent&)
     // the gallery edits the collectible of the chosen picture
     CViewPane* pane = GetViewPane();
     CCatalogItem* item = GetCurrentKind() == kNodeGallery && pane ? pane->GetGallerySelectedItem() : GetSelectedItem();
-    if (item)
-        item->EditExisting(m_list->GetShownItems());
+    if (IListSource* source = item ? m_list->GetSource() : nullptr)
+        source->EditItem(*item, m_list->GetShownItems());
 }
 
 void CTamView::OnUpdateCollectionEdit(wxUpdateUIEvent& event)

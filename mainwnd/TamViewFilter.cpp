@@ -338,8 +338,8 @@ void CTamViewFilter::OnEdit(wxCommandEvent&)
     // the selected row, as Enter in the list edits it; nothing in the gallery
     const CTamView* view = GetMainViewOfDocument();
     CCatalogItem* item = view && GetNodeKind() != kNodeGallery ? view->GetSelectedItem() : nullptr;
-    if (item)
-        item->EditExisting(view->GetList()->GetShownItems());
+    if (IListSource* source = item ? view->GetList()->GetSource() : nullptr)
+        source->EditItem(*item, view->GetList()->GetShownItems());
 }
 
 void CTamViewFilter::OnUpdateEdit(wxUpdateUIEvent& event)

@@ -2,6 +2,7 @@
 
 #include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
+#include "doc/ItemCommands.h"
 #include "doc/StatisticsPage.h"
 #include "base/AppContext.h"
 #include "controls/ContinentMapWnd.h"
@@ -388,7 +389,8 @@ void CViewPane::OnStatisticsLink(const wxString& address)
     }
     HideToolTip();
     // a confirmed edit tells the document, which marks itself modified
-    item->EditExisting(nullptr);
+    if (IListSource* source = Source())
+        source->EditItem(*item, nullptr);
 }
 
 // --- gallery and pictures
@@ -543,11 +545,10 @@ void CViewPane::OnToolTipLink(const wxString& text)
     HideToolTip();
     const CCatalogItem* selected = m_view ? m_view->GetSelectedItem() : nullptr;
     const bool contact = CurrentKind() != kNodeGallery && selected && selected->GetKind() == kContactItemKind;
-    if (!picture->EditProperties(m_caption, contact))
+    CCollectionData* collection = Collection();
+    if (!collection || !EditPictureProperties(*collection, *picture, m_caption, contact))
         return;
     m_preview->SetImage(*picture);
-    if (ICollectionAccess* doc = GetActiveDocument())
-        doc->UpdateViews(UpdateHint::ModifiedChanged);
 }
 
 // --- commands

@@ -6,7 +6,6 @@
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
 #include "model/ColumnIds.h"
-#include "model/CurrentNodeKind.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 #include "model/ModelSettings.h"
@@ -318,26 +317,6 @@ void CCatalogItem::AddPropertyLinkPair(CStringArray& names, CStringArray& values
                                            CHtmlTemplate::PrepareHtmlValue(ShownValue(value)));
     AddPropertyHtmlPair(names, values, showEmpty, caption, html);
 }
-
-// --- editing
-
-bool CCatalogItem::EditWith(bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
-{
-    ICollectionAccess* doc = GetDocument();
-    // the gallery's order is not the list's: no record navigation there
-    if (doc && doc->GetCurrentNode().GetKind() == kNodeGallery)
-        navigation = nullptr;
-    const bool confirmed = Edit(false, imagesPage, addImage, commentsPage, navigation);
-    if (confirmed && doc)
-        doc->UpdateViews(UpdateHint::ItemChanged);
-    return confirmed;
-}
-
-bool CCatalogItem::EditExisting(CItemList* navigation) { return EditWith(false, false, false, navigation); }
-
-bool CCatalogItem::EditComments(CItemList* navigation) { return EditWith(false, false, true, navigation); }
-
-bool CCatalogItem::EditAddImages(CItemList* navigation) { return EditWith(true, true, false, navigation); }
 
 void CCatalogItem::FreeImageCache() { GetImages().ReleasePictures(); }
 

@@ -79,12 +79,10 @@ public:
     void SetTitleText(const wxString& title) { m_title = title; }
     // Sets the field of a list column from text; false when the column is not settable here.
     virtual bool SetColumnText(unsigned columnId, const wxString& text);
-    // Opens the item editor for this object; true when the user confirmed.
+    // Opens the item editor for this object; true when the user confirmed. Editing an object
+    // of the collection is the document's command (EditExisting), which tells the views.
     virtual bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                       CItemList* navigation) = 0;
-    // Edits with every page flag clear; a confirmed edit sends the item-changed hint. The
-    // navigation list is left out while the gallery is shown.
-    virtual bool EditExisting(CItemList* navigation);
     // Caption-and-value lines for the information bar, up to `maxCount` lines in all.
     virtual void GetSummaryLines(CStringArray& lines, size_t maxCount) const;
     virtual int GetKind() const = 0;
@@ -146,9 +144,6 @@ public:
     // Whether pictures may be added to objects of this kind ("ItemImages" settings).
     bool CanHaveImages() const;
 
-    // The Comments and Add Images commands: EditExisting with only those pages asked for.
-    bool EditComments(CItemList* navigation);
-    bool EditAddImages(CItemList* navigation);
     // Drops the decoded pictures; the stored bytes stay.
     void FreeImageCache();
 
@@ -165,7 +160,6 @@ protected:
     bool GetRootSortNumber(unsigned columnId, double& out) const;
 
 private:
-    bool EditWith(bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
     bool LoadRecord(CArchive& ar, uint8_t version);
 
     CRichComment m_comments;

@@ -1,6 +1,7 @@
 #include "model/CollectionListSource.h"
 
 #include "model/CollectionData.h"
+#include "model/ListColumns.h"
 
 namespace vr {
 
@@ -52,5 +53,11 @@ bool CCollectionListSource::AreStatusesUsed() const { return m_collection.GetSta
 bool CCollectionListSource::ArePricesUsed() const { return m_collection.GetPricesUsed() != 0; }
 
 const CItemList* CCollectionListSource::GetAllCollectibles() const { return m_collection.GetAllItems(); }
+
+bool CCollectionListSource::StoreLayout(NodeKind kind, const CListLayout& layout)
+{
+    CNodeViewState* state = GetViewState(kind);
+    return state && vr::StoreLayout(layout, *state);
+}
 
 } // namespace vr

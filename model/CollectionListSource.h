@@ -36,7 +36,11 @@ public:
     wxString GetStatusName(const CCatalogItem& item) const override { return wxString(); }
     void SetShownRowCount(size_t count) override { m_shownRows = count; }
     size_t GetShownRowCount() const { return m_shownRows; }
-    void SetModifiedFlag() override {}
+    // Into the collection's view state; true when it changed.
+    bool StoreLayout(NodeKind kind, const CListLayout& layout);
+    void StoreListLayout(NodeKind kind, const CListLayout& layout) override { StoreLayout(kind, layout); }
+    // Only the window document's source edits: a bare collection has no document to tell.
+    bool EditItem(CCatalogItem& item, CItemList* navigation) override { return false; }
 
     CCollectionData& GetCollection() const { return m_collection; }
 

@@ -15,6 +15,7 @@ namespace vr {
 class CCatalogItem;
 class CCustomFieldSettings;
 class CItemList;
+class CListLayout;
 
 class IListSource
 {
@@ -64,8 +65,12 @@ public:
 
     // The number of rows the main list shows (read by Save View and export).
     virtual void SetShownRowCount(size_t count) = 0;
-    // A stored column layout changed and the settings ask for the document to be saved.
-    virtual void SetModifiedFlag() = 0;
+    // Keeps the list's column widths, order and sort as the view state of a node kind, which the
+    // document stores in its file; the document decides whether that makes it modified.
+    virtual void StoreListLayout(NodeKind kind, const CListLayout& layout) = 0;
+    // Opens a row's editor as the document's Edit command, with `navigation` for its record
+    // buttons; the document hears of a confirmed edit. True when the user confirmed.
+    virtual bool EditItem(CCatalogItem& item, CItemList* navigation) = 0;
 };
 
 // The source the lists read unless given one: the open document's; null when none is open.

@@ -35,11 +35,9 @@ wxString SumText(float sum) { return FormatPrice(sum, wxString(), 2); }
 
 CStatsItemBase::CStatsItemBase(NodeKind nodeKind) : m_nodeKind(nodeKind) {}
 
-bool CStatsItemBase::Edit(bool, bool, bool, bool, CItemList*) { return false; }
-
-bool CStatsItemBase::EditExisting(CItemList*)
+bool CStatsItemBase::Edit(bool isNew, bool, bool, bool, CItemList*)
 {
-    ICollectionAccess* doc = GetDocument();
+    ICollectionAccess* doc = isNew ? nullptr : GetDocument();
     const CItemList* statistics = doc ? doc->GetStatisticsItems() : nullptr;
     if (!statistics)
         return false;

@@ -53,11 +53,10 @@ public:
     // what opening it collects.
     explicit CStatsItemBase(NodeKind nodeKind = kNodeCollection);
 
-    // Rows are not edited.
+    // Rows are not edited: opening one shows the collectibles it counted, when there are any,
+    // and is never a change.
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
               CItemList* navigation) override;
-    // Shows the collectibles the row counted, when there are any; never a change.
-    bool EditExisting(CItemList* navigation) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
     int GetKind() const override { return kItemStatistics; }
     void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;

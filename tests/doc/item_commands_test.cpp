@@ -1,6 +1,6 @@
 // The item and reference-entry commands on the document: their enabling and check marks per
 // collection kind and node kind, Delete with and without a recycle bin, Duplicate's settings and
-// Remove Unused.
+// Remove Unused, and the edits of an object that tell the views once.
 #include "tests/doc/DocTestSupport.h"
 
 #include "doc/ItemCommands.h"
@@ -8,8 +8,10 @@
 #include "model/Container.h"
 #include "kinds/Coin.h"
 #include "model/ItemEditor.h"
+#include "model/ItemImage.h"
 #include "model/ItemStatus.h"
 #include "model/ReferenceEntries.h"
+#include "tests/model/CatalogTestSupport.h"
 
 #include <algorithm>
 #include <memory>
@@ -440,6 +442,113 @@ TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
     // a row that is no collectible has no status
     FieldedItem plain(wxS("Plain"));
     EXPECT_FALSE(vr::SetNewStatus(doc, &plain));
+}
+
+// Every road by which an object is edited: the document marks itself modified and the views
+// hear hint 202 once, only when the editor was confirmed.
+TEST_F(ItemCommandsTest, EditsOfAnObjectMarkTheDocumentModifiedWithOneHint)
+{
+    using Edit = bool (*)(vr::ICollectionAccess&, vr::CCatalogItem&, vr::CItemList*);
+    struct Case
+    {
+        const char* name;
+        Edit edit;
+        bool imagesPage, addImage, commentsPage;
+    };
+    const Case cases[] = {
+        {"existing", &vr::EditExisting, false, false, false},
+        {"comments", &vr::EditComments, false, false, true},
+        {"add images", &vr::EditAddImages, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc doc;
+        vr::CItemList rows;
+        vrtest::TestItem item;
+        EXPECT_FALSE(c.edit(doc, item, &rows));
+        EXPECT_TRUE(doc.hints.empty());
+        EXPECT_FALSE(doc.IsModified());
+
+        item.editResult = true;
+        EXPECT_TRUE(c.edit(doc, item, &rows));
+        EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::ItemChanged});
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.modifiedChanges, 1);
+        ASSERT_EQ(item.edits.size(), 2u);
+        const auto& call = item.edits.back();
+        EXPECT_FALSE(call.isNew);
+        EXPECT_EQ(call.imagesPage, c.imagesPage);
+        EXPECT_EQ(call.addImage, c.addImage);
+        EXPECT_EQ(call.commentsPage, c.commentsPage);
+        EXPECT_EQ(call.navigation, &rows);
+
+        // the gallery's order is not the list's: no record navigation there
+        doc.GetCurrentNode().Set(vr::kNodeGallery);
+        EXPECT_TRUE(c.edit(doc, item, &rows));
+        EXPECT_EQ(item.edits.back().navigation, nullptr);
+    }
+}
+
+// The picture properties dialog answered with a title, or cancelled.
+class TitlingPictureUi : public vr::IPictureUi
+{
+public:
+    TitlingPictureUi(bool ok, const wxString& title) : m_ok(ok), m_title(title), m_previous(&vr::PictureUi())
+    {
+        vr::SetPictureUi(this);
+    }
+    ~TitlingPictureUi() override { vr::SetPictureUi(m_previous); }
+    bool EditImageProperties(vr::CItemImage&, const wxString&, bool, vr::CImageProperties& fields) override
+    {
+        fields.title = m_title;
+        return m_ok;
+    }
+
+private:
+    bool m_ok;
+    wxString m_title;
+    vr::IPictureUi* m_previous;
+};
+
+TEST_F(ItemCommandsTest, APictureEditMarksTheDocumentModifiedWithOneHintOnlyWhenItChanged)
+{
+    struct Case
+    {
+        const char* name;
+        bool ok;
+        const wxChar* title;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"renamed", true, wxS("Reverse"), true},
+        {"same title", true, wxS("Obverse"), false},
+        {"cancelled", false, wxS("Reverse"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDoc doc;
+        vr::CItemImage picture;
+        picture.SetTitle(wxS("Obverse"));
+        TitlingPictureUi ui(c.ok, c.title);
+        EXPECT_EQ(vr::EditPictureProperties(doc, picture, wxS("Sol"), false), c.changed);
+        EXPECT_EQ(picture.GetTitle(), c.changed ? wxS("Reverse") : wxS("Obverse"));
+        EXPECT_EQ(doc.hints.size(), c.changed ? 1u : 0u);
+        EXPECT_EQ(doc.IsModified(), c.changed);
+    }
+}
+
+TEST_F(ItemCommandsTest, AStatusContactJoinsTheContactsOnceAndOnlyWhenTheSettingsAsk)
+{
+    TestDoc doc;
+    EXPECT_TRUE(vr::AddStatusContact(doc, wxS("Ann")));
+    EXPECT_FALSE(vr::AddStatusContact(doc, wxS("Ann")));
+    EXPECT_FALSE(vr::AddStatusContact(doc, wxString()));
+    ASSERT_TRUE(vr::WriteSettingBool(wxS("Settings"), wxS("AddNewContactOnNewDonator"), false));
+    EXPECT_FALSE(vr::AddStatusContact(doc, wxS("Bob")));
+    EXPECT_EQ(doc.GetContacts().GetCount(), 1u);
+    EXPECT_NE(doc.GetContacts().FindByName(wxS("Ann")), nullptr);
+    // the caller sends the one hint when it is done
+    EXPECT_TRUE(doc.hints.empty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // list shows it, setting, editing and deleting events through the dialog, what the sheet's OK and
 // Cancel keep, and the dialog's suggestions, dates and OK rule.
 #include "tests/editors/CollectiblePageKit.h"
+#include "tests/doc/DocTestSupport.h"
 
 #include "doc/TamDocCore.h"
 #include "base/LangString.h"
@@ -339,7 +340,7 @@ TEST_F(StatusPageTest, AnUndatedEventEditedForItsContactStaysUndated)
 
 TEST_F(StatusPageTest, CancellingTheSheetKeepsTheNewContactAndMarksTheDocumentModified)
 {
-    CTamDocCore doc;
+    doctest::TestDoc doc;
     auto* thaler = new CCoin;
     thaler->SetTitleText(wxS("Thaler"));
     doc.GetRootContainer()->AddItem(thaler);
@@ -356,6 +357,7 @@ TEST_F(StatusPageTest, CancellingTheSheetKeepsTheNewContactAndMarksTheDocumentMo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        doc.hints.clear();
         WriteSettingBool(wxS("Settings"), wxS("AddNewContactOnNewDonator"), c.addContacts);
         const wxString contact = wxString::FromUTF8(c.what);
         bool addedWhileOpen = false;
@@ -378,6 +380,8 @@ TEST_F(StatusPageTest, CancellingTheSheetKeepsTheNewContactAndMarksTheDocumentMo
         EXPECT_TRUE(thaler->GetStatus().GetHistory().empty());
         EXPECT_EQ(doc.GetContacts().FindByName(contact) != nullptr, c.added);
         EXPECT_EQ(doc.IsModified(), c.added);
+        // the new contact's rows come with one hint when the sheet closes
+        EXPECT_EQ(doc.hints, c.added ? std::vector<UpdateHint>{UpdateHint::ItemAdded} : std::vector<UpdateHint>{});
         doc.SetModifiedFlag(false);
     }
 }

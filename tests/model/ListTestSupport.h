@@ -4,6 +4,7 @@
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
 #include "model/ItemList.h"
+#include "model/ListColumns.h"
 #include "model/ColumnIds.h"
 #include "model/ListSource.h"
 #include "model/NodeKinds.h"
@@ -114,7 +115,15 @@ public:
         return row && item.GetKind() == vr::kItemCollectible ? row->status : wxString();
     }
     void SetShownRowCount(size_t count) override { shownRows = count; }
-    void SetModifiedFlag() override { ++modified; }
+    void StoreListLayout(vr::NodeKind k, const vr::CListLayout& layout) override
+    {
+        if (k < 93 && vr::StoreLayout(layout, states[k]))
+            ++modified;
+    }
+    bool EditItem(vr::CCatalogItem& item, vr::CItemList* navigation) override
+    {
+        return item.Edit(false, false, false, false, navigation);
+    }
 
     // Makes `count` rows "Item 1" ... for a node kind, owned by the source.
     void AddRows(vr::NodeKind k, int count)

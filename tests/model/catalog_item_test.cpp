@@ -619,32 +619,6 @@ TEST_F(CatalogItemTest, CanHaveImagesByKind)
     EXPECT_TRUE(TestItem(wxString(), kItemCountry).IsNotStatsItem());
 }
 
-TEST_F(CatalogItemTest, EditEntryPoints)
-{
-    CItemList rows;
-    TestItem item;
-    doc.Take(item);
-    EXPECT_FALSE(item.EditExisting(&rows));
-    EXPECT_TRUE(doc.hints.empty());
-
-    item.editResult = true;
-    EXPECT_TRUE(item.EditExisting(&rows));
-    EXPECT_TRUE(item.EditComments(&rows));
-    EXPECT_TRUE(item.EditAddImages(&rows));
-    EXPECT_EQ(doc.hints, (std::vector<UpdateHint>(3, UpdateHint::ItemChanged)));
-    ASSERT_EQ(item.edits.size(), 4u);
-    const auto& existing = item.edits[1];
-    EXPECT_FALSE(existing.isNew || existing.imagesPage || existing.addImage || existing.commentsPage);
-    EXPECT_EQ(existing.navigation, &rows);
-    EXPECT_TRUE(item.edits[2].commentsPage && !item.edits[2].imagesPage && !item.edits[2].addImage);
-    EXPECT_TRUE(item.edits[3].imagesPage && item.edits[3].addImage && !item.edits[3].commentsPage);
-
-    // the gallery opens the editor without navigation
-    doc.node.Set(kNodeGallery);
-    EXPECT_TRUE(item.EditExisting(&rows));
-    EXPECT_EQ(item.edits.back().navigation, nullptr);
-}
-
 TEST_F(CatalogItemTest, ReplaceTags)
 {
     TestItem item(wxS("Peso & Real"));

@@ -112,13 +112,13 @@ TEST_F(CollectionNodeRowsTest, OpeningARowOfTheOpenCollection)
 {
     vrtest::RecordingEditor editor;
     const auto years = Build(kNodeByYear);
-    EXPECT_FALSE(years->GetAt(2)->EditExisting(nullptr));
+    EXPECT_FALSE(years->GetAt(2)->Edit(false, false, false, false, nullptr));
     EXPECT_EQ(editor.shown, 1);
     EXPECT_EQ(editor.shownCaption, wxS("Statistics by Year, 1992"));
     ASSERT_EQ(editor.shownItems.size(), 1u);
     EXPECT_EQ(editor.shownItems[0], &Item(1));
     // 1991 counted nothing: nothing opens
-    EXPECT_FALSE(years->GetAt(1)->EditExisting(nullptr));
+    EXPECT_FALSE(years->GetAt(1)->Edit(false, false, false, false, nullptr));
     EXPECT_EQ(editor.shown, 1);
 }
 
@@ -139,7 +139,7 @@ TEST_F(CollectionNodeRowsTest, OpeningAContinentOfTheOpenCollection)
     CCatalogItem* europe = continents->GetAt(2);
     EXPECT_EQ(static_cast<const CStatsItemBase*>(europe)->GetCount(), 1);
     EXPECT_EQ(Titles(*Build(31)), (Strings{wxS("Germany")}));
-    EXPECT_FALSE(europe->EditExisting(nullptr));
+    EXPECT_FALSE(europe->Edit(false, false, false, false, nullptr));
     EXPECT_EQ(editor.shown, 1);
     ASSERT_EQ(editor.shownItems.size(), 1u);
     EXPECT_EQ(editor.shownItems[0], &Item(0));

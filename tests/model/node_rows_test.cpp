@@ -503,7 +503,7 @@ TEST_F(NodeRowsTest, CollectByTextAndByNumber)
     EXPECT_FALSE(CollectByNumber(statistics, nullptr, 1, out));
 }
 
-TEST_F(NodeRowsTest, EditExistingShowsTheCollectiblesOfTheRow)
+TEST_F(NodeRowsTest, OpeningARowShowsTheCollectiblesItCounted)
 {
     vrtest::StatsCollection doc;
     for (const auto& item : items)
@@ -513,7 +513,7 @@ TEST_F(NodeRowsTest, EditExistingShowsTheCollectiblesOfTheRow)
     const auto storage = Build(kNodeByStorage);
     doc.Take(*storage);
     CCatalogItem& box = *storage->GetAt(1);
-    EXPECT_FALSE(box.EditExisting(nullptr));
+    EXPECT_FALSE(box.Edit(false, false, false, false, nullptr));
     EXPECT_EQ(editor.shown, 1);
     EXPECT_EQ(editor.shownRow, &box);
     EXPECT_EQ(editor.shownCaption, wxS("Statistics by Storage, Box"));
@@ -521,13 +521,13 @@ TEST_F(NodeRowsTest, EditExistingShowsTheCollectiblesOfTheRow)
     EXPECT_EQ(editor.shownItems[0], items[0].get());
 
     // the empty text: no ", " in the caption
-    EXPECT_FALSE(storage->GetAt(0)->EditExisting(nullptr));
+    EXPECT_FALSE(storage->GetAt(0)->Edit(false, false, false, false, nullptr));
     EXPECT_EQ(editor.shownCaption, wxS("Statistics by Storage"));
 
     // a row that counted nothing opens nothing
     const auto years = Build(kNodeByYear);
     doc.Take(*years);
-    EXPECT_FALSE(years->GetAt(2)->EditExisting(nullptr));
+    EXPECT_FALSE(years->GetAt(2)->Edit(false, false, false, false, nullptr));
     EXPECT_EQ(editor.shown, 2);
     // rows are never edited
     EXPECT_FALSE(years->GetAt(0)->Edit(false, false, false, false, nullptr));
