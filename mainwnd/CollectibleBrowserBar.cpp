@@ -265,7 +265,7 @@ void CCollectibleBrowserBar::FollowInternalLink(const wxString& address)
 {
     // A confirmed edit tells the document, which brings the page up to date.
     if (CCatalogItem* entry = FindLinkTarget(address))
-        if (ICollectionAccess* doc = CCatalogItem::GetDocument())
+        if (ICollectionAccess* doc = entry->GetDocument())
             EditExisting(*doc, *entry, nullptr);
 }
 
