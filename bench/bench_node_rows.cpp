@@ -5,6 +5,7 @@
 #include "doc/ActiveDocument.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
+#include "model/ColumnIds.h"
 #include "model/Container.h"
 #include "model/DateYMD.h"
 #include "model/CollectibleAccess.h"
@@ -82,7 +83,13 @@ public:
     int GetContinent() const override { return vr::GetContinentOfCountry(country.Lower()); }
     uint32_t GetDuplicates() const override { return duplicates; }
     int GetCoinType() const override { return coinType; }
-    float GetWeight() const override { return weight; }
+    bool GetSortNumber(unsigned columnId, double& out) const override
+    {
+        if (columnId != vr::kColumnWeight)
+            return false;
+        out = weight;
+        return true;
+    }
 
     bool yearSet = false;
     int year = 0;
