@@ -343,7 +343,7 @@ bool CColorListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
 {
     if (!wxControl::Create(parent, id, pos, size, style | wxTAB_TRAVERSAL))
         return false;
-    m_header = new CEnhancedListCtrlHeader(this);
+    m_header = new CEnhancedListCtrlHeader(this, this);
     m_body = new CListBody(this);
     UpdateRowHeight();
     Bind(wxEVT_SIZE, &CColorListCtrl::OnSize, this);

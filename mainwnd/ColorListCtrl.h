@@ -6,6 +6,8 @@
 //
 // Events sent to the parent: wxEVT_LIST_ITEM_SELECTED when a row becomes the selected and
 // focused row, wxEVT_LIST_ITEM_ACTIVATED on Enter.
+#include "mainwnd/EnhancedListCtrlHeader.h"
+
 #include <wx/control.h>
 
 #include <vector>
@@ -14,13 +16,12 @@ class wxImageList;
 
 namespace vr {
 
-class CEnhancedListCtrlHeader;
 class CListBody;
 
 // COLORREF-style integers of the settings (red in the low byte).
 wxColour ColourFromSetting(long value);
 
-class CColorListCtrl : public wxControl
+class CColorListCtrl : public wxControl, private IListHeaderOwner
 {
 public:
     CColorListCtrl();
@@ -118,15 +119,14 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
-    friend class CEnhancedListCtrlHeader;
     friend class CListBody;
 
-    void OnHeaderColumnClick(int column) { OnColumnClick(column); }
-    void OnHeaderTrack(int column, bool done);
-    void OnHeaderDividerDoubleClick(int column) { OnFitColumn(column); }
-    bool OnHeaderBeginDrag(int column) { return OnBeginColumnDrag(column); }
-    bool OnHeaderEndDrag(int column) { return OnEndColumnDrag(column); }
-    void OnHeaderOrderChanged();
+    void OnHeaderColumnClick(int column) override { OnColumnClick(column); }
+    void OnHeaderTrack(int column, bool done) override;
+    void OnHeaderDividerDoubleClick(int column) override { OnFitColumn(column); }
+    bool OnHeaderBeginDrag(int column) override { return OnBeginColumnDrag(column); }
+    bool OnHeaderEndDrag(int column) override { return OnEndColumnDrag(column); }
+    void OnHeaderOrderChanged() override;
     void OnSize(wxSizeEvent& event);
     void PlaceChildren();
     void UpdateRowHeight();

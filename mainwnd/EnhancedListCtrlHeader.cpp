@@ -1,6 +1,5 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 
-#include "mainwnd/ColorListCtrl.h"
 #include "model/ListColumns.h"
 
 #include <wx/control.h>
@@ -13,8 +12,8 @@
 
 namespace vr {
 
-CEnhancedListCtrlHeader::CEnhancedListCtrlHeader(CColorListCtrl* owner)
-    : wxWindow(owner, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+CEnhancedListCtrlHeader::CEnhancedListCtrlHeader(wxWindow* parent, IListHeaderOwner* owner)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
       m_owner(owner)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);

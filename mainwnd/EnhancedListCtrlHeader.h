@@ -12,8 +12,6 @@ class wxImageList;
 
 namespace vr {
 
-class CColorListCtrl;
-
 struct CColumnLimits
 {
     enum : unsigned
@@ -25,6 +23,28 @@ struct CColumnLimits
     unsigned flags = 0;
     int minimum = 0;
     int maximum = -1; // below the minimum: no limits
+};
+
+// What the header tells the list it sits in; the list acts on the columns and its rows.
+class IListHeaderOwner
+{
+public:
+    virtual ~IListHeaderOwner() = default;
+
+    virtual void OnHeaderColumnClick(int column) = 0;
+    // During a divider drag (done false) and once when it ends (done true).
+    virtual void OnHeaderTrack(int column, bool done) = 0;
+    virtual void OnHeaderDividerDoubleClick(int column) = 0;
+    // False refuses the drag.
+    virtual bool OnHeaderBeginDrag(int column) = 0;
+    // False keeps the order as it was.
+    virtual bool OnHeaderEndDrag(int column) = 0;
+    virtual void OnHeaderOrderChanged() = 0;
+
+protected:
+    IListHeaderOwner() = default;
+    IListHeaderOwner(const IListHeaderOwner&) = default;
+    IListHeaderOwner& operator=(const IListHeaderOwner&) = default;
 };
 
 class CEnhancedListCtrlHeader : public wxWindow
@@ -42,7 +62,7 @@ public:
         kHitOnDivider = 2,
     };
 
-    explicit CEnhancedListCtrlHeader(CColorListCtrl* owner);
+    CEnhancedListCtrlHeader(wxWindow* parent, IListHeaderOwner* owner);
     ~CEnhancedListCtrlHeader() override;
 
     // --- items, by column index
@@ -129,7 +149,7 @@ private:
     void DrawDragged(wxDC& dc) const;
     void DrawDropArrows(wxDC& dc) const;
 
-    CColorListCtrl* m_owner;
+    IListHeaderOwner* m_owner;
     std::vector<Item> m_items;
     std::vector<int> m_order;
     std::vector<CColumnLimits> m_limits;
