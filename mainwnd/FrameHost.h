@@ -41,7 +41,10 @@ public:
 
 // The installed host, or null (no application runs).
 IFrameHost* GetFrameHost();
+// Also installs the charts' and the picture preview's menu hosts, or removes them with null.
 void SetFrameHost(IFrameHost* host);
+// Those menu hosts alone; SetFrameHost calls it.
+void InstallFrameMenuHosts(bool on);
 
 class ICollectionDocument
 {
