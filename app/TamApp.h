@@ -22,6 +22,7 @@ struct CMenuContext;
 class CTamDoc;
 class CTamDocManager;
 class CTamMainFrame;
+class CTamView;
 class IAppHost;
 class IEventSoundPlayer;
 class CDesktopLauncher;
@@ -49,6 +50,7 @@ public:
 
     CTamDoc* GetDocument() const;
     CTamMainFrame* GetMainFrame() const override { return m_mainFrame; }
+    CTamView* GetMainView() const override;
     CTamDocManager* GetDocManager() const { return m_docManager; }
     uint8_t GetCollectionKind() const;
     uint8_t GetNodeKind() const;

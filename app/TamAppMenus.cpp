@@ -26,6 +26,8 @@ PromptFunction MenuPrompts(const CTamMainFrame* frame)
 
 } // namespace
 
+CTamView* CTamApp::GetMainView() const { return m_mainFrame ? m_mainFrame->GetMainView() : nullptr; }
+
 size_t CTamApp::GetContainerCount() const
 {
     // The collection keeps only its root container until containers are part of it.

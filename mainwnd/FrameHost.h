@@ -16,6 +16,7 @@ class wxMenu;
 namespace vr {
 
 class CTamMainFrame;
+class CTamView;
 
 class IFrameHost
 {
@@ -24,6 +25,8 @@ public:
 
     // The main window; null before it is made and once it is gone.
     virtual CTamMainFrame* GetMainFrame() const = 0;
+    // The frame's view of the open collection; null without a frame or a view.
+    virtual CTamView* GetMainView() const = 0;
     // Rebuilds the frame's main menu for the open collection, in the interface language.
     virtual void ReloadMainMenu(CTamMainFrame* frame) = 0;
     // The number of containers of the open collection, the root container included.

@@ -2,7 +2,6 @@
 
 #include "base/AppContext.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
 
 #include <wx/dc.h>
@@ -27,8 +26,8 @@ CTamView* GetMainView()
 {
     if (AppContext().startingUp)
         return nullptr;
-    CTamMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetMainView() : nullptr;
+    const IFrameHost* host = GetFrameHost();
+    return host ? host->GetMainView() : nullptr;
 }
 
 void ShowDocumentTitle(wxView& view)

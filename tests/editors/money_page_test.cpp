@@ -413,6 +413,7 @@ public:
             m_flags.Add(wxBitmap(i == redFlag ? red : blank));
     }
     CTamMainFrame* GetMainFrame() const override { return App().GetMainFrame(); }
+    CTamView* GetMainView() const override { return App().GetMainView(); }
     void ReloadMainMenu(CTamMainFrame* frame) override { App().ReloadMainMenu(frame); }
     size_t GetContainerCount() const override { return App().GetContainerCount(); }
     wxMenu* LoadTranslatedMenu(unsigned id) const override { return App().LoadTranslatedMenu(id); }
