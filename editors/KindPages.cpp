@@ -95,7 +95,8 @@ const CFieldDesc& FieldOf(const wxChar* element)
 
 CRowPageTable MakeBookTable(CollectionKind kind, bool (*accepts)(const CCatalogItem&))
 {
-    using P = CPrintedCollectible;
+    // books and posters share the printed-matter table
+    const auto printed = [](const wxChar* element) -> const CFieldDesc& { return FieldOf<CBook>(element); };
     CRowPageTable table;
     table.kind = kind;
     table.accepts = accepts;
@@ -103,19 +104,19 @@ CRowPageTable MakeBookTable(CollectionKind kind, bool (*accepts)(const CCatalogI
         Label(1216, {7, 14, 63, 8}, 13565),
         Edit(1002, {74, 7, 179, 14}, TitleField()),
         Label(1293, {7, 30, 63, 8}, 13566),
-        AutoCombo(1117, {74, 25, 179, 30}, BindStoredText(&P::GetAuthorText, &P::SetAuthor), Gathered()),
+        TableField(1117, {74, 25, 179, 30}, printed(wxS("author")), Gathered()),
         Label(1268, {7, 46, 63, 8}, 13549),
         Picker(1007, {74, 41, 179, 120}, CountryField()),
         Label(1294, {7, 62, 63, 8}, 13567),
-        AutoCombo(1118, {74, 57, 179, 30}, BindStoredText(&P::GetPublisherText, &P::SetPublisher), Gathered()),
+        TableField(1118, {74, 57, 179, 30}, printed(wxS("publisher")), Gathered()),
         Label(1295, {7, 78, 63, 8}, 13568),
-        AutoCombo(1119, {74, 74, 179, 30}, BindStoredText(&P::GetIllustratorText, &P::SetIllustrator), Gathered()),
+        TableField(1119, {74, 74, 179, 30}, printed(wxS("illustrator")), Gathered()),
         Label(1296, {7, 94, 63, 8}, 13569),
-        AutoCombo(1098, {74, 91, 179, 30}, BindStoredText(&P::GetPrinterText, &P::SetPrinter), Gathered()),
+        TableField(1098, {74, 91, 179, 30}, printed(wxS("printer")), Gathered()),
         Label(1297, {7, 110, 63, 8}, 13570),
-        AutoCombo(1120, {74, 108, 179, 30}, BindStoredText(&P::GetLanguageText, &P::SetLanguage),
-                  GatheredAnd(DefaultList::BookLanguages, &CItemPage::AddDefaultLanguages)),
-        CheckBox(1084, {74, 128, 179, 10}, 13571, BindField<uint32_t>(&P::HasAuthorSignature, &P::SetAuthorSignature)),
+        TableField(1120, {74, 108, 179, 30}, printed(wxS("language")),
+                   GatheredAnd(DefaultList::BookLanguages, &CItemPage::AddDefaultLanguages)),
+        TableField(1084, {74, 128, 179, 10}, printed(wxS("authorsignature"))),
         CheckBox(1032, {7, 144, 63, 10}, 13572, YearSetField(), 1012),
         DigitsEdit(1012, {74, 142, 40, 14}, YearValueField()),
     };

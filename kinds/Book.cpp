@@ -15,11 +15,6 @@ bool CBook::Serialize(CArchive& ar)
     return ar.ReadByte() == kVersion;
 }
 
-bool CBook::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    return CPrintedCollectible::ContainsText(text, caseSensitive);
-}
-
 bool CBook::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
 {
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);

@@ -15,7 +15,6 @@ public:
 
     // The printed-matter record (the base record and that level), then the byte 1.
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
     // The printed-matter fields and the kind's SQL table.
     static const CKindFields& KindFields();

@@ -418,7 +418,12 @@ bool FieldsContainText(const CKindFields& kind, const CCollectible& item, const 
             }
             if (field.search == FieldSearch::Equals && ShownText(field, item) == text)
                 return true;
-            if (field.search == FieldSearch::Contains && TextContains(ShownText(field, item), text, caseSensitive))
+            if (field.search != FieldSearch::Contains)
+                continue;
+            // a kept text is searched in its bytes, without a copy
+            const CText* stored = field.show.text || field.show.flag ? nullptr : StoredText(field, item);
+            if (stored ? TextContains(*stored, text, caseSensitive)
+                       : TextContains(ShownText(field, item), text, caseSensitive))
                 return true;
         }
     return false;
@@ -431,13 +436,14 @@ void AddFieldPropertyPairs(const CKindFields& kind, const CCollectible& item, CS
     for (auto level = kind.levels.rbegin(); level != kind.levels.rend(); ++level) {
         pairs.clear();
         for (const CFieldDesc& field : *level)
-            if (field.caption != 0)
+            if (field.caption != 0 || field.captionText)
                 pairs.push_back(&field);
         std::stable_sort(pairs.begin(), pairs.end(), [](const CFieldDesc* a, const CFieldDesc* b) {
             return a->propertyOrder < b->propertyOrder;
         });
         for (const CFieldDesc* field : pairs)
-            AddPropertyPair(names, values, showEmpty, GetColumnCaption(field->caption),
+            AddPropertyPair(names, values, showEmpty,
+                            field->captionText ? wxString(field->captionText) : GetColumnCaption(field->caption),
                             field->show.property ? field->show.property(item) : ShownText(*field, item));
     }
 }

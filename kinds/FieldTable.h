@@ -175,6 +175,8 @@ struct CFieldDesc
     // The property view's caption (an interface text or column id, as GetColumnCaption reads
     // it); 0 for no pair. Pairs stand by `propertyOrder`, in table order among equals.
     unsigned caption = 0;
+    // A fixed caption where no interface text gives one.
+    const wxChar* captionText = nullptr;
     int propertyOrder = 0;
     // The template's tag ("[weight]") and when it is filled.
     const wxChar* tag = nullptr;

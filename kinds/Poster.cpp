@@ -26,11 +26,6 @@ bool CPoster::Serialize(CArchive& ar)
     }
 }
 
-bool CPoster::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    return CPrintedCollectible::ContainsText(text, caseSensitive);
-}
-
 bool CPoster::Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation)
 {
     return RunEditor(isNew, imagesPage, addImage, commentsPage, navigation);

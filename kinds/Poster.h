@@ -21,7 +21,6 @@ public:
     // the five texts, the signature flag, the ISBN). Loads both; a version 1 record leaves the
     // printed-matter fields as they are.
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
     bool Edit(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation) override;
     // The printed-matter fields and the kind's SQL table.
     static const CKindFields& KindFields();

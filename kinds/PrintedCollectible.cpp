@@ -46,67 +46,6 @@ bool CPrintedCollectible::HasPrintedFields() const
 
 // --- search, list and views
 
-bool CPrintedCollectible::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    if (CCollectible::ContainsText(text, caseSensitive))
-        return true;
-    for (const CText* field : {&m_author, &m_publisher, &m_illustrator, &m_printer, &m_language, &m_isbn})
-        if (TextContains(*field, text, caseSensitive))
-            return true;
-    return false;
-}
-
-const CText* CPrintedCollectible::FieldOfColumn(unsigned columnId) const
-{
-    switch (columnId) {
-    case kColumnAuthor:
-        return &m_author;
-    case kColumnIllustrator:
-        return &m_illustrator;
-    case kColumnLanguage:
-        return &m_language;
-    case kColumnPrinter:
-        return &m_printer;
-    case kColumnPublisher:
-        return &m_publisher;
-    default:
-        return nullptr;
-    }
-}
-
-bool CPrintedCollectible::SetColumnText(unsigned columnId, const wxString& text)
-{
-    auto* field = const_cast<CText*>(FieldOfColumn(columnId));
-    if (!field)
-        return CCollectible::SetColumnText(columnId, text);
-    *field = text;
-    return !text.empty();
-}
-
-bool CPrintedCollectible::GetColumnText(unsigned columnId, wxString& out) const
-{
-    const CText* field = FieldOfColumn(columnId);
-    if (!field)
-        return CCollectible::GetColumnText(columnId, out);
-    out = *field;
-    return true;
-}
-
-int CPrintedCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
-{
-    const CText* mine = FieldOfColumn(columnId);
-    const auto* other = mine ? dynamic_cast<const CPrintedCollectible*>(&otherItem) : nullptr;
-    if (!other)
-        return CCollectible::CompareColumn(otherItem, columnId, caseSensitive);
-    return CompareText(*mine, *other->FieldOfColumn(columnId), caseSensitive);
-}
-
-bool CPrintedCollectible::GetSortText(unsigned columnId, CSortText& out) const
-{
-    out.stored = FieldOfColumn(columnId);
-    return out.stored ? true : CCollectible::GetSortText(columnId, out);
-}
-
 void CPrintedCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     if (lines.size() < maxCount)
@@ -116,19 +55,6 @@ void CPrintedCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) 
     AddSummaryLineById(lines, maxCount, kIdsPrinter, m_printer);
     AddSummaryLineById(lines, maxCount, kIdsCommentsCaption, GetCommentSummary());
     CCollectible::GetSummaryLines(lines, maxCount);
-}
-
-void CPrintedCollectible::GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const
-{
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnAuthor), m_author);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnPublisher), m_publisher);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnIllustrator), m_illustrator);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnPrinter), m_printer);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kColumnLanguage), m_language);
-    AddPropertyPair(names, values, showEmpty, wxS("ISBN"), m_isbn);
-    AddPropertyPair(names, values, showEmpty, GetColumnCaption(kIdsAuthorSignature),
-                    m_authorSignature != 0 ? GetYesText() : GetNoText());
-    CCollectible::GetPropertyPairs(names, values, showEmpty);
 }
 
 int CPrintedCollectible::GetImageIndex() const
@@ -155,15 +81,6 @@ wxString CPrintedCollectible::GetGroupingText(NodeKind nodeKind) const
     }
 }
 
-bool CPrintedCollectible::ReplaceTags(CHtmlTemplate& view, bool full)
-{
-    return CCollectible::ReplaceTags(view, full) && view.SetValue(wxS("[author]"), m_author) &&
-           view.SetValue(wxS("[illustrator]"), m_illustrator) && view.SetValue(wxS("[isbn]"), m_isbn) &&
-           view.SetValue(wxS("[language]"), m_language) && view.SetValue(wxS("[printer]"), m_printer) &&
-           view.SetValue(wxS("[publisher]"), m_publisher) &&
-           view.SetYesNo(wxS("[authorsignature]"), m_authorSignature != 0);
-}
-
 bool CPrintedCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage,
                                     CItemList* navigation)
 {
@@ -174,28 +91,47 @@ bool CPrintedCollectible::RunEditor(bool isNew, bool imagesPage, bool addImage, 
 
 std::span<const CFieldDesc> CPrintedCollectible::Fields()
 {
+    // the view lists author, publisher, illustrator, printer, language, ISBN and the signature
+    // in this order; the tags are filled after the base's in table order
+    using P = CPrintedCollectible;
+    using F = FieldControl;
     static const CFieldDesc fields[] = {
         {.element = wxS("author"), .header = wxS("Author"), .sqlColumn = wxS("AUTHOR"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kColumnAuthor),
-         .value = FieldMember<&CPrintedCollectible::m_author>},
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnAuthor), .value = FieldMember<&P::m_author>,
+         .column = kColumnAuthor, .caption = kColumnAuthor, .propertyOrder = 1, .tag = wxS("[author]"),
+         .search = FieldSearch::Contains, .show = ShowText<&P::m_author>,
+         .edit = EditVia<F::AutoCombo, wxString, &P::GetAuthorText, &P::SetAuthor>},
         {.element = wxS("illustrator"), .header = wxS("Illustrator"), .sqlColumn = wxS("ILLUSTRATOR"),
          .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kColumnIllustrator),
-         .value = FieldMember<&CPrintedCollectible::m_illustrator>},
+         .value = FieldMember<&P::m_illustrator>, .column = kColumnIllustrator, .caption = kColumnIllustrator,
+         .propertyOrder = 3, .tag = wxS("[illustrator]"), .search = FieldSearch::Contains,
+         .show = ShowText<&P::m_illustrator>,
+         .edit = EditVia<F::AutoCombo, wxString, &P::GetIllustratorText, &P::SetIllustrator>},
+        // no list column; the view's caption is the fixed "ISBN"
         {.element = wxS("isbn"), .header = wxS("ISBN"), .sqlColumn = wxS("ISBN"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = FixedTitle(wxS("ISBN")),
-         .value = FieldMember<&CPrintedCollectible::m_isbn>},
+         .structureType = wxS("string"), .title = FixedTitle(wxS("ISBN")), .value = FieldMember<&P::m_isbn>,
+         .captionText = wxS("ISBN"), .propertyOrder = 6, .tag = wxS("[isbn]"), .search = FieldSearch::Contains},
         {.element = wxS("language"), .header = wxS("Language"), .sqlColumn = wxS("LANGUAGE"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kColumnLanguage),
-         .value = FieldMember<&CPrintedCollectible::m_language>},
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnLanguage), .value = FieldMember<&P::m_language>,
+         .column = kColumnLanguage, .caption = kColumnLanguage, .propertyOrder = 5, .tag = wxS("[language]"),
+         .search = FieldSearch::Contains, .show = ShowText<&P::m_language>,
+         .edit = EditVia<F::AutoCombo, wxString, &P::GetLanguageText, &P::SetLanguage>},
         {.element = wxS("printer"), .header = wxS("Printer"), .sqlColumn = wxS("PRINTER"), .sqlType = kSqlTypeText,
-         .structureType = wxS("string"), .title = ColumnTitle(kColumnPrinter),
-         .value = FieldMember<&CPrintedCollectible::m_printer>},
+         .structureType = wxS("string"), .title = ColumnTitle(kColumnPrinter), .value = FieldMember<&P::m_printer>,
+         .column = kColumnPrinter, .caption = kColumnPrinter, .propertyOrder = 4, .tag = wxS("[printer]"),
+         .search = FieldSearch::Contains, .show = ShowText<&P::m_printer>,
+         .edit = EditVia<F::AutoCombo, wxString, &P::GetPrinterText, &P::SetPrinter>},
         {.element = wxS("publisher"), .header = wxS("Publisher"), .sqlColumn = wxS("PUBLISHER"),
          .sqlType = kSqlTypeText, .structureType = wxS("string"), .title = ColumnTitle(kColumnPublisher),
-         .value = FieldMember<&CPrintedCollectible::m_publisher>},
+         .value = FieldMember<&P::m_publisher>, .column = kColumnPublisher, .caption = kColumnPublisher,
+         .propertyOrder = 2, .tag = wxS("[publisher]"), .search = FieldSearch::Contains,
+         .show = ShowText<&P::m_publisher>,
+         .edit = EditVia<F::AutoCombo, wxString, &P::GetPublisherText, &P::SetPublisher>},
         {.element = wxS("authorsignature"), .header = wxS("AuthorSignature"), .sqlColumn = wxS("AUTHOR_SIGNATURE"),
          .sqlType = kSqlTypeFlag, .structureType = wxS("boolean"), .title = LabelTitle(kIdsAuthorSignature),
-         .value = FlagMember<&CPrintedCollectible::m_authorSignature>},
+         .value = FlagMember<&P::m_authorSignature>, .caption = kIdsAuthorSignature, .propertyOrder = 7,
+         .tag = wxS("[authorsignature]"), .show = ShowFlag<&P::m_authorSignature>,
+         .edit = EditVia<F::CheckBox, uint32_t, &P::HasAuthorSignature, &P::SetAuthorSignature>},
     };
     return fields;
 }

@@ -33,19 +33,12 @@ public:
 
     // The base record, then this level (the byte 1 and the fields).
     bool Serialize(CArchive& ar) override;
-    bool ContainsText(const wxString& text, bool caseSensitive) const override;
-    bool SetColumnText(unsigned columnId, const wxString& text) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
-    void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
-    int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;
-    bool GetSortText(unsigned columnId, CSortText& out) const override;
-    bool GetColumnText(unsigned columnId, wxString& out) const override;
     // The country's flag, -1 without one.
     int GetImageIndex() const override;
     // Author, illustrator, language, printer and publisher for their groupings; every other
     // grouping as any collectible answers it.
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetAuthor() const { return m_author; }
     const CText& GetAuthorText() const { return m_author; }
@@ -82,9 +75,6 @@ protected:
     static CKindFields MakeKindFields(const wxChar* table, const wxChar* prefix);
 
 private:
-    // The field behind a printed-matter list column; null for other columns.
-    const CText* FieldOfColumn(unsigned columnId) const;
-
     CText m_author;
     CText m_publisher;
     CText m_illustrator;

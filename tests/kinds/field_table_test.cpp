@@ -121,7 +121,7 @@ TEST(FieldTables, EveryShownFieldSaysHowItIsReadAndWritten)
             for (const CFieldDesc& field : level) {
                 SCOPED_TRACE(field.element ? wxString(field.element) : wxString(wxS("(no element)")));
                 const bool readable = field.show.text || field.show.flag || field.value.stored;
-                if (field.column || field.caption || field.tag || field.search != FieldSearch::No)
+                if (field.column || field.caption || field.captionText || field.tag || field.search != FieldSearch::No)
                     EXPECT_TRUE(readable) << "nothing gives the field's text";
                 if (field.column) {
                     EXPECT_TRUE(columns.insert(field.column).second) << "column " << field.column << " twice";
