@@ -4,7 +4,6 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "kinds/KindHelpers.h"
-#include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
 #include "model/SqlDump.h"
 
