@@ -482,8 +482,123 @@ void DecodeUtf8(std::string_view utf8, std::wstring& text)
 
 } // namespace
 
+namespace {
+
+// A control word of the bytes at `pos` (its first letter): the word, with its number and the
+// blank after it passed over. False for a word the reader would have to be asked about.
+bool ReadByteWord(std::string_view rtf, size_t& pos, wchar_t (&word)[16], size_t& length)
+{
+    length = 0;
+    while (pos < rtf.size() && rtf::IsLetter(static_cast<unsigned char>(rtf[pos]))) {
+        if (length == std::size(word))
+            return false;
+        word[length++] = static_cast<wchar_t>(rtf[pos++]);
+    }
+    if (pos < rtf.size() && rtf[pos] == '-') {
+        ++pos;
+        if (pos >= rtf.size() || !rtf::IsDigit(static_cast<unsigned char>(rtf[pos])))
+            return false;
+    }
+    while (pos < rtf.size() && rtf::IsDigit(static_cast<unsigned char>(rtf[pos])))
+        ++pos;
+    if (pos < rtf.size() && rtf[pos] == ' ')
+        ++pos;
+    return true;
+}
+
+// Past a group the reader skips whole (a font or colour table, a "\*" destination), from its
+// opening brace; false when the group may show text or cannot be told from its bytes.
+bool SkipHiddenGroup(std::string_view rtf, size_t& pos)
+{
+    size_t i = pos + 1;
+    const bool starred = rtf.substr(i, 2) == "\\*";
+    if (starred)
+        i += 2;
+    if (i + 1 >= rtf.size() || rtf[i] != '\\' || !rtf::IsLetter(static_cast<unsigned char>(rtf[i + 1])))
+        return false;
+    ++i;
+    wchar_t buffer[16];
+    size_t length = 0;
+    if (!ReadByteWord(rtf, i, buffer, length))
+        return false;
+    const Keyword* k = FindKeyword(std::wstring_view(buffer, length));
+    if (!(k ? k->kind == Kwd::Dest : starred))
+        return false;
+    for (int depth = 1; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '\\') {
+            // binary bytes may hold braces
+            if (rtf.substr(i + 1, 3) == "bin")
+                return false;
+            ++i; // an escaped brace or backslash is no group's
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            pos = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The common shape of a word processor's text, told from its bytes without the reader:
+// control words that only set properties (as the reader's table has them), groups it skips
+// whole, then a character it writes out. True only when that shows visible text; false leaves
+// the answer to the reader.
+bool QuickFindsVisibleText(std::string_view rtf)
+{
+    if (!rtf.starts_with("{\\rtf"))
+        return false;
+    wchar_t buffer[16];
+    size_t length = 0;
+    for (size_t i = 1; i < rtf.size();) {
+        switch (rtf[i]) {
+        case '\r':
+        case '\n':
+        case ' ':
+        case '\t':
+            ++i;
+            break;
+        case '{':
+            if (!SkipHiddenGroup(rtf, i))
+                return false;
+            break;
+        case '}':
+            return false;
+        case '\\': {
+            ++i;
+            // escapes, "\*", "\'hh" and the other symbols: the reader
+            if (i >= rtf.size() || !rtf::IsLetter(static_cast<unsigned char>(rtf[i])))
+                return false;
+            if (!ReadByteWord(rtf, i, buffer, length))
+                return false;
+            const std::wstring_view word(buffer, length);
+            const Keyword* k = FindKeyword(word);
+            if (!k || k->kind == Kwd::Prop)
+                break;
+            if (k->kind == Kwd::Char) {
+                const auto c = static_cast<wchar_t>(k->index);
+                if (c != L'\r' && c != L'\n' && c != L'\t' && c != L' ')
+                    return true;
+                break;
+            }
+            if (k->kind == Kwd::Special && (k->index == SpecialCodePage || k->index == SpecialUnicodeSkip))
+                break;
+            return false;
+        }
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool RtfHasVisibleText(std::string_view utf8)
 {
+    if (QuickFindsVisibleText(utf8))
+        return true;
     // Visible text mostly follows a short header, so growing beginnings of the text are read
     // first, each cut before a backslash or brace: no control word in it is cut short, and the
     // reader reads it as it reads the same characters of the whole text, so a visible
