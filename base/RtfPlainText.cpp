@@ -6,6 +6,7 @@
 #include "base/RtfDetail.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -506,6 +507,24 @@ bool ReadByteWord(std::string_view rtf, size_t& pos, wchar_t (&word)[16], size_t
     return true;
 }
 
+// Past a character of more than one byte as the reader's decoding takes it; false where that
+// could hand the reader an ASCII character (an overlong form) or swallow the byte after it.
+bool PassMultiByte(std::string_view rtf, size_t& pos)
+{
+    const unsigned char lead = static_cast<unsigned char>(rtf[pos]);
+    const size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (rtf.size() - pos < size)
+        return false;
+    for (size_t k = 1; k < size; ++k)
+        if ((static_cast<unsigned char>(rtf[pos + k]) & 0xC0) != 0x80)
+            return false;
+    size_t next = pos;
+    if (NextUtf8CodePoint(rtf, next) < 0x80)
+        return false;
+    pos = next;
+    return true;
+}
+
 // Past a group the reader skips whole (a font or colour table, a "\*" destination), from its
 // opening brace; false when the group may show text or cannot be told from its bytes.
 bool SkipHiddenGroup(std::string_view rtf, size_t& pos)
@@ -526,11 +545,19 @@ bool SkipHiddenGroup(std::string_view rtf, size_t& pos)
         return false;
     for (int depth = 1; i < rtf.size(); ++i) {
         const char c = rtf[i];
-        if (c == '\\') {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (!PassMultiByte(rtf, i))
+                return false;
+            --i;
+        } else if (c == '\\') {
             // binary bytes may hold braces
             if (rtf.substr(i + 1, 3) == "bin")
                 return false;
-            ++i; // an escaped brace or backslash is no group's
+            // an escaped brace or backslash is no group's
+            if (++i < rtf.size() && static_cast<unsigned char>(rtf[i]) >= 0x80)
+                return false;
+        } else if (c == '-' && i + 1 < rtf.size() && static_cast<unsigned char>(rtf[i + 1]) >= 0x80) {
+            return false; // a word's minus before what may be the reader's end mark
         } else if (c == '{') {
             ++depth;
         } else if (c == '}' && --depth == 0) {
@@ -543,12 +570,12 @@ bool SkipHiddenGroup(std::string_view rtf, size_t& pos)
 
 // The common shape of a word processor's text, told from its bytes without the reader:
 // control words that only set properties (as the reader's table has them), groups it skips
-// whole, then a character it writes out. True only when that shows visible text; false leaves
-// the answer to the reader.
-bool QuickFindsVisibleText(std::string_view rtf)
+// whole, then a character it writes out (visible text) or the closing brace with nothing but
+// blanks after it (none). Anything else: nothing, and the reader tells.
+std::optional<bool> QuickVisibleText(std::string_view rtf)
 {
     if (!rtf.starts_with("{\\rtf"))
-        return false;
+        return std::nullopt;
     wchar_t buffer[16];
     size_t length = 0;
     for (size_t i = 1; i < rtf.size();) {
@@ -561,17 +588,19 @@ bool QuickFindsVisibleText(std::string_view rtf)
             break;
         case '{':
             if (!SkipHiddenGroup(rtf, i))
-                return false;
+                return std::nullopt;
             break;
         case '}':
-            return false;
+            if (rtf.find_first_not_of(" \r\n\t", i + 1) == std::string_view::npos)
+                return false;
+            return std::nullopt;
         case '\\': {
             ++i;
             // escapes, "\*", "\'hh" and the other symbols: the reader
             if (i >= rtf.size() || !rtf::IsLetter(static_cast<unsigned char>(rtf[i])))
-                return false;
+                return std::nullopt;
             if (!ReadByteWord(rtf, i, buffer, length))
-                return false;
+                return std::nullopt;
             const std::wstring_view word(buffer, length);
             const Keyword* k = FindKeyword(word);
             if (!k || k->kind == Kwd::Prop)
@@ -584,21 +613,23 @@ bool QuickFindsVisibleText(std::string_view rtf)
             }
             if (k->kind == Kwd::Special && (k->index == SpecialCodePage || k->index == SpecialUnicodeSkip))
                 break;
-            return false;
+            return std::nullopt;
         }
         default:
-            return true;
+            // a character the reader writes out; one of more bytes is never a blank
+            return static_cast<unsigned char>(rtf[i]) < 0x80 || PassMultiByte(rtf, i) ? std::optional<bool>(true)
+                                                                                      : std::nullopt;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
 
 bool RtfHasVisibleText(std::string_view utf8)
 {
-    if (QuickFindsVisibleText(utf8))
-        return true;
+    if (const std::optional<bool> quick = QuickVisibleText(utf8))
+        return *quick;
     // Visible text mostly follows a short header, so growing beginnings of the text are read
     // first, each cut before a backslash or brace: no control word in it is cut short, and the
     // reader reads it as it reads the same characters of the whole text, so a visible

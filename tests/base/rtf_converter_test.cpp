@@ -188,6 +188,11 @@ TEST(RtfHasVisibleText, AWordProcessorsHeaderGivesTheWholeTextsAnswer)
         "}",                                  // nothing after the header
         "}}\\par x}",                          // a closing brace too many
         "\\",                                  // cut at a backslash
+        "\xC3\xA9t\xC3\xA9\\par }",                 // a letter of two bytes
+        "{\\*\\x \\li-\xC3\xBF}}\\par }",          // a minus before the reader's end mark
+        "{\\*\\x \\\xC3\xBF}}\\par }",             // a backslash before it
+        "\\par }  \r\n",                       // blanks after the closing brace
+        "\\par } x",                           // text after it
     };
     for (const char* tail : tails) {
         const std::string rtf = std::string(header) + tail;
