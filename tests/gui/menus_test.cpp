@@ -129,8 +129,8 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, true},
-        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
-        {cmd::kViewImageBar, false}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
+        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, true},
+        {cmd::kViewImageBar, true}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
         {cmd::kViewToolbar, true}, {cmd::kViewStatusBar, true}, {cmd::kViewInfoBar, true},
@@ -165,15 +165,15 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the bars' full screen, image bar and pane keys, the
+// Commands whose window is not built yet: the pane keys, the
 // Settings, About and options sheet, the views saved, exported and printed from the window,
 // import, and the web account's commands. Each stays disabled until its window registers or
 // binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kFullScreen,     command::kViewImageBar, command::kNextPane,      command::kPreviousPane,
-    command::kSettings,       command::kAbout,        command::kOptions,       command::kSaveView,
-    command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
-    command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
+    command::kNextPane,       command::kPreviousPane, command::kSettings,      command::kAbout,
+    command::kOptions,        command::kSaveView,     command::kExport,        command::kImport,
+    command::kPrint,          command::kPrintPreview, command::kGetInfoFromWeb, command::kSubmit,
+    command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
@@ -863,6 +863,18 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     EXPECT_EQ(App().GetDocument()->GetCollection().GetAllItems()->GetCount(), items);
 }
 
+namespace {
+
+// An update handler that disables its command and takes its mark away, bound by a test over
+// the program's own.
+void DisabledUnmarked(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+    event.Check(false);
+}
+
+} // namespace
+
 TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
 {
     CTamMainFrame* frame = Start();
@@ -877,6 +889,8 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     bool ran = false;
     for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
         frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);
+    // Full screen, never disabled by the program, is disabled and unmarked here
+    frame->Bind(wxEVT_UPDATE_UI, DisabledUnmarked, cmd::kViewFullScreen);
     // View Currency is disabled, and checked, while the currencies are shown
     App().GetDocument()->ChangeView(kNodeCurrencies, true);
     Pump(100);
@@ -918,6 +932,7 @@ TEST_F(MenuTest, ADisabledCheckItemRunByGtkGetsItsMarkBack)
     ASSERT_TRUE(frame);
     wxMenuItem* item = frame->GetMenuBar()->FindItem(cmd::kViewFullScreen);
     ASSERT_TRUE(item);
+    frame->Bind(wxEVT_UPDATE_UI, DisabledUnmarked, cmd::kViewFullScreen);
     item->Check(true);
     wxCommandEvent run(wxEVT_MENU, cmd::kViewFullScreen);
     run.SetEventObject(item->GetMenu());
