@@ -12,7 +12,10 @@
 #include "base/VersionInfo.h"
 #include "controls/ThinSplitterWnd.h"
 #include "doc/CommandTable.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
@@ -433,6 +436,37 @@ TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)
     EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_NEW)->GetItemLabel(), wxS("&New...\tCtrl+N"));
     EXPECT_EQ(frame->GetMessageString(wxID_NEW), wxS("Create a new collection"));
     EXPECT_EQ(GetSettingString(wxS("Language"), wxS("Language"), wxS("?")), wxString());
+}
+
+TEST_F(MenuTest, SwitchingTheLanguageRenamesTheTreeAndTheListColumns)
+{
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/French.lng"), "[Tree]\n12704=Pays\n[Columns]\n32839=Pays d'origine\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    const CCollectionTreeCtrl* tree = frame->GetCollectionTreeBar()->GetTree();
+    const CEnhancedListCtrlHeader* header = frame->GetMainView()->GetList()->GetHeader();
+    auto countries = [tree] { return tree->GetItemText(tree->GetKindItem(kNodeCountries)); };
+    auto titles = [header] {
+        std::vector<wxString> texts;
+        for (int i = 0; i < header->GetItemCount(); ++i)
+            texts.push_back(header->GetItemText(i));
+        return texts;
+    };
+    const std::vector<wxString> english = titles();
+    const auto country = std::find(english.begin(), english.end(), wxS("Country"));
+    ASSERT_NE(country, english.end());
+    EXPECT_EQ(countries(), wxS("Countries"));
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    EXPECT_EQ(countries(), wxS("Pays"));
+    std::vector<wxString> french = english;
+    french[static_cast<size_t>(country - english.begin())] = wxS("Pays d'origine");
+    EXPECT_EQ(titles(), french);
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    EXPECT_EQ(countries(), wxS("Countries"));
+    EXPECT_EQ(titles(), english);
 }
 
 TEST_F(MenuTest, StatusBarPanesAreAsWideAsTheirTexts)
