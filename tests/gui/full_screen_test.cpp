@@ -50,6 +50,11 @@ protected:
         return {Shown(frame->GetSummaryBar()), Shown(frame->GetInfoBar()), Shown(frame->GetTreeBar()),
                 Shown(frame->GetBrowserBar())};
     }
+    // Whether wx's menu bar, toolbar and status bar show.
+    std::vector<bool> FrameBarsShown() const
+    {
+        return {frame->GetMenuBar()->IsShown(), frame->GetToolBar()->IsShown(), frame->GetStatusBar()->IsShown()};
+    }
     // F11 as the user presses it, then until the window manager has placed the window.
     void PressF11()
     {
@@ -92,9 +97,7 @@ TEST_F(FullScreenTest, F11HidesTheShownBarsAndF11AgainShowsThoseItHid)
     PressF11();
     EXPECT_TRUE(frame->IsFullScreen());
     EXPECT_EQ(BarsShown(), (std::vector<bool>{false, false, false, false}));
-    EXPECT_FALSE(frame->GetMenuBar()->IsShown());
-    EXPECT_FALSE(frame->GetToolBar()->IsShown());
-    EXPECT_FALSE(frame->GetStatusBar()->IsShown());
+    EXPECT_EQ(FrameBarsShown(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(ClientArea(), wxDisplay(0u).GetGeometry());
     EXPECT_TRUE(Checked(cmd::kViewFullScreen));
     EXPECT_TRUE(frame->IsCommandEnabled(cmd::kViewFullScreen));
@@ -102,9 +105,7 @@ TEST_F(FullScreenTest, F11HidesTheShownBarsAndF11AgainShowsThoseItHid)
     PressF11();
     EXPECT_FALSE(frame->IsFullScreen());
     EXPECT_EQ(BarsShown(), (std::vector<bool>{true, true, false, true}));
-    EXPECT_TRUE(frame->GetMenuBar()->IsShown());
-    EXPECT_TRUE(frame->GetToolBar()->IsShown());
-    EXPECT_TRUE(frame->GetStatusBar()->IsShown());
+    EXPECT_EQ(FrameBarsShown(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(frame->GetRect(), placed);
     EXPECT_FALSE(Checked(cmd::kViewFullScreen));
 }
@@ -139,9 +140,7 @@ TEST_F(FullScreenTest, APreviewEnteredDuringFullScreenMakesLeavingShowNoBar)
     EXPECT_FALSE(frame->IsFullScreen());
     EXPECT_EQ(BarsShown(), (std::vector<bool>{false, false, false, false}));
     // the menu, tool and status bars are wx's to show again
-    EXPECT_TRUE(frame->GetMenuBar()->IsShown());
-    EXPECT_TRUE(frame->GetToolBar()->IsShown());
-    EXPECT_TRUE(frame->GetStatusBar()->IsShown());
+    EXPECT_EQ(FrameBarsShown(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(FullScreenTest, ThePreviewHidesAndShowsAgainExactlyTheBarsItHid)
@@ -222,4 +221,20 @@ TEST_F(FullScreenTest, LeavingFullScreenBringsTheSelectedRowIntoView)
         return list->GetTopRow() > 0 && row >= list->GetTopRow() && row < list->GetTopRow() + list->GetCountPerPage();
     })) << "top " << list->GetTopRow() << ", page " << list->GetCountPerPage();
     EXPECT_EQ(list->GetFirstSelectedRow(), row);
+}
+
+TEST_F(FullScreenTest, MenusBuiltAgainInFullScreenShowOnlyWhenItEnds)
+{
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewFullScreen));
+    Settle(true);
+    // a language switched or a file opened meanwhile gives the window a new menu bar
+    App().ReloadMainMenu();
+    Pump(100);
+    EXPECT_FALSE(frame->GetMenuBar()->IsShown());
+    EXPECT_EQ(ClientArea(), wxDisplay(0u).GetGeometry());
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewFullScreen));
+    Settle(false);
+    EXPECT_EQ(FrameBarsShown(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(frame->GetRect(), placed);
 }
