@@ -128,7 +128,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_NEW, true},          {wxID_OPEN, true},         {wxID_SAVEAS, true},
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
-        {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, true},
+        {wxID_ABOUT, true},        {cmd::kSaveView, false},   {cmd::kFind, true},
         {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
         {cmd::kViewImageBar, false}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
@@ -171,7 +171,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 // binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
     command::kFullScreen,     command::kViewImageBar, command::kNextPane,      command::kPreviousPane,
-    command::kSettings,       command::kAbout,        command::kOptions,       command::kSaveView,
+    command::kSettings,       command::kOptions,      command::kSaveView,
     command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
     command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
 };
