@@ -28,6 +28,7 @@ namespace vr {
 namespace {
 
 constexpr const wxChar* kDocumentFormat = wxS("Database format: v.3.62");
+constexpr int kTextMargin = 10;
 // Room for the credit lines without scrolling sideways on most screens.
 constexpr int kListWidth = 560;
 constexpr int kListHeight = 200;

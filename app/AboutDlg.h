@@ -23,7 +23,6 @@ public:
     enum Tab { kGeneralTab, kCreditsTab, kLanguagesTab, kTabCount };
     // the tabs' texts, one string each from this id on
     static constexpr unsigned kFirstTabTextId = 12103;
-    static constexpr int kTextMargin = 10;
 
     explicit CAboutDlg(wxWindow* parent);
 

@@ -134,6 +134,7 @@ TEST_F(AboutTest, AltAndTheTabLetterSwitchTabsAndEscapeCloses)
         Press('E', wxMOD_ALT);
         EXPECT_TRUE(Shows(about, CAboutDlg::kCreditsTab));
         credits = about.GetRows(CAboutDlg::kCreditsTab);
+        EXPECT_TRUE(SaveScreenshot(CaptureWindow(&about, false, true), wxS("about-credits.png")));
         Press('T', wxMOD_ALT);
         EXPECT_TRUE(Shows(about, CAboutDlg::kLanguagesTab));
         languages = about.GetRows(CAboutDlg::kLanguagesTab);
