@@ -8,6 +8,7 @@
 #include "app/AppHost.h"
 #include "mainwnd/AppIcons.h"
 #include "app/CanberraSoundPlayer.h"
+#include "app/AboutDlg.h"
 #include "app/PrintSetupDialog.h"
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
@@ -121,7 +122,8 @@ CTamApp::CTamApp()
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
     Bind(wxEVT_MENU, &CTamApp::OnFilePageSetup, this, cmd::kPageSetup);
-    for (int id : {static_cast<int>(wxID_PRINT_SETUP), cmd::kPageSetup}) {
+    Bind(wxEVT_MENU, &CTamApp::OnAppAbout, this, cmd::kAbout);
+    for (int id : {static_cast<int>(wxID_PRINT_SETUP), cmd::kPageSetup, cmd::kAbout}) {
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
         NoteCommandBound(cmd::ProgramIdOf(id));
     }
@@ -459,6 +461,8 @@ void CTamApp::OnFilePrintSetup(wxCommandEvent&)
         return;
     SetPaperSizeFromPrintData();
 }
+
+void CTamApp::OnAppAbout(wxCommandEvent&) { ShowAboutBox(m_mainFrame); }
 
 void CTamApp::OnFilePageSetup(wxCommandEvent&)
 {

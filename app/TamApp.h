@@ -94,6 +94,7 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnFilePrintSetup(wxCommandEvent& event);
     void OnFilePageSetup(wxCommandEvent& event);
+    void OnAppAbout(wxCommandEvent& event);
     // The phases of StartUp, in their order.
     void InstallServices();
     void ReadProgramSettings(const CTamCommandLineInfo& commandLine);

@@ -17,7 +17,8 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLoanStatus, kHelpTopicNewStatus,
             kHelpTopicImages,
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
-            kHelpTopicLowerPane};
+            kHelpTopicLowerPane,
+            kHelpTopicLanguages};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -29,6 +29,7 @@ inline constexpr const wxChar* kHelpTopicContainer = wxS("windows_container.htm"
 inline constexpr const wxChar* kHelpTopicMoveCollectible = wxS("windows_move_collectible.htm");
 inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
 inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
+inline constexpr const wxChar* kHelpTopicLanguages = wxS("inside_languages.htm"); // About, its languages tab
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();

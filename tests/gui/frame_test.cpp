@@ -258,7 +258,7 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     for (int id : {cmd::kNew, cmd::kOpen, cmd::kSave, cmd::kSaveAs, cmd::kExit, cmd::kAbout})
         EXPECT_TRUE(menus->FindItem(id)) << id;
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(menus->IsEnabled(cmd::kAbout));
+    EXPECT_TRUE(menus->IsEnabled(cmd::kAbout));
     EXPECT_FALSE(menus->IsEnabled(cmd::kSave));
     EXPECT_TRUE(menus->IsEnabled(cmd::kExit));
 

@@ -1,4 +1,5 @@
 // The help book in wx's help viewer: Help, Hot Keys and F1 of the windows open their pages.
+#include "app/AboutDlg.h"
 #include "app/PasswordDlg.h"
 #include "doc/HelpTopics.h"
 #include "base/ProgramDir.h"
@@ -114,8 +115,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its twenty-five pages
-    ASSERT_EQ(contents.size(), 26u);
+    // the book itself, then its twenty-six pages
+    ASSERT_EQ(contents.size(), 27u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
@@ -225,4 +226,19 @@ TEST_F(HelpTest, F1InTheLowerPaneOpensItsPage)
     ASSERT_TRUE(pane);
     EXPECT_EQ(PageOfF1In(pane->GetChooser()), wxS("windows_lower_pane.htm"));
     EXPECT_EQ(PageOfF1In(pane->GetPreview()), wxS("windows_lower_pane.htm"));
+}
+
+TEST_F(HelpTest, AboutOpensTheLanguagesPageOnItsTranslatorsTabElseTheStartPage)
+{
+    // shown modeless: from a modal box the help window holds the input until it is closed
+    CAboutDlg about(frame);
+    about.Show();
+    ASSERT_TRUE(PumpUntilShown(&about));
+    for (int tab : {CAboutDlg::kLanguagesTab, CAboutDlg::kCreditsTab, CAboutDlg::kGeneralTab}) {
+        about.SelectTab(tab);
+        EXPECT_EQ(PageOfF1In(&about), tab == CAboutDlg::kLanguagesTab ? wxS("inside_languages.htm") : wxS("Vandrel.htm"))
+            << tab;
+    }
+    about.Hide();
+    Pump(100);
 }

@@ -131,7 +131,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_NEW, true},          {wxID_OPEN, true},         {wxID_SAVEAS, true},
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
-        {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, true},
+        {wxID_ABOUT, true},        {cmd::kSaveView, false},   {cmd::kFind, true},
         {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, true},
         {cmd::kViewImageBar, true}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
@@ -173,10 +173,9 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 // import, and the web account's commands. Each stays disabled until its window registers or
 // binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kNextPane,       command::kPreviousPane, command::kSettings,      command::kAbout,
-    command::kOptions,        command::kSaveView,     command::kExport,        command::kImport,
-    command::kPrint,          command::kPrintPreview, command::kGetInfoFromWeb, command::kSubmit,
-    command::kSynchronize,
+    command::kNextPane,       command::kPreviousPane, command::kSettings,      command::kOptions,
+    command::kSaveView,       command::kExport,       command::kImport,        command::kPrint,
+    command::kPrintPreview,   command::kGetInfoFromWeb, command::kSubmit,      command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
