@@ -17,7 +17,9 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLoanStatus, kHelpTopicNewStatus,
             kHelpTopicImages,
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
-            kHelpTopicLowerPane};
+            kHelpTopicLowerPane,
+            kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
+            kHelpTopicSettingsFilename, kHelpTopicSettingsSounds};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }
