@@ -249,7 +249,8 @@ TEST_F(HelpTest, F1AndHelpInTheSettingsDialogOpenTheShownPagesTopic)
         EXPECT_EQ(PageOfF1In(tree), wxString(row.helpTopic));
     }
     EXPECT_GE(listed, 5);
-    // the Help button opens the same page as F1
+    // the Help button opens the same page as F1, and says so in its tip
+    EXPECT_EQ(dlg.GetHelpButton()->GetToolTipText(), wxS("Open help window (F1)"));
     dlg.SelectPage(2);
     dlg.GetHelpButton()->Click();
     EXPECT_EQ(ShownPage(), wxS("settings_collectible.htm"));

@@ -614,6 +614,19 @@ TEST_F(SettingsProgramTest, AfterOkTheFrameReloadsWhatTheFlagsAsk)
     }
 }
 
+TEST_F(SettingsProgramTest, F12OpensTheSettings)
+{
+    int asked = 0;
+    App().answerSettings = [&asked](bool&, bool&) {
+        ++asked;
+        return false;
+    };
+    ASSERT_TRUE(frame->GetMainView());
+    ASSERT_TRUE(FocusOn(frame->GetMainView()->GetList()));
+    Press(WXK_F12);
+    EXPECT_TRUE(PumpUntil([&asked] { return asked == 1; }));
+}
+
 TEST_F(SettingsProgramTest, RefreshingTheListColoursRepaintsTheMainListFromTheSettings)
 {
     ASSERT_TRUE(frame->GetMainView());
