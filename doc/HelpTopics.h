@@ -27,8 +27,6 @@ inline constexpr const wxChar* kHelpTopicBrowserBar = wxS("collectible_browser.h
 inline constexpr const wxChar* kHelpTopicRecordBrowser = wxS("windows_record_browser.htm");
 inline constexpr const wxChar* kHelpTopicContainer = wxS("windows_container.htm");
 inline constexpr const wxChar* kHelpTopicMoveCollectible = wxS("windows_move_collectible.htm");
-inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
-inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
 // The Settings dialog (with no page selected) and its pages.
 inline constexpr const wxChar* kHelpTopicSettings = wxS("settings.htm");
 inline constexpr const wxChar* kHelpTopicSettingsMisc = wxS("settings_misc.htm");
@@ -42,6 +40,8 @@ inline constexpr const wxChar* kHelpTopicSettingsDatabase = wxS("settings_databa
 inline constexpr const wxChar* kHelpTopicSettingsSounds = wxS("settings_sounds.htm");
 inline constexpr const wxChar* kHelpTopicSettingsAssoc = wxS("settings_assoc.htm");
 inline constexpr const wxChar* kHelpTopicSettingsUpdate = wxS("settings_update.htm");
+inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
+inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();

@@ -62,13 +62,13 @@ public:
     virtual NodeKind GetNodeKind() const = 0;
     // The root container's name.
     virtual wxString GetCollectionTitle() const = 0;
+    // The main list reloads its background, row and status colours from the settings and
+    // repaints, when there is one.
+    virtual void RefreshListColors() = 0;
     // Selects another node kind; with notify, the views hear of it.
     virtual void ChangeView(NodeKind kind, bool notify = true) = 0;
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     virtual void UpdateViews(UpdateHint hint) = 0;
-    // The main list reloads its background, row and status colours from the settings and
-    // repaints, when there is one.
-    virtual void RefreshListColors() = 0;
 };
 
 } // namespace vr

@@ -3,6 +3,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
@@ -77,6 +78,7 @@ inline bool FocusOn(wxWindow* window)
     });
 }
 
+// Types the key as the user does, and lets the windows answer.
 inline void Press(int key, int modifiers = wxMOD_NONE)
 {
     wxUIActionSimulator sim;
