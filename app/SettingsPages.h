@@ -21,7 +21,6 @@ struct SettingsPageRow
 };
 
 inline constexpr int kSettingsPageCount = 11;
-inline constexpr int kSettingsPageStatusColors = 4;
 
 const std::array<SettingsPageRow, kSettingsPageCount>& GetSettingsPageTable();
 
