@@ -18,7 +18,9 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicImages,
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
             kHelpTopicLowerPane,
-            kHelpTopicLanguages};
+            kHelpTopicLanguages,
+            kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
+            kHelpTopicSettingsFilename, kHelpTopicSettingsSounds};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

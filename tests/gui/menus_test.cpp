@@ -132,7 +132,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, true},        {cmd::kSaveView, false},   {cmd::kFind, true},
-        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, true},
+        {cmd::kOptions, false},    {cmd::kSettings, true},    {cmd::kViewFullScreen, true},
         {cmd::kViewImageBar, true}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
@@ -149,7 +149,9 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     // The toolbar follows the same rule.
     wxToolBar* tools = frame->GetMainToolBar();
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kFind));
-    EXPECT_FALSE(tools->GetToolEnabled(cmd::kSettings));
+    EXPECT_TRUE(tools->GetToolEnabled(cmd::kSettings));
+    ASSERT_TRUE(tools->FindById(cmd::kSaveView));
+    EXPECT_FALSE(tools->GetToolEnabled(cmd::kSaveView));
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kHelp));
     EXPECT_TRUE(tools->GetToolEnabled(wxID_NEW));
     // Windows of the frame that ask for their own state are not commands: they stay enabled.
@@ -168,14 +170,13 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the pane keys, the
-// Settings, About and options sheet, the views saved, exported and printed from the window,
-// import, and the web account's commands. Each stays disabled until its window registers or
-// binds its handler, and then leaves this list.
+// Commands whose window is not built yet: the pane keys, the options sheet, the views saved,
+// exported and printed from the window, import, and the web account's commands. Each stays
+// disabled until its window registers or binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kNextPane,       command::kPreviousPane, command::kSettings,      command::kOptions,
-    command::kSaveView,       command::kExport,       command::kImport,        command::kPrint,
-    command::kPrintPreview,   command::kGetInfoFromWeb, command::kSubmit,      command::kSynchronize,
+    command::kNextPane,       command::kPreviousPane, command::kOptions,       command::kSaveView,
+    command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
+    command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
