@@ -36,11 +36,24 @@ wchar_t UpperOf(wchar_t c)
     return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
 }
 
+// The bit of a bracketed span "[...]" of `length` characters (brackets included) by the
+// characters after its "[" and before its "]", ASCII letters folded: a key matches a span of the
+// text, in lower or in upper case, only when both have the same bit.
+uint64_t KeySpanBit(size_t length, wchar_t first, wchar_t last)
+{
+    const auto fold = [](wchar_t c) {
+        return static_cast<uint32_t>(c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c);
+    };
+    const uint32_t h = static_cast<uint32_t>(length) * 31u + fold(first) * 7u + fold(last);
+    return uint64_t{1} << (h % 64);
+}
+
 } // namespace
 
 void CHtmlTemplate::Append(const CHtmlTemplate& other)
 {
     m_text += other.m_text;
+    m_spansKnown = false;
     m_mode = other.m_mode;
 }
 
@@ -64,14 +77,17 @@ bool CHtmlTemplate::CutBlock(const wxString& name, CHtmlTemplate& before, CHtmlT
 
 wxString CHtmlTemplate::GetText(bool tidy)
 {
-    if (tidy)
+    if (tidy) {
         m_text = Tidy(m_text);
+        m_spansKnown = false;
+    }
     return m_text;
 }
 
 void CHtmlTemplate::Clear()
 {
     m_text.clear();
+    m_spansKnown = false;
     m_pos = 0;
     m_mode = ModeHtml;
 }
@@ -100,6 +116,29 @@ bool CHtmlTemplate::KeyAt(size_t at, CTemplateKey key) const
     return lower || upper;
 }
 
+bool CHtmlTemplate::MayHold(CTemplateKey key)
+{
+    const std::wstring_view k = key.View();
+    // a key of another shape, or with letters the ASCII folding does not cover, is looked for
+    if (k.length() < 2 || k.front() != L'[' || k.back() != L']' || k.find(L']') != k.length() - 1 ||
+        k[1] >= 0x80 || k[k.length() - 2] >= 0x80)
+        return true;
+    if (!m_spansKnown) {
+        // each "[" with the first "]" after it, found from the end so the text is read once
+        const std::wstring& text = m_text.ToStdWstring();
+        m_keySpans = 0;
+        size_t close = std::wstring::npos;
+        for (size_t i = text.length(); i-- > 0;) {
+            if (text[i] == L']')
+                close = i;
+            else if (text[i] == L'[' && close != std::wstring::npos)
+                m_keySpans |= KeySpanBit(close - i + 1, text[i + 1], text[close - 1]);
+        }
+        m_spansKnown = true;
+    }
+    return (m_keySpans & KeySpanBit(k.length(), k[1], k[k.length() - 2])) != 0;
+}
+
 CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
 {
     if (m_pos < 0)
@@ -112,6 +151,8 @@ CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
     m_pos = static_cast<long>(start);
     // Most keys a title pattern or a page is asked for are not in it: their values need not be
     // made at all.
+    if (!MayHold(key))
+        return Ahead::Absent;
     for (size_t at = start; at != wxString::npos; at = m_text.find('[', at + 1))
         if (KeyAt(at, key))
             return Ahead::Present;
@@ -149,6 +190,7 @@ bool CHtmlTemplate::Replace(CTemplateKey key, const wxString& value)
         }
     }
     m_text.swap(out);
+    m_spansKnown = false;
     const size_t again = m_text.find('[', start);
     m_pos = again == wxString::npos ? -1 : static_cast<long>(again);
     return m_pos >= 0;
@@ -261,17 +303,29 @@ bool CHtmlTemplate::ReplaceTagPrice(CTemplateKey key, float amount, float diviso
     });
 }
 
+namespace {
+
+// wxString::Replace, asked only when `from` is there: every display title is tidied, and most
+// hold none of the patterns.
+void ReplaceWhereFound(wxString& s, std::wstring_view from, const wxChar* to)
+{
+    if (s.ToStdWstring().find(from) != std::wstring::npos)
+        s.Replace(wxString(from.data(), from.size()), to);
+}
+
+} // namespace
+
 wxString CHtmlTemplate::Tidy(const wxString& text)
 {
     wxString s = text;
-    s.Replace(wxS("()"), wxString());
-    s.Replace(wxS("(-)"), wxString());
-    s.Replace(wxS("(n/a)"), wxString());
-    s.Replace(wxS("(N/A)"), wxString());
-    s.Replace(wxS("  "), wxS(" "));
+    ReplaceWhereFound(s, L"()", wxS(""));
+    ReplaceWhereFound(s, L"(-)", wxS(""));
+    ReplaceWhereFound(s, L"(n/a)", wxS(""));
+    ReplaceWhereFound(s, L"(N/A)", wxS(""));
+    ReplaceWhereFound(s, L"  ", wxS(" "));
     // an empty value before a comma leaves its blank there
-    s.Replace(wxS(" ,"), wxS(","));
-    s.Replace(wxS(", ("), wxS(" ("));
+    ReplaceWhereFound(s, L" ,", wxS(","));
+    ReplaceWhereFound(s, L", (", wxS(" ("));
     s.Trim(true).Trim(false);
     size_t b = 0, e = s.length();
     while (b < e && s[b] == ',')

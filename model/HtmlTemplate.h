@@ -56,7 +56,11 @@ public:
                   CHtmlTemplate& after) const;
     wxString GetText(bool tidy = false);
     const wxString& Text() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
+    void SetText(const wxString& text)
+    {
+        m_text = text;
+        m_spansKnown = false;
+    }
     void Clear();
     int GetMode() const { return m_mode; }
     void SetMode(int mode) { m_mode = mode; }
@@ -118,6 +122,8 @@ private:
     // Done: no placeholder is left at all (the fills answer false from then on).
     Ahead Look(CTemplateKey key);
     bool KeyAt(size_t at, CTemplateKey key) const;
+    // False only when the key, in lower or in upper case, is nowhere in the text.
+    bool MayHold(CTemplateKey key);
     bool Replace(CTemplateKey key, const wxString& value);
     bool IsHtml() const { return m_mode == ModeHtml || m_mode == ModeHtmlAlt; }
     wxString Prepare(const wxString& text) const;
@@ -138,6 +144,10 @@ private:
     wxString m_text;
     long m_pos = 0; // where the next search for "[" starts; -1 when none is left
     int m_mode;
+    // A bit for each "[...]" of the text (KeySpanBit), made when first asked after a change of
+    // the text: most keys a fill is asked for are not there, and a clear bit tells so at once.
+    uint64_t m_keySpans = 0;
+    bool m_spansKnown = false;
 };
 
 // The view templates of "viewtemplates/collectible" in the program folder.

@@ -57,6 +57,65 @@ TEST(HtmlTemplate, InsertedTextIsNeverSearchedAgain)
     EXPECT_EQ(t.Text(), wxS("<h1>[title] [TITLE] [title]</h1>[title] [TITLE] [title]"));
 }
 
+// A fill asked for a key not in the text answers at once from what it knows of the text; every
+// change of the text must be seen by the next fill.
+TEST(HtmlTemplate, KeysAreFoundAfterEveryChangeOfTheText)
+{
+    {
+        // a value brings keys that later fills take
+        CHtmlTemplate t(wxS("[a]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("not there")));
+        EXPECT_TRUE(t.SetValue(wxS("[a]"), wxS("[b] [C]")));
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("x")));
+        EXPECT_FALSE(t.SetValue(wxS("[c]"), wxS("y")));
+        EXPECT_EQ(t.Text(), wxS("x y"));
+    }
+    {
+        CHtmlTemplate t(wxS("[a]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("not there")));
+        t.SetText(wxS("[b] [a]"));
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("B")));
+        EXPECT_EQ(t.Text(), wxS("B [a]"));
+    }
+    {
+        CHtmlTemplate t(wxS("[a]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[z]"), wxS("not there")));
+        t.Append(CHtmlTemplate(wxS(" [Z]"), CHtmlTemplate::ModeRaw));
+        EXPECT_TRUE(t.SetValue(wxS("[z]"), wxS("Z")));
+        EXPECT_EQ(t.Text(), wxS("[a] Z"));
+        EXPECT_TRUE(t.SetValue(wxS("[y]"), wxS("not there")));
+        t.Clear();
+        t.Append(CHtmlTemplate(wxS("[y]"), CHtmlTemplate::ModeRaw));
+        EXPECT_FALSE(t.SetValue(wxS("[y]"), wxS("Y")));
+        EXPECT_EQ(t.Text(), wxS("Y"));
+    }
+    {
+        // a block cut into a template that was filled before
+        CHtmlTemplate page(wxS("<!--<row>-->[p]<!--</row>-->"), CHtmlTemplate::ModeRaw);
+        CHtmlTemplate before(wxS("[q]"), CHtmlTemplate::ModeRaw), inner(wxS("[q]"), CHtmlTemplate::ModeRaw), after;
+        EXPECT_TRUE(inner.SetValue(wxS("[p]"), wxS("not there")));
+        ASSERT_TRUE(page.CutBlock(wxS("row"), before, inner, after));
+        EXPECT_FALSE(inner.SetValue(wxS("[p]"), wxS("P")));
+        EXPECT_EQ(inner.Text(), wxS("P"));
+    }
+    {
+        // tidying can join a key
+        CHtmlTemplate t(wxS("[a(-)] [x]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[a]"), wxS("not there")));
+        EXPECT_EQ(t.GetText(true), wxS("[a] [x]"));
+        EXPECT_TRUE(t.SetValue(wxS("[a]"), wxS("A")));
+        EXPECT_EQ(t.Text(), wxS("A [x]"));
+    }
+    {
+        // keys of other shapes are compared at every bracket as before
+        CHtmlTemplate t(wxS("[index] [a]b] []"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[ind"), wxS("X")));
+        EXPECT_TRUE(t.SetValue(wxS("[a]b]"), wxS("Y")));
+        EXPECT_FALSE(t.SetValue(wxS("[]"), wxS("Z")));
+        EXPECT_EQ(t.Text(), wxS("Xex] Y Z"));
+    }
+}
+
 TEST(HtmlTemplate, ValuesByMode)
 {
     struct Case
