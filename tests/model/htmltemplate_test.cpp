@@ -1,9 +1,14 @@
 #include "base/ProgramDir.h"
 #include "model/HtmlTemplate.h"
+#include "model/RichComment.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using vr::CHtmlTemplate;
 using namespace vrtest;
@@ -114,6 +119,64 @@ TEST(HtmlTemplate, KeysAreFoundAfterEveryChangeOfTheText)
         EXPECT_FALSE(t.SetValue(wxS("[]"), wxS("Z")));
         EXPECT_EQ(t.Text(), wxS("Xex] Y Z"));
     }
+}
+
+// A template split at its keys answers every fill, and ends with the text, as the same template
+// filled as a text.
+TEST(HtmlTemplate, SplitTemplatesFillAsTheirText)
+{
+    const wxChar* patterns[] = {
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("[a] text [b] tail"),
+        wxS("[Title] [TITLE] [title] [TiTle]"),
+        wxS("[a[b] [c]"),
+        wxS("[x] [a] [ open"),
+        wxS("no keys at all"),
+        wxS("[a]b] [] [c]"),
+        wxS("[k1][k2][k3][k4][k5][k6][k7][k8][k9]"),
+        wxS("[k1][k2][k3][k4][k5][k6][k7][k8]"),
+        wxS("[index] [ind"),
+        wxS(""),
+        wxS("[comments] ([year])"),
+    };
+    // each script is run on both forms; the odd keys and values come late, as their fills
+    // turn the split form back into a text
+    using Step = std::function<wxString(CHtmlTemplate&)>;
+    const auto fill = [](const wxChar* key, const wxChar* value) {
+        return Step([key, value](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.SetValue(key, value)); });
+    };
+    const std::vector<std::vector<Step>> scripts = {
+        {fill(wxS("[zz]"), wxS("-")), fill(wxS("[b]"), wxS("B")), fill(wxS("[index]"), wxS("12")),
+         [](CHtmlTemplate& t) { return wxString::Format(wxS("%d %d"), t.HasKeyAhead(wxS("[c]")), t.Wants(wxS("[year]"))); },
+         fill(wxS("[title]"), wxS("T")), fill(wxS("[k8]"), wxS("8")), fill(wxS("[c]"), wxS("")),
+         fill(wxS("[year]"), wxS("(n/a)")), fill(wxS("[nominal]"), wxS("10")), fill(wxS("[currency]"), wxS("")),
+         fill(wxS("[country]"), wxS("Peru")), fill(wxS("[x]"), wxS("X")), fill(wxS("[a]"), wxS("A")),
+         [](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.HasKeyAhead(wxS("[a]"))); },
+         fill(wxS("[k1]"), wxS("1")), fill(wxS("[k2]"), wxS("2")), fill(wxS("[k3]"), wxS("3")),
+         fill(wxS("[k4]"), wxS("4")), fill(wxS("[k5]"), wxS("5")), fill(wxS("[k6]"), wxS("6")),
+         fill(wxS("[k7]"), wxS("7")), fill(wxS("[]"), wxS("E")), fill(wxS("[a]b]"), wxS("AB"))},
+        {fill(wxS("[a]"), wxS("[c] [Year] [x]")), fill(wxS("[index]"), wxS("[x]")), fill(wxS("[year]"), wxS("Y")),
+         fill(wxS("[x]"), wxS("X")), fill(wxS("[c]"), wxS("C"))},
+        {[](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.HasKeyAhead(wxS("ind"))); },
+         fill(wxS("[ind"), wxS("I")), fill(wxS("[year]"), wxS("Y"))},
+        {[](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.SetRichText(wxS("[comments]"), vr::CRichComment(wxS("Note")))); },
+         fill(wxS("[year]"), wxS("1990")),
+         [](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.SetRichText(wxS("[comments]"), vr::CRichComment(wxS("Again")))); }},
+        {[](CHtmlTemplate& t) { return t.Text(); }, fill(wxS("[year]"), wxS("1990")),
+         [](CHtmlTemplate& t) { return t.GetText(true); }, fill(wxS("[index]"), wxS("1"))},
+    };
+    for (const wxChar* pattern : patterns)
+        for (size_t n = 0; n < scripts.size(); ++n) {
+            CHtmlTemplate text(pattern, CHtmlTemplate::ModeRaw);
+            CHtmlTemplate split(std::make_shared<const vr::CCompiledTemplate>(pattern), CHtmlTemplate::ModeRaw);
+            for (size_t i = 0; i < scripts[n].size(); ++i)
+                EXPECT_EQ(scripts[n][i](split), scripts[n][i](text)) << pattern << ", script " << n << ", step " << i;
+            EXPECT_EQ(split.GetText(true), text.GetText(true)) << pattern << ", script " << n;
+        }
+    EXPECT_TRUE(vr::CCompiledTemplate(patterns[0]).Split());
+    EXPECT_TRUE(vr::CCompiledTemplate(patterns[4]).Split());
+    EXPECT_FALSE(vr::CCompiledTemplate(patterns[3]).Split());
+    EXPECT_FALSE(vr::CCompiledTemplate(patterns[7]).Split());
 }
 
 TEST(HtmlTemplate, ValuesByMode)
