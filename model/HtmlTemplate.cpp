@@ -69,6 +69,15 @@ uint64_t KeySpanBit(size_t length, wchar_t first, wchar_t last)
     return uint64_t{1} << (h % 64);
 }
 
+// Whether KeySpanBit tells a key from the text's spans: a bracket key whose characters after
+// "[" and before "]" are ASCII.
+bool HasKeyBit(std::wstring_view k)
+{
+    return IsBracketKey(k) && static_cast<uint32_t>(k[1]) < 0x80 && static_cast<uint32_t>(k[k.length() - 2]) < 0x80;
+}
+
+uint64_t KeyBit(std::wstring_view k) { return KeySpanBit(k.length(), k[1], k[k.length() - 2]); }
+
 } // namespace
 
 CCompiledTemplate::CCompiledTemplate(const wxString& text) : m_text(text)
@@ -86,6 +95,7 @@ CCompiledTemplate::CCompiledTemplate(const wxString& text) : m_text(text)
             return;
         }
         m_keys.push_back({at, close - at + 1});
+        m_keyBits |= KeySpanBit(close - at + 1, t[at + 1], t[close - 1]);
         at = close;
     }
     m_split = true;
@@ -151,6 +161,8 @@ CHtmlTemplate::Ahead CHtmlTemplate::LookSplit(CTemplateKey key)
         Join();
         return Look(key);
     }
+    if (HasKeyBit(k) && !(m_split->m_keyBits & KeyBit(k)))
+        return Ahead::Absent;
     const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
     const std::wstring& pattern = m_split->m_text.ToStdWstring();
     for (size_t i = 0; i < keys.size(); ++i)
@@ -263,7 +275,7 @@ bool CHtmlTemplate::MayHold(CTemplateKey key)
 {
     const std::wstring_view k = key.View();
     // a key of another shape, or with letters the ASCII folding does not cover, is looked for
-    if (!IsBracketKey(k) || k[1] >= 0x80 || k[k.length() - 2] >= 0x80)
+    if (!HasKeyBit(k))
         return true;
     if (!m_spansKnown) {
         // each "[" with the first "]" after it, found from the end so the text is read once
@@ -278,7 +290,7 @@ bool CHtmlTemplate::MayHold(CTemplateKey key)
         }
         m_spansKnown = true;
     }
-    return (m_keySpans & KeySpanBit(k.length(), k[1], k[k.length() - 2])) != 0;
+    return (m_keySpans & KeyBit(k)) != 0;
 }
 
 CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)

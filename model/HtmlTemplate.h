@@ -62,6 +62,7 @@ private:
     };
     wxString m_text;
     std::vector<Key> m_keys; // in text order
+    uint64_t m_keyBits = 0;  // the keys' bits, as the filled text keeps them for its keys
     bool m_openBracket = false; // a "[" with no "]" after it, which no fill takes away
     bool m_split = false;
 };
