@@ -26,6 +26,10 @@ inline constexpr int kMaxRtfGroupDepth = 256;
 // (unbalanced braces, a bad hexadecimal escape, a truncated control word, too deep nesting)
 // `out` is emptied and the result is false.
 bool RtfToPlainText(const wxString& rtf, wxString& out);
+// RtfToPlainText from and into UTF-8 (`rtf` must be well-formed), with "\r" put before each line
+// feed that does not follow one when `crLf` is set. Also false when the text holds a surrogate or
+// a value above U+10FFFF, which UTF-8 cannot carry.
+bool RtfToPlainTextUtf8(std::string_view rtf, std::string& out, bool crLf);
 // Whether RtfToPlainText fails or gives a character other than a line break, tab or blank; the
 // reading stops at the first such character. `utf8` must be well-formed UTF-8.
 bool RtfHasVisibleText(std::string_view utf8);

@@ -626,6 +626,36 @@ std::optional<bool> QuickVisibleText(std::string_view rtf)
 
 } // namespace
 
+bool RtfToPlainTextUtf8(std::string_view rtf, std::string& out, bool crLf)
+{
+    out.clear();
+    // the exports read every comment: the decoded text's room is kept from one to the next
+    thread_local std::wstring text;
+    DecodeUtf8(rtf, text);
+    PlainTextReader reader(text);
+    if (reader.Parse() != EcOk)
+        return false;
+    const std::wstring& plain = reader.Output();
+    out.reserve(plain.size() + plain.size() / 8);
+    wchar_t previous = 0;
+    for (const wchar_t c : plain) {
+        const auto v = static_cast<uint32_t>(c);
+        if (v < 0x80) {
+            if (c == L'\n' && crLf && previous != L'\r')
+                out += '\r';
+            out += static_cast<char>(c);
+        } else {
+            if ((v >= 0xD800 && v < 0xE000) || v > 0x10FFFF) {
+                out.clear();
+                return false;
+            }
+            AppendUtf8(out, v);
+        }
+        previous = c;
+    }
+    return true;
+}
+
 bool RtfHasVisibleText(std::string_view utf8)
 {
     if (const std::optional<bool> quick = QuickVisibleText(utf8))

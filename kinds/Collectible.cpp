@@ -521,7 +521,12 @@ wxString CCollectible::GetDisplayTitle() const
     wxString pattern = doc ? doc->GetTitleTemplate() : wxString();
     if (pattern.empty())
         pattern = wxS("#[index] [title]");
-    CHtmlTemplate view(pattern, CHtmlTemplate::ModeRaw);
+    // a search builds the title of every item from the same pattern: it is split at its keys
+    // once, and again only when the pattern is another
+    thread_local std::shared_ptr<const CCompiledTemplate> compiled;
+    if (!compiled || compiled->Text() != pattern)
+        compiled = std::make_shared<const CCompiledTemplate>(pattern);
+    CHtmlTemplate view(compiled, CHtmlTemplate::ModeRaw);
     // filling reads the item only; the template operations are not const
     const_cast<CCollectible*>(this)->ReplaceTags(view, false);
     return view.GetText(true);

@@ -36,17 +36,185 @@ wchar_t UpperOf(wchar_t c)
     return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
 }
 
+// Whether a key is "[", characters other than "]", and "]": it then matches a "[...]" of the text,
+// brackets included, as a whole or not at all.
+bool IsBracketKey(std::wstring_view k)
+{
+    return k.length() >= 2 && k.front() == L'[' && k.back() == L']' && k.find(L']') == k.length() - 1;
+}
+
+// The key wholly in lower or wholly in upper case at `at`, compared in place.
+bool KeyIn(const std::wstring& text, size_t at, std::wstring_view k)
+{
+    if (k.empty() || at + k.length() > text.length())
+        return false;
+    bool lower = true, upper = true;
+    for (size_t j = 0; j < k.length() && (lower || upper); ++j) {
+        const wchar_t c = text[at + j];
+        lower = lower && c == LowerOf(k[j]);
+        upper = upper && c == UpperOf(k[j]);
+    }
+    return lower || upper;
+}
+
+// The bit of a bracketed span "[...]" of `length` characters (brackets included) by the
+// characters after its "[" and before its "]", ASCII letters folded: a key matches a span of the
+// text, in lower or in upper case, only when both have the same bit.
+uint64_t KeySpanBit(size_t length, wchar_t first, wchar_t last)
+{
+    const auto fold = [](wchar_t c) {
+        return static_cast<uint32_t>(c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c);
+    };
+    const uint32_t h = static_cast<uint32_t>(length) * 31u + fold(first) * 7u + fold(last);
+    return uint64_t{1} << (h % 64);
+}
+
+// Whether KeySpanBit tells a key from the text's spans: a bracket key whose characters after
+// "[" and before "]" are ASCII.
+bool HasKeyBit(std::wstring_view k)
+{
+    return IsBracketKey(k) && static_cast<uint32_t>(k[1]) < 0x80 && static_cast<uint32_t>(k[k.length() - 2]) < 0x80;
+}
+
+uint64_t KeyBit(std::wstring_view k) { return KeySpanBit(k.length(), k[1], k[k.length() - 2]); }
+
 } // namespace
+
+CCompiledTemplate::CCompiledTemplate(const wxString& text) : m_text(text)
+{
+    const std::wstring& t = m_text.ToStdWstring();
+    for (size_t at = t.find(L'['); at != std::wstring::npos; at = t.find(L'[', at + 1)) {
+        const size_t close = t.find(L']', at + 1);
+        if (close == std::wstring::npos) {
+            m_openBracket = true;
+            break;
+        }
+        // a key inside another changes it when filled: such a text is filled as a text
+        if (t.find(L'[', at + 1) < close || m_keys.size() == kMaxKeys) {
+            m_keys.clear();
+            return;
+        }
+        m_keys.push_back({at, close - at + 1});
+        m_keyBits |= KeySpanBit(close - at + 1, t[at + 1], t[close - 1]);
+        at = close;
+    }
+    m_split = true;
+}
+
+CHtmlTemplate::CHtmlTemplate(std::shared_ptr<const CCompiledTemplate> compiled, int mode) : m_mode(mode)
+{
+    if (compiled && compiled->Split())
+        m_split = std::move(compiled);
+    else if (compiled)
+        m_text = compiled->Text();
+}
+
+bool CHtmlTemplate::KeysLeft() const
+{
+    return m_split->m_openBracket || m_filled != (uint32_t{1} << m_split->m_keys.size()) - 1;
+}
+
+void CHtmlTemplate::Join() const
+{
+    if (!m_split)
+        return;
+    const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
+    const wxString& pattern = m_split->m_text;
+    size_t length = pattern.length();
+    for (size_t i = 0; i < keys.size(); ++i)
+        length += m_values[i].length();
+    wxString out;
+    out.reserve(length);
+    size_t from = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        out.append(pattern, from, keys[i].at - from);
+        if (m_filled & (uint32_t{1} << i))
+            out += m_values[i];
+        else
+            out.append(pattern, keys[i].at, keys[i].length);
+        from = keys[i].at + keys[i].length;
+        m_values[i].clear();
+    }
+    out.append(pattern, from, wxString::npos);
+    m_text.swap(out);
+    m_split.reset();
+    m_filled = 0;
+    m_spansKnown = false;
+    // after a fill the search stands at the first "[", as the text's fills leave it
+    if (m_pos > 0) {
+        const size_t first = m_text.find('[');
+        m_pos = first == wxString::npos ? -1 : static_cast<long>(first);
+    }
+}
+
+CHtmlTemplate::Ahead CHtmlTemplate::LookSplit(CTemplateKey key)
+{
+    if (m_pos < 0)
+        return Ahead::Done;
+    if (!KeysLeft()) {
+        m_pos = -1;
+        return Ahead::Done;
+    }
+    m_pos = 1;
+    const std::wstring_view k = key.View();
+    if (!IsBracketKey(k)) {
+        Join();
+        return Look(key);
+    }
+    if (HasKeyBit(k) && !(m_split->m_keyBits & KeyBit(k)))
+        return Ahead::Absent;
+    const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
+    const std::wstring& pattern = m_split->m_text.ToStdWstring();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() && KeyIn(pattern, keys[i].at, k))
+            return Ahead::Present;
+    return Ahead::Absent;
+}
+
+bool CHtmlTemplate::ReplaceSplit(CTemplateKey key, const wxString& value)
+{
+    // a value with a "[" may hold keys later fills take: the text's way does that
+    if (value.find('[') != wxString::npos) {
+        Join();
+        return Replace(key, value);
+    }
+    const std::wstring_view k = key.View();
+    const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
+    const std::wstring& pattern = m_split->m_text.ToStdWstring();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() && KeyIn(pattern, keys[i].at, k)) {
+            m_values[i] = value;
+            m_filled |= uint32_t{1} << i;
+        }
+    if (!KeysLeft()) {
+        m_pos = -1;
+        return false;
+    }
+    return true;
+}
+
+bool CHtmlTemplate::BracketAhead() const
+{
+    if (m_pos < 0)
+        return false;
+    if (m_split)
+        return KeysLeft();
+    return m_text.find('[', static_cast<size_t>(m_pos)) != wxString::npos;
+}
 
 void CHtmlTemplate::Append(const CHtmlTemplate& other)
 {
+    Join();
+    other.Join();
     m_text += other.m_text;
+    m_spansKnown = false;
     m_mode = other.m_mode;
 }
 
 bool CHtmlTemplate::CutBlock(const wxString& name, CHtmlTemplate& before, CHtmlTemplate& inner,
                              CHtmlTemplate& after) const
 {
+    Join();
     const wxString open = wxS("<!--<") + name + wxS(">-->");
     const wxString close = wxS("<!--</") + name + wxS(">-->");
     const int a = m_text.Find(open);
@@ -64,14 +232,19 @@ bool CHtmlTemplate::CutBlock(const wxString& name, CHtmlTemplate& before, CHtmlT
 
 wxString CHtmlTemplate::GetText(bool tidy)
 {
-    if (tidy)
+    Join();
+    if (tidy) {
         m_text = Tidy(m_text);
+        m_spansKnown = false;
+    }
     return m_text;
 }
 
 void CHtmlTemplate::Clear()
 {
+    Join();
     m_text.clear();
+    m_spansKnown = false;
     m_pos = 0;
     m_mode = ModeHtml;
 }
@@ -81,27 +254,49 @@ bool CHtmlTemplate::HasKeyAhead(CTemplateKey key) const
     if (m_pos < 0)
         return false;
     const std::wstring_view k = key.View();
+    if (m_split) {
+        // as given: a bracket key is there only as one of the pattern's keys not yet filled
+        if (IsBracketKey(k)) {
+            const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
+            const std::wstring& pattern = m_split->m_text.ToStdWstring();
+            for (size_t i = 0; i < keys.size(); ++i)
+                if (!(m_filled & (uint32_t{1} << i)) && pattern.compare(keys[i].at, keys[i].length, k) == 0)
+                    return true;
+            return false;
+        }
+        Join();
+    }
     return m_text.ToStdWstring().find(k.data(), static_cast<size_t>(m_pos), k.length()) != std::wstring::npos;
 }
 
-bool CHtmlTemplate::KeyAt(size_t at, CTemplateKey key) const
+bool CHtmlTemplate::KeyAt(size_t at, CTemplateKey key) const { return KeyIn(m_text.ToStdWstring(), at, key.View()); }
+
+bool CHtmlTemplate::MayHold(CTemplateKey key)
 {
-    // the key wholly in lower or wholly in upper case, compared in place
     const std::wstring_view k = key.View();
-    const std::wstring& text = m_text.ToStdWstring();
-    if (k.empty() || at + k.length() > text.length())
-        return false;
-    bool lower = true, upper = true;
-    for (size_t j = 0; j < k.length() && (lower || upper); ++j) {
-        const wchar_t c = text[at + j];
-        lower = lower && c == LowerOf(k[j]);
-        upper = upper && c == UpperOf(k[j]);
+    // a key of another shape, or with letters the ASCII folding does not cover, is looked for
+    if (!HasKeyBit(k))
+        return true;
+    if (!m_spansKnown) {
+        // each "[" with the first "]" after it, found from the end so the text is read once
+        const std::wstring& text = m_text.ToStdWstring();
+        m_keySpans = 0;
+        size_t close = std::wstring::npos;
+        for (size_t i = text.length(); i-- > 0;) {
+            if (text[i] == L']')
+                close = i;
+            else if (text[i] == L'[' && close != std::wstring::npos)
+                m_keySpans |= KeySpanBit(close - i + 1, text[i + 1], text[close - 1]);
+        }
+        m_spansKnown = true;
     }
-    return lower || upper;
+    return (m_keySpans & KeyBit(k)) != 0;
 }
 
 CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
 {
+    if (m_split)
+        return LookSplit(key);
     if (m_pos < 0)
         return Ahead::Done;
     const size_t start = m_text.find('[', static_cast<size_t>(m_pos));
@@ -112,6 +307,8 @@ CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
     m_pos = static_cast<long>(start);
     // Most keys a title pattern or a page is asked for are not in it: their values need not be
     // made at all.
+    if (!MayHold(key))
+        return Ahead::Absent;
     for (size_t at = start; at != wxString::npos; at = m_text.find('[', at + 1))
         if (KeyAt(at, key))
             return Ahead::Present;
@@ -125,6 +322,8 @@ bool CHtmlTemplate::FillRaw(CTemplateKey key, const wxString& value)
 
 bool CHtmlTemplate::Replace(CTemplateKey key, const wxString& value)
 {
+    if (m_split)
+        return ReplaceSplit(key, value);
     const size_t start = static_cast<size_t>(m_pos);
     const size_t length = key.View().length();
     // One pass, left to right: each occurrence is replaced once and the inserted text is never
@@ -149,6 +348,7 @@ bool CHtmlTemplate::Replace(CTemplateKey key, const wxString& value)
         }
     }
     m_text.swap(out);
+    m_spansKnown = false;
     const size_t again = m_text.find('[', start);
     m_pos = again == wxString::npos ? -1 : static_cast<long>(again);
     return m_pos >= 0;
@@ -221,7 +421,7 @@ bool CHtmlTemplate::SetDate(CTemplateKey key, const CItemDate& date)
 
 bool CHtmlTemplate::SetRichText(CTemplateKey key, const CRichComment& comment)
 {
-    if (m_pos < 0 || m_text.find('[', static_cast<size_t>(m_pos)) == wxString::npos) {
+    if (!BracketAhead()) {
         m_pos = -1;
         return false;
     }
@@ -261,17 +461,29 @@ bool CHtmlTemplate::ReplaceTagPrice(CTemplateKey key, float amount, float diviso
     });
 }
 
+namespace {
+
+// wxString::Replace, asked only when `from` is there: every display title is tidied, and most
+// hold none of the patterns.
+void ReplaceWhereFound(wxString& s, std::wstring_view from, const wxChar* to)
+{
+    if (s.ToStdWstring().find(from) != std::wstring::npos)
+        s.Replace(wxString(from.data(), from.size()), to);
+}
+
+} // namespace
+
 wxString CHtmlTemplate::Tidy(const wxString& text)
 {
     wxString s = text;
-    s.Replace(wxS("()"), wxString());
-    s.Replace(wxS("(-)"), wxString());
-    s.Replace(wxS("(n/a)"), wxString());
-    s.Replace(wxS("(N/A)"), wxString());
-    s.Replace(wxS("  "), wxS(" "));
+    ReplaceWhereFound(s, L"()", wxS(""));
+    ReplaceWhereFound(s, L"(-)", wxS(""));
+    ReplaceWhereFound(s, L"(n/a)", wxS(""));
+    ReplaceWhereFound(s, L"(N/A)", wxS(""));
+    ReplaceWhereFound(s, L"  ", wxS(" "));
     // an empty value before a comma leaves its blank there
-    s.Replace(wxS(" ,"), wxS(","));
-    s.Replace(wxS(", ("), wxS(" ("));
+    ReplaceWhereFound(s, L" ,", wxS(","));
+    ReplaceWhereFound(s, L", (", wxS(" ("));
     s.Trim(true).Trim(false);
     size_t b = 0, e = s.length();
     while (b < e && s[b] == ',')

@@ -5,7 +5,9 @@
 
 #include <wx/string.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -39,6 +41,32 @@ private:
 constexpr size_t kShownValueLength = 4000;
 wxString ShownValue(const wxString& text);
 
+// A template text split once at its keys ("[...]"), for a text filled many times over: a search
+// builds the display title of every item it reads from the same pattern. A text whose keys
+// nest, or that holds more than kMaxKeys of them, is filled as a text.
+class CCompiledTemplate
+{
+public:
+    static constexpr size_t kMaxKeys = 8;
+    explicit CCompiledTemplate(const wxString& text);
+    const wxString& Text() const { return m_text; }
+    // Whether the template fills it by its keys.
+    bool Split() const { return m_split; }
+
+private:
+    friend class CHtmlTemplate;
+    struct Key
+    {
+        size_t at;
+        size_t length; // brackets included
+    };
+    wxString m_text;
+    std::vector<Key> m_keys; // in text order
+    uint64_t m_keyBits = 0;  // the keys' bits, as the filled text keeps them for its keys
+    bool m_openBracket = false; // a "[" with no "]" after it, which no fill takes away
+    bool m_split = false;
+};
+
 class CHtmlTemplate
 {
 public:
@@ -48,6 +76,8 @@ public:
 
     explicit CHtmlTemplate(int mode = ModeHtml) : m_mode(mode) {}
     CHtmlTemplate(const wxString& text, int mode) : m_text(text), m_mode(mode) {}
+    // Filled as the text of `compiled` is, with the same results, in fewer steps.
+    CHtmlTemplate(std::shared_ptr<const CCompiledTemplate> compiled, int mode);
 
     void Append(const CHtmlTemplate& other);
     // Splits at the block's markers; false (outputs untouched but for their mode) when either
@@ -55,8 +85,17 @@ public:
     bool CutBlock(const wxString& name, CHtmlTemplate& before, CHtmlTemplate& inner,
                   CHtmlTemplate& after) const;
     wxString GetText(bool tidy = false);
-    const wxString& Text() const { return m_text; }
-    void SetText(const wxString& text) { m_text = text; }
+    const wxString& Text() const
+    {
+        Join();
+        return m_text;
+    }
+    void SetText(const wxString& text)
+    {
+        Join();
+        m_text = text;
+        m_spansKnown = false;
+    }
     void Clear();
     int GetMode() const { return m_mode; }
     void SetMode(int mode) { m_mode = mode; }
@@ -118,7 +157,17 @@ private:
     // Done: no placeholder is left at all (the fills answer false from then on).
     Ahead Look(CTemplateKey key);
     bool KeyAt(size_t at, CTemplateKey key) const;
+    // False only when the key, in lower or in upper case, is nowhere in the text.
+    bool MayHold(CTemplateKey key);
     bool Replace(CTemplateKey key, const wxString& value);
+    // Whether a "[" is left at or after the search position.
+    bool BracketAhead() const;
+    // The split form's fills: each key of the pattern holds its value, or still its key.
+    Ahead LookSplit(CTemplateKey key);
+    bool ReplaceSplit(CTemplateKey key, const wxString& value);
+    bool KeysLeft() const;
+    // The split form made a text again, for anything but the fills.
+    void Join() const;
     bool IsHtml() const { return m_mode == ModeHtml || m_mode == ModeHtmlAlt; }
     wxString Prepare(const wxString& text) const;
     template <class Make>
@@ -135,9 +184,19 @@ private:
         return Replace(key, make());
     }
 
-    wxString m_text;
-    long m_pos = 0; // where the next search for "[" starts; -1 when none is left
+    // Split templates keep the pattern and the values of its keys, and join them when the text
+    // is first asked for: the text and the search position are made then.
+    mutable wxString m_text;
+    mutable long m_pos = 0; // where the next search for "[" starts; -1 when none is left
     int m_mode;
+    mutable std::shared_ptr<const CCompiledTemplate> m_split;
+    // while split: m_pos is 0 before the first fill, 1 after it, -1 when no "[" is left
+    mutable std::array<wxString, CCompiledTemplate::kMaxKeys> m_values;
+    mutable uint32_t m_filled = 0; // a bit for each key of the pattern that holds its value
+    // A bit for each "[...]" of the text (KeySpanBit), made when first asked after a change of
+    // the text: most keys a fill is asked for are not there, and a clear bit tells so at once.
+    uint64_t m_keySpans = 0;
+    mutable bool m_spansKnown = false;
 };
 
 // The view templates of "viewtemplates/collectible" in the program folder.

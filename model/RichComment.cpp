@@ -253,6 +253,11 @@ const CText* CRichComment::CachedPlainText() const
         made->AssignUtf8(TrimBytes(own, IsTrimmableByte));
         return KeepFirst(m_plain, made);
     }
+    if (RtfToPlainTextUtf8(m_text.Utf8(), own, true)) {
+        auto* made = new CText;
+        made->AssignUtf8(TrimBytes(own, IsTrimmableByte));
+        return KeepFirst(m_plain, made);
+    }
     const wxString out = PlainOfRtfComment(m_text);
     // a stored text holds no surrogate and nothing past U+10FFFF: such a text is made each time
     for (const wxUniChar c : out) {
@@ -386,8 +391,13 @@ std::string_view CRichComment::PlainTextUtf8(std::string& buffer) const
 {
     if (!IsRtf())
         return m_text.Utf8();
+    if (const CText* plain = m_plain.load(std::memory_order_acquire))
+        return plain->Utf8();
     // the reader's line feeds become "\r\n" as in GetPlainText: it gives no carriage return of its own
     if (OwnRtfToPlainText(m_text.Utf8(), buffer, "\r\n"))
+        return TrimBytes(buffer, IsTrimmableByte);
+    // another writer's RTF is read in UTF-8 too: through wide strings it cost a fifth of an export
+    if (RtfToPlainTextUtf8(m_text.Utf8(), buffer, true))
         return TrimBytes(buffer, IsTrimmableByte);
     return Utf8Into(buffer, GetPlainText());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -36,16 +37,37 @@ bool FoldedAsciiInUtf8(std::string_view text, const std::u32string& folded)
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
         const size_t n = text.size();
+        if (m == 0)
+            return true;
         if (m > n)
             return false;
-        for (size_t i = 0; i + m <= n; ++i) {
-            size_t k = 0;
+        // the places the first character starts, in either case, found by memchr: a comment is
+        // long and most of its bytes are not that character
+        const char lower = static_cast<char>(folded[0]);
+        const char upper = lower >= 'a' && lower <= 'z' ? static_cast<char>(lower - ('a' - 'A')) : lower;
+        const size_t last = n - m; // the last place a match can start
+        const auto next = [&](char c, size_t from) {
+            const void* at = std::memchr(text.data() + from, c, last + 1 - from);
+            return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+        };
+        size_t nextLower = next(lower, 0);
+        size_t nextUpper = upper == lower ? std::string_view::npos : next(upper, 0);
+        for (;;) {
+            const size_t i = std::min(nextLower, nextUpper);
+            if (i == std::string_view::npos)
+                return false;
+            size_t k = 1;
             while (k < m && FoldQuickly(static_cast<unsigned char>(text[i + k])) == folded[k])
                 ++k;
             if (k == m)
                 return true;
+            if (i == last)
+                return false;
+            if (i == nextLower)
+                nextLower = next(lower, i + 1);
+            if (i == nextUpper)
+                nextUpper = next(upper, i + 1);
         }
-        return false;
     }
     thread_local std::u32string chars;
     chars.clear();

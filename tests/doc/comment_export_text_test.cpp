@@ -25,6 +25,8 @@ void CheckComment(const vr::CRichComment& comment, const std::string& where)
 {
     std::string buffer;
     EXPECT_EQ(std::string(comment.PlainTextUtf8(buffer)), Utf8(comment.GetPlainText())) << where;
+    // again once GetPlainText has kept the plain text
+    EXPECT_EQ(std::string(comment.PlainTextUtf8(buffer)), Utf8(comment.GetPlainText())) << where;
     EXPECT_EQ(std::string(comment.HtmlUtf8(buffer)), Utf8(comment.GetHtml())) << where;
     EXPECT_EQ(std::string(comment.RtfUtf8(buffer)), Utf8(comment.GetRtf())) << where;
 }
@@ -99,4 +101,26 @@ TEST_F(CommentExportTextTest, RtfSeedsAndWrappedPlainTexts)
         const vr::CRichComment stored(wxString::FromUTF8(std::string(typed.RtfUtf8(rtf))));
         CheckComment(stored, plain);
     }
+}
+
+// Another writer's RTF: a header, escapes of its code page, Unicode characters with their
+// fallbacks, carriage returns of its own, and texts the reader cannot read.
+TEST_F(CommentExportTextTest, OtherWritersRtf)
+{
+    const char* rtfs[] = {
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+        "\\viewkind4\\uc1\\pard\\f0\\fs20 Gepr\\'e4gt in \\cf1 M\\'fcnchen\\cf0\\par\n zweite Zeile\\par\n}",
+        "{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2 \\u8364?\\u-3913?\\u-10179?\\u-8704? end}",
+        "{\\rtf1 a\\'0d\\par b\\'0d\\'0a c\\line d\\tab e\\emdash f}",
+        "{\\rtf1 lone high \\u-10179? and low \\u-8704? surrogates}",
+        "{\\rtf1 a NUL \\'00 inside}",
+        "{\\rtf1  \\par\\par }",
+        "{\\rtf1 \\'e4\\'f6\\'fc \\u252\\'fc \\u12354\\'3f {\\*\\unknown skipped} \\bin3 xyz shown}",
+        "{\\RTF1 upper case header \\par}",
+        "{\\rtf1 unbalanced {group}",
+        "{\\rtf1 bad hex \\'zz}",
+        "{\\rtf1 cut control word \\",
+    };
+    for (const char* rtf : rtfs)
+        CheckComment(vr::CRichComment(vrtest::U8(rtf)), rtf);
 }

@@ -282,6 +282,31 @@ TEST(CollectibleSummary, LinesAndPairs)
     EXPECT_NE(std::find(names.begin(), names.end(), wxS("Status")), names.end());
 }
 
+// The title's pattern is split once for many titles: titles of collections with other patterns,
+// read in turn, and a pattern changed after titles were made, each give their own title.
+TEST(CollectibleTemplates, DisplayTitleFollowsThePatternOfItsCollection)
+{
+    TestKindCollection first, second;
+    first.titleTemplate = wxS("#[index] [title]");
+    second.titleTemplate = wxS("[TITLE] / [year]");
+    TestKind a(wxS("Thaler")), b(wxS("Mark [year]"));
+    first.Take(a);
+    second.Take(b);
+    a.SetIndex(7);
+    a.SetYear(1780);
+    b.SetYear(1990);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.GetDisplayTitle(), wxS("#7 Thaler"));
+        EXPECT_EQ(b.GetDisplayTitle(), wxS("Mark 1990 / 1990"));
+    }
+    first.titleTemplate = wxS("[year]: [title]");
+    EXPECT_EQ(a.GetDisplayTitle(), wxS("1780: Thaler"));
+    first.titleTemplate = wxS("[year]: [title] (#[index])");
+    EXPECT_EQ(a.GetDisplayTitle(), wxS("1780: Thaler (#7)"));
+    a.SetYear(1781);
+    EXPECT_EQ(a.GetDisplayTitle(), wxS("1781: Thaler (#7)"));
+}
+
 TEST(CollectibleTemplates, DisplayTitleAndTags)
 {
     TestKindCollection collection;

@@ -1,9 +1,14 @@
 #include "base/ProgramDir.h"
 #include "model/HtmlTemplate.h"
+#include "model/RichComment.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using vr::CHtmlTemplate;
 using namespace vrtest;
@@ -55,6 +60,123 @@ TEST(HtmlTemplate, InsertedTextIsNeverSearchedAgain)
     CHtmlTemplate t(wxS("<h1>[title]</h1>[TITLE]"), CHtmlTemplate::ModeRaw);
     t.SetValue(wxS("[title]"), wxS("[title] [TITLE] [title]"));
     EXPECT_EQ(t.Text(), wxS("<h1>[title] [TITLE] [title]</h1>[title] [TITLE] [title]"));
+}
+
+// A fill asked for a key not in the text answers at once from what it knows of the text; every
+// change of the text must be seen by the next fill.
+TEST(HtmlTemplate, KeysAreFoundAfterEveryChangeOfTheText)
+{
+    {
+        // a value brings keys that later fills take
+        CHtmlTemplate t(wxS("[a]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("not there")));
+        EXPECT_TRUE(t.SetValue(wxS("[a]"), wxS("[b] [C]")));
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("x")));
+        EXPECT_FALSE(t.SetValue(wxS("[c]"), wxS("y")));
+        EXPECT_EQ(t.Text(), wxS("x y"));
+    }
+    {
+        CHtmlTemplate t(wxS("[a]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("not there")));
+        t.SetText(wxS("[b] [a]"));
+        EXPECT_TRUE(t.SetValue(wxS("[b]"), wxS("B")));
+        EXPECT_EQ(t.Text(), wxS("B [a]"));
+    }
+    {
+        CHtmlTemplate t(wxS("[a]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[z]"), wxS("not there")));
+        t.Append(CHtmlTemplate(wxS(" [Z]"), CHtmlTemplate::ModeRaw));
+        EXPECT_TRUE(t.SetValue(wxS("[z]"), wxS("Z")));
+        EXPECT_EQ(t.Text(), wxS("[a] Z"));
+        EXPECT_TRUE(t.SetValue(wxS("[y]"), wxS("not there")));
+        t.Clear();
+        t.Append(CHtmlTemplate(wxS("[y]"), CHtmlTemplate::ModeRaw));
+        EXPECT_FALSE(t.SetValue(wxS("[y]"), wxS("Y")));
+        EXPECT_EQ(t.Text(), wxS("Y"));
+    }
+    {
+        // a block cut into a template that was filled before
+        CHtmlTemplate page(wxS("<!--<row>-->[p]<!--</row>-->"), CHtmlTemplate::ModeRaw);
+        CHtmlTemplate before(wxS("[q]"), CHtmlTemplate::ModeRaw), inner(wxS("[q]"), CHtmlTemplate::ModeRaw), after;
+        EXPECT_TRUE(inner.SetValue(wxS("[p]"), wxS("not there")));
+        ASSERT_TRUE(page.CutBlock(wxS("row"), before, inner, after));
+        EXPECT_FALSE(inner.SetValue(wxS("[p]"), wxS("P")));
+        EXPECT_EQ(inner.Text(), wxS("P"));
+    }
+    {
+        // tidying can join a key
+        CHtmlTemplate t(wxS("[a(-)] [x]"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[a]"), wxS("not there")));
+        EXPECT_EQ(t.GetText(true), wxS("[a] [x]"));
+        EXPECT_TRUE(t.SetValue(wxS("[a]"), wxS("A")));
+        EXPECT_EQ(t.Text(), wxS("A [x]"));
+    }
+    {
+        // keys of other shapes are compared at every bracket as before
+        CHtmlTemplate t(wxS("[index] [a]b] []"), CHtmlTemplate::ModeRaw);
+        EXPECT_TRUE(t.SetValue(wxS("[ind"), wxS("X")));
+        EXPECT_TRUE(t.SetValue(wxS("[a]b]"), wxS("Y")));
+        EXPECT_FALSE(t.SetValue(wxS("[]"), wxS("Z")));
+        EXPECT_EQ(t.Text(), wxS("Xex] Y Z"));
+    }
+}
+
+// A template split at its keys answers every fill, and ends with the text, as the same template
+// filled as a text.
+TEST(HtmlTemplate, SplitTemplatesFillAsTheirText)
+{
+    const wxChar* patterns[] = {
+        wxS("#[index] [nominal] [currency], [country] ([year])"),
+        wxS("[a] text [b] tail"),
+        wxS("[Title] [TITLE] [title] [TiTle]"),
+        wxS("[a[b] [c]"),
+        wxS("[x] [a] [ open"),
+        wxS("no keys at all"),
+        wxS("[a]b] [] [c]"),
+        wxS("[k1][k2][k3][k4][k5][k6][k7][k8][k9]"),
+        wxS("[k1][k2][k3][k4][k5][k6][k7][k8]"),
+        wxS("[index] [ind"),
+        wxS(""),
+        wxS("[comments] ([year])"),
+    };
+    // each script is run on both forms; the odd keys and values come late, as their fills
+    // turn the split form back into a text
+    using Step = std::function<wxString(CHtmlTemplate&)>;
+    const auto fill = [](const wxChar* key, const wxChar* value) {
+        return Step([key, value](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.SetValue(key, value)); });
+    };
+    const std::vector<std::vector<Step>> scripts = {
+        {fill(wxS("[zz]"), wxS("-")), fill(wxS("[b]"), wxS("B")), fill(wxS("[index]"), wxS("12")),
+         [](CHtmlTemplate& t) { return wxString::Format(wxS("%d %d"), t.HasKeyAhead(wxS("[c]")), t.Wants(wxS("[year]"))); },
+         fill(wxS("[title]"), wxS("T")), fill(wxS("[k8]"), wxS("8")), fill(wxS("[c]"), wxS("")),
+         fill(wxS("[year]"), wxS("(n/a)")), fill(wxS("[nominal]"), wxS("10")), fill(wxS("[currency]"), wxS("")),
+         fill(wxS("[country]"), wxS("Peru")), fill(wxS("[x]"), wxS("X")), fill(wxS("[a]"), wxS("A")),
+         [](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.HasKeyAhead(wxS("[a]"))); },
+         fill(wxS("[k1]"), wxS("1")), fill(wxS("[k2]"), wxS("2")), fill(wxS("[k3]"), wxS("3")),
+         fill(wxS("[k4]"), wxS("4")), fill(wxS("[k5]"), wxS("5")), fill(wxS("[k6]"), wxS("6")),
+         fill(wxS("[k7]"), wxS("7")), fill(wxS("[]"), wxS("E")), fill(wxS("[a]b]"), wxS("AB"))},
+        {fill(wxS("[a]"), wxS("[c] [Year] [x]")), fill(wxS("[index]"), wxS("[x]")), fill(wxS("[year]"), wxS("Y")),
+         fill(wxS("[x]"), wxS("X")), fill(wxS("[c]"), wxS("C"))},
+        {[](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.HasKeyAhead(wxS("ind"))); },
+         fill(wxS("[ind"), wxS("I")), fill(wxS("[year]"), wxS("Y"))},
+        {[](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.SetRichText(wxS("[comments]"), vr::CRichComment(wxS("Note")))); },
+         fill(wxS("[year]"), wxS("1990")),
+         [](CHtmlTemplate& t) { return wxString::Format(wxS("%d"), t.SetRichText(wxS("[comments]"), vr::CRichComment(wxS("Again")))); }},
+        {[](CHtmlTemplate& t) { return t.Text(); }, fill(wxS("[year]"), wxS("1990")),
+         [](CHtmlTemplate& t) { return t.GetText(true); }, fill(wxS("[index]"), wxS("1"))},
+    };
+    for (const wxChar* pattern : patterns)
+        for (size_t n = 0; n < scripts.size(); ++n) {
+            CHtmlTemplate text(pattern, CHtmlTemplate::ModeRaw);
+            CHtmlTemplate split(std::make_shared<const vr::CCompiledTemplate>(pattern), CHtmlTemplate::ModeRaw);
+            for (size_t i = 0; i < scripts[n].size(); ++i)
+                EXPECT_EQ(scripts[n][i](split), scripts[n][i](text)) << pattern << ", script " << n << ", step " << i;
+            EXPECT_EQ(split.GetText(true), text.GetText(true)) << pattern << ", script " << n;
+        }
+    EXPECT_TRUE(vr::CCompiledTemplate(patterns[0]).Split());
+    EXPECT_TRUE(vr::CCompiledTemplate(patterns[4]).Split());
+    EXPECT_FALSE(vr::CCompiledTemplate(patterns[3]).Split());
+    EXPECT_FALSE(vr::CCompiledTemplate(patterns[7]).Split());
 }
 
 TEST(HtmlTemplate, ValuesByMode)
