@@ -14,13 +14,17 @@
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "model/ItemImage.h"
+#include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/Pixels.h"
 #include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
@@ -179,6 +183,10 @@ class BarsTest : public ProgramTest
 protected:
     void SetUp() override
     {
+        // a language with the bars' texts, for the language switch
+        wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+        ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/French.lng"),
+                              "[BarButtons]\n12051=Enregistrer\n12054=Quitter\n[InfoBar]\n12804=Liste des pays\n"));
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1200, 800)));
         CCollectionData& collection = doc->GetCollection();
         collection.GetRootContainer()->SetName(wxS("Coins of Europe"));
@@ -295,6 +303,95 @@ TEST_F(BarsTest, CaptionAndLinksOfEachKindOfNode)
         MouseAt(info, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
         EXPECT_FALSE(info->IsHandCursorShown());
         EXPECT_EQ(StatusText(), wxString());
+    }
+}
+
+TEST_F(BarsTest, TitlesAndCountFollowTheCollection)
+{
+    using Texts = std::vector<wxString>;
+    CCollectionData& collection = doc->GetCollection();
+    doc->ChangeView(static_cast<NodeKind>(45), true);
+    Pump(50);
+    ASSERT_EQ(info->GetCaption(), (Texts{wxS("Coins of Europe"), wxS("Third box")}));
+
+    collection.GetContainer(3)->SetName(wxS("Drawer"));
+    doc->UpdateViews(UpdateHint::ContainerChanged);
+    EXPECT_EQ(info->GetCaption(), (Texts{wxS("Coins of Europe"), wxS("Drawer")}));
+
+    collection.GetRootContainer()->SetName(wxS("Old coins"));
+    doc->UpdateViews(UpdateHint::OptionsApplied);
+    EXPECT_EQ(info->GetCaption(), (Texts{wxS("Old coins"), wxS("Drawer")}));
+    EXPECT_EQ(info->GetCollectionLines(), (Texts{wxS("Old coins"), wxS("Coins: 5")}));
+
+    // the last box takes the node of a deleted one
+    ASSERT_TRUE(collection.DeleteContainer(1));
+    doc->UpdateViews(UpdateHint::ContainerDeleted);
+    doc->ChangeView(static_cast<NodeKind>(43), true);
+    Pump(50);
+    EXPECT_EQ(info->GetCaption(), (Texts{wxS("Old coins"), wxS("Drawer")}));
+
+    auto* coin = new CCoin;
+    coin->SetTitleText(wxS("Coin 6"));
+    collection.GetRootContainer()->AddItem(coin);
+    collection.RebuildAllItems();
+    collection.RebuildStatisticsItems();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    EXPECT_EQ(info->GetCollectionLines(), (Texts{wxS("Old coins"), wxS("Coins: 6")}));
+}
+
+TEST_F(BarsTest, WithoutADocumentTheRightSideIsEmptyAndNoLink)
+{
+    auto* window = new wxFrame(nullptr, wxID_ANY, wxS("Bar"), wxPoint(40, 40), wxSize(700, 120));
+    auto* bar = new CInfoBar(window);
+    window->Show();
+    ASSERT_TRUE(PumpUntilShown(window));
+    bar->SetNodeKind(kNodeCountries);
+    EXPECT_EQ(bar->GetCaption().size(), 2u);
+    EXPECT_TRUE(bar->GetCollectionLines().empty());
+    for (const wxRect& rect : bar->GetCollectionLinkRects())
+        EXPECT_TRUE(rect.IsEmpty());
+    MouseAt(bar, wxEVT_MOTION, wxPoint(bar->GetClientSize().x - 20, 8));
+    EXPECT_FALSE(bar->IsCollectionLinkHovered());
+    EXPECT_FALSE(bar->IsHandCursorShown());
+    window->Destroy();
+    Pump(30);
+}
+
+TEST_F(BarsTest, LanguageSwitchRelabelsBothBars)
+{
+    doc->ChangeView(kNodeCountries, true);
+    Pump(50);
+    ASSERT_EQ(info->GetCaption().back(), wxS("List of Countries"));
+    ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    Pump(50);
+    EXPECT_EQ(info->GetCaption().back(), wxS("Liste des pays"));
+    EXPECT_EQ(summary->GetButtonLabel(CMainBar::kSave), wxS("Enregistrer"));
+    EXPECT_EQ(summary->GetButtonLabel(CMainBar::kExit), wxS("Quitter"));
+    EXPECT_EQ(summary->GetButtonLabel(CMainBar::kOpen), wxS("Open")) << "no translation";
+    ASSERT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    Pump(50);
+    EXPECT_EQ(summary->GetButtonLabel(CMainBar::kSave), wxS("Save"));
+}
+
+TEST_F(BarsTest, MovingTheSelectionFreesTheListsDecodedPictures)
+{
+    const wxString file = WriteCoinPicture(dir.File(wxS("coin.png")));
+    CItemList* items = frame->GetMainView()->GetList()->GetItems();
+    ASSERT_TRUE(items);
+    ASSERT_GE(items->GetCount(), 3u);
+    for (size_t i = 0; i < items->GetCount(); ++i) {
+        CItemImage picture;
+        ASSERT_TRUE(picture.LoadFromFile(file));
+        items->GetAt(i)->GetImages().Add(picture);
+        ASSERT_TRUE(items->GetAt(i)->GetImages().GetAt(0).EnsureLoaded());
+    }
+    frame->GetMainView()->GetList()->SelectRow(1);
+    Pump(100);
+    // the row left behind and the rows never shown keep only their bytes
+    for (size_t i : {size_t(0), size_t(2)}) {
+        const CItemImage& picture = items->GetAt(i)->GetImages().GetAt(0);
+        EXPECT_EQ(picture.GetWidth(), 0) << i;
+        EXPECT_TRUE(picture.HasData()) << i;
     }
 }
 
