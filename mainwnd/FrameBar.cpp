@@ -1,6 +1,9 @@
 #include "mainwnd/FrameBar.h"
 
+#include "controls/Gradient.h"
+
 #include <wx/control.h>
+#include <wx/dcbuffer.h>
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -81,7 +84,36 @@ CFrameBar::CFrameBar(wxWindow* parent, wxWindowID id, int height)
         m_small[underlined] = BarFont(11, underlined != 0);
         m_large[underlined] = BarFont(14, underlined != 0);
     }
+    Bind(wxEVT_PAINT, &CFrameBar::OnPaint, this);
+    const auto pointer = [this](wxMouseEvent& event) {
+        event.Skip();
+        OnPointerAt(event.GetPosition());
+    };
+    Bind(wxEVT_MOTION, pointer);
+    Bind(wxEVT_ENTER_WINDOW, pointer);
+    Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+        event.Skip();
+        OnPointerLeft();
+    });
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        event.Skip();
+        OnPress();
+    });
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        event.Skip();
+        OnRelease();
+    });
     Bind(wxEVT_RIGHT_UP, &CFrameBar::OnRightUp, this);
+}
+
+void CFrameBar::OnPaint(wxPaintEvent&)
+{
+    // Gradient, texts and pictures reach the screen at once.
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    DrawGradientBackground(dc, client.x, client.y);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    PaintBar(dc, client);
 }
 
 void CFrameBar::DrawTransparentBitmap(wxDC& dc, const wxBitmap& bitmap, const wxPoint& at)

@@ -77,6 +77,15 @@ public:
     bool IsHandCursorShown() const { return m_handShown; }
 
 protected:
+    // What the bar paints over its gradient, into the buffer.
+    virtual void PaintBar(wxDC& dc, const wxSize& client) = 0;
+    // The pointer moved to a point of the bar (entering it too), or left it.
+    virtual void OnPointerAt(const wxPoint& at) = 0;
+    virtual void OnPointerLeft() = 0;
+    // The left button went down or up over the bar.
+    virtual void OnPress() = 0;
+    virtual void OnRelease() = 0;
+
     // The window the bar lies in, when it is one that answers the bars; else null.
     IFrameBarOwner* GetOwner() const;
     // The hand over links and active buttons, else the arrow.
@@ -89,6 +98,7 @@ protected:
     void CloseFrameLater();
 
 private:
+    void OnPaint(wxPaintEvent& event);
     void OnRightUp(wxMouseEvent& event);
 
     wxFont m_small[2];

@@ -1,12 +1,11 @@
 #include "mainwnd/InfoBar.h"
 
-#include "controls/Gradient.h"
 #include "doc/ProgramCommands.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
 
@@ -57,12 +56,6 @@ CInfoBar::CInfoBar(wxWindow* parent, wxWindowID id) : CFrameBar(parent, id, kHei
     for (int i = 0; i <= static_cast<int>(BarPicture::Contacts); ++i)
         m_pictures.push_back(InfoPicture(static_cast<BarPicture>(i)));
     ReloadTexts();
-    Bind(wxEVT_PAINT, &CInfoBar::OnPaint, this);
-    Bind(wxEVT_MOTION, &CInfoBar::OnMotion, this);
-    Bind(wxEVT_ENTER_WINDOW, &CInfoBar::OnMotion, this);
-    Bind(wxEVT_LEAVE_WINDOW, &CInfoBar::OnLeave, this);
-    Bind(wxEVT_LEFT_DOWN, &CInfoBar::OnLeftDown, this);
-    Bind(wxEVT_LEFT_UP, &CInfoBar::OnLeftUp, this);
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         Refresh(false);
@@ -164,13 +157,8 @@ int CInfoBar::GetLinkCommand(bool collectionLink) const
 
 const wxBitmap& CInfoBar::Picture() const { return m_pictures[static_cast<size_t>(PictureOfKind(m_kind))]; }
 
-void CInfoBar::OnPaint(wxPaintEvent&)
+void CInfoBar::PaintBar(wxDC& dc, const wxSize& client)
 {
-    wxAutoBufferedPaintDC dc(this);
-    const wxSize client = GetClientSize();
-    DrawGradientBackground(dc, client.x, client.y);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-
     // The caption, from the right of the picture.
     dc.SetFont(GetLargeBoldFont(m_titleHovered));
     wxRect text(kCaptionLeft, kCaptionTop, std::max(0, client.x - kCaptionLeft), client.y + 1);
@@ -200,7 +188,7 @@ void CInfoBar::OnPaint(wxPaintEvent&)
     DrawTransparentBitmap(dc, Picture(), wxPoint(0, 0));
 }
 
-void CInfoBar::UpdateHover(const wxPoint& at)
+void CInfoBar::OnPointerAt(const wxPoint& at)
 {
     const bool title = GetTitleLinkRect().Contains(at);
     bool collection = false;
@@ -232,30 +220,18 @@ void CInfoBar::SetHover(bool title, bool collection)
     }
 }
 
-void CInfoBar::OnMotion(wxMouseEvent& event)
+void CInfoBar::OnPointerLeft()
 {
-    event.Skip();
-    UpdateHover(event.GetPosition());
-}
-
-void CInfoBar::OnLeave(wxMouseEvent& event)
-{
-    event.Skip();
     if (m_titleHovered || m_collectionHovered)
         ShowCommandPrompt(0);
     SetHover(false, false);
     ShowHandCursor(false);
 }
 
-void CInfoBar::OnLeftDown(wxMouseEvent& event)
-{
-    event.Skip();
-    m_pressed = m_titleHovered || m_collectionHovered;
-}
+void CInfoBar::OnPress() { m_pressed = m_titleHovered || m_collectionHovered; }
 
-void CInfoBar::OnLeftUp(wxMouseEvent& event)
+void CInfoBar::OnRelease()
 {
-    event.Skip();
     // A press that moved off the links before the release sends nothing.
     const bool pressed = m_pressed;
     m_pressed = false;

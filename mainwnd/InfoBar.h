@@ -57,14 +57,15 @@ public:
     // Collection Statistics for a path under Statistics.
     int GetLinkCommand(bool collectionLink) const;
 
-private:
-    void OnPaint(wxPaintEvent& event);
-    void OnMotion(wxMouseEvent& event);
-    void OnLeave(wxMouseEvent& event);
-    void OnLeftDown(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
+protected:
+    void PaintBar(wxDC& dc, const wxSize& client) override;
     // Hover states from the pointer; repaints what changed.
-    void UpdateHover(const wxPoint& at);
+    void OnPointerAt(const wxPoint& at) override;
+    void OnPointerLeft() override;
+    void OnPress() override;
+    void OnRelease() override;
+
+private:
     void SetHover(bool title, bool collection);
     const wxString& Title(int kind) const;
     const wxBitmap& Picture() const;

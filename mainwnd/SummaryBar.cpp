@@ -1,11 +1,10 @@
 #include "mainwnd/SummaryBar.h"
 
 #include "base/LangString.h"
-#include "controls/Gradient.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dc.h>
 #include <wx/image.h>
 
 namespace vr {
@@ -48,12 +47,6 @@ CMainBar::CMainBar(wxWindow* parent, wxWindowID id) : CFrameBar(parent, id, kHei
         pictures[2] = MakeKeyedPicture(wxBitmap(image.ConvertToDisabled()));
     }
     ReloadTexts();
-    Bind(wxEVT_PAINT, &CMainBar::OnPaint, this);
-    Bind(wxEVT_MOTION, &CMainBar::OnMotion, this);
-    Bind(wxEVT_ENTER_WINDOW, &CMainBar::OnMotion, this);
-    Bind(wxEVT_LEAVE_WINDOW, &CMainBar::OnLeave, this);
-    Bind(wxEVT_LEFT_DOWN, &CMainBar::OnLeftDown, this);
-    Bind(wxEVT_LEFT_UP, &CMainBar::OnLeftUp, this);
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         m_hover = kNoButton;
@@ -152,13 +145,9 @@ CMainBar::PictureState CMainBar::GetPictureState(int button) const
     return button == m_hover ? PictureState::Hot : PictureState::Normal;
 }
 
-void CMainBar::OnPaint(wxPaintEvent&)
+void CMainBar::PaintBar(wxDC& dc, const wxSize& client)
 {
-    wxAutoBufferedPaintDC dc(this);
-    const wxSize client = GetClientSize();
-    DrawGradientBackground(dc, client.x, client.y);
     dc.SetFont(GetSmallBoldFont(false));
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     for (int button = 0; button < kButtonCount; ++button) {
         const size_t state = static_cast<size_t>(GetPictureState(button));
         DrawTransparentBitmap(dc, m_pictures[static_cast<size_t>(button)][state],
@@ -199,27 +188,14 @@ void CMainBar::SetHover(int button)
     ShowCommandPrompt(CommandOf(button));
 }
 
-void CMainBar::OnMotion(wxMouseEvent& event)
-{
-    event.Skip();
-    SetHover(ButtonAt(event.GetPosition(), GetClientSize().x));
-}
+void CMainBar::OnPointerAt(const wxPoint& at) { SetHover(ButtonAt(at, GetClientSize().x)); }
 
-void CMainBar::OnLeave(wxMouseEvent& event)
-{
-    event.Skip();
-    SetHover(kNoButton);
-}
+void CMainBar::OnPointerLeft() { SetHover(kNoButton); }
 
-void CMainBar::OnLeftDown(wxMouseEvent& event)
-{
-    event.Skip();
-    m_pressed = m_hover != kNoButton;
-}
+void CMainBar::OnPress() { m_pressed = m_hover != kNoButton; }
 
-void CMainBar::OnLeftUp(wxMouseEvent& event)
+void CMainBar::OnRelease()
 {
-    event.Skip();
     const bool pressed = m_pressed;
     m_pressed = false;
     const int button = m_hover;

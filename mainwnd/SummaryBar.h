@@ -63,12 +63,14 @@ public:
     // The command a button sends (Exit closes the window instead).
     static int CommandOf(int button);
 
+protected:
+    void PaintBar(wxDC& dc, const wxSize& client) override;
+    void OnPointerAt(const wxPoint& at) override;
+    void OnPointerLeft() override;
+    void OnPress() override;
+    void OnRelease() override;
+
 private:
-    void OnPaint(wxPaintEvent& event);
-    void OnMotion(wxMouseEvent& event);
-    void OnLeave(wxMouseEvent& event);
-    void OnLeftDown(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
     void SetHover(int button);
     void DrawInfoLines(wxDC& dc, const wxSize& client) const;
 
