@@ -3,15 +3,13 @@
 #include "controls/Gradient.h"
 
 #include <wx/control.h>
-#include <wx/dcbuffer.h>
 #include <wx/dc.h>
-#include <wx/dcmemory.h>
+#include <wx/dcbuffer.h>
 #include <wx/image.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace vr {
 
