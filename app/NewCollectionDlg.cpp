@@ -9,6 +9,7 @@
 #include "controls/SideBanner.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
+#include "model/CollectionKind.h"
 
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -67,7 +68,7 @@ private:
 wxString KindButtonText(uint8_t kind)
 {
     const wxString text = CLangString(kKindTextIds[kind]).GetText();
-    if (kind == 8)
+    if (kind == kKindCustom)
         return text;
     return wxS("&") + text.Left(1).Upper() + text.Mid(1);
 }

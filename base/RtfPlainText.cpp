@@ -6,6 +6,7 @@
 #include "base/RtfDetail.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -482,8 +483,153 @@ void DecodeUtf8(std::string_view utf8, std::wstring& text)
 
 } // namespace
 
+namespace {
+
+// A control word of the bytes at `pos` (its first letter): the word, with its number and the
+// blank after it passed over. False for a word the reader would have to be asked about.
+bool ReadByteWord(std::string_view rtf, size_t& pos, wchar_t (&word)[16], size_t& length)
+{
+    length = 0;
+    while (pos < rtf.size() && rtf::IsLetter(static_cast<unsigned char>(rtf[pos]))) {
+        if (length == std::size(word))
+            return false;
+        word[length++] = static_cast<wchar_t>(rtf[pos++]);
+    }
+    if (pos < rtf.size() && rtf[pos] == '-') {
+        ++pos;
+        if (pos >= rtf.size() || !rtf::IsDigit(static_cast<unsigned char>(rtf[pos])))
+            return false;
+    }
+    while (pos < rtf.size() && rtf::IsDigit(static_cast<unsigned char>(rtf[pos])))
+        ++pos;
+    if (pos < rtf.size() && rtf[pos] == ' ')
+        ++pos;
+    return true;
+}
+
+// Past a character of more than one byte as the reader's decoding takes it; false where that
+// could hand the reader an ASCII character (an overlong form) or swallow the byte after it.
+bool PassMultiByte(std::string_view rtf, size_t& pos)
+{
+    const unsigned char lead = static_cast<unsigned char>(rtf[pos]);
+    const size_t size = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (rtf.size() - pos < size)
+        return false;
+    for (size_t k = 1; k < size; ++k)
+        if ((static_cast<unsigned char>(rtf[pos + k]) & 0xC0) != 0x80)
+            return false;
+    size_t next = pos;
+    if (NextUtf8CodePoint(rtf, next) < 0x80)
+        return false;
+    pos = next;
+    return true;
+}
+
+// Past a group the reader skips whole (a font or colour table, a "\*" destination), from its
+// opening brace; false when the group may show text or cannot be told from its bytes.
+bool SkipHiddenGroup(std::string_view rtf, size_t& pos)
+{
+    size_t i = pos + 1;
+    const bool starred = rtf.substr(i, 2) == "\\*";
+    if (starred)
+        i += 2;
+    if (i + 1 >= rtf.size() || rtf[i] != '\\' || !rtf::IsLetter(static_cast<unsigned char>(rtf[i + 1])))
+        return false;
+    ++i;
+    wchar_t buffer[16];
+    size_t length = 0;
+    if (!ReadByteWord(rtf, i, buffer, length))
+        return false;
+    const Keyword* k = FindKeyword(std::wstring_view(buffer, length));
+    if (!(k ? k->kind == Kwd::Dest : starred))
+        return false;
+    for (int depth = 1; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            if (!PassMultiByte(rtf, i))
+                return false;
+            --i;
+        } else if (c == '\\') {
+            // binary bytes may hold braces
+            if (rtf.substr(i + 1, 3) == "bin")
+                return false;
+            // an escaped brace or backslash is no group's
+            if (++i < rtf.size() && static_cast<unsigned char>(rtf[i]) >= 0x80)
+                return false;
+        } else if (c == '-' && i + 1 < rtf.size() && static_cast<unsigned char>(rtf[i + 1]) >= 0x80) {
+            return false; // a word's minus before what may be the reader's end mark
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            pos = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The common shape of a word processor's text, told from its bytes without the reader:
+// control words that only set properties (as the reader's table has them), groups it skips
+// whole, then a character it writes out (visible text) or the closing brace with nothing but
+// blanks after it (none). Anything else: nothing, and the reader tells.
+std::optional<bool> QuickVisibleText(std::string_view rtf)
+{
+    if (!rtf.starts_with("{\\rtf"))
+        return std::nullopt;
+    wchar_t buffer[16];
+    size_t length = 0;
+    for (size_t i = 1; i < rtf.size();) {
+        switch (rtf[i]) {
+        case '\r':
+        case '\n':
+        case ' ':
+        case '\t':
+            ++i;
+            break;
+        case '{':
+            if (!SkipHiddenGroup(rtf, i))
+                return std::nullopt;
+            break;
+        case '}':
+            if (rtf.find_first_not_of(" \r\n\t", i + 1) == std::string_view::npos)
+                return false;
+            return std::nullopt;
+        case '\\': {
+            ++i;
+            // escapes, "\*", "\'hh" and the other symbols: the reader
+            if (i >= rtf.size() || !rtf::IsLetter(static_cast<unsigned char>(rtf[i])))
+                return std::nullopt;
+            if (!ReadByteWord(rtf, i, buffer, length))
+                return std::nullopt;
+            const std::wstring_view word(buffer, length);
+            const Keyword* k = FindKeyword(word);
+            if (!k || k->kind == Kwd::Prop)
+                break;
+            if (k->kind == Kwd::Char) {
+                const auto c = static_cast<wchar_t>(k->index);
+                if (c != L'\r' && c != L'\n' && c != L'\t' && c != L' ')
+                    return true;
+                break;
+            }
+            if (k->kind == Kwd::Special && (k->index == SpecialCodePage || k->index == SpecialUnicodeSkip))
+                break;
+            return std::nullopt;
+        }
+        default:
+            // a character the reader writes out; one of more bytes is never a blank
+            return static_cast<unsigned char>(rtf[i]) < 0x80 || PassMultiByte(rtf, i) ? std::optional<bool>(true)
+                                                                                      : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool RtfHasVisibleText(std::string_view utf8)
 {
+    if (const std::optional<bool> quick = QuickVisibleText(utf8))
+        return *quick;
     // Visible text mostly follows a short header, so growing beginnings of the text are read
     // first, each cut before a backslash or brace: no control word in it is cut short, and the
     // reader reads it as it reads the same characters of the whole text, so a visible

@@ -12,7 +12,13 @@ CAutoSizeStatusBar::CAutoSizeStatusBar(wxWindow* parent, wxWindowID id, long sty
 
 void CAutoSizeStatusBar::DoUpdateStatusText(int number)
 {
-    wxStatusBar::DoUpdateStatusText(number);
+    // Before the bar has its size the pane's rectangle comes out negative, and the base's
+    // refresh of it makes pixman complain on stderr: the bar repaints whole instead.
+    wxRect rect;
+    if (GetFieldRect(number, rect) && (rect.width < 0 || rect.height < 0))
+        Refresh();
+    else
+        wxStatusBar::DoUpdateStatusText(number);
     RecalcPaneWidths();
 }
 

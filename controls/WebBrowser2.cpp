@@ -1,6 +1,10 @@
 #include "controls/WebBrowser2.h"
 
+#include "base/Cp1252.h"
+#include "base/FileIO.h"
+
 #include <wx/base64.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/mstream.h>
 #include <wx/uri.h>
@@ -78,8 +82,16 @@ bool CWebBrowser2::WriteHtml(const wxString& html)
 void CWebBrowser2::ShowFile(const wxString& path)
 {
     m_lastHtml.clear();
-    if (path.empty() || !wxFileName::FileExists(path) || !LoadFile(wxFileName(path)))
+    // Read here rather than through LoadFile: wx asks the file's MIME type of the system's
+    // type database, whose first reading costs more than the rest of a start.
+    std::string bytes;
+    if (path.empty() || !wxFileName::FileExists(path) || !ReadWholeFile(path, bytes)) {
         SetPage(wxString());
+        return;
+    }
+    // relative pictures and links are found beside the page, as LoadFile finds them
+    m_FS->ChangePathTo(wxFileSystem::FileNameToURL(wxFileName(path)));
+    SetPage(DecodeTextFile(bytes));
 }
 
 void CWebBrowser2::ShowBlank()

@@ -1,6 +1,7 @@
 #include "doc/MenuModel.h"
 
 #include "doc/CommandTable.h"
+#include "model/NodeKinds.h"
 
 #include <wx/defs.h>
 #include <wx/wxcrt.h>
@@ -448,8 +449,9 @@ std::optional<CMenuNode> LoadTranslatedMenu(unsigned resourceId, const CMenuCont
 
 bool IsCollectibleListNode(int nodeKind)
 {
-    return nodeKind == 0 || nodeKind == 12 || nodeKind == 21 || nodeKind == 24 || nodeKind == 29 ||
-           (nodeKind >= 43 && nodeKind <= 92);
+    return nodeKind == kNodeCollection || nodeKind == kNodeWithoutYear || nodeKind == kNodeGallery ||
+           nodeKind == kNodeDuplicates || nodeKind == kNodeCommemorative ||
+           (nodeKind >= kNodeFirstContainer && nodeKind <= kNodeLastContainer);
 }
 
 unsigned ListContextMenuResource(int nodeKind, bool containerHasItems)

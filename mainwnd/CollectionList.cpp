@@ -7,6 +7,7 @@
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
+#include "model/CollectionKind.h"
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
@@ -189,7 +190,7 @@ void CCollectionList::OnDocumentHint(UpdateHint hint)
     }
     case UpdateHint::ItemChanged: RefreshRow(GetFirstSelectedRow()); break;
     case UpdateHint::OptionsApplied:
-        if (source && source->GetCollectionKind() == 8) {
+        if (source && source->GetCollectionKind() == kKindCustom) {
             if (source->IsCollectibleListNode(source->GetNodeKind())) {
                 RebuildColumns(true);
                 RestoreSelection();
@@ -431,7 +432,7 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
         menu.AppendCheckItem(item, title)->Check(m_layout.FindColumn(id) >= 0);
     };
     const uint8_t kind = source->GetCollectionKind();
-    if (kind == 8) {
+    if (kind == kKindCustom) {
         for (int n = 0; n < source->GetFieldDefinitionCount(); ++n)
             add(kColumnUserFieldBase + static_cast<unsigned>(n), source->GetCustomColumnTitle(n));
         menu.AppendSeparator();
@@ -445,7 +446,7 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
         add(id, GetColumnTitle(id));
     }
     add(kColumnStatus, GetColumnTitle(kColumnStatus));
-    if (kind == 0) {
+    if (kind == kKindCoin) {
         add(32981, GetColumnTitle(32981));
         add(32982, GetColumnTitle(32982));
     }

@@ -61,7 +61,8 @@ void CTamMainFrame::InstallMainMenu(const CMenuNode& menu, const std::vector<CAc
         if (wxMenuItem* item = old->FindItem(cmd::kRecentFile); item && item->GetSubMenu())
             manager->FileHistoryRemoveMenu(item->GetSubMenu());
     SetMenuBar(bar);
-    if (m_barsPending)
+    // In full screen the new bar shows when full screen ends.
+    if (m_barsPending || IsFullScreen())
         bar->Hide();
     if (manager && recent) {
         manager->FileHistoryUseMenu(recent);
@@ -273,6 +274,7 @@ void CTamMainFrame::BindFrameCommands()
     commands[command::kCalculator] = {[this](wxCommandEvent&) { m_launcher.Run(); }, {}};
     BindTableCommands(*this, commands);
     BindHelpCommands();
+    BindViewModeCommands();
 
     // The numbered families are not entries of the table: their count follows the templates,
     // the plug-ins and the language files.

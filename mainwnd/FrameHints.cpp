@@ -162,12 +162,16 @@ void CTamMainFrame::ApplyInterfaceLanguage()
     UpdateToolbarLayout(DocumentNodeKind(), false);
     if (CMainStatusBar* bar = GetMainStatusBar())
         bar->ReloadTexts();
+    // The tree's names, the list's column titles and the lower pane's texts.
+    if (m_treeBar)
+        m_treeBar->RefreshTree();
+    if (CTamView* view = GetMainView())
+        view->RefreshForLanguage();
     if (auto* filter = dynamic_cast<CTamViewFilter*>(GetFilterView()))
         filter->RefreshPage();
     if (m_browserBar)
         m_browserBar->ReloadTexts();
     ReloadBarTexts();
-    // The tree and the main view reload their texts here once they show them.
     Repaint(m_infoBar);
     Repaint(m_summaryBar);
 }

@@ -454,8 +454,7 @@ void CTamMainFrame::OnClose(wxCloseEvent& event)
     wxBusyCursor wait;
     if (doc)
         doc->UpdateViews(UpdateHint::Closing);
-    WritePlacement(GetRect(), IsMaximized(), IsIconized());
-    SaveBarState();
+    StorePlacementAndBars();
     // The document frame closes the document and destroys the window.
     event.Skip();
 }

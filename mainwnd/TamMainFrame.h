@@ -103,6 +103,15 @@ public:
     CProgramLauncher& GetLauncher() { return m_launcher; }
     bool IsInPrintPreview() const { return m_inPrintPreview; }
 
+    // Full screen and the print preview (FrameViewModes.cpp). Full screen hides the shown
+    // information, summary, tree and browser bars and the menu, tool and status bars; leaving
+    // it shows again those it hid and scrolls the list's selected row into view.
+    void ToggleFullScreen();
+    bool IsFullScreenActive() const { return !m_beforeFullScreen.IsEmpty(); }
+    // The print preview's hook: entering hides the shown information and summary bars,
+    // leaving shows those it hid. Full screen and the preview share the record of hidden bars.
+    void OnSetPreviewMode(bool preview);
+
     // Document hints (FrameHints.cpp): the frame's share of every change of the document.
     void DispatchDocumentHint(UpdateHint hint);
     void UpdateInfoBar(int nodeKind);
@@ -171,6 +180,10 @@ private:
     void ToggleFilterRow();
     void OnUpdateListFilter(wxUpdateUIEvent& event);
     void PaintProgress(bool now);
+    void BindViewModeCommands();
+    // The placement and the docking layout closing stores: in full screen, those from before it.
+    void StorePlacementAndBars();
+    void OnListSizedAfterFullScreen(wxSizeEvent& event);
     int SelectedItemKind() const;
     // The node kind of the document; 0 without one.
     int DocumentNodeKind() const;
@@ -201,6 +214,17 @@ private:
     unsigned m_stepsUnchecked = 0;      // steps since the clock was last read
     int m_showAfterMs = -1;
     bool m_inPrintPreview = false;
+    // The bars full screen or the preview hid, each shown again (toggled) when it ends.
+    struct HiddenBars
+    {
+        bool summary = false;
+        bool info = false;
+        bool tree = false;
+        bool browser = false;
+    } m_hiddenBars;
+    // The window's rectangle before full screen; empty while not in full screen.
+    wxRect m_beforeFullScreen;
+    bool m_maximizedBeforeFullScreen = false;
 };
 
 // Opens a topic of the program's help.

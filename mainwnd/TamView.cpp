@@ -7,6 +7,7 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/ViewPane.h"
@@ -271,6 +272,23 @@ void CTamView::HideImageBar()
         m_imageBar[kind] = 0;
     CUpdateHint hint(UpdateHint::ImageBarToggled);
     OnUpdate(this, &hint);
+}
+
+bool CTamView::CanShowImageBar() const
+{
+    const NodeKind kind = GetCurrentKind();
+    return GetDocument() && kind < kNodeKindCount && HasLowerPane(kind) && IsListShown();
+}
+
+void CTamView::ToggleImageBar()
+{
+    const NodeKind kind = GetCurrentKind();
+    if (!CanShowImageBar())
+        return;
+    m_imageBar[kind] = m_imageBar[kind] == 1 ? 0 : 1;
+    // through the document, so every view and the frame hear of it
+    if (auto* doc = dynamic_cast<ICollectionDocument*>(GetDocument()))
+        doc->UpdateViews(UpdateHint::ImageBarToggled);
 }
 
 void CTamView::RefreshForLanguage()

@@ -56,6 +56,12 @@ public:
     bool IsLowerPaneShown() const;
     // The lower pane's close button: no lower pane for the current node kind.
     void HideImageBar();
+    // Whether View > Image Bar can switch the lower pane of the current node kind: there is a
+    // document and the kind has a lower pane beside its list (statistics and the gallery show
+    // theirs alone, always).
+    bool CanShowImageBar() const;
+    // View > Image Bar: the current node kind's lower pane shown or hidden.
+    void ToggleImageBar();
     void RefreshForLanguage();
     // The list shows other rows than before (a filter applied or cleared): the lower pane and
     // the frame's bars show what is selected now.

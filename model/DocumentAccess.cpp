@@ -1,5 +1,7 @@
 #include "model/DocumentAccess.h"
 
+#include "model/CollectionKind.h"
+
 #include <wx/wxcrt.h>
 
 namespace vr {
@@ -13,10 +15,11 @@ wxString ICollectionAccess::GetItemTitle(bool upper, bool singular) const
 }
 
 // Discs have no country and no year; only coins, banknotes and stamps have a currency.
-bool KindHasCountries(uint8_t kind) { return kind <= 7 && kind != 5; }
-bool KindHasCurrencies(uint8_t kind) { return kind <= 1 || kind == 3; }
-bool KindHasQuality(uint8_t kind) { return kind <= 7; }
-bool KindHasYear(uint8_t kind) { return kind <= 7 && kind != 5; }
+// Custom collections (and any later kind) have none of them.
+bool KindHasCountries(uint8_t kind) { return kind <= kKindMedal && kind != kKindDisc; }
+bool KindHasCurrencies(uint8_t kind) { return kind == kKindCoin || kind == kKindBanknote || kind == kKindStamp; }
+bool KindHasQuality(uint8_t kind) { return kind <= kKindMedal; }
+bool KindHasYear(uint8_t kind) { return kind <= kKindMedal && kind != kKindDisc; }
 
 bool ICollectionAccess::HasCountries() const { return KindHasCountries(GetCollectionKind()); }
 bool ICollectionAccess::HasCurrencies() const { return KindHasCurrencies(GetCollectionKind()); }

@@ -5,7 +5,9 @@
 #include "base/Archive.h"
 #include "model/ModelSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <ctime>
 
 namespace vr {
 
@@ -91,7 +93,29 @@ void CItemDate::SetTime(std::time_t moment)
     m_date = CDateYMD(local.tm_year + 1900, local.tm_mon, local.tm_mday);
 }
 
-void CItemDate::SetToday() { SetTime(std::time(nullptr)); }
+void CItemDate::SetToday()
+{
+    // Every item is made dated today, so a load makes one per item: the local calendar (time
+    // zone rules included) is asked at most once a minute and never across a midnight.
+    struct Today
+    {
+        std::time_t validUntil = 0;
+        CDateYMD date;
+    };
+    thread_local Today today;
+    const std::time_t now = std::time(nullptr);
+    if (now >= today.validUntil || now < today.validUntil - 60) {
+        std::tm local{};
+        if (!localtime_r(&now, &local)) {
+            Clear();
+            return;
+        }
+        today.date = CDateYMD(local.tm_year + 1900, local.tm_mon, local.tm_mday);
+        const std::time_t toMidnight = 86400 - (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+        today.validUntil = now + std::min<std::time_t>(60, toMidnight);
+    }
+    m_date = today.date;
+}
 
 int CItemDate::Compare(const CItemDate& other) const
 {

@@ -6,7 +6,9 @@
 #include "model/CollectibleAccess.h"
 #include "model/CollectionKind.h"
 #include "model/DateYMD.h"
+#include "model/DocumentAccess.h"
 #include "model/ItemDate.h"
+#include "model/ItemEditor.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
 #include "model/NodeKinds.h"
@@ -644,6 +646,25 @@ bool CollectRowItems(const CItemList& statistics, const CCountryList* countries,
     default:
         return CollectByText(statistics, row.GetTitle(), kind, out);
     }
+}
+
+// A statistics row opens the collectibles it counts, collected the way the rows were built.
+bool CStatsItemBase::Edit(bool isNew, bool, bool, bool, CItemList*)
+{
+    ICollectionAccess* doc = isNew ? nullptr : GetDocument();
+    const CItemList* statistics = doc ? doc->GetStatisticsItems() : nullptr;
+    if (!statistics)
+        return false;
+    CItemList collectibles;
+    if (!CollectRowItems(*statistics, doc->GetCountryList(), *this, collectibles))
+        return false;
+    wxString caption = GetNodeKindTitle(m_nodeKind);
+    if (!GetTitle().empty())
+        caption += wxS(", ") + GetTitle();
+    if (IItemEditor* editor = GetItemEditor())
+        editor->ShowCollectibles(*this, caption, collectibles);
+    // nothing of the row changes
+    return false;
 }
 
 } // namespace vr

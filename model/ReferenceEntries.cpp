@@ -9,7 +9,6 @@
 #include "model/ItemEditor.h"
 #include "model/ItemList.h"
 #include "model/ModelSettings.h"
-#include "model/ReferenceLists.h"
 
 #include <algorithm>
 
@@ -339,18 +338,6 @@ bool CQualityEntry::GetColumnText(unsigned columnId, wxString& out) const
     default:
         return CCatalogItem::GetColumnText(columnId, out);
     }
-}
-
-int CQualityEntry::GetImageIndex() const
-{
-    ICollectionAccess* doc = GetDocument();
-    const CQualityList* list = doc ? doc->GetQualityList() : nullptr;
-    if (!list || list->GetCount() == 0)
-        return -1;
-    int32_t minPoints = 0;
-    int32_t maxPoints = 0;
-    list->GetPointsRange(minPoints, maxPoints);
-    return GetLevelIndex(minPoints, maxPoints);
 }
 
 int CQualityEntry::GetLevelIndex(int32_t minPoints, int32_t maxPoints) const

@@ -2,6 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/NumberFormat.h"
+#include "model/DocumentAccess.h"
 #include "model/ItemList.h"
 #include "model/ReferenceEntries.h"
 
@@ -192,5 +193,18 @@ template class CReferenceList<CCurrencyEntry>;
 template class CReferenceList<CCountryEntry>;
 template class CReferenceList<CQualityEntry>;
 template class CReferenceList<CContactEntry>;
+
+// A grade's picture is scaled to the marks of the whole list, so it is worked out here.
+int CQualityEntry::GetImageIndex() const
+{
+    ICollectionAccess* doc = GetDocument();
+    const CQualityList* list = doc ? doc->GetQualityList() : nullptr;
+    if (!list || list->GetCount() == 0)
+        return -1;
+    int32_t minPoints = 0;
+    int32_t maxPoints = 0;
+    list->GetPointsRange(minPoints, maxPoints);
+    return GetLevelIndex(minPoints, maxPoints);
+}
 
 } // namespace vr

@@ -4,11 +4,9 @@
 #include "base/NumberFormat.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
-#include "model/ItemEditor.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
 #include "model/NodeKinds.h"
-#include "model/NodeRows.h"
 
 namespace vr {
 
@@ -34,24 +32,6 @@ wxString SumText(float sum) { return FormatPrice(sum, wxString(), 2); }
 // --- CStatsItemBase
 
 CStatsItemBase::CStatsItemBase(NodeKind nodeKind) : m_nodeKind(nodeKind) {}
-
-bool CStatsItemBase::Edit(bool isNew, bool, bool, bool, CItemList*)
-{
-    ICollectionAccess* doc = isNew ? nullptr : GetDocument();
-    const CItemList* statistics = doc ? doc->GetStatisticsItems() : nullptr;
-    if (!statistics)
-        return false;
-    CItemList collectibles;
-    if (!CollectRowItems(*statistics, doc->GetCountryList(), *this, collectibles))
-        return false;
-    wxString caption = GetNodeKindTitle(m_nodeKind);
-    if (!GetTitle().empty())
-        caption += wxS(", ") + GetTitle();
-    if (IItemEditor* editor = GetItemEditor())
-        editor->ShowCollectibles(*this, caption, collectibles);
-    // nothing of the row changes
-    return false;
-}
 
 wxString CStatsItemBase::GetCountCaption() const
 {

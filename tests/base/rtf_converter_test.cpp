@@ -162,6 +162,47 @@ TEST(RtfToPlainText, NestingIsLimited)
     EXPECT_TRUE(out.empty());
 }
 
+// A word processor's header (tables, a starred destination, control words that set
+// properties) is passed over without the reader; whatever follows it, the answer is the one the
+// whole text gives.
+TEST(RtfHasVisibleText, AWordProcessorsHeaderGivesTheWholeTextsAnswer)
+{
+    const char* const header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                               "{\\f1\\froman Times \\{New\\} Roman;}}\r\n{\\colortbl ;\\red128\\green0\\blue0;}\r\n"
+                               "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+    const char* const tails[] = {
+        "Gold coin\\par\r\n}",              // visible at once
+        "\\par \\tab \\par\r\n}",               // blank only
+        "\\emdash\\par }",                     // a character the table writes
+        "\\~\\par }",                          // a non-breaking space
+        "\\u8212?}",                            // a Unicode character
+        "\\'e9\\par}",                         // a hexadecimal escape
+        "{\\*\\b shown}\\par }",                // a starred word the reader knows: its text shows
+        "{\\*\\unknown hidden}\\par }",         // a starred word it does not know: skipped
+        "{\\info{\\title hidden}}\\par }",      // a destination of its table
+        "{\\*\\bin2 }}}\\par }",                 // binary bytes holding braces
+        "{\\fonttbl{\\f2 Arial;}\\par }",       // a table never closed
+        "\\li-\\par }",                        // a minus without digits
+        "\\fs-20 \\cf1\\b0 x}",                 // negative numbers
+        "\\ansicpg1251\\'e9}",                  // another code page
+        "}",                                  // nothing after the header
+        "}}\\par x}",                          // a closing brace too many
+        "\\",                                  // cut at a backslash
+        "\xC3\xA9t\xC3\xA9\\par }",                 // a letter of two bytes
+        "{\\*\\x \\li-\xC3\xBF}}\\par }",          // a minus before the reader's end mark
+        "{\\*\\x \\\xC3\xBF}}\\par }",             // a backslash before it
+        "\\par }  \r\n",                       // blanks after the closing brace
+        "\\par } x",                           // text after it
+    };
+    for (const char* tail : tails) {
+        const std::string rtf = std::string(header) + tail;
+        wxString plain;
+        const bool read = vr::RtfToPlainText(U8(rtf.c_str()), plain);
+        const bool visible = !read || plain.find_first_not_of(wxS("\r\n\t ")) != wxString::npos;
+        EXPECT_EQ(vr::RtfHasVisibleText(rtf), visible) << rtf;
+    }
+}
+
 // The quick look reads a beginning of a long text first; wherever that beginning ends, before a
 // control word, a hexadecimal escape, a Unicode character or an error, the answer is the whole
 // text's: the conversion fails or gives a character other than a blank.

@@ -12,7 +12,10 @@
 #include "base/VersionInfo.h"
 #include "controls/ThinSplitterWnd.h"
 #include "doc/CommandTable.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
@@ -129,8 +132,8 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, true},
-        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
-        {cmd::kViewImageBar, false}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
+        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, true},
+        {cmd::kViewImageBar, true}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
         {cmd::kViewToolbar, true}, {cmd::kViewStatusBar, true}, {cmd::kViewInfoBar, true},
@@ -165,15 +168,15 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the bars' full screen, image bar and pane keys, the
+// Commands whose window is not built yet: the pane keys, the
 // Settings, About and options sheet, the views saved, exported and printed from the window,
 // import, and the web account's commands. Each stays disabled until its window registers or
 // binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kFullScreen,     command::kViewImageBar, command::kNextPane,      command::kPreviousPane,
-    command::kSettings,       command::kAbout,        command::kOptions,       command::kSaveView,
-    command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
-    command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
+    command::kNextPane,       command::kPreviousPane, command::kSettings,      command::kAbout,
+    command::kOptions,        command::kSaveView,     command::kExport,        command::kImport,
+    command::kPrint,          command::kPrintPreview, command::kGetInfoFromWeb, command::kSubmit,
+    command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
@@ -433,6 +436,37 @@ TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)
     EXPECT_EQ(frame->GetMenuBar()->FindItem(wxID_NEW)->GetItemLabel(), wxS("&New...\tCtrl+N"));
     EXPECT_EQ(frame->GetMessageString(wxID_NEW), wxS("Create a new collection"));
     EXPECT_EQ(GetSettingString(wxS("Language"), wxS("Language"), wxS("?")), wxString());
+}
+
+TEST_F(MenuTest, SwitchingTheLanguageRenamesTheTreeAndTheListColumns)
+{
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/French.lng"), "[Tree]\n12704=Pays\n[Columns]\n32839=Pays d'origine\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    const CCollectionTreeCtrl* tree = frame->GetCollectionTreeBar()->GetTree();
+    const CEnhancedListCtrlHeader* header = frame->GetMainView()->GetList()->GetHeader();
+    auto countries = [tree] { return tree->GetItemText(tree->GetKindItem(kNodeCountries)); };
+    auto titles = [header] {
+        std::vector<wxString> texts;
+        for (int i = 0; i < header->GetItemCount(); ++i)
+            texts.push_back(header->GetItemText(i));
+        return texts;
+    };
+    const std::vector<wxString> english = titles();
+    const auto country = std::find(english.begin(), english.end(), wxS("Country"));
+    ASSERT_NE(country, english.end());
+    EXPECT_EQ(countries(), wxS("Countries"));
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    EXPECT_EQ(countries(), wxS("Pays"));
+    std::vector<wxString> french = english;
+    french[static_cast<size_t>(country - english.begin())] = wxS("Pays d'origine");
+    EXPECT_EQ(titles(), french);
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    EXPECT_EQ(countries(), wxS("Countries"));
+    EXPECT_EQ(titles(), english);
 }
 
 TEST_F(MenuTest, StatusBarPanesAreAsWideAsTheirTexts)
@@ -863,6 +897,18 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     EXPECT_EQ(App().GetDocument()->GetCollection().GetAllItems()->GetCount(), items);
 }
 
+namespace {
+
+// An update handler that disables its command and takes its mark away, bound by a test over
+// the program's own.
+void DisabledUnmarked(wxUpdateUIEvent& event)
+{
+    event.Enable(false);
+    event.Check(false);
+}
+
+} // namespace
+
 TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
 {
     CTamMainFrame* frame = Start();
@@ -877,6 +923,8 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     bool ran = false;
     for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
         frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);
+    // Full screen, never disabled by the program, is disabled and unmarked here
+    frame->Bind(wxEVT_UPDATE_UI, DisabledUnmarked, cmd::kViewFullScreen);
     // View Currency is disabled, and checked, while the currencies are shown
     App().GetDocument()->ChangeView(kNodeCurrencies, true);
     Pump(100);
@@ -918,6 +966,7 @@ TEST_F(MenuTest, ADisabledCheckItemRunByGtkGetsItsMarkBack)
     ASSERT_TRUE(frame);
     wxMenuItem* item = frame->GetMenuBar()->FindItem(cmd::kViewFullScreen);
     ASSERT_TRUE(item);
+    frame->Bind(wxEVT_UPDATE_UI, DisabledUnmarked, cmd::kViewFullScreen);
     item->Check(true);
     wxCommandEvent run(wxEVT_MENU, cmd::kViewFullScreen);
     run.SetEventObject(item->GetMenu());

@@ -49,3 +49,48 @@ TEST(StatusBarOverlay, FollowsTheStretchPaneAndNeverGoesNegative)
     frame->Destroy();
     Pump(30);
 }
+
+namespace {
+// Records the rectangles the bar asks to repaint.
+class RecordingStatusBar : public CAutoSizeStatusBar
+{
+public:
+    using CAutoSizeStatusBar::CAutoSizeStatusBar;
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override
+    {
+        if (rect)
+            rects.push_back(*rect);
+        CAutoSizeStatusBar::Refresh(eraseBackground, rect);
+    }
+    std::vector<wxRect> rects;
+};
+} // namespace
+
+TEST(StatusBarOverlay, ATextSetBeforeTheBarHasItsSizeRepaintsNoNegativeRectangle)
+{
+    // the item count is set from an idle pass that can come before the frame lays the bar out
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("Status"), wxPoint(40, 40), wxSize(500, 200));
+    auto* bar = new RecordingStatusBar(frame);
+    bar->SetFieldsCount(3);
+    frame->SetStatusBar(bar);
+    frame->Show();
+    ASSERT_TRUE(PumpUntilShown(frame));
+    const wxSize sizes[] = {wxSize(400, 1), wxSize(1, 1), wxSize(30, 22)};
+    for (const wxSize& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        bar->SetSize(size);
+        bar->rects.clear();
+        bar->SetStatusText(wxS("Collectibles: 1234"), 1);
+        bar->SetStatusText(wxString::Format(wxS("Collectibles: %d"), size.x), 1);
+        for (const wxRect& rect : bar->rects) {
+            EXPECT_GE(rect.width, 0);
+            EXPECT_GE(rect.height, 0);
+        }
+    }
+    bar->SetSize(wxSize(500, 24));
+    bar->rects.clear();
+    bar->SetStatusText(wxS("Collectibles: 7"), 1);
+    EXPECT_FALSE(bar->rects.empty()) << "once the bar has its size only the pane is repainted";
+    frame->Destroy();
+    Pump(30);
+}

@@ -461,6 +461,62 @@ TEST_F(ViewPaneTest, TheCloseButtonHidesThePaneForTheKind)
     EXPECT_EQ(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
 }
 
+TEST_F(ViewPaneTest, ViewImageBarBringsBackAClosedPaneAndTheChoiceIsStored)
+{
+    wxMenuBar* bar = frame->GetMenuBar();
+    // whether View > Image Bar is enabled and checked
+    auto item = [this, bar] {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return std::pair{bar->IsEnabled(cmd::kViewImageBar), bar->IsChecked(cmd::kViewImageBar)};
+    };
+    SelectCoin(Coin(1));
+    EXPECT_EQ(item(), std::pair(true, true));
+    wxCommandEvent click(wxEVT_BUTTON, CViewPane::kCloseButtonId);
+    click.SetEventObject(pane->GetCloseButton());
+    pane->GetCloseButton()->ProcessWindowEvent(click);
+    Pump(50);
+    EXPECT_FALSE(pane->IsShown());
+    EXPECT_EQ(item(), std::pair(true, false));
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewImageBar));
+    Pump(50);
+    EXPECT_TRUE(pane->IsShownOnScreen());
+    EXPECT_EQ(view->GetImageBarFlags()[kNodeCollection], 1);
+    EXPECT_TRUE(pane->GetPreview()->HasImage());
+    EXPECT_LT(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
+    EXPECT_EQ(item(), std::pair(true, true));
+
+    // the countries start without their pane, which the command brings
+    Show(2);
+    EXPECT_FALSE(pane->IsShown());
+    EXPECT_EQ(item(), std::pair(true, false));
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewImageBar));
+    Pump(50);
+    EXPECT_TRUE(pane->IsShownOnScreen());
+    EXPECT_EQ(item(), std::pair(true, true));
+
+    // nodes without a lower pane, and statistics, whose pane is all the view shows
+    for (NodeKind kind : {NodeKind(8), NodeKind(20), kNodeStatistics}) {
+        Show(kind);
+        EXPECT_EQ(item(), std::pair(false, false)) << int(kind);
+        const auto flags = view->GetImageBarFlags();
+        frame->ProcessCommand(cmd::kViewImageBar);
+        EXPECT_EQ(view->GetImageBarFlags(), flags) << int(kind);
+    }
+    EXPECT_TRUE(pane->IsShown());
+
+    // closing stores the choices, and the next start shows the countries' pane
+    const wxString file = doc->GetFilename();
+    ASSERT_TRUE(CloseMainFrame());
+    EXPECT_EQ(GetSettingInt(wxS("ViewImageBar"), wxS("0"), -1), 1);
+    EXPECT_EQ(GetSettingInt(wxS("ViewImageBar"), wxS("2"), -1), 1);
+    ASSERT_NO_FATAL_FAILURE(StartProgram({file}, wxRect(0, 0, 1100, 850)));
+    Pump(100);
+    doc->ChangeView(2);
+    Pump(100);
+    EXPECT_TRUE(frame->GetMainView()->GetViewPane()->IsShownOnScreen());
+}
+
 TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
 {
     auto enabled = [this](int command) {

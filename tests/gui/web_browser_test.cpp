@@ -1,4 +1,5 @@
 #include "controls/WebBrowser2.h"
+#include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,35 @@ TEST(WebBrowser2, WritesAPageOnlyWhenItsTextChanged)
     EXPECT_TRUE(f.browser->GetLastHtml().empty());
     // after the blank page the same text is written again
     EXPECT_TRUE(f.browser->WriteHtml(wxS("<html><body>second</body></html>")));
+}
+
+TEST(WebBrowser2, ShowsAPageFileInItsEncodingWithItsFolderAsTheBase)
+{
+    BrowserFrame f;
+    vrtest::TempDir dir;
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        wxString text;
+    };
+    const Case cases[] = {
+        {"utf-8", "<html><body>M\xC3\xBCnze</body></html>", wxString::FromUTF8("M\xC3\xBCnze")},
+        {"utf-8 with a byte order mark", "\xEF\xBB\xBF<html><body>\xE2\x82\xAC 5</body></html>",
+         wxString::FromUTF8("\xE2\x82\xAC 5")},
+        {"windows-1252", "<html><body>M\xFCnze \x80</body></html>", wxString::FromUTF8("M\xC3\xBCnze \xE2\x82\xAC")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString page = dir.File(wxS("page.html"));
+        ASSERT_TRUE(vrtest::WriteFile(page, c.bytes));
+        f.browser->ShowFile(page);
+        EXPECT_EQ(PageText(*f.browser).Trim(), c.text);
+        // pictures and links of the page are looked for beside it
+        EXPECT_EQ(f.browser->GetParser()->GetFS()->GetPath(), wxFileSystem::FileNameToURL(wxFileName(dir.Path())));
+    }
+    f.browser->ShowFile(dir.File(wxS("missing.html")));
+    EXPECT_TRUE(PageText(*f.browser).Trim().empty());
 }
 
 TEST(WebBrowser2, SendsProgramAddressesToTheOwnerAndNeverNavigates)
