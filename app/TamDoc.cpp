@@ -158,6 +158,7 @@ bool CTamDoc::DeleteContents()
 {
     m_collection->DeleteContents();
     m_collection->GetSearchResults().RemoveAll();
+    m_collection->SetSearchKeyword(wxString());
     return true;
 }
 
@@ -348,6 +349,17 @@ int CTamDoc::GetFieldDefinitionCount() const { return m_collection->GetFieldDefi
 bool CTamDoc::HasShownRootCustomFields() const { return m_collection->HasShownRootCustomFields(); }
 wxString CTamDoc::GetStatisticsFieldTitle() const { return m_collection->GetStatisticsFieldTitle(); }
 wxString CTamDoc::GetCollectionTitle() const { return m_collection->GetTitle(); }
+
+uint32_t CTamDoc::GetStatisticsItemCount() const { return m_collection->GetStatisticsItemCount(); }
+
+wxString CTamDoc::GetSearchKeyword() const { return m_collection->GetSearchKeyword(); }
+
+wxString CTamDoc::GetItemTitle(bool upper, bool singular) const
+{
+    return m_collection->GetItemTitle(upper, singular);
+}
+
+int CTamDoc::GetViewCommandId() const { return m_collection->GetViewCommandId(); }
 
 // --- containers
 

@@ -76,6 +76,11 @@ public:
     wxString GetStatisticsFieldTitle() const override;
     // The root container's name.
     wxString GetCollectionTitle() const override;
+    // What the frame's bars show of the collection.
+    uint32_t GetStatisticsItemCount() const override;
+    wxString GetSearchKeyword() const override;
+    wxString GetItemTitle(bool upper, bool singular) const override;
+    int GetViewCommandId() const override;
 
     // The collection the document holds; the list reads it through the list source.
     CCollectionData& GetCollection();

@@ -98,6 +98,7 @@ void RunFind(CTamDocCore& doc, const wxString& keyword, const FindScope& scope, 
     };
     CItemList& results = doc.GetSearchResults();
     results.RemoveAll();
+    doc.SetSearchKeyword(keyword);
     stepOnce();
     doc.ChangeView(kNodeSearchResults, true);
     stepOnce();

@@ -369,6 +369,110 @@ wxBitmap DrawToolPicture(Emblem emblem, Badge badge, int size)
     });
 }
 
+namespace {
+
+void FloppyShape(wxGraphicsContext& gc, double x, double y, double s)
+{
+    gc.SetPen(wxPen(wxColour(20, 50, 120), 1));
+    gc.SetBrush(gc.CreateLinearGradientBrush(x, y, x, y + s, wxColour(90, 140, 230), wxColour(30, 80, 180)));
+    gc.DrawRoundedRectangle(x, y, s, s, s * 0.08);
+    gc.SetBrush(wxBrush(wxColour(250, 250, 250)));
+    gc.DrawRectangle(x + s * 0.2, y + s * 0.06, s * 0.6, s * 0.36);
+    gc.SetBrush(wxBrush(wxColour(190, 195, 210)));
+    gc.DrawRectangle(x + s * 0.25, y + s * 0.62, s * 0.5, s * 0.38);
+    gc.SetBrush(wxBrush(wxColour(30, 50, 90)));
+    gc.DrawRectangle(x + s * 0.34, y + s * 0.7, s * 0.12, s * 0.22);
+}
+
+void GearShape(wxGraphicsContext& gc, double cx, double cy, double r)
+{
+    const wxColour steel(90, 110, 150);
+    gc.SetPen(wxPen(steel.ChangeLightness(60), 1));
+    gc.SetBrush(gc.CreateRadialGradientBrush(cx - r * 0.3, cy - r * 0.3, cx - r * 0.3, cy - r * 0.3, r * 1.6,
+                                             steel.ChangeLightness(160), steel));
+    for (int i = 0; i < 8; ++i) {
+        gc.PushState();
+        gc.Translate(cx, cy);
+        gc.Rotate(i * M_PI / 4);
+        gc.DrawRectangle(-r * 0.18, -r, r * 0.36, r * 0.5);
+        gc.PopState();
+    }
+    // the ring, with the hole showing what lies behind
+    wxGraphicsPath ring = gc.CreatePath();
+    ring.AddCircle(cx, cy, r * 0.72);
+    ring.AddCircle(cx, cy, r * 0.3);
+    gc.DrawPath(ring, wxODDEVEN_RULE);
+}
+
+void RoundSign(wxGraphicsContext& gc, double x, double y, double d, const wxColour& colour)
+{
+    gc.SetPen(wxPen(colour.ChangeLightness(60), 1));
+    gc.SetBrush(gc.CreateRadialGradientBrush(x + d * 0.35, y + d * 0.3, x + d * 0.35, y + d * 0.3, d * 0.8,
+                                             colour.ChangeLightness(150), colour));
+    gc.DrawEllipse(x, y, d, d);
+}
+
+void PowerSymbol(wxGraphicsContext& gc, double cx, double cy, double r)
+{
+    gc.SetPen(wxPen(*wxWHITE, r * 0.3));
+    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    wxGraphicsPath arc = gc.CreatePath();
+    arc.AddArc(cx, cy, r, -M_PI / 2 + 0.6, 1.5 * M_PI - 0.6, true);
+    gc.StrokePath(arc);
+    gc.StrokeLine(cx, cy - r * 1.25, cx, cy - r * 0.1);
+}
+
+void PieShape(wxGraphicsContext& gc, double cx, double cy, double r)
+{
+    const wxColour colours[] = {wxColour(220, 80, 60), wxColour(60, 150, 220), wxColour(90, 180, 80)};
+    const double ends[] = {0.45, 0.75, 1.0};
+    double start = -M_PI / 2;
+    gc.SetPen(wxPen(kOutline, 1));
+    for (int i = 0; i < 3; ++i) {
+        const double end = -M_PI / 2 + ends[i] * 2 * M_PI;
+        wxGraphicsPath wedge = gc.CreatePath();
+        wedge.MoveToPoint(cx, cy);
+        wedge.AddArc(cx, cy, r, start, end, true);
+        wedge.CloseSubpath();
+        gc.SetBrush(wxBrush(colours[i]));
+        gc.DrawPath(wedge);
+        start = end;
+    }
+}
+
+} // namespace
+
+wxBitmap DrawBarPicture(BarPicture picture, int size)
+{
+    return Paint(size, size, 32, [picture](wxGraphicsContext& gc) {
+        switch (picture) {
+        case BarPicture::Collectibles: EmblemShape(gc, Emblem::General); break;
+        case BarPicture::Countries: EmblemShape(gc, Emblem::Country); break;
+        case BarPicture::Currencies: EmblemShape(gc, Emblem::Currency); break;
+        case BarPicture::Qualities: EmblemShape(gc, Emblem::Quality); break;
+        case BarPicture::Gallery: PictureShape(gc, 2, 5, 28, 22); break;
+        case BarPicture::Statistics: EmblemShape(gc, Emblem::Statistics); break;
+        case BarPicture::Groupings: PieShape(gc, 16, 16, 13); break;
+        case BarPicture::SearchResults:
+            SheetShape(gc, 3, 2, 18, 24);
+            MagnifierShape(gc, 10, 10, 20);
+            break;
+        case BarPicture::Contacts: EmblemShape(gc, Emblem::Contact); break;
+        case BarPicture::Open: FolderShape(gc, 2, 5, 28, 22, wxColour(236, 180, 40)); break;
+        case BarPicture::Save: FloppyShape(gc, 3, 3, 26); break;
+        case BarPicture::Settings: GearShape(gc, 16, 16, 14); break;
+        case BarPicture::Help:
+            RoundSign(gc, 2, 2, 28, wxColour(40, 100, 200));
+            CentredText(gc, wxS("?"), 16, 16, 20, *wxWHITE);
+            break;
+        case BarPicture::Exit:
+            RoundSign(gc, 2, 2, 28, wxColour(200, 50, 40));
+            PowerSymbol(gc, 16, 17, 7.5);
+            break;
+        }
+    });
+}
+
 wxBitmap ThemeToolPicture(const wxArtID& id, Emblem fallback, int size)
 {
     wxBitmap bitmap = wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(size, size));

@@ -45,6 +45,27 @@ wxBitmap DrawToolPicture(Emblem emblem, Badge badge, int size);
 // The theme's picture of an art id, else the drawn emblem.
 wxBitmap ThemeToolPicture(const wxArtID& id, Emblem fallback, int size);
 
+// The pictures of the information bar (what the selected node lists) and of the summary bar's
+// buttons, drawn in the 32-unit square like the toolbar's.
+enum class BarPicture
+{
+    Collectibles,
+    Countries,
+    Currencies,
+    Qualities,
+    Gallery,
+    Statistics,
+    Groupings,
+    SearchResults,
+    Contacts,
+    Open,
+    Save,
+    Settings,
+    Help,
+    Exit,
+};
+wxBitmap DrawBarPicture(BarPicture picture, int size);
+
 // Strips of 17 x 17 pictures side by side, ready to be cut by an image list.
 constexpr int kListImageSize = 17;
 constexpr int kCurrencyImageCount = 22;   // by currency family index

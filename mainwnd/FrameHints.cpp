@@ -7,7 +7,9 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/FrameHost.h"
+#include "mainwnd/InfoBar.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
 #include "model/HtmlTemplate.h"
@@ -47,6 +49,7 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
         m_treeBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
     if (doc && m_browserBar)
         m_browserBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
+    DispatchBarsHint(hint);
 
     switch (hint) {
     case UpdateHint::NewOrOpened:
@@ -58,7 +61,6 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
         m_toolBar->Refresh();
         m_toolBar->Update();
         ShowFilterRow();
-        m_infoKind = -1;
         UpdateInfoBar(kind);
         break;
     case UpdateHint::ItemAdded:
@@ -76,7 +78,6 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
             host->ReloadMainMenu(this);
         break;
     case UpdateHint::NodeChanged:
-        // The summary lines of the selected object go to the summary bar once it shows them.
         UpdateInfoBar(kind);
         UpdateToolbarLayout(kind, false);
         ShowFilterRow();
@@ -102,17 +103,6 @@ int CTamMainFrame::DocumentNodeKind() const
 {
     const ICollectionDocument* doc = GetCollectionDocument();
     return doc ? doc->GetNodeKind() : 0;
-}
-
-void CTamMainFrame::UpdateInfoBar(int nodeKind)
-{
-    // The information bar shows the node kind and the number of collectibles in statistics.
-    const size_t count = 0;
-    if (nodeKind == m_infoKind && nodeKind != 20 && nodeKind != 37 && count == m_infoCount)
-        return;
-    m_infoKind = nodeKind;
-    m_infoCount = count;
-    Repaint(m_infoBar);
 }
 
 void CTamMainFrame::RepaintMainBar() { Repaint(m_summaryBar); }
@@ -181,7 +171,7 @@ void CTamMainFrame::ApplyInterfaceLanguage()
         filter->RefreshPage();
     if (m_browserBar)
         m_browserBar->ReloadTexts();
-    // The information and summary bars reload their texts here once they show them.
+    ReloadBarTexts();
     Repaint(m_infoBar);
     Repaint(m_summaryBar);
 }

@@ -69,6 +69,14 @@ public:
     virtual void ChangeView(NodeKind kind, bool notify = true) = 0;
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     virtual void UpdateViews(UpdateHint hint) = 0;
+    // The collectibles in the containers counted in statistics.
+    virtual uint32_t GetStatisticsItemCount() const = 0;
+    // What the last Find looked for; empty before one.
+    virtual wxString GetSearchKeyword() const = 0;
+    // The collection's noun for its items, e.g. "Coins" (upper: capital first letter).
+    virtual wxString GetItemTitle(bool upper, bool singular) const = 0;
+    // The View-menu command that shows the collection node; 0 for an unknown kind.
+    virtual int GetViewCommandId() const = 0;
 };
 
 } // namespace vr

@@ -2,16 +2,13 @@
 
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
-#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/X11Desktop.h"
 
 #include <wx/frame.h>
-#include <wx/menu.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
-#include <memory>
 
 namespace vr {
 
@@ -19,7 +16,6 @@ namespace {
 constexpr unsigned kItemCountText = 32808;
 constexpr unsigned kIndicatorTexts[3] = {59137, 59138, 59139};
 constexpr int kFirstIndicatorPane = 2;
-constexpr unsigned kBarsMenu = 140;
 constexpr long long kKeyCheckInterval = 250;   // milliseconds
 } // namespace
 
@@ -88,13 +84,8 @@ void CMainStatusBar::OnIdle(wxIdleEvent& event)
 void CMainStatusBar::OnRightDown(wxMouseEvent& event)
 {
     event.Skip();
-    auto* frame = dynamic_cast<CTamMainFrame*>(GetParent());
-    const IFrameHost* host = GetFrameHost();
-    if (!frame || !host || frame->IsInPrintPreview())
-        return;
-    std::unique_ptr<wxMenu> menu(host->LoadTranslatedMenu(kBarsMenu));
-    if (menu)
-        frame->PopupMenu(menu.get(), frame->ScreenToClient(wxGetMousePosition()));
+    if (auto* frame = dynamic_cast<CTamMainFrame*>(GetParent()))
+        frame->ShowBarsMenu();
 }
 
 } // namespace vr

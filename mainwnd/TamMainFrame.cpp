@@ -8,7 +8,9 @@
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
+#include "mainwnd/InfoBar.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "mainwnd/WindowHelpers.h"
@@ -315,8 +317,7 @@ void CTamMainFrame::CreateClient()
 {
     // The information and summary bars lie between the docking bars, above and below the views.
     m_client = new wxPanel(this);
-    m_infoBar = new wxPanel(m_client, wxID_ANY, wxDefaultPosition, wxSize(-1, kInfoBarHeight));
-    m_summaryBar = new wxPanel(m_client, wxID_ANY, wxDefaultPosition, wxSize(-1, kSummaryBarHeight));
+    CreateBars(m_client);
     m_infoBar->Show(InfoBarShown());
     m_summaryBar->Show(MainBarShown());
 

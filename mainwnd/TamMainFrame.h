@@ -5,6 +5,7 @@
 // and the summary bar. Its placement is restored at creation and saved when it closes.
 #include "doc/MenuModel.h"
 #include "controls/ImageToolBar.h"
+#include "mainwnd/FrameBar.h"
 #include "mainwnd/ProgramLauncher.h"
 #include "model/UpdateHint.h"
 
@@ -21,12 +22,14 @@ namespace vr {
 
 class CCollectibleBrowserBar;
 class CCollectionTreeBar;
+class CInfoBar;
+class CMainBar;
 class ICollectionDocument;
 class CMainStatusBar;
 class CThinSplitterWnd;
 class CTamView;
 
-class CTamMainFrame : public wxDocParentFrame
+class CTamMainFrame : public wxDocParentFrame, public IFrameBarOwner
 {
 public:
     static constexpr int kTreeBarId = 123;
@@ -45,7 +48,7 @@ public:
 
     // The collection document the frame shows (its document manager's); null before there is
     // one.
-    ICollectionDocument* GetCollectionDocument() const;
+    ICollectionDocument* GetCollectionDocument() const override;
     // The document's second view (the main view), else its first.
     CTamView* GetMainView() const;
     // The document's first view when it has two, else none.
@@ -56,8 +59,10 @@ public:
     CCollectionTreeBar* GetCollectionTreeBar() const { return m_treeBar; }
     wxWindow* GetBrowserBar() const;
     CCollectibleBrowserBar* GetCollectibleBrowserBar() const { return m_browserBar; }
-    wxWindow* GetInfoBar() const { return m_infoBar; }
-    wxWindow* GetSummaryBar() const { return m_summaryBar; }
+    wxWindow* GetInfoBar() const;
+    wxWindow* GetSummaryBar() const;
+    CInfoBar* GetInformationBar() const { return m_infoBar; }
+    CMainBar* GetMainBar() const { return m_summaryBar; }
     CThinSplitterWnd* GetSplitter() const { return m_splitter; }
     // The upper row of the splitter, which holds the filter view's window.
     wxPanel* GetFilterRow() const { return m_filterRow; }
@@ -89,9 +94,9 @@ public:
     // Whether the command's update handlers leave it enabled; a command whose update event no
     // handler answers is disabled (in menus, on the toolbar and for its keys alike) and does not
     // run: bind commands with BindCommand (mainwnd/CommandRouting.h).
-    bool IsCommandEnabled(int command);
+    bool IsCommandEnabled(int command) override;
     // The status prompt of a command (the program's id or wx's).
-    wxString GetMessageString(int command) const;
+    wxString GetMessageString(int command) const override;
     // A text for the message pane (hover texts of the bars): line feeds become "; Hot-key ".
     void SetStatusText(const wxString& text, int number = 0) override;
     CMainStatusBar* GetMainStatusBar() const;
@@ -111,6 +116,13 @@ public:
     void DispatchDocumentHint(UpdateHint hint);
     void UpdateInfoBar(int nodeKind);
     void RepaintMainBar();
+    // The summary bar's lines; repainted only when they changed.
+    void SetMainBarLines(const std::vector<wxString>& lines);
+    void ClearMainBarLines();
+    // What the information and summary bars ask (FrameBars.cpp).
+    bool IsDocumentModified() const override;
+    void ShowBarPrompt(const wxString& text) override { SetStatusText(text); }
+    void ShowBarsMenu() override;
     // Opens or closes the filter row as the main view's flag of the current node kind says;
     // statistics and the gallery have none.
     void ShowFilterRow();
@@ -144,6 +156,11 @@ private:
     void CreateStatusPanes();
     void CreateDockingBars();
     void CreateClient();
+    // The bars' share of a document hint (FrameBars.cpp): titles and summary lines.
+    void CreateBars(wxWindow* parent);
+    void DispatchBarsHint(UpdateHint hint);
+    void ShowSelectionSummary();
+    void ReloadBarTexts();
     std::vector<CToolBarButton> BuildToolbarTable() const;
 
     void OnClose(wxCloseEvent& event);
@@ -184,8 +201,8 @@ private:
     CCollectionTreeBar* m_treeBar = nullptr;
     CCollectibleBrowserBar* m_browserBar = nullptr;
     wxPanel* m_client = nullptr;
-    wxPanel* m_infoBar = nullptr;
-    wxPanel* m_summaryBar = nullptr;
+    CInfoBar* m_infoBar = nullptr;
+    CMainBar* m_summaryBar = nullptr;
     CThinSplitterWnd* m_splitter = nullptr;
     wxPanel* m_filterRow = nullptr;
     wxPanel* m_viewRow = nullptr;
@@ -210,8 +227,6 @@ private:
     // The window's rectangle before full screen; empty while not in full screen.
     wxRect m_beforeFullScreen;
     bool m_maximizedBeforeFullScreen = false;
-    int m_infoKind = -1;
-    size_t m_infoCount = 0;
 };
 
 // Opens a topic of the program's help.

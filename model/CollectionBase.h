@@ -74,8 +74,10 @@ public:
     const CContainer* GetStatisticsItems() const { return &m_statisticsItems; }
     void RebuildAllItems();
     void RebuildStatisticsItems();
-    // The hits of the last Find (not owning).
+    // The hits of the last Find (not owning), and what it looked for.
     CItemList& GetSearchResults() { return m_searchResults; }
+    const wxString& GetSearchKeyword() const { return m_searchKeyword; }
+    void SetSearchKeyword(const wxString& keyword) { m_searchKeyword = keyword; }
     // A new non-owning list that loses every object the collection destroys.
     CItemList* MakeRowList() const { return new CTrackedItemList(m_holders); }
     // Every list that only refers to objects (flat lists, search results, rows) lets go of
@@ -157,6 +159,7 @@ private:
     CContainer m_allItems{false};
     CContainer m_statisticsItems{false};
     CItemList m_searchResults{false};
+    wxString m_searchKeyword;
 };
 
 } // namespace vr

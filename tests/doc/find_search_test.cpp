@@ -146,6 +146,8 @@ TEST_F(FindSearchTest, SearchFillsTheResultsInListOrderAndShowsTheirNode)
             found.push_back(item->GetTitle());
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(doc.GetCurrentNodeKind(), vr::kNodeSearchResults);
+        // the information bar names what was looked for, found or not
+        EXPECT_EQ(doc.GetSearchKeyword(), wxString::FromUTF8(c.keyword));
     }
 }
 

@@ -1,0 +1,150 @@
+// The frame's information bar and summary bar: what they show follows the document's hints.
+#include "mainwnd/TamMainFrame.h"
+
+#include "doc/MenuModel.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
+#include "mainwnd/InfoBar.h"
+#include "mainwnd/SummaryBar.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/ViewPane.h"
+#include "model/CatalogItem.h"
+#include "model/ItemList.h"
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <memory>
+
+namespace vr {
+
+namespace {
+
+void RepaintNow(wxWindow* window)
+{
+    if (window && window->IsShown()) {
+        window->Refresh();
+        window->Update();
+    }
+}
+
+} // namespace
+
+void CTamMainFrame::CreateBars(wxWindow* parent)
+{
+    m_infoBar = new CInfoBar(parent);
+    m_summaryBar = new CMainBar(parent);
+}
+
+wxWindow* CTamMainFrame::GetInfoBar() const { return m_infoBar; }
+
+wxWindow* CTamMainFrame::GetSummaryBar() const { return m_summaryBar; }
+
+bool CTamMainFrame::IsDocumentModified() const
+{
+    const auto* document = dynamic_cast<const wxDocument*>(GetCollectionDocument());
+    return document && document->IsModified();
+}
+
+void CTamMainFrame::UpdateInfoBar(int nodeKind)
+{
+    if (!m_infoBar)
+        return;
+    const ICollectionDocument* doc = GetCollectionDocument();
+    const size_t count = doc ? doc->GetStatisticsItemCount() : 0;
+    // The search results' keyword and the field of kind 37 may change while the kind stays.
+    if (nodeKind == m_infoBar->GetNodeKind() && nodeKind != kNodeSearchResults && nodeKind != kNodeByField &&
+        count == m_infoBar->GetItemCount())
+        return;
+    m_infoBar->SetNodeKind(nodeKind);
+    m_infoBar->SetSearchKeyword(doc ? doc->GetSearchKeyword() : wxString());
+    m_infoBar->SetItemCount(count);
+    if (nodeKind == kNodeByField)
+        m_infoBar->RefreshCustomFieldTitle();
+    RepaintNow(m_infoBar);
+}
+
+void CTamMainFrame::ShowBarsMenu()
+{
+    const IFrameHost* host = GetFrameHost();
+    if (!host || IsInPrintPreview())
+        return;
+    std::unique_ptr<wxMenu> menu(host->LoadTranslatedMenu(menu::kBarsMenu));
+    if (menu)
+        PopupMenu(menu.get(), ScreenToClient(wxGetMousePosition()));
+}
+
+void CTamMainFrame::SetMainBarLines(const std::vector<wxString>& lines)
+{
+    if (m_summaryBar && m_summaryBar->SetInfoLines(lines))
+        RepaintMainBar();
+}
+
+void CTamMainFrame::ClearMainBarLines()
+{
+    if (m_summaryBar && m_summaryBar->ClearInfoLines())
+        RepaintMainBar();
+}
+
+void CTamMainFrame::ShowSelectionSummary()
+{
+    // The gallery's object is the one of the picture chosen in the lower pane.
+    const CTamView* view = GetMainView();
+    const CViewPane* pane = view ? view->GetViewPane() : nullptr;
+    const CCatalogItem* item = nullptr;
+    if (view)
+        item = DocumentNodeKind() == kNodeGallery && pane ? pane->GetGallerySelectedItem() : view->GetSelectedItem();
+    if (!item) {
+        ClearMainBarLines();
+        return;
+    }
+    CStringArray lines;
+    item->GetSummaryLines(lines, CMainBar::kShownLines);
+    SetMainBarLines(lines);
+}
+
+void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
+{
+    if (!m_infoBar || !m_summaryBar)
+        return;
+    switch (hint) {
+    case UpdateHint::NewOrOpened:
+        // Another collection: its title, its containers and its count, whatever the kind.
+        m_infoBar->RefreshRootTitle();
+        m_infoBar->RefreshContainerTitles();
+        m_infoBar->SetNodeKind(DocumentNodeKind());
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetStatisticsItemCount() : 0);
+        RepaintNow(m_infoBar);
+        ShowSelectionSummary();
+        break;
+    case UpdateHint::OptionsApplied: m_infoBar->RefreshRootTitle(); break;
+    case UpdateHint::ContainerAdded:
+    case UpdateHint::ContainerChanged:
+    case UpdateHint::ContainerDeleted:
+        // A deleted container moves the ones after it up a node kind.
+        m_infoBar->RefreshContainerTitles();
+        break;
+    case UpdateHint::SelectionMoved:
+        // Only the selected object's pictures stay decoded.
+        if (const CTamView* view = GetMainView())
+            if (const CFilteredCollectionList* list = view->GetList())
+                if (CItemList* items = list->GetItems())
+                    items->FreeImageCaches();
+        ShowSelectionSummary();
+        break;
+    case UpdateHint::NodeChanged:
+    case UpdateHint::ItemChanged:
+    case UpdateHint::PictureChosen: ShowSelectionSummary(); break;
+    default: break;
+    }
+}
+
+void CTamMainFrame::ReloadBarTexts()
+{
+    if (m_infoBar)
+        m_infoBar->ReloadTexts();
+    if (m_summaryBar)
+        m_summaryBar->ReloadTexts();
+}
+
+} // namespace vr
