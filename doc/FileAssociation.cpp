@@ -4,6 +4,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <cstring>
@@ -151,6 +152,7 @@ bool RemoveFile(const wxString& path)
 {
     if (!wxFileName::Exists(path, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
         return true;
+    wxLogNull quiet; // the caller reports it
     return wxRemoveFile(path);
 }
 

@@ -17,7 +17,9 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLoanStatus, kHelpTopicNewStatus,
             kHelpTopicImages,
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
-            kHelpTopicLowerPane};
+            kHelpTopicLowerPane,
+            kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsHistogram,
+            kHelpTopicSettingsDatabase, kHelpTopicSettingsAssoc};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }
