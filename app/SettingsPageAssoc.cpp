@@ -12,7 +12,7 @@
 
 namespace vr {
 
-CSettingsPageAssoc::CSettingsPageAssoc(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+CSettingsPageAssoc::CSettingsPageAssoc(wxWindow* parent) : CSettingsPage(parent)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, wxID_ANY, CLangString(12952).GetText());
@@ -50,7 +50,7 @@ void CSettingsPageAssoc::OnRemove()
     if (RemoveFileAssociation(Tools()))
         AppHost().ShowMessage(CLangString(12957).GetText(), wxOK | wxICON_INFORMATION);
     else
-        AppHost().ShowMessage(CLangString(12951).GetText(), wxOK | wxICON_WARNING);
+        AppHost().ShowMessage(CLangString(13627).GetText(), wxOK | wxICON_WARNING);
 }
 
 } // namespace vr

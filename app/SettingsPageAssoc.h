@@ -1,21 +1,20 @@
 #pragma once
 // The File Association page of the Settings dialog: two buttons that register the program for
 // ".tam" documents for the current user, or remove that, at once; OK and Cancel leave it be.
-#include <wx/panel.h>
+#include "app/SettingsPage.h"
 
 namespace vr {
 
 class CImageButton;
 class IDesktopToolRunner;
 
-class CSettingsPageAssoc : public wxPanel
+class CSettingsPageAssoc : public CSettingsPage
 {
 public:
     explicit CSettingsPageAssoc(wxWindow* parent);
 
-    void TakeData() {}
     // Writes nothing: the buttons act at once.
-    void Apply(bool& listColorsChanged, bool& menuChanged) {}
+    void Apply(bool& listColors, bool& menu) override {}
 
     CImageButton* GetCreateButton() const { return m_create; }
     CImageButton* GetRemoveButton() const { return m_remove; }

@@ -17,7 +17,7 @@ namespace {
 constexpr unsigned kLabelIds[kEventSoundCount] = {12992, 12993, 12994, 12995, 12996, 12997, 12998, 12999};
 } // namespace
 
-CSettingsPageSounds::CSettingsPageSounds(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+CSettingsPageSounds::CSettingsPageSounds(wxWindow* parent) : CSettingsPage(parent)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_use = new wxCheckBox(this, wxID_ANY, CLangString(12991).GetText());

@@ -1,8 +1,7 @@
 #pragma once
 // The Sounds page of the Settings dialog: the master switch and, per event, the sound to play
 // with a button that plays it.
-#include <wx/panel.h>
-
+#include "app/SettingsPage.h"
 #include "base/EventSounds.h"
 
 #include <array>
@@ -14,7 +13,7 @@ class wxStaticText;
 
 namespace vr {
 
-class CSettingsPageSounds : public wxPanel
+class CSettingsPageSounds : public CSettingsPage
 {
 public:
     // Reads "Sounds"/"Use" (default 1) and each event's sound.
@@ -22,7 +21,7 @@ public:
 
     // Writes "Use", then each event's chosen sound (empty when none), in the order of
     // kEventSoundKeys. Sets neither flag of the Settings dialog.
-    void Apply(bool& listColorsChanged, bool& menuChanged);
+    void Apply(bool& listColorsChanged, bool& menuChanged) override;
 
     wxCheckBox* GetUseCheckBox() const { return m_use; }
     wxChoice* GetChoice(int event) const { return m_rows[event].choice; }

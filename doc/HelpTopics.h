@@ -29,12 +29,19 @@ inline constexpr const wxChar* kHelpTopicContainer = wxS("windows_container.htm"
 inline constexpr const wxChar* kHelpTopicMoveCollectible = wxS("windows_move_collectible.htm");
 inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
 inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
-// Pages of the Settings dialog
+// The Settings dialog (with no page selected) and its pages.
+inline constexpr const wxChar* kHelpTopicSettings = wxS("settings.htm");
+inline constexpr const wxChar* kHelpTopicSettingsMisc = wxS("settings_misc.htm");
+inline constexpr const wxChar* kHelpTopicSettingsDocument = wxS("settings_document.htm");
+inline constexpr const wxChar* kHelpTopicSettingsCollectible = wxS("settings_collectible.htm");
 inline constexpr const wxChar* kHelpTopicSettingsList = wxS("settings_list.htm");
 inline constexpr const wxChar* kHelpTopicSettingsListStatus = wxS("settings_list_status.htm");
+inline constexpr const wxChar* kHelpTopicSettingsFilename = wxS("settings_filename.htm");
 inline constexpr const wxChar* kHelpTopicSettingsHistogram = wxS("settings_histogram.htm");
 inline constexpr const wxChar* kHelpTopicSettingsDatabase = wxS("settings_database.htm");
+inline constexpr const wxChar* kHelpTopicSettingsSounds = wxS("settings_sounds.htm");
 inline constexpr const wxChar* kHelpTopicSettingsAssoc = wxS("settings_assoc.htm");
+inline constexpr const wxChar* kHelpTopicSettingsUpdate = wxS("settings_update.htm");
 
 // Every topic a window of the program opens.
 std::vector<wxString> GetHelpTopics();
