@@ -1,6 +1,7 @@
 #include "app/SettingsPages.h"
 
 #include "app/SettingsPageAssoc.h"
+#include "app/SettingsPageDatabase.h"
 #include "app/SettingsPageSounds.h"
 #include "base/LangString.h"
 #include "doc/HelpTopics.h"
@@ -20,7 +21,7 @@ const std::array<SettingsPageRow, kSettingsPageCount> kPages = {{
     {4, 0, 3, 13625, kHelpTopicSettingsListStatus, nullptr},
     {5, 12908, -1, 12920, kHelpTopicSettingsFilename, nullptr},
     {6, 12909, -1, 12921, kHelpTopicSettingsHistogram, nullptr},
-    {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, nullptr},
+    {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, &CreateSettingsPage<CSettingsPageDatabase>},
     {8, 12911, -1, 12923, kHelpTopicSettingsSounds, &CreateSettingsPage<CSettingsPageSounds>},
     {9, 12912, -1, 12924, kHelpTopicSettingsAssoc, &CreateSettingsPage<CSettingsPageAssoc>},
     {10, 12913, -1, 12925, kHelpTopicSettingsUpdate, nullptr},
