@@ -2,6 +2,7 @@
 
 #include "app/SettingsPageAssoc.h"
 #include "app/SettingsPageDatabase.h"
+#include "app/SettingsPageList.h"
 #include "app/SettingsPageSounds.h"
 #include "base/LangString.h"
 #include "doc/HelpTopics.h"
@@ -17,8 +18,8 @@ const std::array<SettingsPageRow, kSettingsPageCount> kPages = {{
     {0, 12902, -1, 12914, kHelpTopicSettingsMisc, nullptr},
     {1, 12903, -1, 12915, kHelpTopicSettingsDocument, nullptr},
     {2, 12904, 1, 12916, kHelpTopicSettingsCollectible, nullptr},
-    {3, 12907, -1, 12919, kHelpTopicSettingsList, nullptr},
-    {4, 0, 3, 13625, kHelpTopicSettingsListStatus, nullptr},
+    {3, 12907, -1, 12919, kHelpTopicSettingsList, &CreateSettingsPage<CSettingsPageList>},
+    {4, 0, 3, 13625, kHelpTopicSettingsListStatus, &CreateSettingsPage<CSettingsPageListStatus>},
     {5, 12908, -1, 12920, kHelpTopicSettingsFilename, nullptr},
     {6, 12909, -1, 12921, kHelpTopicSettingsHistogram, nullptr},
     {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, &CreateSettingsPage<CSettingsPageDatabase>},
