@@ -2,6 +2,7 @@
 
 #include "app/SettingsPageAssoc.h"
 #include "app/SettingsPageDatabase.h"
+#include "app/SettingsPageHistogram.h"
 #include "app/SettingsPageList.h"
 #include "app/SettingsPageSounds.h"
 #include "base/LangString.h"
@@ -21,7 +22,7 @@ const std::array<SettingsPageRow, kSettingsPageCount> kPages = {{
     {3, 12907, -1, 12919, kHelpTopicSettingsList, &CreateSettingsPage<CSettingsPageList>},
     {4, 0, 3, 13625, kHelpTopicSettingsListStatus, &CreateSettingsPage<CSettingsPageListStatus>},
     {5, 12908, -1, 12920, kHelpTopicSettingsFilename, nullptr},
-    {6, 12909, -1, 12921, kHelpTopicSettingsHistogram, nullptr},
+    {6, 12909, -1, 12921, kHelpTopicSettingsHistogram, &CreateSettingsPage<CSettingsPageHistogram>},
     {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, &CreateSettingsPage<CSettingsPageDatabase>},
     {8, 12911, -1, 12923, kHelpTopicSettingsSounds, &CreateSettingsPage<CSettingsPageSounds>},
     {9, 12912, -1, 12924, kHelpTopicSettingsAssoc, &CreateSettingsPage<CSettingsPageAssoc>},

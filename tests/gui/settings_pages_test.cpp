@@ -2,6 +2,7 @@
 // and the file association, each shown on a frame of its own with a settings file of the test's.
 #include "app/SettingsPageAssoc.h"
 #include "app/SettingsPageDatabase.h"
+#include "app/SettingsPageHistogram.h"
 #include "app/SettingsPageList.h"
 #include "app/TamDoc.h"
 #include "base/CountryData.h"
@@ -23,6 +24,7 @@
 #include "tests/gui/ProgramTest.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
+#include "controls/HistogramWnd.h"
 #include "controls/ImageButton.h"
 #include "controls/SmallStatics.h"
 #include "doc/FileAssociation.h"
@@ -35,7 +37,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -238,6 +242,96 @@ TEST_F(SettingsPagesTest, SwitchesGreyTheirColoursAndSetDefaultWritesOnlyWhatDif
     EXPECT_EQ(ListBackgroundColor(), kDefaultListBackgroundColor);
     EXPECT_TRUE(UseListRowColors());
     EXPECT_FALSE(OpenSavedViewFile());
+}
+
+// How many pixels of two pictures of one size differ.
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return -1;
+    int differing = 0;
+    const unsigned char* pa = a.GetData();
+    const unsigned char* pb = b.GetData();
+    for (int i = 0; i < a.GetWidth() * a.GetHeight(); ++i, pa += 3, pb += 3)
+        differing += pa[0] != pb[0] || pa[1] != pb[1] || pa[2] != pb[2];
+    return differing;
+}
+
+TEST_F(SettingsPagesTest, HistogramShowsTheDefaultsAndItsPreviewFollowsTheArrowsAndTheGradient)
+{
+    auto* page = new CSettingsPageHistogram(m_frame);
+    Show();
+    EXPECT_EQ(page->GetField(CSettingsPageHistogram::DepthX)->GetValue(), wxS("10"));
+    EXPECT_EQ(page->GetField(CSettingsPageHistogram::DepthY)->GetValue(), wxS("10"));
+    EXPECT_EQ(page->GetField(CSettingsPageHistogram::LineSpacing)->GetValue(), wxS("20"));
+    EXPECT_TRUE(page->GetGradientBox()->GetValue());
+    EXPECT_EQ(page->GetGradientBox()->GetLabel(), wxS("&Gradient as background"));
+    CHistogramWnd* preview = page->GetPreview();
+    ASSERT_EQ(preview->GetBarCount(), 3);
+    EXPECT_EQ(preview->GetBar(1).label, wxS("1901"));
+    EXPECT_EQ(preview->GetBar(1).value, 30);
+    EXPECT_FALSE(preview->IsPaneMode());
+    EXPECT_FALSE(preview->GetDrawSummaryLine());
+    EXPECT_TRUE(preview->GetDrawAsColumn());
+    ASSERT_TRUE(SaveWindowScreenshot(m_frame, wxS("settings-histogram.png")));
+
+    // the up arrow raises its field by one and the preview redraws
+    const wxImage before = CaptureWindow(preview, true);
+    wxSpinButton* spin = page->GetSpin(CSettingsPageHistogram::DepthX);
+    const wxRect arrows = spin->GetScreenRect();
+    wxUIActionSimulator sim;
+    // GTK lays the two arrows side by side ("+" right), other toolkits one above the other
+    sim.MouseMove(arrows.GetLeft() + arrows.GetWidth() * 3 / 4, arrows.GetTop() + arrows.GetHeight() / 4);
+    sim.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return page->GetField(CSettingsPageHistogram::DepthX)->GetValue() == wxS("11"); }));
+    EXPECT_EQ(preview->GetLook().depthX, 11);
+    EXPECT_GT(DifferingPixels(before, CaptureWindow(preview, true)), 0);
+
+    // clearing the gradient changes the preview at once
+    const wxImage withGradient = CaptureWindow(preview, true);
+    page->GetGradientBox()->SetValue(false);
+    wxCommandEvent tick(wxEVT_CHECKBOX, page->GetGradientBox()->GetId());
+    tick.SetEventObject(page->GetGradientBox());
+    page->GetGradientBox()->ProcessWindowEvent(tick);
+    EXPECT_FALSE(preview->GetLook().showGradient);
+    EXPECT_GT(DifferingPixels(withGradient, CaptureWindow(preview, true)), 100);
+}
+
+TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldAndWritesAllFourOnOk)
+{
+    auto* page = new CSettingsPageHistogram(m_frame);
+    Show();
+    wxTextCtrl* spacing = page->GetField(CSettingsPageHistogram::LineSpacing);
+    wxTextCtrl* depthY = page->GetField(CSettingsPageHistogram::DepthY);
+    depthY->SetValue(wxS("7"));
+    EXPECT_EQ(page->GetPreview()->GetLook().depthY, 7);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    spacing->SelectAll();
+    spacing->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Text("x");
+    }
+    EXPECT_TRUE(PumpUntil([&] { return spacing->GetValue() == wxS("x"); }));
+    EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
+    EXPECT_EQ(page->GetLook().lineSpacing, 20);
+    EXPECT_EQ(page->GetLook().depthY, 7);
+    // a value beyond the arrows' range is taken as typed
+    page->GetField(CSettingsPageHistogram::DepthX)->SetValue(wxS("150"));
+    EXPECT_EQ(page->GetLook().depthX, 150);
+
+    RecordingHost::Messages().clear();
+    page->TakeData();
+    EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
+    bool colours = false, menu = false;
+    page->Apply(colours, menu);
+    EXPECT_FALSE(colours || menu);
+    EXPECT_EQ(KeysOf(Written(), "Histogram"), (std::vector<std::string>{"ShowGradient", "DepthCY", "DepthCX", "LineSpacing"}));
+    const CHistogramLook stored = HistogramLook(false);
+    EXPECT_TRUE(stored.showGradient);
+    EXPECT_EQ(stored.depthY, 7);
+    EXPECT_EQ(stored.depthX, 150);
+    EXPECT_EQ(stored.lineSpacing, 20);
 }
 
 TEST_F(SettingsPagesTest, AssociationButtonsRegisterAndRemoveAndSayWhatBecameOfIt)
