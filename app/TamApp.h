@@ -77,6 +77,7 @@ public:
     // Rebuilds the main menu of the frame (by default the main frame) for the open collection,
     // in the interface language.
     void ReloadMainMenu(CTamMainFrame* frame = nullptr) override;
+    bool RunSettingsDialog(wxWindow* parent, bool& listColors, bool& menu) override;
     // The first pop-up of a menu resource, adapted and translated like the main menu; null for
     // a resource the program does not have. The caller owns it.
     wxMenu* LoadTranslatedMenu(unsigned resourceId) const override;

@@ -1,5 +1,6 @@
 #include "app/TamApp.h"
 
+#include "app/SettingsDlg.h"
 #include "app/TamDoc.h"
 #include "doc/CommandPrompt.h"
 #include "doc/MenuModel.h"
@@ -63,6 +64,11 @@ void CTamApp::ReloadMainMenu(CTamMainFrame* frame)
     const std::optional<CMenuNode> menu = vr::LoadTranslatedMenu(menu::kMainMenu, context);
     if (menu)
         frame->InstallMainMenu(*menu, GetAcceleratorTable(context.collectionKind));
+}
+
+bool CTamApp::RunSettingsDialog(wxWindow* parent, bool& listColors, bool& menu)
+{
+    return vr::RunSettingsDialog(parent, listColors, menu);
 }
 
 wxMenu* CTamApp::LoadTranslatedMenu(unsigned resourceId) const

@@ -316,6 +316,12 @@ void CTamDoc::UpdateTitle()
 
 void CTamDoc::UpdateViews(UpdateHint hint) { m_collection->UpdateViews(hint); }
 
+void CTamDoc::RefreshListColors()
+{
+    if (CFilteredCollectionList* list = GetMainList())
+        list->ReloadColors(true);
+}
+
 void CTamDoc::RefreshViews() { m_collection->RefreshViews(); }
 
 void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(kind, notify); }

@@ -49,6 +49,7 @@ public:
 
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     void UpdateViews(UpdateHint hint) override;
+    void RefreshListColors() override;
     void RefreshViews();
 
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the

@@ -18,8 +18,10 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicImages,
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
             kHelpTopicLowerPane,
-            kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsHistogram,
-            kHelpTopicSettingsDatabase, kHelpTopicSettingsAssoc};
+            kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
+            kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsFilename,
+            kHelpTopicSettingsHistogram, kHelpTopicSettingsDatabase, kHelpTopicSettingsSounds,
+            kHelpTopicSettingsAssoc};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

@@ -9,6 +9,7 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/TamView.h"
@@ -199,6 +200,20 @@ void CTamMainFrame::ToggleClientBar(wxWindow* bar, void (*storeShown)(bool shown
     storeShown(bar->IsShown());
 }
 
+void CTamMainFrame::OpenSettings()
+{
+    IFrameHost* host = GetFrameHost();
+    bool listColors = false;
+    bool menu = false;
+    if (!host || !host->RunSettingsDialog(this, listColors, menu))
+        return;
+    if (listColors)
+        if (ICollectionDocument* doc = GetCollectionDocument())
+            doc->RefreshListColors();
+    if (menu)
+        host->ReloadMainMenu(this);
+}
+
 void CTamMainFrame::BindFrameCommands()
 {
     // The framework's commands without update handlers of their own (the frame runs Exit and
@@ -269,6 +284,7 @@ void CTamMainFrame::BindFrameCommands()
         event.Check(!IsInterfaceLanguageActive());
     }};
     commands[command::kCalculator] = {[this](wxCommandEvent&) { m_launcher.Run(); }, {}};
+    commands[command::kSettings] = {[this](wxCommandEvent&) { OpenSettings(); }, {}};
     BindTableCommands(*this, commands);
     BindHelpCommands();
 

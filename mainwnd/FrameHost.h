@@ -12,6 +12,7 @@
 
 class wxImageList;
 class wxMenu;
+class wxWindow;
 
 namespace vr {
 
@@ -29,6 +30,9 @@ public:
     virtual CTamView* GetMainView() const = 0;
     // Rebuilds the frame's main menu for the open collection, in the interface language.
     virtual void ReloadMainMenu(CTamMainFrame* frame) = 0;
+    // Runs View > Settings over `parent`; true after OK, with whether the list colours and the
+    // main menu must be reloaded. A host without the dialog answers false.
+    virtual bool RunSettingsDialog(wxWindow* /*parent*/, bool& /*listColors*/, bool& /*menu*/) { return false; }
     // The number of containers of the open collection, the root container included.
     virtual size_t GetContainerCount() const = 0;
     // The first pop-up of a menu resource, adapted and translated like the main menu; null for
@@ -62,6 +66,9 @@ public:
     virtual void ChangeView(NodeKind kind, bool notify = true) = 0;
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     virtual void UpdateViews(UpdateHint hint) = 0;
+    // The main list reloads its background, row and status colours from the settings and
+    // repaints, when there is one.
+    virtual void RefreshListColors() = 0;
 };
 
 } // namespace vr

@@ -148,6 +148,8 @@ private:
 
     void BindFrameCommands();
     void BindHelpCommands();
+    // View > Settings: the dialog, then the reloads its OK asks for.
+    void OpenSettings();
     void ToggleDockPane(wxWindow* bar);
     void ToggleClientBar(wxWindow* bar, void (*storeShown)(bool shown));
     // View > List Filter: the filter row of the current node kind opened or closed.

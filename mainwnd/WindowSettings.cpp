@@ -105,6 +105,17 @@ bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), t
 bool ShowsImageTooltips() { return GetSettingBool(wxS("Images"), wxS("ShowTooltips"), true); }
 void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
 
+wxPoint SettingsDialogPosition()
+{
+    return wxPoint(GetSettingInt(wxS("DlgSettings"), wxS("x"), 200), GetSettingInt(wxS("DlgSettings"), wxS("y"), 200));
+}
+
+void SetSettingsDialogPosition(const wxPoint& position)
+{
+    WriteSettingInt(wxS("DlgSettings"), wxS("x"), position.x);
+    WriteSettingInt(wxS("DlgSettings"), wxS("y"), position.y);
+}
+
 bool ShowSplashAtStartUp() { return GetSettingBool(kSettings, wxS("ShowSplashScreen"), true); }
 bool UseRemoteDatabase() { return GetSettingBool(kSettings, wxS("UseRemoteDatabase"), false); }
 bool UseContainers() { return GetSettingBool(kSettings, wxS("UseContainers"), true); }

@@ -73,6 +73,10 @@ bool DragWindowsByBody();
 bool ShowsImageTooltips();
 void SetShowImageTooltips(bool on);
 
+// Where the Settings dialog was last closed (its top-left corner; 200, 200 until then).
+wxPoint SettingsDialogPosition();
+void SetSettingsDialogPosition(const wxPoint& position);
+
 // Start-up and menus of the application.
 bool ShowSplashAtStartUp();
 bool UseRemoteDatabase();

@@ -6,6 +6,7 @@
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/ContainersKit.h"
 #include "tests/editors/FreshSettings.h"
+#include "tests/gui/DialogAnswers.h"
 
 #include "doc/TamDocCore.h"
 #include "controls/ImageButton.h"
@@ -39,44 +40,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Gives the window the keyboard focus and waits until it has it (a combo box passes it to its
-// entry); false when it does not come. The pointer goes onto it first: without a window manager
-// the keys go to the window under the pointer.
-bool FocusOn(wxWindow* window)
-{
-    wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    window->SetFocus();
-    return PumpUntil([window] {
-        wxWindow* focus = wxWindow::FindFocus();
-        return focus && (focus == window || focus->GetParent() == window);
-    });
-}
-
-void Press(int key, int modifiers = wxMOD_NONE)
-{
-    wxUIActionSimulator sim;
-    sim.Char(key, modifiers);
-    Pump(100);
-}
-
-// Runs the dialog modally (through `run` when given); `drive` runs once it is on the screen. A
-// dialog still open 15 seconds after it showed ends with wxID_ABORT, so a key that did nothing
-// fails instead of hanging.
-int RunModal(wxDialog& dialog, std::function<void()> drive, const std::function<int()>& run = nullptr)
-{
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
-        if (dialog.IsModal())
-            dialog.EndModal(wxID_ABORT);
-    });
-    dialog.CallAfter([&dialog, &guard, drive] {
-        guard.StartOnce(15000);
-        EXPECT_TRUE(PumpUntilShown(&dialog));
-        drive();
-    });
-    return run ? run() : dialog.ShowModal();
-}
 
 // The first single-line text field on the window, depth first.
 wxTextCtrl* FirstTextField(wxWindow* parent)

@@ -7,6 +7,10 @@
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <functional>
 
 // GTK's colour chooser is what wx reads the chosen colour from after its modal run; wx links
 // GTK, its headers are not needed for the call.
@@ -112,5 +116,43 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// Gives the window the keyboard focus and waits until it has it (a combo box passes it to its
+// entry); false when it does not come. The pointer goes onto it first: without a window manager
+// the keys go to the window under the pointer.
+inline bool FocusOn(wxWindow* window)
+{
+    wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    window->SetFocus();
+    return PumpUntil([window] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus && (focus == window || focus->GetParent() == window);
+    });
+}
+
+inline void Press(int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator sim;
+    sim.Char(key, modifiers);
+    Pump(100);
+}
+
+// Runs the dialog modally (through `run` when given); `drive` runs once it is on the screen. A
+// dialog still open 15 seconds after it showed ends with wxID_ABORT, so a key that did nothing
+// fails instead of hanging.
+inline int RunModal(wxDialog& dialog, std::function<void()> drive, const std::function<int()>& run = nullptr)
+{
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    dialog.CallAfter([&dialog, &guard, drive] {
+        guard.StartOnce(15000);
+        EXPECT_TRUE(PumpUntilShown(&dialog));
+        drive();
+    });
+    return run ? run() : dialog.ShowModal();
+}
 
 } // namespace vrtest

@@ -1,5 +1,8 @@
 // The help book in wx's help viewer: Help, Hot Keys and F1 of the windows open their pages.
 #include "app/PasswordDlg.h"
+#include "app/SettingsDlg.h"
+#include "app/SettingsPages.h"
+#include "controls/ImageButton.h"
 #include "doc/HelpTopics.h"
 #include "base/ProgramDir.h"
 #include "controls/ImagePreview.h"
@@ -24,6 +27,7 @@
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
 #include <wx/odcombo.h>
+#include <wx/treectrl.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -114,8 +118,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its twenty-five pages
-    ASSERT_EQ(contents.size(), 26u);
+    // the book itself, then its thirty-six pages
+    ASSERT_EQ(contents.size(), 37u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
@@ -225,4 +229,36 @@ TEST_F(HelpTest, F1InTheLowerPaneOpensItsPage)
     ASSERT_TRUE(pane);
     EXPECT_EQ(PageOfF1In(pane->GetChooser()), wxS("windows_lower_pane.htm"));
     EXPECT_EQ(PageOfF1In(pane->GetPreview()), wxS("windows_lower_pane.htm"));
+}
+
+TEST_F(HelpTest, F1AndHelpInTheSettingsDialogOpenTheShownPagesTopic)
+{
+    CSettingsDlg dlg(frame);
+    dlg.Show();
+    ASSERT_TRUE(PumpUntilShown(&dlg));
+    wxTreeCtrl* tree = dlg.GetTree();
+    int listed = 0;
+    for (const SettingsPageRow& row : GetSettingsPageTable()) {
+        if (!dlg.GetPage(row.index))
+            continue;
+        ++listed;
+        SCOPED_TRACE(row.index);
+        dlg.SelectPage(row.index);
+        EXPECT_EQ(dlg.GetShownPage(), row.index);
+        // F1 wherever the focus is in the dialog
+        EXPECT_EQ(PageOfF1In(tree), wxString(row.helpTopic));
+    }
+    EXPECT_GE(listed, 5);
+    // the Help button opens the same page as F1
+    dlg.SelectPage(2);
+    dlg.GetHelpButton()->Click();
+    EXPECT_EQ(ShownPage(), wxS("settings_collectible.htm"));
+    HelpFrame()->Close(true);
+    Pump(100);
+    // with no page selected, the dialog's own page
+    tree->Unselect();
+    ASSERT_FALSE(tree->GetSelection().IsOk());
+    EXPECT_EQ(PageOfF1In(tree), wxS("settings.htm"));
+    dlg.Hide();
+    Pump(100);
 }

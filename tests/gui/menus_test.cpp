@@ -129,7 +129,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, false},       {cmd::kSaveView, false},   {cmd::kFind, true},
-        {cmd::kOptions, false},    {cmd::kSettings, false},   {cmd::kViewFullScreen, false},
+        {cmd::kOptions, false},    {cmd::kSettings, true},    {cmd::kViewFullScreen, false},
         {cmd::kViewImageBar, false}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
@@ -146,7 +146,9 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     // The toolbar follows the same rule.
     wxToolBar* tools = frame->GetMainToolBar();
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kFind));
-    EXPECT_FALSE(tools->GetToolEnabled(cmd::kSettings));
+    EXPECT_TRUE(tools->GetToolEnabled(cmd::kSettings));
+    ASSERT_TRUE(tools->FindById(cmd::kSaveView));
+    EXPECT_FALSE(tools->GetToolEnabled(cmd::kSaveView));
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kHelp));
     EXPECT_TRUE(tools->GetToolEnabled(wxID_NEW));
     // Windows of the frame that ask for their own state are not commands: they stay enabled.
@@ -166,12 +168,12 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 }
 
 // Commands whose window is not built yet: the bars' full screen, image bar and pane keys, the
-// Settings, About and options sheet, the views saved, exported and printed from the window,
+// About box and options sheet, the views saved, exported and printed from the window,
 // import, and the web account's commands. Each stays disabled until its window registers or
 // binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
     command::kFullScreen,     command::kViewImageBar, command::kNextPane,      command::kPreviousPane,
-    command::kSettings,       command::kAbout,        command::kOptions,       command::kSaveView,
+    command::kAbout,          command::kOptions,      command::kSaveView,
     command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
     command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
 };

@@ -1,10 +1,38 @@
-// The Settings dialog: its page table, opening, page switching, placement, help and OK/Cancel.
+// The Settings dialog: its page table, opening, page switching, placement, OK and Cancel, and
+// what its general pages show and store.
+#include "app/SettingsDlg.h"
+#include "app/SettingsPageCollectible.h"
+#include "app/SettingsPageDocument.h"
+#include "app/SettingsPageFilename.h"
+#include "app/SettingsPageMisc.h"
 #include "app/SettingsPages.h"
+#include "base/ProgramDir.h"
+#include "base/SettingsStore.h"
+#include "controls/ImageButton.h"
+#include "controls/OptionListCtrl.h"
+#include "controls/SideBanner.h"
+#include "doc/ProgramCommands.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/TamMainFrame.h"
+#include "tests/common/TestUtil.h"
+#include "tests/editors/FreshSettings.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <set>
 
 using namespace vr;
+using namespace vrtest;
 
 TEST(SettingsPageTable, LabelsDescriptionsParentsAndTopicsInTreeOrder)
 {
@@ -40,4 +68,484 @@ TEST(SettingsPageTable, LabelsDescriptionsParentsAndTopicsInTreeOrder)
         EXPECT_EQ(GetSettingsPageDescription(i), wxString::FromUTF8(expected[i].description));
         EXPECT_EQ(wxString(table[i].helpTopic), wxString::FromUTF8(expected[i].topic));
     }
+}
+
+namespace {
+
+const wxChar* const kNone = wxS("<not stored>");
+
+wxString Stored(const wxString& key, const wxString& section = wxS("Settings"))
+{
+    return GetSettingString(section, key, kNone);
+}
+
+// The rows of an option list whose switch is on.
+std::set<long> TickedRows(const COptionListCtrl* list)
+{
+    std::set<long> rows;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        if (const int* value = list->GetBoundValue(row); value && *value)
+            rows.insert(row);
+    return rows;
+}
+
+// Picks the page in the tree as a click does.
+void ChoosePage(CSettingsDlg& dialog, int index)
+{
+    wxTreeCtrl* tree = dialog.GetTree();
+    for (wxTreeItemId item = tree->GetFirstVisibleItem(); item.IsOk(); item = tree->GetNextVisible(item))
+        if (tree->GetItemText(item) == GetSettingsPageLabel(index)) {
+            tree->SelectItem(item);
+            Pump(50);
+            return;
+        }
+    ADD_FAILURE() << "no tree item for page " << index;
+}
+
+// Enter with the keyboard focus in the tree: OK.
+void PressEnter(CSettingsDlg& dialog)
+{
+    EXPECT_TRUE(FocusOn(dialog.GetTree()));
+    Press(WXK_RETURN);
+}
+
+class SettingsDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSettingsDlg::ForgetRememberedPage();
+        parent = new wxFrame(nullptr, wxID_ANY, wxS("Settings opener"), wxPoint(40, 40), wxSize(300, 200));
+        parent->Show();
+        PumpUntilShown(parent);
+        criticalsBefore = GtkCriticalCount();
+    }
+    void TearDown() override
+    {
+        // the pages are laid out in the room they need, without GTK complaining
+        EXPECT_EQ(GtkCriticalCount(), criticalsBefore);
+        parent->Destroy();
+        Pump(50);
+        CSettingsDlg::ForgetRememberedPage();
+    }
+
+    FreshSettings settings;
+    wxFrame* parent = nullptr;
+    int criticalsBefore = 0;
+};
+
+} // namespace
+
+TEST_F(SettingsDialogTest, OpensOnTheRememberedPageWhereItWasClosed)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    {
+        // first opening of the run: Miscellaneous, at 200, 200
+        CSettingsDlg dialog(parent);
+        const int answer = RunModal(dialog, [&] {
+            Pump(200);
+            EXPECT_EQ(dialog.GetShownPage(), 0);
+            EXPECT_TRUE(dialog.GetPage(0)->IsShownOnScreen());
+            EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Miscellaneous Settings"));
+            EXPECT_EQ(dialog.GetBanner()->GetTitle(), wxS("Vandrel Settings"));
+            EXPECT_EQ(dialog.GetPosition(), wxPoint(200, 200));
+            ChoosePage(dialog, 5);
+            EXPECT_EQ(dialog.GetShownPage(), 5);
+            EXPECT_FALSE(dialog.GetPage(0)->IsShown());
+            EXPECT_TRUE(dialog.GetPage(5)->IsShownOnScreen());
+            EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Filename Formats Settings"));
+            PressEnter(dialog);
+        });
+        EXPECT_EQ(answer, wxID_OK);
+    }
+    EXPECT_EQ(CSettingsDlg::RememberedPage(), 5);
+    {
+        // after OK on Filename Formats it opens there; moved, another page chosen, cancelled
+        CSettingsDlg dialog(parent);
+        const int answer = RunModal(dialog, [&] {
+            Pump(200);
+            EXPECT_EQ(dialog.GetShownPage(), 5);
+            EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Filename Formats Settings"));
+            EXPECT_EQ(dialog.GetPosition(), wxPoint(200, 200));
+            dialog.Move(320, 260);
+            PumpUntil([&] { return dialog.GetPosition() == wxPoint(320, 260); });
+            ChoosePage(dialog, 1);
+            EXPECT_EQ(dialog.GetShownPage(), 1);
+            EXPECT_TRUE(FocusOn(dialog.GetTree()));
+            Press(WXK_ESCAPE);
+        });
+        EXPECT_EQ(answer, wxID_CANCEL);
+    }
+    // the place is kept after Cancel too, the page only after OK
+    EXPECT_EQ(GetSettingInt(wxS("DlgSettings"), wxS("x"), 0), 320);
+    EXPECT_EQ(GetSettingInt(wxS("DlgSettings"), wxS("y"), 0), 260);
+    EXPECT_EQ(CSettingsDlg::RememberedPage(), 5);
+    {
+        CSettingsDlg dialog(parent);
+        const int answer = RunModal(dialog, [&] {
+            Pump(200);
+            EXPECT_EQ(dialog.GetShownPage(), 5);
+            EXPECT_EQ(dialog.GetPosition(), wxPoint(320, 260));
+            Press(WXK_ESCAPE);
+        });
+        EXPECT_EQ(answer, wxID_CANCEL);
+    }
+}
+
+TEST_F(SettingsDialogTest, AStoredPlaceOffEveryDisplayIsMovedOntoOne)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    const wxPoint cases[] = {{5000, 4000}, {-3000, 300}, {300, -2000}, {screen.GetRight() - 20, 100}};
+    for (const wxPoint& stored : cases) {
+        SCOPED_TRACE(::testing::Message() << stored.x << "," << stored.y);
+        WriteSettingInt(wxS("DlgSettings"), wxS("x"), stored.x);
+        WriteSettingInt(wxS("DlgSettings"), wxS("y"), stored.y);
+        wxRect shown;
+        {
+            CSettingsDlg dialog(parent);
+            RunModal(dialog, [&] {
+                Pump(200);
+                shown = dialog.GetScreenRect();
+                Press(WXK_ESCAPE);
+            });
+        }
+        EXPECT_TRUE(screen.Contains(shown)) << shown.x << "," << shown.y << " " << shown.width << " x " << shown.height;
+        // and the place it was shown at is the one kept
+        EXPECT_TRUE(screen.Contains(wxPoint(GetSettingInt(wxS("DlgSettings"), wxS("x"), -9999),
+                                            GetSettingInt(wxS("DlgSettings"), wxS("y"), -9999))));
+    }
+}
+
+TEST_F(SettingsDialogTest, OkWritesEveryValueOfTheGeneralPagesAndCancelNone)
+{
+    struct Case
+    {
+        const char* key;
+        const char* afterOk;
+    };
+    {
+        // Escape: no page writes, the place is kept
+        CSettingsDlg dialog(parent);
+        const int answer = RunModal(dialog, [&] {
+            auto* misc = dynamic_cast<CSettingsPageMisc*>(dialog.GetPage(0));
+            ASSERT_TRUE(misc);
+            misc->GetEdit(1016)->ChangeValue(wxS("EUR"));
+            EXPECT_TRUE(FocusOn(misc->GetEdit(1016)));
+            Press(WXK_ESCAPE);
+        });
+        EXPECT_EQ(answer, wxID_CANCEL);
+    }
+    EXPECT_EQ(Stored(wxS("PriceSign")), kNone);
+    EXPECT_EQ(Stored(wxS("SavePos")), kNone);
+    EXPECT_EQ(Stored(wxS("x"), wxS("DlgSettings")), wxS("200"));
+    CSettingsDlg dialog(parent);
+    const int answer = RunModal(dialog, [&] {
+        auto* misc = dynamic_cast<CSettingsPageMisc*>(dialog.GetPage(0));
+        auto* collectible = dynamic_cast<CSettingsPageCollectible*>(dialog.GetPage(2));
+        auto* filename = dynamic_cast<CSettingsPageFilename*>(dialog.GetPage(5));
+        ASSERT_TRUE(misc && collectible && filename);
+        // Miscellaneous: the splash and snap switches off, maximize on, a price sign typed and
+        // the empty year cleared
+        for (int id : {1400, 1099})
+            misc->GetCheck(id)->SetValue(false);
+        misc->GetCheck(1127)->SetValue(true);
+        misc->GetEdit(1016)->Clear();
+        EXPECT_TRUE(FocusOn(misc->GetEdit(1016)));
+        wxUIActionSimulator().Text("EUR");
+        EXPECT_TRUE(PumpUntil([&] { return misc->GetEdit(1016)->GetValue() == wxS("EUR"); }));
+        misc->GetEdit(1029)->Clear();
+        // Collectible: three switches flipped as a click does
+        ChoosePage(dialog, 2);
+        for (long row : {1, 2, 13})
+            EXPECT_TRUE(collectible->GetOptionList()->Toggle(row));
+        // Filename Formats: one pattern typed, one emptied
+        ChoosePage(dialog, 5);
+        filename->GetEdit(CSettingsPageFilename::kSaveView)->ChangeValue(wxS("View %Y"));
+        filename->GetEdit(CSettingsPageFilename::kCenturyImage)->ChangeValue(wxString());
+        PressEnter(dialog);
+    });
+    ASSERT_EQ(answer, wxID_OK);
+    EXPECT_FALSE(dialog.ListColorsChanged());
+    EXPECT_FALSE(dialog.MenuChanged());
+    const Case cases[] = {
+        // Miscellaneous: all eleven, changed or not
+        {"ShowSplashScreen", "0"},
+        {"MaximizeAtStartUp", "1"},
+        {"SavePos", "1"},
+        {"SaveSize", "1"},
+        {"DlgSnap", "0"},
+        {"DlgEnhDrag", "1"},
+        {"PriceSign", "EUR"},
+        {"EmptyPrice", "Free"},
+        {"EmptyYear", ""},
+        {"UseDateFormat", "0"},
+        {"DateFormat", "%B %d, %Y, %A"},
+        // Collectible: all twelve
+        {"AutoCalcIndexID", "0"},
+        {"Duplicate.AutoCalcIndexID", "1"},
+        {"AutoFillCountry", "0"},
+        {"AutoFillCurrency", "0"},
+        {"AddNewContactOnNewDonator", "1"},
+        {"MakeBoldUsedCountry", "1"},
+        {"MakeBoldUsedCurrency", "1"},
+        {"UseExtendedComments", "1"},
+        {"ShowCommentsCountry", "1"},
+        {"ShowCommentsCurrency", "1"},
+        {"AddDefaultCoinHerdTypes", "0"},
+        {"AddDefaultMaterials", "1"},
+        // Filename Formats: all three
+        {"SaveViewFileFormat", "View %Y"},
+        {"SaveIncomeImageFileFormat", "Income into Collection, %B %d, %Y"},
+        {"SaveStatisticsByCenturyFileFormat", ""},
+        // Document: the eleven written on every OK
+        {"NewLoadCountries", "1"},
+        {"NewLoadCurrencies", "1"},
+        {"OpenAddCountries", "0"},
+        {"OpenAddCurrencies", "0"},
+        {"OpenUpdateCountries", "1"},
+        {"OpenUpdateCurrencies", "1"},
+        {"SNDASU", "1"},
+        {"SNDASUID", "0"},
+        {"NewLoadQuality", "1"},
+        {"OpenAppendContactList", "1"},
+        {"CreateBackup", "0"},
+        // unchanged: the switches that rebuild the menu stay unwritten
+        {"UseRemoteDatabase", nullptr},
+        {"UseContainers", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Stored(c.key), c.afterOk ? wxString::FromUTF8(c.afterOk) : wxString(kNone));
+    }
+}
+
+TEST_F(SettingsDialogTest, TheThirdDateFormatLeavesItsCodeInTheFieldAndIsStored)
+{
+    CSettingsDlg dialog(parent);
+    const int answer = RunModal(dialog, [&] {
+        auto* misc = dynamic_cast<CSettingsPageMisc*>(dialog.GetPage(0));
+        ASSERT_TRUE(misc);
+        wxComboBox* combo = misc->GetDateFormatCombo();
+        // the check box enables the combo
+        EXPECT_FALSE(combo->IsEnabled());
+        misc->GetCheck(1364)->SetValue(true);
+        wxCommandEvent click(wxEVT_CHECKBOX, 1364);
+        click.SetEventObject(misc->GetCheck(1364));
+        click.SetInt(1);
+        misc->GetCheck(1364)->ProcessWindowEvent(click);
+        EXPECT_TRUE(combo->IsEnabled());
+        // the list shows examples; choosing one puts its code into the field
+        ASSERT_EQ(combo->GetCount(), 8u);
+        combo->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, combo->GetId());
+        chosen.SetEventObject(combo);
+        chosen.SetInt(2);
+        combo->ProcessWindowEvent(chosen);
+        EXPECT_TRUE(PumpUntil([combo] { return combo->GetValue() == wxS("%d/%m/%Y"); }));
+        EXPECT_EQ(combo->GetCount(), 8u);
+        EXPECT_EQ(misc->GetPreview(), misc->FormatPageTime(wxS("%d/%m/%Y")));
+        EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("settings-misc.png")));
+        PressEnter(dialog);
+    });
+    ASSERT_EQ(answer, wxID_OK);
+    EXPECT_EQ(Stored(wxS("DateFormat")), wxS("%d/%m/%Y"));
+    EXPECT_EQ(Stored(wxS("UseDateFormat")), wxS("1"));
+}
+
+TEST_F(SettingsDialogTest, TheDateExamplesAndThePreviewFormatThePagesMoment)
+{
+    // Tuesday, 14 November 2023, 22:13:20 UTC (the tests run in UTC)
+    CSettingsPageMisc page(parent, 1700000000);
+    const char* const examples[] = {"November 14, 2023", "November 14, 2023, Tuesday", "14/11/2023", "14.11.2023",
+                                    "2023.11.14",        "2023-11-14",                 "14 November, 2023",
+                                    "14-Nov-2023"};
+    wxComboBox* combo = page.GetDateFormatCombo();
+    ASSERT_EQ(combo->GetCount(), std::size(examples));
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        EXPECT_EQ(combo->GetString(i), wxString(examples[i])) << i;
+    // with nothing stored the field holds the default code and the tip its example
+    EXPECT_EQ(combo->GetValue(), wxS("%B %d, %Y, %A"));
+    EXPECT_EQ(page.GetPreview(), wxS("November 14, 2023, Tuesday"));
+    struct Typed
+    {
+        const char* code;
+        const char* preview;
+    };
+    // every keystroke changes the preview; an empty code previews nothing
+    const Typed typed[] = {{"%Y", "2023"}, {"%H:%M", "22:13"}, {"", ""}, {"year %Y!", "year 2023!"}};
+    for (const Typed& t : typed) {
+        combo->SetValue(wxString(t.code));
+        EXPECT_EQ(page.GetPreview(), wxString(t.preview)) << t.code;
+    }
+    // an empty code is stored empty
+    combo->SetValue(wxString());
+    page.TakeData();
+    bool listColors = false, menu = false;
+    page.Apply(listColors, menu);
+    EXPECT_EQ(Stored(wxS("DateFormat")), wxString());
+}
+
+TEST_F(SettingsDialogTest, TheDocumentAndCollectiblePagesShowTheirDefaults)
+{
+    CSettingsDlg dialog(parent);
+    const int answer = RunModal(dialog, [&] {
+        auto* document = dynamic_cast<CSettingsPageDocument*>(dialog.GetPage(1));
+        auto* collectible = dynamic_cast<CSettingsPageCollectible*>(dialog.GetPage(2));
+        ASSERT_TRUE(document && collectible);
+        ChoosePage(dialog, 1);
+        EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Document Settings"));
+        EXPECT_TRUE(document->GetStartupCheck()->GetValue());
+        EXPECT_TRUE(document->GetStartupChoice()->IsEnabled());
+        EXPECT_EQ(document->GetStartupChoice()->GetStringSelection(), wxS("Auto-create Coins Collection"));
+        EXPECT_EQ(document->GetStartupChoice()->GetCount(), 10u);
+        const COptionListCtrl* list = document->GetOptionList();
+        ASSERT_EQ(list->GetItemCount(), 15);
+        EXPECT_EQ(TickedRows(list), (std::set<long>{1, 2, 3, 7, 8, 10, 12}));
+        EXPECT_EQ(list->GetItemText(12), wxS("Use containers functionality"));
+        EXPECT_EQ(list->GetItemText(13), wxS("On save"));
+        EXPECT_FALSE(list->IsOption(13));
+        EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("settings-document.png")));
+        // clearing the start-up box greys the choice, whose selection is still written
+        document->GetStartupCheck()->SetValue(false);
+        wxCommandEvent click(wxEVT_CHECKBOX, 1086);
+        click.SetEventObject(document->GetStartupCheck());
+        document->GetStartupCheck()->ProcessWindowEvent(click);
+        EXPECT_FALSE(document->GetStartupChoice()->IsEnabled());
+        document->GetStartupChoice()->SetSelection(9);
+
+        ChoosePage(dialog, 2);
+        const COptionListCtrl* options = collectible->GetOptionList();
+        ASSERT_EQ(options->GetItemCount(), 15);
+        EXPECT_EQ(TickedRows(options), (std::set<long>{1, 5, 7, 8, 9, 10, 11, 13, 14}));
+        EXPECT_EQ(options->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 1);
+        EXPECT_EQ(options->GetItemText(9), wxS("Use extended comments"));
+        PressEnter(dialog);
+    });
+    ASSERT_EQ(answer, wxID_OK);
+    EXPECT_EQ(Stored(wxS("SNDASU")), wxS("0"));
+    EXPECT_EQ(Stored(wxS("SNDASUID")), wxS("9"));
+}
+
+TEST_F(SettingsDialogTest, AStartUpChoiceOutsideTheListSelectsNothingAndStoresMinusOne)
+{
+    for (int stored : {10, -5}) {
+        SCOPED_TRACE(stored);
+        WriteSettingInt(wxS("Settings"), wxS("SNDASUID"), stored);
+        CSettingsDlg dialog(parent);
+        const int answer = RunModal(dialog, [&] {
+            auto* document = dynamic_cast<CSettingsPageDocument*>(dialog.GetPage(1));
+            ASSERT_TRUE(document);
+            EXPECT_EQ(document->GetStartupChoice()->GetSelection(), wxNOT_FOUND);
+            PressEnter(dialog);
+        });
+        ASSERT_EQ(answer, wxID_OK);
+        EXPECT_EQ(Stored(wxS("SNDASUID")), wxS("-1"));
+    }
+}
+
+namespace {
+
+// The program with a new coin collection, for what OK makes the main window reload.
+class SettingsProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSettingsDlg::ForgetRememberedPage();
+        SetProgramDirOverride(dir.Path());
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        frame = ShownMainFrame();
+        ASSERT_TRUE(frame);
+        Pump(200);
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
+        CSettingsDlg::ForgetRememberedPage();
+    }
+
+    // F12's command with the dialog driven while it is open; false when no dialog came.
+    bool RunSettings(const std::function<void(CSettingsDlg&)>& drive)
+    {
+        bool ran = false;
+        frame->CallAfter([&] {
+            CSettingsDlg* dialog = nullptr;
+            if (!PumpUntil([&] {
+                    for (wxWindow* w : wxTopLevelWindows)
+                        if ((dialog = dynamic_cast<CSettingsDlg*>(w)) && dialog->IsShownOnScreen())
+                            return true;
+                    return false;
+                }))
+                return;
+            ran = true;
+            drive(*dialog);
+        });
+        EXPECT_TRUE(frame->IsCommandEnabled(cmd::WxIdOf(command::kSettings)));
+        wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(command::kSettings));
+        frame->ProcessWindowEvent(event);
+        return ran;
+    }
+
+    // Space on the option row of the Document page.
+    static void PressSpaceOnRow(CSettingsDlg& dialog, long row)
+    {
+        ChoosePage(dialog, 1);
+        auto* document = dynamic_cast<CSettingsPageDocument*>(dialog.GetPage(1));
+        ASSERT_TRUE(document);
+        COptionListCtrl* list = document->GetOptionList();
+        ASSERT_TRUE(FocusOn(list));
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            list->SetItemState(i, 0, wxLIST_STATE_SELECTED);
+        list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        Press(WXK_SPACE);
+    }
+
+    bool HasMenuCommand(int command) const
+    {
+        return frame->GetMenuBar() && frame->GetMenuBar()->FindItem(cmd::WxIdOf(command));
+    }
+
+    TempDir dir;
+    CTamMainFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(SettingsProgramTest, TurningContainersOffRebuildsTheMenuAndTurningThemOffAndOnAgainDoesNothing)
+{
+    ASSERT_TRUE(HasMenuCommand(command::kNewContainer));
+    const wxMenuBar* before = frame->GetMenuBar();
+    // off and on again: nothing written, the menu bar is the same
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        auto* document = dynamic_cast<CSettingsPageDocument*>(dialog.GetPage(1));
+        ASSERT_TRUE(document);
+        const int* useContainers = document->GetOptionList()->GetBoundValue(12);
+        ASSERT_TRUE(useContainers);
+        PressSpaceOnRow(dialog, 12);
+        EXPECT_EQ(*useContainers, 0);
+        Press(WXK_SPACE);
+        EXPECT_EQ(*useContainers, 1);
+        Press(WXK_RETURN);
+    }));
+    EXPECT_EQ(Stored(wxS("UseContainers")), kNone);
+    EXPECT_EQ(frame->GetMenuBar(), before);
+    EXPECT_TRUE(HasMenuCommand(command::kNewContainer));
+
+    // off: written as 0, and the menu rebuilt without the container commands
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        PressSpaceOnRow(dialog, 12);
+        Press(WXK_RETURN);
+    }));
+    EXPECT_EQ(Stored(wxS("UseContainers")), wxS("0"));
+    EXPECT_NE(frame->GetMenuBar(), before);
+    for (int command : {command::kNewContainer, command::kDeleteContainer, command::kContainerProperties})
+        EXPECT_FALSE(HasMenuCommand(command)) << command;
+    EXPECT_TRUE(HasMenuCommand(command::kSettings));
 }
