@@ -1,6 +1,7 @@
 // Registering the program for ".tam" documents for the user, checked with the desktop's own tools.
 #include "doc/FileAssociation.h"
 #include "tests/common/TestUtil.h"
+#include "tests/common/UserFolders.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -13,42 +14,14 @@ using namespace vr;
 
 namespace {
 
-// HOME, XDG_DATA_HOME and XDG_CONFIG_HOME in a temporary folder while the test runs.
+// The user's folders in a temporary folder while the test runs.
 class FileAssociationTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (Saved& s : m_saved) {
-            s.was = wxGetEnv(s.name, &s.value);
-        }
-        wxSetEnv(wxS("HOME"), m_home.Path() + wxS("home"));
-        wxSetEnv(wxS("XDG_DATA_HOME"), m_home.Path() + wxS("data"));
-        wxSetEnv(wxS("XDG_CONFIG_HOME"), m_home.Path() + wxS("config"));
-        wxMkdir(m_home.Path() + wxS("config"));
-    }
-    void TearDown() override
-    {
-        for (const Saved& s : m_saved) {
-            if (s.was)
-                wxSetEnv(s.name, s.value);
-            else
-                wxUnsetEnv(s.name);
-        }
-    }
-    wxString Data(const wxString& rest) const { return m_home.Path() + wxS("data/") + rest; }
+    wxString Data(const wxString& rest) const { return m_folders.Data() + rest; }
 
-    vrtest::TempDir m_home;
+    vrtest::UserFoldersInTemp m_folders;
     IDesktopToolRunner m_tools;
-
-private:
-    struct Saved
-    {
-        wxString name;
-        bool was = false;
-        wxString value;
-    };
-    Saved m_saved[3] = {{wxS("HOME"), false, {}}, {wxS("XDG_DATA_HOME"), false, {}}, {wxS("XDG_CONFIG_HOME"), false, {}}};
 };
 
 // Exit code of a command line; its standard output joined by line feeds into `out`.

@@ -29,6 +29,7 @@
 #include "controls/SmallStatics.h"
 #include "doc/FileAssociation.h"
 #include "tests/common/TestUtil.h"
+#include "tests/common/UserFolders.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -104,40 +105,6 @@ std::vector<std::string> KeysOf(const std::string& ini, const std::string& secti
     }
     return keys;
 }
-
-// HOME and the XDG folders point into a temporary folder while it lives.
-class UserFoldersInTemp
-{
-public:
-    UserFoldersInTemp()
-    {
-        for (Saved& s : m_saved)
-            s.was = wxGetEnv(s.name, &s.value);
-        wxSetEnv(wxS("HOME"), m_dir.Path() + wxS("home"));
-        wxSetEnv(wxS("XDG_DATA_HOME"), m_dir.Path() + wxS("data"));
-        wxSetEnv(wxS("XDG_CONFIG_HOME"), m_dir.Path() + wxS("config"));
-        wxMkdir(m_dir.Path() + wxS("config"));
-    }
-    ~UserFoldersInTemp()
-    {
-        for (const Saved& s : m_saved) {
-            if (s.was)
-                wxSetEnv(s.name, s.value);
-            else
-                wxUnsetEnv(s.name);
-        }
-    }
-
-private:
-    struct Saved
-    {
-        wxString name;
-        bool was = false;
-        wxString value;
-    };
-    TempDir m_dir;
-    Saved m_saved[3] = {{wxS("HOME"), false, {}}, {wxS("XDG_DATA_HOME"), false, {}}, {wxS("XDG_CONFIG_HOME"), false, {}}};
-};
 
 } // namespace
 
