@@ -4,6 +4,7 @@
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
+#include "editors/BannerDialog.h"
 #include "doc/HelpTopics.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
@@ -44,7 +45,7 @@ CSettingsDlg::CSettingsDlg(wxWindow* parent)
     const wxTreeItemId root = m_tree->AddRoot(wxString());
     // the pages lie over one area: the sizer shows the one page that is not hidden
     auto* pageArea = new wxBoxSizer(wxVERTICAL);
-    wxSize pageSize(440, 400);
+    wxSize pageSize(440, 440);
     for (const SettingsPageRow& row : table) {
         if (!row.create)
             continue;
@@ -78,24 +79,18 @@ CSettingsDlg::CSettingsDlg(wxWindow* parent)
     middle->Add(m_tree, 0, wxEXPAND | wxRIGHT, kGap);
     middle->Add(pageArea, 1, wxEXPAND);
 
+    m_banner = FrameBannerDialog(this, middle, kGap, kButtonSize, &m_ok, &m_cancel,
+                                 DrawProgramIcons().GetIcon(32, wxIconBundle::FALLBACK_NEAREST_LARGER),
+                                 CLangString(12901).GetText(), wxString());
+    // Help at the left end of the OK and Cancel row
     m_help = new CImageButton(this, wxID_HELP, CLangString(12073).GetText());
     m_help->SetIcon(wxArtProvider::GetBitmap(wxART_HELP, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap, false);
     const wxString helpTip = CLangString(12082).GetText();
     m_help->SetTooltipText(&helpTip);
     m_help->SetMinSize(kButtonSize);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(m_help);
-    buttons->Add(NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel), 1, wxEXPAND);
-
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(middle, 1, wxEXPAND | wxALL, kGap);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
-    SetSizerAndFit(top);
-    m_banner = new CSideBanner;
-    NewGUI_ConfigSideBanner(m_banner, this);
-    m_banner->SetIcon(DrawProgramIcons().GetIcon(32, wxIconBundle::FALLBACK_NEAREST_LARGER));
-    m_banner->SetTitle(CLangString(12901).GetText());
-    top->SetSizeHints(this);
+    m_ok->GetContainingSizer()->Insert(0, m_help);
+    m_help->MoveBeforeInTabOrder(m_ok);
+    GetSizer()->SetSizeHints(this);
 
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);

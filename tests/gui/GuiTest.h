@@ -36,6 +36,12 @@ public:
     bool OnInit() override { return true; }
     // The host of the next start-ups when set (a RecordingHost otherwise).
     std::function<std::unique_ptr<vr::IAppHost>()> makeHost;
+    // When set, answers View > Settings instead of the dialog: true for OK, with the flags set.
+    std::function<bool(bool& listColors, bool& menu)> answerSettings;
+    bool RunSettingsDialog(wxWindow* parent, bool& listColors, bool& menu) override
+    {
+        return answerSettings ? answerSettings(listColors, menu) : CTamApp::RunSettingsDialog(parent, listColors, menu);
+    }
 
 protected:
     std::unique_ptr<vr::IAppHost> MakeAppHost() override;

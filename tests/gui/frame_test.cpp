@@ -211,8 +211,9 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kNew));
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kOpen));
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kFind));
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kSettings));
     for (int later : {cmd::kSave, cmd::kSaveView, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
-                      cmd::kPrint, cmd::kSettings})
+                      cmd::kPrint})
         EXPECT_FALSE(frame->GetMainToolBar()->GetToolEnabled(later)) << later;
 
     wxStatusBar* status = frame->GetStatusBar();
@@ -658,10 +659,11 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     Pump(300);
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);
-    // (adding a collectible, Find and the statistics have their commands: always enabled;
-    // Export and Import wait for their dialogs, Comments for its page, Delete for a selection)
+    // (adding a collectible, Find, the statistics and Settings have their commands: always
+    // enabled; Export and Import wait for their dialogs, Comments for its page, Delete for a
+    // selection)
     const std::set<int> disabled = {cmd::kSave,     cmd::kPrint,  cmd::kSaveView, cmd::kEdit,   cmd::kComments,
-                                    cmd::kDelete, cmd::kExport, cmd::kImport, cmd::kSettings};
+                                    cmd::kDelete, cmd::kExport, cmd::kImport};
     for (int id : ids)
         if (id)
             EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);

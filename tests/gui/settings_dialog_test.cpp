@@ -18,6 +18,7 @@
 #include "controls/ChartSettings.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "tests/common/TestUtil.h"
@@ -363,6 +364,27 @@ TEST_F(SettingsDialogTest, TheThirdDateFormatLeavesItsCodeInTheFieldAndIsStored)
     EXPECT_EQ(Stored(wxS("UseDateFormat")), wxS("1"));
 }
 
+TEST_F(SettingsDialogTest, ACodeTypedIntoTheDateFieldIsStoredByEnterThere)
+{
+    WriteSettingInt(wxS("Settings"), wxS("UseDateFormat"), 1);
+    CSettingsDlg dialog(parent);
+    const int answer = RunModal(dialog, [&] {
+        auto* misc = dynamic_cast<CSettingsPageMisc*>(dialog.GetPage(0));
+        ASSERT_TRUE(misc);
+        wxComboBox* combo = misc->GetDateFormatCombo();
+        ASSERT_TRUE(combo->IsEnabled());
+        ASSERT_TRUE(FocusOn(combo));
+        combo->SelectAll();
+        wxUIActionSimulator().Text("%Y");
+        EXPECT_TRUE(PumpUntil([combo] { return combo->GetValue() == wxS("%Y"); }));
+        EXPECT_EQ(misc->GetPreview(), misc->FormatPageTime(wxS("%Y")));
+        // Enter in the field is the dialog's OK
+        Press(WXK_RETURN);
+    });
+    ASSERT_EQ(answer, wxID_OK);
+    EXPECT_EQ(Stored(wxS("DateFormat")), wxS("%Y"));
+}
+
 TEST_F(SettingsDialogTest, TheDateExamplesAndThePreviewFormatThePagesMoment)
 {
     // Tuesday, 14 November 2023, 22:13:20 UTC (the tests run in UTC)
@@ -403,7 +425,11 @@ TEST_F(SettingsDialogTest, TheDocumentAndCollectiblePagesShowTheirDefaults)
         auto* document = dynamic_cast<CSettingsPageDocument*>(dialog.GetPage(1));
         auto* collectible = dynamic_cast<CSettingsPageCollectible*>(dialog.GetPage(2));
         ASSERT_TRUE(document && collectible);
-        ChoosePage(dialog, 1);
+        // Down in the tree goes from Miscellaneous to Document
+        EXPECT_TRUE(FocusOn(dialog.GetTree()));
+        Press(WXK_DOWN);
+        EXPECT_TRUE(PumpUntil([&] { return dialog.GetShownPage() == 1; }));
+        EXPECT_TRUE(document->IsShownOnScreen());
         EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Document Settings"));
         EXPECT_TRUE(document->GetStartupCheck()->GetValue());
         EXPECT_TRUE(document->GetStartupChoice()->IsEnabled());
@@ -472,6 +498,7 @@ protected:
     }
     void TearDown() override
     {
+        App().answerSettings = nullptr;
         EXPECT_TRUE(CloseMainFrame());
         EndPortable();
         CSettingsDlg::ForgetRememberedPage();
@@ -554,6 +581,65 @@ TEST_F(SettingsProgramTest, TurningContainersOffRebuildsTheMenuAndTurningThemOff
     for (int command : {command::kNewContainer, command::kDeleteContainer, command::kContainerProperties})
         EXPECT_FALSE(HasMenuCommand(command)) << command;
     EXPECT_TRUE(HasMenuCommand(command::kSettings));
+}
+
+TEST_F(SettingsProgramTest, AfterOkTheFrameReloadsWhatTheFlagsAsk)
+{
+    ASSERT_TRUE(frame->GetMainView());
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(list);
+    WriteSettingInt(wxS("Settings"), wxS("UseListBkColor"), 1);
+    WriteSettingInt(wxS("Settings"), wxS("ListBkColor"), 0x00FF00);
+    const wxColour green(0, 255, 0);
+    struct Case
+    {
+        const char* what;
+        bool ok, listColors, menu;
+    };
+    const Case cases[] = {
+        {"cancelled", false, true, true},
+        {"OK, nothing to reload", true, false, false},
+        {"OK, the menu", true, false, true},
+        {"OK, the list colours", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App().answerSettings = [&c](bool& listColors, bool& menu) {
+            listColors = c.listColors;
+            menu = c.menu;
+            return c.ok;
+        };
+        const wxMenuBar* menuBar = frame->GetMenuBar();
+        const wxColour background = list->GetListBackground();
+        frame->ProcessCommand(cmd::WxIdOf(command::kSettings));
+        Pump(100);
+        EXPECT_EQ(frame->GetMenuBar() != menuBar, c.ok && c.menu);
+        EXPECT_EQ(list->GetListBackground(), c.ok && c.listColors ? green : background);
+    }
+}
+
+TEST_F(SettingsProgramTest, RefreshingTheListColoursRepaintsTheMainListFromTheSettings)
+{
+    ASSERT_TRUE(frame->GetMainView());
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(list);
+    const wxColour red(255, 0, 0);
+    ASSERT_NE(list->GetListBackground(), red);
+    // stored as 0x00BBGGRR
+    WriteSettingInt(wxS("Settings"), wxS("UseListBkColor"), 1);
+    WriteSettingInt(wxS("Settings"), wxS("ListBkColor"), 0x0000FF);
+    Pump(100);
+    // nothing reads the settings until asked
+    EXPECT_NE(list->GetListBackground(), red);
+    ICollectionDocument* doc = frame->GetCollectionDocument();
+    ASSERT_TRUE(doc);
+    doc->RefreshListColors();
+    EXPECT_EQ(list->GetListBackground(), red);
+    // the empty list shows it between its header and its scroll bar
+    const wxImage shot = CaptureWindow(list, true);
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint spot(shot.GetWidth() / 2, shot.GetHeight() / 2);
+    EXPECT_EQ(wxColour(shot.GetRed(spot.x, spot.y), shot.GetGreen(spot.x, spot.y), shot.GetBlue(spot.x, spot.y)), red);
 }
 
 TEST_F(SettingsProgramTest, ANewListBackgroundChosenInTheDialogRepaintsTheListOnOk)
