@@ -2,6 +2,7 @@
 
 #include "base/FileUtil.h"
 
+#include <wx/arrstr.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -79,35 +80,22 @@ wxString QuoteDesktopExecArgument(const wxString& argument)
     return value;
 }
 
-wxString MimePackageText()
-{
-    return wxString(wxS("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                        "  <mime-type type=\"")) +
-           kCollectionMimeType +
-           wxS("\">\n"
-               "    <comment>Vandrel Document</comment>\n"
-               "    <icon name=\"application-x-vandrel-collection\"/>\n"
-               "    <glob pattern=\"*.tam\"/>\n"
-               "  </mime-type>\n"
-               "</mime-info>\n");
-}
+wxString MimePackageText() { return wxString::FromUTF8(InstalledMimePackage()); }
 
 wxString AssociationDesktopEntryText(const wxString& programPath)
 {
-    return wxS("[Desktop Entry]\n"
-               "Type=Application\n"
-               "Name=Vandrel\n"
-               "GenericName=Collection Catalogue\n"
-               "Comment=Catalogue coins, banknotes, stamps, books, discs, movies and other collections\n"
-               "Exec=") +
-           QuoteDesktopExecArgument(programPath) +
-           wxS(" %f\n"
-               "Icon=application-x-vandrel-collection\n"
-               "Terminal=false\n"
-               "Categories=Office;Database;\n"
-               "MimeType=") +
-           kCollectionMimeType + wxS(";\n");
+    // the installed entry names the program on PATH and the program's own icon; this one
+    // names the program that runs and the icon it writes beside the entry
+    wxString text;
+    for (wxString line : wxSplit(wxString::FromUTF8(InstalledDesktopEntry()), '\n', '\0')) {
+        if (line.StartsWith(wxS("Exec=")))
+            line = wxS("Exec=") + QuoteDesktopExecArgument(programPath) + wxS(" %f");
+        else if (line.StartsWith(wxS("Icon=")))
+            line = wxS("Icon=application-x-vandrel-collection");
+        text += line + wxS('\n');
+    }
+    text.RemoveLast(); // the split gave the line after the last line feed
+    return text;
 }
 
 namespace {

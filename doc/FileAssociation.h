@@ -43,7 +43,8 @@ AssociationFiles GetAssociationFiles();
 // program unchanged.
 wxString QuoteDesktopExecArgument(const wxString& argument);
 
-// The texts of the files: the desktop entry starts `programPath` with the file as one argument.
+// The texts of the files: the package's MIME package, and its desktop entry made to start
+// `programPath` with the file as one argument and to show the document icon.
 wxString MimePackageText();
 wxString AssociationDesktopEntryText(const wxString& programPath);
 
@@ -55,7 +56,10 @@ bool CreateFileAssociation(const wxString& programPath, IDesktopToolRunner& runn
 // installed. True also when nothing was registered; false when a file stays.
 bool RemoveFileAssociation(IDesktopToolRunner& runner);
 
-// The document icon (SVG) the program carries.
+// The files of the package the program carries: the document icon (SVG), the MIME package and
+// the desktop entry, as installed.
 const char* DocumentIconSvg();
+const char* InstalledMimePackage();
+const char* InstalledDesktopEntry();
 
 } // namespace vr

@@ -80,8 +80,15 @@ TEST_F(FileAssociationTest, CreateTwiceSucceedsAndTheDesktopToolsAcceptTheFiles)
     EXPECT_EQ(files.icon, Data(wxS("icons/hicolor/scalable/mimetypes/application-x-vandrel-collection.svg")));
     for (const wxString& f : {files.mimePackage, files.desktopEntry, files.icon})
         EXPECT_TRUE(wxFileName::FileExists(f)) << f;
-    EXPECT_NE(vrtest::ReadFile(files.desktopEntry).find("\nExec=/usr/bin/vandrel %f\n"), std::string::npos);
-    EXPECT_NE(vrtest::ReadFile(files.icon).find("<svg"), std::string::npos);
+    // the package's own files, the entry naming this program and the document icon
+    const wxString desktop = vrtest::TestDataDir() + wxS("/../../app/desktop/");
+    EXPECT_EQ(vrtest::ReadFile(files.mimePackage), vrtest::ReadFile(desktop + wxS("vandrel-mime.xml")));
+    EXPECT_EQ(vrtest::ReadFile(files.icon), vrtest::ReadFile(desktop + wxS("vandrel.svg")));
+    std::string entry = vrtest::ReadFile(desktop + wxS("vandrel.desktop"));
+    ASSERT_NE(entry.find("\nExec=vandrel %f\n"), std::string::npos);
+    entry.replace(entry.find("Exec=vandrel"), 12, "Exec=/usr/bin/vandrel");
+    entry.replace(entry.find("Icon=vandrel"), 12, "Icon=application-x-vandrel-collection");
+    EXPECT_EQ(vrtest::ReadFile(files.desktopEntry), entry);
 
     if (Installed(wxS("xmllint"))) {
         EXPECT_EQ(RunCommand(wxS("xmllint --noout ") + files.mimePackage), 0);
