@@ -538,6 +538,12 @@ TEST_F(StatusColorPageTest, TheListsStatusesThenTheCollectionsOwnEachWithItsColo
     m_page->Apply(colours, menu);
     EXPECT_FALSE(colours || menu);
     EXPECT_EQ(Settings(), before);
+
+    // without a row to mark, Select color opens nothing
+    m_page->GetList()->SetRows({});
+    CancelDialogs none;
+    m_page->GetEditButton()->Click();
+    EXPECT_EQ(none.count, 0);
 }
 
 TEST_F(StatusColorPageTest, EditedRowsAloneAreWrittenAndSetDefaultTakesTheEditsBack)
