@@ -1,8 +1,12 @@
 #include "app/SettingsPages.h"
 
+#include "app/SettingsPageAssoc.h"
 #include "app/SettingsPageCollectible.h"
+#include "app/SettingsPageDatabase.h"
 #include "app/SettingsPageDocument.h"
 #include "app/SettingsPageFilename.h"
+#include "app/SettingsPageHistogram.h"
+#include "app/SettingsPageList.h"
 #include "app/SettingsPageMisc.h"
 #include "app/SettingsPageSounds.h"
 #include "base/LangString.h"
@@ -19,13 +23,13 @@ const std::array<SettingsPageRow, kSettingsPageCount> kPages = {{
     {0, 12902, -1, 12914, kHelpTopicSettingsMisc, &CreateSettingsPage<CSettingsPageMisc>},
     {1, 12903, -1, 12915, kHelpTopicSettingsDocument, &CreateSettingsPage<CSettingsPageDocument>},
     {2, 12904, 1, 12916, kHelpTopicSettingsCollectible, &CreateSettingsPage<CSettingsPageCollectible>},
-    {3, 12907, -1, 12919, kHelpTopicSettingsList, nullptr},
-    {4, 0, 3, 13625, kHelpTopicSettingsListStatus, nullptr},
+    {3, 12907, -1, 12919, kHelpTopicSettingsList, &CreateSettingsPage<CSettingsPageList>},
+    {4, 0, 3, 13625, kHelpTopicSettingsListStatus, &CreateSettingsPage<CSettingsPageListStatus>},
     {5, 12908, -1, 12920, kHelpTopicSettingsFilename, &CreateSettingsPage<CSettingsPageFilename>},
-    {6, 12909, -1, 12921, kHelpTopicSettingsHistogram, nullptr},
-    {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, nullptr},
+    {6, 12909, -1, 12921, kHelpTopicSettingsHistogram, &CreateSettingsPage<CSettingsPageHistogram>},
+    {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, &CreateSettingsPage<CSettingsPageDatabase>},
     {8, 12911, -1, 12923, kHelpTopicSettingsSounds, &CreateSettingsPage<CSettingsPageSounds>},
-    {9, 12912, -1, 12924, kHelpTopicSettingsAssoc, nullptr},
+    {9, 12912, -1, 12924, kHelpTopicSettingsAssoc, &CreateSettingsPage<CSettingsPageAssoc>},
     {10, 12913, -1, 12925, kHelpTopicSettingsUpdate, nullptr},
 }};
 } // namespace

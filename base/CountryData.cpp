@@ -5,11 +5,13 @@
 #include "base/ProgramDir.h"
 #include "base/Settings.h"
 
+#include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/sstream.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -63,6 +65,34 @@ bool ScanContinentLine(const std::string& line, std::string& code)
 }
 
 } // namespace
+
+DataFileChoice ListDataFileChoice(const wxString& folder, const wxString& extension, const wxString& stored)
+{
+    DataFileChoice choice;
+    wxDir dir;
+    const wxString path = GetProgramDir() + folder;
+    if (wxDir::Exists(path)) {
+        wxLogNull quiet; // an unreadable folder offers nothing
+        if (dir.Open(path)) {
+            wxString name;
+            for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES); more; more = dir.GetNext(&name))
+                if (wxFileName(name).GetExt().IsSameAs(extension, false))
+                    choice.entries.push_back(name);
+        }
+    }
+    std::sort(choice.entries.begin(), choice.entries.end(), [](const wxString& a, const wxString& b) {
+        const int folded = a.CmpNoCase(b);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    const auto found = std::find(choice.entries.begin(), choice.entries.end(), stored);
+    if (found != choice.entries.end()) {
+        choice.selection = static_cast<int>(found - choice.entries.begin());
+    } else {
+        choice.entries.insert(choice.entries.begin(), wxString());
+        choice.selection = choice.entries.size() > 1 ? 1 : 0;
+    }
+    return choice;
+}
 
 wxString GetCountryFlagDatabasePath()
 {

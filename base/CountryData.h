@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <vector>
 
 namespace vr {
 
@@ -39,6 +40,19 @@ const CountryTextMap& GetContinentMap();
 const CountryTextMap& GetCountryCodeMap();
 // Empties both maps, so that the next lookup reads the database again.
 void ClearContinentMaps();
+
+// The files a data folder offers for a choice, and which one to show.
+struct DataFileChoice
+{
+    // The file names, sorted (letter case second); an empty entry first when none is `stored`.
+    std::vector<wxString> entries;
+    // The stored name's entry when it is there (letter case counting), else the first file,
+    // else the empty entry.
+    int selection = 0;
+};
+// The files "<program folder>/<folder>/*.<extension>" (the extension in any case) offered for
+// the stored name.
+DataFileChoice ListDataFileChoice(const wxString& folder, const wxString& extension, const wxString& stored);
 
 // "AF" Africa, "AS" Asia, "EU" Europe, "NA" North America, "SA" South America, "OC" Oceania,
 // "AN" Antarctica (any letter case); empty for any other code.

@@ -36,6 +36,10 @@ wxString CountryFlagFileName()
 
 wxString ContinentFileName() { return GetSettingString(kDatabase, wxS("Country2Continent"), wxS("Continents.dat")); }
 
+void SetCountryFlagFileName(const wxString& name) { WriteSettingString(kDatabase, wxS("Country2Flag"), name); }
+
+void SetContinentFileName(const wxString& name) { WriteSettingString(kDatabase, wxS("Country2Continent"), name); }
+
 CXmlLayoutSwitches XmlLayoutSwitches(const wxString& section, const CXmlLayoutSwitches& defaults)
 {
     return {GetSettingBool(section, wxS("Indent"), defaults.indent),

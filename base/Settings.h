@@ -21,6 +21,8 @@ bool ShowLanguageAsterisks();
 // The data files of the country tables, relative to their folders beside the program.
 wxString CountryFlagFileName();
 wxString ContinentFileName();
+void SetCountryFlagFileName(const wxString& name);
+void SetContinentFileName(const wxString& name);
 
 // The XML layout switches an export section keeps; each one missing keeps its value in `defaults`.
 CXmlLayoutSwitches XmlLayoutSwitches(const wxString& section, const CXmlLayoutSwitches& defaults);

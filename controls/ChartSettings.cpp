@@ -21,6 +21,15 @@ CHistogramLook HistogramLook(bool gradientOnlyWhenOne)
     return look;
 }
 
+void SetHistogramLook(const CHistogramLook& look)
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    store.WriteSettingInt(kHistogram, wxS("ShowGradient"), look.showGradient ? 1 : 0);
+    store.WriteSettingInt(kHistogram, wxS("DepthCY"), look.depthY);
+    store.WriteSettingInt(kHistogram, wxS("DepthCX"), look.depthX);
+    store.WriteSettingInt(kHistogram, wxS("LineSpacing"), look.lineSpacing);
+}
+
 wxString ChartFileNamePattern(ChartNamePattern which)
 {
     CSettingsStore& store = CSettingsStore::Get();

@@ -17,6 +17,8 @@ struct CHistogramLook
 // The histogram's look from section "Histogram". `gradientOnlyWhenOne`: the gradient counts as
 // on only for the value 1 (a data load reads it so), else for any value that reads as true.
 CHistogramLook HistogramLook(bool gradientOnlyWhenOne);
+// Writes all four: ShowGradient (0 or 1), DepthCY, DepthCX, LineSpacing.
+void SetHistogramLook(const CHistogramLook& look);
 
 // Which strftime pattern of section "Settings" names a saved chart by default: the income
 // chart's (a histogram drawing its summary line) or the one of every other chart.

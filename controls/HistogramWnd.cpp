@@ -57,6 +57,12 @@ void CHistogramWnd::SetBarCount(int count)
     m_bars.assign(static_cast<size_t>(std::max(count, 0)), CHistogramBar());
 }
 
+void CHistogramWnd::SetLook(const CHistogramLook& look)
+{
+    m_look = look;
+    Refresh(false);
+}
+
 void CHistogramWnd::SetBar(int index, const wxString& label, int32_t value)
 {
     if (index < 0 || index >= GetBarCount())

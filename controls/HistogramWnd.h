@@ -34,6 +34,9 @@ public:
     int GetBarCount() const { return static_cast<int>(m_bars.size()); }
     const CHistogramBar& GetBar(int index) const { return m_bars.at(static_cast<size_t>(index)); }
     const CHistogramLook& GetLook() const { return m_look; }
+    // A look not stored (the settings page's preview); repaints. The next SetBarCount reads the
+    // stored one again.
+    void SetLook(const CHistogramLook& look);
 
     void SetCaption(size_t index, const wxString& caption);
     const wxString& GetCaption(size_t index) const { return m_captions.at(index); }

@@ -20,7 +20,9 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLowerPane,
             kHelpTopicLanguages,
             kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
-            kHelpTopicSettingsFilename, kHelpTopicSettingsSounds};
+            kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsFilename,
+            kHelpTopicSettingsHistogram, kHelpTopicSettingsDatabase, kHelpTopicSettingsSounds,
+            kHelpTopicSettingsAssoc};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

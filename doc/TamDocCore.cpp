@@ -200,6 +200,13 @@ void CTamDocCore::ApplyOpenUpdates()
     EndProgress();
 }
 
+void CTamDocCore::ResolveCountryFlags()
+{
+    for (CCountryEntry* country : GetCountries())
+        country->ResolveFlagIndex();
+    RefreshViews();
+}
+
 void CTamDocCore::UpdateCountriesFromTable()
 {
     CCountryList& countries = GetCountries();

@@ -72,6 +72,10 @@ public:
     // Country entries take their dates and bank links from the built-in table, and the
     // institution links of the kind; the modified flag is not touched.
     void UpdateCountriesFromTable();
+    // Another flag database was chosen: every country takes its flag from it (the flag cache
+    // having been emptied) and the views repaint. The file is not changed, so neither is the
+    // modified flag.
+    void ResolveCountryFlags();
     // Currencies without an origin text take the built-in one; true (and modified) when any did.
     bool FillCurrencyNameOrigins();
     // Contacts for every donator the collectibles name; true (and modified) when any was added.

@@ -87,10 +87,17 @@ bool ColumnResizeModifiesDocument()
 }
 
 bool UseListBackgroundColor() { return GetSettingBool(kSettings, wxS("UseListBkColor"), true); }
-int ListBackgroundColor() { return GetSettingInt(kSettings, wxS("ListBkColor"), 15790320); }
+int ListBackgroundColor() { return GetSettingInt(kSettings, wxS("ListBkColor"), kDefaultListBackgroundColor); }
 bool UseListRowColors() { return GetSettingBool(kSettings, wxS("UseListRowColors"), true); }
-int ListRowColor1() { return GetSettingInt(kSettings, wxS("ListItemBkColor1"), 16644858); }
-int ListRowColor2() { return GetSettingInt(kSettings, wxS("ListItemBkColor2"), 16708846); }
+int ListRowColor1() { return GetSettingInt(kSettings, wxS("ListItemBkColor1"), kDefaultListRowColor1); }
+int ListRowColor2() { return GetSettingInt(kSettings, wxS("ListItemBkColor2"), kDefaultListRowColor2); }
+void SetUseListBackgroundColor(bool use) { WriteSettingBool(kSettings, wxS("UseListBkColor"), use); }
+void SetListBackgroundColor(int colour) { WriteSettingInt(kSettings, wxS("ListBkColor"), colour); }
+void SetUseListRowColors(bool use) { WriteSettingBool(kSettings, wxS("UseListRowColors"), use); }
+void SetListRowColor1(int colour) { WriteSettingInt(kSettings, wxS("ListItemBkColor1"), colour); }
+void SetListRowColor2(int colour) { WriteSettingInt(kSettings, wxS("ListItemBkColor2"), colour); }
+bool OpenSavedViewFile() { return GetSettingBool(kSettings, wxS("OpenSaveViewFile"), true); }
+void SetOpenSavedViewFile(bool open) { WriteSettingBool(kSettings, wxS("OpenSaveViewFile"), open); }
 
 bool SnapWindowsToWorkArea() { return GetSettingBool(kSettings, wxS("DlgSnap"), true); }
 bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), true); }

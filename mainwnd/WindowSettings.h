@@ -46,12 +46,23 @@ bool HistogramDrawsColumns(int viewSettingsIndex, bool def);
 // Whether changing a column's width marks the document modified.
 bool ColumnResizeModifiesDocument();
 
-// The list's colours, as stored numbers (0x00BBGGRR).
+// The list's colours, as stored numbers (0x00BBGGRR), and their defaults.
+inline constexpr int kDefaultListBackgroundColor = 0xF0F0F0;
+inline constexpr int kDefaultListRowColor1 = 0xFDFAFA;
+inline constexpr int kDefaultListRowColor2 = 0xFEF4EE;
 bool UseListBackgroundColor();
 int ListBackgroundColor();
 bool UseListRowColors();
 int ListRowColor1();
 int ListRowColor2();
+void SetUseListBackgroundColor(bool use);
+void SetListBackgroundColor(int colour);
+void SetUseListRowColors(bool use);
+void SetListRowColor1(int colour);
+void SetListRowColor2(int colour);
+// Whether the file Save View writes is opened afterwards.
+bool OpenSavedViewFile();
+void SetOpenSavedViewFile(bool open);
 
 // Whether windows snap to the work area's edges and drag by their body.
 bool SnapWindowsToWorkArea();

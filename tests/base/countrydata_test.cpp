@@ -199,3 +199,40 @@ TEST(CountryData, ShippedDatabasesAgree)
     for (const auto& [name, icon] : flags)
         EXPECT_TRUE(continents.count(name) || regions.count(name)) << name;
 }
+
+TEST(DataFileChoice, ListsTheFolderSortedAndSelectsTheStoredNameOrTheFirstFile)
+{
+    TempDir dir;
+    ProgramDirScope scope(dir.Path());
+    for (const char* name : {"zeta.ini", "Alpha.ini", "alpha.ini", "beta.INI", "notes.txt", "ini"})
+        WriteDataFile(dir, wxS("Flags"), wxString::FromUTF8(name), "[Description]\n");
+    wxFileName::Mkdir(dir.File(wxS("Flags/folder.ini")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::vector<wxString> files = {wxS("Alpha.ini"), wxS("alpha.ini"), wxS("beta.INI"), wxS("zeta.ini")};
+    std::vector<wxString> withEmpty = files;
+    withEmpty.insert(withEmpty.begin(), wxString());
+
+    struct Case
+    {
+        const char* folder;
+        const char* stored;
+        std::vector<wxString> entries;
+        int selection;
+    };
+    const Case cases[] = {
+        {"Flags", "zeta.ini", files, 3},
+        {"Flags", "alpha.ini", files, 1},
+        // the stored name's file is gone, or differs in letter case: the first file, after an empty entry
+        {"Flags", "gone.ini", withEmpty, 1},
+        {"Flags", "ZETA.ini", withEmpty, 1},
+        {"Flags", "", withEmpty, 1},
+        // no folder: only the empty entry
+        {"Continents", "Continents.dat", {wxString()}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const vr::DataFileChoice choice =
+            vr::ListDataFileChoice(wxString::FromUTF8(c.folder), wxS("ini"), wxString::FromUTF8(c.stored));
+        EXPECT_EQ(choice.entries, c.entries);
+        EXPECT_EQ(choice.selection, c.selection);
+    }
+}

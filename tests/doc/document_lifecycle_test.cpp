@@ -4,6 +4,7 @@
 
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
+#include "base/Settings.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"
 #include "model/BuiltInTables.h"
@@ -377,3 +378,52 @@ TEST_F(DocumentLifecycleTest, SavedCollectionsOpenUnmodified)
         EXPECT_EQ(Stored(doc), vrtest::ReadFile(file));
     }
 }
+
+namespace {
+
+// Another flag database: the countries take their flags from it, the views repaint, and the
+// collection, whose file holds no flags, stays unmodified.
+TEST_F(DocumentLifecycleTest, AnotherFlagDatabaseGivesTheCountriesTheirFlagsAgain)
+{
+    wxFileName::Mkdir(dir.File(wxS("Flags")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    ASSERT_TRUE(vrtest::WriteFile(dir.File(wxS("Flags/one.ini")),
+                                  "[Description]\nCount=3\n[Icon2]\nCount=1\n1=Atlantis\n"));
+    ASSERT_TRUE(vrtest::WriteFile(dir.File(wxS("Flags/two.ini")),
+                                  "[Description]\nCount=8\n[Icon7]\nCount=2\n1=atlantis\n2=Mu\n"));
+    struct DataFolder
+    {
+        explicit DataFolder(const wxString& path) { vr::SetProgramDirOverride(path); }
+        ~DataFolder()
+        {
+            vr::SetProgramDirOverride(wxString());
+            vr::ResetCountryFlagMap();
+        }
+    } data(dir.Path());
+    vr::SetCountryFlagFileName(wxS("one.ini"));
+    vr::ResetCountryFlagMap();
+    TestDoc doc;
+    doc.DeleteContents();
+    for (const wxChar* name : {wxS("Atlantis"), wxS("Mu"), wxS("Lemuria")}) {
+        auto* country = new vr::CCountryEntry();
+        country->SetTitle(name);
+        doc.GetCountries().Add(country);
+    }
+    auto flags = [&doc] {
+        std::vector<int> out;
+        for (const vr::CCountryEntry* country : doc.GetCountries())
+            out.push_back(country->GetFlagIndex());
+        return out;
+    };
+    const int none = static_cast<int16_t>(vr::kNoFlag);
+    EXPECT_EQ(flags(), (std::vector<int>{2, none, none}));
+
+    vr::SetCountryFlagFileName(wxS("two.ini"));
+    vr::ResetCountryFlagMap();
+    doc.hints.clear();
+    doc.ResolveCountryFlags();
+    EXPECT_EQ(flags(), (std::vector<int>{7, 7, none}));
+    EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::NodeChanged});
+    EXPECT_FALSE(doc.IsModified());
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
@@ -11,6 +12,20 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+
+// GTK's colour chooser is what wx reads the chosen colour from after its modal run; wx links
+// GTK, its headers are not needed for the call.
+extern "C" {
+struct VrGdkRgba
+{
+    double red, green, blue, alpha;
+};
+void gtk_color_chooser_set_rgba(void* chooser, const VrGdkRgba* colour);
+unsigned long gtk_color_chooser_get_type();
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+void* gtk_color_selection_dialog_get_color_selection(void* dialog);
+void gtk_color_selection_set_current_rgba(void* selection, const VrGdkRgba* colour);
+}
 
 namespace vrtest {
 
@@ -45,6 +60,44 @@ private:
     int m_id;
     wxString* m_proposed;
     wxString* m_folder;
+};
+
+// The colour dialog answered with a colour; `preset` gets the colour it opened with and `full`
+// whether it opened in full.
+class ExpectColourChoice : public wxExpectModalBase<wxColourDialog>
+{
+public:
+    explicit ExpectColourChoice(const wxColour& colour, int id = wxID_OK, wxColour* preset = nullptr,
+                                bool* full = nullptr)
+        : m_colour(colour), m_id(id), m_preset(preset), m_full(full)
+    {
+    }
+
+protected:
+    int OnInvoked(wxColourDialog* dialog) const override
+    {
+        if (m_preset)
+            *m_preset = dialog->GetColourData().GetColour();
+        if (m_full)
+            *m_full = dialog->GetColourData().GetChooseFull();
+        if (m_id == wxID_OK) {
+            dialog->GetColourData().SetColour(m_colour);
+            const VrGdkRgba rgba{m_colour.Red() / 255.0, m_colour.Green() / 255.0, m_colour.Blue() / 255.0, 1.0};
+            // wx makes a colour selection dialog, or a chooser where GTK has no other
+            void* widget = dialog->GetHandle();
+            if (g_type_check_instance_is_a(widget, gtk_color_chooser_get_type()))
+                gtk_color_chooser_set_rgba(widget, &rgba);
+            else
+                gtk_color_selection_set_current_rgba(gtk_color_selection_dialog_get_color_selection(widget), &rgba);
+        }
+        return m_id;
+    }
+
+private:
+    wxColour m_colour;
+    int m_id;
+    wxColour* m_preset;
+    bool* m_full;
 };
 
 // Answers every modal dialog with Cancel before it shows, and counts them: for calls that must

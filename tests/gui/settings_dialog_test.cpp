@@ -4,14 +4,18 @@
 #include "app/SettingsPageCollectible.h"
 #include "app/SettingsPageDocument.h"
 #include "app/SettingsPageFilename.h"
+#include "app/SettingsPageHistogram.h"
+#include "app/SettingsPageList.h"
 #include "app/SettingsPageMisc.h"
 #include "app/SettingsPages.h"
+#include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
 #include "controls/OptionListCtrl.h"
 #include "controls/SideBanner.h"
 #include "doc/ProgramCommands.h"
+#include "controls/ChartSettings.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
@@ -649,4 +653,55 @@ TEST_F(SettingsProgramTest, RefreshingTheListColoursRepaintsTheMainListFromTheSe
     ASSERT_TRUE(shot.IsOk());
     const wxPoint spot(shot.GetWidth() / 2, shot.GetHeight() / 2);
     EXPECT_EQ(wxColour(shot.GetRed(spot.x, spot.y), shot.GetGreen(spot.x, spot.y), shot.GetBlue(spot.x, spot.y)), red);
+}
+
+TEST_F(SettingsProgramTest, ANewListBackgroundChosenInTheDialogRepaintsTheListOnOk)
+{
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(list);
+    auto backgroundShown = [list] {
+        const wxImage image = CaptureWindow(list->GetBodyWindow(), true);
+        if (!image.IsOk())
+            return wxColour();
+        // below any row
+        const int x = image.GetWidth() / 2, y = image.GetHeight() - 4;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    ASSERT_EQ(backgroundShown(), wxColour(0xF0, 0xF0, 0xF0));
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 3);
+        auto* page = dynamic_cast<CSettingsPageList*>(dialog.GetPage(3));
+        ASSERT_TRUE(page);
+        wxTEST_DIALOG(page->GetPickButton(CSettingsPageList::Background)->Click(),
+                      ExpectColourChoice(wxColour(0x30, 0x80, 0x40)));
+        PressEnter(dialog);
+    }));
+    EXPECT_EQ(Stored(wxS("ListBkColor")), wxS("4227120")); // 0x408030
+    EXPECT_EQ(Stored(wxS("UseListRowColors")), kNone);
+    EXPECT_EQ(backgroundShown(), wxColour(0x30, 0x80, 0x40));
+}
+
+TEST_F(SettingsDialogTest, OkWithAHistogramFieldThatHoldsNoIntegerTellsSoAndStoresTheLastGoodValues)
+{
+    RecordingHost host;
+    IAppHost* before = &AppHost();
+    SetAppHost(&host);
+    CSettingsDlg dialog(parent);
+    const int answer = RunModal(dialog, [&] {
+        ChoosePage(dialog, 6);
+        auto* page = dynamic_cast<CSettingsPageHistogram*>(dialog.GetPage(6));
+        ASSERT_TRUE(page);
+        page->GetField(CSettingsPageHistogram::DepthY)->ChangeValue(wxS("12"));
+        page->GetField(CSettingsPageHistogram::DepthX)->ChangeValue(wxS("ten"));
+        RecordingHost::Messages().clear();
+        PressEnter(dialog);
+    });
+    SetAppHost(before);
+    ASSERT_EQ(answer, wxID_OK);
+    EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
+    const CHistogramLook look = HistogramLook(false);
+    EXPECT_EQ(look.depthY, 12);
+    EXPECT_EQ(look.depthX, 10);
+    EXPECT_EQ(Stored(wxS("DepthCX"), wxS("Histogram")), wxS("10"));
+    EXPECT_EQ(Stored(wxS("LineSpacing"), wxS("Histogram")), wxS("20"));
 }

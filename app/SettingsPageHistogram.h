@@ -1,0 +1,59 @@
+#pragma once
+// The Histogram page of the Settings dialog: the depth of the 3-D effect, the spacing of the
+// grid lines and the gradient background of the statistics histograms, with a small histogram
+// that shows every change at once.
+#include "app/SettingsPage.h"
+#include "controls/ChartSettings.h"
+
+class wxCheckBox;
+class wxSpinButton;
+class wxTextCtrl;
+
+namespace vr {
+
+class CHistogramWnd;
+
+class CSettingsPageHistogram : public CSettingsPage
+{
+public:
+    // Reads the look; the preview shows bars 1900 = 10, 1901 = 30 and 1902 = 20 in it.
+    explicit CSettingsPageHistogram(wxWindow* parent);
+
+    // The gradient box, then depth y, depth x and line spacing; at a field that holds no integer
+    // the message "Please enter an integer." shows and that field and those after it keep their
+    // last good values.
+    void TakeData() override;
+    // Writes all four values, changed or not. Sets neither flag of the dialog.
+    void Apply(bool& listColors, bool& menu) override;
+
+    enum Field
+    {
+        DepthX,
+        DepthY,
+        LineSpacing,
+        FieldCount
+    };
+    wxTextCtrl* GetField(Field f) const { return m_fields[f].text; }
+    wxSpinButton* GetSpin(Field f) const { return m_fields[f].spin; }
+    wxCheckBox* GetGradientBox() const { return m_gradient; }
+    CHistogramWnd* GetPreview() const { return m_preview; }
+    const CHistogramLook& GetLook() const { return m_look; }
+
+private:
+    struct Row
+    {
+        wxTextCtrl* text = nullptr;
+        wxSpinButton* spin = nullptr;
+    };
+    int& ValueOf(Field f);
+    void UpdatePreview();
+
+    CHistogramLook m_look;
+    Row m_fields[FieldCount];
+    wxCheckBox* m_gradient = nullptr;
+    CHistogramWnd* m_preview = nullptr;
+    // While the page fills its fields, their change events find no preview yet.
+    bool m_ready = false;
+};
+
+} // namespace vr
