@@ -157,15 +157,29 @@ void CImageToolBar::LoadImages(const std::vector<CToolBarButton>& buttons)
             AddSeparator();
             continue;
         }
-        wxImage hot = b.picture.ConvertToImage();
-        if (hot.GetWidth() != kButtonSize || hot.GetHeight() != kButtonSize)
-            hot.Rescale(kButtonSize, kButtonSize, wxIMAGE_QUALITY_HIGH);
-        // GTK draws the hover look of a button itself: the hot picture is only the source.
-        const wxBitmap normal(MakeNormalToolImage(hot, m_mask));
-        const wxBitmap disabled(FadeDisabledToolImage(MakeDisabledToolImage(hot, m_mask)));
-        AddTool(b.command, b.toolTip, normal, disabled, wxITEM_NORMAL, b.toolTip, b.statusText);
+        const MadePictures& made = PicturesOf(b.picture);
+        AddTool(b.command, b.toolTip, made.normal, made.disabled, wxITEM_NORMAL, b.toolTip, b.statusText);
     }
     Realize();
+}
+
+const CImageToolBar::MadePictures& CImageToolBar::PicturesOf(const wxBitmap& picture)
+{
+    // a picture is the same one while it shares its data (a new table makes new pictures)
+    for (const MadePictures& made : m_made)
+        if (made.source.IsSameAs(picture))
+            return made;
+    wxImage hot = picture.ConvertToImage();
+    if (hot.GetWidth() != kButtonSize || hot.GetHeight() != kButtonSize)
+        hot.Rescale(kButtonSize, kButtonSize, wxIMAGE_QUALITY_HIGH);
+    // GTK draws the hover look of a button itself: the hot picture is only the source.
+    MadePictures made{picture, wxBitmap(MakeNormalToolImage(hot, m_mask)),
+                      wxBitmap(FadeDisabledToolImage(MakeDisabledToolImage(hot, m_mask)))};
+    // pictures of an older table are dropped once they outnumber a table's buttons
+    if (m_made.size() >= 256)
+        m_made.clear();
+    m_made.push_back(std::move(made));
+    return m_made.back();
 }
 
 void CImageToolBar::DeleteButtons(int first, int count)

@@ -67,7 +67,8 @@ public:
     CImageToolBar(wxWindow* parent, wxWindowID id, const wxColour& mask = wxColour(1, 1, 1));
 
     // Replaces every button by the table's, with the normal and disabled pictures made from
-    // each button's picture.
+    // each button's picture (made once for each picture: the frame loads the table again at
+    // every change of node).
     void LoadImages(const std::vector<CToolBarButton>& buttons);
     // Deletes `count` buttons from `first` on, the last of them first.
     void DeleteButtons(int first, int count);
@@ -75,7 +76,16 @@ public:
     void SetCommandStyle(int command, bool disabled);
 
 private:
+    struct MadePictures
+    {
+        wxBitmap source; // the button's picture they were made from
+        wxBitmap normal;
+        wxBitmap disabled;
+    };
+    const MadePictures& PicturesOf(const wxBitmap& picture);
+
     wxColour m_mask;
+    std::vector<MadePictures> m_made;
 };
 
 } // namespace vr

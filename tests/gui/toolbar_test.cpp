@@ -110,3 +110,36 @@ TEST(ToolbarButtons, DeleteFromTheLastDown)
     frame->Destroy();
     vrtest::Pump(50);
 }
+
+// The frame loads the table again at every change of node: the same picture gives the same
+// made pictures, a new picture of a button gives new ones.
+TEST(ToolbarButtons, LoadedAgainAButtonShowsItsCurrentPicture)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("toolbar"));
+    auto* bar = new CImageToolBar(frame, wxID_ANY);
+    const auto solid = [](unsigned char r, unsigned char g, unsigned char b) {
+        wxImage image(32, 32);
+        image.SetRGB(wxRect(0, 0, 32, 32), r, g, b);
+        return wxBitmap(image);
+    };
+    std::vector<CToolBarButton> buttons = {{100, solid(200, 40, 40), wxS("tip"), wxS("status")},
+                                           {0, wxBitmap(), wxString(), wxString()},
+                                           {101, solid(40, 40, 200), wxS("tip"), wxS("status")}};
+    const auto centre = [&](int command) {
+        const wxImage shown = bar->FindById(command)->GetNormalBitmap().ConvertToImage();
+        return Rgb{shown.GetRed(16, 16), shown.GetGreen(16, 16), shown.GetBlue(16, 16)};
+    };
+    bar->LoadImages(buttons);
+    const Rgb red = centre(100), blue = centre(101);
+    EXPECT_NE(red, blue);
+    bar->LoadImages(buttons);
+    EXPECT_EQ(centre(100), red);
+    EXPECT_EQ(centre(101), blue);
+    // the first button takes the second's colour
+    buttons[0].picture = solid(40, 40, 200);
+    bar->LoadImages(buttons);
+    EXPECT_EQ(centre(100), blue);
+    EXPECT_EQ(centre(101), blue);
+    frame->Destroy();
+    vrtest::Pump(50);
+}
