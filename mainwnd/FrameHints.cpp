@@ -159,6 +159,7 @@ void CTamMainFrame::ApplyInterfaceLanguage()
     GetStatusList().Load();
     // The frame's own texts: the toolbar's tooltips and prompts, the status panes.
     m_toolbarTable = BuildToolbarTable();
+    m_toolbarTableChanged = true;
     UpdateToolbarLayout(DocumentNodeKind(), false);
     if (CMainStatusBar* bar = GetMainStatusBar())
         bar->ReloadTexts();

@@ -167,6 +167,7 @@ bool CTamMainFrame::Create(wxDocManager* manager)
     m_barsPending = true;
     Bind(wxEVT_IDLE, &CTamMainFrame::OnIdleShowBars, this);
     m_toolbarTable = BuildToolbarTable();
+    m_toolbarTableChanged = true;
     UpdateToolbarLayout(0, true);
 
     CreateStatusPanes();
@@ -250,12 +251,22 @@ std::vector<CToolBarButton> CTamMainFrame::BuildToolbarTable() const
 void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
 {
     const size_t before = m_toolBar->GetToolsCount();
-    m_toolBar->LoadImages(m_toolbarTable);
-
     const ICollectionDocument* doc = GetCollectionDocument();
-    for (const CToolbarCut& cut : ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : 0, nodeKind, SelectedItemKind()))
-        m_toolBar->DeleteButtons(cut.first, cut.count);
-    m_toolBar->Realize();
+    const std::vector<CToolbarCut> cuts =
+        ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : 0, nodeKind, SelectedItemKind());
+    std::vector<std::pair<int, int>> layout;
+    for (const CToolbarCut& cut : cuts)
+        layout.emplace_back(cut.first, cut.count);
+    // Making GTK's buttons again is most of a change of node: only a new layout or new texts
+    // rebuild them.
+    if (initial || m_toolbarTableChanged || layout != m_toolbarLayout) {
+        m_toolBar->LoadImages(m_toolbarTable);
+        for (const CToolbarCut& cut : cuts)
+            m_toolBar->DeleteButtons(cut.first, cut.count);
+        m_toolBar->Realize();
+        m_toolbarLayout = std::move(layout);
+        m_toolbarTableChanged = false;
+    }
 
     if (initial) {
         for (int command : {cmd::kSave, cmd::kSaveView, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport})

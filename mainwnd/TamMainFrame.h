@@ -13,6 +13,7 @@
 #include <wx/docview.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class wxGauge;
@@ -195,6 +196,8 @@ private:
     wxAuiManager m_dock;
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
+    bool m_toolbarTableChanged = false; // the buttons wait to be made from a new table
+    std::vector<std::pair<int, int>> m_toolbarLayout; // the cuts the shown buttons were made with
     std::vector<CAcceleratorKey> m_keys;
     // The toolbar and the menu bar wait until GTK has given the window its size.
     bool m_barsPending = false;
