@@ -85,7 +85,7 @@ void CWebBrowser2::ShowFile(const wxString& path)
     // Read here rather than through LoadFile: wx asks the file's MIME type of the system's
     // type database, whose first reading costs more than the rest of a start.
     std::string bytes;
-    if (path.empty() || !wxFileName::FileExists(path) || !ReadWholeFile(path, bytes)) {
+    if (path.empty() || !ReadWholeFile(path, bytes)) {
         SetPage(wxString());
         return;
     }

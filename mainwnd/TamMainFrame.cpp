@@ -252,19 +252,15 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
 {
     const size_t before = m_toolBar->GetToolsCount();
     const ICollectionDocument* doc = GetCollectionDocument();
-    const std::vector<CToolbarCut> cuts =
-        ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : 0, nodeKind, SelectedItemKind());
-    std::vector<std::pair<int, int>> layout;
-    for (const CToolbarCut& cut : cuts)
-        layout.emplace_back(cut.first, cut.count);
+    std::vector<CToolbarCut> cuts = ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : 0, nodeKind, SelectedItemKind());
     // Making GTK's buttons again is most of a change of node: only a new layout or new texts
     // rebuild them.
-    if (initial || m_toolbarTableChanged || layout != m_toolbarLayout) {
+    if (initial || m_toolbarTableChanged || cuts != m_toolbarLayout) {
         m_toolBar->LoadImages(m_toolbarTable);
         for (const CToolbarCut& cut : cuts)
             m_toolBar->DeleteButtons(cut.first, cut.count);
         m_toolBar->Realize();
-        m_toolbarLayout = std::move(layout);
+        m_toolbarLayout = std::move(cuts);
         m_toolbarTableChanged = false;
     }
 

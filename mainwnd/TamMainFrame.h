@@ -7,13 +7,13 @@
 #include "controls/ImageToolBar.h"
 #include "mainwnd/FrameBar.h"
 #include "mainwnd/ProgramLauncher.h"
+#include "mainwnd/ToolbarLayout.h"
 #include "model/UpdateHint.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class wxGauge;
@@ -197,7 +197,7 @@ private:
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
     bool m_toolbarTableChanged = false; // the buttons wait to be made from a new table
-    std::vector<std::pair<int, int>> m_toolbarLayout; // the cuts the shown buttons were made with
+    std::vector<CToolbarCut> m_toolbarLayout; // the cuts the shown buttons were made with
     std::vector<CAcceleratorKey> m_keys;
     // The toolbar and the menu bar wait until GTK has given the window its size.
     bool m_barsPending = false;

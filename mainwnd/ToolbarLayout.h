@@ -11,6 +11,7 @@ struct CToolbarCut
 {
     int first;
     int count;
+    bool operator==(const CToolbarCut&) const = default;
 };
 
 // The deletions that turn the full toolbar into the layout, in the order they are made (each
