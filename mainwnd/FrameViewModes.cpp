@@ -1,11 +1,14 @@
-// What the main frame shows of itself: full screen, the bars the print preview hides, and the
-// main view's lower pane ("image bar") switched from the View menu.
+// What the main frame shows of itself: full screen, the bars the print preview hides, the
+// main view's lower pane ("image bar") switched from the View menu, and F6 between the rows.
 #include "mainwnd/TamMainFrame.h"
 
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
+#include "controls/ThinSplitterWnd.h"
+#include "controls/WebBrowser2.h"
 
 #include <map>
 #include <utility>
@@ -71,7 +74,34 @@ void CTamMainFrame::BindViewModeCommands()
         event.Enable(can);
         event.Check(can && view->IsLowerPaneShown());
     }};
+    // F6 and Shift+F6 move between the splitter's two rows; with two rows both go to the other.
+    const auto nextPane = [this](wxCommandEvent&) { ActivateOtherPane(); };
+    const auto twoPanes = [this](wxUpdateUIEvent& event) {
+        event.Enable(GetMainView() && m_splitter && m_splitter->GetUpperRowHeight() > 0);
+    };
+    commands[command::kNextPane] = {nextPane, twoPanes};
+    commands[command::kPreviousPane] = {nextPane, twoPanes};
     BindTableCommands(*this, commands);
+}
+
+void CTamMainFrame::ActivateOtherPane()
+{
+    CTamView* view = GetMainView();
+    auto* strip = dynamic_cast<CTamViewFilter*>(GetFilterView());
+    if (!view || !strip || !m_splitter || m_splitter->GetUpperRowHeight() <= 0)
+        return;
+    wxWindow* upper = m_splitter->GetWindow1();
+    const wxWindow* focus = wxWindow::FindFocus();
+    const bool inUpper = upper && focus && (focus == upper || upper->IsDescendant(const_cast<wxWindow*>(focus)));
+    if (inUpper) {
+        CFilteredCollectionList* list = view->GetList();
+        if (list && list->IsShownOnScreen())
+            list->SetFocus();
+        else if (wxWindow* window = view->GetViewWindow())
+            window->SetFocus();
+    } else if (strip->GetBrowser()) {
+        strip->GetBrowser()->SetFocus();
+    }
 }
 
 void CTamMainFrame::ToggleFullScreen()

@@ -112,6 +112,8 @@ public:
     // The print preview's hook: entering hides the shown information and summary bars,
     // leaving shows those it hid. Full screen and the preview share the record of hidden bars.
     void OnSetPreviewMode(bool preview);
+    // The keyboard focus to the other row of the splitter (the filter strip or the main view).
+    void ActivateOtherPane();
 
     // Document hints (FrameHints.cpp): the frame's share of every change of the document.
     void DispatchDocumentHint(UpdateHint hint);

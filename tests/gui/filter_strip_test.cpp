@@ -323,6 +323,44 @@ TEST_F(FilterStripTest, EachNodeKindKeepsItsConditions)
     EXPECT_FALSE(doc->IsModified());
 }
 
+TEST_F(FilterStripTest, NextAndPreviousPaneMoveTheFocusBetweenTheStripAndTheList)
+{
+    const int next = cmd::WxIdOf(command::kNextPane);
+    const int previous = cmd::WxIdOf(command::kPreviousPane);
+    // one row only: nothing to move to
+    EXPECT_FALSE(IsEnabled(next));
+    EXPECT_FALSE(IsEnabled(previous));
+
+    Command(cmd::kViewListFilter);
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetSplitter()->GetUpperRowHeight() > 0; }));
+    ASSERT_TRUE(IsEnabled(next));
+    EXPECT_TRUE(IsEnabled(previous));
+    // the generic list's focus is on its inner window
+    const auto within = [](wxWindow* window) {
+        return [window] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == window || window->IsDescendant(focus));
+        };
+    };
+    const auto inList = within(list);
+    const auto inStrip = within(strip->GetBrowser());
+    list->SetFocus();
+    ASSERT_TRUE(PumpUntil(inList));
+
+    Command(next);
+    EXPECT_TRUE(PumpUntil(inStrip));
+    Command(next);
+    EXPECT_TRUE(PumpUntil(inList));
+    Command(previous);
+    EXPECT_TRUE(PumpUntil(inStrip));
+    Command(previous);
+    EXPECT_TRUE(PumpUntil(inList));
+
+    Command(cmd::kViewListFilter);
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetSplitter()->GetUpperRowHeight() == 0; }));
+    EXPECT_FALSE(IsEnabled(next));
+}
+
 TEST_F(FilterStripTest, ListFilterOpensAndClosesTheRowOfEachKind)
 {
     CThinSplitterWnd* splitter = frame->GetSplitter();
