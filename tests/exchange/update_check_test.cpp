@@ -103,7 +103,8 @@ TEST(UpdateCheck, RepliesAndTheirOutcomes)
         {"no update beside a broken version", {.body = "<xml><u><version>2</version></u></xml>No update!"},
          Outcome::NoUpdate, "", "There is no update on the server."},
         {"404", {.status = 404, .body = kFound}, Outcome::Error, "",
-         "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"},
+         "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"
+         "The server answered with status 404."},
         {"a 300 KB one-line reply", {.body = longFound}, Outcome::Found, "3.0", "Update was found!"},
         {"chunked", {.body = longFound, .chunked = true}, Outcome::Found, "3.0", "Update was found!"},
     };

@@ -12,6 +12,8 @@
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
+#include "base/VersionInfo.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/ImageButton.h"
 #include "controls/OptionListCtrl.h"
@@ -24,6 +26,7 @@
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/FreshSettings.h"
@@ -796,4 +799,36 @@ TEST_F(SettingsProgramTest, TheWebUpdatePageWritesFrequencyAndPromptOnOk)
     }));
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("No update server is set")));
+}
+
+TEST_F(SettingsProgramTest, YesToAFoundUpdateOpensTheDownloadPage)
+{
+    LoopbackHttpServer server({{.body = "<xml><update><version>9.1</version><date>2027-03-04</date></update></xml>"}});
+    ASSERT_TRUE(server.Started());
+    WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    RecordingLauncher launcher;
+    SetUrlLauncher(&launcher);
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(FocusOn(page->GetCheckNowButton()));
+        // the test's host answers the Yes/No box with Yes
+        Press(WXK_SPACE);
+        EXPECT_TRUE(PumpUntil([&] { return page->GetCheckNowButton()->IsEnabled(); }, 20000));
+        EXPECT_TRUE(PumpUntil([&] { return !launcher.opened.empty(); }));
+        Press(WXK_ESCAPE);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    }));
+    SetUrlLauncher(nullptr);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].Contains(wxS("There is a new Vandrel 9.1 (")));
+    EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("Would you like to open Vandrel web site for download?\r\n")));
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    // the product's own site, whichever server answered
+    EXPECT_EQ(launcher.opened[0], wxS("https://www.vandrel.org/newversion/") +
+                                      CVersionInfo::Program().GetProductVersion() + wxS("/0/"));
+    EXPECT_EQ(GetSettingString(wxS("Update"), wxS("LastCheck"), wxString()).empty(), false);
 }
