@@ -3,6 +3,7 @@
 #include "base/VersionInfo.h"
 #include "exchange/HttpClient.h"
 #include "exchange/UpdateCheck.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/SettingKeys.h"
 #include "tests/common/TestUtil.h"
@@ -24,23 +25,6 @@ using vrtest::HttpReply;
 using vrtest::LoopbackHttpServer;
 
 namespace {
-
-// Message boxes as the user would see them, answered with `answer`.
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        shown.push_back(text.utf8_string());
-        styles.push_back(style);
-        return answer;
-    }
-    std::vector<std::string> shown;
-    std::vector<long> styles;
-    int answer = wxYES;
-};
 
 const std::string kFound = "<xml><update><version>2.0.1</version><date>2026-12-01</date></update></xml>";
 
@@ -197,7 +181,7 @@ TEST(UpdateCheck, ResultBoxesAndTheLastCheckTheyLeave)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vrtest::ScopedSettingsFile file;
-        RecordingHost host;
+        vrtest::MessageHost host;
         host.answer = wxNO;
         vr::SetUpdatePrompt(c.prompt);
         UpdateCheckResult result;
@@ -208,24 +192,25 @@ TEST(UpdateCheck, ResultBoxesAndTheLastCheckTheyLeave)
         result.log = "the log";
         EXPECT_FALSE(vr::ReportUpdateResult(result, 1700000000));
         if (c.box.empty()) {
-            EXPECT_TRUE(host.shown.empty());
+            EXPECT_TRUE(host.messages.empty());
         } else {
-            ASSERT_EQ(host.shown.size(), 1u);
-            EXPECT_EQ(host.shown[0].substr(0, c.box.size()), c.box);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].utf8_string().substr(0, c.box.size()), c.box);
         }
         const int last = vr::CSettingsStore::Get().GetSettingInt(wxS("Update"), wxS("LastCheck"), -1);
         EXPECT_EQ(last, c.writesLastCheck ? 1700000000 : -1);
     }
     // Yes to the found box asks for the download page
     vrtest::ScopedSettingsFile file;
-    RecordingHost host;
+    vrtest::MessageHost host;
+    host.answer = wxYES;
     UpdateCheckResult found;
     found.outcome = Outcome::Found;
     found.version = wxS("2.0.1");
     found.date = vr::CItemDate(2026, 11, 1);
     EXPECT_TRUE(vr::ReportUpdateResult(found, 1700000000));
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_TRUE(EndsWith(host.shown[0], "(" + std::string(found.date.Format().utf8_str())
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(EndsWith(host.messages[0].utf8_string(), "(" + std::string(found.date.Format().utf8_str())
                                             + ") available on server.\r\n\r\nWould you like to open Vandrel web site for download?\r\n"));
     EXPECT_EQ(host.styles[0], wxYES_NO | wxICON_QUESTION);
 }
@@ -333,7 +318,7 @@ TEST_F(UpdateScheduler, WhenAScheduledCheckRuns)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vrtest::ScopedSettingsFile file;
-        RecordingHost host;
+        vrtest::MessageHost host;
         host.answer = c.answer;
         vr::CSettingsStore& store = vr::CSettingsStore::Get();
         store.WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(c.server == "refused" ? refused : c.server));
@@ -346,10 +331,10 @@ TEST_F(UpdateScheduler, WhenAScheduledCheckRuns)
         FinishCheck();
         EXPECT_EQ(LastCheck(), c.lastCheckAfter);
         if (c.box.empty()) {
-            EXPECT_TRUE(host.shown.empty()) << host.shown[0];
+            EXPECT_TRUE(host.messages.empty()) << host.messages[0];
         } else {
-            ASSERT_EQ(host.shown.size(), 1u);
-            EXPECT_EQ(host.shown[0].substr(0, c.box.size()), c.box);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].utf8_string().substr(0, c.box.size()), c.box);
         }
     }
 }
@@ -358,7 +343,7 @@ TEST_F(UpdateScheduler, CheckNowRunsWhateverTheScheduleAndOffersTheDownloadPage)
 {
     LoopbackHttpServer server({{.body = kFound}, {.body = "No update!"}});
     vrtest::ScopedSettingsFile file;
-    RecordingHost host;
+    vrtest::MessageHost host;
     vr::CSettingsStore& store = vr::CSettingsStore::Get();
     store.WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     store.WriteSettingInt(wxS("Update"), wxS("Frequency"), 0);
@@ -371,16 +356,16 @@ TEST_F(UpdateScheduler, CheckNowRunsWhateverTheScheduleAndOffersTheDownloadPage)
     // one check at a time
     EXPECT_FALSE(CUpdateCheck::Get().CheckForUpdates(false));
     FinishCheck();
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_TRUE(Contains(host.shown[0], "There is a new Vandrel 2.0.1 (")) << host.shown[0];
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(Contains(host.messages[0].utf8_string(), "There is a new Vandrel 2.0.1 (")) << host.messages[0];
     EXPECT_EQ(m_pagesOpened, 1);
 
     // a manual check shows its no-update box although Prompt is off
     m_now += 10;
     ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
     FinishCheck();
-    ASSERT_EQ(host.shown.size(), 2u);
-    EXPECT_EQ(host.shown[1], "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.");
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].utf8_string(), "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.");
     EXPECT_EQ(LastCheck(), static_cast<int>(m_now));
     EXPECT_EQ(m_pagesOpened, 1);
     EXPECT_EQ(server.Requests().size(), 2u);
@@ -389,18 +374,18 @@ TEST_F(UpdateScheduler, CheckNowRunsWhateverTheScheduleAndOffersTheDownloadPage)
 TEST_F(UpdateScheduler, CheckNowWithoutAServerSaysSoAndSendsNothing)
 {
     vrtest::ScopedSettingsFile file;
-    RecordingHost host;
+    vrtest::MessageHost host;
     EXPECT_FALSE(CUpdateCheck::Get().CheckForUpdates(false));
     EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_TRUE(Contains(host.shown[0], "No update server is set")) << host.shown[0];
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(Contains(host.messages[0].utf8_string(), "No update server is set")) << host.messages[0];
 }
 
 TEST_F(UpdateScheduler, ShutdownCancelsARunningCheckAndDropsItsResult)
 {
     LoopbackHttpServer server({{.silent = true}});
     vrtest::ScopedSettingsFile file;
-    RecordingHost host;
+    vrtest::MessageHost host;
     vr::CSettingsStore::Get().WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
     for (int i = 0; i < 500 && server.Requests().empty(); ++i)
@@ -412,5 +397,5 @@ TEST_F(UpdateScheduler, ShutdownCancelsARunningCheckAndDropsItsResult)
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 4.0);
     EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
     FinishCheck();
-    EXPECT_TRUE(host.shown.empty());
+    EXPECT_TRUE(host.messages.empty());
 }

@@ -12,7 +12,6 @@
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
-#include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/ImageButton.h"
@@ -806,8 +805,7 @@ TEST_F(SettingsProgramTest, YesToAFoundUpdateOpensTheDownloadPage)
     LoopbackHttpServer server({{.body = "<xml><update><version>9.1</version><date>2027-03-04</date></update></xml>"}});
     ASSERT_TRUE(server.Started());
     WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
-    RecordingLauncher launcher;
-    SetUrlLauncher(&launcher);
+    LauncherInPlace launcher;
     RecordingHost::Messages().clear();
     ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
         ChoosePage(dialog, 10);
@@ -822,7 +820,6 @@ TEST_F(SettingsProgramTest, YesToAFoundUpdateOpensTheDownloadPage)
         if (dialog.IsModal())
             dialog.EndModal(wxID_CANCEL);
     }));
-    SetUrlLauncher(nullptr);
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_TRUE(RecordingHost::Messages()[0].Contains(wxS("There is a new Vandrel 9.1 (")));
     EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("Would you like to open Vandrel web site for download?\r\n")));
