@@ -165,6 +165,30 @@ TEST(HttpClient, ARefusedConnectionFailsWithoutWaitingForTheTimeout)
     EXPECT_LT(SecondsSince(start), 60.0);
 }
 
+TEST(HttpClient, APeerThatClosesIsNoticedAtOnce)
+{
+    // a body ended by the close, and a body cut short by it: neither waits for the time-out
+    struct Case {
+        const char* name;
+        std::string raw;
+        bool sent;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"ended by the close", "HTTP/1.0 200 OK\r\n\r\nNo update!\n", true, {"No update!"}},
+        {"cut short", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nshort", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server({{.raw = c.raw}});
+        const auto start = std::chrono::steady_clock::now();
+        const Exchange e = Post(server.Url(), 60);
+        EXPECT_EQ(e.sent, c.sent) << e.errorText;
+        EXPECT_EQ(e.lines, c.lines);
+        EXPECT_LT(SecondsSince(start), 60.0);
+    }
+}
+
 TEST(HttpClient, AServerThatNeverAnswersEndsInATimeout)
 {
     LoopbackHttpServer server({{.silent = true}});
