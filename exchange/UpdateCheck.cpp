@@ -23,7 +23,8 @@ namespace {
 const wxChar* const kSection = wxS("Update");
 const char* const kUpdatePath = "/en/get_update_info/";
 constexpr unsigned kTimeoutSeconds = 5;
-constexpr unsigned kDefaultPort = 80;
+// 0: the address's scheme decides, 80 for http and 443 for https, unless it names a port
+constexpr unsigned kDefaultPort = 0;
 constexpr int kDefaultFrequency = 3;
 
 const std::time_t kIntervals[] = {0, 86400, 604800, 2592000, 7776000, 15552000};

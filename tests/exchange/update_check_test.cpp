@@ -135,6 +135,10 @@ TEST(UpdateCheck, ServersThatCannotBeReached)
     EXPECT_EQ(waited.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(waited.log, "Unable to send request to server!")) << waited.log;
 
+    // without a port the scheme's own is used
+    EXPECT_TRUE(Contains(Exchange("http://127.0.0.1").log, "Connect to 127.0.0.1:80, timeout 5 ...\r\n"));
+    EXPECT_TRUE(Contains(Exchange("https://127.0.0.1").log, "Connect to 127.0.0.1:443, timeout 5 ...\r\n"));
+
     const UpdateCheckResult badAddress = Exchange("ftp://127.0.0.1");
     EXPECT_EQ(badAddress.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(badAddress.log, "Can't connect to remote server!")) << badAddress.log;
