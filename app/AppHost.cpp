@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/thread.h>
 
 #include <cstdio>
 
@@ -12,6 +13,8 @@ namespace vr {
 
 int CAppHost::ShowMessage(const wxString& text, long style)
 {
+    // a box from a worker thread would take GTK from under the event loop
+    wxASSERT_MSG(wxIsMainThread(), wxS("a message box outside the user-interface thread"));
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     return wxMessageBox(text, wxS("Vandrel"), style, parent);
 }

@@ -9,6 +9,7 @@
 #include "app/SettingsPageList.h"
 #include "app/SettingsPageMisc.h"
 #include "app/SettingsPageSounds.h"
+#include "app/SettingsPageUpdate.h"
 #include "base/LangString.h"
 #include "doc/HelpTopics.h"
 
@@ -30,7 +31,7 @@ const std::array<SettingsPageRow, kSettingsPageCount> kPages = {{
     {7, 12910, -1, 12922, kHelpTopicSettingsDatabase, &CreateSettingsPage<CSettingsPageDatabase>},
     {8, 12911, -1, 12923, kHelpTopicSettingsSounds, &CreateSettingsPage<CSettingsPageSounds>},
     {9, 12912, -1, 12924, kHelpTopicSettingsAssoc, &CreateSettingsPage<CSettingsPageAssoc>},
-    {10, 12913, -1, 12925, kHelpTopicSettingsUpdate, nullptr},
+    {10, 12913, -1, 12925, kHelpTopicSettingsUpdate, &CreateSettingsPage<CSettingsPageUpdate>},
 }};
 } // namespace
 

@@ -26,11 +26,13 @@
 #include "editors/FindDlg.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
+#include "exchange/UpdateCheck.h"
 #include "kinds/KindFactory.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
@@ -49,6 +51,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <stdlib.h>
 
@@ -212,6 +215,17 @@ void CTamApp::InstallServices()
     m_docManager->AddTamTemplate();
 
     CVersionInfo::Program().Load(wxStandardPaths::Get().GetExecutablePath(), true);
+
+    // The update check's worker shows nothing itself: its result comes to this thread.
+    CUpdateCheck& updates = CUpdateCheck::Get();
+    updates.SetPoster([](std::function<void()> call) {
+        if (wxTheApp)
+            wxTheApp->CallAfter(std::move(call));
+    });
+    updates.SetDownloadPageOpener([] {
+        if (CTamMainFrame* frame = vr::GetMainFrame())
+            wxPostEvent(frame, wxCommandEvent(wxEVT_MENU, cmd::kCheckNewVersion));
+    });
 }
 
 void CTamApp::ReadProgramSettings(const CTamCommandLineInfo& commandLine)
@@ -335,6 +349,8 @@ bool CTamApp::OpenFirstDocument(const wxString& fileName)
 
 int CTamApp::OnExit()
 {
+    // a check still running is cancelled, not waited for
+    CUpdateCheck::Get().Shutdown();
     PlayExitSound();
     SetEventSoundPlayer(nullptr);
     m_soundPlayer.reset();
@@ -356,8 +372,10 @@ void CTamApp::OnIdle(wxIdleEvent& event)
     // settings changed by another instance are read once per pass, never per lookup
     CSettingsStore::Get().NextPass();
     // The scheduled update check belongs to the first idle pass of a run, and to no later one.
-    if (!m_firstIdleDone)
+    if (!m_firstIdleDone) {
         m_firstIdleDone = true;
+        CUpdateCheck::Get().CheckForUpdates(true);
+    }
     event.Skip();
 }
 

@@ -7,20 +7,26 @@
 #include "app/SettingsPageHistogram.h"
 #include "app/SettingsPageList.h"
 #include "app/SettingsPageMisc.h"
+#include "app/SettingsPageUpdate.h"
 #include "app/SettingsPages.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "base/VersionInfo.h"
+#include "controls/AnimatedPicture.h"
 #include "controls/ImageButton.h"
 #include "controls/OptionListCtrl.h"
 #include "controls/SideBanner.h"
 #include "doc/ProgramCommands.h"
+#include "exchange/UpdateCheck.h"
 #include "controls/ChartSettings.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "tests/common/DesktopFakes.h"
+#include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/FreshSettings.h"
 #include "tests/gui/DialogAnswers.h"
@@ -704,4 +710,122 @@ TEST_F(SettingsDialogTest, OkWithAHistogramFieldThatHoldsNoIntegerTellsSoAndStor
     EXPECT_EQ(look.depthX, 10);
     EXPECT_EQ(Stored(wxS("DepthCX"), wxS("Histogram")), wxS("10"));
     EXPECT_EQ(Stored(wxS("LineSpacing"), wxS("Histogram")), wxS("20"));
+}
+
+TEST_F(SettingsProgramTest, CheckNowPlaysTheSpinnerWhileTheServerThinksThenShowsTheResult)
+{
+    LoopbackHttpServer server({{.body = "No update!", .delay = 2}});
+    ASSERT_TRUE(server.Started());
+    WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    WriteSettingInt(wxS("Update"), wxS("Frequency"), 9);
+    WriteSettingInt(wxS("Update"), wxS("Prompt"), 0);
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(page->IsShownOnScreen());
+        // a stored frequency out of range shows as Monthly
+        EXPECT_EQ(page->GetFrequencyChoice()->GetStringSelection(), wxS("Monthly"));
+        EXPECT_FALSE(page->GetPromptCheck()->GetValue());
+        CImageButton* checkNow = page->GetCheckNowButton();
+        CAnimatedPicture* spinner = page->GetAnimation();
+        EXPECT_FALSE(spinner->IsShown());
+
+        ASSERT_TRUE(FocusOn(checkNow));
+        Press(WXK_SPACE);
+        EXPECT_FALSE(checkNow->IsEnabled());
+        EXPECT_TRUE(spinner->IsShownOnScreen());
+        EXPECT_TRUE(spinner->IsPlaying());
+        const unsigned firstFrame = spinner->GetCurrentFrame();
+        EXPECT_TRUE(PumpUntil([&] { return spinner->GetCurrentFrame() != firstFrame; }, 1500));
+        EXPECT_TRUE(page->IsWatchingCheck());
+        EXPECT_TRUE(RecordingHost::Messages().empty());
+
+        // the result box comes on this thread once the server has answered, then the button
+        ASSERT_TRUE(PumpUntil([&] { return checkNow->IsEnabled(); }, 20000));
+        EXPECT_FALSE(spinner->IsShown());
+        EXPECT_FALSE(page->IsWatchingCheck());
+        EXPECT_EQ(RecordingHost::Messages(),
+                  std::vector<wxString>{wxS("Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.")});
+        EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("settings-update.png")));
+        Press(WXK_ESCAPE);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    }));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].requestLine, "POST /en/get_update_info/ HTTP/1.0");
+    EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
+}
+
+TEST_F(SettingsProgramTest, TheWebUpdatePageWritesFrequencyAndPromptOnOk)
+{
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetFrequencyChoice()->GetStringSelection(), wxS("Monthly"));
+        EXPECT_EQ(page->GetFrequencyChoice()->GetCount(), 6u);
+        ASSERT_TRUE(page->GetPromptCheck()->GetValue());
+        ASSERT_TRUE(FocusOn(page->GetPromptCheck()));
+        Press(WXK_SPACE);
+        EXPECT_TRUE(PumpUntil([&] { return !page->GetPromptCheck()->GetValue(); }));
+        wxChoice* frequency = page->GetFrequencyChoice();
+        frequency->SetSelection(2);
+        wxCommandEvent chosen(wxEVT_CHOICE, frequency->GetId());
+        chosen.SetEventObject(frequency);
+        chosen.SetInt(2);
+        frequency->ProcessWindowEvent(chosen);
+        PressEnter(dialog);
+    }));
+    EXPECT_EQ(Stored(wxS("Frequency"), wxS("Update")), wxS("2"));
+    EXPECT_EQ(Stored(wxS("Prompt"), wxS("Update")), wxS("0"));
+    // Check Now without a server says so and starts nothing
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetFrequencyChoice()->GetStringSelection(), wxS("Weekly"));
+        ASSERT_TRUE(FocusOn(page->GetCheckNowButton()));
+        Press(WXK_SPACE);
+        EXPECT_TRUE(page->GetCheckNowButton()->IsEnabled());
+        EXPECT_FALSE(page->IsWatchingCheck());
+        Press(WXK_ESCAPE);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    }));
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("No update server is set")));
+}
+
+TEST_F(SettingsProgramTest, YesToAFoundUpdateOpensTheDownloadPage)
+{
+    LoopbackHttpServer server({{.body = "<xml><update><version>9.1</version><date>2027-03-04</date></update></xml>"}});
+    ASSERT_TRUE(server.Started());
+    WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    LauncherInPlace launcher;
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        ASSERT_TRUE(FocusOn(page->GetCheckNowButton()));
+        // the test's host answers the Yes/No box with Yes
+        Press(WXK_SPACE);
+        EXPECT_TRUE(PumpUntil([&] { return page->GetCheckNowButton()->IsEnabled(); }, 20000));
+        EXPECT_TRUE(PumpUntil([&] { return !launcher.opened.empty(); }));
+        Press(WXK_ESCAPE);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    }));
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_TRUE(RecordingHost::Messages()[0].Contains(wxS("There is a new Vandrel 9.1 (")));
+    EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(wxS("Would you like to open Vandrel web site for download?\r\n")));
+    ASSERT_EQ(launcher.opened.size(), 1u);
+    // the product's own site, whichever server answered
+    EXPECT_EQ(launcher.opened[0], wxS("https://www.vandrel.org/newversion/") +
+                                      CVersionInfo::Program().GetProductVersion() + wxS("/0/"));
+    EXPECT_EQ(GetSettingString(wxS("Update"), wxS("LastCheck"), wxString()).empty(), false);
 }

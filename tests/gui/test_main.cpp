@@ -18,6 +18,7 @@
 #include <wx/window.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/thread.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
@@ -39,6 +40,8 @@ namespace vrtest {
 
 int RecordingHost::ShowMessage(const wxString& text, long style)
 {
+    // as the program's host: a box from another thread fails the test through the assert hook
+    wxASSERT_MSG(wxIsMainThread(), wxS("a message box outside the user-interface thread"));
     Messages().push_back(text);
     return IAppHost::ShowMessage(text, style);
 }

@@ -1,0 +1,320 @@
+#include "exchange/UpdateCheck.h"
+
+#include "base/AppContext.h"
+#include "base/SettingsStore.h"
+#include "base/VersionInfo.h"
+#include "exchange/HttpClient.h"
+#include "exchange/NameValueList.h"
+
+#include <wx/defs.h>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <system_error>
+
+namespace vr {
+
+namespace {
+
+const wxChar* const kSection = wxS("Update");
+const char* const kUpdatePath = "/en/get_update_info/";
+constexpr unsigned kTimeoutSeconds = 5;
+// 0: the address's scheme decides, 80 for http and 443 for https, unless it names a port
+constexpr unsigned kDefaultPort = 0;
+constexpr int kDefaultFrequency = 3;
+
+const std::time_t kIntervals[] = {0, 86400, 604800, 2592000, 7776000, 15552000};
+
+void Log(std::string& log, const char* format, ...)
+{
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    log += buffer;
+}
+
+std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+// The worker's client: the scheduler's cancel flag stops it.
+class CUpdateClient : public CHttpClient
+{
+public:
+    explicit CUpdateClient(const std::atomic<bool>& cancel) : m_cancel(cancel) {}
+    bool IsCancelled() override { return m_cancel.load(); }
+
+private:
+    const std::atomic<bool>& m_cancel;
+};
+
+} // namespace
+
+int GetUpdateFrequency()
+{
+    const int frequency = GetSettingInt(kSection, wxS("Frequency"), kDefaultFrequency);
+    return frequency >= 0 && frequency <= 5 ? frequency : kDefaultFrequency;
+}
+
+void SetUpdateFrequency(int frequency) { WriteSettingInt(kSection, wxS("Frequency"), frequency); }
+
+bool GetUpdatePrompt() { return GetSettingInt(kSection, wxS("Prompt"), 1) == 1; }
+
+void SetUpdatePrompt(bool prompt) { WriteSettingInt(kSection, wxS("Prompt"), prompt ? 1 : 0); }
+
+wxString GetUpdateServer() { return GetSettingString(kSection, wxS("Server"), wxString()).Trim(true).Trim(false); }
+
+std::time_t UpdateInterval(int frequency)
+{
+    return frequency >= 0 && frequency <= 5 ? kIntervals[frequency] : kIntervals[kDefaultFrequency];
+}
+
+std::string UpdateRequestBody(const wxString& version)
+{
+    return "<xml><product>Vandrel</product><version>" + Utf8(version) + "</version></xml>";
+}
+
+std::string UpdateRequestHeaders(size_t bodyBytes)
+{
+    return FormatHttpHeader("RDB-Mode", "release") + FormatHttpHeader("Charset", "ASCII")
+        + FormatHttpHeaderUInt("Content-Length", static_cast<unsigned>(bodyBytes))
+        + FormatHttpHeader("Content-Type", "application/xml");
+}
+
+bool ParseUpdateReply(const std::string& reply, CItemDate& date, wxString& version)
+{
+    CNameValueList pairs;
+    if (!ReadXmlValuePairs(pairs, reply) || !pairs.HasName(wxS("version")) || !pairs.HasName(wxS("date")))
+        return false;
+    version = pairs.GetValue(wxS("version"));
+    date.SetToday();
+    date.Parse(pairs.GetValue(wxS("date")));
+    return true;
+}
+
+UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server, const wxString& version,
+                                    bool manual)
+{
+    UpdateCheckResult result;
+    result.manual = manual;
+    std::string& log = result.log;
+    if (!client.Open()) {
+        result.outcome = UpdateCheckResult::Outcome::NoConnection;
+        Log(log, "%s\r\n", client.GetErrorText().c_str());
+        return result;
+    }
+    client.SetTimeout(kTimeoutSeconds);
+    const bool addressOk = client.Connect(Utf8(server), kDefaultPort);
+    Log(log, "Connect to %s:%u, timeout %u ...\r\n", addressOk ? client.GetHost().c_str() : Utf8(server).c_str(),
+        client.GetPort(), kTimeoutSeconds);
+    Log(log, "Opening connection ... ");
+    const std::string body = UpdateRequestBody(version);
+    // libcurl connects and sends in one go: the steps are told from how the exchange failed
+    const bool sent = addressOk && client.SendRequest(kUpdatePath, true, UpdateRequestHeaders(body.size()), body);
+    const HttpFailure failure = client.GetFailure();
+    if (failure == HttpFailure::Cancelled) {
+        result.outcome = UpdateCheckResult::Outcome::Cancelled;
+        client.Close();
+        return result;
+    }
+    if (!sent && (failure == HttpFailure::Address || failure == HttpFailure::Connect
+                  || failure == HttpFailure::Untrusted)) {
+        Log(log, "Failed.\r\nError: Can't connect to remote server!\r\n%s\r\n", client.GetErrorText().c_str());
+        client.Close();
+        return result;
+    }
+    Log(log, "Done.\r\nSending search query ... ");
+    if (!sent) {
+        Log(log, "Failed.\r\nError: Unable to send request to server!\r\n%s\r\n", client.GetErrorText().c_str());
+        client.Close();
+        return result;
+    }
+    Log(log, "Done.\r\nReceiving results ... ");
+    std::string reply;
+    for (std::string line; client.ReadLine(line);) {
+        reply += line;
+        if (line == "</xml>")
+            break;
+    }
+    Log(log, "Done.\r\n");
+    client.Close();
+    if (reply.empty()) {
+        result.outcome = UpdateCheckResult::Outcome::NoUpdate;
+        log += "There is no update on the server.\r\n";
+    } else if (ParseUpdateReply(reply, result.date, result.version)) {
+        result.outcome = UpdateCheckResult::Outcome::Found;
+        log += "Update was found!\r\n";
+    } else if (reply.find("No update!") != std::string::npos) {
+        result.outcome = UpdateCheckResult::Outcome::NoUpdate;
+        log += "There is no update on the server.\r\n";
+    } else {
+        log += "Error: Wrong answer from the server!\r\n";
+        log += reply;
+    }
+    return result;
+}
+
+bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now)
+{
+    using Outcome = UpdateCheckResult::Outcome;
+    const bool quietAllowed = result.manual || GetUpdatePrompt();
+    switch (result.outcome) {
+    case Outcome::Found: {
+        WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+        const wxString text = wxS("Update checking is finished.\r\n\r\n")
+            + wxString::Format(wxS("There is a new Vandrel %s (%s) available on server.\r\n"), result.version,
+                               result.date.Format())
+            + wxS("\r\nWould you like to open Vandrel web site for download?\r\n");
+        return AppHost().ShowMessage(text, wxYES_NO | wxICON_QUESTION) == wxYES;
+    }
+    case Outcome::NoUpdate:
+        WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+        if (quietAllowed)
+            AppHost().ShowMessage(wxS("Update checking is finished.\r\n\r\nThere are no available updates of Vandrel."),
+                                  wxOK | wxICON_INFORMATION);
+        return false;
+    case Outcome::NoConnection:
+        if (quietAllowed)
+            AppHost().ShowMessage(
+                wxS("Update checking is finished.\r\n\r\nError: Unable to open a network connection.\r\n"),
+                wxOK | wxICON_ERROR);
+        return false;
+    case Outcome::Error:
+        AppHost().ShowMessage(wxS("Update checking is finished with error.\r\n\r\nLog:\r\n")
+                                  + wxString::FromUTF8(result.log),
+                              wxOK | wxICON_ERROR);
+        return false;
+    case Outcome::Cancelled:
+        return false;
+    }
+    return false;
+}
+
+CUpdateCheck& CUpdateCheck::Get()
+{
+    static CUpdateCheck check;
+    return check;
+}
+
+CUpdateCheck::~CUpdateCheck() { Shutdown(); }
+
+void CUpdateCheck::SetClock(Clock clock) { m_clock = std::move(clock); }
+
+std::time_t CUpdateCheck::Now() const { return m_clock ? m_clock() : std::time(nullptr); }
+
+void CUpdateCheck::SetPoster(Poster poster) { m_poster = std::move(poster); }
+
+void CUpdateCheck::SetDownloadPageOpener(std::function<void()> opener) { m_openDownloadPage = std::move(opener); }
+
+bool CUpdateCheck::CheckForUpdates(bool scheduled)
+{
+    if (m_running)
+        return false;
+    if (GetUpdateServer().empty()) {
+        // no traffic the user did not set up: a scheduled check stays silent
+        if (!scheduled)
+            AppHost().ShowMessage(wxS("No update server is set, so Vandrel cannot check for updates.\r\n\r\n"
+                                      "Its address goes to the value \"Server\" of the section \"Update\" "
+                                      "of the settings."),
+                                  wxOK | wxICON_INFORMATION);
+        return false;
+    }
+    if (scheduled) {
+        const std::time_t interval = UpdateInterval(GetUpdateFrequency());
+        if (interval == 0)
+            return false;
+        const std::time_t now = Now();
+        const std::time_t last = GetSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+        if (last == now) {
+            WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+            return false;
+        }
+        if (last + interval > now)
+            return false;
+        if (GetUpdatePrompt()
+            && AppHost().ShowMessage(wxS("Vandrel can look on the web for a newer version of itself.\r\n\r\n"
+                                         "Check for updates now?"),
+                                     wxYES_NO | wxICON_QUESTION)
+                != wxYES) {
+            WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+            return false;
+        }
+    }
+    if (StartWorker(!scheduled))
+        return true;
+    AppHost().ShowMessage(wxS("Error: Unable to start a new thread!"), wxOK | wxICON_ERROR);
+    return false;
+}
+
+bool CUpdateCheck::StartWorker(bool manual)
+{
+    if (m_worker.joinable())
+        m_worker.join(); // the last one has ended: its result was delivered
+    m_cancel = false;
+    m_running = true;
+    const unsigned generation = ++m_generation;
+    const wxString server = GetUpdateServer();
+    const wxString version = CVersionInfo::Program().GetProductVersion();
+    try {
+        m_worker = std::thread([this, server = Utf8(server), version = Utf8(version), manual, generation] {
+            setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+            CUpdateClient client(m_cancel);
+            {
+                std::lock_guard<std::mutex> lock(m_clientMutex);
+                m_client = &client;
+            }
+            UpdateCheckResult result =
+                RunUpdateExchange(client, wxString::FromUTF8(server), wxString::FromUTF8(version), manual);
+            {
+                std::lock_guard<std::mutex> lock(m_clientMutex);
+                m_client = nullptr;
+            }
+            if (m_cancel) {
+                m_running = false;
+                return;
+            }
+            auto deliver = [this, generation, result = std::move(result)]() mutable {
+                Deliver(std::move(result), generation);
+            };
+            if (m_poster)
+                m_poster(std::move(deliver));
+            else
+                deliver();
+        });
+    } catch (const std::system_error&) {
+        m_running = false;
+        return false;
+    }
+    return true;
+}
+
+void CUpdateCheck::Deliver(UpdateCheckResult result, unsigned generation)
+{
+    // a result that arrives after Shutdown belongs to a check nobody waits for any more
+    if (generation != m_generation || m_cancel)
+        return;
+    const bool openPage = ReportUpdateResult(result, Now());
+    if (openPage && m_openDownloadPage)
+        m_openDownloadPage();
+    m_running = false;
+}
+
+void CUpdateCheck::Shutdown()
+{
+    m_cancel = true;
+    {
+        std::lock_guard<std::mutex> lock(m_clientMutex);
+        if (m_client)
+            m_client->Wakeup();
+    }
+    if (m_worker.joinable())
+        m_worker.join();
+    ++m_generation;
+    m_running = false;
+}
+
+} // namespace vr

@@ -1,0 +1,94 @@
+#pragma once
+// Asking the product's update server whether a newer version exists. The scheduler runs on the
+// user-interface thread, the exchange on a worker thread of its own; the worker hands its result
+// back through the poster the window layer installs (CallAfter), where the boxes are shown.
+#include "model/ItemDate.h"
+
+#include <wx/string.h>
+
+#include <atomic>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace vr {
+
+class CHttpClient;
+
+// Section "Update": 0 Manual, 1 Daily, 2 Weekly, 3 Monthly, 4 Every Three Months, 5 Every Six
+// Months; a stored value outside 0-5 reads as Monthly.
+int GetUpdateFrequency();
+void SetUpdateFrequency(int frequency);
+bool GetUpdatePrompt();
+void SetUpdatePrompt(bool prompt);
+// The server's base address ("https://host:port"); empty (as shipped) means no check ever runs.
+wxString GetUpdateServer();
+// Seconds between scheduled checks; 0 for Manual.
+std::time_t UpdateInterval(int frequency);
+
+// The request's body and header lines for the program's version.
+std::string UpdateRequestBody(const wxString& version);
+std::string UpdateRequestHeaders(size_t bodyBytes);
+// A reply naming a version and a date; the date is left empty when its text is no date.
+bool ParseUpdateReply(const std::string& reply, CItemDate& date, wxString& version);
+
+struct UpdateCheckResult
+{
+    enum class Outcome { Found, NoUpdate, Error, NoConnection, Cancelled };
+    Outcome outcome = Outcome::Error;
+    bool manual = false;
+    wxString version;
+    CItemDate date;
+    std::string log; // every step, for the error box
+};
+
+// One exchange with the server on the caller's thread.
+UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server, const wxString& version,
+                                    bool manual);
+// The box of a result (through AppHost) and the LastCheck it leaves; true when the user asked
+// for the download page.
+bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now);
+
+class CUpdateCheck
+{
+public:
+    static CUpdateCheck& Get();
+
+    using Clock = std::function<std::time_t()>;
+    using Poster = std::function<void(std::function<void()>)>;
+    // Tests give a clock of their own; an empty one restores the system's.
+    void SetClock(Clock clock);
+    std::time_t Now() const;
+    // How the worker's result reaches the user-interface thread, and what opens the download
+    // page; the window layer installs both.
+    void SetPoster(Poster poster);
+    void SetDownloadPageOpener(std::function<void()> opener);
+
+    // scheduled: the first idle pass of a run; else "Check Now". True when a worker started.
+    bool CheckForUpdates(bool scheduled);
+    // From the start of a worker until its result box has closed.
+    bool IsRunning() const { return m_running.load(); }
+    // Cancels a running exchange and waits for its worker; its result is dropped.
+    void Shutdown();
+
+private:
+    CUpdateCheck() = default;
+    ~CUpdateCheck();
+    bool StartWorker(bool manual);
+    void Deliver(UpdateCheckResult result, unsigned generation);
+
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_cancel{false};
+    std::atomic<unsigned> m_generation{0};
+    std::thread m_worker;
+    std::mutex m_clientMutex;
+    CHttpClient* m_client = nullptr; // the worker's, while its exchange runs
+    Clock m_clock;
+    Poster m_poster;
+    std::function<void()> m_openDownloadPage;
+};
+
+} // namespace vr

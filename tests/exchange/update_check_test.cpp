@@ -1,0 +1,405 @@
+#include "base/AppContext.h"
+#include "base/SettingsStore.h"
+#include "base/VersionInfo.h"
+#include "exchange/HttpClient.h"
+#include "exchange/UpdateCheck.h"
+#include "tests/common/DesktopFakes.h"
+#include "tests/common/LoopbackHttpServer.h"
+#include "tests/common/SettingKeys.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/defs.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+using vr::CUpdateCheck;
+using vr::UpdateCheckResult;
+using Outcome = vr::UpdateCheckResult::Outcome;
+using vrtest::HttpReply;
+using vrtest::LoopbackHttpServer;
+
+namespace {
+
+const std::string kFound = "<xml><update><version>2.0.1</version><date>2026-12-01</date></update></xml>";
+
+UpdateCheckResult Exchange(const std::string& server, bool manual = true)
+{
+    vr::CHttpClient client;
+    return vr::RunUpdateExchange(client, wxString::FromUTF8(server), wxS("1.0.0"), manual);
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+} // namespace
+
+TEST(UpdateCheck, PostsTheProductAndVersionToTheUpdatePath)
+{
+    LoopbackHttpServer server({{.body = "No update!"}});
+    ASSERT_TRUE(server.Started());
+    const UpdateCheckResult result = Exchange(server.Url());
+    EXPECT_EQ(result.outcome, Outcome::NoUpdate) << result.log;
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& r = requests[0];
+    const std::string body = "<xml><product>Vandrel</product><version>1.0.0</version></xml>";
+    EXPECT_EQ(r.requestLine, "POST /en/get_update_info/ HTTP/1.0");
+    EXPECT_EQ(r.Header("RDB-Mode"), "release");
+    EXPECT_EQ(r.Header("Charset"), "ASCII");
+    EXPECT_EQ(r.Header("Content-Type"), "application/xml");
+    EXPECT_EQ(r.Header("Content-Length"), std::to_string(body.size()));
+    EXPECT_EQ(r.body, body);
+    EXPECT_EQ(vr::UpdateRequestBody(vr::CVersionInfo::Program().GetProductVersion()),
+              "<xml><product>Vandrel</product><version>"
+                  + std::string(vr::CVersionInfo::Program().GetProductVersion().utf8_str()) + "</version></xml>");
+}
+
+TEST(UpdateCheck, RepliesAndTheirOutcomes)
+{
+    const std::string filler(300 * 1000, 'f');
+    const std::string longFound =
+        "<xml><update><filler>" + filler + "</filler><version>3.0</version><date>2027-01-02</date></update></xml>";
+    struct Case {
+        const char* name;
+        HttpReply reply;
+        Outcome outcome;
+        std::string version;
+        std::string logHas;
+    };
+    const Case cases[] = {
+        {"empty", {}, Outcome::NoUpdate, "", "There is no update on the server.\r\n"},
+        {"no update", {.body = "No update!"}, Outcome::NoUpdate, "", "There is no update on the server.\r\n"},
+        {"version and date", {.body = kFound}, Outcome::Found, "2.0.1", "Update was found!\r\n"},
+        {"in lines up to </xml>", {.body = "<xml>\r\n<u>\r\n<version>2.2</version>\r\n<date>1.2.2027</date>\r\n</u>\r\n</xml>\r\ntrailing"},
+         Outcome::Found, "2.2", "Update was found!"},
+        {"version without date", {.body = "<xml><u><version>2.0.1</version></u></xml>"}, Outcome::Error, "",
+         "Error: Wrong answer from the server!\r\n<xml><u><version>2.0.1</version></u></xml>"},
+        {"no update beside a broken version", {.body = "<xml><u><version>2</version></u></xml>No update!"},
+         Outcome::NoUpdate, "", "There is no update on the server."},
+        {"404", {.status = 404, .body = kFound}, Outcome::Error, "",
+         "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"
+         "The server answered with status 404."},
+        {"a 300 KB one-line reply", {.body = longFound}, Outcome::Found, "3.0", "Update was found!"},
+        {"chunked", {.body = longFound, .chunked = true}, Outcome::Found, "3.0", "Update was found!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server({c.reply});
+        ASSERT_TRUE(server.Started());
+        const UpdateCheckResult result = Exchange(server.Url());
+        EXPECT_EQ(result.outcome, c.outcome) << result.log;
+        EXPECT_EQ(result.version.utf8_string(), c.version);
+        EXPECT_TRUE(Contains(result.log, c.logHas)) << result.log;
+        EXPECT_TRUE(Contains(result.log, "Connect to 127.0.0.1:" + std::to_string(server.Port()) + ", timeout 5 ...\r\n"))
+            << result.log;
+    }
+}
+
+TEST(UpdateCheck, AFoundDateIsReadAndAnUnreadableOneLeftEmpty)
+{
+    vr::CItemDate date;
+    wxString version;
+    ASSERT_TRUE(vr::ParseUpdateReply(kFound, date, version));
+    EXPECT_EQ(version, wxS("2.0.1"));
+    EXPECT_EQ(date.GetYear(), 2026);
+    EXPECT_EQ(date.GetMonth(), 11);
+    EXPECT_EQ(date.GetDay(), 1);
+    ASSERT_TRUE(vr::ParseUpdateReply("<Collection><u><VERSION>4</VERSION><Date>soon</Date></u></Collection>", date, version));
+    EXPECT_EQ(version, wxS("4"));
+    EXPECT_TRUE(date.IsEmpty());
+    EXPECT_FALSE(vr::ParseUpdateReply("<xml><u><date>2026-12-01</date></u></xml>", date, version));
+    EXPECT_FALSE(vr::ParseUpdateReply("No update!", date, version));
+}
+
+TEST(UpdateCheck, ServersThatCannotBeReached)
+{
+    // refused at once, whatever the time-out
+    const UpdateCheckResult refused = Exchange("127.0.0.1:" + std::to_string(vrtest::UnusedLoopbackPort()));
+    EXPECT_EQ(refused.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(refused.log, "Opening connection ... Failed.\r\nError: Can't connect to remote server!\r\n"))
+        << refused.log;
+
+    // accepts and never answers: the exchange ends by the time-out
+    LoopbackHttpServer silent({{.silent = true}});
+    const UpdateCheckResult waited = Exchange(silent.Url());
+    EXPECT_EQ(waited.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(waited.log, "Unable to send request to server!")) << waited.log;
+
+    // without a port the scheme's own is used
+    EXPECT_TRUE(Contains(Exchange("http://127.0.0.1").log, "Connect to 127.0.0.1:80, timeout 5 ...\r\n"));
+    EXPECT_TRUE(Contains(Exchange("https://127.0.0.1").log, "Connect to 127.0.0.1:443, timeout 5 ...\r\n"));
+
+    const UpdateCheckResult badAddress = Exchange("ftp://127.0.0.1");
+    EXPECT_EQ(badAddress.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(badAddress.log, "Can't connect to remote server!")) << badAddress.log;
+}
+
+TEST(UpdateCheck, HttpsServersAreTrustedOnlyWithTheirAuthority)
+{
+    vrtest::TempDir dir;
+    const std::string d = std::string(dir.Path().utf8_str());
+    ASSERT_TRUE(vrtest::MakeTestCertificates(d));
+    LoopbackHttpServer server({{.body = kFound}}, d + "server.pem", d + "server.key");
+    const UpdateCheckResult untrusted = Exchange(server.Url());
+    EXPECT_EQ(untrusted.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(untrusted.log, "Can't connect to remote server!")) << untrusted.log;
+    vr::CHttpClient::SetTrustedCaFileForTests(d + "ca.pem");
+    const UpdateCheckResult trusted = Exchange(server.Url());
+    vr::CHttpClient::SetTrustedCaFileForTests("");
+    EXPECT_EQ(trusted.outcome, Outcome::Found) << trusted.log;
+}
+
+TEST(UpdateCheck, ResultBoxesAndTheLastCheckTheyLeave)
+{
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        bool manual;
+        bool prompt;
+        std::string box; // the start of the box shown; empty for none
+        bool writesLastCheck;
+    };
+    const Case cases[] = {
+        {"found", Outcome::Found, false, false, "Update checking is finished.\r\n\r\nThere is a new Vandrel 2.0.1 (", true},
+        {"no update, manual", Outcome::NoUpdate, true, false,
+         "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.", true},
+        {"no update, scheduled, prompt", Outcome::NoUpdate, false, true,
+         "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.", true},
+        {"no update, scheduled, silent", Outcome::NoUpdate, false, false, "", true},
+        {"error", Outcome::Error, false, false, "Update checking is finished with error.\r\n\r\nLog:\r\nthe log", false},
+        {"no connection, manual", Outcome::NoConnection, true, false,
+         "Update checking is finished.\r\n\r\nError: Unable to open a network connection.\r\n", false},
+        {"no connection, scheduled, silent", Outcome::NoConnection, false, false, "", false},
+        {"cancelled", Outcome::Cancelled, true, true, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vrtest::ScopedSettingsFile file;
+        vrtest::MessageHost host;
+        host.answer = wxNO;
+        vr::SetUpdatePrompt(c.prompt);
+        UpdateCheckResult result;
+        result.outcome = c.outcome;
+        result.manual = c.manual;
+        result.version = wxS("2.0.1");
+        result.date = vr::CItemDate(2026, 11, 1);
+        result.log = "the log";
+        EXPECT_FALSE(vr::ReportUpdateResult(result, 1700000000));
+        if (c.box.empty()) {
+            EXPECT_TRUE(host.messages.empty());
+        } else {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].utf8_string().substr(0, c.box.size()), c.box);
+        }
+        const int last = vr::CSettingsStore::Get().GetSettingInt(wxS("Update"), wxS("LastCheck"), -1);
+        EXPECT_EQ(last, c.writesLastCheck ? 1700000000 : -1);
+    }
+    // Yes to the found box asks for the download page
+    vrtest::ScopedSettingsFile file;
+    vrtest::MessageHost host;
+    host.answer = wxYES;
+    UpdateCheckResult found;
+    found.outcome = Outcome::Found;
+    found.version = wxS("2.0.1");
+    found.date = vr::CItemDate(2026, 11, 1);
+    EXPECT_TRUE(vr::ReportUpdateResult(found, 1700000000));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(EndsWith(host.messages[0].utf8_string(), "(" + std::string(found.date.Format().utf8_str())
+                                            + ") available on server.\r\n\r\nWould you like to open Vandrel web site for download?\r\n"));
+    EXPECT_EQ(host.styles[0], wxYES_NO | wxICON_QUESTION);
+}
+
+TEST(UpdateCheck, SettingKeys)
+{
+    vrtest::ExpectSettingKeys({
+        {"Update", "Frequency", [] { return vrtest::SettingText(vr::GetUpdateFrequency()); }, "3", "5", "5",
+         [] { vr::SetUpdateFrequency(1); }, "1"},
+        {"Update", "Frequency", [] { return vrtest::SettingText(vr::GetUpdateFrequency()); }, "3", "9", "3"},
+        {"Update", "Frequency", [] { return vrtest::SettingText(vr::GetUpdateFrequency()); }, "3", "-1", "3"},
+        {"Update", "Prompt", [] { return vrtest::SettingText(vr::GetUpdatePrompt()); }, "1", "0", "0",
+         [] { vr::SetUpdatePrompt(false); }, "0"},
+        {"Update", "Server", [] { return vrtest::SettingText(vr::GetUpdateServer()); }, "", " https://h:1 ",
+         "https://h:1"},
+    });
+    EXPECT_EQ(vr::UpdateInterval(0), 0);
+    EXPECT_EQ(vr::UpdateInterval(1), 86400);
+    EXPECT_EQ(vr::UpdateInterval(2), 604800);
+    EXPECT_EQ(vr::UpdateInterval(3), 2592000);
+    EXPECT_EQ(vr::UpdateInterval(4), 7776000);
+    EXPECT_EQ(vr::UpdateInterval(5), 15552000);
+}
+
+namespace {
+
+// The scheduler on a clock and a user-interface queue of the test's own.
+class UpdateScheduler : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CUpdateCheck& check = CUpdateCheck::Get();
+        check.SetClock([this] { return m_now; });
+        check.SetPoster([this](std::function<void()> call) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(std::move(call));
+        });
+        check.SetDownloadPageOpener([this] { ++m_pagesOpened; });
+    }
+    void TearDown() override
+    {
+        CUpdateCheck& check = CUpdateCheck::Get();
+        check.Shutdown();
+        check.SetClock({});
+        check.SetPoster({});
+        check.SetDownloadPageOpener({});
+    }
+    // Runs what the worker posted until the check has ended.
+    void FinishCheck()
+    {
+        for (int i = 0; i < 3000 && CUpdateCheck::Get().IsRunning(); ++i) {
+            std::deque<std::function<void()>> calls;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                calls.swap(m_queue);
+            }
+            for (auto& call : calls)
+                call();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
+    }
+    static int LastCheck() { return vr::CSettingsStore::Get().GetSettingInt(wxS("Update"), wxS("LastCheck"), -1); }
+
+    std::time_t m_now = 1700000000;
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_queue;
+    int m_pagesOpened = 0;
+};
+
+} // namespace
+
+TEST_F(UpdateScheduler, WhenAScheduledCheckRuns)
+{
+    const int month = 2592000;
+    struct Case {
+        const char* name;
+        std::string server; // "refused" for a server address on which nothing listens
+        int frequency;      // -1: none stored
+        int prompt;
+        int lastCheck;      // -1: none stored
+        int answer;
+        bool starts;
+        int lastCheckAfter;
+        std::string box;    // the start of the one box shown; empty for none
+    };
+    const int now = static_cast<int>(m_now);
+    const Case cases[] = {
+        {"first run only writes LastCheck", "refused", -1, 0, -1, wxYES, false, now, ""},
+        {"before the interval nothing happens", "refused", 3, 0, now - month + 1, wxYES, false, now - month + 1, ""},
+        {"at the interval a check runs", "refused", 3, 0, now - month, wxYES, true, now - month,
+         "Update checking is finished with error."},
+        {"prompt answered No writes LastCheck", "refused", 3, 1, now - month, wxNO, false, now,
+         "Vandrel can look on the web"},
+        {"frequency 9 acts as Monthly, early", "refused", 9, 0, now - month + 1, wxYES, false, now - month + 1, ""},
+        {"frequency 9 acts as Monthly, due", "refused", 9, 0, now - month, wxYES, true, now - month,
+         "Update checking is finished with error."},
+        {"daily", "refused", 1, 0, now - 86400, wxYES, true, now - 86400, "Update checking is finished with error."},
+        {"Manual never schedules", "refused", 0, 0, 0, wxYES, false, 0, ""},
+        {"an empty server never schedules", "", 1, 1, 0, wxYES, false, 0, ""},
+        {"an empty server writes no first LastCheck", "", 1, 1, -1, wxYES, false, -1, ""},
+    };
+    const std::string refused = "127.0.0.1:" + std::to_string(vrtest::UnusedLoopbackPort());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vrtest::ScopedSettingsFile file;
+        vrtest::MessageHost host;
+        host.answer = c.answer;
+        vr::CSettingsStore& store = vr::CSettingsStore::Get();
+        store.WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(c.server == "refused" ? refused : c.server));
+        if (c.frequency >= 0)
+            store.WriteSettingInt(wxS("Update"), wxS("Frequency"), c.frequency);
+        store.WriteSettingInt(wxS("Update"), wxS("Prompt"), c.prompt);
+        if (c.lastCheck >= 0)
+            store.WriteSettingInt(wxS("Update"), wxS("LastCheck"), c.lastCheck);
+        EXPECT_EQ(CUpdateCheck::Get().CheckForUpdates(true), c.starts);
+        FinishCheck();
+        EXPECT_EQ(LastCheck(), c.lastCheckAfter);
+        if (c.box.empty()) {
+            EXPECT_TRUE(host.messages.empty()) << host.messages[0];
+        } else {
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].utf8_string().substr(0, c.box.size()), c.box);
+        }
+    }
+}
+
+TEST_F(UpdateScheduler, CheckNowRunsWhateverTheScheduleAndOffersTheDownloadPage)
+{
+    LoopbackHttpServer server({{.body = kFound}, {.body = "No update!"}});
+    vrtest::ScopedSettingsFile file;
+    vrtest::MessageHost host;
+    vr::CSettingsStore& store = vr::CSettingsStore::Get();
+    store.WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    store.WriteSettingInt(wxS("Update"), wxS("Frequency"), 0);
+    store.WriteSettingInt(wxS("Update"), wxS("Prompt"), 0);
+    store.WriteSettingInt(wxS("Update"), wxS("LastCheck"), static_cast<int>(m_now));
+
+    host.answer = wxYES;
+    ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
+    EXPECT_TRUE(CUpdateCheck::Get().IsRunning());
+    // one check at a time
+    EXPECT_FALSE(CUpdateCheck::Get().CheckForUpdates(false));
+    FinishCheck();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(Contains(host.messages[0].utf8_string(), "There is a new Vandrel 2.0.1 (")) << host.messages[0];
+    EXPECT_EQ(m_pagesOpened, 1);
+
+    // a manual check shows its no-update box although Prompt is off
+    m_now += 10;
+    ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
+    FinishCheck();
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].utf8_string(), "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.");
+    EXPECT_EQ(LastCheck(), static_cast<int>(m_now));
+    EXPECT_EQ(m_pagesOpened, 1);
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(UpdateScheduler, CheckNowWithoutAServerSaysSoAndSendsNothing)
+{
+    vrtest::ScopedSettingsFile file;
+    vrtest::MessageHost host;
+    EXPECT_FALSE(CUpdateCheck::Get().CheckForUpdates(false));
+    EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(Contains(host.messages[0].utf8_string(), "No update server is set")) << host.messages[0];
+}
+
+TEST_F(UpdateScheduler, ShutdownCancelsARunningCheckAndDropsItsResult)
+{
+    LoopbackHttpServer server({{.silent = true}});
+    vrtest::ScopedSettingsFile file;
+    vrtest::MessageHost host;
+    vr::CSettingsStore::Get().WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
+    for (int i = 0; i < 500 && server.Requests().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const auto start = std::chrono::steady_clock::now();
+    CUpdateCheck::Get().Shutdown();
+    // the exchange's own time-out is 5 s: ending well before it shows the cancel at work
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 4.0);
+    EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
+    FinishCheck();
+    EXPECT_TRUE(host.messages.empty());
+}
