@@ -33,12 +33,19 @@ std::vector<CPrintedColumn> MeasurePrintedColumns(const IPrintedList& list, int 
             continue;
         CPrintedColumn printed;
         printed.column = column;
-        printed.width = static_cast<int>(GetLongestText(list, column) + 1) * xWidth;
+        printed.chars = GetLongestText(list, column);
         printed.align = PrintAlignOfFormat(list.GetColumnFormat(column));
         printed.title = list.GetColumnTitle(column);
         columns.push_back(printed);
     }
+    SetPrintedWidths(columns, xWidth);
     return columns;
+}
+
+void SetPrintedWidths(std::vector<CPrintedColumn>& columns, int xWidth)
+{
+    for (CPrintedColumn& printed : columns)
+        printed.width = static_cast<int>(printed.chars + 1) * xWidth;
 }
 
 int ListRowsPerPage(int pageHeight, const CListPageFonts& fonts)

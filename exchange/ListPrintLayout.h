@@ -32,10 +32,12 @@ constexpr size_t kPrintedCellChars = 255;
 
 PrintAlign PrintAlignOfFormat(int listFormat);
 
-// One printed column, in display order: the list's column index, its width in device units.
+// One printed column, in display order: the list's column index, its longest text and its width
+// in device units.
 struct CPrintedColumn
 {
     int column = 0;
+    size_t chars = 0;
     int width = 0;
     PrintAlign align = PrintAlign::Left;
     wxString title;
@@ -46,6 +48,8 @@ size_t GetLongestText(const IPrintedList& list, int column);
 // The shown columns in display order, each (longest text + 1) "X" widths wide; hidden columns
 // are neither measured nor printed.
 std::vector<CPrintedColumn> MeasurePrintedColumns(const IPrintedList& list, int xWidth);
+// The widths again for another "X" width, without reading the cells.
+void SetPrintedWidths(std::vector<CPrintedColumn>& columns, int xWidth);
 
 // The font heights of a list page in device units.
 struct CListPageFonts

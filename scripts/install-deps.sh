@@ -12,6 +12,9 @@ packages=(
   galculator # the small desktop calculator Tools > Calculator starts where the desktop has none
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
   shared-mime-info desktop-file-utils xdg-utils # the user's file association and the tools that check it
+  libcairo2-dev # the printing tests print into PDF files through cairo
+  poppler-utils # and read those files back
+  fonts-liberation2 # the printed list's "Arial"
 )
 
 missing=()
