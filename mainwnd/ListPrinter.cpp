@@ -144,8 +144,21 @@ void CListPrinter::MakeFonts()
     m_footerFont = ArialOfHeight(height);
 }
 
+void CListPrinter::MapPrinterPixels(wxDC& dc) const
+{
+    // The preview draws into a picture of the page at its zoom; the printer's own DC and a PDF
+    // surface (whose size reads 0) draw in printer pixels already.
+    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    dc.GetSize(&width, &height);
+    const bool scaled = IsPreview() && width > 0 && height > 0 && pageWidth > 0 && pageHeight > 0;
+    dc.SetUserScale(scaled ? double(width) / pageWidth : 1.0, scaled ? double(height) / pageHeight : 1.0);
+    dc.SetLogicalOrigin(0, 0);
+}
+
 void CListPrinter::MeasureColumns(wxDC& dc)
 {
+    MapPrinterPixels(dc);
     dc.SetFont(m_bodyFont);
     SetPrintedWidths(m_columns, dc.GetTextExtent(wxS("X")).x);
 }
@@ -192,6 +205,7 @@ bool CListPrinter::OnPrintPage(int page)
     if (!dc || !m_bodyFont.IsOk())
         return false;
     m_content = GetContentRect();
+    MapPrinterPixels(*dc);
     const int oldMode = dc->GetBackgroundMode();
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(*wxBLACK);

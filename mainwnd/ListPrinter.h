@@ -72,6 +72,8 @@ private:
     int ScaleToPrinter(int height) const;
     // The part of the page inside the margins, in device units.
     wxRect GetContentRect() const;
+    // Logical units are the printer's pixels on every device.
+    void MapPrinterPixels(wxDC& dc) const;
     void MakeFonts();
     void MeasureColumns(wxDC& dc);
     int DrawPageHeader(wxDC& dc, int y, int page) const;
