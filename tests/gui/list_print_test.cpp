@@ -2,6 +2,7 @@
 // poppler's tools, and the cell clipping painted into a bitmap.
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/ListPrinter.h"
+#include "mainwnd/PrintPageLayout.h"
 #include "model/ListColumns.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
@@ -241,4 +242,48 @@ TEST_F(ListPrintTest, ACellTextIsCutAtItsCell)
     dc.SelectObject(wxNullBitmap);
     // a cell shows one line
     EXPECT_EQ(OneLineText(wxS("two\r\nlines\tand a tab")), wxS("two  lines and a tab"));
+}
+
+TEST_F(ListPrintTest, ThePageLayoutPrintsItsGridWithPageNumbersAndAsManyPagesAsTheRowsFill)
+{
+    if (!Installed("pdftotext") || !Installed("pdfinfo"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    CPrintPageLayout measured(std::make_unique<CListControlPrintSource>(list));
+    ASSERT_TRUE(PrintToPdf(measured, dir.File(wxS("measure.pdf"))));
+    const int perPage = measured.GetRowsPerPage();
+    ASSERT_GT(perPage, 10);
+    // A4 less a quarter inch all round, in twips
+    EXPECT_EQ(measured.GetPageRect(), wxRect(360, 360, 2480 * 1440 / 300 - 720, 3507 * 1440 / 300 - 720));
+
+    // rows that fill two pages exactly give two pages, one more row a third
+    for (long rows : {2L * perPage, 2L * perPage + 1}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        list->SetVirtualCount(rows);
+        CPrintPageLayout layout(std::make_unique<CListControlPrintSource>(list));
+        const wxString pdf = dir.File(wxS("layout.pdf"));
+        ASSERT_TRUE(PrintToPdf(layout, pdf));
+        const int pages = rows == 2L * perPage ? 2 : 3;
+        EXPECT_EQ(layout.GetPageCount(), pages);
+        EXPECT_NE(Squeezed(Output(wxS("pdfinfo ") + pdf)).find("Pages: " + std::to_string(pages) + "\n"),
+                  std::string::npos);
+        if (pages == 2) {
+            const wxString png = dir.File(wxS("layout"));
+            Output(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
+            EXPECT_TRUE(SaveScreenshot(wxImage(png + wxS(".png"), wxBITMAP_TYPE_PNG), wxS("page_layout_page1.png")));
+        }
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            const std::string text =
+                Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
+            EXPECT_NE(text.find(std::to_string(page) + " of " + std::to_string(pages)), std::string::npos) << text;
+            EXPECT_NE(text.find("Vandrel"), std::string::npos);
+            EXPECT_NE(text.find("Year"), std::string::npos);
+            EXPECT_EQ(text.find("hidden value"), std::string::npos);
+            // the page's first and last rows
+            const long first = (page - 1) * perPage, last = std::min<long>(rows, page * perPage) - 1;
+            for (long row : {first, last})
+                if (row != 4)
+                    EXPECT_NE(text.find("Coin " + std::to_string(row + 1) + " "), std::string::npos) << row;
+        }
+    }
 }
