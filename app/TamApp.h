@@ -65,9 +65,10 @@ public:
     wxImageList* GetQualityImageList() override;
 
     // Margins (left, top, right, bottom) and paper size in tenths of a millimetre.
-    const int* GetPrintMargins() const { return m_margins; }
+    const int* GetPrintMargins() const override { return m_margins; }
     wxSize GetPaperSize() const { return m_paperSize; }
     wxPrintData& GetPrintData() { return m_printData; }
+    wxPrintData* GetProgramPrintData() override { return &m_printData; }
 
     // Menus (TamAppMenus.cpp). What the menus are adapted to: the open collection, the
     // settings, the view templates, the plug-ins and the language files.

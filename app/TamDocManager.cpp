@@ -9,10 +9,18 @@
 #include "doc/NewCollectionChoice.h"
 #include "doc/StartupOptions.h"
 #include "base/LangString.h"
+#include "mainwnd/CommandRouting.h"
+#include "mainwnd/FrameHost.h"
+#include "mainwnd/ListPrintPreview.h"
+#include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+
+#include <memory>
 
 namespace vr {
 
@@ -28,9 +36,11 @@ CTamDocManager::CTamDocManager() : wxDocManager(0, false)
     // New, Open, Save and Save As are the manager's own.
     for (int id : {command::kFileNew, command::kFileOpen, command::kFileSave, command::kFileSaveAs})
         NoteCommandBound(id);
-    // The collection list prints itself; until it does, there is nothing to print.
-    for (int id : {wxID_PRINT, wxID_PREVIEW})
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, id);
+    // Print and Print Preview show the main list, with the program's paper and printer rather
+    // than the manager's own.
+    const auto hasList = [](wxUpdateUIEvent& event) { event.Enable(GetPrintedView() != nullptr); };
+    BindCommand(*this, wxID_PRINT, [this](wxCommandEvent&) { PrintList(); }, hasList);
+    BindCommand(*this, wxID_PREVIEW, [this](wxCommandEvent&) { PreviewList(); }, hasList);
 }
 
 CTamDocManager::~CTamDocManager() = default;
@@ -41,6 +51,55 @@ bool CTamDocManager::TryBefore(wxEvent& event)
         wxTheApp->ProcessEventLocally(event))
         return true;
     return wxDocManager::TryBefore(event);
+}
+
+CTamView* CTamDocManager::GetPrintedView()
+{
+    IFrameHost* host = GetFrameHost();
+    CTamView* view = host ? host->GetMainView() : nullptr;
+    return view && view->GetList() ? view : nullptr;
+}
+
+void CTamDocManager::PrintList()
+{
+    CTamView* view = GetPrintedView();
+    if (!view)
+        return;
+    IFrameHost* host = GetFrameHost();
+    wxPrintData* printData = host->GetProgramPrintData();
+    std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+    wxPrintDialogData data = printData ? wxPrintDialogData(*printData) : wxPrintDialogData();
+    wxPrinter printer(&data);
+    // the printer and paper chosen in the dialog serve the next job too
+    if (printer.Print(host->GetMainFrame(), printout.get(), true) && printData)
+        *printData = printer.GetPrintDialogData().GetPrintData();
+}
+
+void CTamDocManager::PreviewList()
+{
+    CTamView* view = GetPrintedView();
+    if (!view)
+        return;
+    IFrameHost* host = GetFrameHost();
+    auto* preview = new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(), host->GetProgramPrintData());
+    if (!preview->IsOk()) {
+        delete preview;
+        return;
+    }
+    CTamMainFrame* frame = host->GetMainFrame();
+    wxString title = wxS("Print Preview");
+    if (wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr)
+        if (wxMenuItem* item = bar->FindItem(wxID_PREVIEW))
+            title = item->GetItemLabelText();
+    wxPreviewFrame* previewFrame = CreatePreviewFrame(preview, frame, title);
+    previewFrame->Initialize();
+    previewFrame->Show();
+}
+
+wxPreviewFrame* CTamDocManager::CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title)
+{
+    IFrameHost* host = GetFrameHost();
+    return new CListPreviewFrame(preview, parent, title, host ? host->GetMainFrame() : nullptr);
 }
 
 wxDocTemplate* CTamDocManager::AddTamTemplate()

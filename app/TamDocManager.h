@@ -7,6 +7,7 @@
 namespace vr {
 
 class CTamDoc;
+class CTamView;
 
 class CTamDocManager : public wxDocManager
 {
@@ -32,11 +33,19 @@ public:
     void LoadFileHistoryFromSettings();
 
 protected:
+    // The preview's window, with the bar in the interface language.
+    wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title) override;
     // File > Print Setup goes to the application, whose print data Page Setup shares; wx's own
     // handler would answer it first with a page-setup dialog over print data of its own.
     bool TryBefore(wxEvent& event) override;
 
 private:
+    // The main view while it has a list to print; null otherwise.
+    static CTamView* GetPrintedView();
+    // File > Print: GTK's print dialog, then the list on the chosen printer.
+    void PrintList();
+    // File > Print Preview: the list's pages in a preview window.
+    void PreviewList();
     void SaveFileHistoryToSettings();
     // A new document: the start-up settings or the new-collection dialog choose its kind, or a
     // file to open instead.

@@ -64,6 +64,8 @@ public:
 
     // --- rows
 
+    // What the cell shows, as the owner gives it.
+    wxString GetCellText(long row, int column) const { return OnGetItemText(row, column); }
     // The number of rows the control shows (owner data).
     void SetVirtualCount(long count);
     long GetVirtualCount() const { return m_count; }

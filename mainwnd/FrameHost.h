@@ -12,6 +12,7 @@
 
 class wxImageList;
 class wxMenu;
+class wxPrintData;
 class wxWindow;
 
 namespace vr {
@@ -44,6 +45,11 @@ public:
     virtual wxImageList* GetCurrencyImageList() = 0;
     virtual wxImageList* GetTreeImageList() = 0;
     virtual wxImageList* GetQualityImageList() = 0;
+
+    // The program's paper and printer, which Page Setup and Print Setup edit; null without.
+    virtual wxPrintData* GetProgramPrintData() { return nullptr; }
+    // Margins (left, top, right, bottom) in tenths of a millimetre; null without.
+    virtual const int* GetPrintMargins() const { return nullptr; }
 };
 
 // The installed host, or null (no application runs).

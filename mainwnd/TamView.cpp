@@ -8,6 +8,7 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
+#include "mainwnd/ListPrinter.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/ViewPane.h"
@@ -21,6 +22,9 @@
 #include <wx/listbase.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace vr {
 
@@ -162,6 +166,19 @@ void CTamView::CreateWindows()
 }
 
 void CTamView::OnDraw(wxDC*) {}
+
+wxPrintout* CTamView::OnCreatePrintout()
+{
+    if (!m_list)
+        return nullptr;
+    auto* doc = dynamic_cast<ICollectionDocument*>(GetDocument());
+    CListPrinter::Margins margins{};
+    if (IFrameHost* host = GetFrameHost())
+        if (const int* stored = host->GetPrintMargins())
+            std::copy(stored, stored + 4, margins.begin());
+    return new CListPrinter(std::make_unique<CListControlPrintSource>(m_list), doc ? doc->GetCollectionTitle() : wxString(),
+                            margins);
+}
 
 NodeKind CTamView::GetCurrentKind() const
 {

@@ -46,6 +46,9 @@ public:
     bool OnClose(bool deleteWindow) override;
     // The frame's title names the collection file.
     void OnChangeFilename() override;
+    // A new printout of the list at each call (wx deletes it; the preview holds two); null
+    // without a list.
+    wxPrintout* OnCreatePrintout() override;
 
     // Places the field chooser and the split pane in the view's window.
     void LayoutPanes();

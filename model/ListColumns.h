@@ -23,6 +23,7 @@ class IListSource;
 // Column alignment.
 constexpr int kColumnFormatLeft = 0;
 constexpr int kColumnFormatRight = 1;
+constexpr int kColumnFormatCentre = 2;
 
 // Column ids the sets name beyond model/ColumnIds.h.
 constexpr unsigned kColumnIdImportBase = 31000;     // placeholder of import column i

@@ -13,6 +13,9 @@ packages=(
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
   libcurl4-openssl-dev openssl # the web client and the certificates its tests make
   shared-mime-info desktop-file-utils xdg-utils # the user's file association and the tools that check it
+  libcairo2-dev # the printing tests print into PDF files through cairo
+  poppler-utils # and read those files back
+  fonts-liberation2 # the printed list's "Arial"
 )
 
 missing=()

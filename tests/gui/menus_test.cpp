@@ -129,7 +129,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     const std::pair<int, bool> cases[] = {
         {wxID_NEW, true},          {wxID_OPEN, true},         {wxID_SAVEAS, true},
-        {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
+        {wxID_SAVE, false},        {wxID_PRINT, true},        {wxID_PREVIEW, true},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, true},        {cmd::kSaveView, false},   {cmd::kFind, true},
         {cmd::kOptions, false},    {cmd::kSettings, true},    {cmd::kViewFullScreen, true},
@@ -150,6 +150,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     wxToolBar* tools = frame->GetMainToolBar();
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kFind));
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kSettings));
+    EXPECT_TRUE(tools->GetToolEnabled(wxID_PRINT));
     ASSERT_TRUE(tools->FindById(cmd::kSaveView));
     EXPECT_FALSE(tools->GetToolEnabled(cmd::kSaveView));
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kHelp));
@@ -171,11 +172,11 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 }
 
 // Commands whose window is not built yet: the pane keys, the options sheet, the views saved,
-// exported and printed from the window, import, and the web account's commands. Each stays
+// exported from the window, import, and the web account's commands. Each stays
 // disabled until its window registers or binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kOptions, command::kSaveView,       command::kExport, command::kImport,      command::kPrint,
-    command::kPrintPreview, command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
+    command::kOptions, command::kSaveView, command::kExport, command::kImport,
+    command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.

@@ -1,0 +1,81 @@
+#include "exchange/ListPrintLayout.h"
+
+#include "model/ListColumns.h"
+
+#include <algorithm>
+
+namespace vr {
+
+PrintAlign PrintAlignOfFormat(int listFormat)
+{
+    if (listFormat == kColumnFormatRight)
+        return PrintAlign::Right;
+    if (listFormat == kColumnFormatCentre)
+        return PrintAlign::Centre;
+    return PrintAlign::Left;
+}
+
+size_t GetLongestText(const IPrintedList& list, int column)
+{
+    size_t longest = list.GetColumnTitle(column).length();
+    const long rows = list.GetRowCount();
+    for (long row = 0; row < rows; ++row)
+        longest = std::max(longest, std::min(list.GetCellText(row, column).length(), kPrintedCellChars));
+    return longest;
+}
+
+std::vector<CPrintedColumn> MeasurePrintedColumns(const IPrintedList& list, int xWidth)
+{
+    std::vector<CPrintedColumn> columns;
+    const int count = list.GetColumnCount();
+    for (int column : list.GetColumnOrder()) {
+        if (column < 0 || column >= count || list.GetColumnWidth(column) <= 0)
+            continue;
+        CPrintedColumn printed;
+        printed.column = column;
+        printed.chars = GetLongestText(list, column);
+        printed.align = PrintAlignOfFormat(list.GetColumnFormat(column));
+        printed.title = list.GetColumnTitle(column);
+        columns.push_back(printed);
+    }
+    SetPrintedWidths(columns, xWidth);
+    return columns;
+}
+
+void SetPrintedWidths(std::vector<CPrintedColumn>& columns, int xWidth)
+{
+    for (CPrintedColumn& printed : columns)
+        printed.width = static_cast<int>(printed.chars + 1) * xWidth;
+}
+
+int ListRowsPerPage(int pageHeight, const CListPageFonts& fonts)
+{
+    const int usable = pageHeight - (FontCellHeight(fonts.footer) + 10);
+    const int rows = (usable - fonts.body - PageHeaderHeight(fonts.header) - 10) / (fonts.body + 6);
+    return std::max(rows, 1);
+}
+
+int PrintPageCount(long rows, int rowsPerPage)
+{
+    rowsPerPage = std::max(rowsPerPage, 1);
+    if (rows <= 0)
+        return 1;
+    return static_cast<int>((rows + rowsPerPage - 1) / rowsPerPage);
+}
+
+CPageRows PrintPageRows(int page, long rows, int rowsPerPage)
+{
+    rowsPerPage = std::max(rowsPerPage, 1);
+    CPageRows range;
+    range.first = std::min(static_cast<long>(std::max(page, 1) - 1) * rowsPerPage, std::max(rows, 0L));
+    range.last = std::min(range.first + rowsPerPage, std::max(rows, 0L));
+    return range;
+}
+
+int LayoutRowsPerPage(int pageHeight, int lineHeight)
+{
+    const int rows = pageHeight / std::max(lineHeight + 1, 1) - 1;
+    return std::max(rows, 1);
+}
+
+} // namespace vr

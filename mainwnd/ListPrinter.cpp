@@ -1,0 +1,296 @@
+#include "mainwnd/ListPrinter.h"
+
+#include "mainwnd/ColorListCtrl.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+constexpr int kFontPixels = 12;
+
+int TenthsMmToDevice(int tenths, int ppi) { return static_cast<int>(static_cast<long long>(tenths) * ppi / 254); }
+
+wxFont ArialOfHeight(int height) { return wxFont(wxFontInfo(wxSize(0, std::max(height, 1))).FaceName(wxS("Arial"))); }
+
+void DrawFrame(wxDC& dc, const wxRect& rect)
+{
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(rect);
+}
+
+} // namespace
+
+// --- the list control as printing reads it
+
+CListControlPrintSource::CListControlPrintSource(CColorListCtrl* list) : m_list(list) {}
+
+int CListControlPrintSource::GetColumnCount() const { return m_list ? m_list->GetColumnCount() : 0; }
+
+wxString CListControlPrintSource::GetColumnTitle(int column) const
+{
+    return m_list ? m_list->GetHeader()->GetItemText(column) : wxString();
+}
+
+int CListControlPrintSource::GetColumnWidth(int column) const { return m_list ? m_list->GetColumnWidth(column) : 0; }
+
+int CListControlPrintSource::GetColumnFormat(int column) const
+{
+    return m_list ? m_list->GetHeader()->GetItemFormat(column) : 0;
+}
+
+std::vector<int> CListControlPrintSource::GetColumnOrder() const
+{
+    return m_list ? m_list->GetHeader()->GetOrderArray() : std::vector<int>();
+}
+
+long CListControlPrintSource::GetRowCount() const { return m_list ? m_list->GetVirtualCount() : 0; }
+
+wxString CListControlPrintSource::GetCellText(long row, int column) const
+{
+    return m_list ? m_list->GetCellText(row, column) : wxString();
+}
+
+// --- drawing
+
+wxString OneLineText(const wxString& text)
+{
+    wxString line = text;
+    for (wxChar c : {wxChar('\r'), wxChar('\n'), wxChar('\t')})
+        line.Replace(wxString(c), wxS(" "));
+    return line;
+}
+
+void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, PrintAlign align)
+{
+    if (text.empty() || rect.width <= 0 || rect.height <= 0)
+        return;
+    const wxString line = OneLineText(text);
+    const wxSize size = dc.GetTextExtent(line);
+    int x = rect.x;
+    if (align == PrintAlign::Right)
+        x = rect.GetRight() + 1 - size.x;
+    else if (align == PrintAlign::Centre)
+        x = rect.x + (rect.width - size.x) / 2;
+    const int y = rect.y + (rect.height - size.y) / 2;
+    // A text wider than its cell is cut at the cell's edge, not drawn over its neighbour. A DC
+    // over a graphics context of its own (a PDF surface) resets its clip to its size, which it
+    // does not know, so the clip goes to the context itself.
+    if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
+        gc->PushState();
+        gc->Clip(rect.x, rect.y, rect.width, rect.height);
+        dc.DrawText(line, x, y);
+        gc->PopState();
+        return;
+    }
+    wxDCClipper clip(dc, rect);
+    dc.DrawText(line, x, y);
+}
+
+// --- the printout
+
+CListPrinter::CListPrinter(std::unique_ptr<IPrintedList> list, const wxString& title, const Margins& margins)
+    : wxPrintout(title), m_list(std::move(list)), m_title(title), m_margins(margins)
+{
+}
+
+wxString CListPrinter::FormatPrintTime(const wxDateTime& time)
+{
+    return wxString::Format(wxS("%02d/%02d/%04d  %02d:%02d:%02d"), time.GetDay(), static_cast<int>(time.GetMonth()) + 1,
+                            time.GetYear(), time.GetHour(), time.GetMinute(), time.GetSecond());
+}
+
+int CListPrinter::ScaleToPrinter(int height) const
+{
+    int printerX = 0, printerY = 0, screenX = 0, screenY = 0;
+    GetPPIPrinter(&printerX, &printerY);
+    GetPPIScreen(&screenX, &screenY);
+    if (printerY <= 0 || screenY <= 0)
+        return height;
+    return height * printerY / screenY;
+}
+
+wxRect CListPrinter::GetContentRect() const
+{
+    int width = 0, height = 0;
+    GetPageSizePixels(&width, &height);
+    const wxRect page(0, 0, std::max(width, 1), std::max(height, 1));
+    wxRect paper = GetPaperRectPixels();
+    if (paper.IsEmpty())
+        paper = page;
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
+    const int left = TenthsMmToDevice(m_margins[0], ppiX), top = TenthsMmToDevice(m_margins[1], ppiY);
+    const int right = TenthsMmToDevice(m_margins[2], ppiX), bottom = TenthsMmToDevice(m_margins[3], ppiY);
+    const wxRect inner = wxRect(paper.x + left, paper.y + top, paper.width - left - right, paper.height - top - bottom)
+                             .Intersect(page);
+    // margins that leave no room print on the whole printable area
+    return inner.IsEmpty() ? page : inner;
+}
+
+void CListPrinter::MakeFonts()
+{
+    const int height = ScaleToPrinter(kFontPixels);
+    m_heights = {height, height, height};
+    m_headerFont = ArialOfHeight(height);
+    m_titleFont = ArialOfHeight(2 * height);
+    m_bodyFont = ArialOfHeight(height);
+    m_footerFont = ArialOfHeight(height);
+}
+
+void CListPrinter::MapPrinterPixels(wxDC& dc) const
+{
+    // The preview draws into a picture of the page at its zoom; the printer's own DC and a PDF
+    // surface (whose size reads 0) draw in printer pixels already.
+    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    dc.GetSize(&width, &height);
+    const bool scaled = IsPreview() && width > 0 && height > 0 && pageWidth > 0 && pageHeight > 0;
+    dc.SetUserScale(scaled ? double(width) / pageWidth : 1.0, scaled ? double(height) / pageHeight : 1.0);
+    dc.SetLogicalOrigin(0, 0);
+}
+
+void CListPrinter::MeasureColumns(wxDC& dc)
+{
+    MapPrinterPixels(dc);
+    dc.SetFont(m_bodyFont);
+    SetPrintedWidths(m_columns, dc.GetTextExtent(wxS("X")).x);
+}
+
+void CListPrinter::OnPreparePrinting()
+{
+    m_printTime = wxDateTime::Now();
+    MakeFonts();
+    m_content = GetContentRect();
+    m_rows = m_list ? m_list->GetRowCount() : 0;
+    m_columns = m_list ? MeasurePrintedColumns(*m_list, 1) : std::vector<CPrintedColumn>();
+    if (wxDC* dc = GetDC()) {
+        MeasureColumns(*dc);
+    } else {
+        // the preview asks before it has a device; a memory DC measures the same font
+        wxBitmap bitmap(1, 1);
+        wxMemoryDC memory(bitmap);
+        MeasureColumns(memory);
+    }
+    m_rowsPerPage = ListRowsPerPage(m_content.height, m_heights);
+    m_pageCount = PrintPageCount(m_rows, m_rowsPerPage);
+}
+
+void CListPrinter::OnBeginPrinting()
+{
+    wxPrintout::OnBeginPrinting();
+    if (wxDC* dc = GetDC())
+        MeasureColumns(*dc);
+}
+
+void CListPrinter::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = 1;
+    *maxPage = m_pageCount;
+    *pageFrom = 1;
+    *pageTo = m_pageCount;
+}
+
+bool CListPrinter::HasPage(int page) { return page >= 1 && page <= m_pageCount; }
+
+bool CListPrinter::OnPrintPage(int page)
+{
+    wxDC* dc = GetDC();
+    if (!dc || !m_bodyFont.IsOk())
+        return false;
+    m_content = GetContentRect();
+    MapPrinterPixels(*dc);
+    const int oldMode = dc->GetBackgroundMode();
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc->SetTextForeground(*wxBLACK);
+
+    int top = DrawPageHeader(*dc, 0, page);
+    top = DrawColumnHeader(*dc, top);
+    const int footerTop = m_content.height - FontCellHeight(m_heights.footer);
+    DrawFooter(*dc, footerTop, page);
+    const int bottom = footerTop - 10;
+    const CPageRows rows = PrintPageRows(page, m_rows, m_rowsPerPage);
+    for (long row = rows.first; row < rows.last && top >= 0; ++row)
+        top = DrawRow(*dc, bottom, top, row);
+    dc->SetBackgroundMode(oldMode);
+    return true;
+}
+
+int CListPrinter::DrawPageHeader(wxDC& dc, int y, int page) const
+{
+    (void)page; // with a footer, the page number is the footer's
+    const int h = m_heights.header;
+    const int width = m_content.width;
+    const int x0 = m_content.x, y0 = m_content.y;
+    dc.SetFont(m_titleFont);
+    DrawCellText(dc, m_title, wxRect(x0 + 10, y0 + y + h, width - 20, 2 * h), PrintAlign::Centre);
+    DrawFrame(dc, wxRect(x0, y0 + y, width, 4 * h + 1));
+    return y + 4 * h + 20;
+}
+
+int CListPrinter::DrawColumnHeader(wxDC& dc, int y) const
+{
+    const int h = m_heights.body;
+    const int x0 = m_content.x, y0 = m_content.y;
+    dc.SetFont(m_bodyFont);
+    dc.SetPen(*wxBLACK_PEN);
+    int x = 0;
+    for (const CPrintedColumn& column : m_columns) {
+        const wxRect cell(x0 + x + 10, y0 + y, column.width - 20, h);
+        DrawCellText(dc, column.title, cell.Deflate(4, 0), column.align);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawLine(cell.x - 2, y0 + y, cell.x - 2, y0 + y + h + 10);
+        x += column.width;
+    }
+    dc.SetPen(wxPen(*wxBLACK, 3));
+    dc.DrawLine(x0, y0 + y + h, x0 + m_content.width, y0 + y + h);
+    dc.SetPen(*wxBLACK_PEN);
+    return y + h + 10;
+}
+
+int CListPrinter::DrawRow(wxDC& dc, int bottom, int y, long row) const
+{
+    const int h = m_heights.body;
+    if (bottom < y + h)
+        return -1;
+    const int x0 = m_content.x, y0 = m_content.y;
+    dc.SetFont(m_bodyFont);
+    int x = 0;
+    for (const CPrintedColumn& column : m_columns) {
+        const wxRect cell(x0 + x + 10, y0 + y, column.width - 20, h);
+        wxString text = m_list->GetCellText(row, column.column);
+        if (text.length() > kPrintedCellChars)
+            text.Truncate(kPrintedCellChars);
+        DrawCellText(dc, text, cell.Deflate(4, 0), column.align);
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawLine(cell.x - 2, y0 + y, cell.x - 2, y0 + y + h + 6);
+        x += column.width;
+    }
+    if (!m_columns.empty()) {
+        // the closing line at the last column's right edge
+        const int right = x0 + x - 10 - 2;
+        dc.DrawLine(right, y0 + y, right, y0 + y + h + 6);
+    }
+    return y + h + 6;
+}
+
+void CListPrinter::DrawFooter(wxDC& dc, int y, int page) const
+{
+    const int h = m_heights.footer;
+    const int width = m_content.width;
+    const int x0 = m_content.x, y0 = m_content.y;
+    dc.SetFont(m_footerFont);
+    DrawCellText(dc, wxString::Format(wxS("Page : %d"), page), wxRect(x0 + 12, y0 + y, width / 2 - 22, h + 4),
+                 PrintAlign::Left);
+    DrawCellText(dc, FormatPrintTime(m_printTime), wxRect(x0 + width / 2 + 10, y0 + y, width / 2 - 23, h + 4),
+                 PrintAlign::Right);
+    DrawFrame(dc, wxRect(x0, y0 + y, width, h + 5));
+}
+
+} // namespace vr

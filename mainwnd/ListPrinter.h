@@ -1,0 +1,101 @@
+#pragma once
+// Printing the main list as it is shown: its shown columns in their display order with their
+// titles and alignments, every row, a page header with the collection title, a column header
+// over a thick rule, rows between vertical lines, and a footer with the page number and the
+// time the job began. The same printout draws the print preview's pages.
+#include "exchange/ListPrintLayout.h"
+
+#include <wx/datetime.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/print.h>
+#include <wx/weakref.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace vr {
+
+class CColorListCtrl;
+
+// The list control as printing reads it; a list closed meanwhile reads as empty.
+class CListControlPrintSource : public IPrintedList
+{
+public:
+    explicit CListControlPrintSource(CColorListCtrl* list);
+
+    int GetColumnCount() const override;
+    wxString GetColumnTitle(int column) const override;
+    int GetColumnWidth(int column) const override;
+    int GetColumnFormat(int column) const override;
+    std::vector<int> GetColumnOrder() const override;
+    long GetRowCount() const override;
+    wxString GetCellText(long row, int column) const override;
+
+private:
+    wxWeakRef<CColorListCtrl> m_list;
+};
+
+// The page's text in one line: line breaks and tabs become spaces.
+wxString OneLineText(const wxString& text);
+
+// Draws `text` on one line inside `rect`, vertically centred, aligned, and clipped to the rect.
+void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, PrintAlign align);
+
+class CListPrinter : public wxPrintout
+{
+public:
+    // Margins (left, top, right, bottom) in tenths of a millimetre from the paper's edges.
+    using Margins = std::array<int, 4>;
+
+    CListPrinter(std::unique_ptr<IPrintedList> list, const wxString& title, const Margins& margins = {});
+
+    // The fonts, the column widths, the rows per page and the page count; the job's time.
+    void OnPreparePrinting() override;
+    // Measures the column widths again with the device's own fonts.
+    void OnBeginPrinting() override;
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+
+    int GetPageCount() const { return m_pageCount; }
+    int GetRowsPerPage() const { return m_rowsPerPage; }
+    const std::vector<CPrintedColumn>& GetColumns() const { return m_columns; }
+    const CListPageFonts& GetFontHeights() const { return m_heights; }
+    const wxDateTime& GetPrintTime() const { return m_printTime; }
+    // "%02d/%02d/%04d  %02d:%02d:%02d": day, month, year, hour, minute, second.
+    static wxString FormatPrintTime(const wxDateTime& time);
+
+private:
+    // 12 screen pixels in device units.
+    int ScaleToPrinter(int height) const;
+    // The part of the page inside the margins, in device units.
+    wxRect GetContentRect() const;
+    // Logical units are the printer's pixels on every device.
+    void MapPrinterPixels(wxDC& dc) const;
+    void MakeFonts();
+    void MeasureColumns(wxDC& dc);
+    int DrawPageHeader(wxDC& dc, int y, int page) const;
+    int DrawColumnHeader(wxDC& dc, int y) const;
+    void DrawFooter(wxDC& dc, int y, int page) const;
+    int DrawRow(wxDC& dc, int bottom, int y, long row) const;
+
+    std::unique_ptr<IPrintedList> m_list;
+    wxString m_title;
+    Margins m_margins;
+    wxDateTime m_printTime;
+    std::vector<CPrintedColumn> m_columns;
+    CListPageFonts m_heights;
+    wxFont m_headerFont;
+    wxFont m_titleFont;
+    wxFont m_bodyFont;
+    wxFont m_footerFont;
+    long m_rows = 0;
+    int m_rowsPerPage = 1;
+    int m_pageCount = 1;
+    // where the page's drawing starts and how large it is
+    wxRect m_content;
+};
+
+} // namespace vr

@@ -1,0 +1,289 @@
+// Printing the list: a list of 70 rows printed into a PDF through cairo, read back with
+// poppler's tools, and the cell clipping painted into a bitmap.
+#include "mainwnd/ColorListCtrl.h"
+#include "mainwnd/ListPrinter.h"
+#include "mainwnd/PrintPageLayout.h"
+#include "model/ListColumns.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/gui/Pixels.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <wx/dcgraph.h>
+#include <wx/frame.h>
+#include <wx/graphics.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+// A list control whose cells say which row and column they are.
+class NumberedList : public CColorListCtrl
+{
+public:
+    wxString OnGetItemText(long row, int column) const override
+    {
+        switch (column) {
+        case 0: return row == 4 ? wxString(L"Рубль Николая II") : wxString::Format(wxS("Coin %ld"), row + 1);
+        case 1: return row % 2 ? wxS("Denmark") : wxS("Austria");
+        case 2: return wxString::Format(wxS("%ld"), 1900 + row);
+        default: return wxS("hidden value");
+        }
+    }
+};
+
+std::string Output(const wxString& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.utf8_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The text with every run of spaces made one (pdftotext spaces words by their place).
+std::string Squeezed(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || out.empty() || out.back() != ' ')
+            out += c;
+    return out;
+}
+
+bool Installed(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
+
+// The printout's device: a page of A4 at `ppi`, as the print dialog hands it over.
+void SetA4Device(wxPrintout& printout, wxDC* dc, int ppi)
+{
+    const int width = 210 * ppi * 10 / 254, height = 297 * ppi * 10 / 254;
+    printout.SetDC(dc);
+    printout.SetPPIScreen(96, 96);
+    printout.SetPPIPrinter(ppi, ppi);
+    printout.SetPageSizePixels(width, height);
+    printout.SetPageSizeMM(210, 297);
+    printout.SetPaperRectPixels(wxRect(0, 0, width, height));
+}
+
+// Prints every page of the printout into a PDF file at 300 pixels an inch; false when cairo
+// cannot make the file.
+bool PrintToPdf(wxPrintout& printout, const wxString& path)
+{
+    constexpr int kPpi = 300;
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.utf8_str(), 210 / 25.4 * 72, 297 / 25.4 * 72);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
+        return false;
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 72.0 / kPpi, 72.0 / kPpi);
+    {
+        wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
+        SetA4Device(printout, &dc, kPpi);
+        printout.OnPreparePrinting();
+        int minPage = 0, maxPage = 0, from = 0, to = 0;
+        printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+        printout.OnBeginPrinting();
+        for (int page = from; page <= to && printout.HasPage(page); ++page) {
+            printout.OnPrintPage(page);
+            dc.GetGraphicsContext()->Flush();
+            cairo_show_page(cr);
+        }
+        printout.OnEndPrinting();
+        printout.SetDC(nullptr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return true;
+}
+
+class ListPrintTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, wxS("list"), wxPoint(0, 0), wxSize(600, 400));
+        list = new NumberedList;
+        list->Create(frame, wxID_ANY);
+        list->InsertColumn(0, wxS("Title"), kColumnFormatLeft, 200);
+        list->InsertColumn(1, wxS("Country"), kColumnFormatLeft, 120);
+        list->InsertColumn(2, wxS("Year"), kColumnFormatRight, 60);
+        list->InsertColumn(3, wxS("Secret"), kColumnFormatLeft, 0);
+        list->SetVirtualCount(70);
+        // the user dragged Year in front of Title
+        EXPECT_TRUE(list->SetColumnPositions({1, 2, 0, 3}));
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump(50);
+    }
+
+    std::unique_ptr<CListPrinter> MakePrinter(const CListPrinter::Margins& margins = {200, 200, 200, 200})
+    {
+        return std::make_unique<CListPrinter>(std::make_unique<CListControlPrintSource>(list),
+                                              wxString(L"Монеты России"), margins);
+    }
+
+    wxFrame* frame = nullptr;
+    NumberedList* list = nullptr;
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(ListPrintTest, SeventyRowsPrintIntoAPdfOfTwoPages)
+{
+    if (!Installed("pdfinfo") || !Installed("pdftotext") || !Installed("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    auto printer = MakePrinter();
+    const wxString pdf = dir.File(wxS("list.pdf"));
+    ASSERT_TRUE(PrintToPdf(*printer, pdf));
+
+    // 12 screen pixels at 300 pixels an inch; 20 mm margins leave room for 64 rows a page
+    EXPECT_EQ(printer->GetFontHeights().body, 37);
+    EXPECT_EQ(printer->GetRowsPerPage(), 64);
+    EXPECT_EQ(printer->GetPageCount(), 2);
+    EXPECT_NE(Squeezed(Output(wxS("pdfinfo ") + pdf)).find("Pages: 2\n"), std::string::npos);
+
+    const wxString time = CListPrinter::FormatPrintTime(printer->GetPrintTime());
+    const std::string stamp = Squeezed(std::string(time.utf8_str()));
+    std::string pages[2];
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        const std::string text = Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
+        pages[page - 1] = text;
+        EXPECT_NE(text.find("Монеты России"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("Page : ") + std::to_string(page)), std::string::npos);
+        // the same time on every page of the job
+        EXPECT_NE(Squeezed(text).find(stamp), std::string::npos) << stamp;
+        // the columns in their shown order; the hidden one is not printed
+        const size_t year = text.find("Year"), title = text.find("Title"), country = text.find("Country");
+        ASSERT_NE(year, std::string::npos);
+        EXPECT_LT(year, title);
+        EXPECT_LT(title, country);
+        EXPECT_EQ(text.find("Secret"), std::string::npos);
+        EXPECT_EQ(text.find("hidden value"), std::string::npos);
+    }
+    // every row once, on the page that holds it
+    for (long row = 0; row < 70; ++row) {
+        const std::string cell = row == 4 ? std::string("Рубль Николая II") : "Coin " + std::to_string(row + 1) + " ";
+        const std::string& page = pages[row < 64 ? 0 : 1];
+        EXPECT_NE(page.find(cell), std::string::npos) << cell;
+        EXPECT_NE(page.find(std::to_string(1900 + row)), std::string::npos) << row;
+    }
+    EXPECT_EQ(pages[1].find("Coin 64 "), std::string::npos);
+
+    // page 1 as a picture
+    const wxString png = dir.File(wxS("page"));
+    Output(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
+    wxImage image(png + wxS(".png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_TRUE(SaveScreenshot(image, wxS("list_print_page1.png")));
+}
+
+TEST_F(ListPrintTest, AnEmptyListPrintsOnePageWithItsHeadersAndFooter)
+{
+    if (!Installed("pdftotext"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    list->SetVirtualCount(0);
+    auto printer = MakePrinter();
+    const wxString pdf = dir.File(wxS("empty.pdf"));
+    ASSERT_TRUE(PrintToPdf(*printer, pdf));
+    EXPECT_EQ(printer->GetPageCount(), 1);
+    const std::string text = Output(wxS("pdftotext -layout ") + pdf + wxS(" -"));
+    for (const char* expected : {"Year", "Title", "Country", "Page : 1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(ListPrintTest, MarginsThatLeaveNoRoomStillPrintEveryRow)
+{
+    // margins wider than the paper, and a page that holds no row under its headers
+    for (const CListPrinter::Margins& margins : {CListPrinter::Margins{1500, 1500, 1500, 1500},
+                                                 CListPrinter::Margins{0, 1400, 0, 1400}}) {
+        auto printer = MakePrinter(margins);
+        wxBitmap bitmap(100, 100);
+        wxMemoryDC dc(bitmap);
+        SetA4Device(*printer, &dc, 300);
+        printer->OnPreparePrinting();
+        EXPECT_GE(printer->GetRowsPerPage(), 1);
+        EXPECT_EQ(static_cast<long>(printer->GetPageCount()) * printer->GetRowsPerPage() >= 70, true);
+        EXPECT_TRUE(printer->OnPrintPage(printer->GetPageCount()));
+        printer->SetDC(nullptr);
+    }
+}
+
+TEST_F(ListPrintTest, ACellTextIsCutAtItsCell)
+{
+    wxBitmap bitmap(300, 40);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetTextForeground(*wxBLACK);
+    const wxRect cell(10, 5, 80, 30);
+    for (PrintAlign align : {PrintAlign::Left, PrintAlign::Centre, PrintAlign::Right}) {
+        dc.Clear();
+        DrawCellText(dc, wxS("A text much longer than the cell it sits in"), cell, align);
+        const wxImage image = bitmap.ConvertToImage();
+        EXPECT_LT(DarkestGrey(image, cell), 128) << "the text shows in its cell";
+        EXPECT_EQ(DarkestGrey(image, wxRect(cell.GetRight() + 1, 0, 300 - cell.GetRight() - 1, 40)), 255);
+        EXPECT_EQ(DarkestGrey(image, wxRect(0, 0, cell.x, 40)), 255);
+    }
+    dc.SelectObject(wxNullBitmap);
+    // a cell shows one line
+    EXPECT_EQ(OneLineText(wxS("two\r\nlines\tand a tab")), wxS("two  lines and a tab"));
+}
+
+TEST_F(ListPrintTest, ThePageLayoutPrintsItsGridWithPageNumbersAndAsManyPagesAsTheRowsFill)
+{
+    if (!Installed("pdftotext") || !Installed("pdfinfo"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    CPrintPageLayout measured(std::make_unique<CListControlPrintSource>(list));
+    ASSERT_TRUE(PrintToPdf(measured, dir.File(wxS("measure.pdf"))));
+    const int perPage = measured.GetRowsPerPage();
+    ASSERT_GT(perPage, 10);
+    // A4 less a quarter inch all round, in twips
+    EXPECT_EQ(measured.GetPageRect(), wxRect(360, 360, 2480 * 1440 / 300 - 720, 3507 * 1440 / 300 - 720));
+
+    // rows that fill two pages exactly give two pages, one more row a third
+    for (long rows : {2L * perPage, 2L * perPage + 1}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        list->SetVirtualCount(rows);
+        CPrintPageLayout layout(std::make_unique<CListControlPrintSource>(list));
+        const wxString pdf = dir.File(wxS("layout.pdf"));
+        ASSERT_TRUE(PrintToPdf(layout, pdf));
+        const int pages = rows == 2L * perPage ? 2 : 3;
+        EXPECT_EQ(layout.GetPageCount(), pages);
+        EXPECT_NE(Squeezed(Output(wxS("pdfinfo ") + pdf)).find("Pages: " + std::to_string(pages) + "\n"),
+                  std::string::npos);
+        if (pages == 2) {
+            const wxString png = dir.File(wxS("layout"));
+            Output(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
+            EXPECT_TRUE(SaveScreenshot(wxImage(png + wxS(".png"), wxBITMAP_TYPE_PNG), wxS("page_layout_page1.png")));
+        }
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            const std::string text =
+                Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
+            EXPECT_NE(text.find(std::to_string(page) + " of " + std::to_string(pages)), std::string::npos) << text;
+            EXPECT_NE(text.find("Vandrel"), std::string::npos);
+            EXPECT_NE(text.find("Year"), std::string::npos);
+            EXPECT_EQ(text.find("hidden value"), std::string::npos);
+            // the page's first and last rows
+            const long first = (page - 1) * perPage, last = std::min<long>(rows, page * perPage) - 1;
+            for (long row : {first, last})
+                if (row != 4)
+                    EXPECT_NE(text.find("Coin " + std::to_string(row + 1) + " "), std::string::npos) << row;
+        }
+    }
+}
