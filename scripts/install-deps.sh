@@ -12,6 +12,7 @@ packages=(
   galculator # the small desktop calculator Tools > Calculator starts where the desktop has none
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
   shared-mime-info desktop-file-utils xdg-utils # the user's file association and the tools that check it
+  libreoffice-calc-nogui # reads back the spreadsheet page Save View writes
 )
 
 missing=()
