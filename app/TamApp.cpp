@@ -24,6 +24,8 @@
 #include "editors/ImagePropertiesDlg.h"
 #include "editors/ContainerDlg.h"
 #include "editors/FindDlg.h"
+#include "editors/XmlExportOptionsDlg.h"
+#include "base/ExportOptions.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/KindFactory.h"
@@ -118,6 +120,7 @@ CTamApp::CTamApp()
     InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); });
     InstallMoveToContainerDialog();
     InstallFindDialog();
+    InstallXmlOptionsDialog();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
@@ -138,6 +141,7 @@ CTamApp::~CTamApp()
     if (GetFrameHost() == this)
         SetFrameHost(nullptr);
     SetItemEditor(nullptr);
+    SetXmlOptionsDialog(nullptr);
 }
 
 int CTamApp::s_showWindowAfterMs = 500;
