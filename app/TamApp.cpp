@@ -25,6 +25,7 @@
 #include "editors/ContainerDlg.h"
 #include "editors/FindDlg.h"
 #include "editors/XmlExportOptionsDlg.h"
+#include "editors/ExportCommand.h"
 #include "base/ExportOptions.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
@@ -121,6 +122,7 @@ CTamApp::CTamApp()
     InstallMoveToContainerDialog();
     InstallFindDialog();
     InstallXmlOptionsDialog();
+    InstallExportCommand();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);

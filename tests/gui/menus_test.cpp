@@ -174,8 +174,8 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 // exported and printed from the window, import, and the web account's commands. Each stays
 // disabled until its window registers or binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kNextPane,       command::kPreviousPane, command::kOptions,       command::kSaveView,
-    command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
+    command::kNextPane,       command::kPreviousPane, command::kOptions,
+    command::kImport,         command::kPrint,        command::kPrintPreview,
     command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
