@@ -26,6 +26,8 @@
 #include "editors/FindDlg.h"
 #include "editors/XmlExportOptionsDlg.h"
 #include "editors/ExportCommand.h"
+#include "editors/ItemPageComments.h"
+#include "base/RichTextFile.h"
 #include "base/ExportOptions.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
@@ -123,6 +125,7 @@ CTamApp::CTamApp()
     InstallFindDialog();
     InstallXmlOptionsDialog();
     InstallExportCommand();
+    InstallRichTextFileChooser();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
@@ -144,6 +147,7 @@ CTamApp::~CTamApp()
         SetFrameHost(nullptr);
     SetItemEditor(nullptr);
     SetXmlOptionsDialog(nullptr);
+    SetRichTextFileChooser(nullptr);
 }
 
 int CTamApp::s_showWindowAfterMs = 500;
