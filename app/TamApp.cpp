@@ -24,6 +24,11 @@
 #include "editors/ImagePropertiesDlg.h"
 #include "editors/ContainerDlg.h"
 #include "editors/FindDlg.h"
+#include "editors/XmlExportOptionsDlg.h"
+#include "editors/ExportCommand.h"
+#include "editors/ItemPageComments.h"
+#include "base/RichTextFile.h"
+#include "base/ExportOptions.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "exchange/UpdateCheck.h"
@@ -121,6 +126,9 @@ CTamApp::CTamApp()
     InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); });
     InstallMoveToContainerDialog();
     InstallFindDialog();
+    InstallXmlOptionsDialog();
+    InstallExportCommand();
+    InstallRichTextFileChooser();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);
@@ -141,6 +149,8 @@ CTamApp::~CTamApp()
     if (GetFrameHost() == this)
         SetFrameHost(nullptr);
     SetItemEditor(nullptr);
+    SetXmlOptionsDialog(nullptr);
+    SetRichTextFileChooser(nullptr);
 }
 
 int CTamApp::s_showWindowAfterMs = 500;

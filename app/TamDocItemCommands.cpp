@@ -6,6 +6,7 @@
 #include "doc/DocSettings.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
+#include "editors/ExportCommand.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -16,15 +17,37 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace vr {
 
+namespace {
+
+// Whether the list holds just the container's items, in any order: the list's own copy of the
+// rows of an unfiltered container node counts as the container's list.
+bool SameItems(const CItemList& list, const CItemList& container)
+{
+    if (&list == &container)
+        return true;
+    if (list.GetCount() != container.GetCount())
+        return false;
+    std::set<const CCatalogItem*> held(container.begin(), container.end());
+    return std::all_of(list.begin(), list.end(), [&held](const CCatalogItem* item) { return held.count(item) != 0; });
+}
+
+} // namespace
+
 void CTamDoc::BindItemCommands()
 {
+    const auto ListsCurrentContainer = [this](const CItemList& items) {
+        const CItemList* current = GetCurrentContainer();
+        return current && SameItems(items, *current);
+    };
     CTamDocCore* core = &GetCore();
     auto selected = [this]() -> CCatalogItem* {
         CFilteredCollectionList* list = GetMainList();
@@ -93,14 +116,15 @@ void CTamDoc::BindItemCommands()
         if (RunCommandHandler(itemcmd::kFind, CommandContext{*core, selected()}))
             UpdateViews(UpdateHint::AfterFind);
     };
-    actions[itemcmd::kExport] = [this, core, selected] {
+    actions[itemcmd::kExport] = [this, core, selected, ListsCurrentContainer] {
         // what the list shows (its filtered subset while filtered), else the current container
         CFilteredCollectionList* list = GetMainList();
         CItemList* items = list ? list->GetShownItems() : nullptr;
         if (!items)
             items = GetCurrentContainer();
         if (items)
-            RunCommandHandler(itemcmd::kExport, CommandContext{*core, selected(), items});
+            RunCommandHandler(itemcmd::kExport,
+                              CommandContext{*core, selected(), items, ListsCurrentContainer(*items)});
     };
     actions[itemcmd::kImport] = [core] { RunCommandHandler(itemcmd::kImport, CommandContext{*core}); };
 
@@ -119,6 +143,19 @@ void CTamDoc::BindItemCommands()
                                      event.Check(state.checked);
                              }};
     }
+    // Save View writes what the list shows, for every node kind
+    commands[command::kSaveView] = {[this](wxCommandEvent&) {
+                                        CFilteredCollectionList* list = GetMainList();
+                                        if (!list || list->GetItemCount() <= 0)
+                                            return;
+                                        // the widths on screen decide which columns are shown
+                                        list->SaveColumnLayout();
+                                        RunSaveView(GetMainFrame(), *list);
+                                    },
+                                    [this](wxUpdateUIEvent& event) {
+                                        CFilteredCollectionList* list = GetMainList();
+                                        event.Enable(list && list->GetItemCount() > 0);
+                                    }};
     BindTableCommands(*this, commands);
 }
 

@@ -19,6 +19,7 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
             kHelpTopicLowerPane,
             kHelpTopicLanguages,
+            kHelpTopicXmlExportOptions,
             kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
             kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsFilename,
             kHelpTopicSettingsHistogram, kHelpTopicSettingsDatabase, kHelpTopicSettingsSounds,

@@ -150,6 +150,7 @@ struct CommandContext
     CTamDocCore& doc;
     CCatalogItem* selected = nullptr;
     CItemList* items = nullptr;   // what the list shows, for commands on a set of objects
+    bool currentContainer = false; // `items` is the current container's own list
 };
 
 // Runs the command; true when it changed or found something.

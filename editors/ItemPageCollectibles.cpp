@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "editors/EntryFlags.h"
+#include "editors/ExportCommand.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/AppIcons.h"
@@ -162,6 +163,11 @@ void CItemPageCollectibles::CreateControls()
     SetSizer(sizer);
 
     m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelected(); });
+    // the page's own list, so the chooser offers no name made for the current container
+    m_export->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (!m_items.IsEmpty())
+            RunItemExport(this, GetCollection(), m_items, false);
+    });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EditSelected(); });
     m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         // the list sizes its rows' window after this handler has run
@@ -207,8 +213,7 @@ bool CItemPageCollectibles::FillControls(bool first)
     }
     m_list->SetRedraw(true);
     m_edit->EnableWindow(!m_items.IsEmpty());
-    // the export of items is a window of its own the program does not have yet
-    m_export->EnableWindow(false);
+    m_export->EnableWindow(!m_items.IsEmpty());
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/MenuModel.h"
+#include "base/AppContext.h"
 #include "base/LangString.h"
+#include "base/RichTextFile.h"
 #include "controls/ImageButton.h"
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/EditorSettings.h"
@@ -13,6 +15,8 @@
 #include "mainwnd/MenuBuilder.h"
 #include "model/CatalogItem.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/sizer.h>
@@ -212,9 +216,6 @@ wxMenu* CItemPageRichComments::CreateOptionsMenu() const
     options->Check(kShowButtons, GetRichEditorOption(RichEditorOption::Buttons));
     options->Check(kShowRuler, GetRichEditorOption(RichEditorOption::Ruler));
     options->Check(kWrap, GetRichEditorOption(RichEditorOption::WrapToWindow));
-    // reading and writing comment files comes later
-    options->Enable(kLoad, false);
-    options->Enable(kSave, false);
     if (IsReadOnly()) {
         for (int id : {kShowButtons, kShowRuler, kLoad}) {
             options->Check(id, true);
@@ -255,8 +256,8 @@ void CItemPageRichComments::OnCommand(wxCommandEvent& event)
             m_editor->ShowRuler(flip(RichEditorOption::Ruler));
         break;
     case kWrap: m_editor->SetWrap(flip(RichEditorOption::WrapToWindow)); break;
-    case kLoad:
-    case kSave: break; // comment files are not read or written yet
+    case kLoad: LoadFile(); break;
+    case kSave: SaveFile(); break;
     case kHelp:
     case kHelpKey: ShowHelpTopic(kHelpTopicComments); break;
     case kClose:
@@ -269,6 +270,45 @@ void CItemPageRichComments::OnCommand(wxCommandEvent& event)
     case kUnderline: m_editor->ToggleUnderline(); break;
     default: event.Skip(); break;
     }
+}
+
+void CItemPageRichComments::LoadFile()
+{
+    if (IsReadOnly())
+        return;
+    CRichTextFile file;
+    wxString text;
+    if (!file.LoadRichTextFile(wxString(), text)) {
+        // a refused or unreadable file leaves the comment as it is
+        if (!file.GetError().empty())
+            AppHost().ShowMessage(file.GetError(), wxOK | wxICON_EXCLAMATION);
+        return;
+    }
+    m_editor->SetComment(text);
+    m_text = m_editor->GetRtf();
+    m_edited = true;
+}
+
+void CItemPageRichComments::SaveFile()
+{
+    CRichTextFile file;
+    if (!file.SaveRichTextFile(wxString(), m_editor->GetRtf()) && !file.GetError().empty())
+        AppHost().ShowMessage(file.GetError(), wxOK | wxICON_ERROR);
+}
+
+void InstallRichTextFileChooser()
+{
+    SetRichTextFileChooser([](const wxString& filter, const wxString& extension, bool saving, wxString& path) {
+        wxFileDialog dialog(nullptr, wxString(), wxString(), wxString(), filter,
+                            saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        path = dialog.GetPath();
+        // GTK's chooser leaves a typed name without its extension
+        if (saving && !extension.empty() && wxFileName(path).GetExt().empty())
+            path += wxS(".") + extension;
+        return true;
+    });
 }
 
 void CItemPageRichComments::OnCharHook(wxKeyEvent& event)

@@ -111,6 +111,10 @@ public:
     CImageButton* GetOptionsButton() const { return m_options; }
     // The options menu as the button shows it; the caller owns it.
     wxMenu* CreateOptionsMenu() const;
+    // Load (Ctrl+O, Insert): a chosen RTF or text file replaces the comment; a file refused or
+    // unreadable says why and changes nothing. Save (Ctrl+S): the comment into a chosen file.
+    void LoadFile();
+    void SaveFile();
 
 protected:
     void CreateControls() override;
@@ -128,5 +132,8 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// Gives the rich-text files their file chooser.
+void InstallRichTextFileChooser();
 
 } // namespace vr

@@ -239,6 +239,21 @@ void CCollectionList::SaveColumnLayout()
     source->StoreListLayout(m_nodeKind, m_layout);
 }
 
+size_t CCollectionList::GetVisibleColumnCount() const { return VisibleColumnIndexes(m_layout).size(); }
+
+const CListColumn* CCollectionList::GetVisibleColumn(size_t n) const
+{
+    const std::vector<size_t> visible = VisibleColumnIndexes(m_layout);
+    return n < visible.size() ? &m_layout.GetColumns()[visible[n]] : nullptr;
+}
+
+wxString CCollectionList::GetVisibleCellText(long row, size_t n) const
+{
+    const std::vector<size_t> visible = VisibleColumnIndexes(m_layout);
+    // the control's columns are the set's, in the set's order
+    return n < visible.size() ? OnGetItemText(row, static_cast<int>(visible[n])) : wxString();
+}
+
 void CCollectionList::RebuildColumns(bool saveFirst)
 {
     if (saveFirst)

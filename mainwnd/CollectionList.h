@@ -5,6 +5,7 @@
 // the node kind's column set, keeps its layout in the node kind's view state, reacts to the
 // document's update hints, sorts on a header click keeping the selected item, finds rows as the
 // user types (barcodes first), and offers the column menu on its header.
+#include "exchange/ListViewExport.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "model/ListColumns.h"
 #include "model/UpdateHint.h"
@@ -17,7 +18,7 @@ class CCatalogItem;
 class CItemList;
 class IListSource;
 
-class CCollectionList : public CEnhancedListCtrl
+class CCollectionList : public CEnhancedListCtrl, public IListViewTable
 {
 public:
     // The node kind's menu on the rows, which the application makes; null gives none.
@@ -72,6 +73,15 @@ public:
 
     // Writes the widths, order, visibility and sort into the node kind's view state.
     void SaveColumnLayout();
+
+    // --- what Save View writes: the shown columns in the set's order (a column narrowed to
+    // nothing counts as hidden), as SaveColumnLayout last stored them, and every row
+
+    size_t GetVisibleColumnCount() const override;
+    const CListColumn* GetVisibleColumn(size_t n) const override;
+    long GetRowCount() const override { return GetItemCount(); }
+    // The text the row shows in the n-th shown column.
+    wxString GetVisibleCellText(long row, size_t n) const override;
     // Shows the current node kind: its column set with the stored layout, and its rows.
     void RebuildColumns(bool saveFirst);
     void BuildColumnSet(uint8_t collectionKind);

@@ -79,6 +79,16 @@ bool NeedsCsvQuotes(std::string_view value)
     return false;
 }
 
+// The value with each double quote doubled.
+void WriteDoubledQuotes(CTextSink& file, std::string_view value)
+{
+    for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
+        file.WriteBytes(value.substr(0, quote + 1));
+        file.WriteBytes("\"");
+    }
+    file.WriteBytes(value);
+}
+
 // A plain value as HTML text: the markup characters as entities, characters HTML cannot carry
 // dropped; nothing trimmed. Markup goes in as it is.
 void WriteContent(CTextSink& file, std::string_view content, bool plain)
@@ -272,11 +282,7 @@ private:
             return;
         }
         file.WriteBytes(guard ? "\"'" : "\"");
-        for (size_t quote; (quote = value.find('"')) != std::string_view::npos; value.remove_prefix(quote + 1)) {
-            file.WriteBytes(value.substr(0, quote + 1));
-            file.WriteBytes("\"");
-        }
-        file.WriteBytes(value);
+        WriteDoubledQuotes(file, value);
         file.WriteBytes("\";");
     }
 };
@@ -445,6 +451,17 @@ void IExportFormat::WriteDateCell(CTextSink& file, const CExportOptions& options
                                   const CItemDate& date) const
 {
     WriteDateCellUtf8(file, options, CUtf8Name(element).View(), date);
+}
+
+void WriteCsvText(CTextSink& file, std::string_view value)
+{
+    if (!NeedsCsvQuotes(value)) {
+        file.WriteBytes(value);
+        return;
+    }
+    file.WriteBytes("\"");
+    WriteDoubledQuotes(file, value);
+    file.WriteBytes("\"");
 }
 
 const IExportFormat& GetExportFormat(ExportFormat id)

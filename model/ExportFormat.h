@@ -81,6 +81,10 @@ public:
                        const CItemDate& date) const;
 };
 
+// A CSV cell as the CSV export quotes it: in double quotes, inner ones doubled, when it holds
+// ";", a double quote, CR or LF; as it is otherwise. No separator.
+void WriteCsvText(CTextSink& file, std::string_view value);
+
 // The object of a format; an id of no known format gets one that writes nothing.
 const IExportFormat& GetExportFormat(ExportFormat id);
 inline const IExportFormat& GetExportFormat(const CExportOptions& options)

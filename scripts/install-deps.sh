@@ -16,6 +16,7 @@ packages=(
   libcairo2-dev # the printing tests print into PDF files through cairo
   poppler-utils # and read those files back
   fonts-liberation2 # the printed list's "Arial"
+  libreoffice-calc-nogui # reads back the spreadsheet page Save View writes
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "model/ItemEditor.h"
 #include "model/StatsItems.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 
 #include <wx/listctrl.h>
 
@@ -106,7 +107,18 @@ TEST_F(CollectiblesPageTest, ListsTheCollectiblesInStatisticsThatNameTheEntry)
     EXPECT_GT(page->GetList()->GetColumnWidth(0), 200);
     EXPECT_EQ(page->GetList()->GetFirstSelected(), 0);
     EXPECT_TRUE(page->GetEditButton()->IsEnabled());
-    EXPECT_FALSE(page->GetExportButton()->IsEnabled()) << "the export of items is not there yet";
+    // Export writes the tab's collectibles; the chooser offers no name made for a container
+    ASSERT_TRUE(page->GetExportButton()->IsEnabled());
+    const wxString path = dir.File(wxS("austria.csv"));
+    wxString proposed = wxS("<none>");
+    wxTEST_DIALOG(page->GetExportButton()->Click(), ExpectFileChoice(path, wxID_OK, &proposed));
+    EXPECT_EQ(proposed, wxString());
+    // a CSV row per listed coin, the one in the wish list left out
+    const std::string written = ReadFile(path);
+    size_t rows = 0;
+    for (size_t at = 0; (at = written.find("Austria;", at)) != std::string::npos; ++at)
+        ++rows;
+    EXPECT_EQ(rows, 2u) << written;
     // nothing of the entry is written
     EXPECT_FALSE(open.sheet->ApplyPages(*austria));
 }

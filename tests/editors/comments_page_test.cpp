@@ -7,7 +7,9 @@
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/ItemPageComments.h"
 #include "model/ItemList.h"
+#include "base/RtfConverter.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 
 #include <wx/menu.h>
 #include <wx/richtext/richtextctrl.h>
@@ -428,8 +430,8 @@ TEST_F(CommentsPageTest, OptionsAreKeptForTheNextSheet)
             {CItemPageRichComments::kShowButtons, wxS("Show &buttons"), true, true},
             {CItemPageRichComments::kShowRuler, wxS("Show &ruler"), false, true},
             {CItemPageRichComments::kWrap, wxS("&Wrap to window\tCtrl+W"), true, true},
-            {CItemPageRichComments::kLoad, wxS("&Load...\tCtrl+O"), false, false},
-            {CItemPageRichComments::kSave, wxS("&Save...\tCtrl+S"), false, false},
+            {CItemPageRichComments::kLoad, wxS("&Load...\tCtrl+O"), false, true},
+            {CItemPageRichComments::kSave, wxS("&Save...\tCtrl+S"), false, true},
             {CItemPageRichComments::kHelp, wxS("&Help...\tF1"), false, true},
         };
         for (const Item& item : items) {
@@ -444,11 +446,6 @@ TEST_F(CommentsPageTest, OptionsAreKeptForTheNextSheet)
         EXPECT_TRUE(editor->IsRulerShown());
         PressKey(editor->GetEditor(), 'W', wxMOD_CONTROL);
         EXPECT_FALSE(editor->GetWrap());
-        // the disabled load and save keys do nothing
-        PressKey(editor->GetEditor(), 'O', wxMOD_CONTROL);
-        PressKey(editor->GetEditor(), WXK_INSERT);
-        PressKey(editor->GetEditor(), 'S', wxMOD_CONTROL);
-        EXPECT_FALSE(editor->IsModified());
     }
     EXPECT_EQ(GetSettingInt(wxS("RE"), wxS("Ruler"), -1), 1);
     EXPECT_EQ(GetSettingInt(wxS("RE"), wxS("WrapToWindow"), -1), 0);
@@ -464,6 +461,44 @@ TEST_F(CommentsPageTest, OptionsAreKeptForTheNextSheet)
     ChooseOption(*page, CItemPageRichComments::kShowButtons);
     EXPECT_FALSE(page->GetEditorControl()->IsToolbarShown());
     EXPECT_EQ(GetSettingInt(wxS("RE"), wxS("Buttons"), -1), 0);
+}
+
+TEST_F(CommentsPageTest, LoadAndSaveGoThroughAChosenFile)
+{
+    CMoneyCollectible* coin = coins.Add();
+    coin->GetCommentsRef().Assign(wxS("Some words"));
+    const wxString rtf = dir.File(wxS("two.rtf"));
+    ASSERT_TRUE(WriteFile(rtf, "{\\rtf1 Loaded \\b text\\b0\\par\r\nsecond line\\par}\r\n"));
+    const wxString page = dir.File(wxS("page.htm"));
+    ASSERT_TRUE(WriteFile(page, "<html><body>web</body></html>"));
+    OpenSheet open(*coin, coins.data);
+    auto* comments = open.Show<CItemPageRichComments>();
+    ASSERT_TRUE(comments);
+    wxRichTextCtrl* editor = comments->GetEditorControl()->GetEditor();
+
+    // a web page is refused with its reason, and the comment stays
+    RecordingHost::Messages().clear();
+    wxTEST_DIALOG(PressKey(editor, WXK_INSERT), ExpectFileChoice(page));
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_NE(RecordingHost::Messages()[0].find(page), wxString::npos);
+    EXPECT_EQ(editor->GetValue().Trim(), wxS("Some words"));
+    // Cancel changes nothing
+    wxTEST_DIALOG(PressKey(editor, 'O', wxMOD_CONTROL), ExpectFileChoice(rtf, wxID_CANCEL));
+    EXPECT_EQ(editor->GetValue().Trim(), wxS("Some words"));
+    EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+
+    wxTEST_DIALOG(PressKey(editor, 'O', wxMOD_CONTROL), ExpectFileChoice(rtf));
+    EXPECT_EQ(editor->GetValue().Trim(), wxS("Loaded text\nsecond line"));
+
+    // saved as text: the plain lines in UTF-8
+    const wxString text = dir.File(wxS("saved.txt"));
+    wxTEST_DIALOG(PressKey(editor, 'S', wxMOD_CONTROL), ExpectFileChoice(text));
+    EXPECT_EQ(ReadFile(text), "Loaded text\r\nsecond line");
+    // the loaded comment is the item's once the sheet is confirmed
+    ASSERT_TRUE(open.sheet->ApplyPages(*coin));
+    wxString plain;
+    ASSERT_TRUE(RtfToPlainText(coin->GetCommentsRef().GetText(), plain));
+    EXPECT_EQ(plain.Trim(), wxS("Loaded text\nsecond line"));
 }
 
 TEST_F(CommentsPageTest, WithoutWrappingALongLineStaysOneLine)

@@ -119,7 +119,7 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its thirty-seven pages
+    // the book itself, then its thirty-eight pages
     ASSERT_EQ(contents.size(), 39u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);

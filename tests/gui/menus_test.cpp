@@ -175,8 +175,8 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 // exported from the window, import, and the web account's commands. Each stays
 // disabled until its window registers or binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kOptions, command::kSaveView, command::kExport, command::kImport,
-    command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
+    command::kOptions, command::kImport, command::kGetInfoFromWeb, command::kSubmit,
+    command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.

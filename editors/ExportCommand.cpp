@@ -1,0 +1,184 @@
+#include "editors/ExportCommand.h"
+
+#include "base/AppContext.h"
+#include "base/EventSounds.h"
+#include "base/LangString.h"
+#include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
+#include "doc/ProgramCommands.h"
+#include "doc/TamDocCore.h"
+#include "exchange/ItemExport.h"
+#include "exchange/ListViewExport.h"
+#include "model/ExportFormat.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/WindowSettings.h"
+#include "model/ItemList.h"
+
+#include <wx/datetime.h>
+#include <wx/filedlg.h>
+#include <wx/filedlgcustomize.h>
+#include <wx/filename.h>
+
+#include <algorithm>
+
+namespace vr {
+
+const wxChar* const kExportFilters =
+    wxS("ASCII Text file (*.txt)|*.txt|XML Table (*.xml)|*.xml|MS Excel file (*.xls)|*.xls|Web page (*.htm)|*.htm|"
+        "Web page with images (*.html)|*.html|CSV (semicolon divider) (*.csv)|*.csv|SQL-Scripts (*.sql)|*.sql");
+const wxChar* const kSaveViewFilters =
+    wxS("Styled Web Page, HTML (*.html)|*.html|Simple Web Page, HTM (*.htm)|*.htm|Rich Text Format, RTF (*.rtf)|*.rtf|"
+        "ASCII Text file (*.txt)|*.txt|XML Table (*.xml)|*.xml|MS Excel file (*.xls)|*.xls|"
+        "CSV (semicolon divider) (*.csv)|*.csv");
+
+namespace {
+
+const wxString kSettings = wxS("Settings");
+const wxString kDefaultNamePattern = wxS("My Collection, %B %d, %Y");
+
+// The title of a command's chooser: its text without "&", cut at its first line break (unless
+// the text starts with one), without dots and blanks at either end.
+wxString CommandTitle(unsigned command)
+{
+    wxString text = CLangString(command).GetText();
+    text.Replace(wxS("&"), wxString());
+    const size_t lineBreak = text.find('\n');
+    if (lineBreak != wxString::npos && lineBreak != 0)
+        text.Truncate(lineBreak);
+    text.Trim(true).Trim(false);
+    while (!text.empty() && (text[0] == '.' || text[0] == ' '))
+        text.Remove(0, 1);
+    while (!text.empty() && (text.Last() == '.' || text.Last() == ' '))
+        text.RemoveLast();
+    return text;
+}
+
+} // namespace
+
+wxString DefaultExportName(const wxString& pattern)
+{
+    if (pattern.empty())
+        return wxString();
+    return wxDateTime::Now().Format(pattern);
+}
+
+wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
+{
+    wxString name = choice.defaultName;
+    wxString folder;
+    for (;;) {
+        wxFileDialog dialog(parent, choice.title, folder, name, choice.filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        const int last = GetSettingInt(kSettings, choice.lastSelectionKey, 1);
+        dialog.SetFilterIndex(std::max(0, last - 1));
+        if (choice.customize)
+            dialog.SetCustomizeHook(*choice.customize);
+        if (dialog.ShowModal() != wxID_OK)
+            return wxString();
+        WriteSettingInt(kSettings, choice.lastSelectionKey, dialog.GetFilterIndex() + 1);
+        wxString path = dialog.GetPath();
+        // GTK's chooser leaves a name without an extension as it was typed
+        if (wxFileName(path).GetExt().empty()) {
+            path += wxS(".html");
+            if (wxFileName::FileExists(path) &&
+                AppHost().ShowMessage(wxS("The file already exists:\n") + path + wxS("\n\nDo you want to replace it?"),
+                                      wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES) {
+                name = wxFileName(path).GetFullName();
+                folder = wxFileName(path).GetPath();
+                continue;
+            }
+        }
+        if (choice.writes(ExportFormatFromFileName(path)))
+            return path;
+        AppHost().ShowMessage(wxS("Files of this type are not written here:\n") + path +
+                                  wxS("\n\nChoose one of the types the list offers."),
+                              wxOK | wxICON_EXCLAMATION);
+        name = wxFileName(path).GetFullName();
+        folder = wxFileName(path).GetPath();
+    }
+}
+
+bool RunItemExport(wxWindow* parent, const ICollectionAccess* collection, const CItemList& items,
+                   bool currentContainer)
+{
+    ExportChoice choice;
+    choice.title = wxS("Export");
+    choice.filters = kExportFilters;
+    choice.lastSelectionKey = wxS("ExportLastSelection");
+    if (currentContainer)
+        choice.defaultName = DefaultExportName(GetSettingString(wxS("Export"), wxS("ExportFileFormat"), kDefaultNamePattern));
+    choice.writes = [](ExportFormat format) { return GetExportFormat(format).ExportsItems(); };
+    const wxString path = ChooseExportTarget(parent, choice);
+    if (path.empty())
+        return false;
+    CExportOptions options = MakeItemExportOptions(path);
+    if (options.GetFormat() == ExportFormat::Xml && options.EditXmlOptions(wxS("Export"), path) != kDialogOk)
+        return false;
+    if (!ExportItems(collection, items, path, options))
+        return false;
+    PlayEventSound(wxS("Export"));
+    return true;
+}
+
+namespace {
+
+// The box inside Save View's chooser: open the file once it is written.
+class CAutoOpenHook : public wxFileDialogCustomizeHook
+{
+public:
+    void AddCustomControls(wxFileDialogCustomize& customizer) override
+    {
+        m_box = customizer.AddCheckBox(CLangString(12988).GetText());
+        m_box->SetValue(OpenSavedViewFile());
+    }
+    void TransferDataFromCustomControls() override
+    {
+        if (m_box)
+            SetOpenSavedViewFile(m_box->GetValue());
+    }
+
+private:
+    wxFileDialogCheckBox* m_box = nullptr;
+};
+
+} // namespace
+
+bool RunSaveView(wxWindow* parent, const IListViewTable& table)
+{
+    CAutoOpenHook autoOpen;
+    ExportChoice choice;
+    choice.title = CommandTitle(command::kSaveView);
+    choice.filters = kSaveViewFilters;
+    choice.lastSelectionKey = wxS("SaveViewLastSelection");
+    choice.defaultName = DefaultExportName(GetSettingString(kSettings, wxS("SaveViewFileFormat"), kDefaultNamePattern));
+    choice.writes = IsListViewFormat;
+    choice.customize = &autoOpen;
+    const wxString path = ChooseExportTarget(parent, choice);
+    if (path.empty())
+        return false;
+    CExportOptions options(path);
+    options.indent = options.oneTagPerLine = options.writeEmptyTags = true;
+    if (options.GetFormat() == ExportFormat::Xml && options.EditXmlOptions(wxS("SaveView"), path) != kDialogOk)
+        return false;
+    ListViewColours colours;
+    colours.odd = static_cast<uint32_t>(ListRowColor1());
+    colours.even = static_cast<uint32_t>(ListRowColor2());
+    if (!SaveListView(table, path, options, colours))
+        return false;
+    PlayEventSound(wxS("SaveView"));
+    // the desktop's application for the file, never a shell
+    if (OpenSavedViewFile())
+        UrlLauncher().OpenDocument(path);
+    return true;
+}
+
+void InstallExportCommand()
+{
+    SetCommandHandler(command::kExport, [](const CommandContext& context) {
+        if (!context.items)
+            return false;
+        return RunItemExport(GetMainFrame(), &context.doc, *context.items, context.currentContainer);
+    });
+}
+
+} // namespace vr

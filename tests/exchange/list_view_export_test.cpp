@@ -1,0 +1,135 @@
+// Save View's writer around the file: progress, endings it does not write, a write that fails.
+// What the formats hold is read back by other parsers in tests/acceptance/test_list_view_export.py.
+#include "exchange/ListViewExport.h"
+#include "model/ListColumns.h"
+#include "tests/common/DesktopFakes.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+class ProgressHost : public MessageHost
+{
+public:
+    void BeginProgress(uint32_t count) override { begun = count; }
+    void StepProgress(int) override { ++steps; }
+    void EndProgress() override { ++ended; }
+
+    uint32_t begun = 0;
+    long steps = 0;
+    int ended = 0;
+};
+
+// Columns "A" (shown), "B" (hidden), "C" (shown, width 0), "D" (shown); cell "rR cC".
+struct Fixture
+{
+    explicit Fixture(long rows)
+        : table(layout, rows, [](long row, size_t column) { return wxString::Format(wxS("r%ld c%zu"), row, column); })
+    {
+    }
+    CListLayout layout = [] {
+        CListLayout l;
+        const struct
+        {
+            const wxChar* title;
+            int width;
+            bool shown;
+        } kColumns[] = {{wxS("A"), 50, true}, {wxS("B"), 50, false}, {wxS("C"), 0, true}, {wxS("D"), 70, true}};
+        for (const auto& c : kColumns) {
+            CListColumn& column = l.AppendColumn();
+            column.title = c.title;
+            column.width = c.width;
+            column.visible = c.shown;
+        }
+        return l;
+    }();
+    CLayoutTable table;
+};
+
+} // namespace
+
+TEST(ListViewExport, ShownColumnsInSetOrderWithTheirCells)
+{
+    Fixture f(2);
+    ASSERT_EQ(f.table.GetVisibleColumnCount(), 2u);
+    EXPECT_EQ(f.table.GetVisibleColumnTitle(0), wxS("A"));
+    EXPECT_EQ(f.table.GetVisibleColumnTitle(1), wxS("D"));
+    EXPECT_EQ(f.table.GetVisibleColumnTitle(2), wxString());
+    EXPECT_EQ(f.table.GetVisibleColumn(2), nullptr);
+    EXPECT_EQ(f.table.GetVisibleCellText(1, 1), wxS("r1 c3"));
+    EXPECT_EQ(f.table.GetVisibleCellText(1, 2), wxString());
+
+    CExportOptions options(wxS("x.txt"));
+    CStringSink sink;
+    ASSERT_TRUE(ExportListView(sink, f.table, options, {}));
+    EXPECT_EQ(sink.Bytes(), "Collection\r\n\r\nA, D\r\n\r\nr0 c0, r0 c3\r\nr1 c0, r1 c3\r\n");
+}
+
+TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
+{
+    ProgressHost host;
+    Fixture f(70000);
+    TempDir dir;
+    const wxString path = dir.File(wxS("big.csv"));
+    CExportOptions options(path);
+    ASSERT_TRUE(SaveListView(f.table, path, options, {}));
+    EXPECT_EQ(host.begun, 70000u);
+    EXPECT_EQ(host.steps, 70000);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
+{
+    ProgressHost host;
+    Fixture f(3);
+    TempDir dir;
+    for (const wxChar* name : {wxS("view.sql"), wxS("view.doc"), wxS("view")}) {
+        SCOPED_TRACE(wxString(name).utf8_string());
+        const wxString path = dir.File(name);
+        CExportOptions options(path);
+        wxString why;
+        EXPECT_FALSE(SaveListView(f.table, path, options, {}, &why));
+        EXPECT_FALSE(why.empty());
+        EXPECT_FALSE(wxFileName::FileExists(path));
+        CStringSink sink;
+        EXPECT_FALSE(ExportListView(sink, f.table, options, {}));
+        EXPECT_TRUE(sink.Bytes().empty());
+    }
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.begun, 0u);
+}
+
+TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
+{
+    ProgressHost host;
+    Fixture f(500);
+    TempDir dir;
+    const wxString path = dir.File(wxS("view.html"));
+    ASSERT_TRUE(WriteFile(path, "the previous view"));
+    bool saved = true;
+    wxString why;
+    {
+        FileSizeLimit full(300);
+        CExportOptions options(path);
+        saved = SaveListView(f.table, path, options, {}, &why);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_EQ(ReadFile(path), "the previous view");
+    wxArrayString files;
+    EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
+}

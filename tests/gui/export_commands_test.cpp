@@ -1,0 +1,236 @@
+// Tools > Export and File > Save View in the program, through the menus, with the choosers and
+// the XML options answered by the test: the default name, the filter kept for the next run,
+// "html" for a name without an extension, endings a command does not write, the options of the
+// two commands kept apart, and opening the saved view afterwards.
+#include "app/TamDoc.h"
+#include "base/SettingsStore.h"
+#include "editors/ExportCommand.h"
+#include "editors/XmlExportOptionsDlg.h"
+#include "kinds/Coin.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/WindowSettings.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/NodeKinds.h"
+#include "tests/common/DesktopFakes.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/datetime.h>
+#include <wx/filename.h>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+constexpr int kExportCommand = 32949;
+constexpr int kSaveViewCommand = 32814;
+
+// The chooser answered with a path and a filter; records the name, filter and title it opened with.
+class ExpectChoiceWithFilter : public wxExpectModalBase<wxFileDialog>
+{
+public:
+    ExpectChoiceWithFilter(const wxString& path, int filter, wxString* proposed = nullptr, int* openedFilter = nullptr,
+                           wxString* title = nullptr)
+        : m_path(path), m_filter(filter), m_proposed(proposed), m_openedFilter(openedFilter), m_title(title)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        if (m_proposed)
+            *m_proposed = dialog->GetFilename();
+        if (m_openedFilter)
+            *m_openedFilter = dialog->GetFilterIndex();
+        if (m_title)
+            *m_title = dialog->GetMessage();
+        dialog->SetFilterIndex(m_filter);
+        dialog->SetPath(m_path);
+        EXPECT_TRUE(PumpUntil([dialog] { return !dialog->GetPath().empty(); }, 3000));
+        return wxID_OK;
+    }
+
+private:
+    wxString m_path;
+    int m_filter;
+    wxString* m_proposed;
+    int* m_openedFilter;
+    wxString* m_title;
+};
+
+// The XML options answered: `indent` set as given, then the button; records what it opened with.
+class ExpectXmlOptions : public wxExpectModalBase<CXmlExportOptionsDlg>
+{
+public:
+    ExpectXmlOptions(int id, bool indent = true, bool* openedIndent = nullptr)
+        : m_id(id), m_indent(indent), m_openedIndent(openedIndent)
+    {
+    }
+
+protected:
+    int OnInvoked(CXmlExportOptionsDlg* dialog) const override
+    {
+        if (m_openedIndent)
+            *m_openedIndent = dialog->GetIndentBox()->GetValue();
+        dialog->GetIndentBox()->SetValue(m_indent);
+        return m_id;
+    }
+
+private:
+    int m_id;
+    bool m_indent;
+    bool* m_openedIndent;
+};
+
+class ExportCommandsTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
+        CContainer* root = doc->GetCollection().GetRootContainer();
+        for (int i = 1; i <= 20; ++i) {
+            auto* coin = new CCoin;
+            coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
+            coin->SetCountry(wxString::Format(wxS("Land %d"), i));
+            root->AddItem(coin);
+        }
+        doc->GetCollection().RebuildAllItems();
+        doc->UpdateViews(UpdateHint::ItemAdded);
+        doc->ChangeView(kNodeCollection, true);
+        Pump(100);
+        RecordingHost::Messages().clear();
+    }
+    void Command(int programId)
+    {
+        wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(programId));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        Pump(50);
+    }
+    bool IsEnabled(int programId) { return frame->IsCommandEnabled(cmd::WxIdOf(programId)); }
+};
+
+} // namespace
+
+TEST_F(ExportCommandsTest, ExportWithoutAnExtensionWritesHtmlAndKeepsTheFilter)
+{
+    ASSERT_EQ(frame->GetMainView()->GetList()->GetItemCount(), 20);
+    ASSERT_TRUE(IsEnabled(kExportCommand));
+    const wxString typed = dir.File(wxS("coins"));
+    wxString proposed, title;
+    int opened = -1;
+    WriteSettingInt(wxS("Settings"), wxS("ExportLastSelection"), 0);
+    wxTEST_DIALOG(Command(kExportCommand), ExpectChoiceWithFilter(typed, 4, &proposed, &opened, &title));
+    EXPECT_EQ(title, wxS("Export"));
+    EXPECT_EQ(opened, 0);
+    // the list shows the whole container: the name of the date pattern is offered
+    EXPECT_EQ(proposed, wxDateTime::Now().Format(wxS("My Collection, %B %d, %Y")));
+    const std::string page = ReadFile(typed + wxS(".html"));
+    EXPECT_NE(page.find("<table cellspacing=1>"), std::string::npos);
+    EXPECT_NE(page.find("<td nowrap>Land 20</td>"), std::string::npos);
+    EXPECT_FALSE(wxFileName::FileExists(typed));
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    // 1-based: the fifth filter
+    EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("ExportLastSelection"), -1), 5);
+
+    // the next run opens on the same filter
+    wxTEST_DIALOG(Command(kExportCommand), ExpectChoiceWithFilter(dir.File(wxS("again.csv")), 5, nullptr, &opened));
+    EXPECT_EQ(opened, 4);
+    EXPECT_TRUE(wxFileName::FileExists(dir.File(wxS("again.csv"))));
+}
+
+TEST_F(ExportCommandsTest, AnEndingTheCommandDoesNotWriteIsRefusedAndAskedAgain)
+{
+    const struct
+    {
+        int command;
+        const wxChar* refused;
+        const wxChar* accepted;
+    } cases[] = {
+        {kExportCommand, wxS("items.rtf"), wxS("items.csv")},
+        {kSaveViewCommand, wxS("view.sql"), wxS("view.txt")},
+    };
+    SetOpenSavedViewFile(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.refused).utf8_string());
+        RecordingHost::Messages().clear();
+        wxString again;
+        wxTEST_DIALOG(Command(c.command), ExpectFileChoice(dir.File(c.refused)),
+                      ExpectFileChoice(dir.File(c.accepted), wxID_OK, &again));
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_NE(RecordingHost::Messages()[0].find(dir.File(c.refused)), wxString::npos);
+        // the chooser comes back with the refused name to change
+        EXPECT_EQ(again, c.refused);
+        EXPECT_FALSE(wxFileName::FileExists(dir.File(c.refused)));
+        EXPECT_TRUE(wxFileName::FileExists(dir.File(c.accepted)));
+    }
+}
+
+TEST_F(ExportCommandsTest, XmlOptionsCancelLeavesNoFileAndEachCommandKeepsItsOwn)
+{
+    SetOpenSavedViewFile(false);
+    const wxString exported = dir.File(wxS("items.xml"));
+    wxTEST_DIALOG(Command(kExportCommand), ExpectFileChoice(exported), ExpectXmlOptions(wxID_CANCEL));
+    EXPECT_FALSE(wxFileName::FileExists(exported));
+
+    // Save View without indenting
+    const wxString view = dir.File(wxS("view.xml"));
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectFileChoice(view), ExpectXmlOptions(wxID_OK, false));
+    const std::string viewText = ReadFile(view);
+    EXPECT_NE(viewText.find("\r\n<item>\r\n"), std::string::npos) << viewText.substr(0, 300);
+
+    // Export still indents
+    bool indent = false;
+    wxTEST_DIALOG(Command(kExportCommand), ExpectFileChoice(exported), ExpectXmlOptions(wxID_OK, true, &indent));
+    EXPECT_TRUE(indent);
+    EXPECT_NE(ReadFile(exported).find("\r\n\t<ITEM>\r\n"), std::string::npos);
+}
+
+TEST_F(ExportCommandsTest, SaveViewOpensTheFileOnlyWhenAsked)
+{
+    ASSERT_TRUE(IsEnabled(kSaveViewCommand));
+    LauncherInPlace launcher;
+    // the chooser of the test never runs the box inside it: the setting stands for the box
+    SetOpenSavedViewFile(false);
+    const wxString first = dir.File(wxS("view.html"));
+    wxString title;
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectChoiceWithFilter(first, 0, nullptr, nullptr, &title));
+    EXPECT_EQ(title, wxS("Save the list as shown"));
+    const std::string page = ReadFile(first);
+    // the caption row and a row per coin
+    size_t rows = 0;
+    for (size_t at = 0; (at = page.find("\t<tr bgColor=", at)) != std::string::npos; ++at)
+        ++rows;
+    EXPECT_EQ(rows, 21u);
+    EXPECT_TRUE(launcher.calls.empty());
+    EXPECT_TRUE(launcher.executed.empty());
+
+    SetOpenSavedViewFile(true);
+    const wxString second = dir.File(wxS("view.csv"));
+    int opened = -1;
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectChoiceWithFilter(second, 6, nullptr, &opened));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("SaveViewLastSelection"), -1), 7);
+    EXPECT_EQ(launcher.documents, std::vector<wxString>{second});
+    EXPECT_TRUE(launcher.executed.empty());
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectChoiceWithFilter(second, 6, nullptr, &opened));
+    EXPECT_EQ(opened, 6);
+}
+
+TEST_F(ExportCommandsTest, SaveViewIsOffWhileTheListShowsNoRow)
+{
+    doc->ChangeView(kNodeContacts, true);
+    Pump(100);
+    ASSERT_EQ(frame->GetMainView()->GetList()->GetItemCount(), 0);
+    EXPECT_FALSE(IsEnabled(kSaveViewCommand));
+}
