@@ -1,5 +1,7 @@
 #include "exchange/ImportRow.h"
 
+#include "base/XmlDom.h"
+
 namespace vr {
 
 void CImportRow::SetColumnCount(size_t count)
@@ -21,12 +23,12 @@ bool CImportRow::GetColumnText(unsigned columnId, wxString& text) const
     return true;
 }
 
-int CImportRow::CompareColumn(const CImportRow& other, int column, bool) const
+int CImportRow::CompareColumn(const CCatalogItem& other, unsigned column, bool) const
 {
-    if (column < 0)
+    if (column == static_cast<unsigned>(-1) || other.GetKind() != kItemImportRow)
         return 0;
-    const size_t index = static_cast<size_t>(column);
-    return GetValue(index).Cmp(other.GetValue(index));
+    const auto& row = static_cast<const CImportRow&>(other);
+    return GetValue(column).Cmp(row.GetValue(column));
 }
 
 bool CImportRow::MatchesValueList(int column, const std::vector<wxString>& values) const
@@ -52,6 +54,19 @@ void CImportRow::SetValueByName(const wxString& name, const wxString& value, std
     // the name's own place, so a row longer than the name list cannot shift the column
     SetColumnCount(index + 1);
     m_values[index] = value;
+}
+
+bool CImportRow::ReadXmlItem(const CXmlNode& record, std::vector<wxString>& names)
+{
+    for (const CXmlNode* child = record.GetChildren(); child; child = child->GetNext()) {
+        wxString value;
+        if (!child->IsElement() || !child->GetSingleText(value) || value.empty())
+            continue;
+        const wxString name = child->GetName().Lower();
+        if (!name.empty())
+            SetValueByName(name, value, names);
+    }
+    return true;
 }
 
 } // namespace vr

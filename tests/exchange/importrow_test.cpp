@@ -27,9 +27,13 @@ TEST(ImportRow, KindAndFixedAnswers)
     EXPECT_EQ(row.GetKind(), 7);
     EXPECT_EQ(row.GetUsageCount(), 1);
     EXPECT_EQ(row.GetImageIndex(), 0xFFFF);
-    EXPECT_FALSE(row.Edit());
+    EXPECT_FALSE(row.Edit(true, false, false, false, nullptr));
     EXPECT_FALSE(row.EditExisting());
     EXPECT_EQ(row.GetValueCount(), 0u);
+    EXPECT_TRUE(row.GetDisplayTitle().empty());
+    vr::CStringArray lines;
+    row.GetSummaryLines(lines, 10);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST(ImportRow, SetColumnCountOnlyGrows)
@@ -66,7 +70,7 @@ TEST(ImportRow, CompareColumnIsExactText)
     EXPECT_LT(a.CompareColumn(b, 0, true), 0); // "10" before "9"
     EXPECT_GT(b.CompareColumn(a, 0, false), 0);
     EXPECT_GT(a.CompareColumn(b, 1, true), 0); // case matters whatever the flag
-    EXPECT_EQ(a.CompareColumn(b, -1, false), 0);
+    EXPECT_EQ(a.CompareColumn(b, static_cast<unsigned>(-1), false), 0);
     EXPECT_EQ(a.CompareColumn(shorter, 0, false), 0);
     EXPECT_GT(a.CompareColumn(shorter, 1, false), 0);
     EXPECT_EQ(shorter.CompareColumn(shorter, 7, false), 0);

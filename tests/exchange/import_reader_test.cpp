@@ -1,0 +1,280 @@
+#include "exchange/ImportReader.h"
+#include "exchange/ImportRow.h"
+#include "model/ItemList.h"
+#include "tests/common/TestUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace vr;
+using vrtest::U8;
+
+namespace {
+
+using Values = std::vector<wxString>;
+using Table = std::vector<Values>;
+
+Values V(std::initializer_list<const char*> values)
+{
+    Values out;
+    for (const char* v : values)
+        out.push_back(U8(v));
+    return out;
+}
+
+Table RowsOf(const CItemList& rows)
+{
+    Table out;
+    for (CCatalogItem* item : rows)
+        out.push_back(static_cast<CImportRow*>(item)->GetValues());
+    return out;
+}
+
+CItemList& AddRow(CItemList& rows, std::initializer_list<const char*> values)
+{
+    auto* row = new CImportRow;
+    for (const char* v : values)
+        row->AddValue(U8(v));
+    rows.Add(row);
+    return rows;
+}
+
+Table ReadText(const wxString& text, wxChar separator)
+{
+    CItemList rows(true);
+    ReadImportTextRows(text, rows, separator);
+    return RowsOf(rows);
+}
+
+} // namespace
+
+TEST(ImportSplit, FieldsOfOneLine)
+{
+    const struct { const char* line; wxChar separator; Values fields; } cases[] = {
+        {"a;b;c\n", ';', V({"a", "b", "c"})},
+        {"a;;c\n", ';', V({"a", "", "c"})},
+        {"a;b;", ';', V({"a", "b"})},          // a separator at the very end gives no field
+        {"a;b;\n", ';', V({"a", "b", ""})},    // one before the line break does
+        {"", ';', V({})},
+        {"\n", ';', V({""})},
+        {"\"x;y\";z\n", ';', V({"x;y", "z"})}, // a quoted separator does not split
+        {"\"He said \"\"hi\"\"\";2\n", ';', V({"He said \"hi\"", "2"})},
+        {"  a  ;\tb \r\n", ';', V({"a", "b"})},
+        {"\"abc;d\n", ';', V({"\"abc;d"})},    // an open quote swallows the separator and stays
+        {"\"\n", ';', V({""})},                // a lone quote
+        {"a,b\tc", '\t', V({"a,b", "c"})},
+        {"a|\"|\"|b", '|', V({"a", "|", "b"})},
+    };
+    for (const auto& c : cases) {
+        Values fields;
+        SplitCsvLine(U8(c.line), fields, c.separator, true);
+        EXPECT_EQ(fields, c.fields) << c.line;
+    }
+    Values raw;
+    SplitCsvLine(wxS(" \"a\" ;b"), raw, wxS(';'), false);
+    EXPECT_EQ(raw, V({" \"a\" ", "b"}));
+}
+
+TEST(ImportSplit, UnquoteField)
+{
+    const struct { const char* in; const char* out; } cases[] = {
+        {"\"a\"\"b\"\"c\"", "a\"b\"c"},
+        {"  \"x\"  ", "x"},
+        {"\"starts only", "\"starts only"},
+        {"ends only\"", "ends only\""},
+        {"\"\"", ""},
+        {"\"", ""},
+        {"\"\"\"\"", "\""},
+        {"a___double_quote___b", "a\"b"},
+        {"\t\r\n", ""},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) {
+        wxString field = U8(c.in);
+        UnquoteCsvField(field);
+        EXPECT_EQ(field, U8(c.out)) << c.in;
+    }
+}
+
+TEST(ImportSplit, FindSeparatorOutsideQuotes)
+{
+    EXPECT_EQ(FindCsvSeparator(wxS("ab;c"), wxS(';')), 2u);
+    EXPECT_EQ(FindCsvSeparator(wxS("\"a;b\";c"), wxS(';')), 5u);
+    EXPECT_EQ(FindCsvSeparator(wxS("a\"\";b"), wxS(';')), 3u); // a doubled quote leaves the state
+    EXPECT_EQ(FindCsvSeparator(wxS("\"a;b"), wxS(';')), wxString::npos);
+    EXPECT_EQ(FindCsvSeparator(wxS("a;b;c"), wxS(';'), 2), 3u);
+}
+
+TEST(ImportText, RecordsOfAWholeText)
+{
+    const std::string longValue(40000, 'x');
+    const struct { std::string text; wxChar separator; Table rows; } cases[] = {
+        {"a;b\r\nc;d\r\n", ';', {V({"a", "b"}), V({"c", "d"})}},
+        {"a;b\n\n\nc;d", ';', {V({"a", "b"}), V({"c", "d"})}}, // blank lines give no row
+        {";;\n", ';', {V({"", "", ""})}},                     // separators only: empty values
+        {"\"line1\nline2\";x\nnext;y\n", ';', {V({"line1\nline2", "x"}), V({"next", "y"})}},
+        {"\"a\r\n\"\"b\"\";c\";1\r\n", ';', {V({"a\r\n\"b\";c", "1"})}},
+        // a quote inside a field is no quoted field: the line break ends the record
+        {"5\" vinyl,1\n12\" vinyl,2\n", ',', {V({"5\" vinyl,1"}), V({"12\" vinyl,2"})}},
+        // a quoted field left open: the rest is read line by line
+        {"a;\"b\nc;d\n", ';', {V({"a", "\"b"}), V({"c", "d"})}},
+        {"\"", ';', {}},
+        {longValue + ";1\n2;3\n", ';', {Values{wxString(longValue), wxS("1")}, V({"2", "3"})}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadText(wxString::FromUTF8(c.text), c.separator), c.rows) << c.text.substr(0, 40);
+}
+
+TEST(ImportText, AutomaticSeparator)
+{
+    const struct { const char* text; wxChar chosen; Table rows; } cases[] = {
+        {"a;b;c\nd;e;f\n", ';', {V({"a", "b", "c"}), V({"d", "e", "f"})}},
+        {"a,b,c\nd;e\n", ',', {V({"a", "b", "c"}), V({"d;e"})}},
+        {"a|b\n", '|', {V({"a", "b"})}},
+        {"a\tb\tc\n", '\t', {V({"a", "b", "c"})}},
+        // ';' and ',' tie: the TAB pass's rows stay
+        {"a,b;c\nd,e;f\n", '\t', {V({"a,b;c"}), V({"d,e;f"})}},
+        {"one\ntwo\n", '\t', {V({"one"}), V({"two"})}},
+    };
+    for (const auto& c : cases) {
+        CItemList rows(true);
+        std::vector<int> steps;
+        EXPECT_EQ(ReadImportTextAuto(U8(c.text), rows, [&](int p) { steps.push_back(p); }), c.chosen) << c.text;
+        EXPECT_EQ(RowsOf(rows), c.rows) << c.text;
+        ASSERT_FALSE(steps.empty());
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << c.text;
+        EXPECT_EQ(steps.back(), 100) << c.text;
+    }
+}
+
+TEST(ImportXml, RecordsAlignByNameAndKeepTheirText)
+{
+    vrtest::TempDir dir;
+    ASSERT_TRUE(vrtest::WriteFile(dir.File(wxS("secret.txt")), "TOPSECRET"));
+    const std::string secretUrl = "file://" + std::string(dir.File(wxS("secret.txt")).ToUTF8());
+    const struct { const char* what; std::string xml; std::vector<wxString> names; Table rows; } cases[] = {
+        {"names and letter case",
+         "<?xml version=\"1.0\"?>\n<!-- before -->\n<Collection>\n"
+         "  <!-- a comment -->\n  <?pi data?>\n"
+         "  <ITEM><Title>A</Title><Year>1990</Year><B></B></ITEM>\n"
+         "  <ITEM><YEAR>1995</YEAR><Title> B &amp;lt; C </Title><Deep><x>1</x></Deep></ITEM>\n"
+         "  <ITEM>   </ITEM>\n  stray text\n  <ITEM><b/></ITEM>\n"
+         "</Collection>\n",
+         V({"title", "year"}),
+         {V({"A", "1990"}), V({"B &lt; C", "1995"})}},
+        {"CDATA and a character reference",
+         "<c><r><a><![CDATA[x<y]]></a><b>caf&#233;</b></r></c>", V({"a", "b"}), {V({"x<y", "café"})}},
+        {"an entity naming a local file stays unexpanded",
+         "<!DOCTYPE c [<!ENTITY secret SYSTEM \"" + secretUrl + "\">]>\n<c><r><a>&secret;</a><b>x</b></r></c>",
+         V({"b"}), {V({"x"})}},
+        {"a remote document type is not fetched",
+         "<!DOCTYPE c PUBLIC \"-//X//DTD X//EN\" \"http://192.0.2.1/x.dtd\">\n<c><r><a>1</a></r></c>",
+         V({"a"}), {V({"1"})}},
+    };
+    for (const auto& c : cases) {
+        CItemList rows(true);
+        std::vector<wxString> names;
+        wxString error;
+        ASSERT_TRUE(ReadImportXmlRows(c.xml, rows, names, error, wxS("f.xml"))) << c.what << error;
+        EXPECT_EQ(names, c.names) << c.what;
+        Table got = RowsOf(rows);
+        // rows are padded by the preparation, not by the reader
+        for (Values& r : got)
+            r.resize(std::max<size_t>(r.size(), 2));
+        Table want = c.rows;
+        for (Values& r : want)
+            r.resize(std::max<size_t>(r.size(), 2));
+        EXPECT_EQ(got, want) << c.what;
+        for (const Values& r : got)
+            for (const wxString& v : r)
+                EXPECT_EQ(v.Find(wxS("TOPSECRET")), wxNOT_FOUND) << c.what;
+    }
+}
+
+TEST(ImportRows, PreparationPadsAndDropsEmptyAndZeroColumns)
+{
+    CItemList rows(true);
+    AddRow(rows, {"0", "a", "", "0", "x"});
+    AddRow(rows, {"0", "b", "", "7"});
+    AddRow(rows, {"0", "c"});
+    EXPECT_EQ(GetMaxImportColumnCount(rows), 5u);
+    PrepareImportRows(rows);
+    EXPECT_EQ(RowsOf(rows), (Table{V({"a", "0", "x"}), V({"b", "7", ""}), V({"c", "", ""})}));
+
+    CItemList none(true);
+    PrepareImportRows(none);
+    EXPECT_EQ(GetMaxImportColumnCount(none), 0u);
+}
+
+TEST(ImportRows, FindMatchingColumn)
+{
+    CItemList rows(true);
+    AddRow(rows, {"", "Germany", "1650", "", "x"});
+    AddRow(rows, {"", "", "1990", "poland", "x"});
+    AddRow(rows, {"", "FRANCE", "2001", "", "x"});
+    std::vector<wxString> years;
+    for (int y = 1700; y <= 2026; ++y)
+        years.push_back(wxString::Format(wxS("%d"), y));
+    const std::vector<wxString> countries{wxS("France"), wxS("Germany"), wxS("Poland")};
+    const struct { const char* what; std::vector<wxString> candidates; int column; } cases[] = {
+        {"countries, the empty column skipped", countries, 1},
+        {"a year before 1700 spoils the column", years, -1},
+        {"no candidates", {}, -1},
+        {"a value that is no candidate", {wxS("Germany")}, -1},
+        {"the later column when the first does not fit", {wxS("poland"), wxS("x")}, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindMatchingImportColumn(rows, c.candidates), c.column) << c.what;
+    CItemList empty(true);
+    EXPECT_EQ(FindMatchingImportColumn(empty, countries), -1);
+}
+
+TEST(ImportFile, EncodingsAndFileTypes)
+{
+    vrtest::TempDir dir;
+    const struct { const char* name; std::string bytes; wxChar separator; Table rows; } cases[] = {
+        {"bom.csv", "\xEF\xBB\xBFname;year\r\nx;1\r\n", ';', {V({"name", "year"}), V({"x", "1"})}},
+        {"latin.csv", "caf\xE9;1\n", ';', {V({"café", "1"})}},
+        {"utf8.TXT", "caf\xC3\xA9,\xE2\x82\xAC\n", kImportAutoSeparator, {V({"café", "€"})}},
+        {"items.XML", "<c><i><a>1</a></i></c>", ';', {V({"1"})}},
+        {"latin.xml", "<c><i><a>caf\xE9</a></i></c>", ';', {V({"café"})}},
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(vrtest::WriteFile(path, c.bytes));
+        CItemList rows(true);
+        EXPECT_EQ(ReadImportFile(path, c.separator, rows), wxString()) << c.name;
+        EXPECT_EQ(RowsOf(rows), c.rows) << c.name;
+    }
+}
+
+TEST(ImportFile, MalformedFilesGiveOneMessage)
+{
+    vrtest::TempDir dir;
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20);
+    const struct { const char* name; std::string bytes; wxString (*message)(const wxString&); } cases[] = {
+        {"truncated.xml", "<c><i><a>1</a></i><i><a>2", &ImportXmlFailedMessage},
+        {"binary.xml", png, &ImportXmlFailedMessage},
+        {"picture.csv", png, &ImportOpenFailedMessage},
+        {"empty.csv", "", &ImportNoDataMessage},
+        {"empty.xml", "", &ImportNoDataMessage},
+        {"separators.csv", ";;;\n;;\n", &ImportNoDataMessage},
+        {"zeros.csv", "0;0\n0;0\n", &ImportNoDataMessage},
+        {"quote.csv", "\"", &ImportNoDataMessage},
+        {"records.dat", "a;b\n", &ImportNoDataMessage},
+        {"nested.xml", "<tellico><collection><entry><title>x</title></entry></collection></tellico>",
+         &ImportNoDataMessage},
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(vrtest::WriteFile(path, c.bytes));
+        CItemList rows(true);
+        EXPECT_EQ(ReadImportFile(path, kImportAutoSeparator, rows), c.message(path)) << c.name;
+        EXPECT_TRUE(rows.IsEmpty()) << c.name;
+    }
+    CItemList rows(true);
+    const wxString missing = dir.File(wxS("missing.csv"));
+    EXPECT_EQ(ReadImportFile(missing, wxS(';'), rows), ImportOpenFailedMessage(missing));
+    const wxString folder = dir.File(wxS("folder.xml"));
+    ASSERT_TRUE(wxMkdir(folder));
+    EXPECT_EQ(ReadImportFile(folder, wxS(';'), rows), ImportXmlFailedMessage(folder));
+}
