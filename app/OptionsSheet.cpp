@@ -1,6 +1,7 @@
 #include "app/OptionsSheet.h"
 
 #include "app/OptionPageRemote.h"
+#include "app/OptionPageSummary.h"
 #include "app/TamDoc.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
@@ -18,6 +19,7 @@ namespace vr {
 namespace {
 
 const wxSize kButtonSize(90, 28);
+constexpr int kMinWidth = 540;
 
 // The tab shown when the sheet last closed in this run.
 int g_rememberedPage = 0;
@@ -34,7 +36,7 @@ CPropertySheetOptionDlg::CPropertySheetOptionDlg(wxWindow* parent, CTamDoc& doc,
     wxBookCtrlBase* book = GetBookCtrl();
     // the pages each Part of the sheet describes come in their own steps; until then a tab of
     // its own keeps every index where it belongs
-    AddTab(OptionsPage::Summary, new COptionPage(book, doc), CLangString(12602).GetText(), 6, kHelpTopicOptionsSummary);
+    AddTab(OptionsPage::Summary, new COptionPageSummary(book, doc), CLangString(12602).GetText(), 6, kHelpTopicOptionsSummary);
     AddTab(OptionsPage::General, new COptionPage(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
     if (doc.GetCollectionKind() == kKindCustom)
         AddTab(OptionsPage::Fields, new COptionPage(book, doc), CLangString(12632).GetText(), 3, kHelpTopicOptionsFields);
@@ -51,6 +53,8 @@ CPropertySheetOptionDlg::CPropertySheetOptionDlg(wxWindow* parent, CTamDoc& doc,
     for (size_t i = 0; i < m_tabs.size(); ++i)
         book->SetPageImage(i, static_cast<int>(i));
 
+    // room for every tab in one row
+    book->SetMinSize(wxSize(kMinWidth, -1));
     GetInnerSizer()->Add(NewOkCancelRow(this, kButtonSize, &m_ok, &m_cancel), 0, wxEXPAND | wxALL, 6);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);

@@ -1,14 +1,24 @@
 // The collection's options sheet in the program: its tabs per collection kind, the tab it
 // opens on, Alt+letter, F1 topics, where it opens, and what OK and Cancel tell the document.
 #include "app/OptionPageRemote.h"
+#include "app/OptionPageSummary.h"
+#include "app/PasswordDlg.h"
 #include "app/OptionsSheet.h"
 #include "app/TamDoc.h"
+#include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
+#include "controls/ImageButton.h"
+#include "controls/MenuHyperlink.h"
+#include "doc/PasswordText.h"
+#include "doc/TamFileFormat.h"
+#include "kinds/Coin.h"
 #include "doc/ProgramCommands.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/ItemImage.h"
 #include "model/ModelSettings.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
@@ -19,9 +29,12 @@
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -107,8 +120,49 @@ protected:
         return std::find(recorder->hints.begin(), recorder->hints.end(), hint) != recorder->hints.end();
     }
 
+    // A coin with `images` pictures, `linked` of them links, in the container.
+    void AddCoin(CContainer* container, int images = 0, int linked = 0)
+    {
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxS("coin"));
+        for (int i = 0; i < images; ++i) {
+            CItemImage picture;
+            picture.SetLink(i < linked);
+            coin->GetImages().Add(picture);
+        }
+        container->AddItem(coin);
+    }
+    void Rebuild()
+    {
+        doc->GetCollection().RebuildAllItems();
+        doc->GetCollection().RebuildStatisticsItems();
+    }
+
     HintRecorder* recorder = nullptr;
 };
+
+// The password dialog answered with a password and OK, else with Cancel.
+ScriptedDialogs::Answer TypePassword(const wxString& password)
+{
+    return [password](wxDialog* dialog) {
+        auto* box = dynamic_cast<CPasswordDlg*>(dialog);
+        EXPECT_TRUE(box) << dialog->GetTitle();
+        if (!box)
+            return int(wxID_CANCEL);
+        box->SetPassword(password);
+        return int(wxID_OK);
+    };
+}
+
+ScriptedDialogs::Answer Answer(int id)
+{
+    return [id](wxDialog*) { return id; };
+}
+
+COptionPageSummary* SummaryOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageSummary*>(sheet.GetPage(OptionsPage::Summary));
+}
 
 // The tab texts as the sheet shows them: GTK draws no mnemonics.
 std::vector<wxString> TabTexts(const CPropertySheetOptionDlg& sheet)
@@ -346,4 +400,225 @@ TEST_F(OptionsSheetTest, OpensWhereItWasClosedOnADisplayThereIs)
             << sheet.GetScreenRect().x << "," << sheet.GetScreenRect().y;
         PressIn(sheet, WXK_ESCAPE);
     }));
+}
+
+TEST(OptionPageSummary, CountTexts)
+{
+    struct Case
+    {
+        size_t a;
+        size_t b;
+        const wxChar* collectibles;
+        const wxChar* images;
+    };
+    const Case cases[] = {
+        {0, 0, wxS("0"), wxS("0")},
+        {10, 10, wxS("10"), wxS("10 (10 linked)")},
+        {8, 10, wxS("8 (10)"), wxS("8 (10 linked)")},
+        {5, 2, wxS("5 (2)"), wxS("5 (2 linked)")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(COptionPageSummary::CollectiblesText(c.a, c.b), c.collectibles);
+        EXPECT_EQ(COptionPageSummary::ImagesText(c.a, c.b), c.images);
+    }
+}
+
+TEST_F(OptionsSheetTest, SummaryShowsTheFileAndTheCollection)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    struct Expected
+    {
+        wxString folder;
+        wxString name;
+        wxString size;
+        bool times;
+        wxString collectibles;
+        wxString images;
+    };
+    auto check = [&](const Expected& e) {
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+        COptionPageSummary* page = SummaryOf(sheet);
+        EXPECT_EQ(page->GetFolderText(), e.folder);
+        EXPECT_EQ(page->GetFolderLink()->IsShown(), !e.folder.empty());
+        if (!e.folder.empty())
+            EXPECT_EQ(page->GetFolderLink()->GetURL(), e.folder);
+        EXPECT_EQ(page->GetFileNameCtrl()->GetValue(), e.name);
+        EXPECT_EQ(page->GetSizeCtrl()->GetValue(), e.size);
+        EXPECT_EQ(page->GetCreatedCtrl()->GetValue().empty(), !e.times);
+        EXPECT_EQ(page->GetChangedCtrl()->GetValue().empty(), !e.times);
+        EXPECT_EQ(page->GetCollectiblesCtrl()->GetValue(), e.collectibles);
+        EXPECT_EQ(page->GetImagesCtrl()->GetValue(), e.images);
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), doc->GetCollection().GetTitle());
+    };
+    {
+        SCOPED_TRACE("never saved");
+        check({wxString(), wxString(), wxS("0  Bytes"), false, wxS("0"), wxS("0")});
+    }
+    // ten coins, two of them in a container left out of statistics; five pictures, two linked
+    CCollectionData& collection = doc->GetCollection();
+    CContainer* root = collection.GetRootContainer();
+    CContainer* aside = collection.AddContainer();
+    ASSERT_TRUE(aside);
+    aside->SetUseInStatistics(false);
+    AddCoin(root, 3, 1);
+    AddCoin(root, 2, 1);
+    for (int i = 0; i < 6; ++i)
+        AddCoin(root);
+    AddCoin(aside);
+    AddCoin(aside);
+    Rebuild();
+    {
+        SCOPED_TRACE("never saved, with collectibles");
+        check({wxString(), wxString(), wxS("0  Bytes"), false, wxS("8 (10)"), wxS("5 (2 linked)")});
+    }
+    const wxString path = dir.File(wxS("summary.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const wxFileName file(path);
+    {
+        SCOPED_TRACE("saved");
+        check({file.GetPath(wxPATH_GET_SEPARATOR), wxS("summary.tam"), FormatFileSize(file.GetSize().GetValue()), true,
+               wxS("8 (10)"), wxS("5 (2 linked)")});
+    }
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_TRUE(SummaryOf(sheet)->GetFolderLink()->IsShownOnScreen());
+        EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("options-summary.png")));
+        PressIn(sheet, WXK_ESCAPE);
+    }, 0));
+    // the times in the time zone of the computer: 12:00 UTC is 14:00 two hours east
+    const wxDateTime noon(static_cast<time_t>(1780401600));
+    ASSERT_TRUE(wxFileName(path).SetTimes(nullptr, &noon, nullptr));
+    const char* zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "XST-2", 1);
+    tzset();
+    {
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+        const wxString changed = SummaryOf(sheet)->GetChangedCtrl()->GetValue();
+        EXPECT_TRUE(changed.EndsWith(wxS(", 14:00:00"))) << changed;
+    }
+    if (zone)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(OptionsSheetTest, SummaryChangesReachTheCollectionOnlyAtOk)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString title = collection.GetTitle();
+    struct Case
+    {
+        const char* what;
+        bool ok;
+        std::function<void(COptionPageSummary&)> edit;
+        std::function<bool()> applied;
+    };
+    const Case cases[] = {
+        {"title, Cancel", false, [](COptionPageSummary& p) { p.GetTitleCtrl()->ChangeValue(wxS("Renamed")); },
+         [&] { return collection.GetTitle() == wxS("Renamed"); }},
+        {"owner, Cancel", false, [](COptionPageSummary& p) { p.GetOwnerCtrl()->ChangeValue(wxS("Me")); },
+         [&] { return collection.GetOwner() == wxS("Me"); }},
+        {"title, OK", true, [](COptionPageSummary& p) { p.GetTitleCtrl()->ChangeValue(wxS("Renamed")); },
+         [&] { return collection.GetTitle() == wxS("Renamed"); }},
+        {"owner and comments, OK", true,
+         [](COptionPageSummary& p) {
+             p.GetOwnerCtrl()->ChangeValue(wxS("Me"));
+             p.GetCommentsCtrl()->ChangeValue(wxS("line one\nline two"));
+         },
+         [&] { return collection.GetOwner() == wxS("Me") && collection.GetComments() == wxS("line one\nline two"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        collection.GetRootContainer()->SetName(title);
+        collection.SetOwner(wxString());
+        collection.SetComments(wxString());
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            c.edit(*SummaryOf(sheet));
+            PressIn(sheet, c.ok ? WXK_RETURN : WXK_ESCAPE);
+        }, OptionsPageIndex(OptionsPage::Summary, kKindCoin)));
+        EXPECT_EQ(c.applied(), c.ok);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.ok);
+        EXPECT_EQ(doc->IsModified(), c.ok);
+    }
+}
+
+TEST_F(OptionsSheetTest, PasswordSetAtOkIsAskedForByTheSavedFile)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    // set, then Cancel: no password
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        COptionPageSummary* page = SummaryOf(sheet);
+        EXPECT_TRUE(page->GetSetPasswordButton()->IsEnabled());
+        EXPECT_FALSE(page->GetRemovePasswordButton()->IsEnabled());
+        ScriptedDialogs answers({TypePassword(wxS("secret"))});
+        page->GetSetPasswordButton()->Click();
+        EXPECT_EQ(answers.count, 1);
+        EXPECT_EQ(answers.titles, std::vector<wxString>{wxS("Set password")});
+        EXPECT_EQ(page->GetPasswordText(), EncodePasswordText(wxS("secret")));
+        EXPECT_FALSE(page->GetSetPasswordButton()->IsEnabled());
+        EXPECT_TRUE(page->GetRemovePasswordButton()->IsEnabled());
+        PressIn(sheet, WXK_ESCAPE);
+    }, 0));
+    EXPECT_TRUE(collection.GetPasswordText().empty());
+    EXPECT_FALSE(doc->IsModified());
+    // set, then OK: the document is modified and its file asks for the password
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        ScriptedDialogs answers({TypePassword(wxS("secret"))});
+        SummaryOf(sheet)->SetPassword();
+        PressIn(sheet, WXK_RETURN);
+    }, 0));
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+    EXPECT_TRUE(doc->IsModified());
+    const wxString path = dir.File(wxS("locked.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CDocHeader header;
+    ASSERT_TRUE(CTamFileFormat::ReadHeaderOnly(path, header));
+    EXPECT_TRUE(PasswordMatchesText(wxS("secret"), header.passwordText));
+    EXPECT_FALSE(PasswordMatchesText(wxS("Secret"), header.passwordText));
+}
+
+TEST_F(OptionsSheetTest, PasswordRemovalTakesTheRightPasswordAfterWrongOnes)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString stored = EncodePasswordText(wxS("secret"));
+    struct Case
+    {
+        const char* what;
+        std::vector<ScriptedDialogs::Answer> answers;
+        bool removed;
+    };
+    // the wrong-password message: OK tries again, Cancel gives up
+    const Case cases[] = {
+        {"two wrong, then right",
+         {TypePassword(wxS("wrong")), Answer(wxID_OK), TypePassword(wxS("SECRET")), Answer(wxID_OK),
+          TypePassword(wxS("secret"))},
+         true},
+        {"wrong, then giving up", {TypePassword(wxS("wrong")), Answer(wxID_CANCEL)}, false},
+        {"the dialog cancelled", {Answer(wxID_CANCEL)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        collection.SetPasswordText(stored);
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            COptionPageSummary* page = SummaryOf(sheet);
+            EXPECT_FALSE(page->GetSetPasswordButton()->IsEnabled());
+            ScriptedDialogs answers(c.answers);
+            page->GetRemovePasswordButton()->Click();
+            EXPECT_EQ(answers.count, static_cast<int>(c.answers.size()));
+            EXPECT_EQ(answers.titles.front(), wxS("Remove password"));
+            EXPECT_EQ(page->GetPasswordText().empty(), c.removed);
+            EXPECT_EQ(page->GetSetPasswordButton()->IsEnabled(), c.removed);
+            PressIn(sheet, WXK_RETURN);
+        }, 0));
+        EXPECT_EQ(collection.GetPasswordText().empty(), c.removed);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.removed);
+    }
 }
