@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <vector>
 
 // GTK's colour chooser is what wx reads the chosen colour from after its modal run; wx links
 // GTK, its headers are not needed for the call.
@@ -116,6 +117,32 @@ protected:
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
+};
+
+// Answers the modal dialogs in turn before they show: answer i gets dialog i and gives the id it
+// ends with; a dialog past the script is cancelled. Register it once the dialogs that are not
+// scripted (the window that asks) are up.
+class ScriptedDialogs : public wxModalDialogHook
+{
+public:
+    using Answer = std::function<int(wxDialog*)>;
+    explicit ScriptedDialogs(std::vector<Answer> answers) : m_answers(std::move(answers)) { Register(); }
+    ~ScriptedDialogs() override { Unregister(); }
+    int count = 0;
+    // The titles of the dialogs answered, in order.
+    std::vector<wxString> titles;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        const auto index = static_cast<size_t>(count++);
+        titles.push_back(dialog->GetTitle());
+        return index < m_answers.size() ? m_answers[index](dialog) : wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::vector<Answer> m_answers;
 };
 
 // Gives the window the keyboard focus and waits until it has it (a combo box passes it to its

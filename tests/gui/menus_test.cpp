@@ -132,7 +132,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_SAVE, false},        {wxID_PRINT, true},        {wxID_PREVIEW, true},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, true},        {cmd::kSaveView, false},   {cmd::kFind, true},
-        {cmd::kOptions, false},    {cmd::kSettings, true},    {cmd::kViewFullScreen, true},
+        {cmd::kOptions, true},     {cmd::kSettings, true},    {cmd::kViewFullScreen, true},
         {cmd::kViewImageBar, true}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
@@ -171,12 +171,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the pane keys, the options sheet, the views saved,
-// exported from the window, import, and the web account's commands. Each stays
-// disabled until its window registers or binds its handler, and then leaves this list.
-const int kCommandsWaitingForTheirWindow[] = {
-    command::kOptions, command::kImport, command::kGetInfoFromWeb, command::kSubmit,
-    command::kSynchronize,
+    command::kImport, command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.

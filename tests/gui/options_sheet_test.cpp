@@ -1,0 +1,624 @@
+// The collection's options sheet in the program: its tabs per collection kind, the tab it
+// opens on, Alt+letter, F1 topics, where it opens, and what OK and Cancel tell the document.
+#include "app/OptionPageRemote.h"
+#include "app/OptionPageSummary.h"
+#include "app/PasswordDlg.h"
+#include "app/OptionsSheet.h"
+#include "app/TamDoc.h"
+#include "base/NumberFormat.h"
+#include "base/SettingsStore.h"
+#include "controls/ImageButton.h"
+#include "controls/MenuHyperlink.h"
+#include "doc/PasswordText.h"
+#include "doc/TamFileFormat.h"
+#include "kinds/Coin.h"
+#include "doc/ProgramCommands.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/OptionsPages.h"
+#include "mainwnd/TamMainFrame.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "model/ItemImage.h"
+#include "model/ModelSettings.h"
+#include "tests/gui/DialogAnswers.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/gui/HintRecorder.h"
+#include "tests/gui/ProgramTest.h"
+#include "tests/gui/WindowManager.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/display.h>
+#include <wx/filename.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+using SheetDriver = std::function<void(CPropertySheetOptionDlg&)>;
+
+class OptionsSheetTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        CPropertySheetOptionDlg::ForgetRememberedPage();
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
+        recorder = new HintRecorder;
+        recorder->SetDocument(doc);
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        CPropertySheetOptionDlg::ForgetRememberedPage();
+    }
+
+    // A new collection of the kind, as File > New makes it.
+    void NewCollection(CollectionKind kind)
+    {
+        doc->SetCollectionKind(kind);
+        ASSERT_TRUE(doc->OnNewDocument());
+        Pump(50);
+        recorder->hints.clear();
+    }
+
+    // Opens the sheet through the frame (Collection > Options as its menu item sends it, or on a
+    // start page) and drives it once it is on the screen; false when it never showed.
+    bool RunSheet(const SheetDriver& drive, int startPage = -1)
+    {
+        auto state = std::make_shared<bool>(false); // shown
+        auto waiting = std::make_shared<bool>(true);
+        auto find = std::make_shared<std::function<void()>>();
+        *find = [state, waiting, find, drive] {
+            if (!*waiting)
+                return;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* sheet = dynamic_cast<CPropertySheetOptionDlg*>(window); sheet && sheet->IsModal()) {
+                    *state = true;
+                    *waiting = false;
+                    EXPECT_TRUE(PumpUntilShown(sheet));
+                    Pump(100);
+                    drive(*sheet);
+                    if (sheet->IsModal()) {
+                        ADD_FAILURE() << "the sheet is still open";
+                        sheet->EndModal(wxID_ABORT);
+                    }
+                    return;
+                }
+            wxTheApp->CallAfter(*find);
+        };
+        wxTheApp->CallAfter(*find);
+        if (startPage < 0) {
+            wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(command::kOptions));
+            event.SetEventObject(frame);
+            frame->ProcessWindowEvent(event);
+        } else {
+            frame->ShowOptionsSheet(startPage);
+        }
+        *waiting = false;
+        *find = nullptr;
+        Pump(50);
+        return *state;
+    }
+
+    static void PressIn(CPropertySheetOptionDlg& sheet, int key, int modifiers = wxMOD_NONE)
+    {
+        EXPECT_TRUE(FocusOn(sheet.GetBookCtrl()));
+        Press(key, modifiers);
+    }
+
+    bool Hinted(UpdateHint hint) const
+    {
+        return std::find(recorder->hints.begin(), recorder->hints.end(), hint) != recorder->hints.end();
+    }
+
+    // A coin with `images` pictures, `linked` of them links, in the container.
+    void AddCoin(CContainer* container, int images = 0, int linked = 0)
+    {
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxS("coin"));
+        for (int i = 0; i < images; ++i) {
+            CItemImage picture;
+            picture.SetLink(i < linked);
+            coin->GetImages().Add(picture);
+        }
+        container->AddItem(coin);
+    }
+    void Rebuild()
+    {
+        doc->GetCollection().RebuildAllItems();
+        doc->GetCollection().RebuildStatisticsItems();
+    }
+
+    HintRecorder* recorder = nullptr;
+};
+
+// The password dialog answered with a password and OK, else with Cancel.
+ScriptedDialogs::Answer TypePassword(const wxString& password)
+{
+    return [password](wxDialog* dialog) {
+        auto* box = dynamic_cast<CPasswordDlg*>(dialog);
+        EXPECT_TRUE(box) << dialog->GetTitle();
+        if (!box)
+            return int(wxID_CANCEL);
+        box->SetPassword(password);
+        return int(wxID_OK);
+    };
+}
+
+ScriptedDialogs::Answer Answer(int id)
+{
+    return [id](wxDialog*) { return id; };
+}
+
+COptionPageSummary* SummaryOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageSummary*>(sheet.GetPage(OptionsPage::Summary));
+}
+
+// The tab texts as the sheet shows them: GTK draws no mnemonics.
+std::vector<wxString> TabTexts(const CPropertySheetOptionDlg& sheet)
+{
+    std::vector<wxString> texts;
+    for (size_t i = 0; i < sheet.GetBookCtrl()->GetPageCount(); ++i)
+        texts.push_back(sheet.GetBookCtrl()->GetPageText(i));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(OptionsSheetTest, TabsTopicsAndIndexesFollowTheCollectionKind)
+{
+    struct Case
+    {
+        CollectionKind kind;
+        bool webAccount;
+        std::vector<wxString> tabs;
+        std::vector<wxString> topics;
+    };
+    const wxString summary = wxS("tam_document_options_summary.htm");
+    const wxString general = wxS("tam_document_options_general.htm");
+    const wxString fields = wxS("tam_document_options_fields.htm");
+    const wxString custom = wxS("tam_document_options_custom_fields.htm");
+    const wxString remote = wxS("tam_document_options_remote.htm");
+    const Case cases[] = {
+        {kKindCoin, false, {wxS("Summary"), wxS("General"), wxS("Custom Fields")}, {summary, general, custom}},
+        {kKindCustom, false, {wxS("Summary"), wxS("General"), wxS("Fields"), wxS("Custom Fields")},
+         {summary, general, fields, custom}},
+        {kKindStamp, true, {wxS("Summary"), wxS("General"), wxS("Custom Fields"), wxS("Web account")},
+         {summary, general, custom, remote}},
+        {kKindCustom, true, {wxS("Summary"), wxS("General"), wxS("Fields"), wxS("Custom Fields"), wxS("Web account")},
+         {summary, general, fields, custom, remote}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << (c.webAccount ? " with" : " without") << " web account");
+        ASSERT_NO_FATAL_FAILURE(NewCollection(c.kind));
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, c.webAccount);
+        EXPECT_EQ(TabTexts(sheet), c.tabs);
+        for (int i = 0; i < sheet.GetTabCount(); ++i) {
+            sheet.SelectTab(i);
+            EXPECT_EQ(sheet.GetHelpTopic(), c.topics[static_cast<size_t>(i)]) << i;
+        }
+        // the indexes the openers use are the sheet's
+        for (OptionsPage page : {OptionsPage::Summary, OptionsPage::General, OptionsPage::Fields,
+                                 OptionsPage::CustomFields, OptionsPage::WebAccount}) {
+            const int index = OptionsPageIndex(page, c.kind);
+            COptionPage* expected = sheet.GetPage(page);
+            if (index < 0 || (page == OptionsPage::WebAccount && !c.webAccount))
+                EXPECT_FALSE(expected) << int(page);
+            else
+                EXPECT_EQ(sheet.GetBookCtrl()->GetPage(static_cast<size_t>(index)), expected) << int(page);
+        }
+    }
+    // the program keeps the web account off
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetTabCount(), 3);
+        sheet.EndModal(wxID_CANCEL);
+    }));
+}
+
+TEST_F(OptionsSheetTest, OpensOnTheTabShownWhenItLastClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    // first opening of the run: Summary; closed by Escape on General
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), 0);
+        sheet.SelectTab(1);
+        PressIn(sheet, WXK_ESCAPE);
+    }));
+    EXPECT_EQ(CPropertySheetOptionDlg::RememberedPage(), 1);
+    // General again; Enter (OK) on Custom Fields
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), 1);
+        sheet.SelectTab(2);
+        PressIn(sheet, WXK_RETURN);
+    }));
+    EXPECT_EQ(CPropertySheetOptionDlg::RememberedPage(), 2);
+    // a start page wins, and is the one remembered
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), 1);
+        PressIn(sheet, WXK_ESCAPE);
+    }, 1));
+    EXPECT_EQ(CPropertySheetOptionDlg::RememberedPage(), 1);
+    // the last tab of a custom collection is past the end of a coin collection's: Summary
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCustom));
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), 3);
+        PressIn(sheet, WXK_ESCAPE);
+    }, OptionsPageIndex(OptionsPage::CustomFields, kKindCustom)));
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), 0);
+        PressIn(sheet, WXK_ESCAPE);
+    }));
+}
+
+TEST_F(OptionsSheetTest, AltAndTheCaptionLetterSwitchTabs)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        struct Step
+        {
+            int key;
+            int tab;
+        };
+        // F names no tab of a coin collection: the tab stays
+        const Step steps[] = {{'G', 1}, {'c', 2}, {'F', 2}, {'S', 0}};
+        for (const Step& step : steps) {
+            PressIn(sheet, step.key, wxMOD_ALT);
+            EXPECT_EQ(sheet.GetActiveTab(), step.tab) << char(step.key);
+        }
+        sheet.EndModal(wxID_CANCEL);
+    }));
+}
+
+TEST_F(OptionsSheetTest, OkWithoutChangesTellsNobody)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    ASSERT_FALSE(doc->IsModified());
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        for (int i = 0; i < sheet.GetTabCount(); ++i)
+            sheet.SelectTab(i);
+        PressIn(sheet, WXK_RETURN);
+    }));
+    EXPECT_FALSE(Hinted(UpdateHint::OptionsApplied));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(OptionsSheetTest, WebAccountChangesOnlyMarkTheDocumentModified)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetWebUserName(wxS("collector"));
+    collection.SetWebPassword(wxS("old"));
+    struct Case
+    {
+        const wxChar* user;
+        const wxChar* password;
+        bool shown; // the tab was looked at before OK
+        bool modified;
+    };
+    const Case cases[] = {
+        {wxS("collector"), wxS("secret"), true, true},
+        {wxS("Collector"), wxS("secret"), true, true}, // case counts
+        {wxS("someone"), wxS("other"), false, false}, // never shown: never applied
+        {wxS("Collector"), wxS("secret"), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.user << " " << c.password);
+        doc->Modify(false);
+        recorder->hints.clear();
+        CPropertySheetOptionDlg::ForgetRememberedPage();
+        const wxString userBefore = collection.GetWebUserName();
+        const wxString passwordBefore = collection.GetWebPassword();
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, true);
+        auto* page = static_cast<COptionPageRemote*>(sheet.GetPage(OptionsPage::WebAccount));
+        ASSERT_TRUE(page);
+        // built with the collection's texts, the password never shown
+        EXPECT_EQ(page->GetUserNameCtrl()->GetValue(), userBefore);
+        EXPECT_TRUE(page->GetPasswordCtrl()->HasFlag(wxTE_PASSWORD));
+        page->GetUserNameCtrl()->ChangeValue(c.user);
+        page->GetPasswordCtrl()->ChangeValue(c.password);
+        const int answer = RunModal(sheet, [&] {
+            if (c.shown)
+                sheet.SelectTab(OptionsPageIndex(OptionsPage::WebAccount, kKindCoin));
+            PressIn(sheet, WXK_RETURN);
+        });
+        ASSERT_EQ(answer, wxID_OK);
+        const OptionsOutcome outcome = sheet.Finish(answer);
+        EXPECT_EQ(outcome, c.modified ? OptionsOutcome::ModifiedOnly : OptionsOutcome::Unchanged);
+        EXPECT_EQ(collection.GetWebUserName(), c.shown ? wxString(c.user) : userBefore);
+        EXPECT_EQ(collection.GetWebPassword(), c.shown ? wxString(c.password) : passwordBefore);
+    }
+    EXPECT_EQ(LastWebUserName(), wxS("Collector"));
+}
+
+TEST_F(OptionsSheetTest, FrameMarksModifiedWithoutHintForAWebAccountChange)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    struct Case
+    {
+        OptionsOutcome outcome;
+        bool hint;
+        bool modified;
+    };
+    const Case cases[] = {
+        {OptionsOutcome::Unchanged, false, false},
+        {OptionsOutcome::ModifiedOnly, false, true},
+        {OptionsOutcome::Changed, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.outcome));
+        doc->Modify(false);
+        recorder->hints.clear();
+        App().answerOptions = [&](int startPage) {
+            EXPECT_EQ(startPage, 0);
+            return c.outcome;
+        };
+        wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(command::kOptions));
+        frame->ProcessWindowEvent(event);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.hint);
+        EXPECT_EQ(doc->IsModified(), c.modified);
+    }
+    App().answerOptions = nullptr;
+}
+
+TEST_F(OptionsSheetTest, OpensWhereItWasClosedOnADisplayThereIs)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_TRUE(PumpUntil([&] { return sheet.GetPosition() == wxPoint(200, 200); }));
+        sheet.Move(320, 260);
+        EXPECT_TRUE(PumpUntil([&] { return sheet.GetPosition() == wxPoint(320, 260); }));
+        PressIn(sheet, WXK_ESCAPE);
+    }));
+    EXPECT_EQ(GetSettingInt(wxS("DlgOptions"), wxS("x"), 0), 320);
+    EXPECT_EQ(GetSettingInt(wxS("DlgOptions"), wxS("y"), 0), 260);
+    // shown a second time in the run, where it was closed
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_TRUE(PumpUntil([&] { return sheet.GetPosition() == wxPoint(320, 260); }));
+        PressIn(sheet, WXK_ESCAPE);
+    }));
+    // a place on a display that is gone comes back onto the screen
+    WriteSettingInt(wxS("DlgOptions"), wxS("x"), 5000);
+    WriteSettingInt(wxS("DlgOptions"), wxS("y"), 4000);
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        const wxRect screen = wxDisplay(0u).GetGeometry();
+        EXPECT_TRUE(PumpUntil([&] { return screen.Contains(sheet.GetScreenRect()); }))
+            << sheet.GetScreenRect().x << "," << sheet.GetScreenRect().y;
+        PressIn(sheet, WXK_ESCAPE);
+    }));
+}
+
+TEST(OptionPageSummary, CountTexts)
+{
+    struct Case
+    {
+        size_t a;
+        size_t b;
+        const wxChar* collectibles;
+        const wxChar* images;
+    };
+    const Case cases[] = {
+        {0, 0, wxS("0"), wxS("0")},
+        {10, 10, wxS("10"), wxS("10 (10 linked)")},
+        {8, 10, wxS("8 (10)"), wxS("8 (10 linked)")},
+        {5, 2, wxS("5 (2)"), wxS("5 (2 linked)")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(COptionPageSummary::CollectiblesText(c.a, c.b), c.collectibles);
+        EXPECT_EQ(COptionPageSummary::ImagesText(c.a, c.b), c.images);
+    }
+}
+
+TEST_F(OptionsSheetTest, SummaryShowsTheFileAndTheCollection)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    struct Expected
+    {
+        wxString folder;
+        wxString name;
+        wxString size;
+        bool times;
+        wxString collectibles;
+        wxString images;
+    };
+    auto check = [&](const Expected& e) {
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+        COptionPageSummary* page = SummaryOf(sheet);
+        EXPECT_EQ(page->GetFolderText(), e.folder);
+        EXPECT_EQ(page->GetFolderLink()->IsShown(), !e.folder.empty());
+        if (!e.folder.empty())
+            EXPECT_EQ(page->GetFolderLink()->GetURL(), e.folder);
+        EXPECT_EQ(page->GetFileNameCtrl()->GetValue(), e.name);
+        EXPECT_EQ(page->GetSizeCtrl()->GetValue(), e.size);
+        EXPECT_EQ(page->GetCreatedCtrl()->GetValue().empty(), !e.times);
+        EXPECT_EQ(page->GetChangedCtrl()->GetValue().empty(), !e.times);
+        EXPECT_EQ(page->GetCollectiblesCtrl()->GetValue(), e.collectibles);
+        EXPECT_EQ(page->GetImagesCtrl()->GetValue(), e.images);
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), doc->GetCollection().GetTitle());
+    };
+    {
+        SCOPED_TRACE("never saved");
+        check({wxString(), wxString(), wxS("0  Bytes"), false, wxS("0"), wxS("0")});
+    }
+    // ten coins, two of them in a container left out of statistics; five pictures, two linked
+    CCollectionData& collection = doc->GetCollection();
+    CContainer* root = collection.GetRootContainer();
+    CContainer* aside = collection.AddContainer();
+    ASSERT_TRUE(aside);
+    aside->SetUseInStatistics(false);
+    AddCoin(root, 3, 1);
+    AddCoin(root, 2, 1);
+    for (int i = 0; i < 6; ++i)
+        AddCoin(root);
+    AddCoin(aside);
+    AddCoin(aside);
+    Rebuild();
+    {
+        SCOPED_TRACE("never saved, with collectibles");
+        check({wxString(), wxString(), wxS("0  Bytes"), false, wxS("8 (10)"), wxS("5 (2 linked)")});
+    }
+    const wxString path = dir.File(wxS("summary.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    const wxFileName file(path);
+    {
+        SCOPED_TRACE("saved");
+        check({file.GetPath(wxPATH_GET_SEPARATOR), wxS("summary.tam"), FormatFileSize(file.GetSize().GetValue()), true,
+               wxS("8 (10)"), wxS("5 (2 linked)")});
+    }
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        EXPECT_TRUE(SummaryOf(sheet)->GetFolderLink()->IsShownOnScreen());
+        EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("options-summary.png")));
+        PressIn(sheet, WXK_ESCAPE);
+    }, 0));
+    // the times in the time zone of the computer: 12:00 UTC is 14:00 two hours east
+    const wxDateTime noon(static_cast<time_t>(1780401600));
+    ASSERT_TRUE(wxFileName(path).SetTimes(nullptr, &noon, nullptr));
+    const char* zone = std::getenv("TZ");
+    const std::string before = zone ? zone : "";
+    setenv("TZ", "XST-2", 1);
+    tzset();
+    {
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+        const wxString changed = SummaryOf(sheet)->GetChangedCtrl()->GetValue();
+        EXPECT_TRUE(changed.EndsWith(wxS(", 14:00:00"))) << changed;
+    }
+    if (zone)
+        setenv("TZ", before.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(OptionsSheetTest, SummaryChangesReachTheCollectionOnlyAtOk)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString title = collection.GetTitle();
+    struct Case
+    {
+        const char* what;
+        bool ok;
+        std::function<void(COptionPageSummary&)> edit;
+        std::function<bool()> applied;
+    };
+    const Case cases[] = {
+        {"title, Cancel", false, [](COptionPageSummary& p) { p.GetTitleCtrl()->ChangeValue(wxS("Renamed")); },
+         [&] { return collection.GetTitle() == wxS("Renamed"); }},
+        {"owner, Cancel", false, [](COptionPageSummary& p) { p.GetOwnerCtrl()->ChangeValue(wxS("Me")); },
+         [&] { return collection.GetOwner() == wxS("Me"); }},
+        {"title, OK", true, [](COptionPageSummary& p) { p.GetTitleCtrl()->ChangeValue(wxS("Renamed")); },
+         [&] { return collection.GetTitle() == wxS("Renamed"); }},
+        {"owner and comments, OK", true,
+         [](COptionPageSummary& p) {
+             p.GetOwnerCtrl()->ChangeValue(wxS("Me"));
+             p.GetCommentsCtrl()->ChangeValue(wxS("line one\nline two"));
+         },
+         [&] { return collection.GetOwner() == wxS("Me") && collection.GetComments() == wxS("line one\nline two"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        collection.GetRootContainer()->SetName(title);
+        collection.SetOwner(wxString());
+        collection.SetComments(wxString());
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            c.edit(*SummaryOf(sheet));
+            PressIn(sheet, c.ok ? WXK_RETURN : WXK_ESCAPE);
+        }, OptionsPageIndex(OptionsPage::Summary, kKindCoin)));
+        EXPECT_EQ(c.applied(), c.ok);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.ok);
+        EXPECT_EQ(doc->IsModified(), c.ok);
+    }
+}
+
+TEST_F(OptionsSheetTest, PasswordSetAtOkIsAskedForByTheSavedFile)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    // set, then Cancel: no password
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        COptionPageSummary* page = SummaryOf(sheet);
+        EXPECT_TRUE(page->GetSetPasswordButton()->IsEnabled());
+        EXPECT_FALSE(page->GetRemovePasswordButton()->IsEnabled());
+        ScriptedDialogs answers({TypePassword(wxS("secret"))});
+        page->GetSetPasswordButton()->Click();
+        EXPECT_EQ(answers.count, 1);
+        EXPECT_EQ(answers.titles, std::vector<wxString>{wxS("Set password")});
+        EXPECT_EQ(page->GetPasswordText(), EncodePasswordText(wxS("secret")));
+        EXPECT_FALSE(page->GetSetPasswordButton()->IsEnabled());
+        EXPECT_TRUE(page->GetRemovePasswordButton()->IsEnabled());
+        PressIn(sheet, WXK_ESCAPE);
+    }, 0));
+    EXPECT_TRUE(collection.GetPasswordText().empty());
+    EXPECT_FALSE(doc->IsModified());
+    // set, then OK: the document is modified and its file asks for the password
+    EXPECT_TRUE(RunSheet([](CPropertySheetOptionDlg& sheet) {
+        ScriptedDialogs answers({TypePassword(wxS("secret"))});
+        SummaryOf(sheet)->SetPassword();
+        PressIn(sheet, WXK_RETURN);
+    }, 0));
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+    EXPECT_TRUE(doc->IsModified());
+    const wxString path = dir.File(wxS("locked.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    CDocHeader header;
+    ASSERT_TRUE(CTamFileFormat::ReadHeaderOnly(path, header));
+    EXPECT_TRUE(PasswordMatchesText(wxS("secret"), header.passwordText));
+    EXPECT_FALSE(PasswordMatchesText(wxS("Secret"), header.passwordText));
+}
+
+TEST_F(OptionsSheetTest, PasswordRemovalTakesTheRightPasswordAfterWrongOnes)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString stored = EncodePasswordText(wxS("secret"));
+    struct Case
+    {
+        const char* what;
+        std::vector<ScriptedDialogs::Answer> answers;
+        bool removed;
+    };
+    // the wrong-password message: OK tries again, Cancel gives up
+    const Case cases[] = {
+        {"two wrong, then right",
+         {TypePassword(wxS("wrong")), Answer(wxID_OK), TypePassword(wxS("SECRET")), Answer(wxID_OK),
+          TypePassword(wxS("secret"))},
+         true},
+        {"wrong, then giving up", {TypePassword(wxS("wrong")), Answer(wxID_CANCEL)}, false},
+        {"the dialog cancelled", {Answer(wxID_CANCEL)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        collection.SetPasswordText(stored);
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            COptionPageSummary* page = SummaryOf(sheet);
+            EXPECT_FALSE(page->GetSetPasswordButton()->IsEnabled());
+            ScriptedDialogs answers(c.answers);
+            page->GetRemovePasswordButton()->Click();
+            EXPECT_EQ(answers.count, static_cast<int>(c.answers.size()));
+            EXPECT_EQ(answers.titles.front(), wxS("Remove password"));
+            EXPECT_EQ(page->GetPasswordText().empty(), c.removed);
+            EXPECT_EQ(page->GetSetPasswordButton()->IsEnabled(), c.removed);
+            PressIn(sheet, WXK_RETURN);
+        }, 0));
+        EXPECT_EQ(collection.GetPasswordText().empty(), c.removed);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.removed);
+    }
+}
