@@ -11,6 +11,7 @@ packages=(
   unrtf # an RTF reader of other hands, for the tests of the RTF the program writes
   galculator # the small desktop calculator Tools > Calculator starts where the desktop has none
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
+  libcurl4-openssl-dev openssl # the web client and the certificates its tests make
   shared-mime-info desktop-file-utils xdg-utils # the user's file association and the tools that check it
 )
 

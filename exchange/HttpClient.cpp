@@ -1,0 +1,386 @@
+#include "exchange/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace vr {
+
+namespace {
+
+std::mutex g_caMutex;
+std::string g_trustedCaFile;
+
+std::string TrustedCaFile()
+{
+    std::lock_guard<std::mutex> lock(g_caMutex);
+    return g_trustedCaFile;
+}
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Trim(const std::string& text)
+{
+    const char* blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Takes every occurrence of a secret out of a text that may reach a log.
+void Scrub(std::string& text, const std::string& secret)
+{
+    if (secret.empty())
+        return;
+    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at))
+        text.replace(at, secret.size(), "***");
+}
+
+struct CurlUrl {
+    CURLU* handle = curl_url();
+    ~CurlUrl() { curl_url_cleanup(handle); }
+    // The part, or empty when the address has none.
+    std::string Get(CURLUPart part) const
+    {
+        char* value = nullptr;
+        if (curl_url_get(handle, part, &value, 0) != CURLUE_OK || !value)
+            return {};
+        std::string text(value);
+        curl_free(value);
+        return text;
+    }
+};
+
+} // namespace
+
+struct CHttpClient::Transfer {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool overflow = false;
+
+    ~Transfer()
+    {
+        Release();
+        if (multi)
+            curl_multi_cleanup(multi);
+    }
+    void Release()
+    {
+        if (easy) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+            easy = nullptr;
+        }
+        curl_slist_free_all(headers);
+        headers = nullptr;
+    }
+};
+
+std::string FormatHttpHeader(const std::string& name, const std::string& value)
+{
+    if (value.empty())
+        return {};
+    return name + ": " + value + "\n";
+}
+
+std::string FormatHttpHeaderUInt(const std::string& name, unsigned value)
+{
+    return FormatHttpHeader(name, std::to_string(value));
+}
+
+void CHttpClient::SetTrustedCaFileForTests(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_caMutex);
+    g_trustedCaFile = path;
+}
+
+CHttpClient::CHttpClient() : m_transfer(std::make_unique<Transfer>())
+{
+    InitCurlOnce();
+    // made once and kept to the end, so Wakeup from another thread never meets a freed handle
+    m_transfer->multi = curl_multi_init();
+}
+
+CHttpClient::~CHttpClient() = default;
+
+bool CHttpClient::Fail(HttpFailure failure, std::string text)
+{
+    Scrub(text, m_proxyUser);
+    Scrub(text, m_proxyPassword);
+    m_failure = failure;
+    m_errorText = std::move(text);
+    return false;
+}
+
+bool CHttpClient::Open()
+{
+    Close();
+    m_failure = HttpFailure::None;
+    m_errorText.clear();
+    if (!m_transfer->multi)
+        return Fail(HttpFailure::Exchange, "No network transfer could be set up.");
+    m_transfer->easy = curl_easy_init();
+    if (!m_transfer->easy)
+        return Fail(HttpFailure::Exchange, "No network transfer could be set up.");
+    return true;
+}
+
+bool CHttpClient::Connect(const std::string& server, unsigned port)
+{
+    m_status = 0;
+    m_reply.clear();
+    m_readPos = 0;
+    m_url.clear();
+    m_host.clear();
+    m_port = 0;
+    std::string address = Trim(server);
+    if (address.empty())
+        return Fail(HttpFailure::Address, "No server address is given.");
+    if (address.find("://") == std::string::npos)
+        address = "http://" + address;
+    CurlUrl url;
+    if (!url.handle || curl_url_set(url.handle, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+        return Fail(HttpFailure::Address, "The server address \"" + server + "\" cannot be read.");
+    const std::string scheme = Lower(url.Get(CURLUPART_SCHEME));
+    const std::string host = url.Get(CURLUPART_HOST);
+    if ((scheme != "http" && scheme != "https") || host.empty() || !url.Get(CURLUPART_QUERY).empty()
+        || !url.Get(CURLUPART_FRAGMENT).empty() || !url.Get(CURLUPART_USER).empty())
+        return Fail(HttpFailure::Address,
+                    "The server address \"" + server + "\" is not an http or https address.");
+    const std::string givenPort = url.Get(CURLUPART_PORT);
+    if (!givenPort.empty())
+        m_port = static_cast<unsigned>(std::stoul(givenPort));
+    else if (port != 0)
+        m_port = port;
+    else
+        m_port = scheme == "https" ? 443 : 80;
+    if (m_port == 0 || m_port > 65535)
+        return Fail(HttpFailure::Address, "The server address \"" + server + "\" has no valid port.");
+    std::string prefix = url.Get(CURLUPART_PATH);
+    while (!prefix.empty() && prefix.back() == '/')
+        prefix.pop_back();
+    m_host = host;
+    m_url = scheme + "://" + host + ":" + std::to_string(m_port) + prefix;
+    m_failure = HttpFailure::None;
+    m_errorText.clear();
+    return true;
+}
+
+void CHttpClient::SetProxy(const std::string& host, unsigned port)
+{
+    m_proxy = host.empty() || port == 0 ? std::string() : host + ":" + std::to_string(port);
+}
+
+void CHttpClient::SetProxyCredentials(const std::string& user, const std::string& password)
+{
+    m_proxyAuth = true;
+    if (!user.empty() && !password.empty()) {
+        m_proxyUser = user;
+        m_proxyPassword = password;
+    }
+}
+
+namespace {
+
+size_t CollectReply(char* data, size_t size, size_t count, void* target)
+{
+    auto* state = static_cast<std::pair<std::string*, bool*>*>(target);
+    const size_t bytes = size * count;
+    if (state->first->size() + bytes > CHttpClient::kHttpReplyLimit) {
+        *state->second = true;
+        return 0; // libcurl ends the transfer with a write error
+    }
+    state->first->append(data, bytes);
+    return bytes;
+}
+
+} // namespace
+
+bool CHttpClient::SendRequest(const std::string& path, bool post, const std::string& headerLines,
+                              const std::string& body)
+{
+    m_status = 0;
+    m_reply.clear();
+    m_readPos = 0;
+    Transfer& t = *m_transfer;
+    if (!t.easy)
+        return Fail(HttpFailure::Exchange, "The connection is not open.");
+    if (m_url.empty())
+        return Fail(HttpFailure::Address, "No server address is given.");
+    if (path.empty() || path.front() != '/')
+        return Fail(HttpFailure::Address, "The request path \"" + path + "\" does not start with /.");
+
+    CURL* easy = t.easy;
+    curl_easy_reset(easy);
+    curl_slist_free_all(t.headers);
+    t.headers = nullptr;
+    bool callerContentType = false;
+    for (size_t start = 0; start < headerLines.size();) {
+        size_t end = headerLines.find('\n', start);
+        if (end == std::string::npos)
+            end = headerLines.size();
+        const std::string line = Trim(headerLines.substr(start, end - start));
+        start = end + 1;
+        if (line.empty())
+            continue;
+        if (Lower(line).rfind("content-type:", 0) == 0)
+            callerContentType = true;
+        t.headers = curl_slist_append(t.headers, line.c_str());
+    }
+    // libcurl's own Accept, Expect and form Content-Type would add lines the caller did not ask for
+    t.headers = curl_slist_append(t.headers, "Accept:");
+    t.headers = curl_slist_append(t.headers, "Expect:");
+    if (post && !callerContentType)
+        t.headers = curl_slist_append(t.headers, "Content-Type:");
+
+    const long timeout = std::max(1L, static_cast<long>(m_timeout));
+    const std::string url = m_url + path;
+    std::pair<std::string*, bool*> sink(&m_reply, &t.overflow);
+    t.overflow = false;
+    t.errorBuffer[0] = 0;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
+    // a peer that stays silent for the whole time-out ends the exchange, however far it got
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpReplyLimit));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectReply);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::string ca = TrustedCaFile(); !ca.empty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
+    // an empty proxy keeps libcurl from taking one from the environment
+    curl_easy_setopt(easy, CURLOPT_PROXY, m_proxy.c_str());
+    if (!m_proxy.empty() && m_proxyAuth) {
+        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, m_proxyUser.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, m_proxyPassword.c_str());
+    }
+    if (post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+
+    curl_multi_add_handle(t.multi, easy);
+    CURLcode result = CURLE_OK;
+    bool cancelled = false;
+    for (;;) {
+        if (IsCancelled()) {
+            cancelled = true;
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(t.multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(t.multi, &left))
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
+                    result = msg->data.result;
+            break;
+        }
+        curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
+    }
+    curl_multi_remove_handle(t.multi, easy);
+    // the request's buffers live in this call: drop libcurl's pointers to them
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &m_status);
+
+    if (cancelled) {
+        m_reply.clear();
+        return Fail(HttpFailure::Cancelled, "The exchange was cancelled.");
+    }
+    if (result != CURLE_OK) {
+        m_reply.clear();
+        std::string text = curl_easy_strerror(result);
+        if (t.errorBuffer[0])
+            text += std::string(": ") + t.errorBuffer;
+        switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return Fail(HttpFailure::Connect, text);
+        case CURLE_OPERATION_TIMEDOUT: {
+            curl_off_t connected = 0;
+            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+            return Fail(connected > 0 ? HttpFailure::Timeout : HttpFailure::Connect, text);
+        }
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            return Fail(HttpFailure::Untrusted, text);
+        case CURLE_FILESIZE_EXCEEDED:
+            return Fail(HttpFailure::TooLarge, "The reply is longer than 1 MiB.");
+        case CURLE_WRITE_ERROR:
+            if (t.overflow)
+                return Fail(HttpFailure::TooLarge, "The reply is longer than 1 MiB.");
+            return Fail(HttpFailure::Exchange, text);
+        default:
+            return Fail(HttpFailure::Exchange, text);
+        }
+    }
+    if (m_status < 200 || m_status > 299) {
+        m_reply.clear();
+        return Fail(HttpFailure::Status, "The server answered with status " + std::to_string(m_status) + ".");
+    }
+    m_failure = HttpFailure::None;
+    m_errorText.clear();
+    return true;
+}
+
+bool CHttpClient::ReadLine(std::string& line)
+{
+    line.clear();
+    if (m_readPos >= m_reply.size())
+        return false;
+    size_t end = m_reply.find('\n', m_readPos);
+    if (end == std::string::npos)
+        end = m_reply.size();
+    line = Trim(m_reply.substr(m_readPos, end - m_readPos));
+    m_readPos = end + 1;
+    return true;
+}
+
+void CHttpClient::Close()
+{
+    m_transfer->Release();
+    m_reply.clear();
+    m_readPos = 0;
+}
+
+void CHttpClient::Wakeup()
+{
+    if (m_transfer->multi)
+        curl_multi_wakeup(m_transfer->multi);
+}
+
+} // namespace vr

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""A web server of the test's own on 127.0.0.1 and a free port, for the tests of the HTTP client.
+
+    loopback_http_server.py PLAN RECORD_DIR [--cert FILE --key FILE] [--lifetime SECONDS]
+
+PLAN is a JSON list with one reply per connection, in order (the last one serves any further
+connection). A reply is an object with any of:
+    "status": int (200), "reason": text ("OK"), "body": text sent as UTF-8 (""),
+    "headers": [[name, value], ...], "chunked": bool (split the body into chunks of "chunk" bytes),
+    "delay": seconds to wait before answering, "silent": true to accept and never answer,
+    "raw": text sent as it stands instead of a built reply, then the connection is closed.
+Each request is written whole, head and body as received, to RECORD_DIR/request-N.raw. The port
+is printed on the first line of standard output once the server listens. The server ends by itself
+after the lifetime (60 s), or when its standard input closes.
+"""
+import argparse
+import json
+import os
+import socket
+import sys
+import threading
+import time
+
+
+def read_request(conn):
+    data = b""
+    while b"\r\n\r\n" not in data:
+        part = conn.recv(65536)
+        if not part:
+            return data
+        data += part
+    head, _, body = data.partition(b"\r\n\r\n")
+    length = 0
+    for line in head.split(b"\r\n")[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value.strip() or b"0")
+    while len(body) < length:
+        part = conn.recv(65536)
+        if not part:
+            break
+        body += part
+    return head + b"\r\n\r\n" + body
+
+
+def build_reply(reply):
+    if "raw" in reply:
+        return reply["raw"].encode("utf-8")
+    body = reply.get("body", "").encode("utf-8")
+    status = reply.get("status", 200)
+    lines = ["HTTP/1.1 %d %s" % (status, reply.get("reason", "OK"))]
+    lines += ["%s: %s" % (n, v) for n, v in reply.get("headers", [])]
+    if reply.get("chunked"):
+        size = max(1, reply.get("chunk", 1000))
+        lines.append("Transfer-Encoding: chunked")
+        out = b""
+        for at in range(0, len(body), size):
+            piece = body[at:at + size]
+            out += b"%x\r\n" % len(piece) + piece + b"\r\n"
+        body = out + b"0\r\n\r\n"
+    else:
+        lines.append("Content-Length: %d" % len(body))
+    lines.append("Connection: close")
+    return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1") + body
+
+
+def serve(conn, number, reply, record_dir, stop):
+    try:
+        request = read_request(conn)
+        path = os.path.join(record_dir, "request-%d.raw" % number)
+        with open(path + ".part", "wb") as f:
+            f.write(request)
+        os.rename(path + ".part", path)
+        if reply.get("silent"):
+            stop.wait()
+            return
+        deadline = time.monotonic() + reply.get("delay", 0)
+        while time.monotonic() < deadline and not stop.is_set():
+            time.sleep(0.02)
+        conn.sendall(build_reply(reply))
+    except OSError:  # ssl.SSLError is one too
+        pass
+    finally:
+        try:
+            conn.close()
+        except OSError:
+            pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("plan")
+    parser.add_argument("record_dir")
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--lifetime", type=float, default=60)
+    args = parser.parse_args()
+    with open(args.plan, encoding="utf-8") as f:
+        plan = json.load(f) or [{}]
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(16)
+    listener.settimeout(0.1)
+    context = None
+    if args.cert:
+        import ssl  # slow to load: only for the servers that speak TLS
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+    print(listener.getsockname()[1], flush=True)
+
+    stop = threading.Event()
+
+    def watch_stdin():
+        try:
+            sys.stdin.read()
+        except OSError:
+            pass
+        stop.set()
+
+    threading.Thread(target=watch_stdin, daemon=True).start()
+    end = time.monotonic() + args.lifetime
+    number = 0
+    while not stop.is_set() and time.monotonic() < end:
+        try:
+            conn, _ = listener.accept()
+        except socket.timeout:
+            continue
+        if context:
+            conn.settimeout(5)
+            try:
+                conn = context.wrap_socket(conn, server_side=True)
+            except OSError:
+                conn.close()
+                continue  # a client that refused the certificate
+        conn.settimeout(args.lifetime)
+        number += 1
+        reply = plan[min(number, len(plan)) - 1]
+        threading.Thread(target=serve, args=(conn, number, reply, args.record_dir, stop),
+                         daemon=True).start()
+    stop.set()
+    listener.close()
+
+
+if __name__ == "__main__":
+    main()
