@@ -2,6 +2,7 @@
 
 #include "base/Base64.h"
 #include "base/VersionInfo.h"
+#include "exchange/HttpClient.h"
 #include "model/SubmitRecord.h"
 
 namespace vr {
@@ -15,11 +16,6 @@ void AddField(std::string& body, const char* name, const wxString& value)
     body += name;
     body += '=';
     body += FormValue(value);
-}
-
-std::string Header(const char* name, const std::string& value)
-{
-    return value.empty() ? std::string() : std::string(name) + ": " + value + "\n";
 }
 
 } // namespace
@@ -82,9 +78,9 @@ std::string BuildItemBody(const CSubmitRecord& record, const wxString& userName,
 
 std::string AppendPostHeaders(size_t bodyLength)
 {
-    return Header("Charset", "ASCII") + Header("Connection", "close") +
-           Header("Content-Length", std::to_string(bodyLength)) +
-           Header("Content-Type", "application/x-www-form-urlencoded");
+    return FormatHttpHeader("Charset", "ASCII") + FormatHttpHeader("Connection", "close") +
+           FormatHttpHeaderUInt("Content-Length", static_cast<unsigned>(bodyLength)) +
+           FormatHttpHeader("Content-Type", "application/x-www-form-urlencoded");
 }
 
 } // namespace vr

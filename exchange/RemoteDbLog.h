@@ -38,12 +38,16 @@ public:
     bool TrimAtNewline() const override { return false; }
 };
 
-// What receives the log lines: the log window. Called on the client's thread; it must not wait.
+// What receives the log lines: the log window. Called on the client's thread.
 class IRemoteDbLogOwner
 {
 public:
     virtual ~IRemoteDbLogOwner() = default;
+    // Hands the line on without waiting for the window.
     virtual void AddLog(const wxString& text, const wxString& prefix) = 0;
+    // Asks the user for the proxy's user name and password, which come filled with the stored
+    // ones; true with the pair entered. Waits for the answer (or for the run to be cancelled).
+    virtual bool AskProxyCredentials(wxString& /*user*/, wxString& /*password*/) { return false; }
 };
 
 // Pieces of log text become lines: a piece without CR LF waits for the rest of its line. Once
