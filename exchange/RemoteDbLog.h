@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <utility>
+#include <vector>
+
+class wxDateTime;
 
 namespace vr {
 
@@ -74,5 +77,17 @@ private:
     const std::atomic<bool>* m_cancel = nullptr;
     wxString m_pending;
 };
+
+// One line of the log window: its icon (0 none, 1 information, 2 error, 3 debugging) and text.
+struct LogWindowLine
+{
+    int icon = 0;
+    wxString text;
+    bool operator==(const LogWindowLine&) const = default;
+};
+// The lines a log text becomes: a leading "[INF]", "[ERR]" or "[DBG]" chooses the icon and is
+// dropped; each piece between line feeds, trimmed, gets the time stamp
+// "(dd.mm.yyyy, hh:mm:ss) " and the prefix.
+std::vector<LogWindowLine> MakeLogWindowLines(const wxString& text, const wxString& prefix, const wxDateTime& when);
 
 } // namespace vr

@@ -2,6 +2,7 @@
 
 #include "base/ProductContact.h"
 #include "base/SettingsStore.h"
+#include "exchange/RemoteDbForm.h"
 
 namespace vr {
 
@@ -102,6 +103,18 @@ bool MayCarryCredentials(const wxString& address)
     if (!parsed.valid)
         return false;
     return parsed.scheme == wxS("https") || IsLoopbackHost(parsed.host);
+}
+
+wxString WebAccountCollectionsAddress(const wxString& userName)
+{
+    wxString server = CServerSettings::Load().server;
+    if (server.empty() || userName.empty())
+        return wxString();
+    while (server.EndsWith(wxS("/")))
+        server.RemoveLast();
+    const wxScopedCharBuffer user = userName.utf8_str();
+    return server + wxS("/users/") + wxString::FromUTF8(PercentEncode(std::string(user.data(), user.length()))) +
+           wxS("/collections/");
 }
 
 bool RemoteDbLoggingSetting() { return GetSettingInt(wxS("RemoteDB"), wxS("Logging"), 0) != 0; }

@@ -48,6 +48,10 @@ bool IsLoopbackHost(const wxString& host);
 // since Base64 only encodes them.
 bool MayCarryCredentials(const wxString& address);
 
+// Where the user's collections lie on the web server: the "RemoteServer" address, "/users/",
+// the user name and "/collections/" (names percent-encoded). Empty while either is not set.
+wxString WebAccountCollectionsAddress(const wxString& userName);
+
 // Whether the log of the web account keeps its debugging lines: "RemoteDB"/"Logging".
 bool RemoteDbLoggingSetting();
 

@@ -6,6 +6,8 @@
 #include "model/SubmitRecord.h"
 #include "tests/common/SettingKeys.h"
 
+#include <wx/datetime.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -284,4 +286,40 @@ TEST(SubmitRecord, ReplyTextsAreReadWithoutFetchingAnything)
     EXPECT_EQ(record.GetReplyText(wxS("xml/error")), wxString());
     record.reply = wxS("<xml><error>big</error>") + wxString(wxS(' '), kSubmitReplyLimit - 40) + wxS("</xml>");
     EXPECT_EQ(record.GetReplyText(wxS("xml/error")), wxS("big"));
+}
+
+TEST(RemoteDbLog, WindowLinesTakeTheirIconAndOneTimeStamp)
+{
+    const wxDateTime when(3, wxDateTime::Feb, 2026, 9, 5, 7);
+    const wxString stamp = wxS("(03.02.2026, 09:05:07) ");
+    struct Case
+    {
+        const char* text;
+        std::vector<LogWindowLine> lines;
+    };
+    const Case cases[] = {
+        {"[INF]Connecting", {{1, stamp + wxS("Connecting")}}},
+        {"[ERR]Error: Unable to connect.", {{2, stamp + wxS("Error: Unable to connect.")}}},
+        {"[DBG]raw", {{3, stamp + wxS("raw")}}},
+        {"     Opening connection ... done.", {{0, stamp + wxS("Opening connection ... done.")}}},
+        {"[inf]lower case is no mark", {{0, stamp + wxS("[inf]lower case is no mark")}}},
+        {"[ERR]first\n  second  ", {{2, stamp + wxS("first")}, {2, stamp + wxS("second")}}},
+        {"a\n\nb", {{0, stamp + wxS("a")}, {0, stamp + wxS("b")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(MakeLogWindowLines(wxString::FromUTF8(c.text), wxString(), when), c.lines);
+    }
+    EXPECT_EQ(MakeLogWindowLines(wxS("[INF]x"), wxS(">> "), when),
+              (std::vector<LogWindowLine>{{1, stamp + wxS(">> x")}}));
+}
+
+TEST(ServerSettings, TheCollectionsAddressOfTheAccount)
+{
+    ScopedSettingsFile file;
+    EXPECT_EQ(WebAccountCollectionsAddress(wxS("collector")), wxString());
+    WriteSettingString(wxS("FreeDB"), wxS("RemoteServer"), wxS("https://rdb.example:8443/"));
+    EXPECT_EQ(WebAccountCollectionsAddress(wxString()), wxString());
+    EXPECT_EQ(WebAccountCollectionsAddress(wxS("co ll/ector")),
+              wxS("https://rdb.example:8443/users/co%20ll%2Fector/collections/"));
 }
