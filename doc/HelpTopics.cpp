@@ -19,6 +19,7 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
             kHelpTopicLowerPane,
             kHelpTopicLanguages,
+            kHelpTopicSynchronize,
             kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
             kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsFilename,
             kHelpTopicSettingsHistogram, kHelpTopicSettingsDatabase, kHelpTopicSettingsSounds,

@@ -29,6 +29,9 @@ enum RemoteDbText : unsigned
     kRdbProxyPassword = 30028,
     kRdbOnline = 30049,
     kRdbOffline = 30050,
+    kRdbSaveLog = 40020,   // the log's menu
+    kRdbClearLog = 40021,
+    kRdbCopyLine = 40064,
 };
 
 // A text of section "RemoteDB", whole: its line ends belong to it.
