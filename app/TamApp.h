@@ -78,6 +78,8 @@ public:
     // in the interface language.
     void ReloadMainMenu(CTamMainFrame* frame = nullptr) override;
     bool RunSettingsDialog(wxWindow* parent, bool& listColors, bool& menu) override;
+    // Collection > Options over `parent` on the open collection.
+    OptionsOutcome RunOptionsSheet(wxWindow* parent, int startPage) override;
     // The first pop-up of a menu resource, adapted and translated like the main menu; null for
     // a resource the program does not have. The caller owns it.
     wxMenu* LoadTranslatedMenu(unsigned resourceId) const override;

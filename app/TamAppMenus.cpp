@@ -1,5 +1,6 @@
 #include "app/TamApp.h"
 
+#include "app/OptionsSheet.h"
 #include "app/SettingsDlg.h"
 #include "app/TamDoc.h"
 #include "doc/CommandPrompt.h"
@@ -69,6 +70,12 @@ void CTamApp::ReloadMainMenu(CTamMainFrame* frame)
 bool CTamApp::RunSettingsDialog(wxWindow* parent, bool& listColors, bool& menu)
 {
     return vr::RunSettingsDialog(parent, listColors, menu);
+}
+
+OptionsOutcome CTamApp::RunOptionsSheet(wxWindow* parent, int startPage)
+{
+    CTamDoc* doc = GetDocument();
+    return doc ? vr::RunOptionsSheet(parent, *doc, startPage, IsRemoteDatabaseEnabled()) : OptionsOutcome::Unchanged;
 }
 
 wxMenu* CTamApp::LoadTranslatedMenu(unsigned resourceId) const

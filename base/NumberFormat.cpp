@@ -14,6 +14,8 @@
 #include <type_traits>
 #include <cwctype>
 #include <locale.h>
+#include <wx/datetime.h>
+#include <wx/intl.h>
 #include <wctype.h>
 
 namespace vr {
@@ -196,6 +198,17 @@ wxString FormatFileSize(uint64_t bytes)
     const double scaled = static_cast<double>(bytes) / static_cast<double>(kilo ? kKilo : kKilo * kKilo);
     return wxString::FromAscii(Fixed(scaled, 2).c_str()) + (kilo ? wxS("  KB   (") : wxS("  MB   (")) +
            count + wxS(" bytes)");
+}
+
+wxString FormatFileTime(int64_t seconds)
+{
+    wxString date = wxLocale::GetInfo(wxLOCALE_LONG_DATE_FMT, wxLOCALE_CAT_DATE);
+    if (date.empty())
+        date = wxS("%A, %B %d, %Y");
+    wxString time = wxLocale::GetInfo(wxLOCALE_TIME_FMT, wxLOCALE_CAT_DATE);
+    if (time.empty())
+        time = wxS("%H:%M:%S");
+    return wxDateTime(static_cast<time_t>(seconds)).Format(date + wxS(", ") + time);
 }
 
 // --- number fields of the editor

@@ -33,6 +33,9 @@ wxString FormatYear(int year, bool isSet);
 // A byte count for information texts: "%u  Bytes" up to 1024 bytes, "x.xx  KB   (%u bytes)" up
 // to 1024 KB, else "x.xx  MB   (%u bytes)" (KB and MB of 1024).
 wxString FormatFileSize(uint64_t bytes);
+// A file's time (seconds since 1970 UTC) as the long date and the time of the user's locale, in
+// the local time zone: "Tuesday, June 02, 2026, 14:00:00".
+wxString FormatFileTime(int64_t seconds);
 
 // True for "+", "1", "yes", "y", "x" and the interface's Yes word, ignoring case (imported
 // data and boolean XML elements).

@@ -23,7 +23,9 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
             kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsFilename,
             kHelpTopicSettingsHistogram, kHelpTopicSettingsDatabase, kHelpTopicSettingsSounds,
-            kHelpTopicSettingsAssoc};
+            kHelpTopicSettingsAssoc,
+            kHelpTopicOptionsSummary, kHelpTopicOptionsGeneral, kHelpTopicOptionsFields,
+            kHelpTopicOptionsCustomFields, kHelpTopicOptionsRemote};
 }
 
 wxString GetHelpBookFolder() { return GetProgramDir() + wxS("Help/"); }

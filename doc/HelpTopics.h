@@ -40,6 +40,12 @@ inline constexpr const wxChar* kHelpTopicSettingsDatabase = wxS("settings_databa
 inline constexpr const wxChar* kHelpTopicSettingsSounds = wxS("settings_sounds.htm");
 inline constexpr const wxChar* kHelpTopicSettingsAssoc = wxS("settings_assoc.htm");
 inline constexpr const wxChar* kHelpTopicSettingsUpdate = wxS("settings_update.htm");
+// The collection's options sheet, one topic per page.
+inline constexpr const wxChar* kHelpTopicOptionsSummary = wxS("tam_document_options_summary.htm");
+inline constexpr const wxChar* kHelpTopicOptionsGeneral = wxS("tam_document_options_general.htm");
+inline constexpr const wxChar* kHelpTopicOptionsFields = wxS("tam_document_options_fields.htm");
+inline constexpr const wxChar* kHelpTopicOptionsCustomFields = wxS("tam_document_options_custom_fields.htm");
+inline constexpr const wxChar* kHelpTopicOptionsRemote = wxS("tam_document_options_remote.htm");
 inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
 inline constexpr const wxChar* kHelpTopicSynchronize = wxS("tool_synchronize.htm"); // the Submit dialog
 inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane

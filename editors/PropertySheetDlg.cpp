@@ -88,8 +88,9 @@ const CPageRow kPageRows[] = {
     {MakeCollectiblesPage, 0, kCollectiblesImage}, // the collection's plural noun
 };
 
-// The tab pictures by the table's image index, drawn like the toolbar's.
-wxBitmap TabImage(int index)
+} // namespace
+
+wxBitmap DrawSheetTabImage(int index)
 {
     struct Picture
     {
@@ -107,6 +108,8 @@ wxBitmap TabImage(int index)
     const Picture& picture = kPictures[index >= 0 && index < 17 ? index : 4];
     return DrawToolPicture(picture.emblem, picture.badge, 16);
 }
+
+namespace {
 
 wxIcon WindowIcon(int itemType)
 {
@@ -310,7 +313,7 @@ void CPropertySheetDlg::InitSheet(int itemType)
     // the tab pictures, one per added page
     auto* images = new wxImageList(16, 16, true, static_cast<int>(m_pages.size()));
     for (int image : m_images)
-        images->Add(TabImage(image));
+        images->Add(DrawSheetTabImage(image));
     GetBookCtrl()->AssignImageList(images);
     for (size_t i = 0; i < m_pages.size(); ++i)
         GetBookCtrl()->SetPageImage(i, static_cast<int>(i));
@@ -526,14 +529,16 @@ void CPropertySheetDlg::OnRightDown(wxMouseEvent& event)
 
 // --- keys, buttons and tabs
 
-int CPropertySheetDlg::FindMnemonicTab(wxChar letter) const
+int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter)
 {
     const wxString wanted = wxString(wxS("&")) + wxString(letter).Upper();
-    for (size_t i = 0; i < m_captions.size(); ++i)
-        if (m_captions[i].Left(79).Upper().Find(wanted) != wxNOT_FOUND)
+    for (size_t i = 0; i < captions.size(); ++i)
+        if (captions[i].Left(79).Upper().Find(wanted) != wxNOT_FOUND)
             return static_cast<int>(i);
     return -1;
 }
+
+int CPropertySheetDlg::FindMnemonicTab(wxChar letter) const { return FindMnemonicCaption(m_captions, letter); }
 
 void CPropertySheetDlg::OnCharHook(wxKeyEvent& event)
 {

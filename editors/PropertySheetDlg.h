@@ -7,6 +7,7 @@
 #include "controls/NavigationRows.h"
 #include "mainwnd/WindowPlacement.h"
 
+#include <wx/bitmap.h>
 #include <wx/bookctrl.h>
 #include <wx/propdlg.h>
 
@@ -127,6 +128,12 @@ private:
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// The tab pictures of the sheets by their image index, drawn like the toolbar's.
+wxBitmap DrawSheetTabImage(int index);
+// The first caption with "&" before the letter (case-blind, within its first 79 characters);
+// -1 when none has. GTK's tabs drop the "&", so sheets match Alt+letter against their captions.
+int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter);
 
 // The editor the program installs: EditItem on a sheet with the document's collection.
 void InstallItemEditor();

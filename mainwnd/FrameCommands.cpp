@@ -217,6 +217,25 @@ void CTamMainFrame::OpenSettings()
         host->ReloadMainMenu(this);
 }
 
+void CTamMainFrame::ShowOptionsSheet(int startPage)
+{
+    IFrameHost* host = GetFrameHost();
+    ICollectionDocument* doc = GetCollectionDocument();
+    if (!host || !doc)
+        return;
+    switch (host->RunOptionsSheet(this, startPage)) {
+    case OptionsOutcome::Changed:
+        doc->UpdateViews(UpdateHint::OptionsApplied);
+        break;
+    case OptionsOutcome::ModifiedOnly:
+        if (auto* document = dynamic_cast<wxDocument*>(doc))
+            document->Modify(true);
+        break;
+    case OptionsOutcome::Unchanged:
+        break;
+    }
+}
+
 void CTamMainFrame::BindFrameCommands()
 {
     // The framework's commands without update handlers of their own (the frame runs Exit and
@@ -288,6 +307,8 @@ void CTamMainFrame::BindFrameCommands()
     }};
     commands[command::kCalculator] = {[this](wxCommandEvent&) { m_launcher.Run(); }, {}};
     commands[command::kSettings] = {[this](wxCommandEvent&) { OpenSettings(); }, {}};
+    commands[command::kOptions] = {[this](wxCommandEvent&) { ShowOptionsSheet(0); },
+                                   [this](wxUpdateUIEvent& event) { event.Enable(GetCollectionDocument() != nullptr); }};
     BindTableCommands(*this, commands);
     BindHelpCommands();
     BindViewModeCommands();

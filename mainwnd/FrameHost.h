@@ -2,6 +2,7 @@
 // What the main window's parts ask of the program and of the document they show. The
 // application answers the first and installs itself; the collection document answers the
 // second, and the frame finds it through its document manager.
+#include "mainwnd/OptionsPages.h"
 #include "model/NodeKinds.h"
 #include "model/UpdateHint.h"
 
@@ -44,6 +45,11 @@ public:
     virtual wxImageList* GetCurrencyImageList() = 0;
     virtual wxImageList* GetTreeImageList() = 0;
     virtual wxImageList* GetQualityImageList() = 0;
+
+    // Runs the options sheet of the open collection over `parent`, opening on the tab index
+    // `startPage` (0 opens the page shown last); what its closing did. A host without the sheet
+    // answers Unchanged.
+    virtual OptionsOutcome RunOptionsSheet(wxWindow* /*parent*/, int /*startPage*/) { return OptionsOutcome::Unchanged; }
 };
 
 // The installed host, or null (no application runs).

@@ -129,6 +129,10 @@ public:
     void ShowFilterRow();
     // Everything that shows interface texts, after the interface language changed.
     void ApplyInterfaceLanguage();
+    // Collection > Options: the options sheet of the open collection on the tab index
+    // `startPage` (0: the tab shown last; see mainwnd/OptionsPages.h), then hint 204 when it
+    // changed the collection, or only the modified flag for a change of the web account.
+    void ShowOptionsSheet(int startPage);
 
     // Progress over the message pane (FrameProgress.cpp); the document's progress calls drive
     // it. It does not nest: a second begin while one runs does nothing.

@@ -116,6 +116,17 @@ void SetSettingsDialogPosition(const wxPoint& position)
     WriteSettingInt(wxS("DlgSettings"), wxS("y"), position.y);
 }
 
+wxPoint OptionsSheetPosition()
+{
+    return wxPoint(GetSettingInt(wxS("DlgOptions"), wxS("x"), 200), GetSettingInt(wxS("DlgOptions"), wxS("y"), 200));
+}
+
+void SetOptionsSheetPosition(const wxPoint& position)
+{
+    WriteSettingInt(wxS("DlgOptions"), wxS("x"), position.x);
+    WriteSettingInt(wxS("DlgOptions"), wxS("y"), position.y);
+}
+
 bool ShowSplashAtStartUp() { return GetSettingBool(kSettings, wxS("ShowSplashScreen"), true); }
 bool UseRemoteDatabase() { return GetSettingBool(kSettings, wxS("UseRemoteDatabase"), false); }
 bool UseContainers() { return GetSettingBool(kSettings, wxS("UseContainers"), true); }

@@ -76,6 +76,9 @@ void SetShowImageTooltips(bool on);
 // Where the Settings dialog was last closed (its top-left corner; 200, 200 until then).
 wxPoint SettingsDialogPosition();
 void SetSettingsDialogPosition(const wxPoint& position);
+// Where the collection's options sheet was last closed (its top-left corner; 200, 200 until then).
+wxPoint OptionsSheetPosition();
+void SetOptionsSheetPosition(const wxPoint& position);
 
 // Start-up and menus of the application.
 bool ShowSplashAtStartUp();

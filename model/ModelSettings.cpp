@@ -45,6 +45,8 @@ wxString CollectibleTitleTemplate(CollectionKind kind)
 
 wxString LastWebUserName() { return GetSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), wxString()); }
 
+void SetLastWebUserName(const wxString& name) { WriteSettingString(wxS("DlgRDSubmit"), wxS("LastUserName"), name); }
+
 bool SortFieldsByName() { return GetSettingBool(wxS("ViewUsing"), wxS("SortFieldsByName"), true); }
 
 int ResampleMode() { return GetSettingInt(kImages, wxS("ResampleMode"), kResampleBilinear); }

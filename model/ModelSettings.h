@@ -33,6 +33,7 @@ bool ItemSwitch(SwitchFamily family, SwitchTarget target);
 wxString CollectibleTitleTemplate(CollectionKind kind);
 // The user name offered for the web catalogue.
 wxString LastWebUserName();
+void SetLastWebUserName(const wxString& name);
 // Whether the item page lists its fields by name rather than in column order.
 bool SortFieldsByName();
 

@@ -43,6 +43,13 @@ public:
         return answerSettings ? answerSettings(listColors, menu) : CTamApp::RunSettingsDialog(parent, listColors, menu);
     }
 
+    // When set, answers Collection > Options instead of the sheet, given its start page.
+    std::function<vr::OptionsOutcome(int startPage)> answerOptions;
+    vr::OptionsOutcome RunOptionsSheet(wxWindow* parent, int startPage) override
+    {
+        return answerOptions ? answerOptions(startPage) : CTamApp::RunOptionsSheet(parent, startPage);
+    }
+
 protected:
     std::unique_ptr<vr::IAppHost> MakeAppHost() override;
 };

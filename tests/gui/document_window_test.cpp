@@ -15,6 +15,7 @@
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/HintRecorder.h"
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-class HintRecorder : public wxView
-{
-public:
-    void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
-    bool OnClose(bool) override { return true; }
-    std::vector<UpdateHint> hints;
-};
 
 // Answers the password dialog once it is shown: with a password and OK, or with Cancel.
 void AnswerPasswordDialog(const wxString& password, bool ok)

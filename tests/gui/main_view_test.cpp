@@ -14,6 +14,7 @@
 #include "model/CollectionData.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/HintRecorder.h"
 #include "tests/gui/ProgramTest.h"
 #include "tests/model/TestCollectible.h"
 
@@ -77,16 +78,6 @@ public:
     std::map<unsigned, wxString> cells;
     int flag = -1;
     std::vector<CItemList*> edits;
-};
-
-// Records the hints the document gives its views.
-class HintRecorder : public wxView
-{
-public:
-    void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
-    bool OnClose(bool) override { return true; }
-    std::vector<UpdateHint> hints;
 };
 
 class MainViewTest : public ProgramTest

@@ -132,7 +132,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {wxID_SAVE, false},        {wxID_PRINT, false},       {wxID_PREVIEW, false},
         {wxID_PRINT_SETUP, true},  {cmd::kPageSetup, true},   {wxID_EXIT, true},
         {wxID_ABOUT, true},        {cmd::kSaveView, false},   {cmd::kFind, true},
-        {cmd::kOptions, false},    {cmd::kSettings, true},    {cmd::kViewFullScreen, true},
+        {cmd::kOptions, true},     {cmd::kSettings, true},    {cmd::kViewFullScreen, true},
         {cmd::kViewImageBar, true}, {cmd::kViewListFilter, true}, {cmd::kDatesCalculator, false},
         {cmd::kCalculator, true},  {cmd::kHelp, true},        {cmd::kHotKeys, true},
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
@@ -170,11 +170,11 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the pane keys, the options sheet, the views saved,
+// Commands whose window is not built yet: the pane keys, the views saved,
 // exported and printed from the window, import, and the web account's commands. Each stays
 // disabled until its window registers or binds its handler, and then leaves this list.
 const int kCommandsWaitingForTheirWindow[] = {
-    command::kNextPane,       command::kPreviousPane, command::kOptions,       command::kSaveView,
+    command::kNextPane,       command::kPreviousPane, command::kSaveView,
     command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
     command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
 };
