@@ -20,6 +20,7 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLowerPane,
             kHelpTopicLanguages,
             kHelpTopicXmlExportOptions,
+            kHelpTopicSynchronize,
             kHelpTopicSettings, kHelpTopicSettingsMisc, kHelpTopicSettingsDocument, kHelpTopicSettingsCollectible,
             kHelpTopicSettingsList, kHelpTopicSettingsListStatus, kHelpTopicSettingsFilename,
             kHelpTopicSettingsHistogram, kHelpTopicSettingsDatabase, kHelpTopicSettingsSounds,

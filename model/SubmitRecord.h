@@ -4,9 +4,15 @@
 // be sent.
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace vr {
+
+// The most of a server's reply the program reads or parses: a reply is the server's text, not
+// ours, and a larger one is refused rather than kept.
+inline constexpr size_t kSubmitReplyLimit = 1024 * 1024;
 
 class CSubmitRecord
 {
@@ -21,6 +27,16 @@ public:
         crc = 0;
         needsSubmit = 1;
     }
+
+    // The text at a slash-separated element path of the reply ("xml/error"); empty when the
+    // reply is empty, larger than the limit, not well-formed, or has no such element. External
+    // entities are never fetched.
+    wxString GetReplyText(const wxString& path) const;
+    // On the collection's record: marks each item record the reply lists under
+    // "xml/collection/missing" (child elements "item", compared without regard to case, each
+    // mention marking at most one record not yet marked) and gives the collection's address at
+    // "xml/collection/url". An empty or unreadable reply marks nothing and gives an empty text.
+    wxString ReadCollectionReply(std::span<CSubmitRecord> items) const;
 
     wxString xml;
     wxString url;

@@ -1,0 +1,303 @@
+// The web account's client against a web server of the test's own on this machine.
+#include "base/Base64.h"
+#include "exchange/RemoteDbClient.h"
+#include "exchange/RemoteDbForm.h"
+#include "exchange/SubmitRun.h"
+#include "tests/common/LoopbackHttpServer.h"
+#include "tests/common/SettingKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <map>
+#include <thread>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+struct LogLines : IRemoteDbLogOwner
+{
+    void AddLog(const wxString& text, const wxString& prefix) override
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        lines.push_back(prefix + text);
+    }
+    std::vector<wxString> Lines()
+    {
+        std::lock_guard<std::mutex> guard(mutex);
+        return lines;
+    }
+    bool Has(const wxString& text)
+    {
+        for (const wxString& line : Lines())
+            if (line.Find(text) != wxNOT_FOUND)
+                return true;
+        return false;
+    }
+    std::mutex mutex;
+    std::vector<wxString> lines;
+};
+
+// The form's fields, percent-decoded and then Base64-decoded.
+std::map<std::string, std::string> Fields(const std::string& body)
+{
+    std::map<std::string, std::string> fields;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos)
+            end = body.size();
+        const std::string pair = body.substr(start, end - start);
+        const size_t eq = pair.find('=');
+        std::string value;
+        for (size_t i = eq + 1; i < pair.size(); ++i) {
+            if (pair[i] == '%' && i + 2 < pair.size()) {
+                value += static_cast<char>(std::stoi(pair.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                value += pair[i] == '+' ? ' ' : pair[i];
+            }
+        }
+        const auto bytes = Base64DecodeBytes(value);
+        fields[pair.substr(0, eq)] = bytes ? std::string(bytes->begin(), bytes->end()) : "<not Base64>";
+        start = end + 1;
+    }
+    return fields;
+}
+
+CSubmitRecord ItemRecord(const char* url, const char* title)
+{
+    CSubmitRecord record;
+    record.url = wxString::FromUTF8(url);
+    record.title = wxString::FromUTF8(title);
+    record.xml = wxS("<Coin><Title>") + record.title + wxS("</Title></Coin>");
+    record.crc = 1000 + static_cast<uint32_t>(record.url.length());
+    record.needsSubmit = 0;
+    return record;
+}
+
+// A job of three coins whose collection record carries its own XML.
+void FillJob(CSubmitJob& job, const wxString& user, const wxString& password)
+{
+    job.collection.url = wxS("coins");
+    job.collection.title = wxS("Coins");
+    job.collection.xml = wxS("<Collection><Title>Coins</Title></Collection>");
+    job.items = {ItemRecord("euro", "Euro"), ItemRecord("dollar", "Dollar"), ItemRecord("yen", "Yen")};
+    job.userName = user;
+    job.password = password;
+    job.SetCollectionUrl(job.collection.url);
+}
+
+HttpReply Reply(const std::string& body, int status = 200)
+{
+    HttpReply reply;
+    reply.status = status;
+    reply.body = body;
+    return reply;
+}
+
+std::string CollectionReply(const std::string& url, std::initializer_list<const char*> missing)
+{
+    std::string reply = "<xml>\n<collection>\n<url>" + url + "</url>\n<missing>\n";
+    for (const char* item : missing)
+        reply += std::string("<item>") + item + "</item>\n";
+    return reply + "</missing>\n</collection>\n</xml>\n";
+}
+
+class WebAccountClient : public ::testing::Test
+{
+protected:
+    void UseServer(const std::string& address)
+    {
+        WriteSettingString(wxS("FreeDB"), wxS("RemoteServer"), wxString::FromUTF8(address));
+        WriteSettingInt(wxS("FreeDB"), wxS("RemoteTimeout"), 5);
+    }
+
+    ScopedSettingsFile settings;
+    LogLines log;
+    std::atomic<bool> cancel{false};
+};
+
+} // namespace
+
+TEST_F(WebAccountClient, SendsTheCollectionThenOnlyTheMissingItemsEachOnItsOwnConnection)
+{
+    // the user name's Base64 holds "+" and "/"
+    const wxString user = wxS("co>?>ll~?");
+    const wxString password = wxString::FromUTF8("s3cr\xc3\xa9t+/=");
+    LoopbackHttpServer server({Reply(CollectionReply("coins_1", {"DOLLAR", "nothing"})), Reply("<xml><ok>1</ok></xml>")});
+    ASSERT_TRUE(server.Started());
+    UseServer(server.Url());
+
+    CSubmitJob job;
+    FillJob(job, user, password);
+    job.Run(&log, &cancel);
+
+    const std::vector<HttpRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const HttpRequest& request : requests) {
+        EXPECT_EQ(request.requestLine, "POST /en/rdb/ HTTP/1.0");
+        // ours in their order, each once
+        std::vector<std::string> names;
+        for (const auto& [name, value] : request.headers)
+            if (name != "Host")
+                names.push_back(name);
+        EXPECT_EQ(names, (std::vector<std::string>{"Charset", "Connection", "Content-Length", "Content-Type"}));
+        EXPECT_EQ(request.Header("Charset"), "ASCII");
+        EXPECT_EQ(request.Header("Connection"), "close");
+        EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.body.size()));
+        EXPECT_EQ(request.body.find('+'), std::string::npos);
+        const auto fields = Fields(request.body);
+        EXPECT_EQ(fields.at("RDB-Mode"), "release");
+        EXPECT_EQ(fields.at("Username"), "co>?>ll~?");
+        EXPECT_EQ(fields.at("Password"), "s3cr\xc3\xa9t+/=");
+    }
+    const auto collection = Fields(requests[0].body);
+    EXPECT_EQ(collection.at("Xml"), "<Collection><Title>Coins</Title></Collection>");
+    EXPECT_EQ(collection.count("Url"), 0u);
+    const auto item = Fields(requests[1].body);
+    EXPECT_EQ(item.at("Url"), "dollar");
+    EXPECT_EQ(item.at("Title"), "Dollar");
+    EXPECT_EQ(item.at("Crc"), "1006");
+    EXPECT_EQ(item.at("Xml"), "<Coin><Title>Dollar</Title></Coin>");
+    EXPECT_EQ(item.at("CollectionUrl"), "coins_1");
+
+    EXPECT_EQ(job.GetCollectionUrl(), wxS("coins_1"));
+    EXPECT_TRUE(log.Has(wxS("[INF]Collectible 1/3 is up-to-date: /coins_1/euro/")));
+    EXPECT_TRUE(log.Has(wxS("[INF]Collectible 2/3 was submitted: /coins_1/dollar/")));
+    EXPECT_TRUE(log.Has(wxS("[INF]Collectible 3/3 is up-to-date: /coins_1/yen/")));
+    EXPECT_TRUE(log.Has(wxS("     Submitting collectible 2/3 to server ... done.")));
+    EXPECT_TRUE(log.Has(wxS("     Closing connection ...done.")));
+
+    // neither the password nor any form of it in the log
+    const std::string base64 = Base64EncodeBytes("s3cr\xc3\xa9t+/=");
+    for (const wxString& line : log.Lines()) {
+        SCOPED_TRACE(std::string(line.utf8_str()));
+        for (const wxString& secret : {password, wxString::FromUTF8(base64), wxString::FromUTF8(FormValue(password)),
+                                       wxString::FromUTF8(Base64EncodeBytes("co>?>ll~?"))})
+            EXPECT_EQ(line.Find(secret), wxNOT_FOUND);
+    }
+}
+
+TEST_F(WebAccountClient, ItemsUpToDateSendNothingAfterTheCollection)
+{
+    LoopbackHttpServer server({Reply(CollectionReply("coins", {}))});
+    ASSERT_TRUE(server.Started());
+    UseServer(server.Url());
+    CSubmitJob job;
+    FillJob(job, wxS("collector"), wxS("pw"));
+    job.Run(&log, &cancel);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(log.Has(wxString::Format(wxS("[INF]Collectible %d/3 is up-to-date: /coins/"), n)));
+}
+
+TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<HttpReply> plan;
+        std::vector<const char*> expected;
+        size_t requests;
+    };
+    const std::vector<Case> cases = {
+        {"no catalogue", {Reply("<xml><error>Wrong password</error></xml>")},
+         {"[ERR]Error: Unable to create a new collectible catalogue on the server.", "[ERR]Error: Wrong password"}, 1},
+        {"an item refused", {Reply(CollectionReply("c", {"euro", "yen"})), Reply("<xml><error>Too big</error></xml>")},
+         {"[ERR]Error: Too big"}, 2},
+        {"a status outside 2xx", {Reply("<xml/>", 500)}, {"[ERR]Error: Server answered in unexpected way."}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server(c.plan);
+        ASSERT_TRUE(server.Started());
+        UseServer(server.Url());
+        LogLines lines;
+        CSubmitJob job;
+        FillJob(job, wxS("collector"), wxS("pw"));
+        job.Run(&lines, &cancel);
+        for (const char* text : c.expected)
+            EXPECT_TRUE(lines.Has(wxString::FromUTF8(text))) << text;
+        EXPECT_EQ(server.Requests().size(), c.requests);
+        EXPECT_FALSE(lines.Has(wxS("was submitted")));
+    }
+}
+
+TEST_F(WebAccountClient, CredentialsGoNowhereUnprotected)
+{
+    struct Case
+    {
+        const char* server;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"http://rdb.example", "does not begin with https://"},
+        {"rdb.example:8080", "does not begin with https://"},
+        {"", "No server is set"},
+        {"ftp://127.0.0.1", "not an http:// or https:// address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        UseServer(c.server);
+        LogLines lines;
+        CRemoteDbSession session;
+        session.SetOwner(&lines);
+        CSubmitRecord record;
+        EXPECT_FALSE(session.SubmitCollection(record, wxS("collector"), wxS("pw")));
+        EXPECT_TRUE(lines.Has(wxString::FromUTF8(c.why)));
+        EXPECT_TRUE(lines.Has(wxS("[ERR]Error: Unable to connect.")));
+        // refused before any connection was opened
+        EXPECT_FALSE(lines.Has(wxS("Opening connection")));
+    }
+}
+
+TEST_F(WebAccountClient, CancelEndsAStalledRequestPromptly)
+{
+    HttpReply stall;
+    stall.silent = true;
+    LoopbackHttpServer server({stall});
+    ASSERT_TRUE(server.Started());
+    UseServer(server.Url());
+    CSubmitJob job;
+    FillJob(job, wxS("collector"), wxS("pw"));
+    auto run = std::async(std::launch::async, [&] { job.Run(&log, &cancel); });
+    for (int step = 0; step < 100 && server.Requests().empty(); ++step)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    cancel = true;
+    job.Abort();
+    EXPECT_EQ(run.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    // nothing after the cancel reaches the window
+    EXPECT_FALSE(log.Has(wxS("Server answered")));
+    EXPECT_FALSE(log.Has(wxS("User break")));
+}
+
+TEST_F(WebAccountClient, OnlyAClientThatTookTheConnectionLockGivesItBack)
+{
+    UseServer("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()));
+    CRemoteDbClient first(CServerSettings::Load());
+    ASSERT_TRUE(first.ConnectWithSettings(true));
+    {
+        // a client that never took the lock leaves it where it is
+        CRemoteDbClient unlocked(CServerSettings::Load());
+        ASSERT_TRUE(unlocked.ConnectWithSettings(false));
+        unlocked.Disconnect();
+        unlocked.Disconnect();
+    }
+    std::atomic<bool> secondIn{false};
+    std::thread second([&] {
+        CRemoteDbClient client(CServerSettings::Load());
+        client.ConnectWithSettings(true);
+        secondIn = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(secondIn.load());
+    first.Disconnect();
+    second.join();
+    EXPECT_TRUE(secondIn.load());
+}
