@@ -67,6 +67,9 @@ CSettingsPageUpdate::CSettingsPageUpdate(wxWindow* parent)
 
     m_checkNow->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCheckNow(); });
     Bind(wxEVT_TIMER, &CSettingsPageUpdate::OnTimer, this, kTimerId);
+    // a check started on its own before the page opened is waited for like one started here
+    if (CUpdateCheck::Get().IsRunning())
+        WatchCheck();
 }
 
 CSettingsPageUpdate::~CSettingsPageUpdate() { m_timer.Stop(); }
@@ -91,8 +94,12 @@ void CSettingsPageUpdate::OnCheckNow()
         wxBusyCursor wait;
         CUpdateCheck::Get().CheckForUpdates(false);
     }
-    if (!CUpdateCheck::Get().IsRunning())
-        return;
+    if (CUpdateCheck::Get().IsRunning())
+        WatchCheck();
+}
+
+void CSettingsPageUpdate::WatchCheck()
+{
     m_checkNow->Enable(false);
     m_animation->Show();
     m_animation->Draw();

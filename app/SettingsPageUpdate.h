@@ -33,6 +33,8 @@ public:
 
 private:
     void OnCheckNow();
+    // Disables Check Now and plays the spinner until the running check has ended.
+    void WatchCheck();
     void OnTimer(wxTimerEvent& event);
 
     int m_frequency = 3;

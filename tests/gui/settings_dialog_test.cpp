@@ -829,3 +829,26 @@ TEST_F(SettingsProgramTest, YesToAFoundUpdateOpensTheDownloadPage)
                                       CVersionInfo::Program().GetProductVersion() + wxS("/0/"));
     EXPECT_EQ(GetSettingString(wxS("Update"), wxS("LastCheck"), wxString()).empty(), false);
 }
+
+TEST_F(SettingsProgramTest, ThePageOpenedDuringACheckWaitsForIt)
+{
+    LoopbackHttpServer server({{.body = "No update!", .delay = 2}});
+    ASSERT_TRUE(server.Started());
+    WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(page->GetCheckNowButton()->IsEnabled());
+        EXPECT_TRUE(page->GetAnimation()->IsPlaying());
+        EXPECT_TRUE(PumpUntil([&] { return page->GetCheckNowButton()->IsEnabled(); }, 20000));
+        EXPECT_FALSE(page->GetAnimation()->IsShown());
+        Press(WXK_ESCAPE);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    }));
+    EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
