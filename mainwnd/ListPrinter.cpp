@@ -1,5 +1,6 @@
 #include "mainwnd/ListPrinter.h"
 
+#include "base/SettingsStore.h"
 #include "mainwnd/ColorListCtrl.h"
 
 #include <wx/bitmap.h>
@@ -165,6 +166,8 @@ void CListPrinter::MeasureColumns(wxDC& dc)
 
 void CListPrinter::OnPreparePrinting()
 {
+    // every cell of every row is read: the settings the cells format with are looked up once
+    const CSettingsHold hold;
     m_printTime = wxDateTime::Now();
     MakeFonts();
     m_content = GetContentRect();
@@ -206,6 +209,7 @@ bool CListPrinter::OnPrintPage(int page)
         return false;
     m_content = GetContentRect();
     MapPrinterPixels(*dc);
+    const CSettingsHold hold;
     const int oldMode = dc->GetBackgroundMode();
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(*wxBLACK);

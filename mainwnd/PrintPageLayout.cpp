@@ -1,5 +1,6 @@
 #include "mainwnd/PrintPageLayout.h"
 
+#include "base/SettingsStore.h"
 #include "mainwnd/ListPrinter.h"
 
 #include <wx/bitmap.h>
@@ -151,6 +152,7 @@ bool CPrintPageLayout::OnPrintPage(int page)
     if (!dc || !m_bodyFont.IsOk())
         return false;
     MapTwips(*dc);
+    const CSettingsHold hold;
     const int oldMode = dc->GetBackgroundMode();
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(*wxBLACK);
