@@ -94,10 +94,32 @@ void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, PrintAlign
     dc.DrawText(line, x, y);
 }
 
-// --- the printout
+// --- printouts that count their pages
+
+void CCountedPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = 1;
+    *maxPage = m_pageCount;
+    *pageFrom = 1;
+    *pageTo = m_pageCount;
+}
+
+bool CCountedPrintout::HasPage(int page) { return page >= 1 && page <= m_pageCount; }
+
+wxRealPoint CCountedPrintout::DeviceUnitsPerPrinterPixel(const wxDC& dc) const
+{
+    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    dc.GetSize(&width, &height);
+    if (!IsPreview() || width <= 0 || height <= 0 || pageWidth <= 0 || pageHeight <= 0)
+        return wxRealPoint(1.0, 1.0);
+    return wxRealPoint(double(width) / pageWidth, double(height) / pageHeight);
+}
+
+// --- the list's printout
 
 CListPrinter::CListPrinter(std::unique_ptr<IPrintedList> list, const wxString& title, const Margins& margins)
-    : wxPrintout(title), m_list(std::move(list)), m_title(title), m_margins(margins)
+    : CCountedPrintout(title), m_list(std::move(list)), m_title(title), m_margins(margins)
 {
 }
 
@@ -147,13 +169,8 @@ void CListPrinter::MakeFonts()
 
 void CListPrinter::MapPrinterPixels(wxDC& dc) const
 {
-    // The preview draws into a picture of the page at its zoom; the printer's own DC and a PDF
-    // surface (whose size reads 0) draw in printer pixels already.
-    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
-    GetPageSizePixels(&pageWidth, &pageHeight);
-    dc.GetSize(&width, &height);
-    const bool scaled = IsPreview() && width > 0 && height > 0 && pageWidth > 0 && pageHeight > 0;
-    dc.SetUserScale(scaled ? double(width) / pageWidth : 1.0, scaled ? double(height) / pageHeight : 1.0);
+    const wxRealPoint scale = DeviceUnitsPerPrinterPixel(dc);
+    dc.SetUserScale(scale.x, scale.y);
     dc.SetLogicalOrigin(0, 0);
 }
 
@@ -191,16 +208,6 @@ void CListPrinter::OnBeginPrinting()
     if (wxDC* dc = GetDC())
         MeasureColumns(*dc);
 }
-
-void CListPrinter::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
-{
-    *minPage = 1;
-    *maxPage = m_pageCount;
-    *pageFrom = 1;
-    *pageTo = m_pageCount;
-}
-
-bool CListPrinter::HasPage(int page) { return page >= 1 && page <= m_pageCount; }
 
 bool CListPrinter::OnPrintPage(int page)
 {
