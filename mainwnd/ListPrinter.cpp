@@ -1,5 +1,6 @@
 #include "mainwnd/ListPrinter.h"
 
+#include "base/SettingsStore.h"
 #include "mainwnd/ColorListCtrl.h"
 
 #include <wx/bitmap.h>
@@ -93,10 +94,32 @@ void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, PrintAlign
     dc.DrawText(line, x, y);
 }
 
-// --- the printout
+// --- printouts that count their pages
+
+void CCountedPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
+{
+    *minPage = 1;
+    *maxPage = m_pageCount;
+    *pageFrom = 1;
+    *pageTo = m_pageCount;
+}
+
+bool CCountedPrintout::HasPage(int page) { return page >= 1 && page <= m_pageCount; }
+
+wxRealPoint CCountedPrintout::DeviceUnitsPerPrinterPixel(const wxDC& dc) const
+{
+    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    dc.GetSize(&width, &height);
+    if (!IsPreview() || width <= 0 || height <= 0 || pageWidth <= 0 || pageHeight <= 0)
+        return wxRealPoint(1.0, 1.0);
+    return wxRealPoint(double(width) / pageWidth, double(height) / pageHeight);
+}
+
+// --- the list's printout
 
 CListPrinter::CListPrinter(std::unique_ptr<IPrintedList> list, const wxString& title, const Margins& margins)
-    : wxPrintout(title), m_list(std::move(list)), m_title(title), m_margins(margins)
+    : CCountedPrintout(title), m_list(std::move(list)), m_title(title), m_margins(margins)
 {
 }
 
@@ -146,13 +169,8 @@ void CListPrinter::MakeFonts()
 
 void CListPrinter::MapPrinterPixels(wxDC& dc) const
 {
-    // The preview draws into a picture of the page at its zoom; the printer's own DC and a PDF
-    // surface (whose size reads 0) draw in printer pixels already.
-    int pageWidth = 0, pageHeight = 0, width = 0, height = 0;
-    GetPageSizePixels(&pageWidth, &pageHeight);
-    dc.GetSize(&width, &height);
-    const bool scaled = IsPreview() && width > 0 && height > 0 && pageWidth > 0 && pageHeight > 0;
-    dc.SetUserScale(scaled ? double(width) / pageWidth : 1.0, scaled ? double(height) / pageHeight : 1.0);
+    const wxRealPoint scale = DeviceUnitsPerPrinterPixel(dc);
+    dc.SetUserScale(scale.x, scale.y);
     dc.SetLogicalOrigin(0, 0);
 }
 
@@ -165,6 +183,8 @@ void CListPrinter::MeasureColumns(wxDC& dc)
 
 void CListPrinter::OnPreparePrinting()
 {
+    // every cell of every row is read: the settings the cells format with are looked up once
+    const CSettingsHold hold;
     m_printTime = wxDateTime::Now();
     MakeFonts();
     m_content = GetContentRect();
@@ -189,16 +209,6 @@ void CListPrinter::OnBeginPrinting()
         MeasureColumns(*dc);
 }
 
-void CListPrinter::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
-{
-    *minPage = 1;
-    *maxPage = m_pageCount;
-    *pageFrom = 1;
-    *pageTo = m_pageCount;
-}
-
-bool CListPrinter::HasPage(int page) { return page >= 1 && page <= m_pageCount; }
-
 bool CListPrinter::OnPrintPage(int page)
 {
     wxDC* dc = GetDC();
@@ -206,6 +216,7 @@ bool CListPrinter::OnPrintPage(int page)
         return false;
     m_content = GetContentRect();
     MapPrinterPixels(*dc);
+    const CSettingsHold hold;
     const int oldMode = dc->GetBackgroundMode();
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(*wxBLACK);

@@ -43,7 +43,26 @@ wxString OneLineText(const wxString& text);
 // Draws `text` on one line inside `rect`, vertically centred, aligned, and clipped to the rect.
 void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, PrintAlign align);
 
-class CListPrinter : public wxPrintout
+// A printout that works out its own page count before printing and draws in printer pixels
+// (or in units scaled from them) on every device.
+class CCountedPrintout : public wxPrintout
+{
+public:
+    using wxPrintout::wxPrintout;
+
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+    bool HasPage(int page) override;
+    int GetPageCount() const { return m_pageCount; }
+
+protected:
+    // Printer pixels to the DC's units: 1, but in a preview, which draws into a picture of the
+    // page at its zoom (the printer's DC and a PDF surface, whose size reads 0, take pixels).
+    wxRealPoint DeviceUnitsPerPrinterPixel(const wxDC& dc) const;
+
+    int m_pageCount = 1;
+};
+
+class CListPrinter : public CCountedPrintout
 {
 public:
     // Margins (left, top, right, bottom) in tenths of a millimetre from the paper's edges.
@@ -55,11 +74,8 @@ public:
     void OnPreparePrinting() override;
     // Measures the column widths again with the device's own fonts.
     void OnBeginPrinting() override;
-    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
-    bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
 
-    int GetPageCount() const { return m_pageCount; }
     int GetRowsPerPage() const { return m_rowsPerPage; }
     const std::vector<CPrintedColumn>& GetColumns() const { return m_columns; }
     const CListPageFonts& GetFontHeights() const { return m_heights; }
@@ -93,7 +109,6 @@ private:
     wxFont m_footerFont;
     long m_rows = 0;
     int m_rowsPerPage = 1;
-    int m_pageCount = 1;
     // where the page's drawing starts and how large it is
     wxRect m_content;
 };

@@ -1,6 +1,6 @@
 #include "mainwnd/PrintPageLayout.h"
 
-#include "mainwnd/ListPrinter.h"
+#include "base/SettingsStore.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -25,21 +25,16 @@ wxFont PointFont(const wxString& face, int points)
 } // namespace
 
 CPrintPageLayout::CPrintPageLayout(std::unique_ptr<IPrintedList> list)
-    : wxPrintout(wxS("Vandrel")), m_list(std::move(list)), m_headerText(wxS("Vandrel")), m_footerText(wxS("Vandrel"))
+    : CCountedPrintout(wxS("Vandrel")), m_list(std::move(list)), m_headerText(wxS("Vandrel")), m_footerText(wxS("Vandrel"))
 {
 }
 
 void CPrintPageLayout::MapTwips(wxDC& dc) const
 {
-    int ppiX = 0, ppiY = 0, pageWidth = 0, pageHeight = 0, width = 0, height = 0;
+    int ppiX = 0, ppiY = 0;
     GetPPIPrinter(&ppiX, &ppiY);
-    GetPageSizePixels(&pageWidth, &pageHeight);
-    dc.GetSize(&width, &height);
-    // a preview draws into a picture of the page at its zoom, a printer in its own pixels
-    const bool scaled = IsPreview() && width > 0 && height > 0 && pageWidth > 0 && pageHeight > 0;
-    const double toDeviceX = scaled ? double(width) / pageWidth : 1.0;
-    const double toDeviceY = scaled ? double(height) / pageHeight : 1.0;
-    dc.SetUserScale(toDeviceX * std::max(ppiX, 1) / kTwipsPerInch, toDeviceY * std::max(ppiY, 1) / kTwipsPerInch);
+    const wxRealPoint scale = DeviceUnitsPerPrinterPixel(dc);
+    dc.SetUserScale(scale.x * std::max(ppiX, 1) / kTwipsPerInch, scale.y * std::max(ppiY, 1) / kTwipsPerInch);
     dc.SetLogicalOrigin(0, 0);
 }
 
@@ -101,16 +96,6 @@ void CPrintPageLayout::OnPreparePrinting()
     m_pageCount = PrintPageCount(m_rows, m_rowsPerPage);
 }
 
-void CPrintPageLayout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
-{
-    *minPage = 1;
-    *maxPage = m_pageCount;
-    *pageFrom = 1;
-    *pageTo = m_pageCount;
-}
-
-bool CPrintPageLayout::HasPage(int page) { return page >= 1 && page <= m_pageCount; }
-
 int CPrintPageLayout::DrawHeader(wxDC& dc, int page) const
 {
     const wxRect line(m_page.x, m_page.y, m_page.width, m_headingLine);
@@ -151,6 +136,7 @@ bool CPrintPageLayout::OnPrintPage(int page)
     if (!dc || !m_bodyFont.IsOk())
         return false;
     MapTwips(*dc);
+    const CSettingsHold hold;
     const int oldMode = dc->GetBackgroundMode();
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(*wxBLACK);

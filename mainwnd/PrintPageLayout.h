@@ -3,6 +3,7 @@
 // header with "%d of %d" and the program's name, and a footer line. No command reaches it yet;
 // the list prints through CListPrinter.
 #include "exchange/ListPrintLayout.h"
+#include "mainwnd/ListPrinter.h"
 
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -13,18 +14,15 @@
 
 namespace vr {
 
-class CPrintPageLayout : public wxPrintout
+class CPrintPageLayout : public CCountedPrintout
 {
 public:
     explicit CPrintPageLayout(std::unique_ptr<IPrintedList> list);
 
     // The columns, the fonts, the page rectangle, the rows per page and the page count.
     void OnPreparePrinting() override;
-    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
-    bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
 
-    int GetPageCount() const { return m_pageCount; }
     int GetRowsPerPage() const { return m_rowsPerPage; }
     // The page inside its margin, in twips.
     const wxRect& GetPageRect() const { return m_page; }
@@ -58,7 +56,6 @@ private:
     wxRect m_page;
     long m_rows = 0;
     int m_rowsPerPage = 1;
-    int m_pageCount = 1;
     wxString m_headerText;
     wxString m_footerText;
 };

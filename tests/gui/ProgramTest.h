@@ -22,6 +22,9 @@ protected:
     // at `rect` when that is not empty; fatal failures when either does not come up.
     void StartProgram(const std::vector<wxString>& more = {}, const wxRect& rect = wxRect());
     void TearDown() override;
+    // Saves the collection as filled in (its lists rebuilt) to `name` in the test's folder and
+    // opens that file again, as the windows show a collection read from a file.
+    void SaveAndReopen(const wxString& name);
 
     TempDir dir;
     vr::CTamMainFrame* frame = nullptr;

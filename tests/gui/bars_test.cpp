@@ -201,13 +201,7 @@ protected:
         }
         for (const wxChar* name : {wxS("Box A"), wxS("Box B"), wxS("Third box")})
             collection.AddContainer()->SetName(name);
-        collection.RebuildAllItems();
-        collection.RebuildStatisticsItems();
-        const wxString path = dir.File(wxS("coins.tam"));
-        doc->Modify(true);
-        ASSERT_TRUE(doc->OnSaveDocument(path));
-        ASSERT_TRUE(doc->OnNewDocument());
-        ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), doc);
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("coins.tam")));
         info = frame->GetInformationBar();
         summary = frame->GetMainBar();
         ASSERT_TRUE(info && summary);

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <string>
 
 using namespace vr;
@@ -60,6 +61,14 @@ std::string Squeezed(const std::string& text)
         if (c != ' ' || out.empty() || out.back() != ' ')
             out += c;
     return out;
+}
+
+// The height of the first box pdftotext -bbox gives the word; 0 when it is not there.
+double WordHeight(const std::string& boxes, const std::string& word)
+{
+    const std::regex box("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">" + word + "</word>");
+    std::smatch match;
+    return std::regex_search(boxes, match, box) ? std::stod(match[2]) - std::stod(match[1]) : 0.0;
 }
 
 bool Installed(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
@@ -183,6 +192,13 @@ TEST_F(ListPrintTest, SeventyRowsPrintIntoAPdfOfTwoPages)
         EXPECT_NE(page.find(std::to_string(1900 + row)), std::string::npos) << row;
     }
     EXPECT_EQ(pages[1].find("Coin 64 "), std::string::npos);
+
+    // the title line's font is twice as high as the others', and "Arial" came from fontconfig
+    const std::string boxes = Output(wxS("pdftotext -bbox -f 1 -l 1 ") + pdf + wxS(" -"));
+    const double title = WordHeight(boxes, "России"), body = WordHeight(boxes, "Year");
+    ASSERT_GT(body, 0.0) << boxes;
+    EXPECT_NEAR(title / body, 2.0, 0.2);
+    EXPECT_NE(Output(wxS("pdffonts ") + pdf).find("LiberationSans"), std::string::npos);
 
     // page 1 as a picture
     const wxString png = dir.File(wxS("page"));

@@ -2,7 +2,6 @@
 // dialog, shut with Escape as a user would; the preview's bar in a language file's texts, its
 // second page, and the main window's bars as they were once it is closed.
 #include "app/TamDoc.h"
-#include "app/TamDocManager.h"
 #include "base/LangString.h"
 #include "kinds/Coin.h"
 #include "mainwnd/ListPrintPreview.h"
@@ -65,13 +64,7 @@ protected:
             coin->SetYear(1900 + i);
             collection.GetRootContainer()->AddItem(coin);
         }
-        collection.RebuildAllItems();
-        collection.RebuildStatisticsItems();
-        const wxString path = dir.File(wxS("coins.tam"));
-        doc->Modify(true);
-        ASSERT_TRUE(doc->OnSaveDocument(path));
-        ASSERT_TRUE(doc->OnNewDocument());
-        ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), doc);
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("coins.tam")));
         Pump(300);
     }
     void TearDown() override

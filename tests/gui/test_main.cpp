@@ -5,9 +5,11 @@
 #include "tests/gui/WindowManager.h"
 
 #include "app/TamDoc.h"
+#include "app/TamDocManager.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/TamMainFrame.h"
+#include "model/CollectionData.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,18 @@ void ProgramTest::StartProgram(const std::vector<wxString>& more, const wxRect& 
     ASSERT_TRUE(frame);
     doc = App().GetDocument();
     ASSERT_TRUE(doc);
+}
+
+void ProgramTest::SaveAndReopen(const wxString& name)
+{
+    vr::CCollectionData& collection = doc->GetCollection();
+    collection.RebuildAllItems();
+    collection.RebuildStatisticsItems();
+    const wxString path = dir.File(name);
+    doc->Modify(true);
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), doc);
 }
 
 void ProgramTest::TearDown()
