@@ -22,6 +22,9 @@ protected:
     // at `rect` when that is not empty; fatal failures when either does not come up.
     void StartProgram(const std::vector<wxString>& more = {}, const wxRect& rect = wxRect());
     void TearDown() override;
+    // The command by its program id, sent through the frame as its menu item sends it.
+    void Command(int programId);
+    bool IsEnabled(int programId);
 
     TempDir dir;
     vr::CTamMainFrame* frame = nullptr;

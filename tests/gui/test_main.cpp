@@ -7,6 +7,7 @@
 #include "app/TamDoc.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "tests/common/TestUtil.h"
 
@@ -165,6 +166,16 @@ void ProgramTest::TearDown()
     }
     EndPortable();
 }
+
+void ProgramTest::Command(int programId)
+{
+    wxCommandEvent event(wxEVT_MENU, vr::cmd::WxIdOf(programId));
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    Pump(50);
+}
+
+bool ProgramTest::IsEnabled(int programId) { return frame->IsCommandEnabled(vr::cmd::WxIdOf(programId)); }
 
 wxImage CaptureScreen(const wxRect& wanted)
 {
