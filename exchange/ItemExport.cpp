@@ -94,6 +94,17 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
     format.WriteFileEnd(file, options);
 }
 
+void ReportExportFailure(const wxString& path, const CFileWriteError& failure, bool progressBegun, wxString* error)
+{
+    if (progressBegun)
+        AppHost().EndProgress();
+    // a full disk and a folder that takes no file need different remedies: say which
+    AppHost().ShowMessage(wxS("Unable to create specified file:\n") + path + wxS("\n\n") + failure.GetReason(),
+                          wxOK | wxICON_ERROR);
+    if (error)
+        *error = failure.GetReason();
+}
+
 bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options, wxString* error)
 {
     return ExportItems(items.IsEmpty() ? nullptr : items.GetAt(0)->GetDocument(), items, path, options, error);
@@ -140,13 +151,7 @@ bool ExportItems(const ICollectionAccess* collection, const CItemList& items, co
             throw;
         }
     } catch (const CFileWriteError& failure) {
-        if (begun)
-            AppHost().EndProgress();
-        // a full disk and a folder that takes no file need different remedies: say which
-        AppHost().ShowMessage(wxS("Unable to create specified file:\n") + path + wxS("\n\n") + failure.GetReason(),
-                              wxOK | wxICON_ERROR);
-        if (error)
-            *error = failure.GetReason();
+        ReportExportFailure(path, failure, begun, error);
         return false;
     }
     AppHost().EndProgress();

@@ -40,6 +40,11 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 // the collection's (none without one).
 bool ExportItems(const ICollectionAccess* collection, const CItemList& items, const wxString& path,
                  CExportOptions& options, wxString* error = nullptr);
+// The end of an export whose file could not be written: the progress ends when it was begun, a
+// message says "Unable to create specified file:" with the path and the reason, and `error`
+// (when given) gets the reason.
+void ReportExportFailure(const wxString& path, const CFileWriteError& failure, bool progressBegun,
+                         wxString* error);
 // The same for the collection of the first item.
 bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options,
                  wxString* error = nullptr);

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/ProductContact.h"
 #include "base/XmlWriter.h"
+#include "exchange/ItemExport.h"
 #include "kinds/CustomCollectible.h"
 #include "model/ColumnIds.h"
 #include "model/ExportFormat.h"
@@ -375,12 +376,7 @@ bool SaveListView(const IListViewTable& table, const wxString& path, CExportOpti
         ExportListView(file, table, options, colours);
         file.Close();
     } catch (const CFileWriteError& failure) {
-        if (begun)
-            AppHost().EndProgress();
-        AppHost().ShowMessage(wxS("Unable to create specified file:\n") + path + wxS("\n\n") + failure.GetReason(),
-                              wxOK | wxICON_ERROR);
-        if (error)
-            *error = failure.GetReason();
+        ReportExportFailure(path, failure, begun, error);
         return false;
     }
     AppHost().EndProgress();

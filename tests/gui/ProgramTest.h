@@ -25,6 +25,9 @@ protected:
     // Saves the collection as filled in (its lists rebuilt) to `name` in the test's folder and
     // opens that file again, as the windows show a collection read from a file.
     void SaveAndReopen(const wxString& name);
+    // The command by its program id, sent through the frame as its menu item sends it.
+    void Command(int programId);
+    bool IsEnabled(int programId);
 
     TempDir dir;
     vr::CTamMainFrame* frame = nullptr;

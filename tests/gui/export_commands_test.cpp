@@ -110,14 +110,6 @@ protected:
         Pump(100);
         RecordingHost::Messages().clear();
     }
-    void Command(int programId)
-    {
-        wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(programId));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        Pump(50);
-    }
-    bool IsEnabled(int programId) { return frame->IsCommandEnabled(cmd::WxIdOf(programId)); }
 };
 
 } // namespace

@@ -67,15 +67,6 @@ protected:
         InstallItemEditor();
         ProgramTest::TearDown();
     }
-    // The command through the frame, as its menu item sends it.
-    void Command(int programId)
-    {
-        wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(programId));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        Pump(50);
-    }
-    bool IsEnabled(int programId) { return frame->IsCommandEnabled(cmd::WxIdOf(programId)); }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
     CContainer* Root() { return doc->GetCollection().GetRootContainer(); }
     CContainer* Bin() { return doc->GetCollection().FindRecycleBin(nullptr); }

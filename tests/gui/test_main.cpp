@@ -8,6 +8,7 @@
 #include "app/TamDocManager.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "tests/common/TestUtil.h"
@@ -182,6 +183,16 @@ void ProgramTest::TearDown()
     }
     EndPortable();
 }
+
+void ProgramTest::Command(int programId)
+{
+    wxCommandEvent event(wxEVT_MENU, vr::cmd::WxIdOf(programId));
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    Pump(50);
+}
+
+bool ProgramTest::IsEnabled(int programId) { return frame->IsCommandEnabled(vr::cmd::WxIdOf(programId)); }
 
 wxImage CaptureScreen(const wxRect& wanted)
 {
