@@ -57,8 +57,15 @@ bool KeyIn(const std::wstring& text, size_t at, std::wstring_view k)
     bool lower = true, upper = true;
     for (size_t j = 0; j < k.length() && (lower || upper); ++j) {
         const wchar_t c = text[at + j];
-        lower = lower && c == LowerOf(k[j]);
-        upper = upper && c == UpperOf(k[j]);
+        const wchar_t kc = k[j];
+        if (c == kc && kc < 0x80) {
+            // the same ASCII character: only a letter's case can rule a form out
+            lower = lower && !(kc >= L'A' && kc <= L'Z');
+            upper = upper && !(kc >= L'a' && kc <= L'z');
+            continue;
+        }
+        lower = lower && c == LowerOf(kc);
+        upper = upper && c == UpperOf(kc);
     }
     return lower || upper;
 }
