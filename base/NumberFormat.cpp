@@ -8,6 +8,7 @@
 #include "base/Settings.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -93,14 +94,14 @@ wxString FormatFloat(float value, int decimals)
 {
     CNumberText text;
     FormatDecimalsTo(text, static_cast<double>(value), decimals == 4 ? 4 : 2);
-    return wxString::FromAscii(text.text.data(), text.text.size());
+    return AsciiString(text.text);
 }
 
 wxString FormatDouble(double value)
 {
     CNumberText text;
     FormatDecimalsTo(text, value, 2);
-    return wxString::FromAscii(text.text.data(), text.text.size());
+    return AsciiString(text.text);
 }
 
 wxString FormatDoubleOrEmpty(double value)
@@ -113,11 +114,21 @@ wxString FormatPercent(float value)
     return FormatFloat(value, 2) + wxS(" %");
 }
 
+wxString AsciiString(std::string_view ascii)
+{
+    wchar_t wide[64];
+    if (ascii.size() > std::size(wide))
+        return wxString(std::wstring(ascii.begin(), ascii.end()));
+    for (size_t i = 0; i < ascii.size(); ++i)
+        wide[i] = static_cast<unsigned char>(ascii[i]);
+    return wxString(wide, ascii.size());
+}
+
 wxString DecimalText(long long value)
 {
     char buffer[24];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return wxString::FromAscii(buffer, static_cast<size_t>(r.ptr - buffer));
+    return AsciiString(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
 }
 
 bool IsDecimalText(const wxString& text, long long value)
@@ -219,7 +230,7 @@ wxString FormatShortest(T value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    return AsciiString(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 } // namespace
 
@@ -231,7 +242,7 @@ wxString FormatDoubleDigits(double value, int digits)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    return AsciiString(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 namespace {

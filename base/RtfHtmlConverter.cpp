@@ -1,6 +1,7 @@
 // RTF to HTML: the group tree gives the header tables, the top-level text gives the body.
 #include "base/RtfConverter.h"
 
+#include "base/DecimalText.h"
 #include "base/NumberFormat.h"
 
 #include "base/RtfDetail.h"
@@ -106,22 +107,23 @@ std::wstring PlainTextOf(std::wstring_view t)
     return out;
 }
 
-// Text copied from the RTF into the page.
+// Text copied from the RTF into the page, escaped in a plain wide string: appending to a
+// wxString a character at a time cost a fifth of an HTML export.
 wxString EscapeHtml(std::wstring_view text)
 {
-    wxString out;
+    std::wstring out;
     out.reserve(text.size());
     for (const wchar_t c : text) {
         switch (c) {
-        case L'&': out += wxS("&amp;"); break;
-        case L'<': out += wxS("&lt;"); break;
-        case L'>': out += wxS("&gt;"); break;
-        case L'"': out += wxS("&quot;"); break;
-        case L'\'': out += wxS("&#39;"); break;
+        case L'&': out += L"&amp;"; break;
+        case L'<': out += L"&lt;"; break;
+        case L'>': out += L"&gt;"; break;
+        case L'"': out += L"&quot;"; break;
+        case L'\'': out += L"&#39;"; break;
         default: out += c;
         }
     }
-    return out;
+    return wxString(out.data(), out.size());
 }
 
 // A text item that leaves a paragraph empty: nothing but line breaks.
@@ -142,7 +144,7 @@ uint32_t PackRgb(int red, int green, int blue)
 
 } // namespace
 
-wxString IntToDecimalText(int value) { return wxString::Format(wxS("%d"), value); }
+wxString IntToDecimalText(int value) { return DecimalText(value); }
 
 int DecimalTextToInt(const wxString& text) { return ParseLeadingInt(text); }
 
@@ -170,7 +172,12 @@ struct CRtfHtmlConverter::BodyScan
     rtf::ByteDecoder decoder;   // "\'hh" in the code page of "\ansicpgN"
 };
 
-CRtfHtmlConverter::CRtfHtmlConverter(int mode) : m_mode(mode) { ResetTables(); }
+CRtfHtmlConverter::CRtfHtmlConverter(int mode) : m_mode(mode)
+{
+    ResetTables();
+    // a comment makes some dozens of items: growing the list copies every text it holds
+    m_items.reserve(64);
+}
 
 CRtfHtmlConverter::~CRtfHtmlConverter() = default;
 
@@ -460,7 +467,15 @@ void CRtfHtmlConverter::ConvertWord(std::wstring_view word, BodyScan& scan)
         const int index = NumberAfter(word, 2);
         if (index >= 0 && static_cast<size_t>(index) < m_colors.size()) {
             const uint32_t rgb = m_colors[index];
-            m_fontColor = wxString::Format(wxS("#%02X%02X%02X"), rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+            // "#RRGGBB" in upper-case hexadecimal, without the formatting machinery
+            const wchar_t* const hex = L"0123456789ABCDEF";
+            wchar_t text[7] = {L'#'};
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t byte = (rgb >> (8 * k)) & 0xFF;
+                text[1 + 2 * k] = hex[byte >> 4];
+                text[2 + 2 * k] = hex[byte & 0xF];
+            }
+            m_fontColor.assign(text, 7);
         }
         AddFontTag();
     } else if (StartsWith(word, L"fs")) {
@@ -492,7 +507,9 @@ void CRtfHtmlConverter::ResetCharacterFormat()
 void CRtfHtmlConverter::AddTag(ItemKind kind, const wxString& name)
 {
     const auto index = static_cast<ptrdiff_t>(m_items.size());
-    m_items.push_back(Item{kind, name, {}});
+    Item& item = m_items.emplace_back();
+    item.kind = kind;
+    item.text = name;
     for (size_t k = 0; k < std::size(kStyleTags); ++k) {
         if (name == kStyleTags[k])
             m_styleTagOpen[k] = kind == ItemKind::OpenTag;
@@ -506,7 +523,12 @@ void CRtfHtmlConverter::AddTag(ItemKind kind, const wxString& name)
     }
 }
 
-void CRtfHtmlConverter::AddText(const wxString& html) { m_items.push_back(Item{ItemKind::Text, html, {}}); }
+void CRtfHtmlConverter::AddText(const wxString& html)
+{
+    Item& item = m_items.emplace_back();
+    item.kind = ItemKind::Text;
+    item.text = html;
+}
 
 // "\par" closes the open paragraph ("&nbsp;" keeps an empty one visible) and opens the next.
 void CRtfHtmlConverter::AddParagraph()
@@ -529,11 +551,16 @@ void CRtfHtmlConverter::AddFontTag()
     if (m_lastFontTag >= 0 && m_items[m_lastFontTag].kind == ItemKind::OpenTag)
         AddTag(ItemKind::CloseTag, wxS("font"));
     AddTag(ItemKind::OpenTag, wxS("font"));
-    const std::wstring& face = m_fontFace.ToStdWstring();
-    m_items.back().attributes = {
-        {wxS("style"), wxS("\"font-size: ") + m_fontSize + wxS("pt; font-family:") + EscapeHtml(face) + wxS(";\"")},
-        {wxS("color"), wxS("\"") + m_fontColor + wxS("\"")},
-    };
+    // made in place: a comment changes its font at every style, and each copy costs an allocation
+    auto& attributes = m_items.back().attributes;
+    attributes.resize(2);
+    attributes[0].first = wxS("style");
+    wxString& style = attributes[0].second;
+    style.reserve(40 + m_fontFace.length());
+    style << wxS("\"font-size: ") << m_fontSize << wxS("pt; font-family:") << EscapeHtml(m_fontFace.ToStdWstring())
+          << wxS(";\"");
+    attributes[1].first = wxS("color");
+    attributes[1].second << wxS("\"") << m_fontColor << wxS("\"");
 }
 
 void CRtfHtmlConverter::WriteItems()

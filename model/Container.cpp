@@ -12,6 +12,7 @@
 #include "model/CollectibleAccess.h"
 #include "model/CollectibleFactory.h"
 #include "model/CollectionKind.h"
+#include "model/ItemDate.h"
 #include "model/ItemImages.h"
 #include "model/SubmitRecord.h"
 
@@ -315,6 +316,7 @@ void CContainer::Search(const wxString& text, bool caseSensitive, CItemList& res
                         const std::function<void()>& step) const
 {
     const std::optional<int> number = LeadingNumber(text);
+    const CItemDate::CPatternHold datePattern;
     for (size_t i = 0; i < GetCount(); ++i) {
         CCatalogItem* item = GetAt(i);
         if (item) {

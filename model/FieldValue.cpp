@@ -2,6 +2,7 @@
 
 #include "base/AddressScheme.h"
 #include "base/Archive.h"
+#include "base/DecimalText.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
@@ -64,7 +65,8 @@ wxString FormatSixDecimals(double value)
         return std::isnan(value) ? wxS("nan") : (value < 0 ? wxS("-inf") : wxS("inf"));
     char buf[400];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
-    return r.ec == std::errc() ? wxString::FromAscii(buf, r.ptr - buf) : wxString(wxS("0.000000"));
+    return r.ec == std::errc() ? AsciiString(std::string_view(buf, static_cast<size_t>(r.ptr - buf)))
+                               : wxString(wxS("0.000000"));
 }
 
 // The shortest exponent form that reads back as the same double, without the locale.
@@ -72,7 +74,7 @@ wxString FormatExponent(double value)
 {
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    return r.ec == std::errc() ? wxString::FromAscii(buf, r.ptr - buf) : wxString(wxS("0"));
+    return r.ec == std::errc() ? AsciiString(std::string_view(buf, static_cast<size_t>(r.ptr - buf))) : wxString(wxS("0"));
 }
 
 // A literal the program made, appended like the other SQL values.

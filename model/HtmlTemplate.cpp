@@ -40,7 +40,13 @@ wchar_t UpperOf(wchar_t c)
 // brackets included, as a whole or not at all.
 bool IsBracketKey(std::wstring_view k)
 {
-    return k.length() >= 2 && k.front() == L'[' && k.back() == L']' && k.find(L']') == k.length() - 1;
+    if (k.length() < 2 || k.front() != L'[' || k.back() != L']')
+        return false;
+    // keys are short: a loop costs less than a call of wmemchr
+    for (size_t i = 1; i + 1 < k.length(); ++i)
+        if (k[i] == L']')
+            return false;
+    return true;
 }
 
 // The key wholly in lower or wholly in upper case at `at`, compared in place.
@@ -51,8 +57,15 @@ bool KeyIn(const std::wstring& text, size_t at, std::wstring_view k)
     bool lower = true, upper = true;
     for (size_t j = 0; j < k.length() && (lower || upper); ++j) {
         const wchar_t c = text[at + j];
-        lower = lower && c == LowerOf(k[j]);
-        upper = upper && c == UpperOf(k[j]);
+        const wchar_t kc = k[j];
+        if (c == kc && kc < 0x80) {
+            // the same ASCII character: only a letter's case can rule a form out
+            lower = lower && !(kc >= L'A' && kc <= L'Z');
+            upper = upper && !(kc >= L'a' && kc <= L'z');
+            continue;
+        }
+        lower = lower && c == LowerOf(kc);
+        upper = upper && c == UpperOf(kc);
     }
     return lower || upper;
 }
@@ -71,10 +84,12 @@ uint64_t KeySpanBit(size_t length, wchar_t first, wchar_t last)
 
 // Whether KeySpanBit tells a key from the text's spans: a bracket key whose characters after
 // "[" and before "]" are ASCII.
-bool HasKeyBit(std::wstring_view k)
+bool HasAsciiEnds(std::wstring_view k)
 {
-    return IsBracketKey(k) && static_cast<uint32_t>(k[1]) < 0x80 && static_cast<uint32_t>(k[k.length() - 2]) < 0x80;
+    return static_cast<uint32_t>(k[1]) < 0x80 && static_cast<uint32_t>(k[k.length() - 2]) < 0x80;
 }
+
+bool HasKeyBit(std::wstring_view k) { return IsBracketKey(k) && HasAsciiEnds(k); }
 
 uint64_t KeyBit(std::wstring_view k) { return KeySpanBit(k.length(), k[1], k[k.length() - 2]); }
 
@@ -94,8 +109,9 @@ CCompiledTemplate::CCompiledTemplate(const wxString& text) : m_text(text)
             m_keys.clear();
             return;
         }
-        m_keys.push_back({at, close - at + 1});
-        m_keyBits |= KeySpanBit(close - at + 1, t[at + 1], t[close - 1]);
+        const uint64_t bit = KeySpanBit(close - at + 1, t[at + 1], t[close - 1]);
+        m_keys.push_back({at, close - at + 1, bit});
+        m_keyBits |= bit;
         at = close;
     }
     m_split = true;
@@ -161,17 +177,21 @@ CHtmlTemplate::Ahead CHtmlTemplate::LookSplit(CTemplateKey key)
         Join();
         return Look(key);
     }
-    if (HasKeyBit(k) && !(m_split->m_keyBits & KeyBit(k)))
+    // the pattern's keys of another bit are not this key (KeyIn compares letters folded as the
+    // bits fold them)
+    const uint64_t bit = HasAsciiEnds(k) ? KeyBit(k) : ~uint64_t{0};
+    if (!(m_split->m_keyBits & bit))
         return Ahead::Absent;
     const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
     const std::wstring& pattern = m_split->m_text.ToStdWstring();
     for (size_t i = 0; i < keys.size(); ++i)
-        if (!(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() && KeyIn(pattern, keys[i].at, k))
+        if ((keys[i].bit & bit) && !(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() &&
+            KeyIn(pattern, keys[i].at, k))
             return Ahead::Present;
     return Ahead::Absent;
 }
 
-bool CHtmlTemplate::ReplaceSplit(CTemplateKey key, const wxString& value)
+bool CHtmlTemplate::ReplaceSplit(CTemplateKey key, wxString& value)
 {
     // a value with a "[" may hold keys later fills take: the text's way does that
     if (value.find('[') != wxString::npos) {
@@ -179,11 +199,20 @@ bool CHtmlTemplate::ReplaceSplit(CTemplateKey key, const wxString& value)
         return Replace(key, value);
     }
     const std::wstring_view k = key.View();
+    const uint64_t bit = HasKeyBit(k) ? KeyBit(k) : ~uint64_t{0};
     const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
     const std::wstring& pattern = m_split->m_text.ToStdWstring();
+    const wxString* taken = nullptr;
     for (size_t i = 0; i < keys.size(); ++i)
-        if (!(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() && KeyIn(pattern, keys[i].at, k)) {
-            m_values[i] = value;
+        if ((keys[i].bit & bit) && !(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() &&
+            KeyIn(pattern, keys[i].at, k)) {
+            // the value is taken by its first key; a key the pattern holds again gets a copy
+            if (taken) {
+                m_values[i] = *taken;
+            } else {
+                m_values[i].swap(value);
+                taken = &m_values[i];
+            }
             m_filled |= uint32_t{1} << i;
         }
     if (!KeysLeft()) {
@@ -234,7 +263,7 @@ wxString CHtmlTemplate::GetText(bool tidy)
 {
     Join();
     if (tidy) {
-        m_text = Tidy(m_text);
+        TidyInPlace(m_text);
         m_spansKnown = false;
     }
     return m_text;
@@ -320,7 +349,7 @@ bool CHtmlTemplate::FillRaw(CTemplateKey key, const wxString& value)
     return FillWith(key, [&value] { return value; });
 }
 
-bool CHtmlTemplate::Replace(CTemplateKey key, const wxString& value)
+bool CHtmlTemplate::Replace(CTemplateKey key, wxString& value)
 {
     if (m_split)
         return ReplaceSplit(key, value);
@@ -383,11 +412,12 @@ bool CHtmlTemplate::SetValue(CTemplateKey key, const wxString& text)
     return SetValueOf(key, [&text] { return text; });
 }
 
-wxString CHtmlTemplate::Prepare(const wxString& text) const
+void CHtmlTemplate::PrepareInPlace(wxString& text) const
 {
     if (m_mode == ModeHtmlAlt)
-        return PrepareHtmlValue(ShownValue(text));
-    return IsHtml() ? PrepareHtmlValue(text) : text;
+        text = PrepareHtmlValue(ShownValue(text));
+    else if (IsHtml())
+        text = PrepareHtmlValue(text);
 }
 
 bool CHtmlTemplate::ClearValue(CTemplateKey key) { return FillRaw(key, wxString()); }
@@ -476,6 +506,12 @@ void ReplaceWhereFound(wxString& s, std::wstring_view from, const wxChar* to)
 wxString CHtmlTemplate::Tidy(const wxString& text)
 {
     wxString s = text;
+    TidyInPlace(s);
+    return s;
+}
+
+void CHtmlTemplate::TidyInPlace(wxString& s)
+{
     ReplaceWhereFound(s, L"()", wxS(""));
     ReplaceWhereFound(s, L"(-)", wxS(""));
     ReplaceWhereFound(s, L"(n/a)", wxS(""));
@@ -490,7 +526,8 @@ wxString CHtmlTemplate::Tidy(const wxString& text)
         ++b;
     while (e > b && s[e - 1] == ',')
         --e;
-    return s.Mid(b, e - b);
+    if (b > 0 || e < s.length())
+        s = s.Mid(b, e - b);
 }
 
 // --- view templates

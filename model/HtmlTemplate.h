@@ -59,6 +59,7 @@ private:
     {
         size_t at;
         size_t length; // brackets included
+        uint64_t bit;  // KeySpanBit: a fill key of another bit is not this key
     };
     wxString m_text;
     std::vector<Key> m_keys; // in text order
@@ -115,7 +116,11 @@ public:
     {
         if (m_mode != ModeHtml && m_mode != ModeHtmlAlt && m_mode != ModeRaw)
             return true;
-        return FillWith(key, [&] { return Prepare(make()); });
+        return FillWith(key, [&] {
+            wxString value = make();
+            PrepareInPlace(value);
+            return value;
+        });
     }
     bool ClearValue(CTemplateKey key);
     // Markup the program made: inserted as it is in every mode.
@@ -149,6 +154,7 @@ public:
     // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks, drops a blank before a comma,
     // trims blanks and commas.
     static wxString Tidy(const wxString& text);
+    static void TidyInPlace(wxString& text);
     // The HTML preparation of a plain value (escaping, then line breaks and symbols).
     static wxString PrepareHtmlValue(const wxString& text);
 
@@ -159,17 +165,18 @@ private:
     bool KeyAt(size_t at, CTemplateKey key) const;
     // False only when the key, in lower or in upper case, is nowhere in the text.
     bool MayHold(CTemplateKey key);
-    bool Replace(CTemplateKey key, const wxString& value);
+    // `value` may be taken (swapped) into the template: a title is filled for every item.
+    bool Replace(CTemplateKey key, wxString& value);
     // Whether a "[" is left at or after the search position.
     bool BracketAhead() const;
     // The split form's fills: each key of the pattern holds its value, or still its key.
     Ahead LookSplit(CTemplateKey key);
-    bool ReplaceSplit(CTemplateKey key, const wxString& value);
+    bool ReplaceSplit(CTemplateKey key, wxString& value);
     bool KeysLeft() const;
     // The split form made a text again, for anything but the fills.
     void Join() const;
     bool IsHtml() const { return m_mode == ModeHtml || m_mode == ModeHtmlAlt; }
-    wxString Prepare(const wxString& text) const;
+    void PrepareInPlace(wxString& text) const;
     template <class Make>
     bool FillWith(CTemplateKey key, Make&& make)
     {
@@ -181,7 +188,8 @@ private:
         case Ahead::Present:
             break;
         }
-        return Replace(key, make());
+        wxString value = make();
+        return Replace(key, value);
     }
 
     // Split templates keep the pattern and the values of its keys, and join them when the text

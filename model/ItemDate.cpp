@@ -139,13 +139,31 @@ bool CItemDate::GetSortNumber(double& out) const
     return true;
 }
 
+namespace {
+thread_local const wxString* t_heldPattern = nullptr;
+} // namespace
+
 wxString CItemDate::Format() const
 {
     // most dates are unset: the pattern, a setting, is not read for them
-    return m_date.IsEmpty() ? wxString() : m_date.Format(DisplayPattern());
+    if (m_date.IsEmpty())
+        return wxString();
+    return t_heldPattern ? m_date.Format(*t_heldPattern) : m_date.Format(DisplayPattern());
 }
 
-wxString CItemDate::DisplayPattern() { return UseCustomDateFormat() ? CustomDateFormat() : wxString(); }
+wxString CItemDate::DisplayPattern()
+{
+    if (t_heldPattern)
+        return *t_heldPattern;
+    return UseCustomDateFormat() ? CustomDateFormat() : wxString();
+}
+
+CItemDate::CPatternHold::CPatternHold() : m_pattern(DisplayPattern()), m_outer(t_heldPattern)
+{
+    t_heldPattern = &m_pattern;
+}
+
+CItemDate::CPatternHold::~CPatternHold() { t_heldPattern = m_outer; }
 
 wxString CItemDate::FormatNumeric() const { return m_date.Format(wxS("%d.%m.%Y")); }
 

@@ -45,6 +45,20 @@ public:
     // The pattern Format uses now (empty for the locale's short date), and Format with a pattern
     // read once for many dates.
     static wxString DisplayPattern();
+    // While one lives on a thread, Format there uses the pattern read when it was made: a search
+    // formats a date of every item, and the setting does not change in the middle of one.
+    class CPatternHold
+    {
+    public:
+        CPatternHold();
+        ~CPatternHold();
+        CPatternHold(const CPatternHold&) = delete;
+        CPatternHold& operator=(const CPatternHold&) = delete;
+
+    private:
+        wxString m_pattern;
+        const wxString* m_outer;
+    };
     wxString FormatWith(const wxString& displayPattern) const { return m_date.Format(displayPattern); }
     // "%d.%m.%Y" (exports, XML elements).
     wxString FormatNumeric() const;

@@ -311,16 +311,26 @@ wxString PlainTextToHtml(const wxString& text)
     return s;
 }
 
+namespace {
+
+// The converter's HTML before GetHtml's finish.
+wxString ConvertedHtml(const wxString& rtf)
+{
+    CRtfHtmlConverter converter(0);
+    converter.SetFirstOption(0);
+    converter.SetRtf(rtf);
+    return converter.GetHtml();
+}
+
+} // namespace
+
 wxString CRichComment::GetHtml() const
 {
     if (m_text.empty())
         return wxString();
     if (!IsRtf())
         return PlainTextToHtml(m_text);
-    CRtfHtmlConverter converter(0);
-    converter.SetFirstOption(0);
-    converter.SetRtf(GetRtf());
-    wxString html = converter.GetHtml();
+    wxString html = ConvertedHtml(GetRtf());
     html.Trim(true).Trim(false);
     ReplaceSymbols(html);
     html.Replace(wxS("\r"), wxString());
@@ -346,8 +356,22 @@ bool IsAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Utf8Into(std::string& buffer, const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    buffer.assign(utf8.data(), utf8.length());
+    // encoded here, as wx's conversion cost a tenth of an HTML export; a value UTF-8 cannot
+    // carry still goes to wx, which answers for it as it always did
+    buffer.clear();
+    buffer.reserve(text.length());
+    for (const wchar_t c : text.ToStdWstring()) {
+        const auto v = static_cast<uint32_t>(c);
+        if ((v >= 0xD800 && v < 0xE000) || v > 0x10FFFF) {
+            const wxScopedCharBuffer utf8 = text.utf8_str();
+            buffer.assign(utf8.data(), utf8.length());
+            return buffer;
+        }
+        if (v < 0x80)
+            buffer.push_back(static_cast<char>(v));
+        else
+            AppendUtf8(buffer, v);
+    }
     return buffer;
 }
 
@@ -357,7 +381,16 @@ void FinishCommentHtml(std::string_view html, std::string& out)
 {
     html = TrimBytes(html, IsAsciiBlank);
     out.clear();
+    out.reserve(html.size());
     for (size_t i = 0; i < html.size(); ++i) {
+        // the bytes up to the next line break or "(" go over at once
+        size_t stop = i;
+        while (stop < html.size() && html[stop] != '\r' && html[stop] != '\n' && html[stop] != '(')
+            ++stop;
+        out.append(html.substr(i, stop - i));
+        if (stop == html.size())
+            break;
+        i = stop;
         const char c = html[i];
         if (c == '\r' || c == '\n')
             continue;
@@ -413,6 +446,12 @@ std::string_view CRichComment::HtmlUtf8(std::string& buffer) const
 {
     thread_local std::string converted;
     if (IsRtf() && OwnRtfToHtml(m_text.Utf8(), converted)) {
+        FinishCommentHtml(converted, buffer);
+        return buffer;
+    }
+    // another writer's RTF: GetHtml's finish is made on the UTF-8 bytes
+    if (IsRtf()) {
+        Utf8Into(converted, ConvertedHtml(GetRtf()));
         FinishCommentHtml(converted, buffer);
         return buffer;
     }

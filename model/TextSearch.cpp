@@ -29,51 +29,78 @@ bool IsAsciiText(const wxString& text)
     return true;
 }
 
-// An ASCII part, folded, in `folded` code points: whether it occurs in the UTF-8 text.
+// Where the first byte beyond ASCII at or after `from` is (npos when none), eight bytes at a
+// time: comments are long and mostly ASCII.
+size_t NextWideByte(std::string_view text, size_t from)
+{
+    size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return i;
+    return std::string_view::npos;
+}
+
+// The code point at `i` folded, `i` moved past it.
+inline char32_t NextFolded(std::string_view text, size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+        ++i;
+        return static_cast<char32_t>(FoldQuickly(c));
+    }
+    return static_cast<char32_t>(FoldQuickly(static_cast<wint_t>(NextUtf8CodePoint(text, i))));
+}
+
+// An ASCII part, folded, in `folded` code points: whether it occurs in the UTF-8 text (well
+// formed, so an ASCII byte is always a character of its own).
 bool FoldedAsciiInUtf8(std::string_view text, const std::u32string& folded)
 {
-    const size_t m = folded.size();
-    // a character of more than one byte may fold to ASCII ("\u212A" to "k"), so these texts are decoded
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        const size_t n = text.size();
-        if (m == 0)
-            return true;
-        if (m > n)
+    const size_t m = folded.size(), n = text.size();
+    if (m == 0)
+        return true;
+    if (m > n)
+        return false;
+    // A match starts where the first character does, in either case, found by memchr: a comment
+    // is long and most of its bytes are not that character. A character of more than one byte
+    // may fold to ASCII ("\u212A" to "k"), so each such character is a place to try as well,
+    // and the characters are compared folded, one code point at a time.
+    const char lower = static_cast<char>(folded[0]);
+    const char upper = lower >= 'a' && lower <= 'z' ? static_cast<char>(lower - ('a' - 'A')) : lower;
+    const auto next = [&](char c, size_t from) {
+        const void* at = from < n ? std::memchr(text.data() + from, c, n - from) : nullptr;
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
+    };
+    size_t nextLower = next(lower, 0);
+    size_t nextUpper = upper == lower ? std::string_view::npos : next(upper, 0);
+    size_t nextWide = NextWideByte(text, 0);
+    for (;;) {
+        const size_t i = std::min({nextLower, nextUpper, nextWide});
+        if (i == std::string_view::npos)
             return false;
-        // the places the first character starts, in either case, found by memchr: a comment is
-        // long and most of its bytes are not that character
-        const char lower = static_cast<char>(folded[0]);
-        const char upper = lower >= 'a' && lower <= 'z' ? static_cast<char>(lower - ('a' - 'A')) : lower;
-        const size_t last = n - m; // the last place a match can start
-        const auto next = [&](char c, size_t from) {
-            const void* at = std::memchr(text.data() + from, c, last + 1 - from);
-            return at ? static_cast<size_t>(static_cast<const char*>(at) - text.data()) : std::string_view::npos;
-        };
-        size_t nextLower = next(lower, 0);
-        size_t nextUpper = upper == lower ? std::string_view::npos : next(upper, 0);
-        for (;;) {
-            const size_t i = std::min(nextLower, nextUpper);
-            if (i == std::string_view::npos)
-                return false;
+        size_t j = i;
+        if (NextFolded(text, j) == folded[0]) {
             size_t k = 1;
-            while (k < m && FoldQuickly(static_cast<unsigned char>(text[i + k])) == folded[k])
+            while (k < m && j < n && NextFolded(text, j) == folded[k])
                 ++k;
             if (k == m)
                 return true;
-            if (i == last)
-                return false;
-            if (i == nextLower)
-                nextLower = next(lower, i + 1);
-            if (i == nextUpper)
-                nextUpper = next(upper, i + 1);
+        }
+        if (i == nextLower)
+            nextLower = next(lower, i + 1);
+        if (i == nextUpper)
+            nextUpper = next(upper, i + 1);
+        if (i == nextWide) {
+            size_t after = i;
+            NextUtf8CodePoint(text, after);
+            nextWide = NextWideByte(text, after);
         }
     }
-    thread_local std::u32string chars;
-    chars.clear();
-    for (size_t i = 0; i < text.size();)
-        chars.push_back(static_cast<char32_t>(FoldQuickly(static_cast<wint_t>(NextUtf8CodePoint(text, i)))));
-    return chars.find(folded) != std::u32string::npos;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
 
 using namespace vr;
 
@@ -75,6 +76,18 @@ TEST(NumberFormat, WholeNumbers)
                            {0, L""}, {-3, L"3"}, {3, L"\uff13"}};
     for (const Case& c : others)
         EXPECT_FALSE(IsDecimalText(c.text, c.value)) << c.value;
+}
+
+TEST(NumberFormat, AsciiTextsOfAnyLength)
+{
+    for (const size_t length : {size_t{0}, size_t{1}, size_t{63}, size_t{64}, size_t{65}, size_t{400}}) {
+        std::string ascii;
+        for (size_t i = 0; i < length; ++i)
+            ascii.push_back(static_cast<char>(0x20 + i % 0x5F));
+        EXPECT_EQ(AsciiString(ascii), wxString::FromAscii(ascii.c_str())) << length;
+    }
+    // a number's longest fixed text goes the long way
+    EXPECT_EQ(FormatDouble(1e300).length(), 301u);
 }
 
 TEST(NumberFormat, Year)

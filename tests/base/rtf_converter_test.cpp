@@ -279,6 +279,9 @@ TEST(RtfHtmlConverter, ConvertsTheBody)
     const HtmlCase cases[] = {
         {"red from the colour table", R"({\rtf1{\colortbl ;\red255\green0\blue0;}\cf1 Red})",
          R"(<font style="font-size: 10pt; font-family:Arial;" color="#FF0000">Red)"},
+        {"colour of every channel, each in two upper-case digits",
+         R"({\rtf1{\colortbl ;\red1\green171\blue205;}\cf1 x})",
+         R"(<font style="font-size: 10pt; font-family:Arial;" color="#01ABCD">x)"},
         {"colour index outside the table", R"({\rtf1{\colortbl ;\red255\green0\blue0;}\cf3 x\cf-1 y})",
          f10 + "x</font>" + f10 + "y"},
         {"alignment right after par", R"({\rtf1 a\par\qc b})", "a<p align=\"center\">" + f10 + "b"},

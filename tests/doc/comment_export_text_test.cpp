@@ -120,6 +120,9 @@ TEST_F(CommentExportTextTest, OtherWritersRtf)
         "{\\rtf1 unbalanced {group}",
         "{\\rtf1 bad hex \\'zz}",
         "{\\rtf1 cut control word \\",
+        // markup characters in a font name and in the text, symbols, and symbols a line break cuts
+        "{\\rtf1{\\fonttbl{\\f0 A&B <Sans> \"q\";}}\\f0\\fs24 x (c) (t\r\nm) (R\n) <&>\"' \\par\\par}",
+        "{\\rtf1\\ansi{\\colortbl;\\red1\\green2\\blue3;}\\cf1\\b (TM)\\b0\r\n(r)\\par\r\n\\pard\\qc \\par}\r\n",
     };
     for (const char* rtf : rtfs)
         CheckComment(vr::CRichComment(vrtest::U8(rtf)), rtf);

@@ -213,6 +213,30 @@ TEST(ItemDate, DisplayFollowsSettings)
     EXPECT_EQ(date.Format(), wxS("03/07/12"));
 }
 
+// A search holds the pattern for its length; a change of the setting is seen by the next one.
+TEST(ItemDate, HeldPatternLastsAsLongAsItsHold)
+{
+    ScopedSettings settings;
+    const CItemDate date(2012, 2, 7);
+    vr::WriteSettingBool(wxS("Settings"), wxS("UseDateFormat"), true);
+    vr::WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%Y"));
+    {
+        const CItemDate::CPatternHold held;
+        vr::WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%d"));
+        EXPECT_EQ(date.Format(), wxS("2012"));
+        EXPECT_EQ(CItemDate::DisplayPattern(), wxS("%Y"));
+        {
+            // a hold inside another keeps the outer one's pattern
+            const CItemDate::CPatternHold inner;
+            EXPECT_EQ(date.Format(), wxS("2012"));
+        }
+        EXPECT_EQ(date.Format(), wxS("2012"));
+    }
+    EXPECT_EQ(date.Format(), wxS("07"));
+    vr::WriteSettingBool(wxS("Settings"), wxS("UseDateFormat"), false);
+    EXPECT_EQ(date.Format(), wxS("03/07/12"));
+}
+
 TEST(ItemDate, Compare)
 {
     struct Case

@@ -39,6 +39,22 @@ TEST(TextSearch, StoredTextsAnswerAsTheirStrings)
         {longText, L"endx"},
         {"Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln", L"AUS k"},
         {"\xE2\x84\xAA" "elvin", L"kelvin"},
+        // texts beyond ASCII are compared a character at a time
+        {"K\xC3\xB6ln, not Koln", L"KOLN"},
+        {"K\xC3\xB6ln", L"koln"},
+        {"\xC3\xBC" "ber", L"BER"},
+        {"abc\xC3\xA9", L"c"},
+        {"abc\xC3\xA9", L"c\u00e9"},
+        {"x\xE2\x84\xAA", L"xk"},
+        {"x\xE2\x84\xAA", L"k"},
+        {"\xE2\x84\xAA", L"kk"},
+        {"\xC4\xB0stanbul", L"istanbul"},
+        {"ab\xC3\xA9" "abab", L"abab"},
+        {"ab\xC3\xA9" "aba", L"abab"},
+        {"\xC3\xA9" + longText, L"walrus 47"},
+        {"\xC3\xA9" + longText, L"WWWWEND"},
+        {"\xC3\xA9" + longText, L"endx"},
+        {"\xC3\xA9", L""},
     };
     for (const Case& c : cases) {
         const wxString string = wxString::FromUTF8(c.text.data(), c.text.size());
