@@ -24,6 +24,7 @@
 #include "editors/ImagePropertiesDlg.h"
 #include "editors/ContainerDlg.h"
 #include "editors/FindDlg.h"
+#include "editors/ImportDlg.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/KindFactory.h"
@@ -118,6 +119,7 @@ CTamApp::CTamApp()
     InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); });
     InstallMoveToContainerDialog();
     InstallFindDialog();
+    InstallImportDialog();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);

@@ -41,6 +41,7 @@ inline constexpr const wxChar* kHelpTopicSettingsSounds = wxS("settings_sounds.h
 inline constexpr const wxChar* kHelpTopicSettingsAssoc = wxS("settings_assoc.htm");
 inline constexpr const wxChar* kHelpTopicSettingsUpdate = wxS("settings_update.htm");
 inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
+inline constexpr const wxChar* kHelpTopicImport = wxS("tool_import.htm");
 inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
 inline constexpr const wxChar* kHelpTopicLanguages = wxS("inside_languages.htm"); // About, its languages tab
 

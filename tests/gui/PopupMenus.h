@@ -66,4 +66,47 @@ inline OpenedMenu RightClickMenu(wxWindow* owner, const wxPoint& at)
     return opened;
 }
 
+// Right-clicks at the screen point and chooses the entry labelled `label` of the menu that
+// `owner` reports open, as a click on it does (the entry's command, then the menu closes; GTK's
+// menus under Xvfb do not follow arrow keys reliably). False when the menu did not open or
+// holds no such entry.
+inline bool RightClickChoose(wxWindow* owner, const wxPoint& at, const wxString& label)
+{
+    wxMenu* shown = nullptr;
+    bool found = false;
+    bool closed = false;
+    wxTimer choose;
+    auto onOpen = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (!event.GetMenu() || shown)
+            return;
+        shown = event.GetMenu();
+        choose.StartOnce(400);
+    };
+    choose.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxMenuItem* entry : shown->GetMenuItems())
+            if (!entry->IsSeparator() && entry->GetItemLabelText() == label) {
+                found = true;
+                shown->SendEvent(entry->GetId(), entry->IsCheckable() ? !entry->IsChecked() : -1);
+                break;
+            }
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    auto onClose = [&](wxMenuEvent& event) {
+        event.Skip();
+        closed = shown != nullptr;
+    };
+    owner->Bind(wxEVT_MENU_OPEN, onOpen);
+    owner->Bind(wxEVT_MENU_CLOSE, onClose);
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    Pump(50);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&closed] { return closed; }));
+    owner->Unbind(wxEVT_MENU_OPEN, onOpen);
+    owner->Unbind(wxEVT_MENU_CLOSE, onClose);
+    Pump(100);
+    return found && closed;
+}
+
 } // namespace vrtest
