@@ -13,6 +13,7 @@
 #include "model/ColumnIds.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"
+#include "base/SettingsStore.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
@@ -33,14 +34,18 @@ namespace {
 class AnswerFileChooser
 {
 public:
-    explicit AnswerFileChooser(const wxString& path)
+    // `choose`: the 0-based filter the user picks, -1 to keep the one offered.
+    explicit AnswerFileChooser(const wxString& path, int choose = -1)
     {
-        SetImportFileChooser([this, path](const wxString& shownTitle, const wxString&, int& index, wxString& chosen) {
-            title = shownTitle;
-            filterIndex = index;
-            chosen = path;
-            return true;
-        });
+        SetImportFileChooser(
+            [this, path, choose](const wxString& shownTitle, const wxString&, int& index, wxString& chosen) {
+                title = shownTitle;
+                filterIndex = index;
+                if (choose >= 0)
+                    index = choose;
+                chosen = path;
+                return true;
+            });
     }
     ~AnswerFileChooser() { SetImportFileChooser(nullptr); }
     wxString title;
@@ -96,7 +101,8 @@ protected:
 TEST_F(ImportProgramTest, PreviewAssignImportAndReport)
 {
     const size_t countriesBefore = doc->GetCollection().GetCountries().GetCount();
-    AnswerFileChooser chooser(csv);
+    // the "Semicolon-separated values" filter
+    AnswerFileChooser chooser(csv, 2);
     bool ran = false;
     WhenShown<CImportDlg>(
         [](CImportDlg& dialog) {
@@ -129,6 +135,8 @@ TEST_F(ImportProgramTest, PreviewAssignImportAndReport)
     ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }, 10000));
     EXPECT_EQ(chooser.title, wxS("Import into collection, Step 1 of 2: Select file"));
     EXPECT_EQ(chooser.filterIndex, 0);
+    // the filter chosen is offered next time
+    EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("LastExtension"), 0), 3);
 
     ASSERT_EQ(Root().GetCount(), 3u);
     std::vector<wxString> titles;
@@ -154,11 +162,13 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
 {
     doc->Modify(false);
     const size_t countriesBefore = doc->GetCollection().GetCountries().GetCount();
+    WriteSettingInt(wxS("DlgImport"), wxS("LastExtension"), 4);
     AnswerFileChooser chooser(csv);
     bool ran = false;
     WhenShown<CImportDlg>(
         [](CImportDlg& dialog) {
             EXPECT_EQ(dialog.GetList()->GetItemCount(), 4);
+            EXPECT_EQ(dialog.GetList()->GetColumnCount(), 1);
             ASSERT_TRUE(FocusOn(dialog.GetList()));
             Press(WXK_ESCAPE);
         },
@@ -171,4 +181,6 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
     EXPECT_EQ(doc->GetCollection().GetCountries().GetCount(), countriesBefore);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(RecordingHost::Messages().empty());
+    // the stored filter was offered: tab-separated text, which reads the file as one column
+    EXPECT_EQ(chooser.filterIndex, 3);
 }
