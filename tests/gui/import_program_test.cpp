@@ -135,8 +135,9 @@ TEST_F(ImportProgramTest, PreviewAssignImportAndReport)
     ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }, 10000));
     EXPECT_EQ(chooser.title, wxS("Import into collection, Step 1 of 2: Select file"));
     EXPECT_EQ(chooser.filterIndex, 0);
-    // the filter chosen is offered next time
+    // the filter chosen is offered next time, and so is the year choice
     EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("LastExtension"), 0), 3);
+    EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("ZeroYear"), 0), 1);
 
     ASSERT_EQ(Root().GetCount(), 3u);
     std::vector<wxString> titles;
@@ -163,10 +164,19 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
     doc->Modify(false);
     const size_t countriesBefore = doc->GetCollection().GetCountries().GetCount();
     WriteSettingInt(wxS("DlgImport"), wxS("LastExtension"), 4);
+    // where it was closed last time, at its size then
+    WriteSettingInt(wxS("DlgImport"), wxS("x"), 321);
+    WriteSettingInt(wxS("DlgImport"), wxS("y"), 234);
+    WriteSettingInt(wxS("DlgImport"), wxS("cx"), 640);
+    WriteSettingInt(wxS("DlgImport"), wxS("cy"), 420);
     AnswerFileChooser chooser(csv);
     bool ran = false;
     WhenShown<CImportDlg>(
         [](CImportDlg& dialog) {
+            EXPECT_EQ(dialog.GetScreenPosition(), wxPoint(321, 234));
+            EXPECT_EQ(dialog.GetSize(), wxSize(640, 420));
+            dialog.Move(wxPoint(150, 160));
+            Pump(200);
             EXPECT_EQ(dialog.GetList()->GetItemCount(), 4);
             EXPECT_EQ(dialog.GetList()->GetColumnCount(), 1);
             ASSERT_TRUE(FocusOn(dialog.GetList()));
@@ -183,4 +193,7 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
     EXPECT_TRUE(RecordingHost::Messages().empty());
     // the stored filter was offered: tab-separated text, which reads the file as one column
     EXPECT_EQ(chooser.filterIndex, 3);
+    // the place it was closed at is kept
+    EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("x"), 0), 150);
+    EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("y"), 0), 160);
 }
