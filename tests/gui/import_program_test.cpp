@@ -19,6 +19,7 @@
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -196,4 +197,34 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
     // the place it was closed at is kept
     EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("x"), 0), 150);
     EXPECT_EQ(GetSettingInt(wxS("DlgImport"), wxS("y"), 0), 160);
+}
+
+TEST_F(ImportProgramTest, UnderAWindowManagerEachShowingOpensWhereItWasClosed)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    WriteSettingInt(wxS("DlgImport"), wxS("x"), 400);
+    WriteSettingInt(wxS("DlgImport"), wxS("y"), 300);
+    AnswerFileChooser chooser(csv);
+    // GTK once put a dialog shown a second time in a run at the screen's top-left corner
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        wxRect shown;
+        bool ran = false;
+        WhenShown<CImportDlg>(
+            [&shown](CImportDlg& dialog) {
+                Pump(400);
+                shown = dialog.GetScreenRect();
+                Press(WXK_ESCAPE);
+            },
+            &ran);
+        Import();
+        ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
+        // the manager's frame may move the window by its border and title bar
+        EXPECT_NEAR(shown.x, 400, 40);
+        EXPECT_NEAR(shown.y, 300, 60);
+        Pump(200);
+    }
+    EXPECT_EQ(Root().GetCount(), 0u);
 }
