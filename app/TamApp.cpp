@@ -29,6 +29,7 @@
 #include "editors/ItemPageComments.h"
 #include "base/RichTextFile.h"
 #include "base/ExportOptions.h"
+#include "editors/ImportDlg.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/PropertySheetDlg.h"
 #include "exchange/UpdateCheck.h"
@@ -129,6 +130,7 @@ CTamApp::CTamApp()
     InstallXmlOptionsDialog();
     InstallExportCommand();
     InstallRichTextFileChooser();
+    InstallImportDialog();
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);

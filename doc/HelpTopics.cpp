@@ -17,6 +17,7 @@ std::vector<wxString> GetHelpTopics()
             kHelpTopicLoanStatus, kHelpTopicNewStatus,
             kHelpTopicImages,
             kHelpTopicContainer, kHelpTopicMoveCollectible, kHelpTopicFind,
+            kHelpTopicImport,
             kHelpTopicLowerPane,
             kHelpTopicLanguages,
             kHelpTopicXmlExportOptions,

@@ -48,6 +48,7 @@ inline constexpr const wxChar* kHelpTopicOptionsCustomFields = wxS("tam_document
 inline constexpr const wxChar* kHelpTopicOptionsRemote = wxS("tam_document_options_remote.htm");
 inline constexpr const wxChar* kHelpTopicFind = wxS("tool_find.htm");
 inline constexpr const wxChar* kHelpTopicSynchronize = wxS("tool_synchronize.htm"); // the Submit dialog
+inline constexpr const wxChar* kHelpTopicImport = wxS("tool_import.htm");
 inline constexpr const wxChar* kHelpTopicLowerPane = wxS("windows_lower_pane.htm"); // F1 in the lower pane
 inline constexpr const wxChar* kHelpTopicXmlExportOptions = wxS("windows_xml_export_options.htm");
 inline constexpr const wxChar* kHelpTopicLanguages = wxS("inside_languages.htm"); // About, its languages tab

@@ -66,6 +66,16 @@ int LastImportFilter()
 
 void SetLastImportFilter(int filter) { WriteSettingInt(kSection, wxS("LastExtension"), filter); }
 
+int ImportDialogX() { return GetSettingInt(kSection, wxS("x"), 200); }
+
+int ImportDialogY() { return GetSettingInt(kSection, wxS("y"), 200); }
+
+void SetImportDialogPosition(int x, int y)
+{
+    WriteSettingInt(kSection, wxS("x"), x);
+    WriteSettingInt(kSection, wxS("y"), y);
+}
+
 bool ImportZeroYearAsNotSet() { return GetSettingInt(kSection, wxS("ZeroYear"), 1) != 0; }
 
 void SetImportZeroYearAsNotSet(bool set) { WriteSettingInt(kSection, wxS("ZeroYear"), set ? 1 : 0); }

@@ -21,6 +21,10 @@ wxChar ImportSeparatorOfFilter(int filter);
 // DlgImport/LastExtension (default 1), brought into 1-5.
 int LastImportFilter();
 void SetLastImportFilter(int filter);
+// DlgImport/x, y (default 200, 200): where the import dialog opens.
+int ImportDialogX();
+int ImportDialogY();
+void SetImportDialogPosition(int x, int y);
 // DlgImport/ZeroYear (default 1).
 bool ImportZeroYearAsNotSet();
 void SetImportZeroYearAsNotSet(bool set);

@@ -68,7 +68,7 @@ void CResizableDlg::InitResizable(const wxString& helpTopic)
 
     // a size the dialog was given once on screen stays
     m_placement.Attach(this, false);
-    m_placement.Place(wxRect(CentredOver(ParentRect(), size), size));
+    m_placement.Place(wxRect(OpeningPosition(size), size));
 
     BindHelpKey(*this, helpTopic);
     EnableEnhancedDrag(this);
@@ -95,7 +95,7 @@ bool CResizableDlg::Show(bool show)
         wxSize size = GetSize();
         if (m_banner)
             size.x += std::max(0, m_banner->GetBestSize().x - GetClientSize().x);
-        const wxRect rect(CentredOver(ParentRect(), size), size);
+        const wxRect rect(OpeningPosition(size), size);
         // a parent near the screen's edge does not push the dialog off it
         m_placement.Place(FitRectOnDisplays(rect));
     }

@@ -55,6 +55,10 @@ protected:
     // The size of the OK and Cancel buttons: their texts and pictures, and no smaller than the
     // buttons of the other dialogs.
     wxSize ButtonSize() const;
+    // Where each showing opens a dialog of `size`: centred over the parent.
+    virtual wxPoint OpeningPosition(const wxSize& size) const { return CentredOver(ParentRect(), size); }
+    // The place to keep when the dialog closes (where the user left it once it was on screen).
+    wxRect PlaceToStore() const { return m_placement.PlaceToStore(); }
 
 private:
     // The parent's rectangle on screen, the display's work area without one.

@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libexpat1-dev libagg-dev
   libxml2-utils locales libcanberra-dev libx11-dev
   unrtf # an RTF reader of other hands, for the tests of the RTF the program writes
+  libreoffice-calc-nogui # writes the CSV files the import tests read back
   galculator # the small desktop calculator Tools > Calculator starts where the desktop has none
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
   libcurl4-openssl-dev openssl # the web client and the certificates its tests make

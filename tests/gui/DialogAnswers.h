@@ -8,6 +8,7 @@
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
+#include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -182,6 +183,26 @@ inline int RunModal(wxDialog& dialog, std::function<void()> drive, const std::fu
         drive();
     });
     return run ? run() : dialog.ShowModal();
+}
+
+// Runs `act` on the modal dialog of type D once it shows (from the loop the dialog runs); a
+// dialog that does not come within ten seconds is a failure.
+template <class D>
+void WhenShown(std::function<void(D&)> act, bool* ran, wxLongLong deadline = 0)
+{
+    if (deadline == 0)
+        deadline = wxGetLocalTimeMillis() + 10000;
+    wxTheApp->CallAfter([act, ran, deadline] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<D*>(window); dialog && dialog->IsModal() && dialog->IsShownOnScreen()) {
+                *ran = true;
+                act(*dialog);
+                return;
+            }
+        if (wxGetLocalTimeMillis() > deadline)
+            return;
+        WhenShown<D>(act, ran, deadline);
+    });
 }
 
 } // namespace vrtest

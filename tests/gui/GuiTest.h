@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace vr {
+class CCollectionList;
 class CTamMainFrame;
 }
 
@@ -55,6 +56,9 @@ protected:
 };
 
 TestApp& App();
+
+// The text of a cell of a collection list as it paints it.
+wxString ListCellText(const vr::CCollectionList& list, long row, int column);
 
 // Runs pending events, idle processing (which deletes closed windows) and paints until the
 // condition holds or the time is up; returns the condition.

@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <map>
 
 namespace vrtest {
@@ -25,33 +26,33 @@ struct OpenedMenu
     bool closed = false;
 };
 
-// Right-clicks at the screen point and reads the menu that `owner` reports open.
-inline OpenedMenu RightClickMenu(wxWindow* owner, const wxPoint& at)
+// Right-clicks at the screen point; once the menu that `owner` reports open has been on the
+// screen a moment, `whileOpen` gets it and the pointer's place, and presses Escape at the end.
+// True when the menu opened and closed again.
+inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
+                                const std::function<void(wxMenu& menu, const wxPoint& pointer)>& whileOpen)
 {
-    OpenedMenu opened;
     wxPoint pointer;
     wxMenu* shown = nullptr;
-    wxTimer escape;
+    bool looked = false;
+    bool closed = false;
+    wxTimer look;
     auto onOpen = [&](wxMenuEvent& event) {
         event.Skip();
         if (!event.GetMenu() || shown)
             return;
         shown = event.GetMenu();
-        opened.owner = shown->GetWindow();
         pointer = wxGetMousePosition();
-        escape.StartOnce(400);
+        look.StartOnce(400);
     };
-    // read while the menu is on the screen, as the user reads it
-    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (const wxMenuItem* entry : shown->GetMenuItems())
-            if (!entry->IsSeparator())
-                opened.enabled[entry->GetId()] = entry->IsEnabled();
-        opened.picture = CaptureScreen(wxRect(pointer.x - 18, pointer.y - 3, 140, 60));
+    look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        whileOpen(*shown, pointer);
+        looked = true;
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     auto onClose = [&](wxMenuEvent& event) {
         event.Skip();
-        opened.closed = !opened.enabled.empty();
+        closed = looked;
     };
     owner->Bind(wxEVT_MENU_OPEN, onOpen);
     owner->Bind(wxEVT_MENU_CLOSE, onClose);
@@ -59,11 +60,45 @@ inline OpenedMenu RightClickMenu(wxWindow* owner, const wxPoint& at)
     sim.MouseMove(at);
     Pump(50);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(PumpUntil([&opened] { return opened.closed; }));
+    EXPECT_TRUE(PumpUntil([&closed] { return closed; }));
     owner->Unbind(wxEVT_MENU_OPEN, onOpen);
     owner->Unbind(wxEVT_MENU_CLOSE, onClose);
     Pump(100);
+    return closed;
+}
+
+// Right-clicks at the screen point and reads the menu that `owner` reports open, as the user
+// reads it while it is on the screen.
+inline OpenedMenu RightClickMenu(wxWindow* owner, const wxPoint& at)
+{
+    OpenedMenu opened;
+    RightClickWhileOpen(owner, at, [&opened](wxMenu& menu, const wxPoint& pointer) {
+        opened.owner = menu.GetWindow();
+        for (const wxMenuItem* entry : menu.GetMenuItems())
+            if (!entry->IsSeparator())
+                opened.enabled[entry->GetId()] = entry->IsEnabled();
+        opened.picture = CaptureScreen(wxRect(pointer.x - 18, pointer.y - 3, 140, 60));
+    });
+    opened.closed = !opened.enabled.empty();
     return opened;
+}
+
+// Right-clicks at the screen point and chooses the entry labelled `label` of the menu that
+// `owner` reports open, as a click on it does (the entry's command, then the menu closes; GTK's
+// menus under Xvfb do not follow arrow keys reliably). False when the menu did not open or
+// holds no such entry.
+inline bool RightClickChoose(wxWindow* owner, const wxPoint& at, const wxString& label)
+{
+    bool found = false;
+    const bool closed = RightClickWhileOpen(owner, at, [&found, &label](wxMenu& menu, const wxPoint&) {
+        for (wxMenuItem* entry : menu.GetMenuItems())
+            if (!entry->IsSeparator() && entry->GetItemLabelText() == label) {
+                found = true;
+                menu.SendEvent(entry->GetId(), entry->IsCheckable() ? !entry->IsChecked() : -1);
+                return;
+            }
+    });
+    return found && closed;
 }
 
 } // namespace vrtest

@@ -31,15 +31,6 @@ using namespace vrtest;
 
 namespace {
 
-// The text of a cell of the main list as it paints it.
-struct CellPeek : CFilteredCollectionList
-{
-    static wxString Text(const CCollectionList& list, long row, int column)
-    {
-        return (list.*(&CellPeek::OnGetItemText))(row, column);
-    }
-};
-
 class EntryEditorsProgramTest : public ProgramTest
 {
 protected:
@@ -103,7 +94,7 @@ protected:
     {
         CFilteredCollectionList* list = List();
         for (int column = 0; column < list->GetColumnCount(); ++column)
-            if (CellPeek::Text(*list, row, column) == text)
+            if (ListCellText(*list, row, column) == text)
                 return true;
         return false;
     }

@@ -138,7 +138,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         {cmd::kWebSite, true},     {cmd::kForum, true},       {cmd::kCheckNewVersion, true},
         {cmd::kViewToolbar, true}, {cmd::kViewStatusBar, true}, {cmd::kViewInfoBar, true},
         {cmd::kViewMainBar, true}, {cmd::kViewCollectionTree, true}, {cmd::kViewLanguageDefault, true},
-        {cmd::kExport, false},     {cmd::kImport, false},     {cmd::kEdit, false},
+        {cmd::kExport, false},     {cmd::kImport, true},      {cmd::kEdit, false},
         {cmd::WxIdOf(32790), true}, {cmd::WxIdOf(32793), false}, {cmd::kRecentFile, false},
     };
     for (const auto& [id, enabled] : cases) {
@@ -171,7 +171,10 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-    command::kImport, command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
+// Commands whose window is not built yet: the web account's commands. Each stays disabled until
+// its window registers or binds its handler, and then leaves this list.
+const int kCommandsWaitingForTheirWindow[] = {
+    command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.

@@ -9,6 +9,7 @@
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "tests/common/TestUtil.h"
@@ -149,6 +150,24 @@ void EndPortable()
     vr::AppContext().portable = false;
     vr::AppContext().iniPath.clear();
     vr::CSettingsStore::Get().Configure(false, wxString());
+}
+
+namespace {
+
+// Reaches the list's protected cell text.
+struct CellPeek : vr::CFilteredCollectionList
+{
+    static wxString Text(const vr::CCollectionList& list, long row, int column)
+    {
+        return (list.*(&CellPeek::OnGetItemText))(row, column);
+    }
+};
+
+} // namespace
+
+wxString ListCellText(const vr::CCollectionList& list, long row, int column)
+{
+    return CellPeek::Text(list, row, column);
 }
 
 void ProgramTest::StartProgram(const std::vector<wxString>& more, const wxRect& rect)

@@ -1,0 +1,232 @@
+#include "editors/ImportDlg.h"
+
+#include "base/AppContext.h"
+#include "base/LangString.h"
+#include "controls/ImageButton.h"
+#include "controls/SideBanner.h"
+#include "doc/HelpTopics.h"
+#include "doc/ImportCommand.h"
+#include "doc/ItemCommands.h"
+#include "doc/TamDocCore.h"
+#include "editors/EditorSettings.h"
+#include "exchange/ImportReader.h"
+#include "exchange/ImportRow.h"
+#include "mainwnd/AppIcons.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/HelpBook.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
+
+#include <wx/artprov.h>
+#include <wx/checkbox.h>
+#include <wx/datetime.h>
+#include <wx/filedlg.h>
+#include <wx/utils.h>
+#include <wx/wupdlock.h>
+
+namespace vr {
+
+namespace {
+
+wxString WithoutAmpersand(const wxString& text)
+{
+    wxString out = text;
+    out.Replace(wxS("&"), wxString());
+    return out;
+}
+
+} // namespace
+
+CImportDlg::CImportDlg(wxWindow* parent, CTamDocCore& doc, CItemList& rows)
+    : CResizableDlg(parent, CLangString(14503).GetText()), m_doc(doc), m_rows(rows)
+{
+    m_list = new CFilteredCollectionList;
+    m_list->Create(this, kListId);
+    m_list->EnableGridLines(true);
+    m_list->EnableColumnDrag(true);
+    m_list->SetDefaultBackground(m_list->GetListBackground());
+    m_list->ReloadColors(false);
+
+    m_zeroYear = new wxCheckBox(this, kZeroYearId, CLangString(14504).GetText());
+    m_zeroYear->SetValue(ImportZeroYearAsNotSet());
+    m_header = new wxCheckBox(this, kHeaderId, CLangString(14505).GetText());
+    m_header->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowRows(); });
+
+    m_help = new CImageButton(this, kHelpId, CLangString(12073).GetText());
+    m_help->SetIcon(wxArtProvider::GetBitmap(wxART_HELP, wxART_BUTTON, wxSize(16, 16)), wxNullBitmap, false);
+    const wxString helpTip = CLangString(12082).GetText();
+    m_help->SetTooltipText(&helpTip);
+    m_help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpTopic(kHelpTopicImport); });
+    m_help->MoveBeforeInTabOrder(GetOkButton());
+    GetOkButton()->SetLabel(CLangString(12074).GetText());
+    GetOkButton()->SetIcon(DrawToolPicture(Emblem::Import, Badge::None, 16), wxNullBitmap, false);
+
+    InitResizable(kHelpTopicImport);
+    SetIcons(DrawProgramIcons());
+    GetBanner()->SetIcon(DrawToolPicture(Emblem::Import, Badge::None, 32));
+    GetBanner()->SetTitle(WithoutAmpersand(CLangString(12074).GetText()));
+    GetBanner()->SetCaption(CLangString(14501).GetText());
+
+    ShowRows();
+    m_list->SetFocus();
+}
+
+CImportDlg::~CImportDlg()
+{
+    const wxRect place = PlaceToStore();
+    SetImportDialogPosition(place.x, place.y);
+}
+
+wxPoint CImportDlg::OpeningPosition(const wxSize& size) const
+{
+    // where it was closed, brought onto a display there is now
+    return FitRectOnDisplays(wxRect(wxPoint(ImportDialogX(), ImportDialogY()), size)).GetPosition();
+}
+
+bool CImportDlg::IsFirstRowHeader() const { return m_header->GetValue(); }
+
+bool CImportDlg::IsZeroYearNotSet() const { return m_zeroYear->GetValue(); }
+
+std::vector<int> CImportDlg::GetFieldIds() const
+{
+    std::vector<int> ids;
+    const CListLayout& layout = m_list->GetLayout();
+    for (int i = 0; i < m_list->GetColumnCount(); ++i) {
+        const CListColumn* column = layout.FindColumnAt(i);
+        ids.push_back(column ? static_cast<int>(column->id) : 0);
+    }
+    return ids;
+}
+
+bool CImportDlg::TransferDataFromWindow()
+{
+    wxBusyCursor wait;
+    SetImportZeroYearAsNotSet(IsZeroYearNotSet());
+    return CResizableDlg::TransferDataFromWindow();
+}
+
+void CImportDlg::ShowRows()
+{
+    m_shown.RemoveAll();
+    for (size_t i = IsFirstRowHeader() ? 1 : 0; i < m_rows.GetCount(); ++i)
+        m_shown.Add(m_rows.GetAt(i));
+    wxWindowUpdateLocker noRedraw(m_list);
+    if (m_columnsMade) {
+        // the columns and the fields given to them stay
+        m_list->SetItemCount(static_cast<long>(m_shown.GetCount()));
+        m_list->Refresh();
+    } else {
+        m_columnsMade = true;
+        const int columns =
+            m_shown.IsEmpty() ? 0 : static_cast<int>(static_cast<const CImportRow*>(m_shown.GetAt(0))->GetValueCount());
+        m_list->SetImportRows(&m_shown, columns);
+        const std::vector<unsigned> guessed =
+            GuessImportColumns(m_shown, ImportGuesses(m_doc, wxDateTime::Now().GetYear()));
+        for (size_t i = 0; i < guessed.size() && static_cast<int>(i) < m_list->GetColumnCount(); ++i)
+            if (guessed[i] != 0)
+                m_list->AssignColumnId(static_cast<int>(i), guessed[i]);
+    }
+    GetOkButton()->EnableWindow(!m_shown.IsEmpty());
+}
+
+void CImportDlg::LayoutControls(const wxSize& client)
+{
+    const int banner = CSideBanner::kHeight;
+    const wxSize button = ButtonSize();
+    if (CSideBanner* strip = GetBanner())
+        strip->SetSize(0, 0, client.x, banner);
+    m_list->SetSize(5, banner + 5, client.x - 10, client.y - button.y - banner - 20);
+    const int top = client.y - button.y - 5;
+    m_help->SetSize(client.x - 3 * button.x - 30, top, button.x, button.y);
+    GetOkButton()->SetSize(client.x - 2 * button.x - 20, top, button.x, button.y);
+    GetCancelButton()->SetSize(client.x - button.x - 10, top, button.x, button.y);
+    const int boxHeight = m_zeroYear->GetBestSize().y;
+    const int boxWidth = std::max(0, client.x - 3 * button.x - 33 - 5);
+    m_zeroYear->SetSize(5, client.y - button.y - boxHeight / 2 - 5, boxWidth, boxHeight);
+    m_header->SetSize(5, client.y + boxHeight / 2 - button.y - 5, boxWidth, boxHeight);
+}
+
+namespace {
+
+bool DesktopFileChooser(const wxString& title, const wxString& filters, int& filterIndex, wxString& path)
+{
+    wxFileDialog dialog(GetMainFrame(), title, wxString(), wxString(), filters, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    dialog.SetFilterIndex(filterIndex);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    filterIndex = dialog.GetFilterIndex();
+    path = dialog.GetPath();
+    return true;
+}
+
+ImportFileChooser& FileChooser()
+{
+    static ImportFileChooser chooser = &DesktopFileChooser;
+    return chooser;
+}
+
+// Step 1: the file; empty on Cancel. The filter chosen is kept and gives the separator.
+wxString ChooseImportFile(wxChar& separator)
+{
+    int index = LastImportFilter() - 1;
+    wxString path;
+    if (!FileChooser()(CLangString(14502).GetText(), ImportFileFilters(), index, path) || path.empty())
+        return wxString();
+    const int filter = index + 1;
+    SetLastImportFilter(filter);
+    separator = ImportSeparatorOfFilter(filter);
+    return path;
+}
+
+bool RunImportCommand(CTamDocCore& doc)
+{
+    wxChar separator = wxS(',');
+    const wxString path = ChooseImportFile(separator);
+    if (path.empty())
+        return false;
+    CItemList rows(true);
+    wxString message;
+    {
+        wxBusyCursor wait;
+        doc.BeginProgress(100);
+        message = ReadImportFile(path, separator, rows,
+                                 [](int percent) { AppHost().SetProgressPos(static_cast<uint32_t>(percent)); });
+        doc.EndProgress();
+    }
+    if (!message.empty()) {
+        AppHost().ShowMessage(message, wxOK | (message == ImportNoDataMessage(path) ? wxICON_INFORMATION : wxICON_ERROR));
+        return false;
+    }
+    ImportChoices choices;
+    std::vector<int> fieldIds;
+    {
+        CImportDlg dialog(GetMainFrame(), doc, rows);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        choices.firstRowIsHeader = dialog.IsFirstRowHeader();
+        choices.zeroYearAsNotSet = dialog.IsZeroYearNotSet();
+        fieldIds = dialog.GetFieldIds();
+    }
+    choices.autoNumber = AutoNumberNewCollectibles();
+    ImportOutcome outcome;
+    {
+        wxBusyCursor wait;
+        outcome = RunImport(doc, rows, fieldIds, choices);
+    }
+    AppHost().ShowMessage(FormatImportReport(outcome, fieldIds, path), wxOK | wxICON_INFORMATION);
+    return outcome.imported > 0;
+}
+
+} // namespace
+
+void SetImportFileChooser(ImportFileChooser chooser)
+{
+    FileChooser() = chooser ? std::move(chooser) : ImportFileChooser(&DesktopFileChooser);
+}
+
+void InstallImportDialog()
+{
+    SetCommandHandler(command::kImport, [](const CommandContext& context) { return RunImportCommand(context.doc); });
+}
+
+} // namespace vr
