@@ -309,6 +309,12 @@ void CTamMainFrame::BindFrameCommands()
     commands[command::kSettings] = {[this](wxCommandEvent&) { OpenSettings(); }, {}};
     commands[command::kOptions] = {[this](wxCommandEvent&) { ShowOptionsSheet(0); },
                                    [this](wxUpdateUIEvent& event) { event.Enable(GetCollectionDocument() != nullptr); }};
+    // The web account's two item commands stand in the table but act on nothing: menus never
+    // show them, and Ctrl+W stays disabled.
+    commands[command::kGetInfoFromWeb] = {[](wxCommandEvent&) {}, [](wxUpdateUIEvent& event) { event.Enable(false); }};
+    commands[command::kSubmit] = {[](wxCommandEvent&) {}, [this](wxUpdateUIEvent& event) {
+        event.Enable(SelectedItemKind() == kItemCollectible);
+    }};
     BindTableCommands(*this, commands);
     BindHelpCommands();
     BindViewModeCommands();

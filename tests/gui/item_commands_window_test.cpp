@@ -105,6 +105,9 @@ TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)
     ASSERT_TRUE(List()->SelectItem(coin));
     Pump(50);
     ASSERT_TRUE(IsEnabled(32801));
+    // Submit follows the selected collectible; Get info from web never runs
+    EXPECT_TRUE(IsEnabled(32952));
+    EXPECT_FALSE(IsEnabled(32936));
     RecordingHost::Messages().clear();
     Command(32801);
     ASSERT_FALSE(RecordingHost::Messages().empty());

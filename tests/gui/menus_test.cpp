@@ -146,6 +146,9 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
         EXPECT_EQ(bar->IsEnabled(id), enabled) << cmd::ProgramIdOf(id);
         EXPECT_EQ(frame->IsCommandEnabled(id), enabled) << cmd::ProgramIdOf(id);
     }
+    // no menu shows the web account's item commands; without a selection neither runs
+    EXPECT_FALSE(frame->IsCommandEnabled(cmd::WxIdOf(command::kGetInfoFromWeb)));
+    EXPECT_FALSE(frame->IsCommandEnabled(cmd::WxIdOf(command::kSubmit)));
     // The toolbar follows the same rule.
     wxToolBar* tools = frame->GetMainToolBar();
     EXPECT_TRUE(tools->GetToolEnabled(cmd::kFind));
@@ -171,10 +174,10 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the web account's commands. Each stays disabled until
-// its window registers or binds its handler, and then leaves this list.
-const int kCommandsWaitingForTheirWindow[] = {
-    command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
+// Commands whose window is not built yet: the web account's Synchronize. Each stays disabled
+// until its window registers or binds its handler, and then leaves this list.
+const std::vector<int> kCommandsWaitingForTheirWindow = {
+    command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
