@@ -3,11 +3,13 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
+#include <wx/time.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -137,6 +139,26 @@ inline void Press(int key, int modifiers = wxMOD_NONE)
     wxUIActionSimulator sim;
     sim.Char(key, modifiers);
     Pump(100);
+}
+
+// Runs `act` on the modal dialog of type D once it shows (from the loop the dialog runs); a
+// dialog that does not come within ten seconds is a failure.
+template <class D>
+void WhenShown(std::function<void(D&)> act, bool* ran, wxLongLong deadline = 0)
+{
+    if (deadline == 0)
+        deadline = wxGetLocalTimeMillis() + 10000;
+    wxTheApp->CallAfter([act, ran, deadline] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<D*>(window); dialog && dialog->IsModal() && dialog->IsShownOnScreen()) {
+                *ran = true;
+                act(*dialog);
+                return;
+            }
+        if (wxGetLocalTimeMillis() > deadline)
+            return;
+        WhenShown<D>(act, ran, deadline);
+    });
 }
 
 // Runs the dialog modally (through `run` when given); `drive` runs once it is on the screen. A

@@ -18,6 +18,7 @@
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
 
@@ -34,26 +35,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Runs `act` on the modal dialog of type D once it shows (from the loop the dialog runs); a
-// dialog that does not come within ten seconds is a failure.
-template <class D>
-void WhenShown(std::function<void(D&)> act, bool* ran, wxLongLong deadline = 0)
-{
-    if (deadline == 0)
-        deadline = wxGetLocalTimeMillis() + 10000;
-    wxTheApp->CallAfter([act, ran, deadline] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<D*>(window); dialog && dialog->IsModal() && dialog->IsShownOnScreen()) {
-                *ran = true;
-                act(*dialog);
-                return;
-            }
-        if (wxGetLocalTimeMillis() > deadline)
-            return;
-        WhenShown<D>(act, ran, deadline);
-    });
-}
 
 // OK as its button sends it.
 void ClickOk(wxDialog& dialog, CImageButton* ok)

@@ -176,7 +176,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
 const int kCommandsWaitingForTheirWindow[] = {
     command::kNextPane,       command::kPreviousPane, command::kSaveView,
     command::kExport,         command::kImport,       command::kPrint,         command::kPrintPreview,
-    command::kGetInfoFromWeb, command::kSubmit,       command::kSynchronize,
+    command::kGetInfoFromWeb, command::kSubmit,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
