@@ -22,6 +22,8 @@ protected:
     // at `rect` when that is not empty; fatal failures when either does not come up.
     void StartProgram(const std::vector<wxString>& more = {}, const wxRect& rect = wxRect());
     void TearDown() override;
+    // A menu command (its wx id) sent to the main window as the menu sends it, then a short pump.
+    void Command(int wxId);
 
     TempDir dir;
     vr::CTamMainFrame* frame = nullptr;

@@ -63,13 +63,6 @@ protected:
         InstallMoveToContainerDialog();
         InstallFindDialog();
     }
-    void Command(int wxId)
-    {
-        wxCommandEvent event(wxEVT_MENU, wxId);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        Pump(50);
-    }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
     bool Listed(const CCatalogItem* item) const
     {

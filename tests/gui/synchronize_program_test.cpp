@@ -62,13 +62,6 @@ protected:
         App().SetRemoteDatabaseSwitchForTests(on);
         WriteSettingInt(wxS("Settings"), wxS("UseRemoteDatabase"), on ? 1 : 0);
     }
-    void Command(int wxId)
-    {
-        wxCommandEvent event(wxEVT_MENU, wxId);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        Pump(50);
-    }
 };
 
 } // namespace

@@ -156,6 +156,14 @@ void ProgramTest::StartProgram(const std::vector<wxString>& more, const wxRect& 
     ASSERT_TRUE(doc);
 }
 
+void ProgramTest::Command(int wxId)
+{
+    wxCommandEvent event(wxEVT_MENU, wxId);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    Pump(50);
+}
+
 void ProgramTest::TearDown()
 {
     if (App().GetMainFrame()) {
