@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace vr {
@@ -24,6 +25,9 @@ protected:
     void TearDown() override;
     // A menu command (its wx id) sent to the main window as the menu sends it, then a short pump.
     void Command(int wxId);
+    // Collectibles of these titles in the collection itself, announced, and the collection node
+    // shown.
+    void AddCollectibles(std::initializer_list<const wxChar*> titles);
 
     TempDir dir;
     vr::CTamMainFrame* frame = nullptr;

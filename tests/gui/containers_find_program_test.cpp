@@ -77,17 +77,9 @@ protected:
 
 TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
 {
+    AddCollectibles({wxS("Gold crown"), wxS("Silver penny"), wxS("Copper cent")});
     CCollectionData& collection = doc->GetCollection();
     CContainer* root = collection.GetRootContainer();
-    for (const wxChar* title : {wxS("Gold crown"), wxS("Silver penny"), wxS("Copper cent")}) {
-        CCatalogItem* coin = collection.CreateCollectible();
-        coin->SetTitleText(title);
-        root->AddItem(coin);
-    }
-    collection.RebuildAllItems();
-    doc->UpdateViews(UpdateHint::ItemAdded);
-    doc->ChangeView(kNodeCollection, true);
-    Pump(100);
 
     // Collection > New container: a wish list, its default title following the kind
     bool ran = false;

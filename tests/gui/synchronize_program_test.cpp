@@ -37,18 +37,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         RecordingHost::Messages().clear();
-        CCollectionData& collection = doc->GetCollection();
-        CContainer* root = collection.GetRootContainer();
-        for (const wxChar* title : {wxS("Gold crown"), wxS("Silver penny"), wxS("Copper cent")}) {
-            CCatalogItem* coin = collection.CreateCollectible();
-            coin->SetTitleText(title);
-            root->AddItem(coin);
-        }
-        collection.RebuildAllItems();
-        doc->UpdateViews(UpdateHint::ItemAdded);
-        doc->ChangeView(kNodeCollection, true);
+        AddCollectibles({wxS("Gold crown"), wxS("Silver penny"), wxS("Copper cent")});
         doc->Modify(false);
-        Pump(100);
     }
     void TearDown() override
     {

@@ -5,6 +5,9 @@
 #include "tests/gui/WindowManager.h"
 
 #include "app/TamDoc.h"
+#include "model/CatalogItem.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/TamMainFrame.h"
@@ -162,6 +165,21 @@ void ProgramTest::Command(int wxId)
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
     Pump(50);
+}
+
+void ProgramTest::AddCollectibles(std::initializer_list<const wxChar*> titles)
+{
+    vr::CCollectionData& collection = doc->GetCollection();
+    vr::CContainer* root = collection.GetRootContainer();
+    for (const wxChar* title : titles) {
+        vr::CCatalogItem* item = collection.CreateCollectible();
+        item->SetTitleText(title);
+        root->AddItem(item);
+    }
+    collection.RebuildAllItems();
+    doc->UpdateViews(vr::UpdateHint::ItemAdded);
+    doc->ChangeView(vr::kNodeCollection, true);
+    Pump(100);
 }
 
 void ProgramTest::TearDown()
