@@ -14,6 +14,8 @@
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "doc/DocSettings.h"
+#include "doc/SubmitCommand.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
@@ -124,7 +126,12 @@ CTamApp::CTamApp()
     // the main window's parts ask the application through the host
     SetFrameHost(this);
     InstallItemEditor();
-    InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); });
+    InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); },
+                           [this] {
+                               CTamDoc* doc = GetDocument();
+                               return doc ? doc->GetCore().GetWebUserName() : wxString();
+                           },
+                           [this] { ShowWebAccountOptions(); });
     InstallMoveToContainerDialog();
     InstallFindDialog();
     InstallXmlOptionsDialog();
@@ -408,6 +415,12 @@ uint8_t CTamApp::GetNodeKind() const
 bool CTamApp::IsRemoteDatabaseEnabled() const
 {
     return m_remoteDatabaseSwitch && UseRemoteDatabase();
+}
+
+void CTamApp::ShowWebAccountOptions()
+{
+    if (m_mainFrame)
+        m_mainFrame->ShowOptionsSheet(OptionsPageIndex(OptionsPage::WebAccount, GetCollectionKind()));
 }
 
 wxString CTamApp::GetFirstRecentFile() const

@@ -55,6 +55,10 @@ public:
     uint8_t GetCollectionKind() const;
     uint8_t GetNodeKind() const;
     bool IsRemoteDatabaseEnabled() const;
+    // Tests turn the web account's switch on; the program keeps it off.
+    void SetRemoteDatabaseSwitchForTests(bool on) { m_remoteDatabaseSwitch = on; }
+    // The options sheet at its Web account page (which depends on the collection's kind).
+    void ShowWebAccountOptions();
     wxString GetFirstRecentFile() const;
     bool IsSplashAllowed() const { return m_showSplash; }
 

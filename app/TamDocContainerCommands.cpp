@@ -1,5 +1,12 @@
 // The document's container commands and the text of the status bar's item-count pane.
+#include "app/TamApp.h"
 #include "app/TamDoc.h"
+#include "base/AppContext.h"
+#include "doc/SubmitCommand.h"
+#include "editors/SubmitDlg.h"
+#include "exchange/SubmitRun.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/WindowHelpers.h"
 #include "doc/ContainerCommands.h"
 #include "doc/ItemCountText.h"
 #include "doc/TamDocCore.h"
@@ -9,6 +16,8 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
+
+#include <wx/utils.h>
 
 #include <map>
 #include <optional>
@@ -28,6 +37,36 @@ CCatalogItem* SelectedCollectible(const wxDocument& doc)
     return nullptr;
 }
 
+// Collection > Synchronize: the account asked for when it is missing, the run's records, then
+// the Submit dialog until the user closes it.
+void RunSynchronize(CTamDocCore& core)
+{
+    auto* app = dynamic_cast<CTamApp*>(wxTheApp);
+    if (!app || !app->IsRemoteDatabaseEnabled())
+        return;
+    CSubmitJob job;
+    SubmitPreparation prepared;
+    {
+        wxBusyCursor wait;
+        prepared = PrepareSubmit(core, job);
+    }
+    switch (prepared) {
+    case SubmitPreparation::NoAccount:
+        if (AppHost().ShowMessage(WebAccountSetupQuestion(), wxOK | wxCANCEL | wxICON_QUESTION) == wxOK)
+            app->ShowWebAccountOptions();
+        return;
+    case SubmitPreparation::ItemFailed:
+        AppHost().ShowMessage(wxS("Error 02: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        return;
+    case SubmitPreparation::CollectionFailed:
+        AppHost().ShowMessage(wxS("Error 01: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        return;
+    case SubmitPreparation::Ready: break;
+    }
+    CSubmitDlg dialog(GetMainFrame(), job);
+    dialog.ShowModal();
+}
+
 } // namespace
 
 void CTamDoc::BindContainerCommands()
@@ -41,6 +80,12 @@ void CTamDoc::BindContainerCommands()
     commands[command::kContainerProperties] = {
         [&core](wxCommandEvent&) { RunContainerProperties(core); },
         [&core](wxUpdateUIEvent& event) { event.Enable(CanEditContainer(core)); }};
+    commands[command::kSynchronize] = {
+        [&core](wxCommandEvent&) { RunSynchronize(core); },
+        [&core](wxUpdateUIEvent& event) {
+            const auto* app = dynamic_cast<const CTamApp*>(wxTheApp);
+            event.Enable(app && app->IsRemoteDatabaseEnabled() && IsCollectibleListKind(core, core.GetCurrentNodeKind()));
+        }};
     commands[command::kMoveIntoContainer] = {
         [this, &core](wxCommandEvent&) {
             CFilteredCollectionList* list = GetMainList();

@@ -4,7 +4,6 @@
 #include "doc/TamDocCore.h"
 #include "exchange/SubmitRun.h"
 #include "kinds/Collectible.h"
-#include "model/CollectionKind.h"
 #include "model/Container.h"
 #include "model/UpdateHint.h"
 #include "model/WebId.h"
@@ -76,7 +75,5 @@ wxString WebAccountSetupQuestion()
     return wxString(wxS("You should configure your ")) + kProductWebSiteName +
            wxS(" web account in \"Options\" window.\r\n\r\nOpen \"Options\" window?");
 }
-
-int WebAccountOptionsPage(uint8_t collectionKind) { return collectionKind == kKindCustom ? 4 : 3; }
 
 } // namespace vr

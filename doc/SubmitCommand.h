@@ -3,8 +3,6 @@
 // the collection tree shows, ready for the Submit dialog.
 #include <wx/string.h>
 
-#include <cstdint>
-
 namespace vr {
 
 class CSubmitJob;
@@ -26,7 +24,5 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job);
 
 // The question that offers the options' Web account page while the account is not set.
 wxString WebAccountSetupQuestion();
-// That page of the document options: 4 for the custom kind, 3 for the others.
-int WebAccountOptionsPage(uint8_t collectionKind);
 
 } // namespace vr

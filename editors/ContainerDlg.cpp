@@ -1,6 +1,8 @@
 #include "editors/ContainerDlg.h"
 
 #include "doc/HelpTopics.h"
+#include "doc/SubmitCommand.h"
+#include "exchange/ServerSettings.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
@@ -35,10 +37,9 @@ int ValidKind(int kind) { return kind == kContainerWishList || kind == kContaine
 
 wxString CContainerDlg::DefaultTitle(int kind) { return CleanLabelText(CLangString(kKindTexts[ValidKind(kind)]).GetText()); }
 
-CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bool isNew, bool webPart,
-                             const wxString& webBase)
+CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bool isNew, bool webPart)
     : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_webFolder(values.webFolder), m_webBase(webBase)
+      m_webFolder(values.webFolder)
 {
     auto* fields = new wxBoxSizer(wxVERTICAL);
 
@@ -208,15 +209,32 @@ void CContainerDlg::OnFolderKillFocus(wxFocusEvent& event)
     event.Skip();
 }
 
-void CContainerDlg::OnOpenWebFolder(wxCommandEvent&)
+void CContainerDlg::SetWebAccount(std::function<wxString()> userName, std::function<void()> openOptions)
+{
+    m_userName = std::move(userName);
+    m_openOptions = std::move(openOptions);
+}
+
+void CContainerDlg::OnOpenWebFolder(wxCommandEvent&) { OpenWebFolder(); }
+
+bool CContainerDlg::OpenWebFolder()
 {
     FolderLeft();
-    if (m_webBase.empty()) {
-        AppHost().ShowMessage(wxS("You should configure your Vandrel web site web account in \"Options\" window."),
-                              wxOK | wxICON_INFORMATION);
-        return;
+    const auto userName = [this] { return m_userName ? m_userName() : wxString(); };
+    while (userName().empty()) {
+        if (AppHost().ShowMessage(WebAccountSetupQuestion(), wxOK | wxCANCEL | wxICON_QUESTION) != wxOK ||
+            !m_openOptions)
+            return false;
+        m_openOptions();
     }
-    OpenUrlEx(m_webBase + m_webFolder + wxS("/"));
+    const wxString base = WebAccountCollectionsAddress(userName());
+    if (base.empty()) {
+        AppHost().ShowMessage(wxS("No server is set for the web account (\"FreeDB\", \"RemoteServer\")."),
+                              wxOK | wxICON_INFORMATION);
+        return false;
+    }
+    OpenUrlEx(base + m_webFolder + wxS("/"));
+    return true;
 }
 
 namespace {
@@ -224,10 +242,15 @@ namespace {
 class CContainerDialogService : public IContainerDialog
 {
 public:
-    explicit CContainerDialogService(std::function<bool()> webPart) : m_webPart(std::move(webPart)) {}
+    CContainerDialogService(std::function<bool()> webPart, std::function<wxString()> userName,
+                            std::function<void()> openOptions)
+        : m_webPart(std::move(webPart)), m_userName(std::move(userName)), m_openOptions(std::move(openOptions))
+    {
+    }
     bool Edit(ContainerValues& values, bool isNew) override
     {
         CContainerDlg dialog(GetMainFrame(), values, isNew, m_webPart && m_webPart());
+        dialog.SetWebAccount(m_userName, m_openOptions);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         values = dialog.GetValues();
@@ -236,14 +259,17 @@ public:
 
 private:
     std::function<bool()> m_webPart;
+    std::function<wxString()> m_userName;
+    std::function<void()> m_openOptions;
 };
 
 } // namespace
 
-void InstallContainerDialog(std::function<bool()> webPart)
+void InstallContainerDialog(std::function<bool()> webPart, std::function<wxString()> userName,
+                            std::function<void()> openOptions)
 {
     static std::unique_ptr<CContainerDialogService> service;
-    service = std::make_unique<CContainerDialogService>(std::move(webPart));
+    service = std::make_unique<CContainerDialogService>(std::move(webPart), std::move(userName), std::move(openOptions));
     SetContainerDialog(service.get());
 }
 

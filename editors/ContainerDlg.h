@@ -40,10 +40,15 @@ public:
     };
 
     // `isNew`: a container not made yet (the caption says so). `webPart`: the remote database
-    // is on, and `webBase` the address the folders of the user's collections lie under (empty
-    // without a web account).
-    CContainerDlg(wxWindow* parent, const ContainerValues& values, bool isNew, bool webPart = false,
-                  const wxString& webBase = wxString());
+    // is on.
+    CContainerDlg(wxWindow* parent, const ContainerValues& values, bool isNew, bool webPart = false);
+    // What the web button needs: the collection's web-account user name as it is now, and what
+    // opens the options at their Web account page.
+    void SetWebAccount(std::function<wxString()> userName, std::function<void()> openOptions);
+    // The web button: while the collection has no web account, the offer to set it up (again
+    // after each time the options were opened); then the folder's page on the server opens.
+    // False when nothing was opened.
+    bool OpenWebFolder();
     ~CContainerDlg() override;
 
     // The fields as they are; the kind from the selected radio button (none gives common).
@@ -84,11 +89,13 @@ private:
     CImageButton* m_ok = nullptr;
     CSideBanner* m_banner = nullptr;
     wxString m_webFolder;
-    wxString m_webBase;
+    std::function<wxString()> m_userName;
+    std::function<void()> m_openOptions;
 };
 
 // Makes the container commands use this dialog; `webPart` tells whether the remote database is
-// on at the time a dialog opens.
-void InstallContainerDialog(std::function<bool()> webPart);
+// on at the time a dialog opens, and the other two are the web button's (SetWebAccount).
+void InstallContainerDialog(std::function<bool()> webPart, std::function<wxString()> userName = {},
+                            std::function<void()> openOptions = {});
 
 } // namespace vr

@@ -142,9 +142,7 @@ bool CRemoteDbClient::SubmitCollectionInfo(CSubmitRecord& record, const wxString
         Disconnect();
         return false;
     }
-    LogMessage(kRdbReceiving);
-    ReadReply(record.reply);
-    LogMessage(kRdbDone);
+    ReceiveReply(record);
     return true;
 }
 
@@ -158,10 +156,15 @@ bool CRemoteDbClient::SubmitCollectible(CSubmitRecord& record, const wxString& u
         Disconnect();
         return false;
     }
+    ReceiveReply(record);
+    return true;
+}
+
+void CRemoteDbClient::ReceiveReply(CSubmitRecord& record)
+{
     LogMessage(kRdbReceiving);
     ReadReply(record.reply);
     LogMessage(kRdbDone);
-    return true;
 }
 
 void CRemoteDbClient::ReadReply(wxString& text)

@@ -61,6 +61,7 @@ public:
 
 private:
     bool Post(const std::string& body);
+    void ReceiveReply(CSubmitRecord& record);
 
     CServerSettings m_settings;
     CRemoteDbLog m_log;

@@ -118,11 +118,8 @@ TEST_F(SubmitCommandTest, AContainerIdTakenElsewhereGivesTheGeneratedOne)
     EXPECT_EQ(box->GetWebId().GetId(), wxS("my_tam"));
 }
 
-TEST(SubmitCommand, TheAccountQuestionAndItsPage)
+TEST(SubmitCommand, TheAccountQuestion)
 {
     EXPECT_EQ(vr::WebAccountSetupQuestion(),
               wxS("You should configure your www.vandrel.org web account in \"Options\" window.\r\n\r\nOpen \"Options\" window?"));
-    EXPECT_EQ(vr::WebAccountOptionsPage(vr::kKindCustom), 4);
-    EXPECT_EQ(vr::WebAccountOptionsPage(vr::kKindCoin), 3);
-    EXPECT_EQ(vr::WebAccountOptionsPage(vr::kKindMovie), 3);
 }

@@ -1,12 +1,17 @@
 // The container dialog: texts of a new container and of an existing one, the kinds and their
 // default titles, the statistics box, OK and the hidden web part.
+#include "tests/common/DesktopFakes.h"
 #include "tests/editors/EditorTest.h"
+#include "tests/editors/FreshSettings.h"
 
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/ContainerDlg.h"
 #include "model/Container.h"
 #include "model/WebId.h"
+#include "base/AppContext.h"
+#include "base/SettingsStore.h"
+#include "base/UrlLauncher.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -174,4 +179,72 @@ TEST(ContainerDialog, FolderIsShownNormalisedWhenLeft)
     dialog.FolderLeft();
     EXPECT_EQ(dialog.GetFolderEdit()->GetValue(), MakeWebId(typed));
     EXPECT_EQ(dialog.GetValues().webFolder, MakeWebId(typed));
+}
+
+// The web button: the offer to set up the account until there is one, then the folder's page.
+TEST(ContainerDialog, WebButtonOffersTheAccountUntilSetThenOpensTheFolder)
+{
+    // answers OK to the first `oks` questions, Cancel after
+    struct Host : IAppHost
+    {
+        int ShowMessage(const wxString& text, long) override
+        {
+            messages.push_back(text);
+            return static_cast<int>(messages.size()) <= oks ? wxOK : wxCANCEL;
+        }
+        int oks = 0;
+        std::vector<wxString> messages;
+    };
+    struct Case
+    {
+        const char* name;
+        int oks;
+        int optionsRunsUntilSet; // the options give the account on this run (0: never)
+        const char* server;
+        int questions, optionsRuns;
+        const char* opened; // empty: nothing
+    };
+    const Case cases[] = {
+        {"an account already", 0, 0, "https://rdb.example/", 0, 0, "https://rdb.example/users/me/collections/my_box/"},
+        {"set up at the first offer", 5, 1, "https://rdb.example", 1, 1, "https://rdb.example/users/me/collections/my_box/"},
+        {"asked again until set", 5, 2, "https://rdb.example", 2, 2, "https://rdb.example/users/me/collections/my_box/"},
+        {"the offer refused", 0, 1, "https://rdb.example", 1, 0, ""},
+        {"refused the second time", 1, 3, "https://rdb.example", 2, 1, ""},
+        {"no server", 0, 0, "", 0, 0, ""},
+    };
+    FreshSettings settings;
+    IAppHost* hostBefore = &AppHost();
+    IUrlLauncher* launcherBefore = &UrlLauncher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSettingString(wxS("FreeDB"), wxS("RemoteServer"), wxString::FromUTF8(c.server));
+        Host host;
+        host.oks = c.oks;
+        SetAppHost(&host);
+        RecordingLauncher launcher;
+        SetUrlLauncher(&launcher);
+        // without a run of the options that sets it, the account is there from the start
+        wxString user = c.optionsRunsUntilSet == 0 ? wxS("me") : wxString();
+        int optionsRuns = 0;
+        CContainerDlg dialog(nullptr, Values(wxS("Box"), kContainerCommon, true), false, true);
+        dialog.SetWebAccount([&] { return user; },
+                             [&] {
+                                 if (++optionsRuns == c.optionsRunsUntilSet)
+                                     user = wxS("me");
+                             });
+        dialog.GetFolderEdit()->SetValue(wxS("my box"));
+        EXPECT_EQ(dialog.OpenWebFolder(), *c.opened != 0);
+        EXPECT_EQ(optionsRuns, c.optionsRuns);
+        int questions = 0;
+        for (const wxString& message : host.messages)
+            if (message.StartsWith(wxS("You should configure your www.vandrel.org web account in \"Options\" window.")))
+                ++questions;
+        EXPECT_EQ(questions, c.questions);
+        if (*c.opened)
+            EXPECT_EQ(launcher.opened, std::vector<wxString>{wxString::FromUTF8(c.opened)});
+        else
+            EXPECT_TRUE(launcher.opened.empty());
+    }
+    SetAppHost(hostBefore);
+    SetUrlLauncher(launcherBefore);
 }

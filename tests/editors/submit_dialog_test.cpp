@@ -1,6 +1,7 @@
 // The Submit dialog against a web server of the test's own: what it shows while a run goes on,
 // Cancel while the server stalls, the log's menu and the proxy question.
 #include "tests/common/LoopbackHttpServer.h"
+#include "tests/common/WebAccountKit.h"
 #include "tests/editors/FreshSettings.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
@@ -31,32 +32,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-HttpReply Reply(const std::string& body, double delay = 0)
-{
-    HttpReply reply;
-    reply.body = body;
-    reply.delay = delay;
-    return reply;
-}
-
-std::string CollectionReply(const std::string& url, std::initializer_list<const char*> missing)
-{
-    std::string reply = "<xml><collection><url>" + url + "</url><missing>";
-    for (const char* item : missing)
-        reply += std::string("<item>") + item + "</item>";
-    return reply + "</missing></collection></xml>";
-}
-
-CSubmitRecord ItemRecord(const char* url, const char* title)
-{
-    CSubmitRecord record;
-    record.url = wxString::FromUTF8(url);
-    record.title = wxString::FromUTF8(title);
-    record.xml = wxS("<Coin><Title>") + record.title + wxS("</Title></Coin>");
-    record.needsSubmit = 0;
-    return record;
-}
 
 // The proxy question answered by a function of the test.
 class AnswerProxy : public wxExpectModalBase<CProxyAuthDlg>
@@ -121,17 +96,7 @@ protected:
         WriteSettingInt(wxS("FreeDB"), wxS("RemoteTimeout"), 10);
     }
 
-    // Three coins, none marked; the collection's web id is its address until the server answers.
-    void FillJob()
-    {
-        job.collection.url = wxS("coins");
-        job.collection.title = wxS("My coins");
-        job.collection.xml = wxS("<Collection/>");
-        job.items = {ItemRecord("euro", "Euro"), ItemRecord("dollar", "Dollar"), ItemRecord("yen", "Yen")};
-        job.userName = wxS("collector");
-        job.password = kPassword;
-        job.SetCollectionUrl(job.collection.url);
-    }
+    void FillJob() { vrtest::FillJob(job, wxS("collector"), kPassword); }
 
     static std::vector<wxString> Texts(const CLogList& list)
     {
@@ -160,7 +125,7 @@ protected:
 TEST_F(SubmitDialogTest, ThreeItemsShowTheSecondWhileTheServerHoldsItThenGoOffline)
 {
     LoopbackHttpServer server({Reply(CollectionReply("coins_1", {"euro", "dollar", "yen"})), Reply("<xml/>"),
-                               Reply("<xml/>", 3), Reply("<xml/>")});
+                               Reply("<xml/>", 200, 3), Reply("<xml/>")});
     ASSERT_TRUE(server.Started());
     UseServer(server);
     FillJob();

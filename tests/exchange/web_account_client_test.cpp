@@ -4,6 +4,7 @@
 #include "exchange/RemoteDbForm.h"
 #include "exchange/SubmitRun.h"
 #include "tests/common/LoopbackHttpServer.h"
+#include "tests/common/WebAccountKit.h"
 #include "tests/common/SettingKeys.h"
 
 #include <gtest/gtest.h>
@@ -17,95 +18,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-struct LogLines : IRemoteDbLogOwner
-{
-    void AddLog(const wxString& text, const wxString& prefix) override
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        lines.push_back(prefix + text);
-    }
-    std::vector<wxString> Lines()
-    {
-        std::lock_guard<std::mutex> guard(mutex);
-        return lines;
-    }
-    bool Has(const wxString& text)
-    {
-        for (const wxString& line : Lines())
-            if (line.Find(text) != wxNOT_FOUND)
-                return true;
-        return false;
-    }
-    std::mutex mutex;
-    std::vector<wxString> lines;
-};
-
-// The form's fields, percent-decoded and then Base64-decoded.
-std::map<std::string, std::string> Fields(const std::string& body)
-{
-    std::map<std::string, std::string> fields;
-    size_t start = 0;
-    while (start < body.size()) {
-        size_t end = body.find('&', start);
-        if (end == std::string::npos)
-            end = body.size();
-        const std::string pair = body.substr(start, end - start);
-        const size_t eq = pair.find('=');
-        std::string value;
-        for (size_t i = eq + 1; i < pair.size(); ++i) {
-            if (pair[i] == '%' && i + 2 < pair.size()) {
-                value += static_cast<char>(std::stoi(pair.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                value += pair[i] == '+' ? ' ' : pair[i];
-            }
-        }
-        const auto bytes = Base64DecodeBytes(value);
-        fields[pair.substr(0, eq)] = bytes ? std::string(bytes->begin(), bytes->end()) : "<not Base64>";
-        start = end + 1;
-    }
-    return fields;
-}
-
-CSubmitRecord ItemRecord(const char* url, const char* title)
-{
-    CSubmitRecord record;
-    record.url = wxString::FromUTF8(url);
-    record.title = wxString::FromUTF8(title);
-    record.xml = wxS("<Coin><Title>") + record.title + wxS("</Title></Coin>");
-    record.crc = 1000 + static_cast<uint32_t>(record.url.length());
-    record.needsSubmit = 0;
-    return record;
-}
-
-// A job of three coins whose collection record carries its own XML.
-void FillJob(CSubmitJob& job, const wxString& user, const wxString& password)
-{
-    job.collection.url = wxS("coins");
-    job.collection.title = wxS("Coins");
-    job.collection.xml = wxS("<Collection><Title>Coins</Title></Collection>");
-    job.items = {ItemRecord("euro", "Euro"), ItemRecord("dollar", "Dollar"), ItemRecord("yen", "Yen")};
-    job.userName = user;
-    job.password = password;
-    job.SetCollectionUrl(job.collection.url);
-}
-
-HttpReply Reply(const std::string& body, int status = 200)
-{
-    HttpReply reply;
-    reply.status = status;
-    reply.body = body;
-    return reply;
-}
-
-std::string CollectionReply(const std::string& url, std::initializer_list<const char*> missing)
-{
-    std::string reply = "<xml>\n<collection>\n<url>" + url + "</url>\n<missing>\n";
-    for (const char* item : missing)
-        reply += std::string("<item>") + item + "</item>\n";
-    return reply + "</missing>\n</collection>\n</xml>\n";
-}
 
 class WebAccountClient : public ::testing::Test
 {
@@ -151,15 +63,15 @@ TEST_F(WebAccountClient, SendsTheCollectionThenOnlyTheMissingItemsEachOnItsOwnCo
         EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
         EXPECT_EQ(request.Header("Content-Length"), std::to_string(request.body.size()));
         EXPECT_EQ(request.body.find('+'), std::string::npos);
-        const auto fields = Fields(request.body);
+        const auto fields = DecodeFormFields(request.body);
         EXPECT_EQ(fields.at("RDB-Mode"), "release");
         EXPECT_EQ(fields.at("Username"), "co>?>ll~?");
         EXPECT_EQ(fields.at("Password"), "s3cr\xc3\xa9t+/=");
     }
-    const auto collection = Fields(requests[0].body);
+    const auto collection = DecodeFormFields(requests[0].body);
     EXPECT_EQ(collection.at("Xml"), "<Collection><Title>Coins</Title></Collection>");
     EXPECT_EQ(collection.count("Url"), 0u);
-    const auto item = Fields(requests[1].body);
+    const auto item = DecodeFormFields(requests[1].body);
     EXPECT_EQ(item.at("Url"), "dollar");
     EXPECT_EQ(item.at("Title"), "Dollar");
     EXPECT_EQ(item.at("Crc"), "1006");

@@ -5,6 +5,7 @@
 #include "exchange/ServerSettings.h"
 #include "model/SubmitRecord.h"
 #include "tests/common/SettingKeys.h"
+#include "tests/common/WebAccountKit.h"
 
 #include <wx/datetime.h>
 
@@ -18,42 +19,6 @@ using namespace vrtest;
 
 namespace {
 
-struct LogLines : IRemoteDbLogOwner
-{
-    void AddLog(const wxString& text, const wxString& prefix) override { lines.push_back(prefix + text); }
-    std::vector<wxString> lines;
-};
-
-// name=value pairs of a form body, the values percent-decoded and then Base64-decoded.
-std::map<std::string, std::string> DecodeForm(const std::string& body)
-{
-    std::map<std::string, std::string> fields;
-    size_t start = 0;
-    while (start <= body.size()) {
-        size_t end = body.find('&', start);
-        if (end == std::string::npos)
-            end = body.size();
-        const std::string pair = body.substr(start, end - start);
-        const size_t eq = pair.find('=');
-        EXPECT_NE(eq, std::string::npos) << pair;
-        std::string encoded;
-        for (size_t i = eq + 1; i < pair.size(); ++i) {
-            if (pair[i] == '%' && i + 2 < pair.size() + 0 + 1) {
-                encoded += static_cast<char>(std::stoi(pair.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else {
-                EXPECT_NE(pair[i], '+') << "a raw + would arrive as a blank";
-                encoded += pair[i];
-            }
-        }
-        const auto bytes = Base64DecodeBytes(encoded);
-        EXPECT_TRUE(bytes) << pair;
-        fields[pair.substr(0, eq)] = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-        start = end + 1;
-    }
-    return fields;
-}
-
 std::vector<std::string> FieldNames(const std::string& body)
 {
     std::vector<std::string> names;
@@ -66,14 +31,6 @@ std::vector<std::string> FieldNames(const std::string& body)
         start = end + 1;
     }
     return names;
-}
-
-CSubmitRecord Item(const char* url)
-{
-    CSubmitRecord record;
-    record.url = wxString::FromUTF8(url);
-    record.needsSubmit = 0;
-    return record;
 }
 
 } // namespace
@@ -197,9 +154,10 @@ TEST(RemoteDbForm, ValuesAreBase64ThenPercentEncodedInTheirOrder)
     record.title = wxS("Euro 2002");
     record.crc = 4294967295u;
     const std::string collection = BuildCollectionBody(record, user, password);
+    EXPECT_EQ(collection.find('+'), std::string::npos) << "a raw + would arrive as a blank";
     EXPECT_EQ(FieldNames(collection),
               (std::vector<std::string>{"RDB-Mode", "RDB-Client", "RDB-Client-Version", "Username", "Password", "Xml"}));
-    auto fields = DecodeForm(collection);
+    auto fields = DecodeFormFields(collection);
     EXPECT_EQ(fields["RDB-Mode"], "release");
     EXPECT_EQ(fields["Username"], "co>?>ll~?");
     EXPECT_EQ(fields["Password"], "p\xc3\xa4ss w=rd&");
@@ -208,7 +166,7 @@ TEST(RemoteDbForm, ValuesAreBase64ThenPercentEncodedInTheirOrder)
     const std::string item = BuildItemBody(record, user, password, wxS("my_tam"));
     EXPECT_EQ(FieldNames(item), (std::vector<std::string>{"RDB-Mode", "RDB-Client", "RDB-Client-Version", "Username",
                                                           "Password", "Url", "Title", "Crc", "Xml", "CollectionUrl"}));
-    fields = DecodeForm(item);
+    fields = DecodeFormFields(item);
     EXPECT_EQ(fields["Url"], "Euro");
     EXPECT_EQ(fields["Title"], "Euro 2002");
     EXPECT_EQ(fields["Crc"], "4294967295");
@@ -258,7 +216,7 @@ TEST(SubmitRecord, CollectionReplyMarksTheMissingItems)
         collection.reply = wxString::FromUTF8(c.reply);
         std::vector<CSubmitRecord> items;
         for (const char* url : c.urls)
-            items.push_back(Item(url));
+            items.push_back(ItemRecord(url, ""));
         EXPECT_EQ(collection.ReadCollectionReply(items), wxString::FromUTF8(c.collectionUrl));
         std::vector<int> marked;
         for (const CSubmitRecord& item : items)

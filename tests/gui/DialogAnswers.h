@@ -3,6 +3,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
@@ -167,24 +168,6 @@ inline void Press(int key, int modifiers = wxMOD_NONE)
     Pump(100);
 }
 
-// Runs the dialog modally (through `run` when given); `drive` runs once it is on the screen. A
-// dialog still open 15 seconds after it showed ends with wxID_ABORT, so a key that did nothing
-// fails instead of hanging.
-inline int RunModal(wxDialog& dialog, std::function<void()> drive, const std::function<int()>& run = nullptr)
-{
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
-        if (dialog.IsModal())
-            dialog.EndModal(wxID_ABORT);
-    });
-    dialog.CallAfter([&dialog, &guard, drive] {
-        guard.StartOnce(15000);
-        EXPECT_TRUE(PumpUntilShown(&dialog));
-        drive();
-    });
-    return run ? run() : dialog.ShowModal();
-}
-
 // Runs `act` on the modal dialog of type D once it shows (from the loop the dialog runs); a
 // dialog that does not come within ten seconds is a failure.
 template <class D>
@@ -203,6 +186,24 @@ void WhenShown(std::function<void(D&)> act, bool* ran, wxLongLong deadline = 0)
             return;
         WhenShown<D>(act, ran, deadline);
     });
+}
+
+// Runs the dialog modally (through `run` when given); `drive` runs once it is on the screen. A
+// dialog still open 15 seconds after it showed ends with wxID_ABORT, so a key that did nothing
+// fails instead of hanging.
+inline int RunModal(wxDialog& dialog, std::function<void()> drive, const std::function<int()>& run = nullptr)
+{
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_ABORT);
+    });
+    dialog.CallAfter([&dialog, &guard, drive] {
+        guard.StartOnce(15000);
+        EXPECT_TRUE(PumpUntilShown(&dialog));
+        drive();
+    });
+    return run ? run() : dialog.ShowModal();
 }
 
 } // namespace vrtest

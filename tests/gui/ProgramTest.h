@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace vr {
@@ -28,6 +29,9 @@ protected:
     // The command by its program id, sent through the frame as its menu item sends it.
     void Command(int programId);
     bool IsEnabled(int programId);
+    // Collectibles of these titles in the collection itself, announced, and the collection node
+    // shown.
+    void AddCollectibles(std::initializer_list<const wxChar*> titles);
 
     TempDir dir;
     vr::CTamMainFrame* frame = nullptr;

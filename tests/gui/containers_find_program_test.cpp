@@ -63,13 +63,6 @@ protected:
         InstallMoveToContainerDialog();
         InstallFindDialog();
     }
-    void Command(int wxId)
-    {
-        wxCommandEvent event(wxEVT_MENU, wxId);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        Pump(50);
-    }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
     bool Listed(const CCatalogItem* item) const
     {
@@ -84,17 +77,9 @@ protected:
 
 TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
 {
+    AddCollectibles({wxS("Gold crown"), wxS("Silver penny"), wxS("Copper cent")});
     CCollectionData& collection = doc->GetCollection();
     CContainer* root = collection.GetRootContainer();
-    for (const wxChar* title : {wxS("Gold crown"), wxS("Silver penny"), wxS("Copper cent")}) {
-        CCatalogItem* coin = collection.CreateCollectible();
-        coin->SetTitleText(title);
-        root->AddItem(coin);
-    }
-    collection.RebuildAllItems();
-    doc->UpdateViews(UpdateHint::ItemAdded);
-    doc->ChangeView(kNodeCollection, true);
-    Pump(100);
 
     // Collection > New container: a wish list, its default title following the kind
     bool ran = false;
@@ -106,7 +91,7 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
         },
         &ran);
     ASSERT_TRUE(frame->IsCommandEnabled(cmd::kNewContainer));
-    Command(cmd::kNewContainer);
+    Command(command::kNewContainer);
     EXPECT_TRUE(ran);
     ASSERT_EQ(collection.GetContainerCount(), 2);
     CContainer* wishes = collection.GetContainer(1);
@@ -155,7 +140,7 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
             dialog.RunFind();
         },
         &ran);
-    Command(cmd::kFind);
+    Command(command::kFind);
     EXPECT_TRUE(ran);
     EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeSearchResults);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeSearchResults);

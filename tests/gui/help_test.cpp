@@ -5,6 +5,7 @@
 #include "app/SettingsPages.h"
 #include "controls/ImageButton.h"
 #include "doc/HelpTopics.h"
+#include "editors/SubmitDlg.h"
 #include "base/ProgramDir.h"
 #include "controls/ImagePreview.h"
 #include "controls/WebBrowser2.h"
@@ -244,6 +245,18 @@ TEST_F(HelpTest, AboutOpensTheLanguagesPageOnItsTranslatorsTabElseTheStartPage)
             << tab;
     }
     about.Hide();
+}
+
+TEST_F(HelpTest, F1InTheSubmitDialogOpensItsPage)
+{
+    // the dialog is not started: no run, no server
+    CSubmitJob job;
+    CSubmitDlg dlg(frame, job);
+    dlg.Show();
+    ASSERT_TRUE(PumpUntilShown(&dlg));
+    EXPECT_EQ(PageOfF1In(dlg.GetLogList()), wxS("tool_synchronize.htm"));
+    dlg.Cancel();
+    Pump(100);
 }
 
 TEST_F(HelpTest, F1AndHelpInTheSettingsDialogOpenTheShownPagesTopic)

@@ -174,11 +174,9 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
-// Commands whose window is not built yet: the web account's Synchronize. Each stays disabled
-// until its window registers or binds its handler, and then leaves this list.
-const std::vector<int> kCommandsWaitingForTheirWindow = {
-    command::kSynchronize,
-};
+// Commands whose window is not built yet: none now. A command added to the table before its
+// window stays disabled, listed here, until its window registers or binds its handler.
+const std::vector<int> kCommandsWaitingForTheirWindow = {};
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
 // the editing keys a focused text field answers for itself.
 const int kCommandsNeverRun[] = {command::kViewUsingNone, command::kPluginsNone, command::kCopy,

@@ -6,12 +6,14 @@
 
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "model/CatalogItem.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
-#include "model/CollectionData.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +193,21 @@ void ProgramTest::SaveAndReopen(const wxString& name)
     ASSERT_TRUE(doc->OnSaveDocument(path));
     ASSERT_TRUE(doc->OnNewDocument());
     ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), doc);
+}
+
+void ProgramTest::AddCollectibles(std::initializer_list<const wxChar*> titles)
+{
+    vr::CCollectionData& collection = doc->GetCollection();
+    vr::CContainer* root = collection.GetRootContainer();
+    for (const wxChar* title : titles) {
+        vr::CCatalogItem* item = collection.CreateCollectible();
+        item->SetTitleText(title);
+        root->AddItem(item);
+    }
+    collection.RebuildAllItems();
+    doc->UpdateViews(vr::UpdateHint::ItemAdded);
+    doc->ChangeView(vr::kNodeCollection, true);
+    Pump(100);
 }
 
 void ProgramTest::TearDown()
