@@ -1,5 +1,6 @@
 #include "app/OptionsSheet.h"
 
+#include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
 #include "app/TamDoc.h"
@@ -37,7 +38,7 @@ CPropertySheetOptionDlg::CPropertySheetOptionDlg(wxWindow* parent, CTamDoc& doc,
     // the pages each Part of the sheet describes come in their own steps; until then a tab of
     // its own keeps every index where it belongs
     AddTab(OptionsPage::Summary, new COptionPageSummary(book, doc), CLangString(12602).GetText(), 6, kHelpTopicOptionsSummary);
-    AddTab(OptionsPage::General, new COptionPage(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
+    AddTab(OptionsPage::General, new COptionPageGeneral(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
     if (doc.GetCollectionKind() == kKindCustom)
         AddTab(OptionsPage::Fields, new COptionPage(book, doc), CLangString(12632).GetText(), 3, kHelpTopicOptionsFields);
     AddTab(OptionsPage::CustomFields, new COptionPage(book, doc), CLangString(12604).GetText(), 3,

@@ -1,5 +1,6 @@
 // The collection's options sheet in the program: its tabs per collection kind, the tab it
 // opens on, Alt+letter, F1 topics, where it opens, and what OK and Cancel tell the document.
+#include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
 #include "app/PasswordDlg.h"
@@ -9,6 +10,7 @@
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
+#include "controls/OptionListCtrl.h"
 #include "doc/PasswordText.h"
 #include "doc/TamFileFormat.h"
 #include "kinds/Coin.h"
@@ -157,6 +159,11 @@ ScriptedDialogs::Answer TypePassword(const wxString& password)
 ScriptedDialogs::Answer Answer(int id)
 {
     return [id](wxDialog*) { return id; };
+}
+
+COptionPageGeneral* GeneralOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageGeneral*>(sheet.GetPage(OptionsPage::General));
 }
 
 COptionPageSummary* SummaryOf(CPropertySheetOptionDlg& sheet)
@@ -621,4 +628,102 @@ TEST_F(OptionsSheetTest, PasswordRemovalTakesTheRightPasswordAfterWrongOnes)
         EXPECT_EQ(collection.GetPasswordText().empty(), c.removed);
         EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.removed);
     }
+}
+
+TEST_F(OptionsSheetTest, GeneralListsTheSeventeenSwitchesOfTheCollection)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetPricesUsed(0);
+    collection.SetSwitch(1, 3, 0); // no links in quality grades
+    collection.SetSwitch(2, 4, 1); // attachments in contacts
+    CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+    COptionListCtrl* list = GeneralOf(sheet)->GetOptionList();
+    const wxChar* const groups[] = {wxS("Visualization"), wxS("Images"), wxS("Links"), wxS("Attachments")};
+    const long groupRows[] = {0, 3, 9, 15};
+    ASSERT_EQ(list->GetItemCount(), 21);
+    for (size_t g = 0; g < 4; ++g) {
+        EXPECT_FALSE(list->IsOption(groupRows[g]));
+        EXPECT_EQ(list->GetItemText(groupRows[g]), groups[g]);
+    }
+    struct Row
+    {
+        long row;
+        const wxChar* text;
+        uint32_t value;
+    };
+    const Row rows[] = {
+        {1, wxS("Use collectible status"), collection.GetStatusesUsed()},
+        {2, wxS("Use collectible prices"), 0},
+        {4, wxS("Allow images in collectible items"), collection.GetSwitch(0, 0)},
+        {8, wxS("Allow images in contact items"), collection.GetSwitch(0, 4)},
+        {13, wxS("Allow links in quality items"), 0},
+        {20, wxS("Allow attachments in contact items"), 1},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(list->GetItemText(r.row), r.text);
+        ASSERT_TRUE(list->GetBoundValue(r.row));
+        EXPECT_EQ(*list->GetBoundValue(r.row) != 0, r.value != 0) << r.row;
+    }
+}
+
+TEST_F(OptionsSheetTest, GeneralWritesWhatDiffersAtOk)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetItemNoun(wxS("Coin"));
+    collection.SetItemNounPlural(wxS("Coins"));
+    collection.SetTitleTemplate(wxString());
+    collection.SetSwitch(0, 1, 1); // images in countries
+    collection.SetPricesUsed(1);
+    struct Case
+    {
+        const char* what;
+        std::function<void(COptionPageGeneral&)> edit;
+        bool changed;
+        std::function<bool()> check;
+    };
+    const Case cases[] = {
+        {"ticked and unticked again",
+         [](COptionPageGeneral& p) {
+             p.GetOptionList()->Toggle(5);
+             p.GetOptionList()->Toggle(5);
+         },
+         false, [&] { return collection.GetSwitch(0, 1) != 0; }},
+        {"country images off",
+         [](COptionPageGeneral& p) { EXPECT_TRUE(p.GetOptionList()->Toggle(5)); },
+         true, [&] { return collection.GetSwitch(0, 1) == 0; }},
+        {"prices off", [](COptionPageGeneral& p) { EXPECT_TRUE(p.GetOptionList()->Toggle(2)); }, true,
+         [&] { return collection.GetPricesUsed() == 0; }},
+        {"the same plural", [](COptionPageGeneral& p) { p.GetPluralCtrl()->ChangeValue(wxS("Coins")); }, false,
+         [&] { return collection.GetItemNounPlural() == wxS("Coins"); }},
+        {"a plural differing only in case", [](COptionPageGeneral& p) { p.GetPluralCtrl()->ChangeValue(wxS("coins")); },
+         true, [&] { return collection.GetItemNounPlural() == wxS("coins"); }},
+        {"singular and template",
+         [](COptionPageGeneral& p) {
+             p.GetSingularCtrl()->ChangeValue(wxS("Piece"));
+             p.GetTemplateCtrl()->ChangeValue(wxS("[title] ([year])"));
+         },
+         true,
+         [&] { return collection.GetItemNoun() == wxS("Piece") && collection.GetStoredTitleTemplate() == wxS("[title] ([year])"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            c.edit(*GeneralOf(sheet));
+            PressIn(sheet, WXK_RETURN);
+        }, OptionsPageIndex(OptionsPage::General, kKindCoin)));
+        EXPECT_TRUE(c.check());
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.changed);
+        EXPECT_EQ(doc->IsModified(), c.changed);
+    }
+    // shown, changed, and left for another tab before OK: still written
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        GeneralOf(sheet)->GetSingularCtrl()->ChangeValue(wxS("Token"));
+        sheet.SelectTab(0);
+        PressIn(sheet, WXK_RETURN);
+    }, OptionsPageIndex(OptionsPage::General, kKindCoin)));
+    EXPECT_EQ(collection.GetItemNoun(), wxS("Token"));
 }
