@@ -1,5 +1,6 @@
 #include "app/OptionsSheet.h"
 
+#include "app/OptionPageCustom.h"
 #include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
@@ -41,7 +42,7 @@ CPropertySheetOptionDlg::CPropertySheetOptionDlg(wxWindow* parent, CTamDoc& doc,
     AddTab(OptionsPage::General, new COptionPageGeneral(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
     if (doc.GetCollectionKind() == kKindCustom)
         AddTab(OptionsPage::Fields, new COptionPage(book, doc), CLangString(12632).GetText(), 3, kHelpTopicOptionsFields);
-    AddTab(OptionsPage::CustomFields, new COptionPage(book, doc), CLangString(12604).GetText(), 3,
+    AddTab(OptionsPage::CustomFields, new COptionPageCustom(book, doc), CLangString(12604).GetText(), 3,
            kHelpTopicOptionsCustomFields);
     if (withWebAccount)
         AddTab(OptionsPage::WebAccount, new COptionPageRemote(book, doc), COptionPageRemote::Caption(), 15,

@@ -1,5 +1,6 @@
 // The collection's options sheet in the program: its tabs per collection kind, the tab it
 // opens on, Alt+letter, F1 topics, where it opens, and what OK and Cancel tell the document.
+#include "app/OptionPageCustom.h"
 #include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
@@ -11,6 +12,7 @@
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "controls/OptionListCtrl.h"
+#include "controls/TreeCtrlEx.h"
 #include "doc/PasswordText.h"
 #include "doc/TamFileFormat.h"
 #include "kinds/Coin.h"
@@ -20,6 +22,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "model/CustomFields.h"
 #include "model/ItemImage.h"
 #include "model/ModelSettings.h"
 #include "tests/gui/DialogAnswers.h"
@@ -32,6 +35,7 @@
 #include <wx/bookctrl.h>
 #include <wx/display.h>
 #include <wx/filename.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -164,6 +168,22 @@ ScriptedDialogs::Answer Answer(int id)
 COptionPageGeneral* GeneralOf(CPropertySheetOptionDlg& sheet)
 {
     return static_cast<COptionPageGeneral*>(sheet.GetPage(OptionsPage::General));
+}
+
+COptionPageCustom* CustomOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageCustom*>(sheet.GetPage(OptionsPage::CustomFields));
+}
+
+// The field row `field` (0-4) under group row `group` of the custom fields tree.
+wxTreeItemId FieldRow(COptionPageCustom& page, size_t group, int field)
+{
+    CTreeCtrlEx* tree = page.GetTree();
+    wxTreeItemIdValue cookie;
+    wxTreeItemId row = tree->GetFirstChild(page.GetGroupRows().at(group), cookie);
+    for (int i = 0; i < field && row.IsOk(); ++i)
+        row = tree->GetNextChild(page.GetGroupRows().at(group), cookie);
+    return row;
 }
 
 COptionPageSummary* SummaryOf(CPropertySheetOptionDlg& sheet)
@@ -726,4 +746,146 @@ TEST_F(OptionsSheetTest, GeneralWritesWhatDiffersAtOk)
         PressIn(sheet, WXK_RETURN);
     }, OptionsPageIndex(OptionsPage::General, kKindCoin)));
     EXPECT_EQ(collection.GetItemNoun(), wxS("Token"));
+}
+
+TEST_F(OptionsSheetTest, CustomFieldsTreeHasAGroupPerListOfTheKind)
+{
+    struct Case
+    {
+        CollectionKind kind;
+        std::vector<wxString> groups;
+    };
+    const Case cases[] = {
+        {kKindCoin, {wxS("Coins"), wxS("Countries"), wxS("Currencies"), wxS("Quality Levels"), wxS("Contacts")}},
+        {kKindCustom, {wxS("Countries"), wxS("Currencies"), wxS("Quality Levels"), wxS("Contacts")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        ASSERT_NO_FATAL_FAILURE(NewCollection(c.kind));
+        CCollectionData& collection = doc->GetCollection();
+        collection.GetContacts().SetMasterFlag(false);
+        collection.GetCurrencies().SetFieldShown(3, false);
+        collection.GetCurrencies().SetField(1, wxS("Mint mark"));
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+        COptionPageCustom& page = *CustomOf(sheet);
+        CTreeCtrlEx* tree = page.GetTree();
+        const std::vector<wxTreeItemId> groups = page.GetGroupRows();
+        ASSERT_EQ(groups.size(), c.groups.size());
+        for (size_t g = 0; g < groups.size(); ++g) {
+            EXPECT_EQ(tree->GetItemText(groups[g]), c.groups[g]);
+            EXPECT_TRUE(tree->IsItemBold(groups[g]));
+            EXPECT_EQ(tree->GetChildrenCount(groups[g], false), 5u);
+            EXPECT_EQ(tree->IsExpanded(groups[g]), g == 0) << g;
+        }
+        // the boxes and grey texts follow the lists' switches
+        const size_t currencies = groups.size() - 3;
+        const size_t contacts = groups.size() - 1;
+        EXPECT_EQ(tree->GetItemState(groups[contacts]), COptionPageCustom::kUnchecked);
+        wxColour colour;
+        EXPECT_TRUE(tree->GetItemColor(groups[contacts], colour) && colour == wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        EXPECT_EQ(tree->GetItemState(FieldRow(page, currencies, 3)), COptionPageCustom::kUnchecked);
+        EXPECT_EQ(tree->GetItemState(FieldRow(page, currencies, 2)), COptionPageCustom::kChecked);
+        EXPECT_EQ(tree->GetItemText(FieldRow(page, currencies, 1)), wxS("Mint mark"));
+    }
+}
+
+TEST_F(OptionsSheetTest, CustomFieldsRenamedAndSwitchedAtOkOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString before = collection.GetCurrencies().GetFieldAt(1);
+    const bool contactsBefore = collection.GetContacts().GetMasterFlag();
+    struct Case
+    {
+        const char* what;
+        bool ok;
+        bool changed;
+    };
+    const Case cases[] = {{"Cancel", false, false}, {"OK", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            COptionPageCustom& page = *CustomOf(sheet);
+            CTreeCtrlEx* tree = page.GetTree();
+            // currency field 2 renamed through F2, typing and Enter
+            const wxTreeItemId field = FieldRow(page, 2, 1);
+            tree->SelectItem(field);
+            EXPECT_TRUE(FocusOn(tree));
+            Press(WXK_F2);
+            ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
+            tree->GetEditControl()->SelectAll();
+            wxUIActionSimulator().Text("Mint");
+            Pump(100);
+            Press(WXK_RETURN);
+            EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
+            EXPECT_TRUE(sheet.IsModal());
+            EXPECT_EQ(tree->GetItemText(field), wxS("Mint"));
+            // the contacts' custom fields switched by a click on the group's box
+            const wxTreeItemId contacts = page.GetGroupRows().back();
+            const int state = tree->GetItemState(contacts);
+            wxRect row;
+            ASSERT_TRUE(tree->GetBoundingRect(contacts, row));
+            wxPoint box(row.x, row.y + row.height / 2);
+            int flags = 0;
+            while (box.x < row.GetRight() && (tree->HitTest(box, flags), !(flags & wxTREE_HITTEST_ONITEMSTATEICON)))
+                ++box.x;
+            ASSERT_TRUE(flags & wxTREE_HITTEST_ONITEMSTATEICON);
+            wxUIActionSimulator click;
+            click.MouseMove(tree->ClientToScreen(box + wxPoint(6, 0)));
+            click.MouseClick();
+            EXPECT_TRUE(PumpUntil([&] { return tree->GetItemState(contacts) != state; }));
+            if (c.ok)
+                EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("options-custom.png")));
+            PressIn(sheet, c.ok ? WXK_RETURN : WXK_ESCAPE);
+        }, OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
+        EXPECT_EQ(collection.GetCurrencies().GetFieldAt(1), c.ok ? wxString(wxS("Mint")) : before);
+        EXPECT_EQ(collection.GetContacts().GetMasterFlag(), c.ok != contactsBefore);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.changed);
+    }
+    // looked at and left alone: nothing to write
+    doc->Modify(false);
+    recorder->hints.clear();
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) { PressIn(sheet, WXK_RETURN); },
+                         OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
+    EXPECT_FALSE(Hinted(UpdateHint::OptionsApplied));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString before = collection.GetCountries().GetFieldAt(0);
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageCustom& page = *CustomOf(sheet);
+        CTreeCtrlEx* tree = page.GetTree();
+        // F2 and Edit on a group row start nothing; Edit is greyed there
+        tree->SelectItem(page.GetGroupRows()[1]);
+        Pump(50);
+        EXPECT_FALSE(page.GetEditButton()->IsEnabled());
+        EXPECT_TRUE(FocusOn(tree));
+        Press(WXK_F2);
+        EXPECT_FALSE(tree->GetEditControl());
+        page.StartEdit();
+        EXPECT_FALSE(tree->GetEditControl());
+        // Escape in an edit discards it and leaves the sheet open
+        const wxTreeItemId field = FieldRow(page, 1, 0);
+        tree->SelectItem(field);
+        Pump(50);
+        EXPECT_TRUE(page.GetEditButton()->IsEnabled());
+        page.GetEditButton()->Click();
+        ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
+        tree->GetEditControl()->SelectAll();
+        wxUIActionSimulator().Text("Lost");
+        Pump(100);
+        Press(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
+        EXPECT_TRUE(sheet.IsModal());
+        EXPECT_EQ(tree->GetItemText(field), before);
+        PressIn(sheet, WXK_RETURN);
+    }, OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
+    EXPECT_EQ(collection.GetCountries().GetFieldAt(0), before);
+    EXPECT_FALSE(Hinted(UpdateHint::OptionsApplied));
 }
