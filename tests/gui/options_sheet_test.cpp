@@ -1,6 +1,7 @@
 // The collection's options sheet in the program: its tabs per collection kind, the tab it
 // opens on, Alt+letter, F1 topics, where it opens, and what OK and Cancel tell the document.
 #include "app/OptionPageCustom.h"
+#include "app/OptionPageFields.h"
 #include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
@@ -16,6 +17,7 @@
 #include "doc/PasswordText.h"
 #include "doc/TamFileFormat.h"
 #include "kinds/Coin.h"
+#include "kinds/CustomCollectible.h"
 #include "doc/ProgramCommands.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/OptionsPages.h"
@@ -23,6 +25,8 @@
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/CustomFields.h"
+#include "model/FieldDef.h"
+#include "model/FieldValue.h"
 #include "model/ItemImage.h"
 #include "model/ModelSettings.h"
 #include "tests/gui/DialogAnswers.h"
@@ -33,7 +37,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
+#include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -184,6 +190,11 @@ wxTreeItemId FieldRow(COptionPageCustom& page, size_t group, int field)
     for (int i = 0; i < field && row.IsOk(); ++i)
         row = tree->GetNextChild(page.GetGroupRows().at(group), cookie);
     return row;
+}
+
+COptionPageFields* FieldsOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageFields*>(sheet.GetPage(OptionsPage::Fields));
 }
 
 COptionPageSummary* SummaryOf(CPropertySheetOptionDlg& sheet)
@@ -888,4 +899,178 @@ TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
     }, OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
     EXPECT_EQ(collection.GetCountries().GetFieldAt(0), before);
     EXPECT_FALSE(Hinted(UpdateHint::OptionsApplied));
+}
+
+namespace {
+
+// A custom collection with its default definitions and two collectibles whose values read
+// "a<i>" and "b<i>".
+class OptionsFieldsTest : public OptionsSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        OptionsSheetTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCustom));
+        CCollectionData& collection = doc->GetCollection();
+        ASSERT_EQ(collection.GetFieldDefs().GetCount(), 5u);
+        for (const wxChar* prefix : {wxS("a"), wxS("b")}) {
+            auto* item = new CCustomCollectible;
+            item->ApplyFieldDefinitions(collection.GetFieldDefs());
+            for (size_t i = 0; i < item->GetValues().GetCount(); ++i)
+                item->GetValues().ElementAt(i).SetText(wxString::Format(wxS("%s%zu"), prefix, i));
+            collection.GetRootContainer()->AddItem(item);
+            items.push_back(item);
+        }
+        Rebuild();
+        recorder->hints.clear();
+    }
+    // Every collectible's values, as text.
+    std::vector<std::vector<wxString>> Values() const
+    {
+        std::vector<std::vector<wxString>> all;
+        for (CCustomCollectible* item : items) {
+            all.emplace_back();
+            for (size_t i = 0; i < item->GetValues().GetCount(); ++i)
+                all.back().push_back(item->GetValues().GetAt(i).GetText());
+        }
+        return all;
+    }
+    const CFieldDefs& Defs() { return doc->GetCollection().GetFieldDefs(); }
+
+    std::vector<CCustomCollectible*> items;
+};
+
+} // namespace
+
+TEST_F(OptionsFieldsTest, AddKeepsEveryCollectibleInStepAndCancelStillTellsTheViews)
+{
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), kOptionsFieldsPage);
+        COptionPageFields* page = FieldsOf(sheet);
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetSelected(), 5);
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), wxS("New Field 6"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_6"));
+        EXPECT_EQ(page->GetTypeBox()->GetStringSelection(), wxS("String"));
+        EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("options-fields.png")));
+        PressIn(sheet, WXK_ESCAPE);
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), 6u);
+    EXPECT_EQ(Defs().GetAt(5).GetTitle(), wxS("New Field 6"));
+    EXPECT_EQ(Defs().GetAt(5).GetTag(), wxS("New_Field_6"));
+    EXPECT_EQ(Defs().GetAt(5).GetType(), kFieldString);
+    for (CCustomCollectible* item : items) {
+        ASSERT_EQ(item->GetValues().GetCount(), 6u);
+        EXPECT_EQ(item->GetValues().GetAt(5).GetType(), kFieldString);
+        EXPECT_TRUE(item->GetValues().GetAt(5).GetText().empty());
+    }
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, DeleteMovesAndTypesKeepTheValuesInStep)
+{
+    const auto before = Values();
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        // the first row down: every collectible's first two values swap; Up takes the focus
+        page->SelectField(0, true);
+        page->MoveDown();
+        EXPECT_EQ(page->GetSelected(), 1);
+        EXPECT_EQ(Values()[0][0], before[0][1]);
+        EXPECT_EQ(Values()[1][1], before[1][0]);
+        page->MoveUp();
+        EXPECT_EQ(Values(), before);
+        page->SelectField(3, true);
+        page->MoveDown();
+        EXPECT_EQ(wxWindow::FindFocus(), page->GetButton(COptionPageFields::kUpId));
+        page->MoveUp();
+        // GPS brings its two map actions once
+        page->SelectField(2, true);
+        page->ChooseType(wxS("GPS"));
+        EXPECT_EQ(Defs().GetAt(2).GetActions().GetCount(), 2u);
+        EXPECT_EQ(page->GetActionsCtrl()->GetValue(), Defs().GetAt(2).GetActionsText());
+        page->ChooseType(wxS("String"));
+        page->ChooseType(wxS("GPS"));
+        EXPECT_EQ(Defs().GetAt(2).GetActions().GetCount(), 2u);
+        EXPECT_EQ(items[0]->GetValues().GetAt(2).GetType(), kFieldGps);
+        // deleting the last row (after the question) selects the one above
+        RecordingHost::Messages().clear();
+        page->SelectField(4, true);
+        page->DeleteField();
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Are you sure to delete ")));
+        EXPECT_EQ(page->GetSelected(), 3);
+        EXPECT_EQ(Values()[0].size(), 4u);
+        // deleting every row empties the editor; the type box keeps its twelve types
+        while (!Defs().IsEmpty())
+            page->DeleteField();
+        EXPECT_EQ(page->GetSelected(), -1);
+        EXPECT_FALSE(page->GetTitleCtrl()->IsEnabled());
+        EXPECT_TRUE(page->GetTitleCtrl()->GetValue().empty());
+        EXPECT_FALSE(page->GetButton(COptionPageFields::kDeleteId)->IsEnabled());
+        EXPECT_EQ(page->GetTypeBox()->GetCount(), 12u);
+        EXPECT_TRUE(Values()[1].empty());
+        page->AddField();
+        EXPECT_TRUE(page->GetTitleCtrl()->IsEnabled());
+        EXPECT_EQ(page->GetTypeBox()->GetStringSelection(), wxS("String"));
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    EXPECT_EQ(Defs().GetCount(), 1u);
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, StructureSavedAndLoadedBackAfterTheQuestion)
+{
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetItemNoun(wxS("Shell"));
+    collection.SetItemNounPlural(wxS("Shells"));
+    collection.SetTitleTemplate(wxS("[index]: [title]"));
+    collection.GetRootContainer()->SetName(wxS("Beach finds"));
+    const wxString title = collection.GetTitle();
+    const wxString path = dir.File(wxS("shells.tams"));
+    const wxString damaged = dir.File(wxS("damaged.tams"));
+    {
+        wxFFile file(damaged, wxS("wb"));
+        file.Write(wxString(wxS("<?xml version=\"1.0\"?><collection><fields><field")));
+    }
+    std::vector<wxString> titles;
+    for (size_t i = 0; i < Defs().GetCount(); ++i)
+        titles.push_back(Defs().GetAt(i).GetTitle());
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        ASSERT_TRUE(page->SaveStructureTo(path));
+        // a file that cannot be created is reported
+        RecordingHost::Messages().clear();
+        EXPECT_FALSE(page->SaveStructureTo(dir.File(wxS("no/such/folder/x.tams"))));
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+        // a damaged file changes nothing
+        RecordingHost::Messages().clear();
+        page->LoadStructureFrom(damaged);
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(Defs().GetCount(), titles.size());
+        EXPECT_EQ(collection.GetAllItems()->GetCount(), 2u);
+        // the General tab shown and edited first: the load's texts win
+        sheet.SelectTab(OptionsPageIndex(OptionsPage::General, kKindCustom));
+        GeneralOf(sheet)->GetPluralCtrl()->ChangeValue(wxS("Stones"));
+        sheet.SelectTab(kOptionsFieldsPage);
+        collection.SetItemNounPlural(wxS("Other"));
+        collection.GetFieldDefs().RemoveAll();
+        RecordingHost::Messages().clear();
+        page->LoadStructureFrom(path);
+        EXPECT_TRUE(RecordingHost::Messages().empty());
+        EXPECT_EQ(page->GetSelected(), 0);
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), titles.size());
+    for (size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(Defs().GetAt(i).GetTitle(), titles[i]);
+    EXPECT_EQ(collection.GetItemNounPlural(), wxS("Shells"));
+    EXPECT_EQ(collection.GetItemNoun(), wxS("Shell"));
+    EXPECT_EQ(collection.GetStoredTitleTemplate(), wxS("[index]: [title]"));
+    // every collectible went; the root container came back under the title from before
+    EXPECT_EQ(collection.GetAllItems()->GetCount(), 0u);
+    ASSERT_TRUE(collection.GetFirstContainer());
+    EXPECT_EQ(collection.GetTitle(), title);
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
 }
