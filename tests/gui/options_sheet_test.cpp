@@ -1056,9 +1056,13 @@ TEST_F(OptionsFieldsTest, StructureSavedAndLoadedBackAfterTheQuestion)
         sheet.SelectTab(kOptionsFieldsPage);
         collection.SetItemNounPlural(wxS("Other"));
         collection.GetFieldDefs().RemoveAll();
+        // Load asks first (the collection has collectibles), then offers the plural noun's file
         RecordingHost::Messages().clear();
-        page->LoadStructureFrom(path);
-        EXPECT_TRUE(RecordingHost::Messages().empty());
+        wxString proposed;
+        wxTEST_DIALOG(page->LoadStructure(), ExpectFileChoice(path, wxID_OK, &proposed));
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Current collection already has several collectibles.")));
+        EXPECT_EQ(proposed, wxS("Other.tams"));
         EXPECT_EQ(page->GetSelected(), 0);
         PressIn(sheet, WXK_RETURN);
     }, kOptionsFieldsPage));
