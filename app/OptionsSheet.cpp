@@ -1,5 +1,8 @@
 #include "app/OptionsSheet.h"
 
+#include "app/OptionPageCustom.h"
+#include "app/OptionPageFields.h"
+#include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
 #include "app/TamDoc.h"
@@ -34,13 +37,15 @@ CPropertySheetOptionDlg::CPropertySheetOptionDlg(wxWindow* parent, CTamDoc& doc,
 {
     Create(parent, wxID_ANY, CLangString(12601).GetText(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
     wxBookCtrlBase* book = GetBookCtrl();
-    // the pages each Part of the sheet describes come in their own steps; until then a tab of
-    // its own keeps every index where it belongs
     AddTab(OptionsPage::Summary, new COptionPageSummary(book, doc), CLangString(12602).GetText(), 6, kHelpTopicOptionsSummary);
-    AddTab(OptionsPage::General, new COptionPage(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
-    if (doc.GetCollectionKind() == kKindCustom)
-        AddTab(OptionsPage::Fields, new COptionPage(book, doc), CLangString(12632).GetText(), 3, kHelpTopicOptionsFields);
-    AddTab(OptionsPage::CustomFields, new COptionPage(book, doc), CLangString(12604).GetText(), 3,
+    AddTab(OptionsPage::General, new COptionPageGeneral(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
+    if (doc.GetCollectionKind() == kKindCustom) {
+        auto* fields = new COptionPageFields(book, doc);
+        // a structure file's nouns and template reach the General tab, whose OK keeps them
+        fields->SetGeneralPage(static_cast<COptionPageGeneral*>(GetPage(OptionsPage::General)));
+        AddTab(OptionsPage::Fields, fields, CLangString(12632).GetText(), 3, kHelpTopicOptionsFields);
+    }
+    AddTab(OptionsPage::CustomFields, new COptionPageCustom(book, doc), CLangString(12604).GetText(), 3,
            kHelpTopicOptionsCustomFields);
     if (withWebAccount)
         AddTab(OptionsPage::WebAccount, new COptionPageRemote(book, doc), COptionPageRemote::Caption(), 15,

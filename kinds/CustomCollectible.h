@@ -24,6 +24,7 @@ public:
 
     const CFieldValues& GetValues() const { return m_values; }
     CFieldValues& GetValues() { return m_values; }
+    CFieldValues* GetFieldValues() override { return &m_values; }
 
     // One value per definition, in order, each of its definition's type.
     void ApplyFieldDefinitions(const CFieldDefs& defs) override;

@@ -6,6 +6,7 @@
 #include "model/CollectibleAccess.h"
 #include "model/CollectibleFactory.h"
 #include "model/CollectionKind.h"
+#include "model/FieldValue.h"
 
 #include <algorithm>
 #include <utility>
@@ -309,6 +310,40 @@ void CCollectionBase::MoveFieldUp(int index)
     for (CCatalogItem* item : m_allItems)
         if (ICollectibleAccess* collectible = AsCollectible(item))
             collectible->SwapFieldValues(a, a - 1);
+}
+
+void CCollectionBase::AddFieldDefinition(const CFieldDef& def)
+{
+    m_fieldDefs.Add(def);
+    for (CCatalogItem* item : m_allItems)
+        if (ICollectibleAccess* collectible = AsCollectible(item))
+            if (CFieldValues* values = collectible->GetFieldValues())
+                values->Add(CFieldValue(def.GetType()));
+}
+
+bool CCollectionBase::RemoveFieldDefinition(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_fieldDefs.GetCount()))
+        return false;
+    const auto at = static_cast<size_t>(index);
+    m_fieldDefs.RemoveAt(at);
+    for (CCatalogItem* item : m_allItems)
+        if (ICollectibleAccess* collectible = AsCollectible(item))
+            if (CFieldValues* values = collectible->GetFieldValues())
+                values->RemoveAt(at);
+    return true;
+}
+
+void CCollectionBase::ChangeFieldType(int index, int type)
+{
+    if (index < 0 || index >= static_cast<int>(m_fieldDefs.GetCount()))
+        return;
+    const auto at = static_cast<size_t>(index);
+    m_fieldDefs.GetAt(at).SetType(type);
+    for (CCatalogItem* item : m_allItems)
+        if (ICollectibleAccess* collectible = AsCollectible(item))
+            if (CFieldValues* values = collectible->GetFieldValues(); values && at < values->GetCount())
+                values->ElementAt(at).ChangeType(type);
 }
 
 void CCollectionBase::MoveFieldDown(int index)

@@ -113,6 +113,13 @@ public:
     // Exchange definition i with its neighbour, and the values of every collectible with it.
     void MoveFieldUp(int index);
     void MoveFieldDown(int index);
+    // Appends the definition, and to every collectible an empty value of its type.
+    void AddFieldDefinition(const CFieldDef& def);
+    // Removes definition i and value i of every collectible; false outside the definitions.
+    bool RemoveFieldDefinition(int index);
+    // Definition i takes the type, and value i of every collectible with it, keeping what its
+    // text reads as under the new type.
+    void ChangeFieldType(int index, int type);
 
     // --- document file
 

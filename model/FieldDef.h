@@ -190,6 +190,12 @@ public:
     CFieldDef& GetAt(size_t i) { return m_defs[i]; }
     void Add(const CFieldDef& def) { m_defs.push_back(def); }
     void RemoveAll() { m_defs.clear(); }
+    // Ignores an index past the end.
+    void RemoveAt(size_t i)
+    {
+        if (i < m_defs.size())
+            m_defs.erase(m_defs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 
     // The index of the first definition of the type, or -1.
     int FindByType(int type) const;

@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -107,6 +108,12 @@ public:
     CFieldValue& ElementAt(size_t i) { return m_values[i]; }
     void Add(const CFieldValue& value) { m_values.push_back(value); }
     void RemoveAll() { m_values.clear(); }
+    // Ignores an index past the end.
+    void RemoveAt(size_t i)
+    {
+        if (i < m_values.size())
+            m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 
     bool ContainsText(const wxString& text, bool caseSensitive) const;
     // Value i takes the other list's value i for every i of this list; the other list holds at

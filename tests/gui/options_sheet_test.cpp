@@ -1,5 +1,8 @@
 // The collection's options sheet in the program: its tabs per collection kind, the tab it
 // opens on, Alt+letter, F1 topics, where it opens, and what OK and Cancel tell the document.
+#include "app/OptionPageCustom.h"
+#include "app/OptionPageFields.h"
+#include "app/OptionPageGeneral.h"
 #include "app/OptionPageRemote.h"
 #include "app/OptionPageSummary.h"
 #include "app/PasswordDlg.h"
@@ -9,15 +12,21 @@
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
+#include "controls/OptionListCtrl.h"
+#include "controls/TreeCtrlEx.h"
 #include "doc/PasswordText.h"
 #include "doc/TamFileFormat.h"
 #include "kinds/Coin.h"
+#include "kinds/CustomCollectible.h"
 #include "doc/ProgramCommands.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "model/CustomFields.h"
+#include "model/FieldDef.h"
+#include "model/FieldValue.h"
 #include "model/ItemImage.h"
 #include "model/ModelSettings.h"
 #include "tests/gui/DialogAnswers.h"
@@ -28,8 +37,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
+#include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -157,6 +169,32 @@ ScriptedDialogs::Answer TypePassword(const wxString& password)
 ScriptedDialogs::Answer Answer(int id)
 {
     return [id](wxDialog*) { return id; };
+}
+
+COptionPageGeneral* GeneralOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageGeneral*>(sheet.GetPage(OptionsPage::General));
+}
+
+COptionPageCustom* CustomOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageCustom*>(sheet.GetPage(OptionsPage::CustomFields));
+}
+
+// The field row `field` (0-4) under group row `group` of the custom fields tree.
+wxTreeItemId FieldRow(COptionPageCustom& page, size_t group, int field)
+{
+    CTreeCtrlEx* tree = page.GetTree();
+    wxTreeItemIdValue cookie;
+    wxTreeItemId row = tree->GetFirstChild(page.GetGroupRows().at(group), cookie);
+    for (int i = 0; i < field && row.IsOk(); ++i)
+        row = tree->GetNextChild(page.GetGroupRows().at(group), cookie);
+    return row;
+}
+
+COptionPageFields* FieldsOf(CPropertySheetOptionDlg& sheet)
+{
+    return static_cast<COptionPageFields*>(sheet.GetPage(OptionsPage::Fields));
 }
 
 COptionPageSummary* SummaryOf(CPropertySheetOptionDlg& sheet)
@@ -621,4 +659,422 @@ TEST_F(OptionsSheetTest, PasswordRemovalTakesTheRightPasswordAfterWrongOnes)
         EXPECT_EQ(collection.GetPasswordText().empty(), c.removed);
         EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.removed);
     }
+}
+
+TEST_F(OptionsSheetTest, GeneralListsTheSeventeenSwitchesOfTheCollection)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetPricesUsed(0);
+    collection.SetSwitch(1, 3, 0); // no links in quality grades
+    collection.SetSwitch(2, 4, 1); // attachments in contacts
+    CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+    COptionListCtrl* list = GeneralOf(sheet)->GetOptionList();
+    const wxChar* const groups[] = {wxS("Visualization"), wxS("Images"), wxS("Links"), wxS("Attachments")};
+    const long groupRows[] = {0, 3, 9, 15};
+    ASSERT_EQ(list->GetItemCount(), 21);
+    for (size_t g = 0; g < 4; ++g) {
+        EXPECT_FALSE(list->IsOption(groupRows[g]));
+        EXPECT_EQ(list->GetItemText(groupRows[g]), groups[g]);
+    }
+    struct Row
+    {
+        long row;
+        const wxChar* text;
+        uint32_t value;
+    };
+    const Row rows[] = {
+        {1, wxS("Use collectible status"), collection.GetStatusesUsed()},
+        {2, wxS("Use collectible prices"), 0},
+        {4, wxS("Allow images in collectible items"), collection.GetSwitch(0, 0)},
+        {8, wxS("Allow images in contact items"), collection.GetSwitch(0, 4)},
+        {13, wxS("Allow links in quality items"), 0},
+        {20, wxS("Allow attachments in contact items"), 1},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(list->GetItemText(r.row), r.text);
+        ASSERT_TRUE(list->GetBoundValue(r.row));
+        EXPECT_EQ(*list->GetBoundValue(r.row) != 0, r.value != 0) << r.row;
+    }
+}
+
+TEST_F(OptionsSheetTest, GeneralWritesWhatDiffersAtOk)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetItemNoun(wxS("Coin"));
+    collection.SetItemNounPlural(wxS("Coins"));
+    collection.SetTitleTemplate(wxString());
+    collection.SetSwitch(0, 1, 1); // images in countries
+    collection.SetPricesUsed(1);
+    struct Case
+    {
+        const char* what;
+        std::function<void(COptionPageGeneral&)> edit;
+        bool changed;
+        std::function<bool()> check;
+    };
+    const Case cases[] = {
+        {"ticked and unticked again",
+         [](COptionPageGeneral& p) {
+             p.GetOptionList()->Toggle(5);
+             p.GetOptionList()->Toggle(5);
+         },
+         false, [&] { return collection.GetSwitch(0, 1) != 0; }},
+        {"country images off",
+         [](COptionPageGeneral& p) { EXPECT_TRUE(p.GetOptionList()->Toggle(5)); },
+         true, [&] { return collection.GetSwitch(0, 1) == 0; }},
+        {"prices off", [](COptionPageGeneral& p) { EXPECT_TRUE(p.GetOptionList()->Toggle(2)); }, true,
+         [&] { return collection.GetPricesUsed() == 0; }},
+        {"the same plural", [](COptionPageGeneral& p) { p.GetPluralCtrl()->ChangeValue(wxS("Coins")); }, false,
+         [&] { return collection.GetItemNounPlural() == wxS("Coins"); }},
+        {"a plural differing only in case", [](COptionPageGeneral& p) { p.GetPluralCtrl()->ChangeValue(wxS("coins")); },
+         true, [&] { return collection.GetItemNounPlural() == wxS("coins"); }},
+        {"singular and template",
+         [](COptionPageGeneral& p) {
+             p.GetSingularCtrl()->ChangeValue(wxS("Piece"));
+             p.GetTemplateCtrl()->ChangeValue(wxS("[title] ([year])"));
+         },
+         true,
+         [&] { return collection.GetItemNoun() == wxS("Piece") && collection.GetStoredTitleTemplate() == wxS("[title] ([year])"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            c.edit(*GeneralOf(sheet));
+            PressIn(sheet, WXK_RETURN);
+        }, OptionsPageIndex(OptionsPage::General, kKindCoin)));
+        EXPECT_TRUE(c.check());
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.changed);
+        EXPECT_EQ(doc->IsModified(), c.changed);
+    }
+    // shown, changed, and left for another tab before OK: still written
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        GeneralOf(sheet)->GetSingularCtrl()->ChangeValue(wxS("Token"));
+        sheet.SelectTab(0);
+        PressIn(sheet, WXK_RETURN);
+    }, OptionsPageIndex(OptionsPage::General, kKindCoin)));
+    EXPECT_EQ(collection.GetItemNoun(), wxS("Token"));
+}
+
+TEST_F(OptionsSheetTest, CustomFieldsTreeHasAGroupPerListOfTheKind)
+{
+    struct Case
+    {
+        CollectionKind kind;
+        std::vector<wxString> groups;
+    };
+    const Case cases[] = {
+        {kKindCoin, {wxS("Coins"), wxS("Countries"), wxS("Currencies"), wxS("Quality Levels"), wxS("Contacts")}},
+        {kKindCustom, {wxS("Countries"), wxS("Currencies"), wxS("Quality Levels"), wxS("Contacts")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        ASSERT_NO_FATAL_FAILURE(NewCollection(c.kind));
+        CCollectionData& collection = doc->GetCollection();
+        collection.GetContacts().SetMasterFlag(false);
+        collection.GetCurrencies().SetFieldShown(3, false);
+        collection.GetCurrencies().SetField(1, wxS("Mint mark"));
+        CPropertySheetOptionDlg sheet(frame, *doc, 0, false);
+        COptionPageCustom& page = *CustomOf(sheet);
+        CTreeCtrlEx* tree = page.GetTree();
+        const std::vector<wxTreeItemId> groups = page.GetGroupRows();
+        ASSERT_EQ(groups.size(), c.groups.size());
+        for (size_t g = 0; g < groups.size(); ++g) {
+            EXPECT_EQ(tree->GetItemText(groups[g]), c.groups[g]);
+            EXPECT_TRUE(tree->IsItemBold(groups[g]));
+            EXPECT_EQ(tree->GetChildrenCount(groups[g], false), 5u);
+            EXPECT_EQ(tree->IsExpanded(groups[g]), g == 0) << g;
+        }
+        // the boxes and grey texts follow the lists' switches
+        const size_t currencies = groups.size() - 3;
+        const size_t contacts = groups.size() - 1;
+        EXPECT_EQ(tree->GetItemState(groups[contacts]), COptionPageCustom::kUnchecked);
+        wxColour colour;
+        EXPECT_TRUE(tree->GetItemColor(groups[contacts], colour) && colour == wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        EXPECT_EQ(tree->GetItemState(FieldRow(page, currencies, 3)), COptionPageCustom::kUnchecked);
+        EXPECT_EQ(tree->GetItemState(FieldRow(page, currencies, 2)), COptionPageCustom::kChecked);
+        EXPECT_EQ(tree->GetItemText(FieldRow(page, currencies, 1)), wxS("Mint mark"));
+    }
+}
+
+TEST_F(OptionsSheetTest, CustomFieldsRenamedAndSwitchedAtOkOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString before = collection.GetCurrencies().GetFieldAt(1);
+    const bool contactsBefore = collection.GetContacts().GetMasterFlag();
+    struct Case
+    {
+        const char* what;
+        bool ok;
+        bool changed;
+    };
+    const Case cases[] = {{"Cancel", false, false}, {"OK", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->Modify(false);
+        recorder->hints.clear();
+        EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+            COptionPageCustom& page = *CustomOf(sheet);
+            CTreeCtrlEx* tree = page.GetTree();
+            // currency field 2 renamed through F2, typing and Enter
+            const wxTreeItemId field = FieldRow(page, 2, 1);
+            tree->SelectItem(field);
+            EXPECT_TRUE(FocusOn(tree));
+            Press(WXK_F2);
+            ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
+            tree->GetEditControl()->SelectAll();
+            wxUIActionSimulator().Text("Mint");
+            Pump(100);
+            Press(WXK_RETURN);
+            EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
+            EXPECT_TRUE(sheet.IsModal());
+            EXPECT_EQ(tree->GetItemText(field), wxS("Mint"));
+            // the contacts' custom fields switched by a click on the group's box
+            const wxTreeItemId contacts = page.GetGroupRows().back();
+            const int state = tree->GetItemState(contacts);
+            wxRect row;
+            ASSERT_TRUE(tree->GetBoundingRect(contacts, row));
+            wxPoint box(row.x, row.y + row.height / 2);
+            int flags = 0;
+            while (box.x < row.GetRight() && (tree->HitTest(box, flags), !(flags & wxTREE_HITTEST_ONITEMSTATEICON)))
+                ++box.x;
+            ASSERT_TRUE(flags & wxTREE_HITTEST_ONITEMSTATEICON);
+            wxUIActionSimulator click;
+            click.MouseMove(tree->ClientToScreen(box + wxPoint(6, 0)));
+            click.MouseClick();
+            EXPECT_TRUE(PumpUntil([&] { return tree->GetItemState(contacts) != state; }));
+            if (c.ok)
+                EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("options-custom.png")));
+            PressIn(sheet, c.ok ? WXK_RETURN : WXK_ESCAPE);
+        }, OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
+        EXPECT_EQ(collection.GetCurrencies().GetFieldAt(1), c.ok ? wxString(wxS("Mint")) : before);
+        EXPECT_EQ(collection.GetContacts().GetMasterFlag(), c.ok != contactsBefore);
+        EXPECT_EQ(Hinted(UpdateHint::OptionsApplied), c.changed);
+    }
+    // looked at and left alone: nothing to write
+    doc->Modify(false);
+    recorder->hints.clear();
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) { PressIn(sheet, WXK_RETURN); },
+                         OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
+    EXPECT_FALSE(Hinted(UpdateHint::OptionsApplied));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
+{
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCoin));
+    CCollectionData& collection = doc->GetCollection();
+    const wxString before = collection.GetCountries().GetFieldAt(0);
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageCustom& page = *CustomOf(sheet);
+        CTreeCtrlEx* tree = page.GetTree();
+        // F2 and Edit on a group row start nothing; Edit is greyed there
+        tree->SelectItem(page.GetGroupRows()[1]);
+        Pump(50);
+        EXPECT_FALSE(page.GetEditButton()->IsEnabled());
+        EXPECT_TRUE(FocusOn(tree));
+        Press(WXK_F2);
+        EXPECT_FALSE(tree->GetEditControl());
+        page.StartEdit();
+        EXPECT_FALSE(tree->GetEditControl());
+        // Escape in an edit discards it and leaves the sheet open
+        const wxTreeItemId field = FieldRow(page, 1, 0);
+        tree->SelectItem(field);
+        Pump(50);
+        EXPECT_TRUE(page.GetEditButton()->IsEnabled());
+        page.GetEditButton()->Click();
+        ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
+        tree->GetEditControl()->SelectAll();
+        wxUIActionSimulator().Text("Lost");
+        Pump(100);
+        Press(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
+        EXPECT_TRUE(sheet.IsModal());
+        EXPECT_EQ(tree->GetItemText(field), before);
+        PressIn(sheet, WXK_RETURN);
+    }, OptionsPageIndex(OptionsPage::CustomFields, kKindCoin)));
+    EXPECT_EQ(collection.GetCountries().GetFieldAt(0), before);
+    EXPECT_FALSE(Hinted(UpdateHint::OptionsApplied));
+}
+
+namespace {
+
+// A custom collection with its default definitions and two collectibles whose values read
+// "a<i>" and "b<i>".
+class OptionsFieldsTest : public OptionsSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        OptionsSheetTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCustom));
+        CCollectionData& collection = doc->GetCollection();
+        ASSERT_EQ(collection.GetFieldDefs().GetCount(), 5u);
+        for (const wxChar* prefix : {wxS("a"), wxS("b")}) {
+            auto* item = new CCustomCollectible;
+            item->ApplyFieldDefinitions(collection.GetFieldDefs());
+            for (size_t i = 0; i < item->GetValues().GetCount(); ++i)
+                item->GetValues().ElementAt(i).SetText(wxString::Format(wxS("%s%zu"), prefix, i));
+            collection.GetRootContainer()->AddItem(item);
+            items.push_back(item);
+        }
+        Rebuild();
+        recorder->hints.clear();
+    }
+    // Every collectible's values, as text.
+    std::vector<std::vector<wxString>> Values() const
+    {
+        std::vector<std::vector<wxString>> all;
+        for (CCustomCollectible* item : items) {
+            all.emplace_back();
+            for (size_t i = 0; i < item->GetValues().GetCount(); ++i)
+                all.back().push_back(item->GetValues().GetAt(i).GetText());
+        }
+        return all;
+    }
+    const CFieldDefs& Defs() { return doc->GetCollection().GetFieldDefs(); }
+
+    std::vector<CCustomCollectible*> items;
+};
+
+} // namespace
+
+TEST_F(OptionsFieldsTest, AddKeepsEveryCollectibleInStepAndCancelStillTellsTheViews)
+{
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        EXPECT_EQ(sheet.GetActiveTab(), kOptionsFieldsPage);
+        COptionPageFields* page = FieldsOf(sheet);
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetSelected(), 5);
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), wxS("New Field 6"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_6"));
+        EXPECT_EQ(page->GetTypeBox()->GetStringSelection(), wxS("String"));
+        EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("options-fields.png")));
+        PressIn(sheet, WXK_ESCAPE);
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), 6u);
+    EXPECT_EQ(Defs().GetAt(5).GetTitle(), wxS("New Field 6"));
+    EXPECT_EQ(Defs().GetAt(5).GetTag(), wxS("New_Field_6"));
+    EXPECT_EQ(Defs().GetAt(5).GetType(), kFieldString);
+    for (CCustomCollectible* item : items) {
+        ASSERT_EQ(item->GetValues().GetCount(), 6u);
+        EXPECT_EQ(item->GetValues().GetAt(5).GetType(), kFieldString);
+        EXPECT_TRUE(item->GetValues().GetAt(5).GetText().empty());
+    }
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, DeleteMovesAndTypesKeepTheValuesInStep)
+{
+    const auto before = Values();
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        // the first row down: every collectible's first two values swap; Up takes the focus
+        page->SelectField(0, true);
+        page->MoveDown();
+        EXPECT_EQ(page->GetSelected(), 1);
+        EXPECT_EQ(Values()[0][0], before[0][1]);
+        EXPECT_EQ(Values()[1][1], before[1][0]);
+        page->MoveUp();
+        EXPECT_EQ(Values(), before);
+        page->SelectField(3, true);
+        page->MoveDown();
+        EXPECT_EQ(wxWindow::FindFocus(), page->GetButton(COptionPageFields::kUpId));
+        page->MoveUp();
+        // GPS brings its two map actions once
+        page->SelectField(2, true);
+        page->ChooseType(wxS("GPS"));
+        EXPECT_EQ(Defs().GetAt(2).GetActions().GetCount(), 2u);
+        EXPECT_EQ(page->GetActionsCtrl()->GetValue(), Defs().GetAt(2).GetActionsText());
+        page->ChooseType(wxS("String"));
+        page->ChooseType(wxS("GPS"));
+        EXPECT_EQ(Defs().GetAt(2).GetActions().GetCount(), 2u);
+        EXPECT_EQ(items[0]->GetValues().GetAt(2).GetType(), kFieldGps);
+        // deleting the last row (after the question) selects the one above
+        RecordingHost::Messages().clear();
+        page->SelectField(4, true);
+        page->DeleteField();
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Are you sure to delete ")));
+        EXPECT_EQ(page->GetSelected(), 3);
+        EXPECT_EQ(Values()[0].size(), 4u);
+        // deleting every row empties the editor; the type box keeps its twelve types
+        while (!Defs().IsEmpty())
+            page->DeleteField();
+        EXPECT_EQ(page->GetSelected(), -1);
+        EXPECT_FALSE(page->GetTitleCtrl()->IsEnabled());
+        EXPECT_TRUE(page->GetTitleCtrl()->GetValue().empty());
+        EXPECT_FALSE(page->GetButton(COptionPageFields::kDeleteId)->IsEnabled());
+        EXPECT_EQ(page->GetTypeBox()->GetCount(), 12u);
+        EXPECT_TRUE(Values()[1].empty());
+        page->AddField();
+        EXPECT_TRUE(page->GetTitleCtrl()->IsEnabled());
+        EXPECT_EQ(page->GetTypeBox()->GetStringSelection(), wxS("String"));
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    EXPECT_EQ(Defs().GetCount(), 1u);
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, StructureSavedAndLoadedBackAfterTheQuestion)
+{
+    CCollectionData& collection = doc->GetCollection();
+    collection.SetItemNoun(wxS("Shell"));
+    collection.SetItemNounPlural(wxS("Shells"));
+    collection.SetTitleTemplate(wxS("[index]: [title]"));
+    collection.GetRootContainer()->SetName(wxS("Beach finds"));
+    const wxString title = collection.GetTitle();
+    const wxString path = dir.File(wxS("shells.tams"));
+    const wxString damaged = dir.File(wxS("damaged.tams"));
+    {
+        wxFFile file(damaged, wxS("wb"));
+        file.Write(wxString(wxS("<?xml version=\"1.0\"?><collection><fields><field")));
+    }
+    std::vector<wxString> titles;
+    for (size_t i = 0; i < Defs().GetCount(); ++i)
+        titles.push_back(Defs().GetAt(i).GetTitle());
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        ASSERT_TRUE(page->SaveStructureTo(path));
+        // a file that cannot be created is reported
+        RecordingHost::Messages().clear();
+        EXPECT_FALSE(page->SaveStructureTo(dir.File(wxS("no/such/folder/x.tams"))));
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+        // a damaged file changes nothing
+        RecordingHost::Messages().clear();
+        page->LoadStructureFrom(damaged);
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(Defs().GetCount(), titles.size());
+        EXPECT_EQ(collection.GetAllItems()->GetCount(), 2u);
+        // the General tab shown and edited first: the load's texts win
+        sheet.SelectTab(OptionsPageIndex(OptionsPage::General, kKindCustom));
+        GeneralOf(sheet)->GetPluralCtrl()->ChangeValue(wxS("Stones"));
+        sheet.SelectTab(kOptionsFieldsPage);
+        collection.SetItemNounPlural(wxS("Other"));
+        collection.GetFieldDefs().RemoveAll();
+        // Load asks first (the collection has collectibles), then offers the plural noun's file
+        RecordingHost::Messages().clear();
+        wxString proposed;
+        wxTEST_DIALOG(page->LoadStructure(), ExpectFileChoice(path, wxID_OK, &proposed));
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Current collection already has several collectibles.")));
+        EXPECT_EQ(proposed, wxS("Other.tams"));
+        EXPECT_EQ(page->GetSelected(), 0);
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), titles.size());
+    for (size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(Defs().GetAt(i).GetTitle(), titles[i]);
+    EXPECT_EQ(collection.GetItemNounPlural(), wxS("Shells"));
+    EXPECT_EQ(collection.GetItemNoun(), wxS("Shell"));
+    EXPECT_EQ(collection.GetStoredTitleTemplate(), wxS("[index]: [title]"));
+    // every collectible went; the root container came back under the title from before
+    EXPECT_EQ(collection.GetAllItems()->GetCount(), 0u);
+    ASSERT_TRUE(collection.GetFirstContainer());
+    EXPECT_EQ(collection.GetTitle(), title);
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
 }
