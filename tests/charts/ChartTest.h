@@ -5,6 +5,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -29,6 +30,22 @@ inline int CountColour(const wxImage& image, const wxRect& area, const wxColour&
     for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
         for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
             count += PixelAt(image, x, y) == colour;
+    return count;
+}
+
+// Pixels in `area` within `tolerance` of `colour` in each channel: small text is drawn with
+// smoothed edges, so few of its pixels, or none, have the colour exactly (it depends on the face).
+inline int CountNearColour(const wxImage& image, const wxRect& area, const wxColour& colour, int tolerance)
+{
+    int count = 0;
+    const wxRect inside = area.Intersect(wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
+        for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x) {
+            const wxColour pixel = PixelAt(image, x, y);
+            count += std::abs(pixel.Red() - colour.Red()) <= tolerance &&
+                     std::abs(pixel.Green() - colour.Green()) <= tolerance &&
+                     std::abs(pixel.Blue() - colour.Blue()) <= tolerance;
+        }
     return count;
 }
 

@@ -153,10 +153,10 @@ TEST_F(PieChartTest, QuarterIsLabelled25PercentInTheMiddleOfItsSlice)
     const wxImage image = Rendered(*pie);
     const wxRect square = pie->GetPieRect();
     const wxPoint middle = PieCirclePoint(square, 45, true);
-    EXPECT_GT(CountColour(image, wxRect(middle.x - 15, middle.y - 8, 30, 16), yellow), 5);
+    EXPECT_GT(CountNearColour(image, wxRect(middle.x - 15, middle.y - 8, 30, 16), yellow, 64), 5);
     // 25 degrees: no label
     const wxPoint small = PieCirclePoint(square, 102, true);
-    EXPECT_EQ(CountColour(image, wxRect(small.x - 15, small.y - 8, 30, 16), yellow), 0);
+    EXPECT_EQ(CountNearColour(image, wxRect(small.x - 15, small.y - 8, 30, 16), yellow, 64), 0);
 }
 
 TEST_F(PieChartTest, DraggingTurnsThePieByThePixelsMoved)
