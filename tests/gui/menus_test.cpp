@@ -171,6 +171,7 @@ TEST_F(MenuTest, CommandsWithoutAHandlerAreDisabled)
     App().GetDocument()->Modify(false);
 }
 
+const int kCommandsWaitingForTheirWindow[] = {
     command::kImport, command::kGetInfoFromWeb, command::kSubmit, command::kSynchronize,
 };
 // Entries that are never run: the "None" items standing in for an empty generated sub-menu, and
