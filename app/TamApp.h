@@ -51,6 +51,7 @@ public:
     CTamDoc* GetDocument() const;
     CTamMainFrame* GetMainFrame() const override { return m_mainFrame; }
     CTamView* GetMainView() const override;
+    wxWindow* GetMainWindow() const override;
     CTamDocManager* GetDocManager() const { return m_docManager; }
     uint8_t GetCollectionKind() const;
     uint8_t GetNodeKind() const;

@@ -30,6 +30,8 @@ PromptFunction MenuPrompts(const CTamMainFrame* frame)
 
 CTamView* CTamApp::GetMainView() const { return m_mainFrame ? m_mainFrame->GetMainView() : nullptr; }
 
+wxWindow* CTamApp::GetMainWindow() const { return m_mainFrame; }
+
 size_t CTamApp::GetContainerCount() const
 {
     // The collection keeps only its root container until containers are part of it.

@@ -3,8 +3,8 @@
 #include "doc/MenuModel.h"
 #include "controls/ChartMenu.h"
 #include "mainwnd/AppIcons.h"
+#include "mainwnd/FrameBar.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/imaglist.h>
@@ -148,7 +148,7 @@ void CCollectionTreeCtrl::OnSelChanged(wxTreeEvent& event)
     if (kind < 0)
         return;
     // the document of the main window, whichever frame the bar floats in
-    CTamMainFrame* frame = GetMainFrame();
+    auto* frame = dynamic_cast<IFrameBarOwner*>(GetMainWindow());
     if (ICollectionDocument* doc = frame ? frame->GetCollectionDocument() : nullptr)
         doc->ChangeView(static_cast<NodeKind>(kind), true);
 }
@@ -159,7 +159,7 @@ void CCollectionTreeCtrl::OnRightClick(wxMouseEvent&)
     if (!m_menu)
         return;
     const IFrameHost* host = GetFrameHost();
-    CTamMainFrame* frame = GetMainFrame();
+    wxWindow* frame = GetMainWindow();
     std::unique_ptr<wxMenu> menu(host && frame ? host->LoadTranslatedMenu(menu::kTreeMenu) : nullptr);
     // the frame owns it, floating bar or not: its commands reach the frame and the document
     if (menu)

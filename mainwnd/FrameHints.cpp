@@ -177,4 +177,11 @@ void CTamMainFrame::ApplyInterfaceLanguage()
     Repaint(m_summaryBar);
 }
 
+void CTamMainFrame::ShowChosenField()
+{
+    UpdateInfoBar(kNodeByField);
+    if (m_treeBar)
+        m_treeBar->RefreshTree();
+}
+
 } // namespace vr

@@ -55,6 +55,8 @@ public:
     // `startPage` (0 opens the page shown last); what its closing did. A host without the sheet
     // answers Unchanged.
     virtual OptionsOutcome RunOptionsSheet(wxWindow* /*parent*/, int /*startPage*/) { return OptionsOutcome::Unchanged; }
+    // GetMainFrame() as a window, for the parts that only place or parent by it.
+    virtual wxWindow* GetMainWindow() const = 0;
 };
 
 // The installed host, or null (no application runs).

@@ -4,7 +4,6 @@
 #include "doc/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
-#include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowPlacement.h"
 
@@ -87,7 +86,8 @@ protected:
         frame->Layout();
         LayOutNotebookPages(frame);
         // left to itself the manager put it where its lower part was off the screen
-        const wxRect over = GetMainFrame() ? GetMainFrame()->GetScreenRect() : wxDisplay().GetClientArea();
+        wxWindow* main = GetMainWindow();
+        const wxRect over = main ? main->GetScreenRect() : wxDisplay().GetClientArea();
         const wxSize size = frame->GetSize();
         const wxPoint centred(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
         m_placement.Attach(frame);
@@ -113,7 +113,7 @@ wxHtmlHelpController* OpenBook()
     }
     // A child of the main window, so that it goes with it; the controller follows on the
     // window's destruction (see CTamMainFrame::BindHelpCommands).
-    auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, GetMainFrame());
+    auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, GetMainWindow());
     book->SetTitleFormat(wxS("Vandrel Help: %s"));
     if (!book->AddBook(wxFileName(project), false)) {
         delete book;

@@ -2,7 +2,7 @@
 
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
-#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/FrameBar.h"
 #include "mainwnd/X11Desktop.h"
 
 #include <wx/frame.h>
@@ -84,8 +84,8 @@ void CMainStatusBar::OnIdle(wxIdleEvent& event)
 void CMainStatusBar::OnRightDown(wxMouseEvent& event)
 {
     event.Skip();
-    if (auto* frame = dynamic_cast<CTamMainFrame*>(GetParent()))
-        frame->ShowBarsMenu();
+    if (auto* owner = dynamic_cast<IFrameBarOwner*>(GetParent()))
+        owner->ShowBarsMenu();
 }
 
 } // namespace vr

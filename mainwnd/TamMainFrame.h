@@ -7,6 +7,7 @@
 #include "controls/ImageToolBar.h"
 #include "mainwnd/FrameBar.h"
 #include "mainwnd/ProgramLauncher.h"
+#include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "model/UpdateHint.h"
 
@@ -30,7 +31,7 @@ class CMainStatusBar;
 class CThinSplitterWnd;
 class CTamView;
 
-class CTamMainFrame : public wxDocParentFrame, public IFrameBarOwner
+class CTamMainFrame : public wxDocParentFrame, public IFrameBarOwner, public ITamViewOwner
 {
 public:
     static constexpr int kTreeBarId = 123;
@@ -68,7 +69,7 @@ public:
     // The upper row of the splitter, which holds the filter view's window.
     wxPanel* GetFilterRow() const { return m_filterRow; }
     // The lower row of the splitter, which holds the main view's window.
-    wxPanel* GetViewRow() const { return m_viewRow; }
+    wxPanel* GetViewRow() const override { return m_viewRow; }
     wxAuiManager& GetDockManager() { return m_dock; }
     bool IsProgressActive() const { return m_progressActive; }
 
@@ -116,7 +117,7 @@ public:
     void ActivateOtherPane();
 
     // Document hints (FrameHints.cpp): the frame's share of every change of the document.
-    void DispatchDocumentHint(UpdateHint hint);
+    void DispatchDocumentHint(UpdateHint hint) override;
     void UpdateInfoBar(int nodeKind);
     void RepaintMainBar();
     // The summary bar's lines; repainted only when they changed.
@@ -154,6 +155,8 @@ public:
     // A disabled command does not run, whichever way it came (a key, a menu item not updated
     // since the command's state changed).
     bool ProcessEvent(wxEvent& event) override;
+
+    void ShowChosenField() override;
 
 protected:
     bool TryAfter(wxEvent& event) override;

@@ -9,7 +9,6 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/ListPrinter.h"
-#include "mainwnd/TamMainFrame.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/ViewPane.h"
 #include "mainwnd/WindowHelpers.h"
@@ -91,7 +90,7 @@ bool CTamView::OnCreate(wxDocument* doc, long flags)
 {
     if (!wxView::OnCreate(doc, flags))
         return false;
-    SetFrame(GetMainFrame());
+    SetFrame(GetMainWindow());
     ReadFlags();
     CreateWindows();
     return true;
@@ -126,7 +125,7 @@ void CTamView::WriteFlags() const
 
 void CTamView::CreateWindows()
 {
-    CTamMainFrame* frame = GetMainFrame();
+    auto* frame = dynamic_cast<ITamViewOwner*>(GetMainWindow());
     wxPanel* row = frame ? frame->GetViewRow() : nullptr;
     if (!row)
         return;
@@ -209,7 +208,7 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
 
 void CTamView::DispatchToFrame(UpdateHint hint)
 {
-    if (auto* frame = dynamic_cast<CTamMainFrame*>(GetFrame()))
+    if (auto* frame = dynamic_cast<ITamViewOwner*>(GetFrame()))
         frame->DispatchDocumentHint(hint);
 }
 
@@ -366,13 +365,9 @@ void CTamView::OnFieldComboSelChange(wxCommandEvent&)
     m_list->OnDocumentHint(UpdateHint::NodeChanged);
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(UpdateHint::NodeChanged);
-    CTamMainFrame* frame = GetMainFrame();
-    if (!frame)
-        return;
     // the information bar and the tree name the chosen field; the document hears nothing
-    frame->UpdateInfoBar(kNodeByField);
-    if (frame->GetCollectionTreeBar())
-        frame->GetCollectionTreeBar()->RefreshTree();
+    if (auto* frame = dynamic_cast<ITamViewOwner*>(GetMainWindow()))
+        frame->ShowChosenField();
 }
 
 // --- commands

@@ -24,6 +24,19 @@ class CFilteredCollectionList;
 class CSplitPaneStatic;
 class CViewPane;
 
+// What the view asks of the window it lies in: the main frame answers.
+class ITamViewOwner
+{
+public:
+    virtual ~ITamViewOwner() = default;
+    // The lower splitter row that holds the view's window.
+    virtual wxPanel* GetViewRow() const = 0;
+    // The frame's share of a document hint.
+    virtual void DispatchDocumentHint(UpdateHint hint) = 0;
+    // The field chosen for node kind 37 changed: the bars that name it show the new one.
+    virtual void ShowChosenField() = 0;
+};
+
 class CTamView : public wxView
 {
     wxDECLARE_DYNAMIC_CLASS(CTamView);

@@ -22,6 +22,12 @@ CTamMainFrame* GetMainFrame()
     return host ? host->GetMainFrame() : nullptr;
 }
 
+wxWindow* GetMainWindow()
+{
+    const IFrameHost* host = GetFrameHost();
+    return host ? host->GetMainWindow() : nullptr;
+}
+
 CTamView* GetMainView()
 {
     if (AppContext().startingUp)

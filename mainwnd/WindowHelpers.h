@@ -21,6 +21,8 @@ class CTamMainFrame;
 class CTamView;
 
 CTamMainFrame* GetMainFrame();
+// The same frame as a window; null as above.
+wxWindow* GetMainWindow();
 // The main view; none while the program is starting up or before the frame exists.
 CTamView* GetMainView();
 

@@ -414,6 +414,7 @@ public:
     }
     CTamMainFrame* GetMainFrame() const override { return App().GetMainFrame(); }
     CTamView* GetMainView() const override { return App().GetMainView(); }
+    wxWindow* GetMainWindow() const override { return App().GetMainWindow(); }
     void ReloadMainMenu(CTamMainFrame* frame) override { App().ReloadMainMenu(frame); }
     size_t GetContainerCount() const override { return App().GetContainerCount(); }
     wxMenu* LoadTranslatedMenu(unsigned id) const override { return App().LoadTranslatedMenu(id); }
