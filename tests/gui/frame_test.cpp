@@ -212,8 +212,9 @@ TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kOpen));
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kFind));
     EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kSettings));
-    for (int later : {cmd::kSave, cmd::kSaveView, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport,
-                      cmd::kPrint})
+    // the list can be printed even empty
+    EXPECT_TRUE(frame->GetMainToolBar()->GetToolEnabled(cmd::kPrint));
+    for (int later : {cmd::kSave, cmd::kSaveView, cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::kExport})
         EXPECT_FALSE(frame->GetMainToolBar()->GetToolEnabled(later)) << later;
 
     wxStatusBar* status = frame->GetStatusBar();
@@ -659,11 +660,11 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     Pump(300);
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);
-    // (adding a collectible, Find, the statistics and Settings have their commands: always
-    // enabled; Export and Import wait for their dialogs, Comments for its page, Delete for a
-    // selection)
-    const std::set<int> disabled = {cmd::kSave,     cmd::kPrint,  cmd::kSaveView, cmd::kEdit,   cmd::kComments,
-                                    cmd::kDelete, cmd::kExport, cmd::kImport};
+    // (adding a collectible, Find, the statistics, Print, Import and Settings are enabled in an
+    // empty collection; Save waits for a change, Save View and Export for a collectible, Edit,
+    // Comments and Delete for a selection)
+    const std::set<int> disabled = {cmd::kSave,     cmd::kSaveView, cmd::kEdit,   cmd::kComments,
+                                    cmd::kDelete, cmd::kExport};
     for (int id : ids)
         if (id)
             EXPECT_EQ(bar->GetToolEnabled(id), !disabled.count(id)) << cmd::ProgramIdOf(id);
