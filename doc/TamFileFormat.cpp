@@ -225,6 +225,21 @@ void CTamFileFormat::SortReferenceLists()
 
 int CTamFileFormat::RepairCustomFieldValues()
 {
+    const unsigned long repairs = AlignFieldValuesWithDefinitions();
+    if (repairs > 0) {
+        AppHost().ShowMessage(
+            wxString::Format(wxS("In collection document there was %lu fields with wrong type.\r\n"
+                                 "All these fields are successfully repaired without any lost of your data.\r\n"
+                                 "Just re-save your collection with VR 3.60 (current version) or higher."),
+                             repairs),
+            wxOK | wxICON_EXCLAMATION);
+        m_listener.OnFieldValuesRepaired();
+    }
+    return static_cast<int>(repairs);
+}
+
+unsigned long CTamFileFormat::AlignFieldValuesWithDefinitions()
+{
     const CFieldDefs& defs = m_data.GetFieldDefs();
     if (defs.IsEmpty())
         return 0;
@@ -246,16 +261,7 @@ int CTamFileFormat::RepairCustomFieldValues()
             }
         }
     }
-    if (repairs > 0) {
-        AppHost().ShowMessage(
-            wxString::Format(wxS("In collection document there was %lu fields with wrong type.\r\n"
-                                 "All these fields are successfully repaired without any lost of your data.\r\n"
-                                 "Just re-save your collection with VR 3.60 (current version) or higher."),
-                             repairs),
-            wxOK | wxICON_EXCLAMATION);
-        m_listener.OnFieldValuesRepaired();
-    }
-    return static_cast<int>(repairs);
+    return repairs;
 }
 
 bool CTamFileFormat::RecoverPartialLoad()
@@ -289,6 +295,9 @@ bool CTamFileFormat::RecoverPartialLoad()
                 def.MakeTag(static_cast<int>(i));
                 defs.Add(def);
             }
+            // every collectible in step with the new definitions, so what is saved now reads back
+            // without a repair
+            AlignFieldValuesWithDefinitions();
         }
     }
     return true;

@@ -99,6 +99,9 @@ private:
     // After a full load: missing field values appended, wrong type codes set from the
     // definitions; warns and reports the repair when anything changed.
     int RepairCustomFieldValues();
+    // Values added and retyped until each collectible has one value of its definition's type per
+    // definition; the number of changes.
+    unsigned long AlignFieldValuesWithDefinitions();
     // Containers of a version 10-13 file failed: keeps what was read with default lists.
     bool RecoverPartialLoad();
     // The number of collectibles and reference entries (the item total of the file).
