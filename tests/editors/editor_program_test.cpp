@@ -178,6 +178,10 @@ protected:
         Doc()->Modify(false);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), ChooseKind(kind));
         ASSERT_EQ(Doc()->GetCollectionKind(), kind);
+        // a new custom collection asks for its fields once the command is over
+        CancelDialogs fields;
+        Pump(100);
+        EXPECT_EQ(fields.count, kind == kKindCustom ? 1 : 0);
     }
     // Types each text into the field beside its label on the page with that caption.
     static void Fill(CPropertySheetDlg& sheet, const wxString& tab, const std::vector<Typed>& fields)
