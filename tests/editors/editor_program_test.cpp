@@ -273,8 +273,13 @@ TEST_F(EditorProgramTest, EachKindAddsACollectibleThatIsSavedOpenedAndExported)
         const wxString file = dir.File(wxString::Format(wxS("kind%d.tam"), c.kind));
         wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
         EXPECT_FALSE(Doc()->IsModified());
-        // open it again: the row is there
-        ASSERT_TRUE(Doc()->OnNewDocument());
+        // open it again: the row is there (the empty custom collection between asks for its
+        // fields)
+        {
+            CancelDialogs fields;
+            ASSERT_TRUE(Doc()->OnNewDocument());
+            Pump(100);
+        }
         EXPECT_EQ(List()->GetVirtualCount(), 0);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
         EXPECT_EQ(List()->GetVirtualCount(), 1);
