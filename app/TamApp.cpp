@@ -39,6 +39,7 @@
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
+#include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
@@ -205,7 +206,18 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     FinishStartUp();
     SetUpPrintData();
     HideSplashScreen();
+    AskForFieldsAtStartUp();
     return true;
+}
+
+void CTamApp::AskForFieldsAtStartUp()
+{
+    // The start-up's open came while the window was hidden (or the program was starting), so
+    // its hint asked nothing: a custom collection without collectibles asks here, once.
+    CTamDoc* doc = GetDocument();
+    if (m_mainFrame && doc && doc->GetCollectionKind() == kKindCustom &&
+        doc->GetCollection().GetAllItems()->GetCount() == 0)
+        m_mainFrame->ShowOptionsSheet(kOptionsFieldsPage);
 }
 
 void CTamApp::InstallServices()

@@ -112,6 +112,7 @@ private:
     bool OpenStartUpDocument(const wxString& fileName);
     void FinishStartUp();
     void SetUpPrintData();
+    void AskForFieldsAtStartUp();
     bool OpenFirstDocument(const wxString& fileName);
     void SetPaperSizeFromPrintData();
 

@@ -2,6 +2,7 @@
 // row follow the hint the document sent.
 #include "mainwnd/TamMainFrame.h"
 
+#include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/CollectibleBrowserBar.h"
@@ -9,6 +10,7 @@
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/InfoBar.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/OptionsPages.h"
 #include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
@@ -55,8 +57,17 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
     case UpdateHint::NewOrOpened:
         if (host)
             host->ReloadMainMenu(this);
-        // A new custom collection without collectibles asks for its fields on the options
-        // sheet's Fields page once the sheet is part of the program.
+        if (const unsigned serial = ++m_newOrOpenedSerial; AsksForFields()) {
+            // A new custom collection without collectibles asks for its fields, on the
+            // options sheet once the open is over: a modal sheet never runs inside it.
+            m_infoBar->SetItemCount(0);
+            m_infoBar->RefreshRootTitle();
+            Repaint(m_infoBar);
+            CallAfter([this, doc, serial] {
+                if (serial == m_newOrOpenedSerial && GetCollectionDocument() == doc && AsksForFields())
+                    ShowOptionsSheet(kOptionsFieldsPage);
+            });
+        }
         UpdateToolbarLayout(0, false);
         m_toolBar->Refresh();
         m_toolBar->Update();
@@ -97,6 +108,14 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
     case UpdateHint::AfterFind: UpdateInfoBar(20); break;
     default: break;
     }
+}
+
+bool CTamMainFrame::AsksForFields() const
+{
+    // Start-up asks itself once the window is up; the hint it sends meanwhile does not.
+    const ICollectionDocument* doc = GetCollectionDocument();
+    return doc && m_infoBar && IsShown() && !IsBeingDeleted() && !AppContext().startingUp &&
+           doc->GetCollectionKind() == kKindCustom && doc->GetStatisticsItemCount() == 0;
 }
 
 int CTamMainFrame::DocumentNodeKind() const

@@ -199,6 +199,9 @@ private:
     int SelectedItemKind() const;
     // The node kind of the document; 0 without one.
     int DocumentNodeKind() const;
+    // A custom collection without collectibles in a shown window, outside start-up: hint 0
+    // opens the options sheet on its Fields page.
+    bool AsksForFields() const;
 
     // Ended with the frame, after everything else (it stops the calculator it started).
     CProgramLauncher m_launcher;
@@ -227,6 +230,8 @@ private:
     uint32_t m_progressShownPos = 0;   // the gauge's value
     unsigned m_stepsUnchecked = 0;      // steps since the clock was last read
     int m_showAfterMs = -1;
+    // Counts hint 0: a sheet waiting for the open to end is dropped when another open came.
+    unsigned m_newOrOpenedSerial = 0;
     bool m_inPrintPreview = false;
     // The bars full screen or the preview hid, each shown again (toggled) when it ends.
     struct HiddenBars

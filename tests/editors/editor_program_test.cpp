@@ -178,6 +178,10 @@ protected:
         Doc()->Modify(false);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), ChooseKind(kind));
         ASSERT_EQ(Doc()->GetCollectionKind(), kind);
+        // a new custom collection asks for its fields once the command is over
+        CancelDialogs fields;
+        Pump(100);
+        EXPECT_EQ(fields.count, kind == kKindCustom ? 1 : 0);
     }
     // Types each text into the field beside its label on the page with that caption.
     static void Fill(CPropertySheetDlg& sheet, const wxString& tab, const std::vector<Typed>& fields)
@@ -269,8 +273,13 @@ TEST_F(EditorProgramTest, EachKindAddsACollectibleThatIsSavedOpenedAndExported)
         const wxString file = dir.File(wxString::Format(wxS("kind%d.tam"), c.kind));
         wxTEST_DIALOG(frame->ProcessCommand(wxID_SAVEAS), ExpectFileChoice(file));
         EXPECT_FALSE(Doc()->IsModified());
-        // open it again: the row is there
-        ASSERT_TRUE(Doc()->OnNewDocument());
+        // open it again: the row is there (the empty custom collection between asks for its
+        // fields)
+        {
+            CancelDialogs fields;
+            ASSERT_TRUE(Doc()->OnNewDocument());
+            Pump(100);
+        }
         EXPECT_EQ(List()->GetVirtualCount(), 0);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
         EXPECT_EQ(List()->GetVirtualCount(), 1);

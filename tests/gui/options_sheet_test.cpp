@@ -8,6 +8,7 @@
 #include "app/PasswordDlg.h"
 #include "app/OptionsSheet.h"
 #include "app/TamDoc.h"
+#include "app/TamDocManager.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
@@ -73,12 +74,15 @@ protected:
         CPropertySheetOptionDlg::ForgetRememberedPage();
     }
 
-    // A new collection of the kind, as File > New makes it.
+    // A new collection of the kind, as File > New makes it; a custom one asks for its fields,
+    // and is answered with Cancel.
     void NewCollection(CollectionKind kind)
     {
         doc->SetCollectionKind(kind);
+        CancelDialogs sheets;
         ASSERT_TRUE(doc->OnNewDocument());
         Pump(50);
+        EXPECT_EQ(sheets.count, kind == kKindCustom ? 1 : 0);
         recorder->hints.clear();
     }
 
@@ -262,6 +266,73 @@ TEST_F(OptionsSheetTest, TabsTopicsAndIndexesFollowTheCollectionKind)
         EXPECT_EQ(sheet.GetTabCount(), 3);
         sheet.EndModal(wxID_CANCEL);
     }));
+}
+
+TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOpened)
+{
+    // A custom collection with collectibles, and an empty one, as files.
+    ASSERT_NO_FATAL_FAILURE(NewCollection(kKindCustom));
+    const wxString empty = dir.File(wxS("empty.tam"));
+    doc->Modify(true);
+    ASSERT_TRUE(doc->OnSaveDocument(empty));
+    AddCollectibles({wxS("first")});
+    const wxString filled = dir.File(wxS("filled.tam"));
+    doc->Modify(true);
+    ASSERT_TRUE(doc->OnSaveDocument(filled));
+
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> open;
+        bool asks;
+    };
+    const auto newOf = [this](CollectionKind kind) {
+        return [this, kind] {
+            doc->SetCollectionKind(kind);
+            return doc->OnNewDocument();
+        };
+    };
+    const auto fileOf = [this](const wxString& path) {
+        return [this, path] { return App().GetDocManager()->CreateDocument(path, wxDOC_SILENT) == doc; };
+    };
+    const Case cases[] = {
+        {"new custom collection", newOf(kKindCustom), true},
+        {"new coin collection", newOf(kKindCoin), false},
+        {"empty custom file", fileOf(empty), true},
+        {"custom file with a collectible", fileOf(filled), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            CancelDialogs previous;
+            ASSERT_TRUE(doc->OnNewDocument());
+            Pump(50);
+        }
+        int activeTab = -1;
+        ScriptedDialogs sheets({[&activeTab](wxDialog* dialog) {
+            if (auto* sheet = dynamic_cast<CPropertySheetOptionDlg*>(dialog))
+                activeTab = sheet->GetActiveTab();
+            return wxID_CANCEL;
+        }});
+        ASSERT_TRUE(c.open());
+        // not while the open runs: once it is over
+        EXPECT_EQ(sheets.count, 0);
+        Pump(200);
+        if (c.asks) {
+            EXPECT_EQ(sheets.titles, std::vector<wxString>{wxS("Collection Options")});
+            EXPECT_EQ(activeTab, kOptionsFieldsPage);
+        } else {
+            EXPECT_EQ(sheets.count, 0);
+        }
+    }
+
+    // Two opens before the first has asked: the sheet shows once, for the one open now.
+    CancelDialogs sheets;
+    doc->SetCollectionKind(kKindCustom);
+    ASSERT_TRUE(doc->OnNewDocument());
+    ASSERT_EQ(App().GetDocManager()->CreateDocument(empty, wxDOC_SILENT), doc);
+    Pump(200);
+    EXPECT_EQ(sheets.count, 1);
 }
 
 TEST_F(OptionsSheetTest, OpensOnTheTabShownWhenItLastClosed)

@@ -1,6 +1,7 @@
 // The start-up windows: the splash, the new-collection dialog, the password dialog and the
 // Sounds page.
 #include "app/NewCollectionDlg.h"
+#include "app/OptionsSheet.h"
 #include "app/PasswordDlg.h"
 #include "app/SettingsPageSounds.h"
 #include "app/SplashWnd.h"
@@ -12,9 +13,11 @@
 #include "base/ProgramDir.h"
 #include "base/Settings.h"
 #include "base/SettingsStore.h"
+#include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/StatusList.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +158,57 @@ private:
     wxString m_expectedField;
 };
 
+// Cancels the collection's options sheet, noting the tab it opened on.
+class CancelOptionsSheet : public wxExpectModalBase<CPropertySheetOptionDlg, CancelOptionsSheet>
+{
+public:
+    explicit CancelOptionsSheet(int* activeTab) : m_activeTab(activeTab) {}
+
+protected:
+    int OnInvoked(CPropertySheetOptionDlg* sheet) const override
+    {
+        *m_activeTab = sheet->GetActiveTab();
+        return wxID_CANCEL;
+    }
+
+private:
+    int* m_activeTab;
+};
+
 } // namespace
+
+TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
+{
+    // A new one, the kind chosen at start-up: the kind, then the sheet on Fields, and nothing
+    // after the start-up ends.
+    SetSetting(wxS("SNDASU"), 0);
+    bool started = false;
+    int activeTab = -1;
+    wxTEST_DIALOG(started = Start({wxS("-nosplash")}), ChooseKind(kKindCustom), CancelOptionsSheet(&activeTab));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(activeTab, kOptionsFieldsPage);
+    {
+        CancelDialogs later;
+        Pump(300);
+        EXPECT_EQ(later.count, 0);
+    }
+    const wxString path = dir.File(wxS("empty.tam"));
+    App().GetDocument()->Modify(true);
+    ASSERT_TRUE(App().GetDocument()->OnSaveDocument(path));
+    ASSERT_TRUE(CloseMainFrame(false));
+    Pump(50);
+
+    // The same file given on the command line.
+    SetSetting(wxS("SNDASU"), 1);
+    activeTab = -1;
+    wxTEST_DIALOG(started = Start({wxS("-nosplash"), path}), CancelOptionsSheet(&activeTab));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), kKindCustom);
+    EXPECT_EQ(activeTab, kOptionsFieldsPage);
+    CancelDialogs later;
+    Pump(300);
+    EXPECT_EQ(later.count, 0);
+}
 
 TEST_F(StartupTest, NewCollectionDialogOffersEveryKindAndReturnsTheChosenOne)
 {
