@@ -218,7 +218,7 @@ TEST_F(SubmitDialogTest, CancelWhileTheServerStallsClosesPromptlyAndTheWindowKee
             ++paintsWhileClosing;
         event.Skip();
     });
-    bool workerRanOn = false;
+    double cancelTook = 0;
     size_t linesAtCancel = 0;
     double closedAfter = 0;
     const int answer = RunModal(dialog, [&] {
@@ -228,15 +228,17 @@ TEST_F(SubmitDialogTest, CancelWhileTheServerStallsClosesPromptlyAndTheWindowKee
         linesAtCancel = dialog.GetLogList()->GetLines().size();
         const auto start = std::chrono::steady_clock::now();
         dialog.Cancel();
-        // Cancel returned without waiting for the worker, and the window paints meanwhile
-        workerRanOn = dialog.IsWorkerRunning();
+        // Cancel returned without waiting for the worker (which may well have ended at once: the
+        // transfer is woken), and the window paints meanwhile
+        cancelTook = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(dialog.GetCancelButton()->IsThisEnabled());
         dialog.GetLogList()->Refresh();
+        dialog.GetLogList()->Update();
         PumpUntil([&] { return !dialog.IsModal(); }, 5000);
         closedAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
     EXPECT_EQ(answer, wxID_CANCEL);
-    EXPECT_TRUE(workerRanOn);
+    EXPECT_LT(cancelTook, 0.5);
     EXPECT_GT(paintsWhileClosing, 0);
     EXPECT_LT(closedAfter, 2.0);
     EXPECT_FALSE(dialog.IsWorkerRunning());

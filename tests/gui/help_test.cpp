@@ -120,8 +120,8 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     // the viewer read the contents and the index of the book
     wxHtmlHelpData* data = GetHelpBook()->GetHelpData();
     const wxHtmlHelpDataItems& contents = data->GetContentsArray();
-    // the book itself, then its forty-four pages
-    ASSERT_EQ(contents.size(), 45u);
+    // the book itself, then its forty-six pages
+    ASSERT_EQ(contents.size(), 47u);
     EXPECT_EQ(contents[0].name, wxS("Vandrel Help"));
     EXPECT_EQ(contents[0].level, 0);
     EXPECT_EQ(contents[1].name, wxS("The main window"));
