@@ -13,6 +13,7 @@ packages=(
   galculator # the small desktop calculator Tools > Calculator starts where the desktop has none
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
   libcurl4-openssl-dev openssl # the web client and the certificates its tests make
+  ca-certificates # the authorities the web client checks a server's certificate against
   shared-mime-info desktop-file-utils xdg-utils # the user's file association and the tools that check it
   libcairo2-dev # the printing tests print into PDF files through cairo
   poppler-utils # and read those files back
