@@ -4,6 +4,7 @@
 // two commands kept apart, and opening the saved view afterwards. Save View's box also in the
 // real chooser, closed by Escape.
 #include "app/TamDoc.h"
+#include "base/Settings.h"
 #include "base/SettingsStore.h"
 #include "editors/ExportCommand.h"
 #include "editors/XmlExportOptionsDlg.h"
@@ -32,6 +33,7 @@
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <optional>
 
 // Where GTK shows the chooser and whether a widget is on the screen: wx keeps neither place nor
 // size of its native chooser. wx links GTK; its headers are not needed for the calls.
@@ -293,6 +295,57 @@ TEST_F(ExportCommandsTest, SaveViewOpensTheFileOnlyWhenAsked)
     EXPECT_TRUE(launcher.executed.empty());
     wxTEST_DIALOG(Command(kSaveViewCommand), ExpectChoiceWithFilter(second, 6, nullptr, &opened));
     EXPECT_EQ(opened, 6);
+}
+
+TEST_F(ExportCommandsTest, ExportAndSaveViewPlayTheirSoundsOnlyOnceTheFileIsWritten)
+{
+    SetOpenSavedViewFile(false);
+    const wxString sounds = dir.Path() + wxS("Sounds/");
+    ASSERT_TRUE(wxFileName::Mkdir(sounds, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(sounds + wxS("export.wav"), "RIFF"));
+    ASSERT_TRUE(WriteFile(sounds + wxS("view.wav"), "RIFF"));
+    SetEventSoundName(wxS("Export"), wxS("Export"));
+    SetEventSoundName(wxS("SaveView"), wxS("View"));
+    SoundPlayerInPlace player;
+    // Each written case comes before the failing one of its command, so the chooser's filter is
+    // already stored and only the export itself meets the full disk.
+    const struct
+    {
+        const char* what;
+        int command;
+        const wxChar* file;
+        int answer;
+        bool diskFull;
+        const wxChar* sound; // null: none
+    } cases[] = {
+        {"export written", kExportCommand, wxS("items.csv"), wxID_OK, false, wxS("export.wav")},
+        {"export cancelled", kExportCommand, wxS("cancelled.csv"), wxID_CANCEL, false, nullptr},
+        {"export failing", kExportCommand, wxS("failing.csv"), wxID_OK, true, nullptr},
+        {"view written", kSaveViewCommand, wxS("view.csv"), wxID_OK, false, wxS("view.wav")},
+        {"view cancelled", kSaveViewCommand, wxS("cancelled-view.csv"), wxID_CANCEL, false, nullptr},
+        {"view failing", kSaveViewCommand, wxS("failing-view.csv"), wxID_OK, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.played.clear();
+        RecordingHost::Messages().clear();
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(100);
+            wxTEST_DIALOG(Command(c.command), ExpectFileChoice(dir.File(c.file), c.answer));
+        }
+        EXPECT_EQ(player.played, c.sound ? std::vector<wxString>{sounds + c.sound} : std::vector<wxString>{});
+        EXPECT_EQ(wxFileName::FileExists(dir.File(c.file)), c.sound != nullptr);
+        // a failed write tells why; nothing else asks
+        EXPECT_EQ(RecordingHost::Messages().size(), c.diskFull ? 1u : 0u);
+    }
+
+    // the XML options cancelled write nothing either
+    player.played.clear();
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectFileChoice(dir.File(wxS("view.xml"))), ExpectXmlOptions(wxID_CANCEL));
+    EXPECT_TRUE(player.played.empty());
+    EXPECT_FALSE(wxFileName::FileExists(dir.File(wxS("view.xml"))));
 }
 
 TEST_F(ExportCommandsTest, SaveViewIsOffWhileTheListShowsNoRow)
