@@ -1,6 +1,7 @@
 #include "base/EventSounds.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +11,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Records what it is asked to play; plays when told to, for as many polls as told.
-class FakePlayer : public IEventSoundPlayer
-{
-public:
-    bool Play(const wxString& path) override
-    {
-        played.push_back(path);
-        return canPlay;
-    }
-    bool IsPlaying() override
-    {
-        ++polls;
-        return playingPolls < 0 || polls <= playingPolls;
-    }
-
-    bool canPlay = true;
-    int playingPolls = 0;   // polls that answer "still playing"; -1: always
-    int polls = 0;
-    std::vector<wxString> played;
-};
 
 // A program folder of its own with a "Sounds" folder and a settings file.
 class EventSounds : public ::testing::Test
@@ -54,7 +34,7 @@ protected:
     static void Set(const wxString& key, const wxString& value) { WriteSettingString(wxS("Sounds"), key, value); }
 
     TempDir dir;
-    FakePlayer player;
+    RecordingSoundPlayer player;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
-// Stand-ins for the desktop and the user in tests: a launcher that records what would be opened
-// and hosts that record the messages and answer every question the same way.
+// Stand-ins for the desktop and the user in tests: a launcher that records what would be opened,
+// a sound player that records what would be played, and hosts that record the messages and
+// answer every question the same way.
 #include "base/AppContext.h"
+#include "base/EventSounds.h"
 #include "base/UrlLauncher.h"
 
 #include <wx/defs.h>
@@ -56,6 +58,40 @@ public:
 
 private:
     vr::IUrlLauncher* m_before;
+};
+
+// Records what it is asked to play; plays when told to, for as many polls as told.
+class RecordingSoundPlayer : public vr::IEventSoundPlayer
+{
+public:
+    bool Play(const wxString& path) override
+    {
+        played.push_back(path);
+        return canPlay;
+    }
+    bool IsPlaying() override
+    {
+        ++polls;
+        return playingPolls < 0 || polls <= playingPolls;
+    }
+
+    bool canPlay = true;
+    int playingPolls = 0; // polls that answer "still playing"; -1: always
+    int polls = 0;
+    std::vector<wxString> played;
+};
+
+// A recording sound player that is the program's player while it lives; the one before comes back.
+class SoundPlayerInPlace : public RecordingSoundPlayer
+{
+public:
+    SoundPlayerInPlace() : m_before(vr::GetEventSoundPlayer()) { vr::SetEventSoundPlayer(this); }
+    ~SoundPlayerInPlace() override { vr::SetEventSoundPlayer(m_before); }
+    SoundPlayerInPlace(const SoundPlayerInPlace&) = delete;
+    SoundPlayerInPlace& operator=(const SoundPlayerInPlace&) = delete;
+
+private:
+    vr::IEventSoundPlayer* m_before;
 };
 
 // Records each message and its style and gives `answer`.

@@ -1,8 +1,10 @@
 // Tools > Export and File > Save View in the program, through the menus, with the choosers and
 // the XML options answered by the test: the default name, the filter kept for the next run,
 // "html" for a name without an extension, endings a command does not write, the options of the
-// two commands kept apart, and opening the saved view afterwards.
+// two commands kept apart, and opening the saved view afterwards. Save View's box also in the
+// real chooser, closed by Escape.
 #include "app/TamDoc.h"
+#include "base/Settings.h"
 #include "base/SettingsStore.h"
 #include "editors/ExportCommand.h"
 #include "editors/XmlExportOptionsDlg.h"
@@ -24,7 +26,22 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <optional>
+
+// Where GTK shows the chooser and whether a widget is on the screen: wx keeps neither place nor
+// size of its native chooser. wx links GTK; its headers are not needed for the calls.
+extern "C" {
+void gtk_window_get_position(void* window, int* x, int* y);
+void gtk_window_get_size(void* window, int* width, int* height);
+int gtk_widget_get_mapped(void* widget);
+}
 
 using namespace vr;
 using namespace vrtest;
@@ -89,6 +106,67 @@ private:
     int m_id;
     bool m_indent;
     bool* m_openedIndent;
+};
+
+// Notes the file chooser the program runs and lets it show: the real chooser, with the box its
+// customize hook adds (a hook that answers for it returns before the box is made).
+class NoteFileChooser : public wxModalDialogHook
+{
+public:
+    NoteFileChooser() { Register(); }
+    ~NoteFileChooser() override { Unregister(); }
+    wxFileDialog* chooser = nullptr;
+    int shown = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* fileDialog = dynamic_cast<wxFileDialog*>(dialog)) {
+            // wx enters the hooks twice per chooser (its own ShowModal and the dialog's)
+            if (chooser != fileDialog)
+                ++shown;
+            chooser = fileDialog;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        if (dialog == chooser)
+            chooser = nullptr;
+    }
+};
+
+// The screen rectangle of the chooser as GTK placed it.
+wxRect ChooserRect(wxFileDialog& chooser)
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    gtk_window_get_position(chooser.GetHandle(), &x, &y);
+    gtk_window_get_size(chooser.GetHandle(), &width, &height);
+    return wxRect(x, y, width, height);
+}
+
+// The check box of that label among the window's children.
+wxCheckBox* FindCheckBox(wxWindow* window, const wxString& label)
+{
+    if (!window)
+        return nullptr;
+    if (auto* box = dynamic_cast<wxCheckBox*>(window); box && box->GetLabelText() == label)
+        return box;
+    for (wxWindow* child : window->GetChildren())
+        if (wxCheckBox* box = FindCheckBox(child, label))
+            return box;
+    return nullptr;
+}
+
+// What the user saw of the box in the real chooser.
+struct ChooserSeen
+{
+    bool boxShown = false;
+    bool ticked = false;
+    bool boxInside = false;
+    wxString title;
+    bool escaped = false;
+    bool watchdog = false;
 };
 
 class ExportCommandsTest : public ProgramTest
@@ -219,10 +297,144 @@ TEST_F(ExportCommandsTest, SaveViewOpensTheFileOnlyWhenAsked)
     EXPECT_EQ(opened, 6);
 }
 
+TEST_F(ExportCommandsTest, ExportAndSaveViewPlayTheirSoundsOnlyOnceTheFileIsWritten)
+{
+    SetOpenSavedViewFile(false);
+    const wxString sounds = dir.Path() + wxS("Sounds/");
+    ASSERT_TRUE(wxFileName::Mkdir(sounds, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(sounds + wxS("export.wav"), "RIFF"));
+    ASSERT_TRUE(WriteFile(sounds + wxS("view.wav"), "RIFF"));
+    SetEventSoundName(wxS("Export"), wxS("Export"));
+    SetEventSoundName(wxS("SaveView"), wxS("View"));
+    SoundPlayerInPlace player;
+    // Each written case comes before the failing one of its command, so the chooser's filter is
+    // already stored and only the export itself meets the full disk.
+    const struct
+    {
+        const char* what;
+        int command;
+        const wxChar* file;
+        int answer;
+        bool diskFull;
+        const wxChar* sound; // null: none
+    } cases[] = {
+        {"export written", kExportCommand, wxS("items.csv"), wxID_OK, false, wxS("export.wav")},
+        {"export cancelled", kExportCommand, wxS("cancelled.csv"), wxID_CANCEL, false, nullptr},
+        {"export failing", kExportCommand, wxS("failing.csv"), wxID_OK, true, nullptr},
+        {"view written", kSaveViewCommand, wxS("view.csv"), wxID_OK, false, wxS("view.wav")},
+        {"view cancelled", kSaveViewCommand, wxS("cancelled-view.csv"), wxID_CANCEL, false, nullptr},
+        {"view failing", kSaveViewCommand, wxS("failing-view.csv"), wxID_OK, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.played.clear();
+        RecordingHost::Messages().clear();
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.diskFull)
+                full.emplace(100);
+            wxTEST_DIALOG(Command(c.command), ExpectFileChoice(dir.File(c.file), c.answer));
+        }
+        EXPECT_EQ(player.played, c.sound ? std::vector<wxString>{sounds + c.sound} : std::vector<wxString>{});
+        EXPECT_EQ(wxFileName::FileExists(dir.File(c.file)), c.sound != nullptr);
+        // a failed write tells why; nothing else asks
+        EXPECT_EQ(RecordingHost::Messages().size(), c.diskFull ? 1u : 0u);
+    }
+
+    // the XML options cancelled write nothing either
+    player.played.clear();
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectFileChoice(dir.File(wxS("view.xml"))), ExpectXmlOptions(wxID_CANCEL));
+    EXPECT_TRUE(player.played.empty());
+    EXPECT_FALSE(wxFileName::FileExists(dir.File(wxS("view.xml"))));
+}
+
 TEST_F(ExportCommandsTest, SaveViewIsOffWhileTheListShowsNoRow)
 {
     doc->ChangeView(kNodeContacts, true);
     Pump(100);
     ASSERT_EQ(frame->GetMainView()->GetList()->GetItemCount(), 0);
     EXPECT_FALSE(IsEnabled(kSaveViewCommand));
+}
+
+TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEscapeWritesNothing)
+{
+    const wxString label = wxS("Auto-open generated file when List View is saved");
+    LauncherInPlace launcher;
+    // the files of the test's folder and of the folder the chooser opens in (no folder given: the
+    // working folder)
+    const auto files = [this] {
+        wxArrayString found;
+        wxDir::GetAllFiles(dir.Path(), &found);
+        wxDir::GetAllFiles(wxGetCwd(), &found, wxEmptyString, wxDIR_FILES);
+        found.Sort();
+        return std::vector<wxString>(found.begin(), found.end());
+    };
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "setting on" : "setting off");
+        SetOpenSavedViewFile(open);
+        Pump(50);
+        const std::vector<wxString> before = files();
+        NoteFileChooser note;
+        ChooserSeen seen;
+        std::chrono::steady_clock::time_point mapped{};
+        // Polls from inside the chooser's modal loop (wx timers run there): once the box is on the
+        // screen and the chooser painted, looks, takes the picture and presses Escape.
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxFileDialog* chooser = note.chooser;
+            if (!chooser || !chooser->IsModal())
+                return;
+            wxCheckBox* box = FindCheckBox(chooser->GetExtraControl(), label);
+            if (!box || !gtk_widget_get_mapped(box->GetHandle()) || !gtk_widget_get_mapped(chooser->GetHandle()))
+                return;
+            const auto now = std::chrono::steady_clock::now();
+            if (mapped == std::chrono::steady_clock::time_point{})
+                mapped = now;
+            if (now - mapped < std::chrono::milliseconds(500))
+                return;
+            const wxRect rect = ChooserRect(*chooser);
+            const wxImage picture = CaptureScreen(rect);
+            // a picture taken before GTK painted is blank: look again a little later
+            if (!BlankPictureReason(picture).empty() && now - mapped < std::chrono::seconds(5))
+                return;
+            poll.Stop();
+            seen.boxShown = true;
+            seen.ticked = box->GetValue();
+            seen.boxInside = rect.Contains(box->GetScreenRect());
+            seen.title = chooser->GetMessage();
+            SaveScreenshot(picture, open ? wxS("save-view-chooser-ticked.png") : wxS("save-view-chooser-unticked.png"));
+            // without a window manager the keys go to the window under the pointer
+            wxUIActionSimulator sim;
+            sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+            sim.Char(WXK_ESCAPE);
+            seen.escaped = true;
+        });
+        // a chooser that never shows its box, or that a key did not close, must not hold the run
+        wxTimer watchdog;
+        watchdog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (wxFileDialog* chooser = note.chooser; chooser && chooser->IsModal()) {
+                seen.watchdog = true;
+                chooser->EndModal(wxID_CANCEL);
+            }
+        });
+        poll.Start(50);
+        watchdog.StartOnce(20000);
+        Command(kSaveViewCommand);
+        poll.Stop();
+        watchdog.Stop();
+        EXPECT_EQ(note.shown, 1);
+        EXPECT_TRUE(seen.boxShown);
+        EXPECT_TRUE(seen.escaped);
+        EXPECT_FALSE(seen.watchdog) << "the chooser did not close on Escape";
+        EXPECT_EQ(seen.ticked, open);
+        EXPECT_TRUE(seen.boxInside);
+        EXPECT_EQ(seen.title, wxS("Save the list as shown"));
+        // Escape is Cancel: the setting stays as it was
+        EXPECT_EQ(OpenSavedViewFile(), open);
+        Pump(100);
+        EXPECT_EQ(files(), before);
+    }
+    EXPECT_TRUE(launcher.calls.empty());
+    EXPECT_TRUE(launcher.executed.empty());
+    EXPECT_TRUE(RecordingHost::Messages().empty());
 }
