@@ -15,10 +15,7 @@
 #include "controls/WorldMapWnd.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/TamView.h"
 #include "mainwnd/UpdateHintObject.h"
-#include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
@@ -27,8 +24,9 @@
 #include "model/HtmlTemplate.h"
 #include "model/ItemList.h"
 
-#include <wx/odcombo.h>
 #include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/odcombo.h>
 #include <wx/utils.h>
 
 namespace vr {
@@ -116,7 +114,7 @@ unsigned MapIdOfKind(NodeKind kind)
     }
 }
 
-CViewPane::CViewPane(wxWindow* parent, CTamView* view)
+CViewPane::CViewPane(wxWindow* parent, IViewPaneOwner* view)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE), m_view(view)
 {
     m_close = new CImageButton(this, kCloseButtonId);
@@ -405,8 +403,8 @@ void CViewPane::FillGallery()
         source->SetShownRowCount(count);
     if (count == 0) {
         m_chooser->Disable();
-        if (CTamMainFrame* frame = GetMainFrame())
-            frame->DispatchDocumentHint(UpdateHint::SelectionMoved);
+        if (m_view)
+            m_view->DispatchToFrame(UpdateHint::SelectionMoved);
         return;
     }
     std::vector<wxString> captions;
@@ -499,7 +497,7 @@ void CViewPane::OnPictureSelChange(wxCommandEvent&)
     if (m_view)
         m_view->GetRememberedRows()[kNodeGallery] = m_chooser->GetSelection();
     // the views hear it straight from the document: choosing a picture changes nothing in it
-    if (wxDocument* doc = m_view ? m_view->GetDocument() : nullptr) {
+    if (wxDocument* doc = m_view ? m_view->GetViewDocument() : nullptr) {
         CUpdateHint hint(UpdateHint::PictureChosen);
         doc->UpdateAllViews(nullptr, &hint);
     } else {
