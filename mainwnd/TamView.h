@@ -24,6 +24,12 @@ class CCatalogItem;
 class CFilteredCollectionList;
 class CSplitPaneStatic;
 
+// The image-bar flag a node kind starts with: 1 for statistics and the gallery, whose pane is
+// all they show; the stored flag of the kinds that keep one, by default shown beside the lists
+// of collectibles and the charts and hidden beside the reference lists and their groupings; 0
+// for the other kinds.
+int InitialImageBarFlag(NodeKind kind);
+
 // What the view asks of the window it lies in: the main frame answers.
 class ITamViewOwner
 {

@@ -34,7 +34,6 @@ namespace vr {
 namespace {
 
 constexpr unsigned kCloseTipText = 12083;
-constexpr int kContactItemKind = 5;
 
 bool IsHistogramKind(NodeKind kind)
 {
@@ -103,15 +102,11 @@ PaneFace PaneFaceOfKind(NodeKind kind, bool hasLowerPane)
 
 unsigned MapIdOfKind(NodeKind kind)
 {
-    switch (kind) {
-    case 31: return 374;
-    case 32: return 375;
-    case 34: return 376;
-    case 33: return 377;
-    case 35: return 378;
-    case 36: return 379;
-    default: return 373;
-    }
+    constexpr unsigned kWorldMap = 373;
+    // by continent index: Africa, Asia, Europe, North America, South America, Oceania
+    static const unsigned continentMaps[] = {375, 378, 374, 376, 377, 379};
+    const int continent = GetNodeKindContinent(kind);
+    return continent >= 0 ? continentMaps[continent] : kWorldMap;
 }
 
 CViewPane::CViewPane(wxWindow* parent, IViewPaneOwner* view)
@@ -329,7 +324,8 @@ void CViewPane::LoadChartData()
         if (rows)
             FillHistogram(*m_histogram, *rows);
         const IListSource* source = Source();
-        const int index = source ? source->GetCollectionKind() * 43 + kind : kind;
+        // one record per built-in node kind of each collection kind
+        const int index = source ? source->GetCollectionKind() * kNodeFirstContainer + kind : kind;
         const HistogramFlags flags = HistogramFlagsOfKind(kind, index);
         m_histogram->SetDrawSummaryLine(flags.summaryLine);
         m_histogram->SetDrawAsColumn(flags.columns);
@@ -542,7 +538,7 @@ void CViewPane::OnToolTipLink(const wxString& text)
         return;
     HideToolTip();
     const CCatalogItem* selected = m_view ? m_view->GetSelectedItem() : nullptr;
-    const bool contact = CurrentKind() != kNodeGallery && selected && selected->GetKind() == kContactItemKind;
+    const bool contact = CurrentKind() != kNodeGallery && selected && selected->GetKind() == kItemContact;
     CCollectionData* collection = Collection();
     if (!collection || !EditPictureProperties(*collection, *picture, m_caption, contact))
         return;
