@@ -313,7 +313,7 @@ wxBitmap DrawSplashPicture()
 
 wxBitmap DrawCollectionKindPicture(int kind)
 {
-    if (kind < 0 || kind > 8)
+    if (kind < kKindCoin || kind > kKindCustom)
         return wxBitmap();
     return Paint(kKindPictureSize, kKindPictureSize, *wxWHITE, true,
                  [kind](wxGraphicsContext& gc) { PaintKind(gc, kind); });

@@ -1,5 +1,7 @@
 #include "mainwnd/AppIcons.h"
 
+#include "model/NodeKinds.h"
+
 #include <wx/brush.h>
 #include <wx/font.h>
 #include <wx/graphics.h>
@@ -513,15 +515,15 @@ wxBitmap DrawTreeStrip()
 {
     return Strip(kTreeImageCount, [](wxGraphicsContext& gc, int i) {
         switch (i) {
-        case 0: StarShape(gc, 8.5, 8.5, 8, wxColour(250, 200, 40)); break;                      // quality grades
-        case 2: GlobeShape(gc, 1, 1, 15); break;                                                  // countries
-        case 6: CoinShape(gc, 0.5, 0.5, 16, wxS("$")); break;                                     // currencies
-        case 7: BoxShape(gc, 1.5, 2, 14, 13); break;                                              // collection, containers
-        case 8: MagnifierShape(gc, 0.5, 0.5, 16); break;                                          // search results
-        case 9: PictureShape(gc, 1, 2.5, 15, 12); break;                                          // gallery
-        case 10: BarsShape(gc, 1.5, 1.5, 15, 14); break;                                          // statistics
-        case 11: PersonShape(gc, 1, 0.5, 15); break;                                              // contacts
-        default: FolderShape(gc, 1, 2, 15, 13, wxColour(230, 180, 60)); break;                    // groupings
+        case kNodeImageQuality: StarShape(gc, 8.5, 8.5, 8, wxColour(250, 200, 40)); break;
+        case kNodeImageCountry: GlobeShape(gc, 1, 1, 15); break;
+        case kNodeImageCurrency: CoinShape(gc, 0.5, 0.5, 16, wxS("$")); break;
+        case kNodeImageItems: BoxShape(gc, 1.5, 2, 14, 13); break; // collection, containers
+        case kNodeImageSearch: MagnifierShape(gc, 0.5, 0.5, 16); break;
+        case kNodeImageGallery: PictureShape(gc, 1, 2.5, 15, 12); break;
+        case kNodeImageStatistics: BarsShape(gc, 1.5, 1.5, 15, 14); break;
+        case kNodeImageContact: PersonShape(gc, 1, 0.5, 15); break;
+        default: FolderShape(gc, 1, 2, 15, 13, wxColour(230, 180, 60)); break; // groupings
         }
     });
 }

@@ -10,8 +10,8 @@
 #include "base/ProgramDir.h"
 #include "base/XmlWriter.h"
 #include "controls/WebBrowser2.h"
+#include "mainwnd/FrameBar.h"
 #include "mainwnd/HelpBook.h"
-#include "mainwnd/TamView.h"
 #include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/DocumentAccess.h"
@@ -100,8 +100,8 @@ CCatalogItem* CCollectibleBrowserBar::SelectedObject() const
 {
     // The gallery's picture will name its collectible through the lower pane; until then the
     // gallery has no selected object.
-    const CTamView* view = GetMainView();
-    return view ? view->GetSelectedItem() : nullptr;
+    const auto* owner = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
+    return owner ? owner->GetSelectedObject() : nullptr;
 }
 
 void CCollectibleBrowserBar::ShowSelectedObject()

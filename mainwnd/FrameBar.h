@@ -14,6 +14,7 @@ class wxDC;
 
 namespace vr {
 
+class CCatalogItem;
 class ICollectionDocument;
 
 // What the bars ask of the window they lie in: the main window answers.
@@ -32,6 +33,8 @@ public:
     virtual void ShowBarPrompt(const wxString& text) = 0;
     // The bars menu (the bars to show or hide) at the pointer.
     virtual void ShowBarsMenu() = 0;
+    // The object of the main view's selected row; null without one and in the gallery.
+    virtual CCatalogItem* GetSelectedObject() const = 0;
 };
 
 // The colour of a bar picture through which the bar shows.

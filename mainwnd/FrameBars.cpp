@@ -8,6 +8,7 @@
 #include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
+#include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/ItemList.h"
 
@@ -145,6 +146,12 @@ void CTamMainFrame::ReloadBarTexts()
         m_infoBar->ReloadTexts();
     if (m_summaryBar)
         m_summaryBar->ReloadTexts();
+}
+
+CCatalogItem* CTamMainFrame::GetSelectedObject() const
+{
+    const CTamView* view = vr::GetMainView();
+    return view ? view->GetSelectedItem() : nullptr;
 }
 
 } // namespace vr

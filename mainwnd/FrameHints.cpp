@@ -15,6 +15,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
 #include "model/HtmlTemplate.h"
+#include "model/NodeKinds.h"
 #include "model/StatusList.h"
 
 #include <wx/panel.h>
@@ -26,7 +27,7 @@ namespace vr {
 namespace {
 
 // The node kinds that have no filter row: statistics and the gallery.
-bool HasNoFilterRow(int kind) { return kind == 4 || kind == 21; }
+bool HasNoFilterRow(int kind) { return kind == kNodeStatistics || kind == kNodeGallery; }
 
 void Repaint(wxWindow* window)
 {
@@ -96,8 +97,8 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
     case UpdateHint::ItemChanged:
     case UpdateHint::SelectionMoved:
     case UpdateHint::PictureChosen:
-        if (kind == 20)
-            UpdateToolbarLayout(20, false);
+        if (kind == kNodeSearchResults)
+            UpdateToolbarLayout(kNodeSearchResults, false);
         break;
     case UpdateHint::OptionsApplied:
         if (host)

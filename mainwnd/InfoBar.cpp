@@ -95,8 +95,9 @@ bool CInfoBar::IsSingleTitleKind() const
 
 bool CInfoBar::IsPathUnderCollection() const
 {
-    const bool grouping = (m_kind >= 5 && m_kind <= 19) || (m_kind >= 25 && m_kind <= 27) ||
-                          (m_kind >= 29 && m_kind <= 42);
+    const bool grouping = (m_kind >= kNodeByCountry && m_kind <= kNodeByPublisher) ||
+                          (m_kind >= kNodeByMaterial && m_kind <= kNodeByRegion) ||
+                          (m_kind >= kNodeCommemorative && m_kind <= kNodeByCatalogValue);
     return !grouping;
 }
 

@@ -16,6 +16,7 @@
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "mainwnd/X11Desktop.h"
+#include "model/CollectionKind.h"
 
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -252,7 +253,7 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
 {
     const size_t before = m_toolBar->GetToolsCount();
     const ICollectionDocument* doc = GetCollectionDocument();
-    std::vector<CToolbarCut> cuts = ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : 0, nodeKind, SelectedItemKind());
+    std::vector<CToolbarCut> cuts = ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : kKindCoin, nodeKind, SelectedItemKind());
     // Making GTK's buttons again is most of a change of node: only a new layout or new texts
     // rebuild them.
     if (initial || m_toolbarTableChanged || cuts != m_toolbarLayout) {

@@ -22,6 +22,7 @@ class wxPanel;
 
 namespace vr {
 
+class CCatalogItem;
 class CCollectibleBrowserBar;
 class CCollectionTreeBar;
 class CInfoBar;
@@ -127,6 +128,7 @@ public:
     bool IsDocumentModified() const override;
     void ShowBarPrompt(const wxString& text) override { SetStatusText(text); }
     void ShowBarsMenu() override;
+    CCatalogItem* GetSelectedObject() const override;
     // Opens or closes the filter row as the main view's flag of the current node kind says;
     // statistics and the gallery have none.
     void ShowFilterRow();

@@ -14,6 +14,7 @@
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
+#include "model/CollectionKind.h"
 #include "model/CustomFields.h"
 #include "model/ListSource.h"
 
@@ -35,28 +36,38 @@ using command::kRotateLeft;
 using command::kRotateRight;
 using command::kSaveImageAs;
 using command::kViewExif;
-constexpr int kLastBuiltInKind = 42;
 
 // Whether a kind's image-bar flag is read from the settings, and its default.
-bool ReadsImageBarFlag(int kind, int& def)
+bool ReadsImageBarFlag(NodeKind kind, int& def)
 {
     switch (kind) {
-    case 0: case 5: case 6: case 10: case 12: case 13: case 24: case 28: case 29:
+    case kNodeCollection: case kNodeByCountry: case kNodeByYear: case kNodeByCentury: case kNodeWithoutYear:
+    case kNodeByIncomeYear: case kNodeDuplicates: case kNodeContacts: case kNodeCommemorative:
+    case kNodeByContinent: case kNodeByField: case kNodeNewCountries: case kNodeNewCurrencies:
         def = 1;
         return true;
-    case 1: case 2: case 3: case 7: case 9: case 14:
+    case kNodeCurrencies: case kNodeCountries: case kNodeQualities: case kNodeByQuality: case kNodeByCurrencyName:
+    case kNodeByDonator:
         def = 0;
         return true;
     default:
         def = 1;
-        return kind >= 30 && kind <= 39;
+        return IsContinentKind(kind);
     }
 }
 
 // The flags of these kinds are fixed: their list is never shown.
-bool IsFixedKind(int kind) { return kind == kNodeStatistics || kind == kNodeGallery; }
+bool IsFixedKind(NodeKind kind) { return kind == kNodeStatistics || kind == kNodeGallery; }
 
 } // namespace
+
+int InitialImageBarFlag(NodeKind kind)
+{
+    if (IsFixedKind(kind))
+        return 1;
+    int def = 0;
+    return ReadsImageBarFlag(kind, def) ? ViewImageBarFlag(kind, def) : 0;
+}
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamView, wxView);
 
@@ -98,15 +109,9 @@ bool CTamView::OnCreate(wxDocument* doc, long flags)
 
 void CTamView::ReadFlags()
 {
-    for (int kind = 0; kind < kNodeKindCount; ++kind) {
-        int def = 0;
-        if (IsFixedKind(kind))
-            m_imageBar[kind] = 1;
-        else if (ReadsImageBarFlag(kind, def))
-            m_imageBar[kind] = ViewImageBarFlag(kind, def);
-        else
-            m_imageBar[kind] = 0;
-        m_filterRow[kind] = kind <= kLastBuiltInKind ? ViewFilterRowFlag(kind) : 0;
+    for (NodeKind kind = 0; kind < kNodeKindCount; ++kind) {
+        m_imageBar[kind] = InitialImageBarFlag(kind);
+        m_filterRow[kind] = kind < kNodeFirstContainer ? ViewFilterRowFlag(kind) : 0;
     }
     m_filterRow[kNodeStatistics] = m_filterRow[kNodeGallery] = 0;
     m_flagsRead = true;
@@ -115,7 +120,7 @@ void CTamView::ReadFlags()
 void CTamView::WriteFlags() const
 {
     // the flags of the containers live only while the program runs
-    for (int kind = 0; kind <= kLastBuiltInKind; ++kind) {
+    for (NodeKind kind = 0; kind < kNodeFirstContainer; ++kind) {
         if (IsFixedKind(kind))
             continue;
         SetViewImageBarFlag(kind, m_imageBar[kind]);
@@ -244,7 +249,7 @@ void CTamView::FillFieldCombo()
     IListSource* source = m_list ? m_list->GetSource() : nullptr;
     if (!source)
         return;
-    if (source->GetCollectionKind() == 8) {
+    if (source->GetCollectionKind() == kKindCustom) {
         for (int n = 0; n < source->GetFieldDefinitionCount(); ++n)
             m_fieldChooser->Append(source->GetCustomColumnTitle(n));
     } else if (const CCustomFieldSettings* root = source->GetRootFieldSettings()) {

@@ -4,6 +4,7 @@
 // pane. It hands every document hint to the list, then the lower pane, then the frame; it keeps
 // per node kind whether the lower pane ("image bar") and the filter row are shown and which row
 // to select again; and it handles the commands that act on the list's selection and columns.
+#include "mainwnd/ViewPane.h"
 #include "model/NodeKinds.h"
 #include "model/UpdateHint.h"
 
@@ -22,7 +23,12 @@ namespace vr {
 class CCatalogItem;
 class CFilteredCollectionList;
 class CSplitPaneStatic;
-class CViewPane;
+
+// The image-bar flag a node kind starts with: 1 for statistics and the gallery, whose pane is
+// all they show; the stored flag of the kinds that keep one, by default shown beside the lists
+// of collectibles and the charts and hidden beside the reference lists and their groupings; 0
+// for the other kinds.
+int InitialImageBarFlag(NodeKind kind);
 
 // What the view asks of the window it lies in: the main frame answers.
 class ITamViewOwner
@@ -37,7 +43,7 @@ public:
     virtual void ShowChosenField() = 0;
 };
 
-class CTamView : public wxView
+class CTamView : public wxView, public IViewPaneOwner
 {
     wxDECLARE_DYNAMIC_CLASS(CTamView);
 
@@ -71,7 +77,7 @@ public:
     bool IsListShown() const;
     bool IsLowerPaneShown() const;
     // The lower pane's close button: no lower pane for the current node kind.
-    void HideImageBar();
+    void HideImageBar() override;
     // Whether View > Image Bar can switch the lower pane of the current node kind: there is a
     // document and the kind has a lower pane beside its list (statistics and the gallery show
     // theirs alone, always).
@@ -83,10 +89,13 @@ public:
     // the frame's bars show what is selected now.
     void OnRowsReplaced();
 
-    CFilteredCollectionList* GetList() const { return m_list; }
+    CFilteredCollectionList* GetList() const override { return m_list; }
     // The object of the list's selected row; null without one, and in the gallery, whose
     // pictures are chosen in the lower pane.
-    CCatalogItem* GetSelectedItem() const;
+    CCatalogItem* GetSelectedItem() const override;
+    wxDocument* GetViewDocument() const override { return GetDocument(); }
+    // The frame's share of a document hint, when the view lies in the main frame.
+    void DispatchToFrame(UpdateHint hint) override;
     CSplitPaneStatic* GetSplitPane() const { return m_split; }
     // The view makes its own lower pane; another child of the split pane replaces it (the view
     // then owns that one). The pane lies below the list at the stored split.
@@ -100,7 +109,7 @@ public:
     std::array<int, kNodeKindCount>& GetImageBarFlags() { return m_imageBar; }
     // 1 where the node kind shows the filter row.
     std::array<int, kNodeKindCount>& GetFilterRowFlags() { return m_filterRow; }
-    std::array<int, kNodeKindCount>& GetRememberedRows() { return m_rememberedRows; }
+    std::array<int, kNodeKindCount>& GetRememberedRows() override { return m_rememberedRows; }
     int GetChosenField() const { return m_chosenField; }
     wxChoice* GetFieldChooser() const { return m_fieldChooser; }
 
@@ -124,7 +133,6 @@ private:
     void OnUpdatePictureCommand(wxUpdateUIEvent& event);
     // The address Open Link opens for the selected object; empty when there is none.
     wxString GetLinkToOpen() const;
-    void DispatchToFrame(UpdateHint hint);
     // Whether the split pane shows its lower pane now.
     bool ShowsLowerPane() const;
 

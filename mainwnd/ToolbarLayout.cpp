@@ -1,5 +1,9 @@
 #include "mainwnd/ToolbarLayout.h"
 
+#include "model/CatalogItem.h"
+#include "model/CollectionKind.h"
+#include "model/NodeKinds.h"
+
 #include <optional>
 
 namespace vr {
@@ -18,18 +22,22 @@ enum class Reference
 
 Reference ReferenceOfNodeKind(int kind)
 {
-    switch (kind) {
-    case 1:
-    case 9: return Reference::Currency;
-    case 14:
-    case 28: return Reference::Contact;
-    case 2:
-    case 5: return Reference::Country;
-    case 3:
-    case 7: return Reference::Quality;
-    default: return kind >= 31 && kind <= 36 ? Reference::Country : Reference::None;
-    }
+    if (kind < 0 || kind >= kNodeKindCount)
+        return Reference::None;
+    const auto node = static_cast<NodeKind>(kind);
+    if (IsCurrencyKind(node))
+        return Reference::Currency;
+    if (IsContactKind(node))
+        return Reference::Contact;
+    if (IsCountryKind(node))
+        return Reference::Country;
+    if (IsQualityKind(node))
+        return Reference::Quality;
+    return Reference::None;
 }
+
+// What the frame passes for a selection without an object.
+constexpr int kNoSelection = 0;
 
 // Search results follow the selected object: none or a collectible shows the collectible group,
 // a reference entry its own group; any other object (a statistics or import row) leaves every
@@ -37,12 +45,12 @@ Reference ReferenceOfNodeKind(int kind)
 std::optional<Reference> ReferenceOfSelection(int itemKind)
 {
     switch (itemKind) {
-    case 0:
-    case 1: return Reference::None;
-    case 2: return Reference::Country;
-    case 3: return Reference::Currency;
-    case 4: return Reference::Quality;
-    case 5: return Reference::Contact;
+    case kNoSelection:
+    case kItemCollectible: return Reference::None;
+    case kItemCountry: return Reference::Country;
+    case kItemCurrency: return Reference::Currency;
+    case kItemQuality: return Reference::Quality;
+    case kItemContact: return Reference::Contact;
     default: return std::nullopt;
     }
 }
@@ -57,10 +65,10 @@ std::vector<CToolbarCut> ToolbarLayoutCuts(int collectionKind, int nodeKind, int
     static const int groupFirst[] = {9, 13, 17, 21, 25};
     int keep = 4;
     switch (collectionKind) {
-    case 0: keep = 0; break;
-    case 1: keep = 1; break;
-    case 5: keep = 2; break;
-    case 6: keep = 3; break;
+    case kKindCoin: keep = 0; break;
+    case kKindBanknote: keep = 1; break;
+    case kKindDisc: keep = 2; break;
+    case kKindMovie: keep = 3; break;
     default: break;
     }
     for (int g = 4; g >= 0; --g)
@@ -70,7 +78,7 @@ std::vector<CToolbarCut> ToolbarLayoutCuts(int collectionKind, int nodeKind, int
     // The kept group is at 9-12, then a separator and the reference groups at 14-17
     // (currency), 18-21 (contact), 22-25 (country) and 26-29 (quality).
     const std::optional<Reference> reference =
-        nodeKind == 20 ? ReferenceOfSelection(selectedItemKind) : ReferenceOfNodeKind(nodeKind);
+        nodeKind == kNodeSearchResults ? ReferenceOfSelection(selectedItemKind) : ReferenceOfNodeKind(nodeKind);
     if (!reference)
         return cuts;
     switch (*reference) {

@@ -15,10 +15,7 @@
 #include "controls/WorldMapWnd.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/TamView.h"
 #include "mainwnd/UpdateHintObject.h"
-#include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
@@ -27,8 +24,9 @@
 #include "model/HtmlTemplate.h"
 #include "model/ItemList.h"
 
-#include <wx/odcombo.h>
 #include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/odcombo.h>
 #include <wx/utils.h>
 
 namespace vr {
@@ -36,7 +34,6 @@ namespace vr {
 namespace {
 
 constexpr unsigned kCloseTipText = 12083;
-constexpr int kContactItemKind = 5;
 
 bool IsHistogramKind(NodeKind kind)
 {
@@ -105,18 +102,14 @@ PaneFace PaneFaceOfKind(NodeKind kind, bool hasLowerPane)
 
 unsigned MapIdOfKind(NodeKind kind)
 {
-    switch (kind) {
-    case 31: return 374;
-    case 32: return 375;
-    case 34: return 376;
-    case 33: return 377;
-    case 35: return 378;
-    case 36: return 379;
-    default: return 373;
-    }
+    constexpr unsigned kWorldMap = 373;
+    // by continent index: Africa, Asia, Europe, North America, South America, Oceania
+    static const unsigned continentMaps[] = {375, 378, 374, 376, 377, 379};
+    const int continent = GetNodeKindContinent(kind);
+    return continent >= 0 ? continentMaps[continent] : kWorldMap;
 }
 
-CViewPane::CViewPane(wxWindow* parent, CTamView* view)
+CViewPane::CViewPane(wxWindow* parent, IViewPaneOwner* view)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE), m_view(view)
 {
     m_close = new CImageButton(this, kCloseButtonId);
@@ -331,7 +324,8 @@ void CViewPane::LoadChartData()
         if (rows)
             FillHistogram(*m_histogram, *rows);
         const IListSource* source = Source();
-        const int index = source ? source->GetCollectionKind() * 43 + kind : kind;
+        // one record per built-in node kind of each collection kind
+        const int index = source ? source->GetCollectionKind() * kNodeFirstContainer + kind : kind;
         const HistogramFlags flags = HistogramFlagsOfKind(kind, index);
         m_histogram->SetDrawSummaryLine(flags.summaryLine);
         m_histogram->SetDrawAsColumn(flags.columns);
@@ -405,8 +399,8 @@ void CViewPane::FillGallery()
         source->SetShownRowCount(count);
     if (count == 0) {
         m_chooser->Disable();
-        if (CTamMainFrame* frame = GetMainFrame())
-            frame->DispatchDocumentHint(UpdateHint::SelectionMoved);
+        if (m_view)
+            m_view->DispatchToFrame(UpdateHint::SelectionMoved);
         return;
     }
     std::vector<wxString> captions;
@@ -499,7 +493,7 @@ void CViewPane::OnPictureSelChange(wxCommandEvent&)
     if (m_view)
         m_view->GetRememberedRows()[kNodeGallery] = m_chooser->GetSelection();
     // the views hear it straight from the document: choosing a picture changes nothing in it
-    if (wxDocument* doc = m_view ? m_view->GetDocument() : nullptr) {
+    if (wxDocument* doc = m_view ? m_view->GetViewDocument() : nullptr) {
         CUpdateHint hint(UpdateHint::PictureChosen);
         doc->UpdateAllViews(nullptr, &hint);
     } else {
@@ -544,7 +538,7 @@ void CViewPane::OnToolTipLink(const wxString& text)
         return;
     HideToolTip();
     const CCatalogItem* selected = m_view ? m_view->GetSelectedItem() : nullptr;
-    const bool contact = CurrentKind() != kNodeGallery && selected && selected->GetKind() == kContactItemKind;
+    const bool contact = CurrentKind() != kNodeGallery && selected && selected->GetKind() == kItemContact;
     CCollectionData* collection = Collection();
     if (!collection || !EditPictureProperties(*collection, *picture, m_caption, contact))
         return;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+class wxDocument;
 class wxOwnerDrawnComboBox;
 class wxMouseEvent;
 
@@ -25,8 +26,8 @@ class CHtmlToolTip;
 class CImageButton;
 class CImagePreview;
 class CItemImage;
+class CFilteredCollectionList;
 class CItemList;
-class CTamView;
 class CWebBrowser2;
 class CWorldMapWnd;
 class IListSource;
@@ -59,6 +60,25 @@ void FillHistogram(CHistogramWnd& histogram, const CItemList& rows);
 // The continent chart's levels from statistics rows by continent.
 std::array<int32_t, 7> ContinentLevelsOfRows(const CItemList& rows);
 
+// What the pane asks of the view it lies in: the main view answers.
+class IViewPaneOwner
+{
+public:
+    virtual ~IViewPaneOwner() = default;
+    // The list above the pane; null before it is made.
+    virtual CFilteredCollectionList* GetList() const = 0;
+    // The object of the list's selected row; null without one and in the gallery.
+    virtual CCatalogItem* GetSelectedItem() const = 0;
+    // The row to select again, per node kind.
+    virtual std::array<int, kNodeKindCount>& GetRememberedRows() = 0;
+    // The pane's close button: no lower pane for the current node kind.
+    virtual void HideImageBar() = 0;
+    // The document the view shows; null before it has one.
+    virtual wxDocument* GetViewDocument() const = 0;
+    // The frame's share of a document hint.
+    virtual void DispatchToFrame(UpdateHint hint) = 0;
+};
+
 class CViewPane : public wxPanel
 {
 public:
@@ -71,7 +91,7 @@ public:
     static constexpr int kBrowserId = 23433;
 
     // `view` answers the node kind, the selected row, the remembered rows and the image bar.
-    CViewPane(wxWindow* parent, CTamView* view);
+    CViewPane(wxWindow* parent, IViewPaneOwner* view);
     ~CViewPane() override;
 
     // Every hint of the document after the list has heard it; 224 when the list's selection
@@ -142,7 +162,7 @@ private:
     void OnPictureSelChange(wxCommandEvent& event);
     void OnPreviewMotion(wxMouseEvent& event);
 
-    CTamView* m_view;
+    IViewPaneOwner* m_view;
     CImageButton* m_close = nullptr;
     // A list drawn by the program: the gallery holds a caption per picture of the collection,
     // which a native drop-down fills and opens far too slowly.

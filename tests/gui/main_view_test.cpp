@@ -12,6 +12,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CollectionData.h"
+#include "tests/common/SettingKeys.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/HintRecorder.h"
@@ -28,6 +29,7 @@
 #include <wx/uiaction.h>
 
 #include <map>
+#include <vector>
 #include <memory>
 
 using namespace vr;
@@ -148,6 +150,34 @@ protected:
 };
 
 } // namespace
+
+TEST(MainViewKinds, EachKindGroupStartsWithItsImageBarFlag)
+{
+    struct Group
+    {
+        const char* name;
+        std::vector<int> kinds;
+        int unstored; // the flag with nothing stored
+        int stored;   // ... and with the other flag stored for every kind
+    };
+    const Group groups[] = {
+        {"collectible lists and charts", {0, 5, 6, 10, 12, 13, 24, 28, 29, 30, 31, 34, 36, 37, 38, 39}, 1, 0},
+        {"reference lists and their groupings", {1, 2, 3, 7, 9, 14}, 0, 1},
+        {"the pane alone", {4, 21}, 1, 1},
+        {"no stored flag", {8, 11, 15, 19, 20, 22, 23, 25, 27, 40, 42, 43, 92}, 0, 0},
+    };
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.name);
+        ScopedSettingsFile file;
+        for (int kind : group.kinds)
+            EXPECT_EQ(InitialImageBarFlag(static_cast<NodeKind>(kind)), group.unstored) << kind;
+        for (int kind : group.kinds)
+            CSettingsStore::Get().WriteSettingString(wxS("ViewImageBar"), wxString::Format("%d", kind),
+                                                     group.unstored ? wxS("0") : wxS("1"));
+        for (int kind : group.kinds)
+            EXPECT_EQ(InitialImageBarFlag(static_cast<NodeKind>(kind)), group.stored) << kind;
+    }
+}
 
 TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
 {
