@@ -1,6 +1,7 @@
 #include "exchange/UpdateCheck.h"
 
 #include "base/AppContext.h"
+#include "base/Cp1252.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "exchange/HttpClient.h"
@@ -153,7 +154,9 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
         log += "There is no update on the server.\r\n";
     } else {
         log += "Error: Wrong answer from the server!\r\n";
-        log += reply;
+        // the box reads the log as UTF-8, and would show none of it for one byte of another code
+        // page: a page of a proxy or a login portal is shown decoded instead
+        log += IsValidUtf8(reply) ? reply : ToUtf8(DecodeCp1252(reply));
     }
     return result;
 }
