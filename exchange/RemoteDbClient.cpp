@@ -27,7 +27,7 @@ wxString ServerName(const wxString& server)
 {
     const ServerAddress address = ParseServerAddress(server);
     if (!address.valid)
-        return server;
+        return wxString::FromUTF8(AddressWithoutUserPart(Utf8(server)));
     const wxString host = address.host.Find(wxS(':')) != wxNOT_FOUND ? wxS("[") + address.host + wxS("]") : address.host;
     return address.scheme.empty() ? host : address.scheme + wxS("://") + host;
 }

@@ -110,8 +110,9 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
     }
     client.SetTimeout(kTimeoutSeconds);
     const bool addressOk = client.Connect(Utf8(server), kDefaultPort);
-    Log(log, "Connect to %s:%u, timeout %u ...\r\n", addressOk ? client.GetHost().c_str() : Utf8(server).c_str(),
-        client.GetPort(), kTimeoutSeconds);
+    Log(log, "Connect to %s:%u, timeout %u ...\r\n",
+        addressOk ? client.GetHost().c_str() : AddressWithoutUserPart(Utf8(server)).c_str(), client.GetPort(),
+        kTimeoutSeconds);
     Log(log, "Opening connection ... ");
     const std::string body = UpdateRequestBody(version);
     // libcurl connects and sends in one go: the steps are told from how the exchange failed

@@ -144,6 +144,12 @@ TEST(UpdateCheck, ServersThatCannotBeReached)
     const UpdateCheckResult badAddress = Exchange("ftp://127.0.0.1");
     EXPECT_EQ(badAddress.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(badAddress.log, "Can't connect to remote server!")) << badAddress.log;
+
+    // a password written into the address stays out of the log the error box shows
+    const UpdateCheckResult withUser = Exchange("https://me:secret@127.0.0.1");
+    EXPECT_EQ(withUser.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(withUser.log, "Connect to https://127.0.0.1:")) << withUser.log;
+    EXPECT_FALSE(Contains(withUser.log, "secret")) << withUser.log;
 }
 
 TEST(UpdateCheck, HttpsServersAreTrustedOnlyWithTheirAuthority)

@@ -152,6 +152,7 @@ TEST_F(WebAccountClient, CredentialsGoNowhereUnprotected)
         {"rdb.example:8080", "does not begin with https://"},
         {"", "No server is set"},
         {"ftp://127.0.0.1", "not an http:// or https:// address"},
+        {"https://collector:secret@127.0.0.1", "not an http:// or https:// address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
@@ -165,6 +166,8 @@ TEST_F(WebAccountClient, CredentialsGoNowhereUnprotected)
         EXPECT_TRUE(lines.Has(wxS("[ERR]Error: Unable to connect.")));
         // refused before any connection was opened
         EXPECT_FALSE(lines.Has(wxS("Opening connection")));
+        // a password written into the address is not shown where the log says where it connects
+        EXPECT_FALSE(lines.Has(wxS("secret")));
     }
 }
 
