@@ -110,6 +110,8 @@ TEST_F(WebAccountClient, ItemsUpToDateSendNothingAfterTheCollection)
 
 TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
 {
+    HttpReply latin = Reply("<xml><error>Ung\xFCltiges Passwort</error></xml>");
+    latin.bodyBytes = true;
     struct Case
     {
         const char* name;
@@ -123,6 +125,9 @@ TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
         {"an item refused", {Reply(CollectionReply("c", {"euro", "yen"})), Reply("<xml><error>Too big</error></xml>")},
          {"[ERR]Error: Too big"}, 2},
         {"a status outside 2xx", {Reply("<xml/>", 500)}, {"[ERR]Error: Server answered in unexpected way."}, 1},
+        {"an error in another code page", {latin},
+         {"[ERR]Error: Unable to create a new collectible catalogue on the server.", "[ERR]Error: Ung\xC3\xBCltiges Passwort"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
