@@ -1,6 +1,7 @@
 #include "editors/SubmitDlg.h"
 
 #include "base/AppContext.h"
+#include "base/FileIO.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
@@ -14,10 +15,8 @@
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/dcmemory.h>
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -177,13 +176,11 @@ void CLogList::SaveLogAs()
 
 bool CLogList::WriteLog(const wxString& path) const
 {
-    wxFile file;
-    {
-        wxLogNull quiet; // the user hears of it once, below
-        if (!file.Create(path, true)) {
-            AppHost().ShowMessage(wxS("Can't create file!"), wxOK | wxICON_ERROR);
-            return false;
-        }
+    // the lines go to a file of their own first: a failed write keeps the file that was there
+    CAtomicFileWriter file;
+    if (!file.Open(path)) {
+        AppHost().ShowMessage(wxS("Can't create file!"), wxOK | wxICON_ERROR);
+        return false;
     }
     std::string bytes;
     for (const LogWindowLine& line : m_lines) {
@@ -191,12 +188,8 @@ bool CLogList::WriteLog(const wxString& path) const
         bytes.append(utf8.data(), utf8.length());
         bytes += "\r\n";
     }
-    bool written;
-    {
-        wxLogNull quiet;
-        written = file.Write(bytes.data(), bytes.size()) == bytes.size();
-        written = file.Close() && written;
-    }
+    file.Write(bytes.data(), bytes.size());
+    const bool written = file.Commit();
     if (!written)
         AppHost().ShowMessage(wxS("Can't write the log to the file: ") + path, wxOK | wxICON_ERROR);
     return written;

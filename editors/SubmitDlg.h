@@ -49,8 +49,8 @@ public:
     wxMenu* MakeMenu() const;
     // Carries out a menu item.
     void RunCommand(int id);
-    // Every line followed by CR LF, as UTF-8, over whatever the file held; a failure is
-    // reported to the user and gives false.
+    // Every line followed by CR LF, as UTF-8, in place of whatever the file held once every byte
+    // is written; a failure is reported to the user, keeps the old file and gives false.
     bool WriteLog(const wxString& path) const;
 
     // The picture of an icon number (1 information, 2 error, 3 debugging).

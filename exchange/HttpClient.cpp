@@ -104,6 +104,17 @@ std::string FormatHttpHeaderUInt(const std::string& name, unsigned value)
     return FormatHttpHeader(name, std::to_string(value));
 }
 
+std::string AddressWithoutUserPart(const std::string& address)
+{
+    const size_t scheme = address.find("://");
+    const size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const size_t end = std::min(address.find_first_of("/?#", start), address.size());
+    const size_t at = address.rfind('@', end == 0 ? 0 : end - 1);
+    if (at == std::string::npos || at < start || at >= end)
+        return address;
+    return address.substr(0, start) + address.substr(at + 1);
+}
+
 void CHttpClient::SetTrustedCaFileForTests(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(g_caMutex);
@@ -155,14 +166,15 @@ bool CHttpClient::Connect(const std::string& server, unsigned port)
     if (address.find("://") == std::string::npos)
         address = "http://" + address;
     CurlUrl url;
+    const std::string shown = AddressWithoutUserPart(server);
     if (!url.handle || curl_url_set(url.handle, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
-        return Fail(HttpFailure::Address, "The server address \"" + server + "\" cannot be read.");
+        return Fail(HttpFailure::Address, "The server address \"" + shown + "\" cannot be read.");
     const std::string scheme = Lower(url.Get(CURLUPART_SCHEME));
     const std::string host = url.Get(CURLUPART_HOST);
     if ((scheme != "http" && scheme != "https") || host.empty() || !url.Get(CURLUPART_QUERY).empty()
         || !url.Get(CURLUPART_FRAGMENT).empty() || !url.Get(CURLUPART_USER).empty())
         return Fail(HttpFailure::Address,
-                    "The server address \"" + server + "\" is not an http or https address.");
+                    "The server address \"" + shown + "\" is not an http or https address.");
     const std::string givenPort = url.Get(CURLUPART_PORT);
     if (!givenPort.empty())
         m_port = static_cast<unsigned>(std::stoul(givenPort));
@@ -171,7 +183,7 @@ bool CHttpClient::Connect(const std::string& server, unsigned port)
     else
         m_port = scheme == "https" ? 443 : 80;
     if (m_port == 0 || m_port > 65535)
-        return Fail(HttpFailure::Address, "The server address \"" + server + "\" has no valid port.");
+        return Fail(HttpFailure::Address, "The server address \"" + shown + "\" has no valid port.");
     std::string prefix = url.Get(CURLUPART_PATH);
     while (!prefix.empty() && prefix.back() == '/')
         prefix.pop_back();

@@ -35,6 +35,9 @@ enum class HttpFailure {
 // "Name: value" and LF, or an empty text when the value is empty.
 std::string FormatHttpHeader(const std::string& name, const std::string& value);
 std::string FormatHttpHeaderUInt(const std::string& name, unsigned value);
+// The address as it stands but for a user part ("user:password@" before the host), for texts
+// that name an address: a password written into it is never shown.
+std::string AddressWithoutUserPart(const std::string& address);
 
 class CHttpClient {
 public:

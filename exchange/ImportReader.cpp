@@ -6,6 +6,7 @@
 #include "exchange/ImportRow.h"
 #include "model/ItemList.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
@@ -35,6 +36,23 @@ void Report(const ImportProgress& progress, int percent)
 bool LooksBinary(std::string_view bytes)
 {
     return bytes.find('\0') != std::string_view::npos;
+}
+
+// Rows of one width and XML values in their names' columns hold empty cells the file does not
+// have: rows that differ wildly in length would ask for more of them than memory holds (a file
+// of 1 MB for many GB). Up to this many cells are always allowed; past it, at most eight for
+// every value the file gives.
+constexpr size_t kImportCellBudget = 4'000'000;
+constexpr size_t kImportCellsPerValue = 8;
+
+size_t ImportCellLimit(size_t values) { return std::max(kImportCellBudget, values * kImportCellsPerValue); }
+
+bool CellsWithinBudget(size_t cells, size_t values) { return cells <= ImportCellLimit(values); }
+
+size_t NonEmptyValueCount(const CImportRow& row)
+{
+    return static_cast<size_t>(std::count_if(row.GetValues().begin(), row.GetValues().end(),
+                                             [](const wxString& value) { return !value.empty(); }));
 }
 
 } // namespace
@@ -213,6 +231,8 @@ bool ReadImportXmlRows(std::string_view bytes, CItemList& rows, std::vector<wxSt
         return false;
     }
     const CXmlNode* document = xml.GetDocumentNode();
+    size_t cells = 0;
+    size_t values = 0;
     for (const CXmlNode* top = document ? document->GetChildren() : nullptr; top; top = top->GetNext()) {
         if (!top->IsElement())
             continue;
@@ -221,8 +241,17 @@ bool ReadImportXmlRows(std::string_view bytes, CItemList& rows, std::vector<wxSt
                 continue;
             auto row = std::make_unique<CImportRow>();
             row->ReadXmlItem(*record, names);
-            if (!row->IsBlank())
-                rows.Add(row.release());
+            if (row->IsBlank())
+                continue;
+            // each record of names never seen before would be longer than the last
+            cells += row->GetValueCount();
+            values += NonEmptyValueCount(*row);
+            if (!CellsWithinBudget(cells, values)) {
+                rows.Reset();
+                error = ImportXmlFailedMessage(path);
+                return false;
+            }
+            rows.Add(row.release());
         }
     }
     return true;
@@ -277,8 +306,10 @@ wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows,
                 ReadImportTextRows(text, rows, separator, progress, 0, 100);
         }
     }
-    if (!rows.IsEmpty())
-        PrepareImportRows(rows);
+    if (!rows.IsEmpty() && !PrepareImportRows(rows)) {
+        rows.Reset();
+        return type == ImportFileType::Xml ? ImportXmlFailedMessage(path) : ImportOpenFailedMessage(path);
+    }
     // rows whose every column was empty or "0" hold nothing to import either
     if (GetMaxImportColumnCount(rows) == 0) {
         rows.Reset();
@@ -287,34 +318,51 @@ wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows,
     return wxString();
 }
 
-void PrepareImportRows(CItemList& rows)
+bool PrepareImportRows(CItemList& rows)
 {
     if (rows.IsEmpty())
-        return;
+        return true;
+    // The columns to keep are found on the rows as read (a missing value counts as empty) in one
+    // pass over the values: whether any row has a value in a column and how many hold "0" there.
+    // Only the kept columns are padded, and a wide file's empty columns cost no pass of their own.
     const size_t width = GetMaxImportColumnCount(rows);
-    for (size_t i = 0; i < rows.GetCount(); ++i)
-        RowAt(rows, i).SetColumnCount(width);
-    std::vector<bool> keep(width, false);
-    for (size_t column = 0; column < width; ++column) {
-        bool allEmpty = true;
-        bool allZero = true;
-        for (size_t i = 0; i < rows.GetCount() && (allEmpty || allZero); ++i) {
-            const wxString& value = RowAt(rows, i).GetValues()[column];
-            if (!value.empty())
-                allEmpty = false;
-            if (value != wxS("0"))
-                allZero = false;
-        }
-        keep[column] = !allEmpty && !allZero;
-    }
+    std::vector<bool> filled(width, false);
+    std::vector<size_t> zeros(width, 0);
+    size_t values = 0;
     for (size_t i = 0; i < rows.GetCount(); ++i) {
-        std::vector<wxString>& values = RowAt(rows, i).GetValues();
-        size_t out = 0;
-        for (size_t column = 0; column < width; ++column)
-            if (keep[column])
-                values[out++] = std::move(values[column]);
-        values.resize(out);
+        const std::vector<wxString>& row = RowAt(rows, i).GetValues();
+        values += row.size();
+        for (size_t column = 0; column < row.size(); ++column) {
+            if (row[column].empty())
+                continue;
+            filled[column] = true;
+            if (row[column] == wxS("0"))
+                ++zeros[column];
+        }
     }
+    std::vector<bool> keep(width, false);
+    size_t kept = 0;
+    for (size_t column = 0; column < width; ++column) {
+        keep[column] = filled[column] && zeros[column] != rows.GetCount();
+        if (keep[column])
+            ++kept;
+    }
+    if (kept != 0 && rows.GetCount() > ImportCellLimit(values) / kept)
+        return false;
+    for (size_t i = 0; i < rows.GetCount(); ++i) {
+        std::vector<wxString>& row = RowAt(rows, i).GetValues();
+        size_t out = 0;
+        for (size_t column = 0; column < row.size(); ++column)
+            if (keep[column]) {
+                if (out != column)
+                    row[out] = std::move(row[column]);
+                ++out;
+            }
+        row.resize(out);
+        // the kept columns this row did not reach
+        row.resize(kept);
+    }
+    return true;
 }
 
 size_t GetMaxImportColumnCount(const CItemList& rows)

@@ -48,7 +48,8 @@ wxChar ReadImportTextAuto(const wxString& text, CItemList& rows, const ImportPro
 
 // Fills `rows` (reset first) with one row per element child of the root element that holds a
 // value; `names` is the shared column-name list. False, with the reader's message, when the bytes
-// are not well-formed XML. No external entity or document type is ever loaded.
+// are not well-formed XML or the records would make far more empty cells than they hold values.
+// No external entity or document type is ever loaded.
 bool ReadImportXmlRows(std::string_view bytes, CItemList& rows, std::vector<wxString>& names,
                        wxString& error, const wxString& path);
 
@@ -61,7 +62,9 @@ ImportFileType GetImportFileType(const wxString& path);
 // Reads the file into `rows` by its type: XML, or text with `separator` (kImportAutoSeparator
 // for the automatic choice). Returns the one message to show, empty when rows are ready: the
 // reader's message for a file that cannot be read or parsed, else the "no data" message when it
-// gives no rows. The rows are prepared (PrepareImportRows) when there are any.
+// gives no rows. The rows are prepared (PrepareImportRows) when there are any; rows that cannot
+// be prepared, or an XML file whose records would need far more empty cells than they hold
+// values, give the reader's message.
 wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows,
                         const ImportProgress& progress = {});
 
@@ -73,8 +76,9 @@ wxString ImportNoDataMessage(const wxString& path);
 // --- the row list (every element an import row)
 
 // Pads every row to the longest, then removes the columns that are empty in every row and those
-// that hold "0" in every row.
-void PrepareImportRows(CItemList& rows);
+// that hold "0" in every row. False, with the rows untouched, when the padding would make far
+// more empty cells than the rows hold values (rows that differ wildly in length).
+bool PrepareImportRows(CItemList& rows);
 // The largest number of values in any row.
 size_t GetMaxImportColumnCount(const CItemList& rows);
 // The first column, from 0, in which every row's value is empty or one of the candidates

@@ -1,5 +1,6 @@
 #include "exchange/RemoteDbClient.h"
 
+#include "base/Cp1252.h"
 #include "exchange/RemoteDbForm.h"
 #include "model/SubmitRecord.h"
 
@@ -27,7 +28,7 @@ wxString ServerName(const wxString& server)
 {
     const ServerAddress address = ParseServerAddress(server);
     if (!address.valid)
-        return server;
+        return wxString::FromUTF8(AddressWithoutUserPart(Utf8(server)));
     const wxString host = address.host.Find(wxS(':')) != wxNOT_FOUND ? wxS("[") + address.host + wxS("]") : address.host;
     return address.scheme.empty() ? host : address.scheme + wxS("://") + host;
 }
@@ -179,8 +180,9 @@ void CRemoteDbClient::ReadReply(wxString& text)
         if (bytes > kSubmitReplyLimit)
             break;
         // the whole body, however the server breaks its lines: the transfer has ended already,
-        // and stopping at an inner closing tag would cut a reply short
-        text += wxString::FromUTF8(line.data(), line.size());
+        // and stopping at an inner closing tag would cut a reply short. A line in the 8-bit code
+        // page is read as such, not dropped with the error text it may hold.
+        text += IsValidUtf8(line) ? wxString::FromUTF8(line.data(), line.size()) : DecodeCp1252(line);
     }
 }
 

@@ -44,7 +44,8 @@ public:
     bool SubmitCollectionInfo(CSubmitRecord& record, const wxString& userName, const wxString& password);
     bool SubmitCollectible(CSubmitRecord& record, const wxString& userName, const wxString& password,
                            const wxString& collectionUrl, unsigned number, unsigned count);
-    // The reply body, its non-empty lines joined (no more than the reply limit).
+    // The reply body, its non-empty lines joined (no more than the reply limit); a line that is
+    // no UTF-8 is read in the 8-bit code page.
     void ReadReply(wxString& text);
 
     void LogText(const wxString& text) { m_log.LogText(text); }

@@ -2,6 +2,7 @@
 
 #include "base/ProductContact.h"
 #include "base/SettingsStore.h"
+#include "exchange/HttpClient.h"
 #include "exchange/RemoteDbForm.h"
 
 namespace vr {
@@ -107,7 +108,10 @@ bool MayCarryCredentials(const wxString& address)
 
 wxString WebAccountCollectionsAddress(const wxString& userName)
 {
-    wxString server = CServerSettings::Load().server;
+    // the address is shown: a password written into the setting is left out
+    const wxString setting = CServerSettings::Load().server;
+    const wxScopedCharBuffer utf8 = setting.utf8_str();
+    wxString server = wxString::FromUTF8(AddressWithoutUserPart(std::string(utf8.data(), utf8.length())));
     if (server.empty() || userName.empty())
         return wxString();
     while (server.EndsWith(wxS("/")))

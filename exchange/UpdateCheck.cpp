@@ -1,6 +1,7 @@
 #include "exchange/UpdateCheck.h"
 
 #include "base/AppContext.h"
+#include "base/Cp1252.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "exchange/HttpClient.h"
@@ -109,8 +110,9 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
     }
     client.SetTimeout(kTimeoutSeconds);
     const bool addressOk = client.Connect(Utf8(server), kDefaultPort);
-    Log(log, "Connect to %s:%u, timeout %u ...\r\n", addressOk ? client.GetHost().c_str() : Utf8(server).c_str(),
-        client.GetPort(), kTimeoutSeconds);
+    Log(log, "Connect to %s:%u, timeout %u ...\r\n",
+        addressOk ? client.GetHost().c_str() : AddressWithoutUserPart(Utf8(server)).c_str(), client.GetPort(),
+        kTimeoutSeconds);
     Log(log, "Opening connection ... ");
     const std::string body = UpdateRequestBody(version);
     // libcurl connects and sends in one go: the steps are told from how the exchange failed
@@ -153,7 +155,9 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
         log += "There is no update on the server.\r\n";
     } else {
         log += "Error: Wrong answer from the server!\r\n";
-        log += reply;
+        // the box reads the log as UTF-8, and would show none of it for one byte of another code
+        // page: a page of a proxy or a login portal is shown decoded instead
+        log += IsValidUtf8(reply) ? reply : ToUtf8(DecodeCp1252(reply));
     }
     return result;
 }

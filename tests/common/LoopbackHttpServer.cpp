@@ -16,14 +16,16 @@ namespace vrtest {
 
 namespace {
 
-std::string JsonText(const std::string& text)
+// With `bytes`, every byte past ASCII as the character of that code, which the server turns
+// back into the byte.
+std::string JsonText(const std::string& text, bool bytes = false)
 {
     std::string out = "\"";
     for (unsigned char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x20) {
+        } else if (c < 0x20 || (bytes && c >= 0x80)) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
             out += escaped;
@@ -40,7 +42,8 @@ std::string PlanJson(const std::vector<HttpReply>& plan)
     for (const HttpReply& r : plan) {
         if (out.size() > 1)
             out += ",";
-        out += "{\"status\":" + std::to_string(r.status) + ",\"body\":" + JsonText(r.body)
+        out += "{\"status\":" + std::to_string(r.status) + ",\"body\":" + JsonText(r.body, r.bodyBytes)
+            + ",\"latin1\":" + (r.bodyBytes ? "true" : "false")
             + ",\"chunked\":" + (r.chunked ? "true" : "false") + ",\"delay\":" + std::to_string(r.delay)
             + ",\"silent\":" + (r.silent ? "true" : "false") + ",\"headers\":[";
         for (size_t i = 0; i < r.headers.size(); ++i)

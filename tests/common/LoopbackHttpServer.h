@@ -12,6 +12,7 @@ namespace vrtest {
 struct HttpReply {
     int status = 200;
     std::string body;
+    bool bodyBytes = false; // the body's bytes go out as they are, UTF-8 or not
     bool chunked = false;
     double delay = 0;     // seconds before the answer
     bool silent = false;  // accept, read the request and never answer

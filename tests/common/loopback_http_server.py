@@ -5,7 +5,8 @@
 
 PLAN is a JSON list with one reply per connection, in order (the last one serves any further
 connection). A reply is an object with any of:
-    "status": int (200), "reason": text ("OK"), "body": text sent as UTF-8 (""),
+    "status": int (200), "reason": text ("OK"), "body": text sent as UTF-8 (""), "latin1": true to
+    send the body's characters as bytes of the same codes instead (bytes that are no UTF-8),
     "headers": [[name, value], ...], "chunked": bool (split the body into chunks of "chunk" bytes),
     "delay": seconds to wait before answering, "silent": true to accept and never answer,
     "raw": text sent as it stands instead of a built reply, then the connection is closed.
@@ -46,7 +47,7 @@ def read_request(conn):
 def build_reply(reply):
     if "raw" in reply:
         return reply["raw"].encode("utf-8")
-    body = reply.get("body", "").encode("utf-8")
+    body = reply.get("body", "").encode("latin-1" if reply.get("latin1") else "utf-8")
     status = reply.get("status", 200)
     lines = ["HTTP/1.1 %d %s" % (status, reply.get("reason", "OK"))]
     lines += ["%s: %s" % (n, v) for n, v in reply.get("headers", [])]

@@ -17,6 +17,7 @@
 #include "exchange/RemoteDbForm.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -289,10 +290,14 @@ TEST_F(SubmitDialogTest, LogMenuCopiesSavesOverAnExistingFileAndClears)
     EXPECT_TRUE(RecordingHost::Messages().empty());
 
     {
-        // a write that fails is reported
+        // a write that fails is reported and leaves the log saved before as it was
         FileSizeLimit limit(10);
         EXPECT_FALSE(list.WriteLog(path));
     }
+    EXPECT_EQ(ReadFile(path), expected);
+    wxArrayString left;
+    wxDir::GetAllFiles(dir.Path(), &left);
+    EXPECT_EQ(left.size(), 1u); // no partial file beside it
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Can't write the log")));
     EXPECT_FALSE(list.WriteLog(dir.File(wxS("no/such/folder/x.log"))));

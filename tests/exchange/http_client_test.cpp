@@ -259,6 +259,8 @@ TEST(HttpClient, ServerAddresses)
         {"http://", 80, false, "", 0},
         {"http://example.invalid/?q=1", 80, false, "", 0},
         {"http://example.invalid:99999", 80, false, "", 0},
+        {"https://me:secret@example.invalid", 0, false, "", 0},
+        {"me:secret@example.invalid:99999", 0, false, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
@@ -270,6 +272,8 @@ TEST(HttpClient, ServerAddresses)
             EXPECT_EQ(client.GetPort(), c.effectivePort);
         } else {
             EXPECT_EQ(client.GetFailure(), HttpFailure::Address);
+            // the text that names a refused address never shows a password written into it
+            EXPECT_EQ(client.GetErrorText().find("secret"), std::string::npos) << client.GetErrorText();
             EXPECT_FALSE(client.SendRequest("/x", true, "", ""));
         }
     }

@@ -251,6 +251,18 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
 {
     vrtest::TempDir dir;
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20);
+    // one long row over many short ones: padded, millions of empty cells from a few kB
+    std::string ragged;
+    for (int i = 0; i < 2100; ++i)
+        ragged += "a;";
+    ragged += "a\n";
+    for (int i = 0; i < 2100; ++i)
+        ragged += "b\n";
+    // every record naming an element of its own is one cell longer than the last
+    std::string names = "<c>";
+    for (int i = 0; i < 3000; ++i)
+        names += "<i><f" + std::to_string(i) + ">v</f" + std::to_string(i) + "></i>";
+    names += "</c>";
     const struct { const char* name; std::string bytes; wxString (*message)(const wxString&); } cases[] = {
         {"truncated.xml", "<c><i><a>1</a></i><i><a>2", &ImportXmlFailedMessage},
         {"binary.xml", png, &ImportXmlFailedMessage},
@@ -263,6 +275,8 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
         {"records.dat", "a;b\n", &ImportNoDataMessage},
         {"nested.xml", "<tellico><collection><entry><title>x</title></entry></collection></tellico>",
          &ImportNoDataMessage},
+        {"ragged.csv", ragged, &ImportOpenFailedMessage},
+        {"names.xml", names, &ImportXmlFailedMessage},
     };
     for (const auto& c : cases) {
         const wxString path = dir.File(wxString::FromUTF8(c.name));

@@ -89,6 +89,8 @@ TEST(UpdateCheck, RepliesAndTheirOutcomes)
         {"404", {.status = 404, .body = kFound}, Outcome::Error, "",
          "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"
          "The server answered with status 404."},
+        {"a page in Latin-1", {.body = "<html>Anmeldung f\xFCr G\xE4ste</html>", .bodyBytes = true}, Outcome::Error, "",
+         "Error: Wrong answer from the server!\r\n<html>Anmeldung f\xC3\xBCr G\xC3\xA4ste</html>"},
         {"a 300 KB one-line reply", {.body = longFound}, Outcome::Found, "3.0", "Update was found!"},
         {"chunked", {.body = longFound, .chunked = true}, Outcome::Found, "3.0", "Update was found!"},
     };
@@ -142,6 +144,12 @@ TEST(UpdateCheck, ServersThatCannotBeReached)
     const UpdateCheckResult badAddress = Exchange("ftp://127.0.0.1");
     EXPECT_EQ(badAddress.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(badAddress.log, "Can't connect to remote server!")) << badAddress.log;
+
+    // a password written into the address stays out of the log the error box shows
+    const UpdateCheckResult withUser = Exchange("https://me:secret@127.0.0.1");
+    EXPECT_EQ(withUser.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(withUser.log, "Connect to https://127.0.0.1:")) << withUser.log;
+    EXPECT_FALSE(Contains(withUser.log, "secret")) << withUser.log;
 }
 
 TEST(UpdateCheck, HttpsServersAreTrustedOnlyWithTheirAuthority)

@@ -110,6 +110,8 @@ TEST_F(WebAccountClient, ItemsUpToDateSendNothingAfterTheCollection)
 
 TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
 {
+    HttpReply latin = Reply("<xml><error>Ung\xFCltiges Passwort</error></xml>");
+    latin.bodyBytes = true;
     struct Case
     {
         const char* name;
@@ -123,6 +125,9 @@ TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
         {"an item refused", {Reply(CollectionReply("c", {"euro", "yen"})), Reply("<xml><error>Too big</error></xml>")},
          {"[ERR]Error: Too big"}, 2},
         {"a status outside 2xx", {Reply("<xml/>", 500)}, {"[ERR]Error: Server answered in unexpected way."}, 1},
+        {"an error in another code page", {latin},
+         {"[ERR]Error: Unable to create a new collectible catalogue on the server.", "[ERR]Error: Ung\xC3\xBCltiges Passwort"},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +157,7 @@ TEST_F(WebAccountClient, CredentialsGoNowhereUnprotected)
         {"rdb.example:8080", "does not begin with https://"},
         {"", "No server is set"},
         {"ftp://127.0.0.1", "not an http:// or https:// address"},
+        {"https://collector:secret@127.0.0.1", "not an http:// or https:// address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
@@ -165,6 +171,8 @@ TEST_F(WebAccountClient, CredentialsGoNowhereUnprotected)
         EXPECT_TRUE(lines.Has(wxS("[ERR]Error: Unable to connect.")));
         // refused before any connection was opened
         EXPECT_FALSE(lines.Has(wxS("Opening connection")));
+        // a password written into the address is not shown where the log says where it connects
+        EXPECT_FALSE(lines.Has(wxS("secret")));
     }
 }
 

@@ -280,4 +280,7 @@ TEST(ServerSettings, TheCollectionsAddressOfTheAccount)
     EXPECT_EQ(WebAccountCollectionsAddress(wxString()), wxString());
     EXPECT_EQ(WebAccountCollectionsAddress(wxS("co ll/ector")),
               wxS("https://rdb.example:8443/users/co%20ll%2Fector/collections/"));
+    // the Submit dialog shows the address: a password written into the setting stays out of it
+    WriteSettingString(wxS("FreeDB"), wxS("RemoteServer"), wxS("https://me:secret@rdb.example/"));
+    EXPECT_EQ(WebAccountCollectionsAddress(wxS("collector")), wxS("https://rdb.example/users/collector/collections/"));
 }
