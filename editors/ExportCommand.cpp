@@ -69,8 +69,10 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
     wxString folder;
     for (;;) {
         wxFileDialog dialog(parent, choice.title, folder, name, choice.filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        // a stored index past the list (an edited settings file) takes the first filter
+        const int filterCount = static_cast<int>(choice.filters.Freq(wxS('|')) + 1) / 2;
         const int last = GetSettingInt(kSettings, choice.lastSelectionKey, 1);
-        dialog.SetFilterIndex(std::max(0, last - 1));
+        dialog.SetFilterIndex(last >= 1 && last <= filterCount ? last - 1 : 0);
         if (choice.customize)
             dialog.SetCustomizeHook(*choice.customize);
         if (dialog.ShowModal() != wxID_OK)

@@ -372,6 +372,8 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
     for (const bool open : {true, false}) {
         SCOPED_TRACE(open ? "setting on" : "setting off");
         SetOpenSavedViewFile(open);
+        // a last filter past the chooser's list (an edited settings file) opens on the first
+        WriteSettingInt(wxS("Settings"), wxS("SaveViewLastSelection"), open ? 2 : 99);
         Pump(50);
         const std::vector<wxString> before = files();
         NoteFileChooser note;
@@ -431,6 +433,7 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
         EXPECT_EQ(seen.title, wxS("Save the list as shown"));
         // Escape is Cancel: the setting stays as it was
         EXPECT_EQ(OpenSavedViewFile(), open);
+        EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("SaveViewLastSelection"), -1), open ? 2 : 99);
         Pump(100);
         EXPECT_EQ(files(), before);
     }
