@@ -169,10 +169,19 @@ ImportOutcome RunImport(CTamDocCore& doc, const CItemList& rows, const std::vect
     }
     uint32_t nextIndex = container->GetNextIndex();
     const size_t firstNew = container->GetCount();
+    std::vector<int> wideIds;
     for (size_t i = choices.firstRowIsHeader ? 1 : 0; i < rows.GetCount(); ++i) {
         doc.StepProgress();
         const auto* row = static_cast<const CImportRow*>(rows.GetAt(i));
-        CCatalogItem* item = container->AddFromImportRow(row->GetValues(), fieldIds);
+        const std::vector<wxString>& values = row->GetValues();
+        // the dialog shows at most its 500 column ids: the columns of a wider file past them
+        // are not imported, and the rest of the row is
+        if (values.size() > fieldIds.size() && wideIds.size() != values.size()) {
+            wideIds = fieldIds;
+            wideIds.resize(values.size(), 0);
+        }
+        CCatalogItem* item =
+            container->AddFromImportRow(values, values.size() > fieldIds.size() ? wideIds : fieldIds);
         if (!item) {
             ++outcome.failed;
             continue;

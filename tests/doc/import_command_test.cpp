@@ -54,6 +54,7 @@ protected:
 
     RecordingHost host;
     TestDoc doc;
+    CItemList wide{true};
 
 private:
     CItemList m_rows{true};
@@ -164,6 +165,26 @@ TEST_F(ImportCommandTest, HeaderEmptyRowsAndZeroYears)
     ASSERT_EQ(Root().GetCount(), 4u);
     EXPECT_TRUE(vr::AsCollectible(Root().GetAt(3))->IsYearSet());
     EXPECT_EQ(vr::AsCollectible(Root().GetAt(3))->GetYearValue(), 0);
+}
+
+TEST_F(ImportCommandTest, AFileWiderThanTheDialogsColumnsImportsTheColumnsShown)
+{
+    // the dialog has column ids for 500 columns; the file's rows have 600 values
+    std::vector<int> ids(500, 0);
+    ids[1] = static_cast<int>(vr::kColumnCountry);
+    for (const char* country : {"Chile", "Peru"}) {
+        auto* row = new CImportRow;
+        for (int i = 0; i < 600; ++i)
+            row->AddValue(i == 1 ? U8(country) : i == 550 ? wxString(wxS("1990")) : wxString());
+        wide.Add(row);
+    }
+    const vr::ImportOutcome outcome = vr::RunImport(doc, wide, ids, {});
+    EXPECT_EQ(outcome.imported, 2);
+    EXPECT_EQ(outcome.failed, 0);
+    ASSERT_EQ(Root().GetCount(), 2u);
+    EXPECT_EQ(Text(1, vr::kColumnCountry), wxS("Peru"));
+    // a value past the shown columns is not taken
+    EXPECT_FALSE(vr::AsCollectible(Root().GetAt(0))->IsYearSet());
 }
 
 TEST_F(ImportCommandTest, NothingImportedLeavesTheDocumentUnmodified)
