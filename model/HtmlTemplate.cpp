@@ -467,6 +467,17 @@ void ReplaceWhereFound(wxString& s, std::wstring_view from, const wxChar* to)
         s.Replace(wxString(from.data(), from.size()), to);
 }
 
+void TrimCommas(wxString& s)
+{
+    size_t b = 0, e = s.length();
+    while (b < e && s[b] == ',')
+        ++b;
+    while (e > b && s[e - 1] == ',')
+        --e;
+    if (b > 0 || e < s.length())
+        s = s.Mid(b, e - b);
+}
+
 } // namespace
 
 wxString CHtmlTemplate::Tidy(const wxString& text)
@@ -476,8 +487,43 @@ wxString CHtmlTemplate::Tidy(const wxString& text)
     return s;
 }
 
+namespace {
+
+// Whether one of the pieces Tidy replaces is in the text, read once: most titles hold none, and a
+// search tidies the title of every item.
+bool HasUntidyPiece(const std::wstring& s)
+{
+    const auto at = [&s](size_t i, std::wstring_view piece) { return s.compare(i, piece.length(), piece) == 0; };
+    for (size_t i = 0; i < s.length(); ++i) {
+        switch (s[i]) {
+        case L'(':
+            if (at(i, L"()") || at(i, L"(-)") || at(i, L"(n/a)") || at(i, L"(N/A)"))
+                return true;
+            break;
+        case L' ':
+            if (at(i, L"  ") || at(i, L" ,"))
+                return true;
+            break;
+        case L',':
+            if (at(i, L", ("))
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void CHtmlTemplate::TidyInPlace(wxString& s)
 {
+    if (!HasUntidyPiece(s.ToStdWstring())) {
+        s.Trim(true).Trim(false);
+        TrimCommas(s);
+        return;
+    }
     ReplaceWhereFound(s, L"()", wxS(""));
     ReplaceWhereFound(s, L"(-)", wxS(""));
     ReplaceWhereFound(s, L"(n/a)", wxS(""));
@@ -487,13 +533,7 @@ void CHtmlTemplate::TidyInPlace(wxString& s)
     ReplaceWhereFound(s, L" ,", wxS(","));
     ReplaceWhereFound(s, L", (", wxS(" ("));
     s.Trim(true).Trim(false);
-    size_t b = 0, e = s.length();
-    while (b < e && s[b] == ',')
-        ++b;
-    while (e > b && s[e - 1] == ',')
-        --e;
-    if (b > 0 || e < s.length())
-        s = s.Mid(b, e - b);
+    TrimCommas(s);
 }
 
 // --- view templates

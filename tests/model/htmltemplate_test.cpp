@@ -271,6 +271,11 @@ TEST(HtmlTemplate, Tidy)
         {", Thaler, (1780)", " Thaler (1780)"},
         {"a    b", "a  b"},
         {",, x ,,", " x"},
+        // texts with none of the pieces: blanks and commas at the ends go all the same
+        {" #1 10 Euro, Peru (1990) ", "#1 10 Euro, Peru (1990)"},
+        {",x (n/b) (N/a) (,", "x (n/b) (N/a) ("},
+        {"(", "("},
+        {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHtmlTemplate::Tidy(wxString::FromUTF8(c.in)), wxString::FromUTF8(c.out)) << c.in;
