@@ -493,19 +493,26 @@ namespace {
 // search tidies the title of every item.
 bool HasUntidyPiece(const std::wstring& s)
 {
-    const auto at = [&s](size_t i, std::wstring_view piece) { return s.compare(i, piece.length(), piece) == 0; };
-    for (size_t i = 0; i < s.length(); ++i) {
+    const size_t n = s.length();
+    for (size_t i = 0; i < n; ++i) {
+        // the character k places after this one, NUL past the end
+        const auto next = [&](size_t k) { return i + k < n ? s[i + k] : L'\0'; };
         switch (s[i]) {
-        case L'(':
-            if (at(i, L"()") || at(i, L"(-)") || at(i, L"(n/a)") || at(i, L"(N/A)"))
+        case L'(': {
+            const wchar_t c = next(1);
+            if (c == L')' || (c == L'-' && next(2) == L')'))
+                return true;
+            if (((c == L'n' && next(3) == L'a') || (c == L'N' && next(3) == L'A')) && next(2) == L'/' &&
+                next(4) == L')')
                 return true;
             break;
+        }
         case L' ':
-            if (at(i, L"  ") || at(i, L" ,"))
+            if (next(1) == L' ' || next(1) == L',')
                 return true;
             break;
         case L',':
-            if (at(i, L", ("))
+            if (next(1) == L' ' && next(2) == L'(')
                 return true;
             break;
         default:
