@@ -107,11 +107,12 @@ bool CCustomFields::ContainsText(const wxString& text, bool caseSensitive) const
 
 bool CCustomFields::ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSettings& settings) const
 {
-    // literals, not texts made per call: a title is filled for every picture of the gallery
-    static constexpr const wxChar* kValueKeys[kCustomFieldCount] = {
+    // keys made when the program is compiled: a title is filled for every picture of the gallery
+    // and every item a search reads
+    static constexpr CTemplateKey kValueKeys[kCustomFieldCount] = {
         wxS("[customfield1]"), wxS("[customfield2]"), wxS("[customfield3]"), wxS("[customfield4]"),
         wxS("[customfield5]")};
-    static constexpr const wxChar* kNameKeys[kCustomFieldCount] = {
+    static constexpr CTemplateKey kNameKeys[kCustomFieldCount] = {
         wxS("[customfieldname1]"), wxS("[customfieldname2]"), wxS("[customfieldname3]"), wxS("[customfieldname4]"),
         wxS("[customfieldname5]")};
     for (int i = 0; i < kCustomFieldCount; ++i)

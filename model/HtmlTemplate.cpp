@@ -36,19 +36,6 @@ wchar_t UpperOf(wchar_t c)
     return static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
 }
 
-// Whether a key is "[", characters other than "]", and "]": it then matches a "[...]" of the text,
-// brackets included, as a whole or not at all.
-bool IsBracketKey(std::wstring_view k)
-{
-    if (k.length() < 2 || k.front() != L'[' || k.back() != L']')
-        return false;
-    // keys are short: a loop costs less than a call of wmemchr
-    for (size_t i = 1; i + 1 < k.length(); ++i)
-        if (k[i] == L']')
-            return false;
-    return true;
-}
-
 // The key wholly in lower or wholly in upper case at `at`, compared in place.
 bool KeyIn(const std::wstring& text, size_t at, std::wstring_view k)
 {
@@ -70,29 +57,6 @@ bool KeyIn(const std::wstring& text, size_t at, std::wstring_view k)
     return lower || upper;
 }
 
-// The bit of a bracketed span "[...]" of `length` characters (brackets included) by the
-// characters after its "[" and before its "]", ASCII letters folded: a key matches a span of the
-// text, in lower or in upper case, only when both have the same bit.
-uint64_t KeySpanBit(size_t length, wchar_t first, wchar_t last)
-{
-    const auto fold = [](wchar_t c) {
-        return static_cast<uint32_t>(c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c);
-    };
-    const uint32_t h = static_cast<uint32_t>(length) * 31u + fold(first) * 7u + fold(last);
-    return uint64_t{1} << (h % 64);
-}
-
-// Whether KeySpanBit tells a key from the text's spans: a bracket key whose characters after
-// "[" and before "]" are ASCII.
-bool HasAsciiEnds(std::wstring_view k)
-{
-    return static_cast<uint32_t>(k[1]) < 0x80 && static_cast<uint32_t>(k[k.length() - 2]) < 0x80;
-}
-
-bool HasKeyBit(std::wstring_view k) { return IsBracketKey(k) && HasAsciiEnds(k); }
-
-uint64_t KeyBit(std::wstring_view k) { return KeySpanBit(k.length(), k[1], k[k.length() - 2]); }
-
 } // namespace
 
 CCompiledTemplate::CCompiledTemplate(const wxString& text) : m_text(text)
@@ -109,7 +73,7 @@ CCompiledTemplate::CCompiledTemplate(const wxString& text) : m_text(text)
             m_keys.clear();
             return;
         }
-        const uint64_t bit = KeySpanBit(close - at + 1, t[at + 1], t[close - 1]);
+        const uint64_t bit = CTemplateKey::KeySpanBit(close - at + 1, t[at + 1], t[close - 1]);
         m_keys.push_back({at, close - at + 1, bit});
         m_keyBits |= bit;
         at = close;
@@ -172,23 +136,31 @@ CHtmlTemplate::Ahead CHtmlTemplate::LookSplit(CTemplateKey key)
         return Ahead::Done;
     }
     m_pos = 1;
-    const std::wstring_view k = key.View();
-    if (!IsBracketKey(k)) {
+    if (!key.IsBracket()) {
         Join();
         return Look(key);
     }
     // the pattern's keys of another bit are not this key (KeyIn compares letters folded as the
     // bits fold them)
-    const uint64_t bit = HasAsciiEnds(k) ? KeyBit(k) : ~uint64_t{0};
-    if (!(m_split->m_keyBits & bit))
+    if (!(m_split->m_keyBits & key.Bit()))
         return Ahead::Absent;
-    const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
-    const std::wstring& pattern = m_split->m_text.ToStdWstring();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if ((keys[i].bit & bit) && !(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() &&
-            KeyIn(pattern, keys[i].at, k))
+    for (size_t i = 0; i < m_split->m_keys.size(); ++i)
+        if (IsOpenSplitKey(i, key))
             return Ahead::Present;
     return Ahead::Absent;
+}
+
+bool CHtmlTemplate::IsOpenSplitKey(size_t i, const CTemplateKey& key) const
+{
+    const CCompiledTemplate::Key& at = m_split->m_keys[i];
+    const std::wstring_view k = key.View();
+    if (!(at.bit & key.Bit()) || (m_filled & (uint32_t{1} << i)) || at.length != k.length())
+        return false;
+    // the pattern mostly holds the key as it is given, in lower case
+    const std::wstring& pattern = m_split->m_text.ToStdWstring();
+    if (key.IsLowerAscii() && pattern.compare(at.at, at.length, k) == 0)
+        return true;
+    return KeyIn(pattern, at.at, k);
 }
 
 bool CHtmlTemplate::ReplaceSplit(CTemplateKey key, wxString& value)
@@ -198,14 +170,9 @@ bool CHtmlTemplate::ReplaceSplit(CTemplateKey key, wxString& value)
         Join();
         return Replace(key, value);
     }
-    const std::wstring_view k = key.View();
-    const uint64_t bit = HasKeyBit(k) ? KeyBit(k) : ~uint64_t{0};
-    const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
-    const std::wstring& pattern = m_split->m_text.ToStdWstring();
     const wxString* taken = nullptr;
-    for (size_t i = 0; i < keys.size(); ++i)
-        if ((keys[i].bit & bit) && !(m_filled & (uint32_t{1} << i)) && keys[i].length == k.length() &&
-            KeyIn(pattern, keys[i].at, k)) {
+    for (size_t i = 0; i < m_split->m_keys.size(); ++i)
+        if (IsOpenSplitKey(i, key)) {
             // the value is taken by its first key; a key the pattern holds again gets a copy
             if (taken) {
                 m_values[i] = *taken;
@@ -285,7 +252,7 @@ bool CHtmlTemplate::HasKeyAhead(CTemplateKey key) const
     const std::wstring_view k = key.View();
     if (m_split) {
         // as given: a bracket key is there only as one of the pattern's keys not yet filled
-        if (IsBracketKey(k)) {
+        if (key.IsBracket()) {
             const std::vector<CCompiledTemplate::Key>& keys = m_split->m_keys;
             const std::wstring& pattern = m_split->m_text.ToStdWstring();
             for (size_t i = 0; i < keys.size(); ++i)
@@ -302,9 +269,8 @@ bool CHtmlTemplate::KeyAt(size_t at, CTemplateKey key) const { return KeyIn(m_te
 
 bool CHtmlTemplate::MayHold(CTemplateKey key)
 {
-    const std::wstring_view k = key.View();
     // a key of another shape, or with letters the ASCII folding does not cover, is looked for
-    if (!HasKeyBit(k))
+    if (key.Bit() == CTemplateKey::kAnySpan)
         return true;
     if (!m_spansKnown) {
         // each "[" with the first "]" after it, found from the end so the text is read once
@@ -315,11 +281,11 @@ bool CHtmlTemplate::MayHold(CTemplateKey key)
             if (text[i] == L']')
                 close = i;
             else if (text[i] == L'[' && close != std::wstring::npos)
-                m_keySpans |= KeySpanBit(close - i + 1, text[i + 1], text[close - 1]);
+                m_keySpans |= CTemplateKey::KeySpanBit(close - i + 1, text[i + 1], text[close - 1]);
         }
         m_spansKnown = true;
     }
-    return (m_keySpans & KeyBit(k)) != 0;
+    return (m_keySpans & key.Bit()) != 0;
 }
 
 CHtmlTemplate::Ahead CHtmlTemplate::Look(CTemplateKey key)
@@ -501,6 +467,17 @@ void ReplaceWhereFound(wxString& s, std::wstring_view from, const wxChar* to)
         s.Replace(wxString(from.data(), from.size()), to);
 }
 
+void TrimCommas(wxString& s)
+{
+    size_t b = 0, e = s.length();
+    while (b < e && s[b] == ',')
+        ++b;
+    while (e > b && s[e - 1] == ',')
+        --e;
+    if (b > 0 || e < s.length())
+        s = s.Mid(b, e - b);
+}
+
 } // namespace
 
 wxString CHtmlTemplate::Tidy(const wxString& text)
@@ -510,8 +487,50 @@ wxString CHtmlTemplate::Tidy(const wxString& text)
     return s;
 }
 
+namespace {
+
+// Whether one of the pieces Tidy replaces is in the text, read once: most titles hold none, and a
+// search tidies the title of every item.
+bool HasUntidyPiece(const std::wstring& s)
+{
+    const size_t n = s.length();
+    for (size_t i = 0; i < n; ++i) {
+        // the character k places after this one, NUL past the end
+        const auto next = [&](size_t k) { return i + k < n ? s[i + k] : L'\0'; };
+        switch (s[i]) {
+        case L'(': {
+            const wchar_t c = next(1);
+            if (c == L')' || (c == L'-' && next(2) == L')'))
+                return true;
+            if (((c == L'n' && next(3) == L'a') || (c == L'N' && next(3) == L'A')) && next(2) == L'/' &&
+                next(4) == L')')
+                return true;
+            break;
+        }
+        case L' ':
+            if (next(1) == L' ' || next(1) == L',')
+                return true;
+            break;
+        case L',':
+            if (next(1) == L' ' && next(2) == L'(')
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void CHtmlTemplate::TidyInPlace(wxString& s)
 {
+    if (!HasUntidyPiece(s.ToStdWstring())) {
+        s.Trim(true).Trim(false);
+        TrimCommas(s);
+        return;
+    }
     ReplaceWhereFound(s, L"()", wxS(""));
     ReplaceWhereFound(s, L"(-)", wxS(""));
     ReplaceWhereFound(s, L"(n/a)", wxS(""));
@@ -521,13 +540,7 @@ void CHtmlTemplate::TidyInPlace(wxString& s)
     ReplaceWhereFound(s, L" ,", wxS(","));
     ReplaceWhereFound(s, L", (", wxS(" ("));
     s.Trim(true).Trim(false);
-    size_t b = 0, e = s.length();
-    while (b < e && s[b] == ',')
-        ++b;
-    while (e > b && s[e - 1] == ',')
-        --e;
-    if (b > 0 || e < s.length())
-        s = s.Mid(b, e - b);
+    TrimCommas(s);
 }
 
 // --- view templates

@@ -19,20 +19,75 @@ class CItemDate;
 class CRichComment;
 
 // A placeholder key as the fills take it: a view of a literal or of a string, never a copy (a
-// title is filled with some sixty keys for each picture of the gallery).
+// title is filled with some sixty keys for each picture of the gallery). What the fills ask of
+// its shape is worked out once, for a literal when the program is compiled: a search fills the
+// title of every item with all of its keys.
 class CTemplateKey
 {
 public:
-    CTemplateKey(const wchar_t* key) : m_key(key) {}
-    CTemplateKey(const wxString& key) : m_key(key.ToStdWstring())
+    // KeySpanBit of a key that has none: it may be any span of a text.
+    static constexpr uint64_t kAnySpan = ~uint64_t{0};
+
+    template <size_t N>
+    consteval CTemplateKey(const wchar_t (&key)[N]) : CTemplateKey(std::wstring_view(key, N - 1), Shape{})
+    {
+    }
+    template <class Text>
+        requires std::is_same_v<Text, const wchar_t*> || std::is_same_v<Text, wchar_t*>
+    CTemplateKey(Text key) : CTemplateKey(std::wstring_view(key), Shape{})
+    {
+    }
+    CTemplateKey(const wxString& key) : CTemplateKey(std::wstring_view(key.ToStdWstring()), Shape{})
     {
         // a view of the string's own characters, never of a temporary copy
         static_assert(std::is_reference_v<decltype(key.ToStdWstring())>);
     }
     std::wstring_view View() const { return m_key; }
+    // "[", characters other than "]", and "]": it then matches a "[...]" of the text, brackets
+    // included, as a whole or not at all.
+    bool IsBracket() const { return m_bracket; }
+    // KeySpanBit of a bracket key whose characters after "[" and before "]" are ASCII, else
+    // kAnySpan.
+    uint64_t Bit() const { return m_bit; }
+    // Whether every character is ASCII and no letter is in upper case: the key's lower-case form
+    // is then the key itself.
+    bool IsLowerAscii() const { return m_lowerAscii; }
+
+    // The bit of a bracketed span "[...]" of `length` characters (brackets included) by the
+    // characters after its "[" and before its "]", ASCII letters folded: a key matches a span
+    // of the text, in lower or in upper case, only when both have the same bit.
+    static constexpr uint64_t KeySpanBit(size_t length, wchar_t first, wchar_t last)
+    {
+        const uint32_t h = static_cast<uint32_t>(length) * 31u + Fold(first) * 7u + Fold(last);
+        return uint64_t{1} << (h % 64);
+    }
 
 private:
+    struct Shape
+    {
+    };
+    static constexpr uint32_t Fold(wchar_t c)
+    {
+        return static_cast<uint32_t>(c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c);
+    }
+    constexpr CTemplateKey(std::wstring_view key, Shape) : m_key(key)
+    {
+        const size_t n = key.length();
+        m_bracket = n >= 2 && key.front() == L'[' && key.back() == L']';
+        for (size_t i = 0; i < n; ++i) {
+            const wchar_t c = key[i];
+            m_lowerAscii = m_lowerAscii && static_cast<uint32_t>(c) < 0x80 && !(c >= L'A' && c <= L'Z');
+            if (c == L']' && i + 1 < n)
+                m_bracket = false;
+        }
+        if (m_bracket && static_cast<uint32_t>(key[1]) < 0x80 && static_cast<uint32_t>(key[n - 2]) < 0x80)
+            m_bit = KeySpanBit(n, key[1], key[n - 2]);
+    }
+
     std::wstring_view m_key;
+    uint64_t m_bit = kAnySpan;
+    bool m_bracket = false;
+    bool m_lowerAscii = true;
 };
 
 // The longest value the pages of the program's own windows show whole; a longer one ends in an
@@ -171,6 +226,8 @@ private:
     bool BracketAhead() const;
     // The split form's fills: each key of the pattern holds its value, or still its key.
     Ahead LookSplit(CTemplateKey key);
+    // Whether the pattern's key `i`, not yet filled, is the bracket key, in lower or upper case.
+    bool IsOpenSplitKey(size_t i, const CTemplateKey& key) const;
     bool ReplaceSplit(CTemplateKey key, wxString& value);
     bool KeysLeft() const;
     // The split form made a text again, for anything but the fills.

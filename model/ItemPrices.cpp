@@ -38,12 +38,17 @@ bool SetSortNumber(float value, double& out)
 template <class EmptyText>
 bool IsPriceText(const wxString& text, float value, EmptyText&& emptyText)
 {
+    // a cent or more is never shown as the empty text, and its text holds a blank: a word
+    // without one is told at once, before the number is written
+    const bool blank = text.find(' ') != wxString::npos;
+    if (!blank && std::fabs(value) >= 0.01f)
+        return false;
     CNumberText number;
     FormatDecimalsTo(number, static_cast<double>(value), 2);
     if (number.text == "0" || number.text == "-0")
         return text == emptyText();
     // a price names its sign after a blank, or "$ " before the number
-    if (text.find(' ') == wxString::npos)
+    if (!blank)
         return false;
     return text == FormatPrice(value, emptyText(), 2);
 }

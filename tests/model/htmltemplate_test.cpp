@@ -179,6 +179,27 @@ TEST(HtmlTemplate, SplitTemplatesFillAsTheirText)
     EXPECT_FALSE(vr::CCompiledTemplate(patterns[7]).Split());
 }
 
+// A key written as a literal is worked out when the program is compiled: it fills as the same
+// key made from a text at run time does.
+TEST(HtmlTemplate, LiteralKeysFillAsKeysMadeAtRunTime)
+{
+    static constexpr vr::CTemplateKey keys[] = {
+        wxS("[title]"), wxS("[TITLE]"), wxS("[TiTle]"), wxS("[a]b]"), wxS("[]"),
+        wxS("[\u00e9t\u00e9]"), wxS("[\u00c9T\u00c9]"), wxS("[ind"), wxS("title"), wxS("[x]")};
+    const wxString pattern = wxS("[title] [TITLE] [TiTle] [a]b] [] [\u00e9t\u00e9] [\u00c9T\u00c9] [x] [ind title");
+    for (const vr::CTemplateKey& literal : keys) {
+        const wxString text(literal.View().data(), literal.View().length());
+        const vr::CTemplateKey made(text);
+        EXPECT_EQ(literal.IsBracket(), made.IsBracket()) << text;
+        EXPECT_EQ(literal.Bit(), made.Bit()) << text;
+        EXPECT_EQ(literal.IsLowerAscii(), made.IsLowerAscii()) << text;
+        CHtmlTemplate byLiteral(std::make_shared<const vr::CCompiledTemplate>(pattern), CHtmlTemplate::ModeRaw);
+        CHtmlTemplate byText(pattern, CHtmlTemplate::ModeRaw);
+        EXPECT_EQ(byLiteral.SetValue(literal, wxS("V")), byText.SetValue(text, wxS("V"))) << text;
+        EXPECT_EQ(byLiteral.GetText(), byText.GetText()) << text;
+    }
+}
+
 TEST(HtmlTemplate, ValuesByMode)
 {
     struct Case
@@ -250,6 +271,11 @@ TEST(HtmlTemplate, Tidy)
         {", Thaler, (1780)", " Thaler (1780)"},
         {"a    b", "a  b"},
         {",, x ,,", " x"},
+        // texts with none of the pieces: blanks and commas at the ends go all the same
+        {" #1 10 Euro, Peru (1990) ", "#1 10 Euro, Peru (1990)"},
+        {",x (n/b) (N/a) (,", "x (n/b) (N/a) ("},
+        {"(", "("},
+        {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHtmlTemplate::Tidy(wxString::FromUTF8(c.in)), wxString::FromUTF8(c.out)) << c.in;

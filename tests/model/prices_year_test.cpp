@@ -136,6 +136,11 @@ TEST_F(PricesYear, PriceSearch)
         {0.0f, 3.0f, "$ 3", true},
         // set but shown as the empty text
         {0.004f, 3.0f, "Gratis", true},
+        {0.005f, 3.0f, "Gratis", true},
+        // a cent is shown as a price, either side of zero
+        {0.01f, 3.0f, "Gratis", false},
+        {-0.01f, 3.0f, "Gratis", false},
+        {0.01f, 0.0f, "$ 0.01", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Prices(c.price, c.catalog).ContainsText(wxString(c.text)), c.found) << c.text;
