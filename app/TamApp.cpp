@@ -327,10 +327,9 @@ void CTamApp::FinishStartUp()
 {
     m_mainFrame->Show();
 
+    // The other image lists are drawn when a node first shows them: the collectibles' rows
+    // need the flags alone.
     GetFlagImageList();
-    GetCurrencyImageList();
-    GetTreeImageList();
-    GetQualityImageList();
 
     // The plug-ins are asked once, for the kind of the collection open now.
     if (CPluginManager::Program().LoadPlugins())

@@ -1,5 +1,12 @@
 #include "bench/BenchStart.h"
 
+#include "bench/BenchCoins.h"
+#include "doc/ActiveDocument.h"
+#include "doc/TamDocCore.h"
+#include "kinds/KindFactory.h"
+#include "model/CollectionListSource.h"
+#include "model/CurrentNodeKind.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -53,6 +60,42 @@ void UseBenchHome(const std::string& folder)
     setenv("HOME", folder.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);
+}
+
+CCoinFileArgs ParseCoinFileArgs(int argc, char** argv)
+{
+    CCoinFileArgs args;
+    args.path = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString(wxS("/tmp/coins100k.tam"));
+    if (argc > 2)
+        args.count = std::strtoul(argv[2], nullptr, 10);
+    if (argc > 3)
+        args.runs = std::max(1, std::atoi(argv[3]));
+    return args;
+}
+
+bool PrepareCoinFile(const CCoinFileArgs& args)
+{
+    vr::InstallKindFactory();
+    if (EnsureCoinCollection(args.path, args.count))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(args.path.utf8_str()));
+    return false;
+}
+
+CLoadedCoinFile::CLoadedCoinFile(const wxString& path) : m_doc(std::make_unique<vr::CTamDocCore>())
+{
+    vr::SetActiveDocument(m_doc.get());
+    const double start = NowMs();
+    m_doc->LoadFile(path);
+    m_loadMs = NowMs() - start;
+    m_doc->ChangeView(vr::kNodeCollection, false);
+    m_source = std::make_unique<vr::CCollectionListSource>(*m_doc);
+}
+
+CLoadedCoinFile::~CLoadedCoinFile()
+{
+    m_source.reset();
+    vr::SetActiveDocument(nullptr);
 }
 
 } // namespace bench

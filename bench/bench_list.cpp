@@ -6,10 +6,8 @@
 // is the median of several runs, each from the node shown anew.
 //
 //   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
-#include "bench/BenchCoins.h"
-#include "kinds/KindFactory.h"
+#include "bench/BenchStart.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "model/CatalogItem.h"
@@ -204,9 +202,7 @@ void InWindow(vr::CTamDocCore& doc, vr::CCollectionListSource& source, int runs)
 
 int main(int argc, char** argv)
 {
-    const wxString path = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString(wxS("/tmp/coins100k.tam"));
-    const size_t count = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 100000;
-    const int runs = std::max(1, argc > 3 ? std::atoi(argv[3]) : 5);
+    const bench::CCoinFileArgs args = bench::ParseCoinFileArgs(argc, argv);
     // the window part only with a display; otherwise wx starts without its window library
     bool display = false;
     if (const char* name = std::getenv("DISPLAY"); name && *name) {
@@ -216,24 +212,16 @@ int main(int argc, char** argv)
     std::unique_ptr<wxInitializer> headless;
     if (!display)
         headless = std::make_unique<wxInitializer>();
-    vr::InstallKindFactory();
-    if (!bench::EnsureCoinCollection(path, count)) {
-        std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(path.utf8_str()));
+    if (!bench::PrepareCoinFile(args))
         return 1;
-    }
     {
-        vr::CTamDocCore doc;
-        vr::SetActiveDocument(&doc);
-        const double load = Ms([&] { doc.LoadFile(path); });
-        std::printf("load %s: %.0f ms\n", static_cast<const char*>(path.utf8_str()), load);
-        doc.ChangeView(vr::kNodeCollection, false);
-        vr::CCollectionListSource source(doc);
-        Headless(doc, source, runs);
+        bench::CLoadedCoinFile file(args.path);
+        std::printf("load %s: %.0f ms\n", static_cast<const char*>(args.path.utf8_str()), file.LoadMs());
+        Headless(file.Document(), file.Source(), args.runs);
         if (display)
-            InWindow(doc, source, runs);
+            InWindow(file.Document(), file.Source(), args.runs);
         else
             std::printf("(no display: the window figures need one, e.g. xvfb-run)\n");
-        vr::SetActiveDocument(nullptr);
     }
     if (display)
         wxEntryCleanup();

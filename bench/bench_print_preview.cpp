@@ -7,15 +7,12 @@
 //   bench_print_preview [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
 #include "base/SettingsStore.h"
 #include "bench/BenchCoins.h"
-#include "doc/ActiveDocument.h"
-#include "doc/TamDocCore.h"
+#include "bench/BenchStart.h"
 #include "exchange/ListPrintLayout.h"
-#include "kinds/KindFactory.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/ListPrintPreview.h"
 #include "mainwnd/ListPrinter.h"
 #include "model/CollectionListSource.h"
-#include "model/CurrentNodeKind.h"
 #include "model/ListColumns.h"
 
 #include <wx/app.h>
@@ -65,9 +62,8 @@ std::unique_ptr<vr::IPrintedList> SourceOf(vr::CCollectionList* list)
 
 int main(int argc, char** argv)
 {
-    const wxString path = argc > 1 ? wxString::FromUTF8(argv[1]) : wxString(wxS("/tmp/coins100k.tam"));
-    const size_t count = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 100000;
-    const int runs = std::max(1, argc > 3 ? std::atoi(argv[3]) : 5);
+    const bench::CCoinFileArgs args = bench::ParseCoinFileArgs(argc, argv);
+    const int runs = args.runs;
     if (const char* name = std::getenv("DISPLAY"); !name || !*name) {
         std::fprintf(stderr, "needs a display, e.g. xvfb-run\n");
         return 2;
@@ -75,17 +71,11 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;
-    vr::InstallKindFactory();
-    if (!bench::EnsureCoinCollection(path, count)) {
-        std::fprintf(stderr, "cannot write %s\n", static_cast<const char*>(path.utf8_str()));
+    if (!bench::PrepareCoinFile(args))
         return 1;
-    }
     {
-        vr::CTamDocCore doc;
-        vr::SetActiveDocument(&doc);
-        doc.LoadFile(path);
-        doc.ChangeView(vr::kNodeCollection, false);
-        vr::CCollectionListSource source(doc);
+        bench::CLoadedCoinFile file(args.path);
+        vr::CCollectionListSource& source = file.Source();
 
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxS("bench"), wxPoint(0, 0), wxSize(1100, 800));
         auto* list = new vr::CFilteredCollectionList;
@@ -140,7 +130,6 @@ int main(int argc, char** argv)
         std::printf("Print Preview to its first page painted:   %8.1f ms\n", bench::Median(previews));
         frame->Destroy();
         wxTheApp->Yield(true);
-        vr::SetActiveDocument(nullptr);
     }
     wxEntryCleanup();
     return 0;

@@ -12,13 +12,15 @@ CAutoSizeStatusBar::CAutoSizeStatusBar(wxWindow* parent, wxWindowID id, long sty
 
 void CAutoSizeStatusBar::DoUpdateStatusText(int number)
 {
-    // Before the bar has its size the pane's rectangle comes out negative, and the base's
-    // refresh of it makes pixman complain on stderr: the bar repaints whole instead.
+    // Before the bar has its size the pane's rectangle comes out negative, and a refresh of it
+    // makes pixman complain on stderr: the bar repaints whole instead. The pane is painted with
+    // the window's next paint: the base's paint there and then would, on GTK 3, paint all that
+    // waits in the whole frame, the list's rows too, at every change of a count.
     wxRect rect;
     if (GetFieldRect(number, rect) && (rect.width < 0 || rect.height < 0))
         Refresh();
     else
-        wxStatusBar::DoUpdateStatusText(number);
+        RefreshRect(rect);
     RecalcPaneWidths();
 }
 

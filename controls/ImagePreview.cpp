@@ -75,10 +75,17 @@ void CImagePreview::SetImage(const CItemImage& image)
 
 void CImagePreview::ClearImage()
 {
+    const bool hadImage = m_hasImage;
     m_hasImage = false;
     // the copy goes too: nothing of a removed item stays behind the control
     m_image = CItemImage();
-    RedrawNow();
+    // A preview without a picture already shows its message: opening a collection clears the
+    // pane several times, and an immediate paint for each would be paid for nothing; the next
+    // paint of the loop is soon enough.
+    if (hadImage)
+        RedrawNow();
+    else
+        Refresh(false);
 }
 
 bool CImagePreview::HasImage() { return m_hasImage && m_image.EnsureLoaded(); }

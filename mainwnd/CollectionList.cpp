@@ -89,6 +89,7 @@ CCatalogItem* CCollectionList::GetItem(long row) const { return GetItemAt(row); 
 
 void CCollectionList::Reset()
 {
+    ForgetShownColumns();
     SetItemCount(0);
     m_layout.Clear();
     if (m_ownsItems)
@@ -221,6 +222,7 @@ void CCollectionList::OnDocumentHint(UpdateHint hint)
 
 void CCollectionList::SaveColumnLayout()
 {
+    ForgetShownColumns();
     IListSource* source = Source();
     if (m_nodeKind == kNoNode || !source)
         return;
@@ -239,23 +241,33 @@ void CCollectionList::SaveColumnLayout()
     source->StoreListLayout(m_nodeKind, m_layout);
 }
 
-size_t CCollectionList::GetVisibleColumnCount() const { return VisibleColumnIndexes(m_layout).size(); }
+const std::vector<size_t>& CCollectionList::ShownColumns() const
+{
+    if (!m_shownColumnsKnown) {
+        m_shownColumns = VisibleColumnIndexes(m_layout);
+        m_shownColumnsKnown = true;
+    }
+    return m_shownColumns;
+}
+
+size_t CCollectionList::GetVisibleColumnCount() const { return ShownColumns().size(); }
 
 const CListColumn* CCollectionList::GetVisibleColumn(size_t n) const
 {
-    const std::vector<size_t> visible = VisibleColumnIndexes(m_layout);
+    const std::vector<size_t>& visible = ShownColumns();
     return n < visible.size() ? &m_layout.GetColumns()[visible[n]] : nullptr;
 }
 
 wxString CCollectionList::GetVisibleCellText(long row, size_t n) const
 {
-    const std::vector<size_t> visible = VisibleColumnIndexes(m_layout);
+    const std::vector<size_t>& visible = ShownColumns();
     // the control's columns are the set's, in the set's order
     return n < visible.size() ? OnGetItemText(row, static_cast<int>(visible[n])) : wxString();
 }
 
 void CCollectionList::RebuildColumns(bool saveFirst)
 {
+    ForgetShownColumns();
     if (saveFirst)
         SaveColumnLayout();
     Reset();
@@ -287,6 +299,7 @@ void CCollectionList::RebuildColumns(bool saveFirst)
 
 void CCollectionList::BuildColumnSet(uint8_t collectionKind)
 {
+    ForgetShownColumns();
     m_layout.Clear();
     if (IListSource* source = Source())
         vr::BuildColumnSet(m_layout, collectionKind, source->GetNodeKind(), *source);
@@ -294,6 +307,7 @@ void CCollectionList::BuildColumnSet(uint8_t collectionKind)
 
 void CCollectionList::UpdateCustomFieldColumns(bool append)
 {
+    ForgetShownColumns();
     if (IListSource* source = Source())
         vr::UpdateCustomFieldColumns(m_layout, append, source->GetNodeKind(), *source);
 }
@@ -333,6 +347,7 @@ void CCollectionList::SyncOrderFromControl()
 
 void CCollectionList::ShowColumn(int i, bool show)
 {
+    ForgetShownColumns();
     CListColumn* c = m_layout.FindColumnAt(i);
     if (!c)
         return;
@@ -356,6 +371,7 @@ void CCollectionList::ShowColumn(int i, bool show)
 
 void CCollectionList::SetImportRows(CItemList* rows, int columns)
 {
+    ForgetShownColumns();
     m_importMode = true;
     const int n = rows && !rows->IsEmpty() ? std::clamp(columns, 0, static_cast<int>(kMaxImportColumns)) : 0;
     for (int i = 0; i < n; ++i) {
@@ -376,6 +392,7 @@ void CCollectionList::SetImportRows(CItemList* rows, int columns)
 
 void CCollectionList::AssignColumnId(int i, unsigned id)
 {
+    ForgetShownColumns();
     if (!m_layout.FindColumnAt(i))
         return;
     IListSource* source = Source();

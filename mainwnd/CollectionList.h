@@ -56,7 +56,12 @@ public:
     CItemList* GetItems() const { return m_items; }
     long GetItemCount() const { return GetCount(); }
     NodeKind GetNodeKind() const { return m_nodeKind; }
-    CListLayout& GetLayout() { return m_layout; }
+    // A caller may change the columns through it.
+    CListLayout& GetLayout()
+    {
+        ForgetShownColumns();
+        return m_layout;
+    }
     const CListLayout& GetLayout() const { return m_layout; }
 
     // The main view passes every document hint here first.
@@ -122,6 +127,10 @@ private:
     void ShowHeaderMenu(const wxPoint& screenPoint);
     void ShowRowMenu(const wxPoint& screenPoint);
     void SyncOrderFromControl();
+    // The shown columns' indexes in the set, worked out once per change of the columns rather
+    // than for every cell Save View writes.
+    const std::vector<size_t>& ShownColumns() const;
+    void ForgetShownColumns() { m_shownColumnsKnown = false; }
 
     NodeKind m_nodeKind = kNoNode;
     int* m_rememberedRows = nullptr;
@@ -131,6 +140,8 @@ private:
     bool m_importMode = false;
     IListSource* m_source = nullptr;
     std::vector<unsigned> m_importMenuIds;
+    mutable std::vector<size_t> m_shownColumns;
+    mutable bool m_shownColumnsKnown = false;
 };
 
 } // namespace vr

@@ -5,6 +5,7 @@
 // and the summary bar. Its placement is restored at creation and saved when it closes.
 #include "doc/MenuModel.h"
 #include "controls/ImageToolBar.h"
+#include "mainwnd/DockManager.h"
 #include "mainwnd/FrameBar.h"
 #include "mainwnd/ProgramLauncher.h"
 #include "mainwnd/TamView.h"
@@ -207,7 +208,7 @@ private:
 
     // Ended with the frame, after everything else (it stops the calculator it started).
     CProgramLauncher m_launcher;
-    wxAuiManager m_dock;
+    CDockManager m_dock;
     CImageToolBar* m_toolBar = nullptr;
     std::vector<CToolBarButton> m_toolbarTable;
     bool m_toolbarTableChanged = false; // the buttons wait to be made from a new table

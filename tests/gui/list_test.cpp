@@ -263,6 +263,50 @@ TEST_F(ListTest, ShowingAColumnKeepsTheDraggedOrder)
     EXPECT_EQ(list->GetColumnWidth(quality), 140);
 }
 
+TEST_F(ListTest, SaveViewTableFollowsEveryChangeOfTheShownColumns)
+{
+    // what Save View writes: the shown columns in the set's order, each cell as the list shows it
+    const IListViewTable& table = *list;
+    const auto shownAt = [&](unsigned id) {
+        for (size_t n = 0; n < table.GetVisibleColumnCount(); ++n)
+            if (table.GetVisibleColumn(n)->id == id)
+                return static_cast<long>(n);
+        return -1L;
+    };
+    const size_t shown = table.GetVisibleColumnCount();
+    ASSERT_GE(shown, 5u);
+    EXPECT_EQ(shownAt(32835), -1);
+    ASSERT_GE(shownAt(32839), 0);
+    EXPECT_EQ(table.GetVisibleCellText(3, static_cast<size_t>(shownAt(32839))), wxS("Denmark"));
+    EXPECT_EQ(table.GetVisibleCellText(3, shown), wxString());
+
+    const int face = Column(32838), country = Column(32839);
+    const struct
+    {
+        const char* change;
+        std::function<void()> apply;
+        size_t expected;
+        long faceAt;
+    } steps[] = {
+        {"hidden by the menu", [&] { list->ShowColumn(face, false); }, shown - 1, -1},
+        {"shown again", [&] { list->ShowColumn(face, true); }, shown, 0},
+        {"narrowed to nothing and stored", [&] { list->SetColumnWidth(face, 0); list->SaveColumnLayout(); }, shown - 1, -1},
+        {"widened and stored", [&] { list->SetColumnWidth(face, 90); list->SaveColumnLayout(); }, shown, 0},
+        {"changed in the layout itself", [&] { list->GetLayout().GetColumn(static_cast<size_t>(face)).visible = false; },
+         shown - 1, -1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.apply();
+        EXPECT_EQ(table.GetVisibleColumnCount(), step.expected);
+        EXPECT_EQ(shownAt(32838) >= 0 ? 0L : -1L, step.faceAt);
+        const long at = shownAt(32839);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(table.GetVisibleColumn(static_cast<size_t>(at)), &list->GetLayout().GetColumns()[static_cast<size_t>(country)]);
+        EXPECT_EQ(table.GetVisibleCellText(3, static_cast<size_t>(at)), wxS("Denmark"));
+    }
+}
+
 TEST_F(ListTest, TypeAheadFindsBarcodesFirst)
 {
     source.Row(0, 14)->SetBarcode(wxS("I-4711"));
