@@ -635,4 +635,23 @@ inline constexpr CFieldEdit EditVia = {
     }(),
 };
 
+// A year kept in a member object, edited as its text in an edit box.
+template <auto M>
+inline constexpr CFieldEdit EditYearText = {
+    FieldControl::Edit,
+    field_access::kEditType<wxString>,
+    [](const CCatalogItem& item, CEditValue& value) {
+        const auto* object = dynamic_cast<const field_access::MemberOwner<M>*>(&item);
+        if (!object)
+            return false;
+        wxString text = (object->*M).GetText();
+        StoreText(value, text);
+        return true;
+    },
+    [](CCatalogItem& item, const CEditValue& value) {
+        if (auto* object = dynamic_cast<field_access::MemberOwner<M>*>(&item))
+            (object->*M).SetText(std::get<wxString>(value));
+    },
+};
+
 } // namespace vr
