@@ -126,10 +126,7 @@ bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
         TextContains(GetDisplayTitle(), text, caseSensitive) || m_prices.ContainsText(text) ||
         GetImages().ContainsText(text, caseSensitive))
         return true;
-    for (const CFieldDesc* field : BaseFields().Searched())
-        if (FieldContainsText(*field, *this, text, caseSensitive))
-            return true;
-    return false;
+    return FieldsContainText(BaseFields().Searched(), *this, text, caseSensitive);
 }
 
 bool CCollectible::SetColumnText(unsigned columnId, const wxString& text)

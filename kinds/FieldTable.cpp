@@ -319,6 +319,22 @@ int CompareNumbers(double mine, double other)
     return mine == other ? 0 : -1;
 }
 
+// Whether Find finds the text in the field; written once for the loops over fields, which run
+// per item in a search.
+inline bool ContainsText(const CFieldDesc& field, const CCollectible& item, const wxString& text, bool caseSensitive)
+{
+    if (field.search == FieldSearch::No)
+        return false;
+    if (field.show.contains)
+        return field.show.contains(item, text, caseSensitive);
+    if (field.search == FieldSearch::Equals)
+        return ShownText(field, item) == text;
+    // a kept text is searched in its bytes, without a copy
+    const CText* stored = field.show.text || field.show.flag ? nullptr : StoredText(field, item);
+    return stored ? TextContains(*stored, text, caseSensitive)
+                  : TextContains(ShownText(field, item), text, caseSensitive);
+}
+
 } // namespace
 
 wxString GetFieldText(const CFieldDesc& field, const CCollectible& item) { return ShownText(field, item); }
@@ -357,20 +373,6 @@ bool GetFieldSortValue(const CFieldDesc& field, const CCollectible& item, double
         return false;
     out = field.show.number(item);
     return true;
-}
-
-bool FieldContainsText(const CFieldDesc& field, const CCollectible& item, const wxString& text, bool caseSensitive)
-{
-    if (field.search == FieldSearch::No)
-        return false;
-    if (field.show.contains)
-        return field.show.contains(item, text, caseSensitive);
-    if (field.search == FieldSearch::Equals)
-        return ShownText(field, item) == text;
-    // a kept text is searched in its bytes, without a copy
-    const CText* stored = field.show.text || field.show.flag ? nullptr : StoredText(field, item);
-    return stored ? TextContains(*stored, text, caseSensitive)
-                  : TextContains(ShownText(field, item), text, caseSensitive);
 }
 
 CFieldIndex::CFieldIndex(CFieldTable fields)
@@ -479,8 +481,17 @@ bool FieldsContainText(const CKindFields& kind, const CCollectible& item, const 
 {
     for (CFieldTable level : kind.levels)
         for (const CFieldDesc& field : level)
-            if (FieldContainsText(field, item, text, caseSensitive))
+            if (ContainsText(field, item, text, caseSensitive))
                 return true;
+    return false;
+}
+
+bool FieldsContainText(std::span<const CFieldDesc* const> fields, const CCollectible& item, const wxString& text,
+                       bool caseSensitive)
+{
+    for (const CFieldDesc* field : fields)
+        if (ContainsText(*field, item, text, caseSensitive))
+            return true;
     return false;
 }
 

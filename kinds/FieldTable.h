@@ -234,8 +234,9 @@ int CompareFieldValues(const CFieldDesc& field, const CCollectible& mine, const 
 bool GetFieldSortKey(const CFieldDesc& field, const CCollectible& item, CSortText& out);
 // Whether the field sorts by a number; `out` then holds it.
 bool GetFieldSortValue(const CFieldDesc& field, const CCollectible& item, double& out);
-// Whether Find finds the text in the field (false for a field Find does not search).
-bool FieldContainsText(const CFieldDesc& field, const CCollectible& item, const wxString& text, bool caseSensitive);
+// Whether Find finds the text in one of the fields (those it searches).
+bool FieldsContainText(std::span<const CFieldDesc* const> fields, const CCollectible& item, const wxString& text,
+                       bool caseSensitive);
 
 // A table's fields by list column, found in one step (the list asks per cell and per
 // comparison): the field a column shows and the field a column orders by; and the fields Find
