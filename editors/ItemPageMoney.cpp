@@ -22,6 +22,7 @@
 #include <wx/textctrl.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace vr {
 
@@ -41,6 +42,49 @@ CMoneyCollectible* AsMoney(CCatalogItem* item)
 
 bool IsNotApplicable(const wxString& value) { return value.CmpNoCase(wxS("n/a")) == 0; }
 
+// The page's fields as the coin's table describes them; its money level serves banknotes too.
+const CFieldDesc& MoneyField(const wxChar* element)
+{
+    static const CFieldDesc none{};
+    const CFieldDesc* field = FindKindField(CCoin::KindFields(), element);
+    wxASSERT_MSG(field && field->edit.read && field->edit.write, element);
+    return field && field->edit.read && field->edit.write ? *field : none;
+}
+
+const CFieldDesc& NominalField() { return MoneyField(wxS("Nominal")); }
+const CFieldDesc& InUseField() { return MoneyField(wxS("InUse")); }
+const CFieldDesc& RegionalField() { return MoneyField(wxS("Regional")); }
+const CFieldDesc& RegionField() { return MoneyField(wxS("Region")); }
+const CFieldDesc& MintField() { return MoneyField(wxS("Mint")); }
+const CFieldDesc& CoinTypeField() { return MoneyField(wxS("CoinType")); }
+
+// The field's value as the editor edits it; the type's default for an object without it.
+template <class T>
+T ReadEdited(const CFieldDesc& field, const CCatalogItem& item)
+{
+    CEditValue value;
+    if (!field.edit.read || !field.edit.read(item, value))
+        return T();
+    return std::get<T>(value);
+}
+
+// Writes the working value where `same` finds it differs from the object's; whether it did.
+template <class T, class Same = std::equal_to<T>>
+bool WriteEdited(const CFieldDesc& field, CCatalogItem& item, const T& value, Same same = {})
+{
+    if (same(ReadEdited<T>(field, item), value))
+        return false;
+    field.edit.write(item, value);
+    return true;
+}
+
+// A check box's flag: written as 1 or 0, and only when ticked or not differs from the kept flag.
+bool WriteEditedFlag(const CFieldDesc& field, CCatalogItem& item, uint32_t flag)
+{
+    return WriteEdited(field, item, flag != 0 ? 1u : 0u,
+                       [](uint32_t kept, uint32_t ticked) { return (kept != 0) == (ticked != 0); });
+}
+
 } // namespace
 
 std::unique_ptr<CItemPage> MakeMoneyPage() { return std::make_unique<CItemPageMoney>(); }
@@ -52,17 +96,18 @@ bool CItemPageMoney::SetItem(CCollectionData* collection, CCatalogItem* item)
     if (!money || (kind != kKindCoin && kind != kKindBanknote) || !CItemPage::SetItem(collection, item))
         return false;
     m_kind = kind;
-    m_inUse = money->GetInUse() ? 1 : 0;
+    // the boxes show the kept flags as 1 or 0
+    m_inUse = ReadEdited<uint32_t>(InUseField(), *money) != 0 ? 1 : 0;
     m_year = money->GetYearValue();
     m_yearSet = money->IsYearSet() ? 1 : 0;
-    m_faceValueNumber = money->GetNominal();
+    m_faceValueNumber = ReadEdited<double>(NominalField(), *money);
     m_country = money->GetCountry();
     m_currency = money->GetCurrency();
-    m_regional = money->IsRegional() ? 1 : 0;
-    m_mint = money->GetMint();
-    m_region = money->GetRegion();
+    m_regional = ReadEdited<uint32_t>(RegionalField(), *money) != 0 ? 1 : 0;
+    m_mint = ReadEdited<wxString>(MintField(), *money);
+    m_region = ReadEdited<wxString>(RegionField(), *money);
     if (m_kind == kKindCoin)
-        m_coinType = money->GetCoinType();
+        m_coinType = ReadEdited<int32_t>(CoinTypeField(), *money);
     return true;
 }
 
@@ -197,20 +242,21 @@ bool CItemPageMoney::ApplyToItem(CCatalogItem& item)
     if (!money)
         return false;
     bool changed = false;
-    changed |= WriteIfDifferent(m_inUse != 0, money->GetInUse(), [&](bool v) { money->SetInUse(v); });
+    changed |= WriteEditedFlag(InUseField(), *money, m_inUse);
     // the value first: writing it sets the year, and the flag after it may clear it again
     changed |= WriteIfDifferent(m_year, static_cast<int32_t>(money->GetYearValue()),
                                 [&](int32_t v) { money->SetYear(v); });
-    changed |= WriteIfDifferent(m_faceValueNumber, money->GetNominal(), [&](double v) { money->SetNominal(v); });
+    changed |= WriteEdited(NominalField(), *money, m_faceValueNumber);
     changed |= WriteIfDifferent(m_yearSet != 0, money->IsYearSet(), [&](bool v) { money->SetYearFlag(v); });
     changed |= WriteIfDifferent(m_country, money->GetCountry(), [&](const wxString& v) { money->SetCountry(v); });
     changed |= WriteIfDifferent(m_currency, money->GetCurrency(), [&](const wxString& v) { money->SetCurrency(v); });
-    changed |= WriteKeptText(m_mintEdit, money->GetMint(), [&](const wxString& v) { money->SetMint(v); });
-    changed |= WriteKeptText(m_regionEdit, money->GetRegion(), [&](const wxString& v) { money->SetRegion(v); });
-    changed |= WriteIfDifferent(m_regional != 0, money->IsRegional(), [&](bool v) { money->SetRegional(v); });
-    if (IsCoinPage())
-        if (auto* coin = dynamic_cast<CCoin*>(money))
-            changed |= WriteIfDifferent(m_coinType, coin->GetCoinType(), [&](int v) { coin->SetCoinType(v); });
+    changed |= WriteKeptText(m_mintEdit, ReadEdited<wxString>(MintField(), *money),
+                             [&](const wxString& v) { MintField().edit.write(*money, v); });
+    changed |= WriteKeptText(m_regionEdit, ReadEdited<wxString>(RegionField(), *money),
+                             [&](const wxString& v) { RegionField().edit.write(*money, v); });
+    changed |= WriteEditedFlag(RegionalField(), *money, m_regional);
+    if (IsCoinPage() && dynamic_cast<CCoin*>(money))
+        changed |= WriteEdited(CoinTypeField(), *money, static_cast<int32_t>(m_coinType));
     return changed;
 }
 

@@ -76,13 +76,6 @@ void AddMedalMaterials(CAutoCompleteEdit& control) { AddCandidates(control, {"Go
 CSuggestions Gathered() { return {}; }
 CSuggestions GatheredAnd(DefaultList list, void (*add)(CAutoCompleteEdit&)) { return {true, list, add}; }
 
-// --- fields the kinds keep in other shapes
-
-wxString MadeFromText(const CMedal& medal) { return medal.GetManufacturedFrom().GetText(); }
-void SetMadeFromText(CMedal& medal, const wxString& text) { medal.GetManufacturedFrom().SetText(text); }
-wxString MadeToText(const CMedal& medal) { return medal.GetManufacturedTo().GetText(); }
-void SetMadeToText(CMedal& medal, const wxString& text) { medal.GetManufacturedTo().SetText(text); }
-
 // The entry of the kind's table exported as `element`.
 template <class Kind>
 const CFieldDesc& FieldOf(const wxChar* element)
@@ -301,9 +294,9 @@ const CRowPageTable& MedalPageTable()
             Label(1301, {7, 141, 87, 8}, 13586),
             TableField(1492, {98, 136, 155, 94}, FieldOf<CMedal>(wxS("manufactured_by")), Gathered()),
             Label(1302, {7, 157, 87, 8}, 13587),
-            Edit(1186, {98, 152, 40, 14}, AsYearText(BindField<wxString, CMedal>(MadeFromText, SetMadeFromText))),
+            Edit(1186, {98, 152, 40, 14}, AsYearText(BindTableField(FieldOf<CMedal>(wxS("manufactured_from"))))),
             FixedLabelLeft({140, 154, 8, 8}, "-"),
-            Edit(1185, {148, 152, 40, 14}, AsYearText(BindField<wxString, CMedal>(MadeToText, SetMadeToText))),
+            Edit(1185, {148, 152, 40, 14}, AsYearText(BindTableField(FieldOf<CMedal>(wxS("manufactured_to"))))),
             Label(1303, {7, 174, 87, 8}, 13588),
             TableField(1087, {98, 169, 90, 14}, FieldOf<CMedal>(wxS("total_awarded"))),
             Label(1304, {7, 199, 87, 8}, 13590),

@@ -138,7 +138,8 @@ std::span<const CFieldDesc> CCoin::Fields()
          .structureType = wxS("string"), .title = LabelTitle(kIdsCoinType),
          .value = FieldVia<&CCoin::GetCoinTypeText, &CCoin::SetCoinTypeText>,
          .sqlValue = FieldMember<&CCoin::m_coinType>.get, .column = kColumnCoinType, .caption = kIdsCoinType,
-         .tag = wxS("[cointype]"), .show = ShowNumber<&CCoin::m_coinType, &CCoin::GetCoinTypeText>},
+         .tag = wxS("[cointype]"), .show = ShowNumber<&CCoin::m_coinType, &CCoin::GetCoinTypeText>,
+         .edit = EditVia<FieldControl::DropList, int32_t, &CCoin::GetCoinType, &CCoin::SetCoinType>},
     };
     return fields;
 }

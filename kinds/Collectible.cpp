@@ -10,6 +10,7 @@
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
+#include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
@@ -29,17 +30,14 @@ namespace {
 
 constexpr uint8_t kSchema = 5;
 
-// 1 when `mine` is greater, 0 when equal, -1 otherwise.
-int CompareUnsigned(uint32_t mine, uint32_t other)
-{
-    if (mine > other)
-        return 1;
-    return mine == other ? 0 : -1;
-}
-
 wxString UnsignedText(uint32_t value) { return DecimalText(value); }
 
-wxString UnsignedOrEmpty(uint32_t value) { return value == 0 ? wxString() : UnsignedText(value); }
+// The base's fields by list column, and those Find searches, as its table describes them.
+const CFieldIndex& BaseFields()
+{
+    static const CFieldIndex fields(CCollectible::Fields());
+    return fields;
+}
 
 // A caption from an interface text: "&" and ":" removed, trimmed.
 wxString CleanCaption(unsigned textId) { return CleanLabelText(CLangString(textId).GetText()); }
@@ -126,205 +124,46 @@ bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
 {
     if (CCatalogItem::ContainsText(text, caseSensitive) ||
         TextContains(GetDisplayTitle(), text, caseSensitive) || m_prices.ContainsText(text) ||
-        GetImages().ContainsText(text, caseSensitive) || m_year.ContainsText(text) ||
-        m_status.ContainsText(text, caseSensitive))
+        GetImages().ContainsText(text, caseSensitive))
         return true;
-    for (const wxString& field : {GetCountry(), GetCurrency(), GetQuality(), m_income.Format()})
-        if (TextContains(field, text, caseSensitive))
-            return true;
-    // stored texts are searched in place
-    for (const CText* field : {&m_donator, &m_storage, &m_externalIndex, &m_buyComments})
-        if (TextContains(*field, text, caseSensitive))
-            return true;
-    return IsDecimalText(text, m_index) || IsDecimalText(text, m_duplicates);
+    return FieldsContainText(BaseFields().Searched(), *this, text, caseSensitive);
 }
 
 bool CCollectible::SetColumnText(unsigned columnId, const wxString& text)
 {
-    switch (columnId) {
-    case kColumnIndexText:
-        m_index = ParseLeadingUnsigned(text);
-        return m_index != 0;
-    case kColumnCountry:
-        m_country = text;
-        return !text.empty();
-    case kColumnCurrency:
-        m_currency = text;
-        return !text.empty();
-    case kColumnQuality:
-        m_quality = text;
-        return !text.empty();
-    case kColumnPrice:
-        m_prices.SetPrice(ParseLeadingFloat(text));
-        return m_prices.HasPrice();
-    case kColumnDuplicates:
-        m_duplicates = ParseLeadingUnsigned(text);
-        return m_duplicates != 0;
-    case kColumnIncome:
-        m_income.Parse(text);
-        return !m_income.IsEmpty();
-    case kColumnDonator:
-        m_donator = text;
-        return !text.empty();
-    case kColumnStorage:
-        m_storage = text;
-        return !text.empty();
-    case kColumnYear:
-        m_year.SetText(text);
-        return m_year.IsSet();
-    case kColumnCatalogPrice:
-        m_prices.SetCatalogPrice(ParseLeadingFloat(text));
-        return m_prices.HasCatalogPrice();
-    case kColumnExternalIndex:
-        m_externalIndex = text;
-        return !text.empty();
-    case kColumnStatus:
-        return m_status.SetStatusName(text);
-    default:
-        return CCatalogItem::SetColumnText(columnId, text);
-    }
+    const CFieldDesc* field = BaseFields().Shown(columnId);
+    if (field && field->show.setText)
+        return field->show.setText(*this, text);
+    return CCatalogItem::SetColumnText(columnId, text);
 }
 
 bool CCollectible::GetColumnText(unsigned columnId, wxString& out) const
 {
-    switch (columnId) {
-    case kColumnIndexText:
-        out = UnsignedOrEmpty(m_index);
-        return true;
-    case kColumnCountry:
-        out = GetCountry();
-        return true;
-    case kColumnCurrency:
-        out = GetCurrency();
-        return true;
-    case kColumnQuality:
-        out = m_quality;
-        return true;
-    case kColumnPrice:
-        out = m_prices.GetPriceText();
-        return true;
-    case kColumnDuplicates:
-        out = UnsignedOrEmpty(m_duplicates);
-        return true;
-    case kColumnIncome:
-        out = m_income.Format();
-        return true;
-    case kColumnDonator:
-        out = m_donator;
-        return true;
-    case kColumnStorage:
-        out = m_storage;
-        return true;
-    case kColumnYear:
-        out = m_year.GetText();
-        return true;
-    case kColumnCatalogPrice:
-        out = m_prices.GetCatalogPriceText();
-        return true;
-    case kColumnExternalIndex:
-        out = m_externalIndex;
-        return true;
-    case kColumnStatus:
-        out = m_status.GetDisplayText();
-        return true;
-    default:
+    const CFieldDesc* field = BaseFields().Shown(columnId);
+    if (!field)
         return CCatalogItem::GetColumnText(columnId, out);
-    }
+    out = GetFieldText(*field, *this);
+    return true;
 }
 
 int CCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
 {
-    if (otherItem.GetKind() != kItemCollectible)
+    const CFieldDesc* field = BaseFields().Ordered(columnId);
+    if (!field || otherItem.GetKind() != kItemCollectible)
         return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
-    const CCollectible& other = static_cast<const CCollectible&>(otherItem);
-    switch (columnId) {
-    case kColumnIndex:
-    case kColumnIndexText:
-        return CompareUnsigned(m_index, other.m_index);
-    case kColumnCountry:
-        return CompareReferenceText(other, ReferenceField::Country, caseSensitive);
-    case kColumnCurrency:
-        return CompareReferenceText(other, ReferenceField::Currency, caseSensitive);
-    case kColumnQuality:
-        return CompareText(m_quality, other.m_quality, caseSensitive);
-    case kColumnPrice:
-        return m_prices.ComparePrice(other.m_prices);
-    case kColumnDuplicates:
-        return CompareUnsigned(m_duplicates, other.m_duplicates);
-    case kColumnIncome:
-        return m_income.Compare(other.m_income);
-    case kColumnDonator:
-        return CompareText(m_donator, other.m_donator, caseSensitive);
-    case kColumnStorage:
-        return CompareText(m_storage, other.m_storage, caseSensitive);
-    case kColumnYear:
-    case kColumnCentury:
-        return m_year.Compare(other.m_year);
-    case kColumnCatalogPrice:
-        return m_prices.CompareCatalogPrice(other.m_prices);
-    case kColumnExternalIndex:
-        return CompareText(m_externalIndex, other.m_externalIndex, caseSensitive);
-    case kColumnStatus:
-        return m_status.Compare(other.m_status, caseSensitive);
-    default:
-        return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
-    }
-}
-
-int CCollectible::CompareReferenceText(const CCollectible& other, ReferenceField field, bool caseSensitive) const
-{
-    // the stored texts where both kinds keep them, the kind's own answer where one does not
-    const CText* mine = GetStoredReferenceText(field);
-    const CText* theirs = other.GetStoredReferenceText(field);
-    if (mine && theirs)
-        return CompareText(*mine, *theirs, caseSensitive);
-    if (field == ReferenceField::Country)
-        return CompareText(GetCountry(), other.GetCountry(), caseSensitive);
-    return CompareText(GetCurrency(), other.GetCurrency(), caseSensitive);
+    return CompareFieldValues(*field, *this, static_cast<const CCollectible&>(otherItem), caseSensitive);
 }
 
 bool CCollectible::GetSortText(unsigned columnId, CSortText& out) const
 {
-    switch (columnId) {
-    case kColumnCountry:
-    case kColumnCurrency: {
-        const ReferenceField field = columnId == kColumnCountry ? ReferenceField::Country : ReferenceField::Currency;
-        out.stored = GetStoredReferenceText(field);
-        if (!out.stored)
-            out.made = columnId == kColumnCountry ? GetCountry() : GetCurrency();
-        return true;
-    }
-    case kColumnQuality: out.stored = &m_quality; return true;
-    case kColumnDonator: out.stored = &m_donator; return true;
-    case kColumnStorage: out.stored = &m_storage; return true;
-    case kColumnExternalIndex: out.stored = &m_externalIndex; return true;
-    // numbers, dates and the status (name, then contact) compare otherwise
-    case kColumnIndex:
-    case kColumnIndexText:
-    case kColumnPrice:
-    case kColumnDuplicates:
-    case kColumnIncome:
-    case kColumnYear:
-    case kColumnCentury:
-    case kColumnCatalogPrice:
-    case kColumnStatus: return false;
-    default: return GetRootSortText(columnId, out);
-    }
+    const CFieldDesc* field = BaseFields().Ordered(columnId);
+    return field ? GetFieldSortKey(*field, *this, out) : GetRootSortText(columnId, out);
 }
 
 bool CCollectible::GetSortNumber(unsigned columnId, double& out) const
 {
-    switch (columnId) {
-    case kColumnIndex:
-    case kColumnIndexText: out = m_index; return true;
-    case kColumnDuplicates: out = m_duplicates; return true;
-    case kColumnPrice: return m_prices.GetPriceSortNumber(out);
-    case kColumnCatalogPrice: return m_prices.GetCatalogPriceSortNumber(out);
-    case kColumnYear:
-    case kColumnCentury: out = m_year.GetSortNumber(); return true;
-    case kColumnIncome: return m_income.GetSortNumber(out);
-    default: return GetRootSortNumber(columnId, out);
-    }
+    const CFieldDesc* field = BaseFields().Ordered(columnId);
+    return field ? GetFieldSortValue(*field, *this, out) : GetRootSortNumber(columnId, out);
 }
 
 // --- summary, pairs and groupings

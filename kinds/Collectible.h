@@ -209,8 +209,6 @@ public:
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t schema);
-    // The country or currency of both, as CompareText orders them.
-    int CompareReferenceText(const CCollectible& other, ReferenceField field, bool caseSensitive) const;
     // The text of an item element's child, for the base's names (lower-cased).
     void ReadBaseElement(const wxString& name, const wxString& value);
 

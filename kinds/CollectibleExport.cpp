@@ -1,6 +1,7 @@
 // The base's fields, its cells of every export format and the SQL dump's shared pieces.
 #include "kinds/Collectible.h"
 
+#include "base/DecimalText.h"
 #include "base/LangString.h"
 #include "base/VersionInfo.h"
 #include "base/XmlWriter.h"
@@ -45,6 +46,41 @@ const CText* StoredReference(const CCollectible& item)
     return item.GetStoredReferenceText(Field);
 }
 
+// A reference name: the list shows the kind's name and orders by the kept texts where both
+// items keep them; a cell sets the kept text.
+template <auto Get, auto M>
+constexpr CFieldShow ShowReference = {
+    .text = [](const CCollectible& item) { return (item.*Get)(); },
+    .setText = [](CCollectible& item, const wxString& text) {
+        item.*M = text;
+        return !text.empty();
+    },
+};
+
+// A count kept in a member: empty at 0 in the list, found by its digits.
+template <auto M>
+constexpr CFieldShow ShowCount = {
+    .text = [](const CCollectible& item) { return item.*M == 0 ? wxString() : DecimalText(item.*M); },
+    .number = [](const CCollectible& item) -> double { return item.*M; },
+    .setText = [](CCollectible& item, const wxString& text) {
+        item.*M = ParseLeadingUnsigned(text);
+        return item.*M != 0;
+    },
+    .contains = [](const CCollectible& item, const wxString& text, bool) { return IsDecimalText(text, item.*M); },
+};
+
+// One of the two prices: unset prices order first and have no sort number.
+template <auto M, auto Text, auto Set, auto Has, auto Compare, auto SortNumber>
+constexpr CFieldShow ShowPrice = {
+    .text = [](const CCollectible& item) { return (item.*M.*Text)(); },
+    .setText = [](CCollectible& item, const wxString& text) {
+        (item.*M.*Set)(ParseLeadingFloat(text));
+        return (item.*M.*Has)();
+    },
+    .compare = [](const CCollectible& mine, const CCollectible& other, bool) { return (mine.*M.*Compare)(other.*M); },
+    .sortNumber = [](const CCollectible& item, double& out) { return (item.*M.*SortNumber)(out); },
+};
+
 } // namespace
 
 std::span<const CFieldDesc> CCollectible::Fields()
@@ -60,24 +96,34 @@ std::span<const CFieldDesc> CCollectible::Fields()
         {.element = wxS("Quality"), .sqlColumn = wxS("QUALITY"), .sqlType = kSqlTypeText, .sqlOrder = 4,
          .structureType = wxS("quality"), .title = ColumnTitle(kColumnQuality),
          .shown = [](const CFieldContext& c) { return c.facts.quality; }, .include = ExportInclude::Quality,
-         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality, StoredReference<ReferenceField::Quality>>},
+         .sqlIgnoresInclude = true, .value = FieldVia<&CCollectible::GetQuality, &CCollectible::SetQuality, StoredReference<ReferenceField::Quality>>,
+         .column = kColumnQuality, .search = FieldSearch::Contains, .searchOrder = 4,
+         .show = ShowReference<&CCollectible::GetQuality, &CCollectible::m_quality>},
         {.element = wxS("Country"), .sqlColumn = wxS("COUNTRY"), .sqlType = kSqlTypeText, .sqlOrder = 2,
          .sqlWhen = [](const Which& which) { return which.country; }, .structureType = wxS("country"),
          .title = ColumnTitle(kColumnCountry),
          .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.countries; },
-         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry, StoredReference<ReferenceField::Country>>},
+         .value = FieldVia<&CCollectible::GetCountry, &CCollectible::SetCountry, StoredReference<ReferenceField::Country>>,
+         .column = kColumnCountry, .search = FieldSearch::Contains, .searchOrder = 2,
+         .show = ShowReference<&CCollectible::GetCountry, &CCollectible::m_country>},
         {.element = wxS("Currency"), .sqlColumn = wxS("CURRENCY"), .sqlType = kSqlTypeText, .sqlOrder = 3,
          .sqlWhen = [](const Which& which) { return which.currency; }, .structureType = wxS("currency"),
          .title = ColumnTitle(kColumnCurrency),
          .shown = [](const CFieldContext& c) { return c.facts.builtIn && c.facts.currencies; },
-         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency, StoredReference<ReferenceField::Currency>>},
+         .value = FieldVia<&CCollectible::GetCurrency, &CCollectible::SetCurrency, StoredReference<ReferenceField::Currency>>,
+         .column = kColumnCurrency, .search = FieldSearch::Contains, .searchOrder = 3,
+         .show = ShowReference<&CCollectible::GetCurrency, &CCollectible::m_currency>},
         {.element = wxS("CatalogPrice"), .sqlColumn = wxS("CATALOG_PRICE"), .sqlType = kSqlTypeDouble,
          .sqlOrder = 13, .structureType = wxS("number"), .title = ColumnTitle(kColumnCatalogPrice),
          .shown = [](const CFieldContext& c) { return c.facts.prices; }, .include = ExportInclude::CatalogPrice,
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetCatalogPrice(); },
                    [](CCollectible& item, const wxString& text) {
                        item.m_prices.SetCatalogPrice(ParseLeadingFloat(text));
-                   }}},
+                   }},
+         .column = kColumnCatalogPrice,
+         .show = ShowPrice<&CCollectible::m_prices, &CItemPrices::GetCatalogPriceText, &CItemPrices::SetCatalogPrice,
+                           &CItemPrices::HasCatalogPrice, &CItemPrices::CompareCatalogPrice,
+                           &CItemPrices::GetCatalogPriceSortNumber>},
         {.sqlColumn = wxS("IS_CATALOG_PRICE"), .sqlType = kSqlTypeFlag, .sqlOrder = 12,
          .include = ExportInclude::CatalogPrice,
          .value = {[](const CCollectible& item) -> CCellValue { return item.HasCatalogPrice(); }}},
@@ -100,7 +146,19 @@ std::span<const CFieldDesc> CCollectible::Fields()
                      WriteExportUtf8Cell(file, options, element, std::string_view(text.data(), text.length()), include);
                  }
              },
-         .sqlValue = [](const CCollectible& item) -> CCellValue { return item.GetYearValue(); }},
+         .sqlValue = [](const CCollectible& item) -> CCellValue { return item.GetYearValue(); },
+         // the century orders by the year; Find looks for the digits of a set year
+         .column = kColumnYear, .orderColumn = kColumnCentury, .search = FieldSearch::Contains,
+         .show = {.text = [](const CCollectible& item) { return item.m_year.GetText(); },
+                  .number = [](const CCollectible& item) { return item.m_year.GetSortNumber(); },
+                  .setText = [](CCollectible& item, const wxString& text) {
+                      item.m_year.SetText(text);
+                      return item.m_year.IsSet();
+                  },
+                  .contains = [](const CCollectible& item, const wxString& text,
+                                 bool) { return item.m_year.ContainsText(text); },
+                  .compare = [](const CCollectible& mine, const CCollectible& other,
+                                bool) { return mine.m_year.Compare(other.m_year); }}},
         {.sqlColumn = wxS("IS_YEAR"), .sqlType = kSqlTypeFlag, .sqlOrder = 14,
          .sqlWhen = [](const Which& which) { return which.year == Which::Year::Number; },
          .include = ExportInclude::Year,
@@ -135,40 +193,71 @@ std::span<const CFieldDesc> CCollectible::Fields()
         // the rest only in the full field set
         {.element = wxS("Index"), .sqlColumn = wxS("INDEX"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 0,
          .structureType = wxS("number"), .title = ColumnTitle(kColumnIndex), .shown = FullFieldSet,
-         .value = FieldMember<&CCollectible::m_index>},
+         .value = FieldMember<&CCollectible::m_index>, .column = kColumnIndexText, .orderColumn = kColumnIndex,
+         .search = FieldSearch::Contains, .searchOrder = 10, .show = ShowCount<&CCollectible::m_index>},
         {.element = wxS("ExternalIndex"), .sqlColumn = wxS("EXTERNALID"), .sqlType = kSqlTypeText, .sqlOrder = 1,
          .structureType = wxS("string"), .title = ColumnTitle(kColumnExternalIndex), .shown = FullFieldSet,
-         .include = ExportInclude::ExternalIndex, .value = FieldMember<&CCollectible::m_externalIndex>},
+         .include = ExportInclude::ExternalIndex, .value = FieldMember<&CCollectible::m_externalIndex>,
+         .column = kColumnExternalIndex, .search = FieldSearch::Contains, .searchOrder = 8,
+         .show = ShowText<&CCollectible::m_externalIndex>},
         {.element = wxS("Created"), .sqlColumn = wxS("CREATED"), .sqlType = kSqlTypeDate, .sqlOrder = 7,
          .shown = FullFieldSet,
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetCreated(); },
                    [](CCollectible& item, const wxString& text) { item.GetCreated().Parse(text); }}},
         {.element = wxS("Duplicates"), .sqlColumn = wxS("DUPS"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 9,
          .structureType = wxS("number"), .title = ColumnTitle(kColumnDuplicates), .shown = FullFieldSet,
-         .include = ExportInclude::Duplicates, .value = FieldMember<&CCollectible::m_duplicates>},
+         .include = ExportInclude::Duplicates, .value = FieldMember<&CCollectible::m_duplicates>,
+         .column = kColumnDuplicates, .search = FieldSearch::Contains, .searchOrder = 11,
+         .show = ShowCount<&CCollectible::m_duplicates>},
         {.element = wxS("Income"), .sqlColumn = wxS("INCOME"), .sqlType = kSqlTypeDate, .sqlOrder = 8,
          .structureType = wxS("date"), .title = ColumnTitle(kColumnIncome), .shown = FullFieldSet,
          .value = {[](const CCollectible& item) -> CCellValue { return item.m_income; },
-                   [](CCollectible& item, const wxString& text) { item.m_income.Parse(text); }}},
+                   [](CCollectible& item, const wxString& text) { item.m_income.Parse(text); }},
+         .column = kColumnIncome, .search = FieldSearch::Contains, .searchOrder = 5,
+         .show = {.text = [](const CCollectible& item) { return item.m_income.Format(); },
+                  .setText = [](CCollectible& item, const wxString& text) {
+                      item.m_income.Parse(text);
+                      return !item.m_income.IsEmpty();
+                  },
+                  .compare = [](const CCollectible& mine, const CCollectible& other,
+                                bool) { return mine.m_income.Compare(other.m_income); },
+                  .sortNumber = [](const CCollectible& item, double& out) {
+                      return item.m_income.GetSortNumber(out);
+                  }}},
         {.element = wxS("Storage"), .sqlColumn = wxS("STORAGE"), .sqlType = kSqlTypeText, .sqlOrder = 6,
          .structureType = wxS("string"), .title = ColumnTitle(kColumnStorage), .shown = FullFieldSet,
-         .include = ExportInclude::Storage, .value = FieldMember<&CCollectible::m_storage>},
+         .include = ExportInclude::Storage, .value = FieldMember<&CCollectible::m_storage>,
+         .column = kColumnStorage, .search = FieldSearch::Contains, .searchOrder = 7,
+         .show = ShowText<&CCollectible::m_storage>},
         {.element = wxS("Donator"), .sqlColumn = wxS("DONATOR"), .sqlType = kSqlTypeText, .sqlOrder = 5,
          .structureType = wxS("contact"), .title = ColumnTitle(kColumnDonator), .shown = FullFieldSet,
-         .value = FieldMember<&CCollectible::m_donator>},
+         .value = FieldMember<&CCollectible::m_donator>, .column = kColumnDonator, .search = FieldSearch::Contains,
+         .searchOrder = 6, .show = ShowText<&CCollectible::m_donator>},
         {.element = wxS("Price"), .sqlColumn = wxS("PRICE"), .sqlType = kSqlTypeDouble, .sqlOrder = 11,
          .structureType = wxS("number"), .title = ColumnTitle(kColumnPrice), .shown = FullFieldSetWithPrices,
          .include = ExportInclude::Price,
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetPrice(); },
-                   [](CCollectible& item, const wxString& text) { item.m_prices.SetPrice(ParseLeadingFloat(text)); }}},
+                   [](CCollectible& item, const wxString& text) { item.m_prices.SetPrice(ParseLeadingFloat(text)); }},
+         .column = kColumnPrice,
+         .show = ShowPrice<&CCollectible::m_prices, &CItemPrices::GetPriceText, &CItemPrices::SetPrice,
+                           &CItemPrices::HasPrice, &CItemPrices::ComparePrice, &CItemPrices::GetPriceSortNumber>},
         {.sqlColumn = wxS("IS_PRICE"), .sqlType = kSqlTypeFlag, .sqlOrder = 10, .include = ExportInclude::Price,
          .value = {[](const CCollectible& item) -> CCellValue { return item.HasPrice(); }}},
         {.element = wxS("BuyComments"), .alias = wxS("buy_comments"), .structureType = wxS("text"),
          .title = MadeTitle([] { return GetColumnCaption(kColumnPrice) + wxS(": ") + GetColumnCaption(kColumnComments); }),
          .shown = FullFieldSetWithPrices, .include = ExportInclude::BuyComments,
-         .value = FieldMember<&CCollectible::m_buyComments>},
+         .value = FieldMember<&CCollectible::m_buyComments>, .search = FieldSearch::Contains, .searchOrder = 9},
         {.element = wxS("Barcode"), .shown = FullFieldSet, .include = ExportInclude::Barcode,
          .value = FieldVia<&CCollectible::GetBarcode, &CCollectible::SetBarcode, StoredBarcode>},
+        // the status has its own cells; the list and Find see it here
+        {.column = kColumnStatus, .search = FieldSearch::Contains, .searchOrder = 1,
+         .show = {.text = [](const CCollectible& item) { return item.m_status.GetDisplayText(); },
+                  .setText = [](CCollectible& item, const wxString& text) { return item.m_status.SetStatusName(text); },
+                  .contains = [](const CCollectible& item, const wxString& text,
+                                 bool caseSensitive) { return item.m_status.ContainsText(text, caseSensitive); },
+                  .compare = [](const CCollectible& mine, const CCollectible& other, bool caseSensitive) {
+                      return mine.m_status.Compare(other.m_status, caseSensitive);
+                  }}},
     };
     return fields;
 }

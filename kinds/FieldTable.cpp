@@ -14,6 +14,7 @@
 #include "model/SqlDump.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace vr {
@@ -318,7 +319,92 @@ int CompareNumbers(double mine, double other)
     return mine == other ? 0 : -1;
 }
 
+// Whether Find finds the text in the field; written once for the loops over fields, which run
+// per item in a search.
+inline bool ContainsText(const CFieldDesc& field, const CCollectible& item, const wxString& text, bool caseSensitive)
+{
+    if (field.search == FieldSearch::No)
+        return false;
+    if (field.show.contains)
+        return field.show.contains(item, text, caseSensitive);
+    if (field.search == FieldSearch::Equals)
+        return ShownText(field, item) == text;
+    // a kept text is searched in its bytes, without a copy
+    const CText* stored = field.show.text || field.show.flag ? nullptr : StoredText(field, item);
+    return stored ? TextContains(*stored, text, caseSensitive)
+                  : TextContains(ShownText(field, item), text, caseSensitive);
+}
+
 } // namespace
+
+wxString GetFieldText(const CFieldDesc& field, const CCollectible& item) { return ShownText(field, item); }
+
+int CompareFieldValues(const CFieldDesc& field, const CCollectible& mine, const CCollectible& theirs,
+                       bool caseSensitive)
+{
+    if (field.show.compare)
+        return field.show.compare(mine, theirs, caseSensitive);
+    if (field.show.number) {
+        const double a = field.show.number(mine);
+        const double b = field.show.number(theirs);
+        return field.show.order ? field.show.order(a, b) : CompareNumbers(a, b);
+    }
+    const CText* a = StoredText(field, mine);
+    const CText* b = StoredText(field, theirs);
+    return a && b ? CompareText(*a, *b, caseSensitive)
+                  : CompareText(ShownText(field, mine), ShownText(field, theirs), caseSensitive);
+}
+
+bool GetFieldSortKey(const CFieldDesc& field, const CCollectible& item, CSortText& out)
+{
+    if (field.show.number || field.show.sortNumber || field.show.compare)
+        return false;
+    out.stored = StoredText(field, item);
+    if (!out.stored)
+        out.made = ShownText(field, item);
+    return true;
+}
+
+bool GetFieldSortValue(const CFieldDesc& field, const CCollectible& item, double& out)
+{
+    if (field.show.sortNumber)
+        return field.show.sortNumber(item, out);
+    if (!field.show.number)
+        return false;
+    out = field.show.number(item);
+    return true;
+}
+
+CFieldIndex::CFieldIndex(CFieldTable fields)
+{
+    unsigned last = 0;
+    m_first = UINT_MAX;
+    for (const CFieldDesc& field : fields)
+        for (const unsigned column : {field.column, field.orderColumn})
+            if (column != 0) {
+                m_first = std::min(m_first, column);
+                last = std::max(last, column);
+            }
+    if (last == 0)
+        m_first = 0;
+    else {
+        m_shown.resize(last - m_first + 1);
+        m_ordered.resize(last - m_first + 1);
+    }
+    for (const CFieldDesc& field : fields) {
+        if (field.column != 0) {
+            m_shown[field.column - m_first] = &field;
+            m_ordered[field.column - m_first] = &field;
+        }
+        if (field.orderColumn != 0)
+            m_ordered[field.orderColumn - m_first] = &field;
+        if (field.search != FieldSearch::No)
+            m_searched.push_back(&field);
+    }
+    std::stable_sort(m_searched.begin(), m_searched.end(), [](const CFieldDesc* a, const CFieldDesc* b) {
+        return a->searchOrder < b->searchOrder;
+    });
+}
 
 const CFieldDesc* FindKindField(const CKindFields& kind, const wxChar* element)
 {
@@ -367,16 +453,7 @@ bool CompareFieldColumn(const CKindFields& kind, const CCollectible& item, const
     const CCollectible* theirs = field && field->show.owner ? field->show.owner(other) : nullptr;
     if (!theirs)
         return false;
-    if (field->show.number) {
-        const double mine = field->show.number(item);
-        const double other = field->show.number(*theirs);
-        result = field->show.order ? field->show.order(mine, other) : CompareNumbers(mine, other);
-        return true;
-    }
-    const CText* mine = StoredText(*field, item);
-    const CText* stored = StoredText(*field, *theirs);
-    result = mine && stored ? CompareText(*mine, *stored, caseSensitive)
-                           : CompareText(ShownText(*field, item), ShownText(*field, *theirs), caseSensitive);
+    result = CompareFieldValues(*field, item, *theirs, caseSensitive);
     return true;
 }
 
@@ -386,12 +463,7 @@ bool GetFieldSortText(const CKindFields& kind, const CCollectible& item, unsigne
     const CFieldDesc* field = FindColumnField(kind, columnId);
     if (!field)
         return false;
-    sorted = !field->show.number;
-    if (sorted) {
-        out.stored = StoredText(*field, item);
-        if (!out.stored)
-            out.made = ShownText(*field, item);
-    }
+    sorted = GetFieldSortKey(*field, item, out);
     return true;
 }
 
@@ -401,31 +473,25 @@ bool GetFieldSortNumber(const CKindFields& kind, const CCollectible& item, unsig
     const CFieldDesc* field = FindColumnField(kind, columnId);
     if (!field)
         return false;
-    numbered = field->show.number != nullptr;
-    if (numbered)
-        out = field->show.number(item);
+    numbered = GetFieldSortValue(*field, item, out);
     return true;
 }
 
 bool FieldsContainText(const CKindFields& kind, const CCollectible& item, const wxString& text, bool caseSensitive)
 {
     for (CFieldTable level : kind.levels)
-        for (const CFieldDesc& field : level) {
-            if (field.search != FieldSearch::No && field.show.contains) {
-                if (field.show.contains(item, text, caseSensitive))
-                    return true;
-                continue;
-            }
-            if (field.search == FieldSearch::Equals && ShownText(field, item) == text)
+        for (const CFieldDesc& field : level)
+            if (ContainsText(field, item, text, caseSensitive))
                 return true;
-            if (field.search != FieldSearch::Contains)
-                continue;
-            // a kept text is searched in its bytes, without a copy
-            const CText* stored = field.show.text || field.show.flag ? nullptr : StoredText(field, item);
-            if (stored ? TextContains(*stored, text, caseSensitive)
-                       : TextContains(ShownText(field, item), text, caseSensitive))
-                return true;
-        }
+    return false;
+}
+
+bool FieldsContainText(std::span<const CFieldDesc* const> fields, const CCollectible& item, const wxString& text,
+                       bool caseSensitive)
+{
+    for (const CFieldDesc* field : fields)
+        if (ContainsText(*field, item, text, caseSensitive))
+            return true;
     return false;
 }
 

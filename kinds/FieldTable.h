@@ -108,6 +108,11 @@ struct CFieldShow
     bool (*contains)(const CCollectible&, const wxString& text, bool caseSensitive) = nullptr;
     // The other item as the field's kind, null for another kind (the list then asks the base).
     const CCollectible* (*owner)(const CCatalogItem&) = nullptr;
+    // The order of two items where it is neither their numbers' nor their texts' (a price that
+    // may be unset, a date, a status); such a field has no sort text.
+    int (*compare)(const CCollectible& mine, const CCollectible& other, bool caseSensitive) = nullptr;
+    // The sort number where an item may have none (the list then compares the items).
+    bool (*sortNumber)(const CCollectible&, double& out) = nullptr;
 };
 
 // The control the item editor edits a field with; None for a field its pages edit otherwise.
@@ -172,6 +177,8 @@ struct CFieldDesc
     void (*appendSql)(const CCollectible&, CSqlRow& row, std::string_view column) = nullptr;
     // The list column (model/ColumnIds.h); 0 for none.
     unsigned column = 0;
+    // A column that shows something else but orders the items by this field; 0 for none.
+    unsigned orderColumn = 0;
     // The property view's caption (an interface text or column id, as GetColumnCaption reads
     // it); 0 for no pair. Pairs stand by `propertyOrder`, in table order among equals.
     unsigned caption = 0;
@@ -182,6 +189,9 @@ struct CFieldDesc
     const wxChar* tag = nullptr;
     TagTurn tagTurn = TagTurn::AfterBase;
     FieldSearch search = FieldSearch::No;
+    // Where the base's searched fields stand, in table order among equals (the cheap and likely
+    // ones first).
+    int searchOrder = 0;
     CFieldShow show{};
     CFieldEdit edit{};
 };
@@ -212,6 +222,47 @@ void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CField
                         const CCollectible::SqlBaseColumns& which);
 void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
                           const CExportOptions& options, const CCollectible::SqlBaseColumns& which, CSqlRow& row);
+
+// --- one field as the list, the sorts and Find see it
+
+// The list's text of the field.
+wxString GetFieldText(const CFieldDesc& field, const CCollectible& item);
+// The order of two items that both have the field.
+int CompareFieldValues(const CFieldDesc& field, const CCollectible& mine, const CCollectible& theirs,
+                       bool caseSensitive);
+// Whether the field sorts by a text; `out` then holds it.
+bool GetFieldSortKey(const CFieldDesc& field, const CCollectible& item, CSortText& out);
+// Whether the field sorts by a number; `out` then holds it.
+bool GetFieldSortValue(const CFieldDesc& field, const CCollectible& item, double& out);
+// Whether Find finds the text in one of the fields (those it searches).
+bool FieldsContainText(std::span<const CFieldDesc* const> fields, const CCollectible& item, const wxString& text,
+                       bool caseSensitive);
+
+// A table's fields by list column, found in one step (the list asks per cell and per
+// comparison): the field a column shows and the field a column orders by; and the fields Find
+// searches, in their order.
+class CFieldIndex
+{
+public:
+    explicit CFieldIndex(CFieldTable fields);
+
+    const CFieldDesc* Shown(unsigned columnId) const { return At(m_shown, columnId); }
+    const CFieldDesc* Ordered(unsigned columnId) const { return At(m_ordered, columnId); }
+    // The searched fields in search order.
+    std::span<const CFieldDesc* const> Searched() const { return m_searched; }
+
+private:
+    const CFieldDesc* At(const std::vector<const CFieldDesc*>& fields, unsigned columnId) const
+    {
+        const unsigned at = columnId - m_first;
+        return at < fields.size() ? fields[at] : nullptr;
+    }
+
+    unsigned m_first = 0;
+    std::vector<const CFieldDesc*> m_shown;
+    std::vector<const CFieldDesc*> m_ordered;
+    std::vector<const CFieldDesc*> m_searched;
+};
 
 // --- a kind: the levels between the base and the kind, lowest first, and its SQL table
 
@@ -583,6 +634,25 @@ inline constexpr CFieldEdit EditVia = {
         else
             return static_cast<const CText* (*)(const CCatalogItem&)>(nullptr);
     }(),
+};
+
+// A year kept in a member object, edited as its text in an edit box.
+template <auto M>
+inline constexpr CFieldEdit EditYearText = {
+    FieldControl::Edit,
+    field_access::kEditType<wxString>,
+    [](const CCatalogItem& item, CEditValue& value) {
+        const auto* object = dynamic_cast<const field_access::MemberOwner<M>*>(&item);
+        if (!object)
+            return false;
+        wxString text = (object->*M).GetText();
+        StoreText(value, text);
+        return true;
+    },
+    [](CCatalogItem& item, const CEditValue& value) {
+        if (auto* object = dynamic_cast<field_access::MemberOwner<M>*>(&item))
+            (object->*M).SetText(std::get<wxString>(value));
+    },
 };
 
 } // namespace vr

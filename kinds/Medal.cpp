@@ -121,7 +121,8 @@ std::span<const CFieldDesc> CMedal::Fields()
                   },
                   .contains = [](const CCollectible& item, const wxString& text, bool) {
                       return static_cast<const CMedal&>(item).m_manufacturedFrom.ContainsText(text);
-                  }}},
+                  }},
+         .edit = EditYearText<&CMedal::m_manufacturedFrom>},
         {.element = wxS("manufactured_to"), .header = wxS("Manufactured To"), .sqlColumn = wxS("MANUFACTURED_TO"),
          .sqlType = kSqlTypeText, .structureType = wxS("number"), .title = FixedTitle(wxS("Year to")),
          .value = FieldOfMember<&CMedal::m_manufacturedTo, &CItemYear::GetText, &CItemYear::SetText>,
@@ -131,7 +132,8 @@ std::span<const CFieldDesc> CMedal::Fields()
                   },
                   .contains = [](const CCollectible& item, const wxString& text, bool) {
                       return static_cast<const CMedal&>(item).m_manufacturedTo.ContainsText(text);
-                  }}},
+                  }},
+         .edit = EditYearText<&CMedal::m_manufacturedTo>},
         {.element = wxS("total_awarded"), .header = wxS("Total Awarded"), .sqlColumn = wxS("TOTAL_AWARDED"),
          .sqlType = kSqlTypeInt, .structureType = wxS("number"), .title = ColumnTitle(kIdsTotalAwarded),
          .value = FieldMember<&CMedal::m_totalAwarded>, .caption = kIdsTotalAwarded, .propertyOrder = 8,

@@ -104,7 +104,8 @@ std::span<const CFieldDesc> CMoneyCollectible::Fields()
                                     auto& money = static_cast<CMoneyCollectible&>(item);
                                     money.m_nominal = ParseLeadingDouble(text);
                                     return money.m_nominal != 0.0;
-                                })},
+                                }),
+         .edit = EditVia<FieldControl::Edit, double, &CMoneyCollectible::GetNominal, &CMoneyCollectible::SetNominal>},
         {.element = wxS("InUse"), .sqlColumn = wxS("IN_USE"), .sqlType = kSqlTypeFlag, .sqlOrder = 30,
          .structureType = wxS("boolean"), .title = LabelTitle(kIdsInCirculation),
          .value = FlagMember<&CMoneyCollectible::m_inUse>, .column = kColumnInUse, .tag = wxS("[in_use]"),
@@ -112,11 +113,13 @@ std::span<const CFieldDesc> CMoneyCollectible::Fields()
                                 [](CCollectible& item, const wxString& text) {
                                     static_cast<CMoneyCollectible&>(item).m_inUse = IsYesText(text) ? 1 : 0;
                                     return true;
-                                })},
+                                }),
+         .edit = EditVia<FieldControl::CheckBox, uint32_t, &CMoneyCollectible::GetInUseFlag, &CMoneyCollectible::SetInUseFlag>},
         {.element = wxS("Regional"), .sqlColumn = wxS("IS_REGIONAL"), .sqlType = kSqlTypeFlag, .sqlOrder = 12,
          .structureType = wxS("boolean"), .title = LabelTitle(kIdsRegionalIssue),
          .value = FlagMember<&CMoneyCollectible::m_regional>, .tag = wxS("[regional]"),
-         .show = ShowFlag<&CMoneyCollectible::m_regional>},
+         .show = ShowFlag<&CMoneyCollectible::m_regional>,
+         .edit = EditVia<FieldControl::CheckBox, uint32_t, &CMoneyCollectible::GetRegionalFlag, &CMoneyCollectible::SetRegionalFlag>},
         // the view shows the region of a regional issue only; a cell's region makes one
         {.element = wxS("Region"), .sqlColumn = wxS("REGION"), .sqlType = kSqlTypeText, .sqlOrder = 13,
          .structureType = wxS("string"), .title = ColumnTitle(kColumnRegion),
@@ -135,11 +138,13 @@ std::span<const CFieldDesc> CMoneyCollectible::Fields()
                  return !text.empty();
              };
              return show;
-         }()},
+         }(),
+         .edit = EditVia<FieldControl::AutoCombo, wxString, &CMoneyCollectible::GetRegionText, &CMoneyCollectible::SetRegion>},
         {.element = wxS("Mint"), .sqlColumn = wxS("MINT"), .sqlType = kSqlTypeText, .sqlOrder = 14,
          .structureType = wxS("string"), .title = ColumnTitle(kColumnMint),
          .value = FieldMember<&CMoneyCollectible::m_mint>, .column = kColumnMint, .caption = kColumnMint,
-         .tag = wxS("[mint]"), .search = FieldSearch::Contains, .show = ShowText<&CMoneyCollectible::m_mint>},
+         .tag = wxS("[mint]"), .search = FieldSearch::Contains, .show = ShowText<&CMoneyCollectible::m_mint>,
+         .edit = EditVia<FieldControl::AutoCombo, wxString, &CMoneyCollectible::GetMintText, &CMoneyCollectible::SetMint>},
         {.element = wxS("Material"), .sqlColumn = wxS("MATERIAL"), .sqlType = kSqlTypeText, .sqlOrder = 15,
          .structureType = wxS("string"), .title = ColumnTitle(kColumnMaterial),
          .value = FieldMember<&CMoneyCollectible::m_material>, .column = kColumnMaterial,

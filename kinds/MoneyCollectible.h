@@ -46,6 +46,11 @@ public:
     void SetInUse(bool inUse) { m_inUse = inUse ? 1 : 0; }
     bool IsRegional() const { return m_regional != 0; }
     void SetRegional(bool regional) { m_regional = regional ? 1 : 0; }
+    // The two flags as kept, as the editor's check boxes take them (ticked when not 0).
+    uint32_t GetInUseFlag() const { return m_inUse; }
+    void SetInUseFlag(uint32_t flag) { m_inUse = flag; }
+    uint32_t GetRegionalFlag() const { return m_regional; }
+    void SetRegionalFlag(uint32_t flag) { m_regional = flag; }
     wxString GetRegion() const { return m_region; }
     // The stored texts themselves, for walks over every collectible that build no wxString.
     const CText& GetRegionText() const { return m_region; }

@@ -86,19 +86,24 @@ wxString ValueText(const CCellValue& value)
     return std::visit(Text{}, value);
 }
 
-// An edited value other than the default, of the same type.
-CEditValue SampleEdit(const CEditValue& value, size_t n)
+// An edited value other than the default, of the same type; a text that holds a number (a
+// year kept as its text) is given digits.
+CEditValue SampleEdit(const CEditValue& value, size_t n, bool number)
 {
     struct Sample
     {
         size_t n;
-        CEditValue operator()(const wxString&) const { return wxString::Format(wxS("edited %zu"), n); }
+        bool number;
+        CEditValue operator()(const wxString&) const
+        {
+            return number ? wxString::Format(wxS("%zu"), 1900 + n) : wxString::Format(wxS("edited %zu"), n);
+        }
         CEditValue operator()(float) const { return static_cast<float>(n) + 0.25f; }
         CEditValue operator()(double) const { return static_cast<double>(n) + 0.75; }
         CEditValue operator()(int32_t) const { return static_cast<int32_t>(n % 3 + 1); }
         CEditValue operator()(uint32_t) const { return static_cast<uint32_t>(n + 2); }
     };
-    return std::visit(Sample{n}, value);
+    return std::visit(Sample{n, number}, value);
 }
 
 } // namespace
@@ -144,7 +149,8 @@ TEST(FieldTables, EveryShownFieldSaysHowItIsReadAndWritten)
                 EXPECT_EQ(value.index(), field.edit.type);
                 if (c.name != std::string("test kind"))
                     EXPECT_FALSE(field.edit.read(*unrelated, value)) << "another kind's object is read";
-                const CEditValue sample = SampleEdit(value, ++n);
+                const bool number = field.structureType && wxStrcmp(field.structureType, wxS("number")) == 0;
+                const CEditValue sample = SampleEdit(value, ++n, number);
                 field.edit.write(*item, sample);
                 CEditValue back;
                 ASSERT_TRUE(field.edit.read(*item, back));
