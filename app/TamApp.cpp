@@ -333,7 +333,8 @@ void CTamApp::FinishStartUp()
     GetQualityImageList();
 
     // The plug-ins are asked once, for the kind of the collection open now.
-    if (CPluginManager::Program().LoadPlugins())
+    CTamDoc* doc = GetDocument();
+    if (CPluginManager::Program().LoadPlugins(doc ? &doc->GetCore() : nullptr))
         ReloadMainMenu(m_mainFrame);
 
     CViewTemplateList::Program().Load();

@@ -1,6 +1,5 @@
 #include "app/TamDoc.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/DocSettings.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
@@ -108,7 +107,6 @@ CTamDoc::CTamDoc()
 {
     SetActiveTreeSource(this);
     SetActiveListSource(m_listSource.get());
-    SetActiveDocument(m_collection.get());
     // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
     // that have the list)
     BindTableCommands(*this, {{command::kUpdateCountriesList,
@@ -138,8 +136,6 @@ CTamDoc::~CTamDoc()
         SetActiveTreeSource(nullptr);
     if (GetActiveListSource() == m_listSource.get())
         SetActiveListSource(nullptr);
-    if (GetActiveDocument() == m_collection.get())
-        SetActiveDocument(nullptr);
 }
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
@@ -194,8 +190,6 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 {
     wxBusyCursor wait;
     const DocLoadResult result = m_collection->LoadFile(file);
-    // the windows show the kind the file holds
-    SetCurrentCollectionKind(m_collection->GetCollectionKind());
     if (result == DocLoadResult::Failed) {
         // what was read stays, but not bound to the file: a save asks for a new name
         SetFilename(wxString(), false);
@@ -222,9 +216,7 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 
 bool CTamDoc::DoOpenDocument(const wxString& file)
 {
-    const bool loaded = m_collection->LoadFile(file) != DocLoadResult::Failed;
-    SetCurrentCollectionKind(m_collection->GetCollectionKind());
-    return loaded;
+    return m_collection->LoadFile(file) != DocLoadResult::Failed;
 }
 
 bool CTamDoc::Save()
@@ -330,7 +322,6 @@ void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
     m_collection->SetCollectionKind(kind);
-    SetCurrentCollectionKind(kind);
     m_collection->GetCurrentNode().Reset();
 }
 

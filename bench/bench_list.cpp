@@ -6,7 +6,6 @@
 // is the median of several runs, each from the node shown anew.
 //
 //   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "bench/BenchCoins.h"
 #include "kinds/KindFactory.h"
@@ -223,7 +222,6 @@ int main(int argc, char** argv)
     }
     {
         vr::CTamDocCore doc;
-        vr::SetActiveDocument(&doc);
         const double load = Ms([&] { doc.LoadFile(path); });
         std::printf("load %s: %.0f ms\n", static_cast<const char*>(path.utf8_str()), load);
         doc.ChangeView(vr::kNodeCollection, false);
@@ -233,7 +231,6 @@ int main(int argc, char** argv)
             InWindow(doc, source, runs);
         else
             std::printf("(no display: the window figures need one, e.g. xvfb-run)\n");
-        vr::SetActiveDocument(nullptr);
     }
     if (display)
         wxEntryCleanup();

@@ -7,7 +7,6 @@
 //   bench_print_preview [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
 #include "base/SettingsStore.h"
 #include "bench/BenchCoins.h"
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "exchange/ListPrintLayout.h"
 #include "kinds/KindFactory.h"
@@ -82,7 +81,6 @@ int main(int argc, char** argv)
     }
     {
         vr::CTamDocCore doc;
-        vr::SetActiveDocument(&doc);
         doc.LoadFile(path);
         doc.ChangeView(vr::kNodeCollection, false);
         vr::CCollectionListSource source(doc);
@@ -140,7 +138,6 @@ int main(int argc, char** argv)
         std::printf("Print Preview to its first page painted:   %8.1f ms\n", bench::Median(previews));
         frame->Destroy();
         wxTheApp->Yield(true);
-        vr::SetActiveDocument(nullptr);
     }
     wxEntryCleanup();
     return 0;
