@@ -184,7 +184,8 @@ bool CPluginManager::LoadPlugins(const ICollectionAccess* collection)
     wxString name;
     for (bool more = dir.GetFirst(&name, wxS("*.so"), wxDIR_FILES); more; more = dir.GetNext(&name)) {
         const wxString path = folder + name;
-        const std::vector<CPluginInfo> described = ParsePluginDescription(ReadPluginDescription(path, collection), path);
+        const std::vector<CPluginInfo> described =
+            ParsePluginDescription(ReadPluginDescription(path, collection), path);
         found.insert(found.end(), described.begin(), described.end());
     }
     m_plugins = std::move(found);

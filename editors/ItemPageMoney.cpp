@@ -261,7 +261,8 @@ void CItemPageMoney::OnDatesCalculator(wxCommandEvent&)
         return;
     // every plug-in of that name in turn; the last answer that differs wins
     bool changed = false;
-    for (const wxString& reply : CPluginManager::Program().RunDatesCalculators(FormatYear(m_year, m_yearSet != 0), GetCollection())) {
+    const wxString asked = FormatYear(m_year, m_yearSet != 0);
+    for (const wxString& reply : CPluginManager::Program().RunDatesCalculators(asked, GetCollection())) {
         if (reply.Find(wxS("<year>")) == wxNOT_FOUND || reply.Find(wxS("</year>")) == wxNOT_FOUND)
             continue;
         const auto year = static_cast<int32_t>(std::strtol(ReadDatesCalculatorYear(reply).utf8_string().c_str(), nullptr, 10));

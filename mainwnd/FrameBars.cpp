@@ -114,7 +114,8 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         m_infoBar->RefreshRootTitle();
         m_infoBar->RefreshContainerTitles();
         m_infoBar->SetNodeKind(DocumentNodeKind());
-        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount() : 0);
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount()
+                                                        : 0);
         RepaintNow(m_infoBar);
         ShowSelectionSummary();
         break;
