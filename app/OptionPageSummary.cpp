@@ -77,7 +77,7 @@ COptionPageSummary::COptionPageSummary(wxWindow* parent, CTamDoc& doc) : COption
     }
 
     const CContainer* all = collection.GetAllItems();
-    const wxString collectibles = CollectiblesText(doc.GetStatisticsItemCount(), all->GetCount());
+    const wxString collectibles = CollectiblesText(collection.GetStatisticsItemCount(), all->GetCount());
     const wxString images = ImagesText(all->GetImageCount(), all->GetLinkedImageCount());
 
     // the file's facts

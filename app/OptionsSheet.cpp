@@ -13,6 +13,7 @@
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
+#include "model/CollectionData.h"
 
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
@@ -39,7 +40,7 @@ CPropertySheetOptionDlg::CPropertySheetOptionDlg(wxWindow* parent, CTamDoc& doc,
     wxBookCtrlBase* book = GetBookCtrl();
     AddTab(OptionsPage::Summary, new COptionPageSummary(book, doc), CLangString(12602).GetText(), 6, kHelpTopicOptionsSummary);
     AddTab(OptionsPage::General, new COptionPageGeneral(book, doc), CLangString(12603).GetText(), 4, kHelpTopicOptionsGeneral);
-    if (doc.GetCollectionKind() == kKindCustom) {
+    if (doc.GetCollection().GetCollectionKind() == kKindCustom) {
         auto* fields = new COptionPageFields(book, doc);
         // a structure file's nouns and template reach the General tab, whose OK keeps them
         fields->SetGeneralPage(static_cast<COptionPageGeneral*>(GetPage(OptionsPage::General)));

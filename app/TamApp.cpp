@@ -215,7 +215,7 @@ void CTamApp::AskForFieldsAtStartUp()
     // The start-up's open came while the window was hidden (or the program was starting), so
     // its hint asked nothing: a custom collection without collectibles asks here, once.
     CTamDoc* doc = GetDocument();
-    if (m_mainFrame && doc && doc->GetCollectionKind() == kKindCustom &&
+    if (m_mainFrame && doc && doc->GetCore().GetCollectionKind() == kKindCustom &&
         doc->GetCollection().GetAllItems()->GetCount() == 0)
         m_mainFrame->ShowOptionsSheet(kOptionsFieldsPage);
 }
@@ -332,7 +332,8 @@ void CTamApp::FinishStartUp()
     GetFlagImageList();
 
     // The plug-ins are asked once, for the kind of the collection open now.
-    if (CPluginManager::Program().LoadPlugins())
+    CTamDoc* doc = GetDocument();
+    if (CPluginManager::Program().LoadPlugins(doc ? &doc->GetCore() : nullptr))
         ReloadMainMenu(m_mainFrame);
 
     CViewTemplateList::Program().Load();
@@ -414,13 +415,13 @@ CTamDoc* CTamApp::GetDocument() const { return m_docManager ? m_docManager->GetT
 uint8_t CTamApp::GetCollectionKind() const
 {
     const CTamDoc* doc = GetDocument();
-    return doc ? doc->GetCollectionKind() : 0;
+    return doc ? doc->GetCore().GetCollectionKind() : 0;
 }
 
 uint8_t CTamApp::GetNodeKind() const
 {
     const CTamDoc* doc = GetDocument();
-    return doc ? doc->GetNodeKind() : 0;
+    return doc ? doc->GetCore().GetCurrentNodeKind() : 0;
 }
 
 bool CTamApp::IsRemoteDatabaseEnabled() const

@@ -6,6 +6,7 @@
 #include "doc/CommandPrompt.h"
 #include "doc/MenuModel.h"
 #include "doc/PluginManager.h"
+#include "doc/TamDocCore.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/MenuBuilder.h"
@@ -92,7 +93,7 @@ wxMenu* CTamApp::CreateListContextMenu() const
 {
     // the collectibles' menu, with the plug-ins, once the current container holds any
     CTamDoc* doc = GetDocument();
-    const CContainer* container = doc ? doc->GetCurrentContainer() : nullptr;
+    const CContainer* container = doc ? doc->GetCore().GetCurrentContainer() : nullptr;
     const bool hasItems = container && container->GetCount() > 0;
     const std::optional<CMenuNode> menu = vr::CreateListContextMenu(GetNodeKind(), hasItems, MakeMenuContext());
     if (!menu || menu->children.empty() || !menu->children.front().popup)

@@ -1,6 +1,5 @@
 #include "app/TamDoc.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/DocSettings.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
@@ -19,6 +18,7 @@
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionListSource.h"
+#include "model/CollectionTreeSource.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
@@ -106,9 +106,9 @@ CTamDoc::CTamDoc()
     : m_collection(std::make_unique<CDocumentCollection>(*this)),
       m_listSource(std::make_unique<CDocumentListSource>(*this, *m_collection))
 {
-    SetActiveTreeSource(this);
+    // the tree and the node kinds ask the collection itself
+    SetActiveTreeSource(m_collection.get());
     SetActiveListSource(m_listSource.get());
-    SetActiveDocument(m_collection.get());
     // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
     // that have the list)
     BindTableCommands(*this, {{command::kUpdateCountriesList,
@@ -134,23 +134,19 @@ void CTamDoc::OnNewCollectible()
 
 CTamDoc::~CTamDoc()
 {
-    if (HasActiveTreeSource() && &GetActiveTreeSource() == this)
+    if (HasActiveTreeSource() && &GetActiveTreeSource() == m_collection.get())
         SetActiveTreeSource(nullptr);
     if (GetActiveListSource() == m_listSource.get())
         SetActiveListSource(nullptr);
-    if (GetActiveDocument() == m_collection.get())
-        SetActiveDocument(nullptr);
 }
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
 
 CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
 
+const CTamDocCore& CTamDoc::GetCore() const { return *m_collection; }
+
 size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount(); }
-
-NodeKind CTamDoc::GetNodeKind() const { return m_collection->GetCurrentNodeKind(); }
-
-const CCurrentNodeKind& CTamDoc::GetCurrentNode() const { return m_collection->GetCurrentNode(); }
 
 // --- lifecycle
 
@@ -194,8 +190,6 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 {
     wxBusyCursor wait;
     const DocLoadResult result = m_collection->LoadFile(file);
-    // the windows show the kind the file holds
-    SetCurrentCollectionKind(m_collection->GetCollectionKind());
     if (result == DocLoadResult::Failed) {
         // what was read stays, but not bound to the file: a save asks for a new name
         SetFilename(wxString(), false);
@@ -222,9 +216,7 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
 
 bool CTamDoc::DoOpenDocument(const wxString& file)
 {
-    const bool loaded = m_collection->LoadFile(file) != DocLoadResult::Failed;
-    SetCurrentCollectionKind(m_collection->GetCollectionKind());
-    return loaded;
+    return m_collection->LoadFile(file) != DocLoadResult::Failed;
 }
 
 bool CTamDoc::Save()
@@ -306,7 +298,7 @@ CFilteredCollectionList* CTamDoc::GetMainList() const
 
 void CTamDoc::UpdateTitle()
 {
-    const wxString title = GetCollectionTitle();
+    const wxString title = m_collection->GetTitle();
     if (!title.empty())
         SetTitle(title);
     else if (GetDocumentManager())
@@ -323,56 +315,12 @@ void CTamDoc::RefreshListColors()
         list->ReloadColors(true);
 }
 
-void CTamDoc::RefreshViews() { m_collection->RefreshViews(); }
-
 void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(kind, notify); }
 
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
     m_collection->SetCollectionKind(kind);
-    SetCurrentCollectionKind(kind);
     m_collection->GetCurrentNode().Reset();
 }
-
-// --- tree questions
-
-uint8_t CTamDoc::GetCollectionKind() const { return m_collection->GetCollectionKind(); }
-int CTamDoc::GetContainerCount() const { return m_collection->GetContainerCount(); }
-wxString CTamDoc::GetContainerName(int index) const { return m_collection->GetContainerName(index); }
-wxString CTamDoc::GetContainerDisplayTitle(int index) const { return m_collection->GetContainerDisplayTitle(index); }
-bool CTamDoc::HasYear() const { return m_collection->HasYear(); }
-bool CTamDoc::HasCountries() const { return m_collection->HasCountries(); }
-bool CTamDoc::HasCurrencies() const { return m_collection->HasCurrencies(); }
-bool CTamDoc::HasQuality() const { return m_collection->HasQuality(); }
-bool CTamDoc::UsesPrices() const { return m_collection->UsesPrices(); }
-int CTamDoc::GetFieldDefinitionCount() const { return m_collection->GetFieldDefinitionCount(); }
-bool CTamDoc::HasShownRootCustomFields() const { return m_collection->HasShownRootCustomFields(); }
-wxString CTamDoc::GetStatisticsFieldTitle() const { return m_collection->GetStatisticsFieldTitle(); }
-wxString CTamDoc::GetCollectionTitle() const { return m_collection->GetTitle(); }
-
-uint32_t CTamDoc::GetStatisticsItemCount() const { return m_collection->GetStatisticsItemCount(); }
-
-wxString CTamDoc::GetSearchKeyword() const { return m_collection->GetSearchKeyword(); }
-
-wxString CTamDoc::GetItemTitle(bool upper, bool singular) const
-{
-    return m_collection->GetItemTitle(upper, singular);
-}
-
-int CTamDoc::GetViewCommandId() const { return m_collection->GetViewCommandId(); }
-
-// --- containers
-
-int CTamDoc::GetCurrentContainerIndex() const { return m_collection->GetCurrentContainerIndex(); }
-CContainer* CTamDoc::GetCurrentContainer() { return m_collection->GetCurrentContainer(); }
-CContainer* CTamDoc::FindItemContainer(const CCatalogItem* item) { return m_collection->FindItemContainer(item); }
-int CTamDoc::GetViewSettingsIndex() const { return m_collection->GetViewSettingsIndex(); }
-
-// --- progress
-
-void CTamDoc::BeginProgress(uint32_t steps) { m_collection->BeginProgress(steps); }
-void CTamDoc::StepProgress(int delayMs) { m_collection->StepProgress(delayMs); }
-void CTamDoc::OffsetProgress(uint32_t amount, int delayMs) { m_collection->OffsetProgress(amount, delayMs); }
-void CTamDoc::EndProgress() { m_collection->EndProgress(); }
 
 } // namespace vr

@@ -3,7 +3,6 @@
 // collection with its file format, hints and modified flag is the headless document of
 // doc; this class joins it to wx's document and view classes and the main window.
 #include "mainwnd/FrameHost.h"
-#include "model/CollectionTreeSource.h"
 #include "model/NodeKinds.h"
 #include "model/UpdateHint.h"
 
@@ -16,13 +15,12 @@ namespace vr {
 
 class CCatalogItem;
 class CCollectionData;
-class CContainer;
 class CFilteredCollectionList;
 class CItemList;
 class CTamDocCore;
 class IListSource;
 
-class CTamDoc : public wxDocument, public ICollectionTreeSource, public ICollectionDocument
+class CTamDoc : public wxDocument, public ICollectionDocument
 {
     wxDECLARE_DYNAMIC_CLASS(CTamDoc);
 
@@ -50,56 +48,22 @@ public:
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     void UpdateViews(UpdateHint hint) override;
     void RefreshListColors() override;
-    void RefreshViews();
 
     // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
     // kind that is selected already, or any while a file is read or written, does nothing.
     void ChangeView(NodeKind kind, bool notify = true) override;
-    NodeKind GetNodeKind() const override;
-    const CCurrentNodeKind& GetCurrentNode() const;
 
     // The collection kind, which new and load set; the node kind goes back to the collection.
     void SetCollectionKind(uint8_t kind);
 
-    // What the collection tree asks of the collection.
-    uint8_t GetCollectionKind() const override;
-    int GetContainerCount() const override;
-    wxString GetContainerName(int index) const override;
-    wxString GetContainerDisplayTitle(int index) const override;
-    bool HasYear() const override;
-    bool HasCountries() const override;
-    bool HasCurrencies() const override;
-    bool HasQuality() const override;
-    bool UsesPrices() const override;
-    int GetFieldDefinitionCount() const override;
-    bool HasShownRootCustomFields() const override;
-    wxString GetStatisticsFieldTitle() const override;
-    // The root container's name.
-    wxString GetCollectionTitle() const override;
-    // What the frame's bars show of the collection.
-    uint32_t GetStatisticsItemCount() const override;
-    wxString GetSearchKeyword() const override;
-    wxString GetItemTitle(bool upper, bool singular) const override;
-    int GetViewCommandId() const override;
-
-    // The collection the document holds; the list reads it through the list source.
+    // The collection the document holds; the list reads it through the list source, the tree
+    // and the bars ask it what they show.
     CCollectionData& GetCollection();
     // The same collection as the headless document, for the command handlers.
-    CTamDocCore& GetCore();
+    CTamDocCore& GetCore() override;
+    const CTamDocCore& GetCore() const override;
     // The number of rows the main list shows (Save View and export read it).
     size_t GetShownRowCount() const;
-
-    // The container of the selected user-container node, else the root container.
-    int GetCurrentContainerIndex() const;
-    CContainer* GetCurrentContainer();
-    CContainer* FindItemContainer(const CCatalogItem* item);
-    int GetViewSettingsIndex() const;
-
-    // Progress in the status bar.
-    void BeginProgress(uint32_t steps);
-    void StepProgress(int delayMs = 0);
-    void OffsetProgress(uint32_t amount, int delayMs = 0);
-    void EndProgress();
 
 protected:
     bool DoOpenDocument(const wxString& file) override;

@@ -45,7 +45,7 @@ bool SameItems(const CItemList& list, const CItemList& container)
 void CTamDoc::BindItemCommands()
 {
     const auto ListsCurrentContainer = [this](const CItemList& items) {
-        const CItemList* current = GetCurrentContainer();
+        const CItemList* current = GetCore().GetCurrentContainer();
         return current && SameItems(items, *current);
     };
     CTamDocCore* core = &GetCore();
@@ -121,7 +121,7 @@ void CTamDoc::BindItemCommands()
         CFilteredCollectionList* list = GetMainList();
         CItemList* items = list ? list->GetShownItems() : nullptr;
         if (!items)
-            items = GetCurrentContainer();
+            items = GetCore().GetCurrentContainer();
         if (items)
             RunCommandHandler(itemcmd::kExport,
                               CommandContext{*core, selected(), items, ListsCurrentContainer(*items)});

@@ -4,6 +4,7 @@
 #include "app/PasswordDlg.h"
 #include "app/TamDoc.h"
 #include "doc/ProgramCommands.h"
+#include "doc/TamDocCore.h"
 #include "doc/TamFileFormat.h"
 #include "base/AppContext.h"
 #include "doc/NewCollectionChoice.h"
@@ -193,7 +194,7 @@ wxDocument* CTamDocManager::NewDocument(CTamDoc* doc, bool created)
 {
     wxFileHistory* history = GetFileHistory();
     const wxString lastFile = history && history->GetCount() > 0 ? history->GetHistoryFile(0) : wxString();
-    const CNewDocumentDecision decision = DecideNewDocument(doc->GetCollectionKind(), lastFile);
+    const CNewDocumentDecision decision = DecideNewDocument(doc->GetCore().GetCollectionKind(), lastFile);
     uint8_t kind = decision.kind;
     bool ask = decision.action == CNewDocumentDecision::Action::Ask;
     if (decision.action == CNewDocumentDecision::Action::ReopenLast) {

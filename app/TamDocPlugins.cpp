@@ -52,7 +52,7 @@ void CTamDoc::BindPluginCommands()
     // answer is not used.
     std::map<int, CommandBinding> commands;
     commands[command::kDatesCalculator] = {
-        [](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0")); },
+        [this](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0"), &GetCore()); },
         [](wxUpdateUIEvent& event) {
             event.Enable(CPluginManager::Program().FindPlugin(wxString::FromAscii(kDatesCalculatorName)) >= 0);
         }};

@@ -1,7 +1,6 @@
 // The coins of the benchmarks.
 #include "bench/BenchCoins.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"
@@ -164,7 +163,6 @@ void FillCoin(vr::CCoin& coin, int i)
 bool WriteCoinCollection(const wxString& path, size_t count, const std::function<void(vr::CCoin&, size_t)>& more)
 {
     vr::CTamDocCore doc;
-    vr::SetActiveDocument(&doc);
     doc.DeleteContents();
     doc.GetRootContainer()->SetName(wxS("Coins of the world"));
     for (size_t i = 0; i < count; ++i) {
@@ -180,7 +178,6 @@ bool WriteCoinCollection(const wxString& path, size_t count, const std::function
     // opens unmodified
     doc.AddDonatorContacts();
     const bool saved = doc.SaveFile(path);
-    vr::SetActiveDocument(nullptr);
     return saved;
 }
 

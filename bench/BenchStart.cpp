@@ -1,7 +1,6 @@
 #include "bench/BenchStart.h"
 
 #include "bench/BenchCoins.h"
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "kinds/KindFactory.h"
 #include "model/CollectionListSource.h"
@@ -84,7 +83,6 @@ bool PrepareCoinFile(const CCoinFileArgs& args)
 
 CLoadedCoinFile::CLoadedCoinFile(const wxString& path) : m_doc(std::make_unique<vr::CTamDocCore>())
 {
-    vr::SetActiveDocument(m_doc.get());
     const double start = NowMs();
     m_doc->LoadFile(path);
     m_loadMs = NowMs() - start;
@@ -95,7 +93,6 @@ CLoadedCoinFile::CLoadedCoinFile(const wxString& path) : m_doc(std::make_unique<
 CLoadedCoinFile::~CLoadedCoinFile()
 {
     m_source.reset();
-    vr::SetActiveDocument(nullptr);
 }
 
 } // namespace bench

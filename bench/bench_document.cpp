@@ -7,7 +7,6 @@
 // process cover only the open and the save.
 #include "bench/BenchCoins.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "model/DocumentAccess.h"
@@ -54,7 +53,6 @@ int main(int argc, char** argv)
     const double before = bench::StatusMiB("VmRSS");
 
     vr::CTamDocCore doc;
-    vr::SetActiveDocument(&doc);
     auto start = std::chrono::steady_clock::now();
     const vr::DocLoadResult opened = doc.LoadFile(path);
     const double loadSeconds = Seconds(start);
@@ -73,7 +71,6 @@ int main(int argc, char** argv)
         std::printf("open (load and updates):    %.3f s\n", openSeconds);
         std::printf("resident after open:        %.1f MiB\n", afterOpen);
         std::printf("resident peak of the open:  %.1f MiB\n", peakOpen);
-        vr::SetActiveDocument(nullptr);
         return 0;
     }
     start = std::chrono::steady_clock::now();
@@ -84,7 +81,6 @@ int main(int argc, char** argv)
     start = std::chrono::steady_clock::now();
     const bool saved = stored && doc.SaveFile(copy);
     const double saveSeconds = Seconds(start);
-    vr::SetActiveDocument(nullptr);
     if (!saved) {
         std::fprintf(stderr, "bench_document: the collection could not be saved\n");
         return 1;

@@ -3,7 +3,6 @@
 // refilled and repainted), and the other pages shown for the first time; then Collection >
 // Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
 // styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
-#include "doc/ActiveDocument.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
 #include "base/RtfStyledText.h"
@@ -38,13 +37,8 @@ double MsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// A document that is the active one and lets the hints go.
-class BenchDoc : public vr::CTamDocCore
-{
-public:
-    BenchDoc() { vr::SetActiveDocument(this); }
-    ~BenchDoc() override { vr::SetActiveDocument(nullptr); }
-};
+// A headless document: it lets the hints go.
+using BenchDoc = vr::CTamDocCore;
 
 // Five paragraphs of forty words in bold, italic, coloured and plain runs, with Cyrillic.
 wxString StyledComment()
@@ -98,7 +92,6 @@ void Run()
 {
     vr::InstallKindFactory();
     vr::InstallItemEditor();
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     BenchDoc doc;
     vr::CItemList rows(false);
     Fill(doc, rows);

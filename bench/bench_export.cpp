@@ -10,7 +10,6 @@
 // included); load and export are timed inside the child.
 #include "bench/BenchCoins.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"
@@ -59,7 +58,6 @@ ChildFigures LoadAndExport(const wxString& path, const wxString& out, size_t cou
 {
     ChildFigures f;
     vr::CTamDocCore doc;
-    vr::SetActiveDocument(&doc);
     auto start = Clock::now();
     const vr::DocLoadResult loaded = doc.LoadFile(path);
     f.load = Seconds(start);
@@ -72,7 +70,6 @@ ChildFigures LoadAndExport(const wxString& path, const wxString& out, size_t cou
     f.peakMiB = bench::StatusMiB("VmHWM");
     f.outMiB = static_cast<double>(wxFileName::GetSize(out).GetValue()) / (1024.0 * 1024.0);
     f.ok = done ? 1 : 0;
-    vr::SetActiveDocument(nullptr);
     return f;
 }
 

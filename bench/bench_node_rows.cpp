@@ -2,7 +2,6 @@
 // object as the list asks each time a node is selected: prints the time per node kind. The values are spread so that the
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
-#include "doc/ActiveDocument.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/ColumnIds.h"
@@ -113,7 +112,6 @@ int main()
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
     // the rows are asked of the collection object, as the list asks for them
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     vr::CCollectionData collection;
     collection.Reset();
     for (int i = 0; i < 200; ++i) {

@@ -1,7 +1,6 @@
 // The statistics page over 100,000 coins, as the lower pane shows it: the template read, filled
 // with the collection's figures, and a link on it followed to its collectible. Prints the time
 // of each step.
-#include "doc/ActiveDocument.h"
 #include "doc/StatisticsPage.h"
 #include "bench/BenchCoins.h"
 #include "kinds/Coin.h"
@@ -32,7 +31,6 @@ int main()
     wxInitializer init;
     bench::CBenchFolder folder;
     constexpr int kCoins = 100000;
-    vr::SetCurrentCollectionKind(vr::kKindCoin);
     vr::CCollectionData collection;
     collection.Reset();
     vr::CContainer* root = collection.GetRootContainer();

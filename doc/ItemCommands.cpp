@@ -346,7 +346,7 @@ bool EditAddImages(ICollectionAccess& doc, CCatalogItem& item, CItemList* naviga
 
 bool EditPictureProperties(ICollectionAccess& doc, CItemImage& picture, const wxString& caption, bool contact)
 {
-    if (!picture.EditProperties(caption, contact))
+    if (!picture.EditProperties(caption, contact, &doc))
         return false;
     doc.UpdateViews(UpdateHint::ModifiedChanged);
     return true;

@@ -4,7 +4,6 @@
 #include "base/LangString.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "doc/ActiveDocument.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionLists.h"
 #include "model/DocumentAccess.h"
@@ -148,29 +147,29 @@ std::unique_ptr<wxDynamicLibrary> CPluginManager::OpenLibrary(const wxString& pa
     return library;
 }
 
-bool CPluginManager::SetPluginOptions(wxDynamicLibrary& library)
+bool CPluginManager::SetPluginOptions(wxDynamicLibrary& library, const ICollectionAccess* collection)
 {
     const auto setOptions = reinterpret_cast<OptionsFunction>(FindExport(library, wxS("VR_SetOptions")));
     if (!setOptions)
         return true;
     wxString noun;
-    if (const auto* lists = dynamic_cast<const CCollectionLists*>(GetActiveDocument()))
+    if (const auto* lists = dynamic_cast<const CCollectionLists*>(collection))
         noun = lists->GetItemNoun();
-    const std::string text =
-        BuildPluginOptionsText(GetInterfaceLanguage(), PluginKindValue(GetCurrentCollectionKind(), noun)).utf8_string();
+    const uint8_t kind = collection ? collection->GetCollectionKind() : kKindCoin;
+    const std::string text = BuildPluginOptionsText(GetInterfaceLanguage(), PluginKindValue(kind, noun)).utf8_string();
     return setOptions(text.c_str(), static_cast<int>(text.size()));
 }
 
-wxString CPluginManager::ReadPluginDescription(const wxString& dllPath)
+wxString CPluginManager::ReadPluginDescription(const wxString& dllPath, const ICollectionAccess* collection)
 {
     std::unique_ptr<wxDynamicLibrary> library = OpenLibrary(dllPath);
-    if (!library || !SetPluginOptions(*library))
+    if (!library || !SetPluginOptions(*library, collection))
         return wxString();
     const auto describe = reinterpret_cast<DescriptionFunction>(FindExport(*library, wxS("VR_GetDescription")));
     return describe ? CopyReply(describe()) : wxString();
 }
 
-bool CPluginManager::LoadPlugins()
+bool CPluginManager::LoadPlugins(const ICollectionAccess* collection)
 {
     if (!m_plugins.empty())
         return true;
@@ -185,7 +184,8 @@ bool CPluginManager::LoadPlugins()
     wxString name;
     for (bool more = dir.GetFirst(&name, wxS("*.so"), wxDIR_FILES); more; more = dir.GetNext(&name)) {
         const wxString path = folder + name;
-        const std::vector<CPluginInfo> described = ParsePluginDescription(ReadPluginDescription(path), path);
+        const std::vector<CPluginInfo> described =
+            ParsePluginDescription(ReadPluginDescription(path, collection), path);
         found.insert(found.end(), described.begin(), described.end());
     }
     m_plugins = std::move(found);
@@ -206,9 +206,9 @@ int CPluginManager::FindPlugin(const wxString& menuName) const
     return -1;
 }
 
-wxString CPluginManager::RunPlugin(size_t i, const wxString& input)
+wxString CPluginManager::RunPlugin(size_t i, const wxString& input, const ICollectionAccess* collection)
 {
-    if (!LoadPlugins() || i >= m_plugins.size())
+    if (!LoadPlugins(collection) || i >= m_plugins.size())
         return wxString();
     const CPluginInfo info = m_plugins[i];
     if (!m_loaded || m_loadedPath != info.dllPath) {
@@ -216,7 +216,7 @@ wxString CPluginManager::RunPlugin(size_t i, const wxString& input)
         if (info.methodName.empty() || info.dllPath.empty())
             return wxString();
         std::unique_ptr<wxDynamicLibrary> library = OpenLibrary(info.dllPath);
-        if (!library || !SetPluginOptions(*library))
+        if (!library || !SetPluginOptions(*library, collection))
             return wxString();
         m_loaded = std::move(library);
         m_loadedPath = info.dllPath;
@@ -230,13 +230,13 @@ wxString CPluginManager::RunPlugin(size_t i, const wxString& input)
     return CopyReply(method(text.c_str(), static_cast<int>(text.size())));
 }
 
-std::vector<wxString> CPluginManager::RunDatesCalculators(const wxString& year)
+std::vector<wxString> CPluginManager::RunDatesCalculators(const wxString& year, const ICollectionAccess* collection)
 {
     std::vector<wxString> replies;
     const wxString request = MakeDatesCalculatorInput(year);
     for (size_t i = 0; i < m_plugins.size(); ++i)
         if (m_plugins[i].menuName.IsSameAs(wxString::FromAscii(kDatesCalculatorName), false))
-            replies.push_back(RunPlugin(i, request));
+            replies.push_back(RunPlugin(i, request, collection));
     return replies;
 }
 

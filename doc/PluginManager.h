@@ -19,6 +19,8 @@ class wxDynamicLibrary;
 
 namespace vr {
 
+class ICollectionAccess;
+
 struct CPluginInfo
 {
     wxString menuName;
@@ -55,10 +57,13 @@ public:
     // The program's one list.
     static CPluginManager& Program();
 
+    // Each library opened is told the kind and noun of `collection` (null: none open, told as
+    // coins); it keeps those until it is unloaded.
+
     // Scans the "Plugins" folder of the program folder once: true when the list holds any.
-    bool LoadPlugins();
+    bool LoadPlugins(const ICollectionAccess* collection = nullptr);
     // The library's description: "" when it cannot be loaded, declines, or has none.
-    wxString ReadPluginDescription(const wxString& dllPath);
+    wxString ReadPluginDescription(const wxString& dllPath, const ICollectionAccess* collection = nullptr);
 
     size_t GetPluginCount() const { return m_plugins.size(); }
     wxString GetPluginMenuName(size_t i) const;
@@ -69,21 +74,21 @@ public:
 
     // Runs plug-in i's method on the input; its reply, "" when nothing could be run. The
     // library stays loaded for the next call until UnloadPlugin or another library is run.
-    wxString RunPlugin(size_t i, const wxString& input);
+    wxString RunPlugin(size_t i, const wxString& input, const ICollectionAccess* collection = nullptr);
     void UnloadPlugin();
     // The path of the library kept loaded; "" when none.
     const wxString& GetLoadedPath() const { return m_loadedPath; }
 
     // Asks every plug-in named "Dates Calculator", in list order, about the year; their
     // replies. The library stays loaded.
-    std::vector<wxString> RunDatesCalculators(const wxString& year);
+    std::vector<wxString> RunDatesCalculators(const wxString& year, const ICollectionAccess* collection = nullptr);
 
     // Tests: forget the list and unload, so the next LoadPlugins scans again.
     void Reset();
 
 private:
     // Gives the library the options text; false when it declines.
-    bool SetPluginOptions(wxDynamicLibrary& library);
+    static bool SetPluginOptions(wxDynamicLibrary& library, const ICollectionAccess* collection);
     std::unique_ptr<wxDynamicLibrary> OpenLibrary(const wxString& path);
 
     std::vector<CPluginInfo> m_plugins;

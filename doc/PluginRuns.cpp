@@ -33,7 +33,7 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
     wxString xml;
     if (!collectible || !collectible->BuildItemXml(xml, options, false))
         return PluginStep::NotBuilt;
-    const wxString reply = plugins.RunPlugin(plugin, xml);
+    const wxString reply = plugins.RunPlugin(plugin, xml, &collection);
     if (reply.empty())
         return PluginStep::EmptyReply;
     if (reply == xml)

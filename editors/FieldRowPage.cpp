@@ -5,7 +5,6 @@
 #include "controls/Scrollbars.h"
 #include "controls/SmallStatics.h"
 #include "controls/SortedComboBox.h"
-#include "doc/ActiveDocument.h"
 #include "editors/FieldValidators.h"
 #include "editors/PageValidators.h"
 #include "mainwnd/FrameHost.h"
@@ -271,8 +270,7 @@ bool CFieldRowPage::SetItem(CCollectionData* collection, CCatalogItem* item)
 {
     if (!item || !m_table.accepts || !m_table.accepts(*item))
         return false;
-    const uint8_t kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
-    if (kind != m_table.kind || !CItemPage::SetItem(collection, item))
+    if (!collection || collection->GetCollectionKind() != m_table.kind || !CItemPage::SetItem(collection, item))
         return false;
     for (size_t i = 0; i < m_table.rows.size(); ++i)
         if (IsEditing(m_table.rows[i])) {

@@ -1,6 +1,5 @@
 #include "editors/ImagePropertiesDlg.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/ReferencedLists.h"
 #include "base/LangString.h"
@@ -228,9 +227,10 @@ const wxChar* const kPictureSaveChooser = wxS("PictureSave");
 class CWindowPictureUi : public IPictureUi
 {
 public:
-    bool EditImageProperties(CItemImage& image, const wxString& text, bool flag, CImageProperties& fields) override
+    bool EditImageProperties(CItemImage& image, const ICollectionAccess* owner, const wxString& text, bool flag,
+                             CImageProperties& fields) override
     {
-        const auto* collection = dynamic_cast<const CCollectionLists*>(GetActiveDocument());
+        const auto* collection = dynamic_cast<const CCollectionLists*>(owner);
         CImagePropertiesDlg dialog(wxGetActiveWindow(), fields, text, flag, &image, collection);
         if (dialog.ShowModal() != wxID_OK)
             return false;

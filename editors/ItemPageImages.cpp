@@ -506,7 +506,7 @@ void CItemPageImages::OnEdit()
         return;
     HideToolTip();
     const bool contact = GetItem() && GetItem()->GetKind() == kItemContact;
-    if (!m_working.GetAt(static_cast<size_t>(index)).EditProperties(m_displayTitle, contact))
+    if (!m_working.GetAt(static_cast<size_t>(index)).EditProperties(m_displayTitle, contact, GetCollection()))
         return;
     // the title may have changed
     RefreshList(index);

@@ -1,5 +1,4 @@
 #include "editors/ItemPageMoney.h"
-#include "doc/ActiveDocument.h"
 #include "doc/PluginManager.h"
 #include "base/NumberFormat.h"
 
@@ -92,7 +91,8 @@ std::unique_ptr<CItemPage> MakeMoneyPage() { return std::make_unique<CItemPageMo
 bool CItemPageMoney::SetItem(CCollectionData* collection, CCatalogItem* item)
 {
     const CMoneyCollectible* money = AsMoney(item);
-    const CollectionKind kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
+    // without a collection the page takes nothing (CItemPage::SetItem)
+    const CollectionKind kind = collection ? collection->GetCollectionKind() : kKindCoin;
     if (!money || (kind != kKindCoin && kind != kKindBanknote) || !CItemPage::SetItem(collection, item))
         return false;
     m_kind = kind;
@@ -307,7 +307,8 @@ void CItemPageMoney::OnDatesCalculator(wxCommandEvent&)
         return;
     // every plug-in of that name in turn; the last answer that differs wins
     bool changed = false;
-    for (const wxString& reply : CPluginManager::Program().RunDatesCalculators(FormatYear(m_year, m_yearSet != 0))) {
+    const wxString asked = FormatYear(m_year, m_yearSet != 0);
+    for (const wxString& reply : CPluginManager::Program().RunDatesCalculators(asked, GetCollection())) {
         if (reply.Find(wxS("<year>")) == wxNOT_FOUND || reply.Find(wxS("</year>")) == wxNOT_FOUND)
             continue;
         const auto year = static_cast<int32_t>(std::strtol(ReadDatesCalculatorYear(reply).utf8_string().c_str(), nullptr, 10));

@@ -1,6 +1,5 @@
 #include "editors/PropertySheetDlg.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "base/AppContext.h"
@@ -228,7 +227,8 @@ bool CPropertySheetDlg::EditItem(CCatalogItem& item, CCollectionData* collection
 void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* collection, bool showImages,
                                       bool addImage, bool showComments)
 {
-    const uint8_t kind = collection ? collection->GetCollectionKind() : GetCurrentCollectionKind();
+    // without a collection no page takes the object, whatever the kind
+    const uint8_t kind = collection ? collection->GetCollectionKind() : kKindCoin;
     for (const CPageRow& row : kPageRows) {
         std::unique_ptr<CItemPage> page = row.make();
         if (!page || !page->SetItem(collection, &item))
@@ -349,7 +349,7 @@ int CPropertySheetDlg::RunSheet(CCatalogItem& item, CCollectionData* collection,
 int CPropertySheetDlg::RunForItem(CCatalogItem& item, CItemList* list)
 {
     m_startPage = 0;
-    return RunSheet(item, dynamic_cast<CCollectionData*>(GetActiveDocument()), list);
+    return RunSheet(item, dynamic_cast<CCollectionData*>(item.GetDocument()), list);
 }
 
 bool CPropertySheetDlg::ApplyPages(CCatalogItem& item)
@@ -375,9 +375,8 @@ bool CPropertySheetDlg::MoveToItem(CCatalogItem* item)
         page->Reload();
     }
     // the list redraws its selected row, still the one left, and the document is modified
-    if (changed)
-        if (ICollectionAccess* doc = GetActiveDocument())
-            doc->UpdateViews(UpdateHint::ItemChanged);
+    if (changed && m_collection)
+        m_collection->UpdateViews(UpdateHint::ItemChanged);
     m_nav.m_current = item;
     UpdateNavigation();
     SetTitle(item->GetDisplayTitle());
@@ -628,7 +627,8 @@ public:
     bool EditItem(CCatalogItem& item, const wxString& caption, bool isNew, CItemList* navigation, bool imagesPage,
                   bool addImage, bool commentsPage) override
     {
-        auto* collection = dynamic_cast<CCollectionData*>(GetActiveDocument());
+        // the object's own collection: the one whose item commands run the editor
+        auto* collection = dynamic_cast<CCollectionData*>(item.GetDocument());
         auto* sheet = new CPropertySheetDlg(caption);
         const bool result =
             sheet->EditItem(item, collection, isNew, navigation, imagesPage, addImage, commentsPage);
@@ -637,7 +637,7 @@ public:
     }
     void ShowCollectibles(CCatalogItem& row, const wxString& caption, CItemList& collectibles) override
     {
-        auto* collection = dynamic_cast<CCollectionData*>(GetActiveDocument());
+        auto* collection = dynamic_cast<CCollectionData*>(row.GetDocument());
         auto page = std::make_unique<CItemPageCollectibles>();
         if (!page->SetRowItems(collection, row, collectibles))
             return;

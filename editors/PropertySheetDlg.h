@@ -58,7 +58,7 @@ public:
     // Runs the sheet modally on the pages added; the modal result.
     int RunSheet(CCatalogItem& item, CCollectionData* collection, CItemList* list);
     // Runs a sheet whose pages the caller added (a statistics row's collectibles): first page,
-    // the active document's collection; the modal result.
+    // the object's own collection; the modal result.
     int RunForItem(CCatalogItem& item, CItemList* list);
     // Every page's ApplyToItem in order (also after one reported a change); whether any wrote.
     bool ApplyPages(CCatalogItem& item);
@@ -135,7 +135,7 @@ wxBitmap DrawSheetTabImage(int index);
 // -1 when none has. GTK's tabs drop the "&", so sheets match Alt+letter against their captions.
 int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter);
 
-// The editor the program installs: EditItem on a sheet with the document's collection.
+// The editor the program installs: EditItem on a sheet with the object's own collection.
 void InstallItemEditor();
 
 } // namespace vr

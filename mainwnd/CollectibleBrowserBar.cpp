@@ -1,6 +1,5 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "base/AppContext.h"
@@ -239,7 +238,10 @@ CCatalogItem* CCollectibleBrowserBar::FindLinkTarget(const wxString& address)
         return nullptr;
     wxString rest = DecodeHtmlEntities(address.Mid(3));
     rest.Replace(wxS("%20"), wxS(" "));
-    ICollectionAccess* doc = GetActiveDocument();
+    // the page's links name entries of the shown object's collection
+    const CTamView* view = GetMainView();
+    const CCatalogItem* shown = view ? view->GetSelectedItem() : nullptr;
+    ICollectionAccess* doc = shown ? shown->GetDocument() : nullptr;
     if (!doc)
         return nullptr;
     // the action, then one separator, then the entry's name

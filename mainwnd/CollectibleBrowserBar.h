@@ -70,8 +70,8 @@ public:
     static void DeleteFiles(std::vector<wxString>& files);
 
     // The reference entry a "vr:open_contact|open_currency|open_country|open_quality:<name>"
-    // address names (entities and "%20" decoded), in the active document; null for another
-    // address or a name no entry has.
+    // address names (entities and "%20" decoded), in the shown object's collection; null for
+    // another address or a name no entry has.
     static CCatalogItem* FindLinkTarget(const wxString& address);
     // The template file of the object by its kind, for the collectibles' template at `index`;
     // empty when there is none.

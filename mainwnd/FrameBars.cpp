@@ -2,6 +2,7 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "doc/MenuModel.h"
+#include "doc/TamDocCore.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/InfoBar.h"
@@ -52,13 +53,13 @@ void CTamMainFrame::UpdateInfoBar(int nodeKind)
     if (!m_infoBar)
         return;
     const ICollectionDocument* doc = GetCollectionDocument();
-    const size_t count = doc ? doc->GetStatisticsItemCount() : 0;
+    const size_t count = doc ? doc->GetCore().GetStatisticsItemCount() : 0;
     // The search results' keyword and the field of kind 37 may change while the kind stays.
     if (nodeKind == m_infoBar->GetNodeKind() && nodeKind != kNodeSearchResults && nodeKind != kNodeByField &&
         count == m_infoBar->GetItemCount())
         return;
     m_infoBar->SetNodeKind(nodeKind);
-    m_infoBar->SetSearchKeyword(doc ? doc->GetSearchKeyword() : wxString());
+    m_infoBar->SetSearchKeyword(doc ? doc->GetCore().GetSearchKeyword() : wxString());
     m_infoBar->SetItemCount(count);
     if (nodeKind == kNodeByField)
         m_infoBar->RefreshCustomFieldTitle();
@@ -114,7 +115,8 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         m_infoBar->RefreshRootTitle();
         m_infoBar->RefreshContainerTitles();
         m_infoBar->SetNodeKind(DocumentNodeKind());
-        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetStatisticsItemCount() : 0);
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount()
+                                                        : 0);
         RepaintNow(m_infoBar);
         ShowSelectionSummary();
         break;

@@ -2,6 +2,7 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "doc/HelpTopics.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
@@ -35,7 +36,7 @@ void CTamMainFrame::BindHelpCommands()
     commands[command::kForum] = {[](wxCommandEvent&) { OpenUrlEx(kProductForumPage); }, {}};
     commands[command::kCheckNewVersion] = {[this](wxCommandEvent&) {
         const ICollectionDocument* doc = GetCollectionDocument();
-        const int kind = doc ? doc->GetCollectionKind() : 0;
+        const int kind = doc ? doc->GetCore().GetCollectionKind() : 0;
         OpenUrlEx(wxString(kProductWebSite) + wxS("newversion/") + CVersionInfo::Program().GetProductVersion() +
                   wxS("/") + wxString::Format(wxS("%d"), kind) + wxS("/"));
     }, {}};

@@ -1,6 +1,7 @@
 // The frame's share of every document change: the bars, the toolbar, the menus and the filter
 // row follow the hint the document sent.
 #include "mainwnd/TamMainFrame.h"
+#include "doc/TamDocCore.h"
 
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -49,9 +50,9 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
     // The tree bar and the browser bar hear every hint first, with the node kind and the
     // collection's title.
     if (doc && m_treeBar)
-        m_treeBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
+        m_treeBar->OnDocumentHint(hint, doc->GetCore().GetCurrentNodeKind(), doc->GetCore().GetTitle());
     if (doc && m_browserBar)
-        m_browserBar->OnDocumentHint(hint, doc->GetNodeKind(), doc->GetCollectionTitle());
+        m_browserBar->OnDocumentHint(hint, doc->GetCore().GetCurrentNodeKind(), doc->GetCore().GetTitle());
     DispatchBarsHint(hint);
 
     switch (hint) {
@@ -116,13 +117,13 @@ bool CTamMainFrame::AsksForFields() const
     // Start-up asks itself once the window is up; the hint it sends meanwhile does not.
     const ICollectionDocument* doc = GetCollectionDocument();
     return doc && m_infoBar && IsShown() && !IsBeingDeleted() && !AppContext().startingUp &&
-           doc->GetCollectionKind() == kKindCustom && doc->GetStatisticsItemCount() == 0;
+           doc->GetCore().GetCollectionKind() == kKindCustom && doc->GetCore().GetStatisticsItemCount() == 0;
 }
 
 int CTamMainFrame::DocumentNodeKind() const
 {
     const ICollectionDocument* doc = GetCollectionDocument();
-    return doc ? doc->GetNodeKind() : 0;
+    return doc ? doc->GetCore().GetCurrentNodeKind() : 0;
 }
 
 void CTamMainFrame::RepaintMainBar() { Repaint(m_summaryBar); }

@@ -18,6 +18,7 @@ class wxWindow;
 
 namespace vr {
 
+class CTamDocCore;
 class CTamMainFrame;
 class CTamView;
 
@@ -66,15 +67,16 @@ void SetFrameHost(IFrameHost* host);
 // Those menu hosts alone; SetFrameHost calls it.
 void InstallFrameMenuHosts(bool on);
 
+// What the windows need of the wx document. What they only read of the collection (its kind,
+// title, counts, selected node, last Find) they ask the headless document it holds.
 class ICollectionDocument
 {
 public:
     virtual ~ICollectionDocument() = default;
 
-    virtual uint8_t GetCollectionKind() const = 0;
-    virtual NodeKind GetNodeKind() const = 0;
-    // The root container's name.
-    virtual wxString GetCollectionTitle() const = 0;
+    // The headless document: the collection with its selected node, file format and hints.
+    virtual CTamDocCore& GetCore() = 0;
+    virtual const CTamDocCore& GetCore() const = 0;
     // The main list reloads its background, row and status colours from the settings and
     // repaints, when there is one.
     virtual void RefreshListColors() = 0;
@@ -82,14 +84,6 @@ public:
     virtual void ChangeView(NodeKind kind, bool notify = true) = 0;
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     virtual void UpdateViews(UpdateHint hint) = 0;
-    // The collectibles in the containers counted in statistics.
-    virtual uint32_t GetStatisticsItemCount() const = 0;
-    // What the last Find looked for; empty before one.
-    virtual wxString GetSearchKeyword() const = 0;
-    // The collection's noun for its items, e.g. "Coins" (upper: capital first letter).
-    virtual wxString GetItemTitle(bool upper, bool singular) const = 0;
-    // The View-menu command that shows the collection node; 0 for an unknown kind.
-    virtual int GetViewCommandId() const = 0;
 };
 
 } // namespace vr

@@ -3,6 +3,7 @@
 #include "mainwnd/FrameHost.h"
 
 #include "doc/MenuModel.h"
+#include "doc/TamDocCore.h"
 #include "controls/ChartMenu.h"
 #include "controls/ImagePreview.h"
 #include "mainwnd/CommandIds.h"
@@ -72,7 +73,7 @@ public:
         const IFrameHost* host = GetFrameHost();
         const CTamMainFrame* frame = host ? host->GetMainFrame() : nullptr;
         const ICollectionDocument* doc = frame ? frame->GetCollectionDocument() : nullptr;
-        return doc ? doc->GetNodeKind() : kNodeCollection;
+        return doc ? doc->GetCore().GetCurrentNodeKind() : kNodeCollection;
     }
     wxWindow* GetMainWindow() const override
     {

@@ -1,6 +1,7 @@
 #include "mainwnd/InfoBar.h"
 
 #include "doc/ProgramCommands.h"
+#include "doc/TamDocCore.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
@@ -116,8 +117,9 @@ std::vector<wxString> CInfoBar::GetCollectionLines() const
     const ICollectionDocument* doc = owner ? owner->GetCollectionDocument() : nullptr;
     if (!doc)
         return {};
-    return {doc->GetCollectionTitle(),
-            wxString::Format(wxS("%s: %d"), doc->GetItemTitle(true, false), static_cast<int>(m_count))};
+    const CTamDocCore& collection = doc->GetCore();
+    return {collection.GetTitle(),
+            wxString::Format(wxS("%s: %d"), collection.GetItemTitle(true, false), static_cast<int>(m_count))};
 }
 
 wxRect CInfoBar::GetTitleLinkRect() const
@@ -152,7 +154,7 @@ int CInfoBar::GetLinkCommand(bool collectionLink) const
         return cmd::WxIdOf(command::kCollectionStatistics);
     const IFrameBarOwner* owner = GetOwner();
     const ICollectionDocument* doc = owner ? owner->GetCollectionDocument() : nullptr;
-    const int view = doc ? doc->GetViewCommandId() : 0;
+    const int view = doc ? doc->GetCore().GetViewCommandId() : 0;
     return view != 0 ? cmd::WxIdOf(view) : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "doc/CommandTable.h"
+#include "doc/TamDocCore.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/AppIcons.h"
@@ -253,7 +254,8 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
 {
     const size_t before = m_toolBar->GetToolsCount();
     const ICollectionDocument* doc = GetCollectionDocument();
-    std::vector<CToolbarCut> cuts = ToolbarLayoutCuts(doc ? doc->GetCollectionKind() : kKindCoin, nodeKind, SelectedItemKind());
+    std::vector<CToolbarCut> cuts =
+        ToolbarLayoutCuts(doc ? doc->GetCore().GetCollectionKind() : kKindCoin, nodeKind, SelectedItemKind());
     // Making GTK's buttons again is most of a change of node: only a new layout or new texts
     // rebuild them.
     if (initial || m_toolbarTableChanged || cuts != m_toolbarLayout) {

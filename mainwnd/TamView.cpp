@@ -1,4 +1,5 @@
 #include "mainwnd/TamView.h"
+#include "doc/TamDocCore.h"
 
 #include "base/ExportedUtil.h"
 #include "controls/SplitPaneStatic.h"
@@ -180,8 +181,8 @@ wxPrintout* CTamView::OnCreatePrintout()
     if (IFrameHost* host = GetFrameHost())
         if (const int* stored = host->GetPrintMargins())
             std::copy(stored, stored + 4, margins.begin());
-    return new CListPrinter(std::make_unique<CListControlPrintSource>(m_list), doc ? doc->GetCollectionTitle() : wxString(),
-                            margins);
+    const wxString title = doc ? doc->GetCore().GetTitle() : wxString();
+    return new CListPrinter(std::make_unique<CListControlPrintSource>(m_list), title, margins);
 }
 
 NodeKind CTamView::GetCurrentKind() const

@@ -1,6 +1,7 @@
 #include "mainwnd/TamViewFilter.h"
 
 #include "doc/HelpTopics.h"
+#include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "controls/PeriodMenu.h"
@@ -105,7 +106,7 @@ CFilteredCollectionList* CTamViewFilter::GetList() const
 NodeKind CTamViewFilter::GetNodeKind() const
 {
     if (const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument()))
-        return doc->GetNodeKind();
+        return doc->GetCore().GetCurrentNodeKind();
     const IListSource* source = GetActiveListSource();
     return source ? source->GetNodeKind() : kNodeCollection;
 }

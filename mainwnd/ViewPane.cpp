@@ -1,6 +1,5 @@
 #include "mainwnd/ViewPane.h"
 
-#include "doc/ActiveDocument.h"
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "doc/StatisticsPage.h"

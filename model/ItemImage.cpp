@@ -605,7 +605,7 @@ bool CItemImage::DiffersFrom(const CItemImage& other) const
 
 // --- dialogs and reports
 
-bool CItemImage::EditProperties(const wxString& text, bool flag)
+bool CItemImage::EditProperties(const wxString& text, bool flag, const ICollectionAccess* collection)
 {
     CImageProperties fields;
     fields.title = m_title;
@@ -615,7 +615,7 @@ bool CItemImage::EditProperties(const wxString& text, bool flag)
     fields.view = m_view;
     fields.specimen = IsSpecimen();
     fields.sample = IsSample();
-    if (!PictureUi().EditImageProperties(*this, text, flag, fields))
+    if (!PictureUi().EditImageProperties(*this, collection, text, flag, fields))
         return false;
     bool changed = false;
     auto take = [&changed](wxString& field, const wxString& value) {

@@ -21,6 +21,7 @@ namespace vr {
 class CArchive;
 class CExportOptions;
 class CItemImage;
+class ICollectionAccess;
 class CTextSink;
 class CXmlNode;
 
@@ -75,10 +76,10 @@ class IPictureUi
 {
 public:
     virtual ~IPictureUi() = default;
-    // The image properties dialog for `image`, with the caller's text and icon flag; edits the
-    // fields in place and returns true on OK.
-    virtual bool EditImageProperties(CItemImage& image, const wxString& text, bool flag,
-                                     CImageProperties& fields)
+    // The image properties dialog for `image` of an object of `collection` (may be null), with
+    // the caller's text and icon flag; edits the fields in place and returns true on OK.
+    virtual bool EditImageProperties(CItemImage& image, const ICollectionAccess* collection, const wxString& text,
+                                     bool flag, CImageProperties& fields)
     {
         return false;
     }
@@ -209,8 +210,9 @@ public:
     bool ContainsText(const wxString& text, bool caseSensitive) const;
     bool DiffersFrom(const CItemImage& other) const;
 
-    // The image properties dialog; true when OK changed anything.
-    bool EditProperties(const wxString& text, bool flag);
+    // The image properties dialog, offering the views of `collection`'s pictures; true when OK
+    // changed anything.
+    bool EditProperties(const wxString& text, bool flag, const ICollectionAccess* collection);
     // The EXIF report of a JPEG picture, or the reason there is none.
     bool GetExifReport(wxString& text) const;
     void ShowExif() const;

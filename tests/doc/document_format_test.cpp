@@ -1,7 +1,6 @@
 // The document file written out by hand: a new collection's whole file, the versions 5 to 13 as
 // read, long texts, field value repair and the recovery of a damaged container; the file format
 // alone, with what it tells the document and without one.
-#include "doc/ActiveDocument.h"
 #include "tests/doc/DocTestSupport.h"
 
 #include "base/FileIO.h"
@@ -136,9 +135,8 @@ TEST_F(DocumentFormatTest, VersionsFiveToThirteen)
     }
 }
 
-TEST_F(DocumentFormatTest, HeaderOnlyLeavesTheKindAndReadsNothingMore)
+TEST_F(DocumentFormatTest, HeaderOnlyReadsNothingMore)
 {
-    vr::SetCurrentCollectionKind(5);
     // a header followed by nothing a full load could read
     const Bytes bytes = Concat({Header(9, "Ann", "Coins", 3, 0, "cGFzcw=="), {0xEE}});
     vr::CDocHeader header;
@@ -146,7 +144,6 @@ TEST_F(DocumentFormatTest, HeaderOnlyLeavesTheKindAndReadsNothingMore)
     EXPECT_EQ(header.owner, wxS("Ann"));
     EXPECT_EQ(header.title, wxS("Coins"));
     EXPECT_EQ(header.passwordText, wxS("cGFzcw=="));
-    EXPECT_EQ(vr::GetCurrentCollectionKind(), 5);
     vr::CCollectionData collection;
     EXPECT_EQ(vr::CTamFileFormat(collection).LoadFile(Put(bytes)), vr::DocLoadResult::Failed);
 }

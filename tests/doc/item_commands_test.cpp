@@ -498,7 +498,8 @@ public:
         vr::SetPictureUi(this);
     }
     ~TitlingPictureUi() override { vr::SetPictureUi(m_previous); }
-    bool EditImageProperties(vr::CItemImage&, const wxString&, bool, vr::CImageProperties& fields) override
+    bool EditImageProperties(vr::CItemImage&, const vr::ICollectionAccess*, const wxString&, bool,
+                             vr::CImageProperties& fields) override
     {
         fields.title = m_title;
         return m_ok;

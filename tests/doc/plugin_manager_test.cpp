@@ -1,6 +1,5 @@
 // Plug-ins: the options and description texts, which libraries of the Plugins folder are listed,
 // the loaded-library slot, and the plug-in command on the document with the test libraries.
-#include "doc/ActiveDocument.h"
 #include "tests/doc/DocTestSupport.h"
 #include "tests/common/TestPlugins.h"
 
@@ -10,6 +9,7 @@
 #include "kinds/KindFactory.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleFactory.h"
+#include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/ItemList.h"
 
@@ -28,8 +28,7 @@ using vrtest::U8;
 
 namespace {
 
-// A program folder of its own with a Plugins folder, the test libraries' log, and the kind of
-// the open collection.
+// A program folder of its own with a Plugins folder and the test libraries' log.
 class PluginTest : public DocTest
 {
 protected:
@@ -37,7 +36,6 @@ protected:
     {
         DocTest::SetUp();
         vr::InstallKindFactory();
-        vr::SetCurrentCollectionKind(vr::kKindCoin);
         folder = std::make_unique<vrtest::PluginFolder>();
     }
     void TearDown() override
@@ -274,18 +272,50 @@ TEST_F(PluginScanTest, AKindTheLibraryDeclinesHidesItsPlugins)
         {vr::kKindStamp, {wxS("dates calculator")}},
         {vr::kKindCoin, {wxS("Not for stamps"), wxS("dates calculator")}},
     };
+    vr::CCollectionData collection;
     for (const Case& c : cases) {
-        vr::SetCurrentCollectionKind(c.kind);
+        collection.SetCollectionKind(c.kind);
         plugins.Reset();
-        plugins.LoadPlugins();
+        plugins.LoadPlugins(&collection);
         EXPECT_EQ(MenuNames(), c.listed) << int(c.kind);
     }
     // the list stays as the start-up kind made it; a run for a declined kind gives nothing
-    vr::SetCurrentCollectionKind(vr::kKindStamp);
-    EXPECT_TRUE(plugins.LoadPlugins());
+    collection.SetCollectionKind(vr::kKindStamp);
+    EXPECT_TRUE(plugins.LoadPlugins(&collection));
     EXPECT_EQ(plugins.GetPluginCount(), 2u);
-    EXPECT_EQ(plugins.RunPlugin(Plugin("Not for stamps"), wxS("<x/>")), wxS(""));
+    EXPECT_EQ(plugins.RunPlugin(Plugin("Not for stamps"), wxS("<x/>"), &collection), wxS(""));
     EXPECT_EQ(plugins.GetLoadedPath(), wxS(""));
+}
+
+TEST_F(PluginScanTest, EachLibraryIsToldTheKindOfTheCollectionItIsOpenedFor)
+{
+    Install(wxS("dates"));
+    vr::CCollectionData books;
+    books.SetCollectionKind(vr::kKindBook);
+    vr::CCollectionData shells;
+    shells.SetCollectionKind(vr::kKindCustom);
+    shells.SetItemNoun(wxS("Shell"));
+    struct Case
+    {
+        const vr::CCollectionData* collection;
+        const char* told;
+    };
+    const Case cases[] = {
+        {nullptr, "<collectible>coin</collectible>"},
+        {&books, "<collectible>book</collectible>"},
+        {&shells, "<collectible>Shell</collectible>"},
+    };
+    for (const Case& c : cases) {
+        plugins.Reset();
+        ASSERT_TRUE(plugins.LoadPlugins(c.collection)) << c.told;
+        EXPECT_NE(LastOptions().find(c.told), std::string::npos) << LastOptions();
+    }
+    // a run opens the library for the collection it runs for, not the one the list was made for
+    for (const Case& c : cases) {
+        plugins.UnloadPlugin();
+        EXPECT_EQ(plugins.RunDatesCalculators(wxS("1999"), c.collection).size(), 1u);
+        EXPECT_NE(LastOptions().find(c.told), std::string::npos) << LastOptions();
+    }
 }
 
 using PluginRunTest = PluginTest;

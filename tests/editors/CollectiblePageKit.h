@@ -1,7 +1,6 @@
 #pragma once
 // What the collectible page tests share: a collection of coins or banknotes of their own, and a
 // sheet on the screen holding the pages that take one of its items.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/GuiTest.h"
 
@@ -60,16 +59,11 @@ private:
     vr::IAppHost* m_before;
 };
 
-// A collection of the kind, which becomes the open kind while it lives.
+// A collection of the kind.
 class MoneyCollection
 {
 public:
-    explicit MoneyCollection(vr::CollectionKind kind) : m_kind(kind), m_before(vr::GetCurrentCollectionKind())
-    {
-        vr::SetCurrentCollectionKind(kind);
-        data.SetCollectionKind(kind);
-    }
-    ~MoneyCollection() { vr::SetCurrentCollectionKind(m_before); }
+    explicit MoneyCollection(vr::CollectionKind kind) : m_kind(kind) { data.SetCollectionKind(kind); }
 
     // A new coin or banknote (by the collection's kind) in the root container.
     vr::CMoneyCollectible* Add()
@@ -116,7 +110,6 @@ public:
 
 private:
     vr::CollectionKind m_kind;
-    vr::CollectionKind m_before;
 };
 
 // A sheet on the screen with the pages that took the item; destroyed with the object.

@@ -1,7 +1,6 @@
 // The collectibles tab of the reference entries and of the statistics rows: which collectibles
 // it lists, its rows' colours and numbers, type-ahead, opening a listed collectible, and the
 // sheet a statistics row opens.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "base/SettingsStore.h"
@@ -41,7 +40,6 @@ protected:
     void SetUp() override
     {
         CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        SetActiveDocument(&coins.data);
         coins.data.SetTitleTemplate(wxS("[title]"));
         coins.data.SetItemNounPlural(wxS("coins"));
     }
@@ -49,7 +47,6 @@ protected:
     {
         // the program's editor again, as the other tests find it
         InstallItemEditor();
-        SetActiveDocument(nullptr);
         CSettingsStore::Get().Configure(false, wxString());
     }
     CMoneyCollectible* AddCoin(const wxString& title, const wxString& country, CContainer* into = nullptr)
@@ -280,6 +277,8 @@ TEST_F(CollectiblesPageTest, TheProgramsEditorShowsARowsCollectiblesOnTheirOwnTa
     AddCoin(wxS("Thaler"), wxS("Austria"));
     CStatsItem row(kNodeByStorage);
     row.SetTitleText(wxS("Box"));
+    // a row of this collection's statistics: the sheet takes the row's collection
+    row.SetCollection(&coins.data);
     CItemList none;
     // a row that counted none opens nothing
     GetItemEditor()->ShowCollectibles(row, wxS("Statistics by Storage, Box"), none);

@@ -1,7 +1,6 @@
 // Enter and Escape in the editors' dialogs and in the item editor, typed as the user types them:
 // Enter answers with the default button unless the field takes the key (a multi-line text, an
 // open drop-down list), Escape cancels; Ctrl+PageDown and Ctrl+PageUp turn the sheet's tab.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/ContainersKit.h"
@@ -65,11 +64,9 @@ class DialogKeysTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetCurrentCollectionKind(kKindCoin);
         doc.GetRootContainer()->AddItem(new TestCollectible(wxS("Gold crown")));
         doc.RebuildAllItems();
     }
-    void TearDown() override { SetCurrentCollectionKind(kKindCoin); }
 
     // The item editor run on the new coin as the program runs it; how it ended.
     int EditNewCoin(CPropertySheetDlg& sheet, CCatalogItem& coin)

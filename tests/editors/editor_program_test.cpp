@@ -9,6 +9,7 @@
 
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
+#include "doc/TamDocCore.h"
 #include "base/FileUtil.h"
 #include "base/ProgramDir.h"
 #include "base/UrlLauncher.h"
@@ -177,7 +178,7 @@ protected:
     {
         Doc()->Modify(false);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), ChooseKind(kind));
-        ASSERT_EQ(Doc()->GetCollectionKind(), kind);
+        ASSERT_EQ(Doc()->GetCore().GetCollectionKind(), kind);
         // a new custom collection asks for its fields once the command is over
         CancelDialogs fields;
         Pump(100);

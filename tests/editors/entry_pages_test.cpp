@@ -1,7 +1,6 @@
 // The first tabs of the reference entries: a country's years and flag, a currency's and a quality
 // grade's fields, a contact and its address, the renames through the entries' titles, and an
 // emptied name that keeps the page and every collectible's text.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "base/SettingsStore.h"
@@ -33,12 +32,10 @@ public:
     void SetUp() override
     {
         CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        SetActiveDocument(&coins.data);
         coins.data.SetItemNounPlural(wxS("coins"));
     }
     void TearDown() override
     {
-        SetActiveDocument(nullptr);
         CSettingsStore::Get().Configure(false, wxString());
     }
     // A coin in statistics naming the four entries.

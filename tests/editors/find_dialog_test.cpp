@@ -1,6 +1,5 @@
 // The Find dialog: the history it lists and stores, the choices per collection kind, the hints,
 // Cancel, "-clear-history", the search itself and where the dialog opens.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/common/FindHistory.h"
 #include "tests/editors/FreshSettings.h"
@@ -33,7 +32,6 @@ class FindDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SetCurrentCollectionKind(kKindCoin);
         CContainer* root = doc.GetRootContainer();
         root->AddItem(new TestCollectible(wxS("Gold crown")));
         root->AddItem(new TestCollectible(wxS("Silver penny")));
@@ -42,7 +40,6 @@ protected:
         contact->SetTitleText(wxS("Goldsmith"));
         doc.GetContacts().Add(contact);
     }
-    void TearDown() override { SetCurrentCollectionKind(kKindCoin); }
 
     static std::vector<wxString> Rows(const CFindDlg& dialog)
     {
@@ -190,7 +187,6 @@ TEST_F(FindDialogTest, FindNeedsAWordAndAPlace)
 
 TEST_F(FindDialogTest, ADiscCollectionHasNoCountryBoxAndLeavesItsSetting)
 {
-    SetCurrentCollectionKind(kKindDisc);
     doc.SetCollectionKind(kKindDisc);
     WriteSettingInt(wxS("ToolSearch"), wxS("Country"), 1);
     CFindDlg dialog(nullptr, doc);

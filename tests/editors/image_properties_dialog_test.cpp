@@ -182,7 +182,7 @@ TEST_F(ImagePropertiesRun, ATypedTypeIsKeptAndChosenRowsCount)
             dialog.GetSampleBox()->SetValue(true);
             return static_cast<int>(wxID_OK);
         });
-        EXPECT_TRUE(image.EditProperties(wxS("Thaler"), false));
+        EXPECT_TRUE(image.EditProperties(wxS("Thaler"), false, nullptr));
         EXPECT_EQ(caption, wxS("Thaler: coin_f"));
         EXPECT_EQ(image.GetView(), wxString(c.view));
         EXPECT_TRUE(image.IsSample());
@@ -202,7 +202,7 @@ TEST_F(ImagePropertiesRun, CancelOrAnUntouchedOkChangesNothing)
             }
             return answer;
         });
-        EXPECT_FALSE(image.EditProperties(wxString(), false)) << answer;
+        EXPECT_FALSE(image.EditProperties(wxString(), false, nullptr)) << answer;
         EXPECT_FALSE(image.DiffersFrom(before)) << answer;
     }
 }
@@ -217,7 +217,7 @@ TEST_F(ImagePropertiesRun, ViewExifReportsOnTheJpegPicture)
         ClickButton(dialog.GetExifButton());
         return static_cast<int>(wxID_CANCEL);
     });
-    EXPECT_FALSE(image.EditProperties(wxS("Thaler"), false));
+    EXPECT_FALSE(image.EditProperties(wxS("Thaler"), false, nullptr));
     ASSERT_EQ(host.messages.size(), 1u);
     wxString report;
     image.GetExifReport(report);

@@ -28,10 +28,12 @@ namespace {
 class TestPictureUi : public IPictureUi
 {
 public:
-    bool EditImageProperties(CItemImage&, const wxString& text, bool flag, CImageProperties& fields) override
+    bool EditImageProperties(CItemImage&, const ICollectionAccess* collection, const wxString& text, bool flag,
+                             CImageProperties& fields) override
     {
         propertyOwners.push_back(text);
         contactFlags.push_back(flag);
+        propertyCollections.push_back(collection);
         return edit && edit(fields);
     }
     bool ChooseImageFile(const wxString& title, const wxString&, wxString& path) override
@@ -54,6 +56,8 @@ public:
     std::vector<wxString> choices;
     std::vector<wxString> chooserTitles;
     std::vector<wxString> propertyOwners;
+    // the collection whose pictures' views the dialog offers
+    std::vector<const ICollectionAccess*> propertyCollections;
     std::vector<bool> contactFlags;
     wxImage clipboard;
     std::vector<uint8_t> clipboardBytes; // taken before `clipboard`
@@ -420,6 +424,7 @@ TEST_F(ImagesPageTest, EditingRefillsTheTitlesAndTellsAContactsPicture)
     EXPECT_EQ(page->GetPreview()->GetImage().GetTitle(), wxS("renamed"));
     EXPECT_EQ(ui.propertyOwners, std::vector<wxString>{coin->GetDisplayTitle()});
     EXPECT_EQ(ui.contactFlags, std::vector<bool>{false});
+    EXPECT_EQ(ui.propertyCollections, std::vector<const ICollectionAccess*>{&money.data});
 
     auto* contact = new CContactEntry;
     contact->SetTitle(wxS("Anna"));

@@ -1,6 +1,5 @@
 // The kind detail pages: what each control writes back, what a mere look leaves alone, the
 // suggestion lists, the year rules and the look.
-#include "doc/ActiveDocument.h"
 #include "tests/gui/GuiTest.h"
 
 #include "base/Archive.h"
@@ -84,7 +83,6 @@ class KindPagesTest : public ::testing::Test
 public:
     void SetUp() override
     {
-        savedKind = GetCurrentCollectionKind();
         // every test starts from the switches' defaults
         for (const auto& [key, value] : kSwitches) {
             saved.emplace_back(key, GetSettingString(wxS("Settings"), key, wxString::Format(wxS("%d"), value)));
@@ -101,13 +99,11 @@ public:
         SetAppHost(before);
         for (const auto& [key, value] : saved)
             WriteSettingString(wxS("Settings"), key, value);
-        SetCurrentCollectionKind(savedKind);
         Pump(20);
     }
 
     void MakeCollection(CollectionKind kind)
     {
-        SetCurrentCollectionKind(kind);
         collection = std::make_unique<CCollectionData>();
         collection->SetCollectionKind(kind);
         collection->GetRootContainer();
@@ -162,7 +158,6 @@ public:
 
     RecordingHost host;
     IAppHost* before = nullptr;
-    CollectionKind savedKind = kKindCoin;
     std::vector<std::pair<wxString, wxString>> saved;
     std::unique_ptr<CCollectionData> collection;
     std::unique_ptr<CPropertySheetDlg> sheet;

@@ -1,6 +1,5 @@
 // The "Quality Level" tab: the grade picked from the collection's grades by title, with the
 // grade's mark and description; which line is which grade also when two grades share a title.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/CollectiblePageKit.h"
 
 #include "base/SettingsStore.h"
@@ -219,7 +218,6 @@ TEST_F(QualityLevelPageTest, ACustomKindHasTheTabOnlyWithAQualityField)
 {
     TempDir dir;
     CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-    SetCurrentCollectionKind(kKindCustom);
     const CollectibleFactory factory = SetCollectibleFactory(nullptr);
     InstallKindFactory();
     for (bool withQuality : {false, true}) {
@@ -227,7 +225,6 @@ TEST_F(QualityLevelPageTest, ACustomKindHasTheTabOnlyWithAQualityField)
         CCollectionData data;
         data.SetCollectionKind(kKindCustom);
         data.Reset();
-        SetActiveDocument(&data);
         CFieldDefs& defs = data.GetFieldDefs();
         defs.RemoveAll();
         defs.Add(CFieldDef(kFieldString, wxS("Maker"), CFieldDef::MakeTagFromTitle(wxS("Maker"), 1)));
@@ -249,10 +246,8 @@ TEST_F(QualityLevelPageTest, ACustomKindHasTheTabOnlyWithAQualityField)
                 EXPECT_EQ(item->GetQuality(), wxS("VF"));
             }
         }
-        SetActiveDocument(nullptr);
     }
     SetCollectibleFactory(factory);
-    SetCurrentCollectionKind(kKindCoin);
     CSettingsStore::Get().Configure(false, wxString());
 }
 

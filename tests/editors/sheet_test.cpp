@@ -1,13 +1,13 @@
 // The item editor sheet: its placement, the page protocol as the sheet drives it (pages never
 // shown write nothing, a page that does not validate keeps the user on it, OK applies every
 // page), record navigation through the document's hints, index numbering and the Alt keys.
-#include "doc/ActiveDocument.h"
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/WindowManager.h"
 
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
+#include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "editors/ItemPage.h"
 #include "editors/PageValidators.h"
@@ -17,6 +17,7 @@
 #include "model/CollectionKind.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
+#include "model/ItemEditor.h"
 #include "model/ItemList.h"
 #include "tests/common/TestUtil.h"
 
@@ -83,12 +84,10 @@ private:
     bool m_accepts;
 };
 
-// A document that records the hints it hears, active while it lives.
+// A document that records the hints it hears.
 class HintDoc : public CTamDocCore
 {
 public:
-    HintDoc() { SetActiveDocument(this); }
-    ~HintDoc() override { SetActiveDocument(nullptr); }
     std::vector<UpdateHint> hints;
 
 protected:
@@ -102,7 +101,6 @@ protected:
     {
         CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
         InstallKindFactory();
-        SetCurrentCollectionKind(kKindCoin);
         RecordingHost::Messages().clear();
         SetAppHost(&host);
     }
@@ -165,6 +163,36 @@ TEST_F(SheetTest, PlacementSectionsAndSizesByItemType)
         EXPECT_EQ(CPropertySheetDlg::PlacementSection(c.type), c.section) << c.type;
         EXPECT_EQ(CPropertySheetDlg::DefaultSize(c.type), c.size) << c.type;
     }
+}
+
+TEST_F(SheetTest, TheProgramsEditorOpensOnTheCollectionTheObjectBelongsTo)
+{
+    // a coin and a banknote collection in one process: each object gets its own collection's tabs
+    InstallItemEditor();
+    HintDoc coinDoc;
+    AddCoins(coinDoc, 1);
+    HintDoc noteDoc;
+    noteDoc.SetCollectionKind(kKindBanknote);
+    CCatalogItem* note = CreateCollectible(kKindBanknote, nullptr);
+    noteDoc.GetRootContainer()->AddItem(note);
+    noteDoc.RebuildAllItems();
+    struct Case
+    {
+        CCatalogItem* item;
+        wxString firstTab;
+    };
+    const Case cases[] = {{coins[0], CLangString(14100).GetText()}, {note, CLangString(14120).GetText()}};
+    for (const Case& c : cases) {
+        wxString firstTab;
+        WhenSheetShown([&](CPropertySheetDlg& s) {
+            firstTab = s.GetPageCaption(0);
+            ClickSheetButton(s, wxID_CANCEL);
+        });
+        EXPECT_FALSE(RunItemEditor(*c.item, wxS("Edit"), false, nullptr, false, false, false));
+        EXPECT_EQ(firstTab, c.firstTab);
+    }
+    EXPECT_TRUE(coinDoc.hints.empty());
+    EXPECT_TRUE(noteDoc.hints.empty());
 }
 
 TEST_F(SheetTest, OnlyShownPagesWriteAndOkAppliesEveryPage)

@@ -1,7 +1,6 @@
 // The user-fields tab of a custom collection's collectible: which objects get it, one row per
 // field with the control its type asks for, where the rows go and how they scroll, the action
 // buttons and their menu, and what it writes back (nothing unless the user changed something).
-#include "doc/ActiveDocument.h"
 #include "tests/gui/GuiTest.h"
 
 #include "base/SettingsStore.h"
@@ -64,13 +63,11 @@ protected:
     {
         // settings of its own: the pickers read theirs
         CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        SetCurrentCollectionKind(kKindCustom);
         m_factory = SetCollectibleFactory(nullptr);
         InstallKindFactory();
         collection = std::make_unique<CCollectionData>();
         collection->SetCollectionKind(kKindCustom);
         collection->Reset();
-        SetActiveDocument(collection.get());
         m_launcher = &UrlLauncher();
         SetUrlLauncher(&launcher);
     }
@@ -78,10 +75,8 @@ protected:
     {
         CloseSheet();
         SetUrlLauncher(m_launcher);
-        SetActiveDocument(nullptr);
         collection.reset();
         SetCollectibleFactory(m_factory);
-        SetCurrentCollectionKind(kKindCoin);
         CSettingsStore::Get().Configure(false, wxString());
     }
 
@@ -183,10 +178,8 @@ TEST_F(UserFieldsPageTest, OnlyACustomCollectibleWithFieldsGetsTheTabCaptionedWi
     CCountryEntry country;
     EXPECT_FALSE(page.SetItem(collection.get(), &country)) << "no collectible";
     EXPECT_TRUE(page.SetItem(collection.get(), item));
-    SetCurrentCollectionKind(kKindCoin);
     collection->SetCollectionKind(kKindCoin);
     EXPECT_FALSE(page.SetItem(collection.get(), item)) << "not the custom kind";
-    SetCurrentCollectionKind(kKindCustom);
     collection->SetCollectionKind(kKindCustom);
 
     // in the sheet the first tab, captioned with the singular noun, first letter upper-cased (the

@@ -4,6 +4,7 @@
 // buttons, and what the user sees of them.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "doc/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -411,7 +412,7 @@ TEST_F(BarsTest, ClickingTheStatisticsSegmentSelectsStatistics)
     ASSERT_FALSE(link.IsEmpty());
     PointAt(info, Middle(link), [this] { return info->IsTitleLinkHovered(); });
     wxUIActionSimulator().MouseClick();
-    EXPECT_TRUE(PumpUntil([this] { return doc->GetNodeKind() == kNodeStatistics; }));
+    EXPECT_TRUE(PumpUntil([this] { return doc->GetCore().GetCurrentNodeKind() == kNodeStatistics; }));
     EXPECT_EQ(info->GetCaption(), std::vector<wxString>{wxS("Statistics")});
 
     // a press that leaves the link before the release sends nothing
@@ -424,7 +425,7 @@ TEST_F(BarsTest, ClickingTheStatisticsSegmentSelectsStatistics)
     PointAt(info, wxPoint(info->GetClientSize().x / 2, 25), [this] { return !info->IsTitleLinkHovered(); });
     sim.MouseUp();
     Pump(200);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCountries);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCountries);
 }
 
 TEST_F(BarsTest, SaveOfAnUnmodifiedCollectionLooksDisabled)

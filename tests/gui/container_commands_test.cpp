@@ -2,6 +2,7 @@
 // frame with the container dialogs answered by the test, and the pane follows what the list shows.
 #include "app/TamDoc.h"
 #include "doc/ContainerCommands.h"
+#include "doc/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"
@@ -92,7 +93,7 @@ TEST(ContainerCommands, RunFromTheWindowAndThePaneCountsTheRows)
     ASSERT_TRUE(frame->IsCommandEnabled(cmd::kNewContainer));
     ASSERT_TRUE(RunCommand(frame, cmd::kNewContainer));
     ASSERT_EQ(collection.GetContainerCount(), 2);
-    EXPECT_EQ(doc->GetNodeKind(), 43) << "the new container is selected";
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), 43) << "the new container is selected";
     EXPECT_TRUE(frame->IsCommandEnabled(cmd::kDeleteContainer));
     EXPECT_TRUE(frame->IsCommandEnabled(cmd::kContainerProperties));
     EXPECT_TRUE(PumpUntil([frame] { return PaneText(frame) == wxS(" Coins: 0"); })) << PaneText(frame);
@@ -126,7 +127,7 @@ TEST(ContainerCommands, RunFromTheWindowAndThePaneCountsTheRows)
     ASSERT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_EQ(RecordingHost::Messages()[0], wxS("Delete \"Box\" container?\n\nIt contains 1 collectibles."));
     EXPECT_EQ(collection.GetContainerCount(), 1);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
     EXPECT_FALSE(frame->IsCommandEnabled(cmd::kDeleteContainer));
 
     // 3 of 40 contacts pass the filter: the pane counts them and, in parentheses, all 40.

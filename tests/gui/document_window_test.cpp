@@ -87,10 +87,10 @@ TEST_F(DocumentWindowTest, SavedCollectionOpensAgain)
     recorder->hints.clear();
     EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), doc);
     EXPECT_EQ(ItemCount(), 2u);
-    EXPECT_EQ(doc->GetCollectionTitle(), wxS("My coins"));
+    EXPECT_EQ(doc->GetCore().GetTitle(), wxS("My coins"));
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
     EXPECT_EQ(recorder->hints.back(), UpdateHint::NewOrOpened);
     EXPECT_EQ(manager->GetFileHistory()->GetHistoryFile(0), path);
     EXPECT_TRUE(RecordingHost::Messages().empty());

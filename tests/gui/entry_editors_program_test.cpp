@@ -6,6 +6,7 @@
 #include "tests/gui/ProgramTest.h"
 
 #include "app/TamDoc.h"
+#include "doc/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "editors/ItemPageCollectibles.h"
 #include "editors/ItemPageEntries.h"
@@ -38,7 +39,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram());
         Pump(100);
-        ASSERT_EQ(Doc()->GetCollectionKind(), kKindCoin);
+        ASSERT_EQ(Doc()->GetCore().GetCollectionKind(), kKindCoin);
     }
     void TearDown() override
     {

@@ -3,7 +3,6 @@
 // again; the value pop-up offers the values of all rows; the conditions of each node kind;
 // View > List Filter and the kinds without a filter row; Enter in the strip edits the row.
 #include "app/TamDoc.h"
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "controls/ThinSplitterWnd.h"
@@ -42,7 +41,6 @@ const wxChar* const kCountries[] = {wxS("Egypt"), wxS("Austria"), wxS("Canada"),
 bool WriteTwentyCoins(const wxString& path)
 {
     CTamDocCore core;
-    SetActiveDocument(&core);
     core.DeleteContents();
     core.GetRootContainer()->SetName(wxS("Twenty coins"));
     for (int i = 0; i < 20; ++i) {
@@ -56,7 +54,6 @@ bool WriteTwentyCoins(const wxString& path)
     core.RebuildAllItems();
     core.RebuildStatisticsItems();
     const bool saved = core.SaveFile(path);
-    SetActiveDocument(nullptr);
     return saved;
 }
 

@@ -2,6 +2,7 @@
 // a column header gives it the field Country, the first row is marked as the header and the
 // import adds the collectibles and the countries they name; Cancel in the preview changes nothing.
 #include "app/TamDoc.h"
+#include "doc/TamDocCore.h"
 #include "controls/ImageButton.h"
 #include "editors/ImportDlg.h"
 #include "mainwnd/CommandIds.h"
@@ -79,7 +80,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         InstallImportDialog();
-        ASSERT_EQ(doc->GetCollectionKind(), kKindCoin);
+        ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
         csv = dir.File(wxS("coins.csv"));
         ASSERT_TRUE(WriteFile(csv, "Name;Land;Year\r\nGold crown;Zembla;1990\r\n\"Silver; penny\";Ruritania;0\r\n"
                                    "Copper cent;Zembla;2001\r\n"));

@@ -4,6 +4,7 @@
 // the Loan Status tab shows the change, which Save and Open keep with its new contact.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "doc/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "editors/ItemPageStatus.h"
 #include "editors/NewStatusDlg.h"
@@ -212,7 +213,7 @@ TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatus
     // the program's own dialog and editor
     InstallItemEditor();
     RecordingHost::Messages().clear();
-    ASSERT_EQ(doc->GetCollectionKind(), kKindCoin);
+    ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
     auto* coin = new CCoin;
     coin->SetTitleText(wxS("Silver thaler"));
     Root()->AddItem(coin);

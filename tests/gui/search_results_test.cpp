@@ -1,6 +1,7 @@
 // The Search Results node of a stamp collection: the toolbar follows the kind of the selected
 // found object.
 #include "app/TamDoc.h"
+#include "doc/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/ImageToolBar.h"
@@ -54,7 +55,7 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
     ASSERT_TRUE(frame);
     CTamDoc* doc = App().GetDocument();
     ASSERT_TRUE(doc);
-    ASSERT_EQ(doc->GetCollectionKind(), 3);
+    ASSERT_EQ(doc->GetCore().GetCollectionKind(), 3);
     CCollectionData& collection = doc->GetCollection();
 
     // what a search found: a stamp and a country

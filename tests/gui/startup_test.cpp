@@ -8,6 +8,7 @@
 #include "app/StartupPictures.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "doc/TamDocCore.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
@@ -203,7 +204,7 @@ TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
     activeTab = -1;
     wxTEST_DIALOG(started = Start({wxS("-nosplash"), path}), CancelOptionsSheet(&activeTab));
     ASSERT_TRUE(started);
-    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), kKindCustom);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), kKindCustom);
     EXPECT_EQ(activeTab, kOptionsFieldsPage);
     CancelDialogs later;
     Pump(300);
@@ -364,7 +365,7 @@ TEST_F(StartupTest, StartupShowsTheSplashUntilItEnds)
     EXPECT_EQ(watch.shown, 1);
     EXPECT_EQ(GetSplashScreen(), nullptr);
     // The settings chose a coin collection without asking.
-    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 0);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 0);
 }
 
 TEST_F(StartupTest, NoSplashWhenSwitchedOff)
@@ -392,7 +393,7 @@ TEST_F(StartupTest, StartupAsksForTheKindWithTheSplashOutOfTheWay)
     EXPECT_TRUE(splashWasHidden);
     EXPECT_EQ(watch.shown, 1);
     EXPECT_EQ(GetSplashScreen(), nullptr);
-    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 6);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 6);
     EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("DefaultTypeForNewCollection"), -1), 6);
 
     // File > New after start-up asks whatever the settings say.
@@ -401,12 +402,12 @@ TEST_F(StartupTest, StartupAsksForTheKindWithTheSplashOutOfTheWay)
     wxDocument* doc = nullptr;
     wxTEST_DIALOG(doc = manager->CreateDocument(wxString(), wxDOC_NEW), ChooseKind(4));
     EXPECT_EQ(doc, App().GetDocument());
-    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 4);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 4);
     // Cancelled, the collection stays as it was.
     wxTEST_DIALOG(doc = manager->CreateDocument(wxString(), wxDOC_NEW),
                   wxExpectDismissableModal<CNewCollectionDlg>(wxID_CANCEL));
     EXPECT_EQ(doc, nullptr);
-    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 4);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 4);
 }
 
 TEST_F(StartupTest, CancellingTheKindAtStartupEndsTheProgram)
@@ -424,7 +425,7 @@ TEST_F(StartupTest, StartupSettingsCreateTheKindTheyName)
     // The Settings page stores the kind's position in its list: 2 is posters.
     SetSetting(wxS("SNDASUID"), 2);
     ASSERT_TRUE(Start());
-    EXPECT_EQ(App().GetDocument()->GetCollectionKind(), 2);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 2);
 }
 
 TEST_F(StartupTest, StartupLoadsTheStatusListOfTheInterfaceLanguage)

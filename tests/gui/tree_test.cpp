@@ -1,4 +1,5 @@
 #include "app/TamDoc.h"
+#include "doc/TamDocCore.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
 #include "controls/ChartMenu.h"
@@ -300,7 +301,7 @@ TEST_F(TreeBarTest, CoinAndDiscCollectionsShowTheirTrees)
     for (int hidden : {1, 2, 5, 6, 8, 9, 10, 12, 25, 26, 27, 29, 30, 31, 38, 39})
         EXPECT_FALSE(tree->GetKindItem(hidden).IsOk()) << hidden;
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
     Screenshot(wxS("tree-discs.png"));
 }
 
@@ -309,7 +310,7 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
     const wxTreeItemId countries = tree->GetKindItem(kNodeCountries);
     ASSERT_TRUE(countries.IsOk());
     Click(countries);
-    EXPECT_TRUE(PumpUntil([this] { return doc->GetNodeKind() == kNodeCountries; }));
+    EXPECT_TRUE(PumpUntil([this] { return doc->GetCore().GetCurrentNodeKind() == kNodeCountries; }));
     Pump(200);
     EXPECT_EQ(recorder->hints, std::vector<UpdateHint>{UpdateHint::NodeChanged});
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCountries);
@@ -322,7 +323,7 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
     RightClickMenu(tree->GetKindItem(kNodeContacts));
     EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCountries);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCountries);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCountries);
 }
 
 TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
@@ -334,10 +335,10 @@ TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
     EXPECT_TRUE(tree->IsReady());
 
     // The tree follows a hint without calling back: the document keeps its node.
-    frame->GetCollectionTreeBar()->OnDocumentHint(UpdateHint::NodeChanged, kNodeContacts, doc->GetCollectionTitle());
+    frame->GetCollectionTreeBar()->OnDocumentHint(UpdateHint::NodeChanged, kNodeContacts, doc->GetCore().GetTitle());
     Pump(100);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeContacts);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeQualities);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeQualities);
     EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
 
     // Changing to the node that is selected sends nothing; a new document selects the
@@ -347,7 +348,7 @@ TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
     ASSERT_TRUE(doc->OnNewDocument());
     Pump(100);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
     EXPECT_EQ(recorder->hints, (std::vector<UpdateHint>{UpdateHint::NodeChanged, UpdateHint::NewOrOpened}));
 }
 
@@ -370,7 +371,7 @@ TEST_F(TreeBarTest, RightClickOpensTheCollectionMenuOfTheFrame)
     EXPECT_TRUE(SaveScreenshot(opened.picture, wxS("tree-menu.png")));
     // nothing was chosen and the right button selected nothing
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
-    EXPECT_EQ(doc->GetNodeKind(), kNodeCollection);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
     EXPECT_TRUE(recorder->hints.empty());
 
     // a tree without the menu flag opens nothing

@@ -3,7 +3,6 @@
 // pictures), the statistics page's links, choosing a picture, the picture's tooltip link, the
 // close button, and a picture whose coin is deleted.
 #include "app/TamDoc.h"
-#include "doc/ActiveDocument.h"
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
@@ -68,7 +67,6 @@ wxString WritePicture(const wxString& path, const wxColour& colour)
 bool WriteCoinFile(const TempDir& dir, const wxString& path)
 {
     CTamDocCore core;
-    SetActiveDocument(&core);
     core.DeleteContents();
     core.GetRootContainer()->SetName(wxS("Twelve coins"));
     for (const wxChar* name : kCountries) {
@@ -99,7 +97,6 @@ bool WriteCoinFile(const TempDir& dir, const wxString& path)
     core.RebuildAllItems();
     core.RebuildStatisticsItems();
     const bool saved = pictures && core.SaveFile(path);
-    SetActiveDocument(nullptr);
     return saved;
 }
 
@@ -109,7 +106,8 @@ class RenamingPictureUi : public IPictureUi
 public:
     RenamingPictureUi() : m_previous(&PictureUi()) { SetPictureUi(this); }
     ~RenamingPictureUi() override { SetPictureUi(m_previous); }
-    bool EditImageProperties(CItemImage&, const wxString& text, bool flag, CImageProperties& fields) override
+    bool EditImageProperties(CItemImage&, const ICollectionAccess*, const wxString& text, bool flag,
+                             CImageProperties& fields) override
     {
         texts.push_back(text);
         flags.push_back(flag);

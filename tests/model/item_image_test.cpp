@@ -582,11 +582,11 @@ TEST(ItemImageSeams, EditPropertiesWritesBackWhatChanged)
 {
     CItemImage image = LoadImage(Schema4({"T", 0, {}, "/a.png", "c", "m", "Face", 0, 0}));
     // headless there is no dialog: nothing changes
-    EXPECT_FALSE(image.EditProperties(wxS("text"), true));
+    EXPECT_FALSE(image.EditProperties(wxS("text"), true, nullptr));
 
     struct Ui : vr::IPictureUi
     {
-        bool EditImageProperties(CItemImage& image, const wxString& text, bool flag,
+        bool EditImageProperties(CItemImage& image, const vr::ICollectionAccess*, const wxString& text, bool flag,
                                  vr::CImageProperties& fields) override
         {
             seenText = text;
@@ -604,12 +604,12 @@ TEST(ItemImageSeams, EditPropertiesWritesBackWhatChanged)
         wxString seenText, seenView;
     } ui;
     vr::SetPictureUi(&ui);
-    EXPECT_FALSE(image.EditProperties(wxS("text"), true));
+    EXPECT_FALSE(image.EditProperties(wxS("text"), true, nullptr));
     EXPECT_EQ(ui.seenText, "text");
     EXPECT_TRUE(ui.seenFlag);
     EXPECT_EQ(ui.seenView, "Face");
     ui.change = true;
-    EXPECT_TRUE(image.EditProperties(wxS("text"), false));
+    EXPECT_TRUE(image.EditProperties(wxS("text"), false, nullptr));
     EXPECT_EQ(image.GetView(), "Back");
     EXPECT_TRUE(image.IsSpecimen());
     EXPECT_EQ(image.GetUrl(), "/b.png");
