@@ -10,7 +10,6 @@
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
-#include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
@@ -31,13 +30,6 @@ namespace {
 constexpr uint8_t kSchema = 5;
 
 wxString UnsignedText(uint32_t value) { return DecimalText(value); }
-
-// The base's fields by list column, and those Find searches, as its table describes them.
-const CFieldIndex& BaseFields()
-{
-    static const CFieldIndex fields(CCollectible::Fields());
-    return fields;
-}
 
 // A caption from an interface text: "&" and ":" removed, trimmed.
 wxString CleanCaption(unsigned textId) { return CleanLabelText(CLangString(textId).GetText()); }
@@ -116,54 +108,6 @@ bool CCollectible::LoadLevel(CArchive& ar, uint8_t schema)
     if (schema >= 4 && !m_income.Serialize(ar))
         return false;
     return true;
-}
-
-// --- search and list cells
-
-bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
-{
-    if (CCatalogItem::ContainsText(text, caseSensitive) ||
-        TextContains(GetDisplayTitle(), text, caseSensitive) || m_prices.ContainsText(text) ||
-        GetImages().ContainsText(text, caseSensitive))
-        return true;
-    return FieldsContainText(BaseFields().Searched(), *this, text, caseSensitive);
-}
-
-bool CCollectible::SetColumnText(unsigned columnId, const wxString& text)
-{
-    const CFieldDesc* field = BaseFields().Shown(columnId);
-    if (field && field->show.setText)
-        return field->show.setText(*this, text);
-    return CCatalogItem::SetColumnText(columnId, text);
-}
-
-bool CCollectible::GetColumnText(unsigned columnId, wxString& out) const
-{
-    const CFieldDesc* field = BaseFields().Shown(columnId);
-    if (!field)
-        return CCatalogItem::GetColumnText(columnId, out);
-    out = GetFieldText(*field, *this);
-    return true;
-}
-
-int CCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
-{
-    const CFieldDesc* field = BaseFields().Ordered(columnId);
-    if (!field || otherItem.GetKind() != kItemCollectible)
-        return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
-    return CompareFieldValues(*field, *this, static_cast<const CCollectible&>(otherItem), caseSensitive);
-}
-
-bool CCollectible::GetSortText(unsigned columnId, CSortText& out) const
-{
-    const CFieldDesc* field = BaseFields().Ordered(columnId);
-    return field ? GetFieldSortKey(*field, *this, out) : GetRootSortText(columnId, out);
-}
-
-bool CCollectible::GetSortNumber(unsigned columnId, double& out) const
-{
-    const CFieldDesc* field = BaseFields().Ordered(columnId);
-    return field ? GetFieldSortValue(*field, *this, out) : GetRootSortNumber(columnId, out);
 }
 
 // --- summary, pairs and groupings

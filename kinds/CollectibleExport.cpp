@@ -1,4 +1,5 @@
-// The base's fields, its cells of every export format and the SQL dump's shared pieces.
+// The base's fields, the list cells, sort keys and search derived from them, its cells of every
+// export format and the SQL dump's shared pieces.
 #include "kinds/Collectible.h"
 
 #include "base/DecimalText.h"
@@ -80,6 +81,13 @@ constexpr CFieldShow ShowPrice = {
     .compare = [](const CCollectible& mine, const CCollectible& other, bool) { return (mine.*M.*Compare)(other.*M); },
     .sortNumber = [](const CCollectible& item, double& out) { return (item.*M.*SortNumber)(out); },
 };
+
+// The base's fields by list column, and those Find searches, as its table describes them.
+const CFieldIndex& BaseFields()
+{
+    static const CFieldIndex fields(CCollectible::Fields());
+    return fields;
+}
 
 } // namespace
 
@@ -364,6 +372,54 @@ void CCollectible::AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, con
         column += static_cast<char>('1' + i);
         AppendSqlString(row, column, GetStoredFieldAt(i).Utf8());
     }
+}
+
+// --- search and list cells
+
+bool CCollectible::ContainsText(const wxString& text, bool caseSensitive) const
+{
+    if (CCatalogItem::ContainsText(text, caseSensitive) ||
+        TextContains(GetDisplayTitle(), text, caseSensitive) || m_prices.ContainsText(text) ||
+        GetImages().ContainsText(text, caseSensitive))
+        return true;
+    return FieldsContainText(BaseFields().Searched(), *this, text, caseSensitive);
+}
+
+bool CCollectible::SetColumnText(unsigned columnId, const wxString& text)
+{
+    const CFieldDesc* field = BaseFields().Shown(columnId);
+    if (field && field->show.setText)
+        return field->show.setText(*this, text);
+    return CCatalogItem::SetColumnText(columnId, text);
+}
+
+bool CCollectible::GetColumnText(unsigned columnId, wxString& out) const
+{
+    const CFieldDesc* field = BaseFields().Shown(columnId);
+    if (!field)
+        return CCatalogItem::GetColumnText(columnId, out);
+    out = GetFieldText(*field, *this);
+    return true;
+}
+
+int CCollectible::CompareColumn(const CCatalogItem& otherItem, unsigned columnId, bool caseSensitive) const
+{
+    const CFieldDesc* field = BaseFields().Ordered(columnId);
+    if (!field || otherItem.GetKind() != kItemCollectible)
+        return CCatalogItem::CompareColumn(otherItem, columnId, caseSensitive);
+    return CompareFieldValues(*field, *this, static_cast<const CCollectible&>(otherItem), caseSensitive);
+}
+
+bool CCollectible::GetSortText(unsigned columnId, CSortText& out) const
+{
+    const CFieldDesc* field = BaseFields().Ordered(columnId);
+    return field ? GetFieldSortKey(*field, *this, out) : GetRootSortText(columnId, out);
+}
+
+bool CCollectible::GetSortNumber(unsigned columnId, double& out) const
+{
+    const CFieldDesc* field = BaseFields().Ordered(columnId);
+    return field ? GetFieldSortValue(*field, *this, out) : GetRootSortNumber(columnId, out);
 }
 
 } // namespace vr

@@ -239,8 +239,8 @@ CCatalogItem* CCollectibleBrowserBar::FindLinkTarget(const wxString& address)
     wxString rest = DecodeHtmlEntities(address.Mid(3));
     rest.Replace(wxS("%20"), wxS(" "));
     // the page's links name entries of the shown object's collection
-    const CTamView* view = GetMainView();
-    const CCatalogItem* shown = view ? view->GetSelectedItem() : nullptr;
+    const auto* owner = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
+    const CCatalogItem* shown = owner ? owner->GetSelectedObject() : nullptr;
     ICollectionAccess* doc = shown ? shown->GetDocument() : nullptr;
     if (!doc)
         return nullptr;
