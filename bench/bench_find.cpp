@@ -15,6 +15,7 @@
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
 #include "controls/ImageButton.h"
+#include "doc/TamDocCore.h"
 #include "editors/FindDlg.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
@@ -87,7 +88,7 @@ public:
         if (type == wxEVT_PAINT && m_rows && !m_painted) {
             vr::CFilteredCollectionList* list = MainList();
             vr::CTamDoc* doc = App().GetDocument();
-            if (list && doc && doc->GetNodeKind() == m_node && list->GetCount() > 0 && InList(event.GetEventObject()) &&
+            if (list && doc && doc->GetCore().GetCurrentNodeKind() == m_node && list->GetCount() > 0 && InList(event.GetEventObject()) &&
                 !dynamic_cast<vr::CEnhancedListCtrlHeader*>(event.GetEventObject())) {
                 m_painted = true;
                 // GTK's draw signal does not wake wx's idle processing by itself
