@@ -191,3 +191,26 @@ TEST_F(PrintWindowTest, PreviewShowsTheLanguagesTextsMovesToPageTwoAndClosesBack
     EXPECT_TRUE(frame->IsEnabled());
     EXPECT_TRUE(RecordingHost::Messages().empty());
 }
+
+TEST_F(PrintWindowTest, EscapeClosesThePreviewBackToTheFrame)
+{
+    const std::vector<bool> bars = BarsShown();
+    EXPECT_TRUE(frame->ProcessCommand(wxID_PREVIEW));
+    CListPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (preview = FindPreview()) != nullptr && preview->IsShownOnScreen(); }));
+    Pump(300);
+    EXPECT_TRUE(frame->IsInPrintPreview());
+    // the key reaches the preview as it does after a click on its page
+    preview->Raise();
+    wxPreviewControlBar* bar = preview->GetControlBar();
+    ASSERT_TRUE(bar);
+    bar->GetPrintPreview()->GetCanvas()->SetFocus();
+    Pump(200);
+
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
+    EXPECT_FALSE(frame->IsInPrintPreview());
+    EXPECT_EQ(BarsShown(), bars);
+    EXPECT_TRUE(frame->IsEnabled());
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+}
