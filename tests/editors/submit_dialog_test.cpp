@@ -365,7 +365,7 @@ TEST_F(SubmitDialogTest, ProxyCredentialsAreAskedOnTheWindowsThreadAndHandedBack
         wxString user = wxS("stored"), password = wxS("old");
         std::future<bool> asked;
         wxString shownUser, shownPassword, title;
-        bool userFocused = false;
+        bool passwordHidden = false;
         wxTEST_DIALOG(
             {
                 asked = std::async(std::launch::async, [&] { return dialog.AskProxyCredentials(user, password); });
@@ -375,7 +375,7 @@ TEST_F(SubmitDialogTest, ProxyCredentialsAreAskedOnTheWindowsThreadAndHandedBack
                 title = proxy.GetTitle();
                 shownUser = proxy.GetUserEdit()->GetValue();
                 shownPassword = proxy.GetPasswordEdit()->GetValue();
-                userFocused = proxy.GetPasswordEdit()->HasFlag(wxTE_PASSWORD);
+                passwordHidden = proxy.GetPasswordEdit()->HasFlag(wxTE_PASSWORD);
                 proxy.GetUserEdit()->SetValue(wxString::FromUTF8(a.user));
                 proxy.GetPasswordEdit()->SetValue(wxString::FromUTF8(a.password));
                 return a.id;
@@ -385,7 +385,7 @@ TEST_F(SubmitDialogTest, ProxyCredentialsAreAskedOnTheWindowsThreadAndHandedBack
         EXPECT_EQ(title, wxS("Proxy Server Authentication"));
         EXPECT_EQ(shownUser, wxS("stored"));
         EXPECT_EQ(shownPassword, wxS("old"));
-        EXPECT_TRUE(userFocused);
+        EXPECT_TRUE(passwordHidden);
         if (a.result) {
             EXPECT_EQ(user, wxS("proxy-user"));
             EXPECT_EQ(password, wxS("new secret"));
@@ -414,4 +414,34 @@ TEST(ProxyAuthDialog, OpensOnTheUserNameWithItSelected)
     Press('a');
     EXPECT_EQ(dialog.GetUser(), wxS("a"));
     dialog.Hide();
+}
+
+TEST(ProxyAuthDialog, EnterAnswersFromEitherFieldEscapeCancels)
+{
+    struct Case {
+        int key;
+        bool inPassword;
+        int result;
+    };
+    for (const Case c : {Case{WXK_RETURN, false, wxID_OK}, Case{WXK_RETURN, true, wxID_OK},
+                         Case{WXK_ESCAPE, true, wxID_CANCEL}}) {
+        SCOPED_TRACE(c.key);
+        CProxyAuthDlg dialog(nullptr, wxS("someone"), wxString());
+        dialog.Show();
+        ASSERT_TRUE(PumpUntilShown(&dialog));
+        // a dialog shown without ShowModal keeps no return code: the button pressed tells
+        int pressed = 0;
+        dialog.Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+            pressed = event.GetId();
+            event.Skip();
+        });
+        wxTextCtrl* field = c.inPassword ? dialog.GetPasswordEdit() : dialog.GetUserEdit();
+        ASSERT_TRUE(FocusOn(field));
+        Press('x');
+        Press(c.key);
+        EXPECT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+        EXPECT_EQ(pressed, c.result);
+        // what was typed went into the field with the focus
+        EXPECT_EQ(dialog.GetPassword(), c.inPassword ? wxS("x") : wxS(""));
+    }
 }
