@@ -9,7 +9,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg-dev libtiff-dev libexpat1-dev libagg-dev
   libxml2-utils locales libcanberra-dev libx11-dev
   unrtf # an RTF reader of other hands, for the tests of the RTF the program writes
-  libreoffice-calc-nogui # writes the CSV files the import tests read back
+  libreoffice-calc-nogui # writes the CSV files the import tests read back, reads back the spreadsheet page Save View writes
   galculator # the small desktop calculator Tools > Calculator starts where the desktop has none
   mariadb-server mariadb-client # the SQL dump is loaded into a server of the tests' own
   libcurl4-openssl-dev openssl # the web client and the certificates its tests make
@@ -18,7 +18,6 @@ packages=(
   libcairo2-dev # the printing tests print into PDF files through cairo
   poppler-utils # and read those files back
   fonts-liberation2 # the printed list's "Arial"
-  libreoffice-calc-nogui # reads back the spreadsheet page Save View writes
 )
 
 missing=()

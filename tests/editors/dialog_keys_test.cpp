@@ -20,6 +20,7 @@
 #include "editors/LinkDlg.h"
 #include "editors/MoveToContainerDlg.h"
 #include "editors/NewStatusDlg.h"
+#include "editors/ProxyAuthDlg.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "model/Container.h"
 #include "model/ItemImage.h"
@@ -135,6 +136,8 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
          [](wxDialog& d) { return static_cast<CAttachmentDlg&>(d).GetTitleEdit(); }},
         {"Barcode", [] { return new CBarcodeDlg; },
          [](wxDialog& d) { return static_cast<CBarcodeDlg&>(d).GetBarcodeEdit(); }},
+        {"Proxy password", [] { return new CProxyAuthDlg(nullptr, wxS("someone"), wxS("secret")); },
+         [](wxDialog& d) { return static_cast<CProxyAuthDlg&>(d).GetUserEdit(); }},
         {"Item editor", [] { return new CPropertySheetDlg(wxS("Sheet")); },
          [](wxDialog& d) { return FirstTextField(&d); },
          [&](wxDialog& d) { return EditNewCoin(static_cast<CPropertySheetDlg&>(d), *coins.Add()); }},

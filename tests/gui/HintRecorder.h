@@ -5,6 +5,7 @@
 
 #include <wx/docview.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace vrtest {
@@ -15,6 +16,7 @@ public:
     void OnDraw(wxDC*) override {}
     void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(vr::GetHintCode(hint)); }
     bool OnClose(bool) override { return true; }
+    int Count(vr::UpdateHint code) const { return static_cast<int>(std::count(hints.begin(), hints.end(), code)); }
     std::vector<vr::UpdateHint> hints;
 };
 

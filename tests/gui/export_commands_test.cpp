@@ -404,7 +404,8 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
             seen.ticked = box->GetValue();
             seen.boxInside = rect.Contains(box->GetScreenRect());
             seen.title = chooser->GetMessage();
-            SaveScreenshot(picture, open ? wxS("save-view-chooser-ticked.png") : wxS("save-view-chooser-unticked.png"));
+            EXPECT_TRUE(SaveScreenshot(picture, open ? wxS("save-view-chooser-ticked.png")
+                                                     : wxS("save-view-chooser-unticked.png")));
             // without a window manager the keys go to the window under the pointer
             wxUIActionSimulator sim;
             sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));

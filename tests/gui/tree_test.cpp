@@ -9,6 +9,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/HintRecorder.h"
 #include "tests/gui/PopupMenus.h"
 
 #include <gtest/gtest.h>
@@ -64,17 +65,6 @@ std::vector<wxString> ChildTexts(const wxTreeCtrl& tree, const wxTreeItemId& par
 
 using Texts = std::vector<wxString>;
 
-// Records the hints the document gives its views.
-class RecordingView : public wxView
-{
-public:
-    void OnDraw(wxDC*) override {}
-    void OnUpdate(wxView*, wxObject* hint) override { hints.push_back(GetHintCode(hint)); }
-    bool OnClose(bool) override { return true; }
-    int Count(UpdateHint code) const { return static_cast<int>(std::count(hints.begin(), hints.end(), code)); }
-    std::vector<UpdateHint> hints;
-};
-
 // A tree on a frame of its own, showing a collection the test makes.
 class TreeTest : public ::testing::Test
 {
@@ -111,7 +101,7 @@ protected:
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
         tree = frame->GetCollectionTreeBar()->GetTree();
-        recorder = new RecordingView;
+        recorder = new HintRecorder;
         recorder->SetDocument(doc);
     }
     void TearDown() override
@@ -152,7 +142,7 @@ protected:
     CTamMainFrame* frame = nullptr;
     CTamDoc* doc = nullptr;
     CCollectionTreeCtrl* tree = nullptr;
-    RecordingView* recorder = nullptr;
+    HintRecorder* recorder = nullptr;
 };
 
 } // namespace
