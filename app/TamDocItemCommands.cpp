@@ -150,7 +150,7 @@ void CTamDoc::BindItemCommands()
                                             return;
                                         // the widths on screen decide which columns are shown
                                         list->SaveColumnLayout();
-                                        RunSaveView(GetMainFrame(), *list);
+                                        RunSaveView(GetMainFrame(), list->GetSaveViewTable());
                                     },
                                     [this](wxUpdateUIEvent& event) {
                                         CFilteredCollectionList* list = GetMainList();

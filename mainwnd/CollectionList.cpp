@@ -89,7 +89,6 @@ CCatalogItem* CCollectionList::GetItem(long row) const { return GetItemAt(row); 
 
 void CCollectionList::Reset()
 {
-    ForgetShownColumns();
     SetItemCount(0);
     m_layout.Clear();
     if (m_ownsItems)
@@ -222,7 +221,6 @@ void CCollectionList::OnDocumentHint(UpdateHint hint)
 
 void CCollectionList::SaveColumnLayout()
 {
-    ForgetShownColumns();
     IListSource* source = Source();
     if (m_nodeKind == kNoNode || !source)
         return;
@@ -241,33 +239,15 @@ void CCollectionList::SaveColumnLayout()
     source->StoreListLayout(m_nodeKind, m_layout);
 }
 
-const std::vector<size_t>& CCollectionList::ShownColumns() const
+CLayoutTable CCollectionList::GetSaveViewTable() const
 {
-    if (!m_shownColumnsKnown) {
-        m_shownColumns = VisibleColumnIndexes(m_layout);
-        m_shownColumnsKnown = true;
-    }
-    return m_shownColumns;
-}
-
-size_t CCollectionList::GetVisibleColumnCount() const { return ShownColumns().size(); }
-
-const CListColumn* CCollectionList::GetVisibleColumn(size_t n) const
-{
-    const std::vector<size_t>& visible = ShownColumns();
-    return n < visible.size() ? &m_layout.GetColumns()[visible[n]] : nullptr;
-}
-
-wxString CCollectionList::GetVisibleCellText(long row, size_t n) const
-{
-    const std::vector<size_t>& visible = ShownColumns();
     // the control's columns are the set's, in the set's order
-    return n < visible.size() ? OnGetItemText(row, static_cast<int>(visible[n])) : wxString();
+    return CLayoutTable(m_layout, GetItemCount(),
+                        [this](long row, size_t column) { return OnGetItemText(row, static_cast<int>(column)); });
 }
 
 void CCollectionList::RebuildColumns(bool saveFirst)
 {
-    ForgetShownColumns();
     if (saveFirst)
         SaveColumnLayout();
     Reset();
@@ -299,7 +279,6 @@ void CCollectionList::RebuildColumns(bool saveFirst)
 
 void CCollectionList::BuildColumnSet(uint8_t collectionKind)
 {
-    ForgetShownColumns();
     m_layout.Clear();
     if (IListSource* source = Source())
         vr::BuildColumnSet(m_layout, collectionKind, source->GetNodeKind(), *source);
@@ -307,7 +286,6 @@ void CCollectionList::BuildColumnSet(uint8_t collectionKind)
 
 void CCollectionList::UpdateCustomFieldColumns(bool append)
 {
-    ForgetShownColumns();
     if (IListSource* source = Source())
         vr::UpdateCustomFieldColumns(m_layout, append, source->GetNodeKind(), *source);
 }
@@ -347,7 +325,6 @@ void CCollectionList::SyncOrderFromControl()
 
 void CCollectionList::ShowColumn(int i, bool show)
 {
-    ForgetShownColumns();
     CListColumn* c = m_layout.FindColumnAt(i);
     if (!c)
         return;
@@ -371,7 +348,6 @@ void CCollectionList::ShowColumn(int i, bool show)
 
 void CCollectionList::SetImportRows(CItemList* rows, int columns)
 {
-    ForgetShownColumns();
     m_importMode = true;
     const int n = rows && !rows->IsEmpty() ? std::clamp(columns, 0, static_cast<int>(kMaxImportColumns)) : 0;
     for (int i = 0; i < n; ++i) {
@@ -392,7 +368,6 @@ void CCollectionList::SetImportRows(CItemList* rows, int columns)
 
 void CCollectionList::AssignColumnId(int i, unsigned id)
 {
-    ForgetShownColumns();
     if (!m_layout.FindColumnAt(i))
         return;
     IListSource* source = Source();

@@ -18,7 +18,7 @@ class CCatalogItem;
 class CItemList;
 class IListSource;
 
-class CCollectionList : public CEnhancedListCtrl, public IListViewTable
+class CCollectionList : public CEnhancedListCtrl
 {
 public:
     // The node kind's menu on the rows, which the application makes; null gives none.
@@ -57,11 +57,7 @@ public:
     long GetItemCount() const { return GetCount(); }
     NodeKind GetNodeKind() const { return m_nodeKind; }
     // A caller may change the columns through it.
-    CListLayout& GetLayout()
-    {
-        ForgetShownColumns();
-        return m_layout;
-    }
+    CListLayout& GetLayout() { return m_layout; }
     const CListLayout& GetLayout() const { return m_layout; }
 
     // The main view passes every document hint here first.
@@ -79,14 +75,10 @@ public:
     // Writes the widths, order, visibility and sort into the node kind's view state.
     void SaveColumnLayout();
 
-    // --- what Save View writes: the shown columns in the set's order (a column narrowed to
-    // nothing counts as hidden), as SaveColumnLayout last stored them, and every row
-
-    size_t GetVisibleColumnCount() const override;
-    const CListColumn* GetVisibleColumn(size_t n) const override;
-    long GetRowCount() const override { return GetItemCount(); }
-    // The text the row shows in the n-th shown column.
-    wxString GetVisibleCellText(long row, size_t n) const override;
+    // What Save View writes: the shown columns in the set's order (a column narrowed to nothing
+    // counts as hidden), as SaveColumnLayout last stored them, and every row as the list shows it.
+    // The table works the shown columns out once; make it after the columns last changed.
+    CLayoutTable GetSaveViewTable() const;
     // Shows the current node kind: its column set with the stored layout, and its rows.
     void RebuildColumns(bool saveFirst);
     void BuildColumnSet(uint8_t collectionKind);
@@ -127,10 +119,6 @@ private:
     void ShowHeaderMenu(const wxPoint& screenPoint);
     void ShowRowMenu(const wxPoint& screenPoint);
     void SyncOrderFromControl();
-    // The shown columns' indexes in the set, worked out once per change of the columns rather
-    // than for every cell Save View writes.
-    const std::vector<size_t>& ShownColumns() const;
-    void ForgetShownColumns() { m_shownColumnsKnown = false; }
 
     NodeKind m_nodeKind = kNoNode;
     int* m_rememberedRows = nullptr;
@@ -140,8 +128,6 @@ private:
     bool m_importMode = false;
     IListSource* m_source = nullptr;
     std::vector<unsigned> m_importMenuIds;
-    mutable std::vector<size_t> m_shownColumns;
-    mutable bool m_shownColumnsKnown = false;
 };
 
 } // namespace vr

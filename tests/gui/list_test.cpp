@@ -15,6 +15,8 @@
 #include <wx/uiaction.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 using namespace vr;
 using namespace vrtest;
@@ -265,20 +267,22 @@ TEST_F(ListTest, ShowingAColumnKeepsTheDraggedOrder)
 
 TEST_F(ListTest, SaveViewTableFollowsEveryChangeOfTheShownColumns)
 {
-    // what Save View writes: the shown columns in the set's order, each cell as the list shows it
-    const IListViewTable& table = *list;
+    // what Save View writes: the shown columns in the set's order, each cell as the list shows it,
+    // in a table made when Save View runs
+    std::optional<CLayoutTable> made(list->GetSaveViewTable());
+    const auto table = [&]() -> const CLayoutTable& { return *made; };
     const auto shownAt = [&](unsigned id) {
-        for (size_t n = 0; n < table.GetVisibleColumnCount(); ++n)
-            if (table.GetVisibleColumn(n)->id == id)
+        for (size_t n = 0; n < table().GetVisibleColumnCount(); ++n)
+            if (table().GetVisibleColumn(n)->id == id)
                 return static_cast<long>(n);
         return -1L;
     };
-    const size_t shown = table.GetVisibleColumnCount();
+    const size_t shown = table().GetVisibleColumnCount();
     ASSERT_GE(shown, 5u);
     EXPECT_EQ(shownAt(32835), -1);
     ASSERT_GE(shownAt(32839), 0);
-    EXPECT_EQ(table.GetVisibleCellText(3, static_cast<size_t>(shownAt(32839))), wxS("Denmark"));
-    EXPECT_EQ(table.GetVisibleCellText(3, shown), wxString());
+    EXPECT_EQ(table().GetVisibleCellText(3, static_cast<size_t>(shownAt(32839))), wxS("Denmark"));
+    EXPECT_EQ(table().GetVisibleCellText(3, shown), wxString());
 
     const int face = Column(32838), country = Column(32839);
     const struct
@@ -298,12 +302,13 @@ TEST_F(ListTest, SaveViewTableFollowsEveryChangeOfTheShownColumns)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);
         step.apply();
-        EXPECT_EQ(table.GetVisibleColumnCount(), step.expected);
+        made.emplace(list->GetSaveViewTable());
+        EXPECT_EQ(table().GetVisibleColumnCount(), step.expected);
         EXPECT_EQ(shownAt(32838) >= 0 ? 0L : -1L, step.faceAt);
         const long at = shownAt(32839);
         ASSERT_GE(at, 0);
-        EXPECT_EQ(table.GetVisibleColumn(static_cast<size_t>(at)), &list->GetLayout().GetColumns()[static_cast<size_t>(country)]);
-        EXPECT_EQ(table.GetVisibleCellText(3, static_cast<size_t>(at)), wxS("Denmark"));
+        EXPECT_EQ(table().GetVisibleColumn(static_cast<size_t>(at)), &list->GetLayout().GetColumns()[static_cast<size_t>(country)]);
+        EXPECT_EQ(table().GetVisibleCellText(3, static_cast<size_t>(at)), wxS("Denmark"));
     }
 }
 
