@@ -83,7 +83,7 @@ int CRichTextFile::LoadRichTextFile(const wxString& givenPath, wxString& out)
         m_error = wxS("Cannot read the file:\n") + path;
         return 0;
     }
-    const wxString text = IsValidUtf8(bytes) ? wxString::FromUTF8(bytes.data(), bytes.size()) : DecodeCp1252(bytes);
+    const wxString text = DecodeTextFile(bytes);
     wxString lines;
     size_t start = 0;
     while (start < text.length()) {

@@ -8,6 +8,9 @@
 #include "model/UpdateHint.h"
 #include "model/WebId.h"
 
+#include <string>
+#include <unordered_set>
+
 namespace vr {
 
 SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job)
@@ -31,13 +34,15 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job)
         container->GetName());
     doc.StepProgress();
 
-    const auto isItemIdFree = [container](const wxString& id) {
-        for (size_t i = 0; i < container->GetCount(); ++i)
-            if (const auto* other = dynamic_cast<const CCollectible*>(container->GetAt(i));
-                other && other->GetWebId().GetId().IsSameAs(id, false))
-                return false;
-        return true;
-    };
+    // the ids in use, gathered once: a scan of the container for every candidate would grow with
+    // the square of its size, and the numbered ids try many candidates per collectible
+    std::unordered_set<std::wstring> itemIds;
+    for (size_t i = 0; i < count; ++i) {
+        const auto* other = dynamic_cast<const CCollectible*>(container->GetAt(i));
+        if (other && !other->GetWebId().IsEmpty())
+            itemIds.insert(other->GetWebId().GetId().Lower().ToStdWstring());
+    }
+    const auto isItemIdFree = [&itemIds](const wxString& id) { return !itemIds.contains(id.Lower().ToStdWstring()); };
     SubmitPreparation result = SubmitPreparation::Ready;
     job.items.clear();
     job.items.reserve(count);
@@ -45,7 +50,10 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job)
         auto* collectible = dynamic_cast<CCollectible*>(container->GetAt(i));
         if (!collectible)
             continue;
-        assigned = AssignItemWebId(collectible->GetWebId(), isItemIdFree, collectible->GetDisplayTitle()) || assigned;
+        if (AssignItemWebId(collectible->GetWebId(), isItemIdFree, collectible->GetDisplayTitle())) {
+            itemIds.insert(collectible->GetWebId().GetId().Lower().ToStdWstring());
+            assigned = true;
+        }
         CSubmitRecord record;
         if (!collectible->BuildItemSubmitRecord(record)) {
             result = SubmitPreparation::ItemFailed;

@@ -17,18 +17,12 @@ std::binary_semaphore& ConnectionLock()
     return lock;
 }
 
-std::string Utf8(const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return std::string(bytes.data(), bytes.length());
-}
-
 // The server as the log names it: scheme and host, the port given apart.
 wxString ServerName(const wxString& server)
 {
     const ServerAddress address = ParseServerAddress(server);
     if (!address.valid)
-        return wxString::FromUTF8(AddressWithoutUserPart(Utf8(server)));
+        return wxString::FromUTF8(AddressWithoutUserPart(ToUtf8(server)));
     const wxString host = address.host.Find(wxS(':')) != wxNOT_FOUND ? wxS("[") + address.host + wxS("]") : address.host;
     return address.scheme.empty() ? host : address.scheme + wxS("://") + host;
 }
@@ -80,7 +74,7 @@ bool CRemoteDbClient::ConnectWithSettings(bool lock)
         LogFormat(CRemoteDbString(kRdbConnectingProxy).GetText(), m_settings.proxyHost, m_settings.proxyPort);
         unsigned long proxyPort = 0;
         m_settings.proxyPort.ToULong(&proxyPort);
-        SetProxy(Utf8(m_settings.proxyHost), static_cast<unsigned>(proxyPort));
+        SetProxy(ToUtf8(m_settings.proxyHost), static_cast<unsigned>(proxyPort));
         if (m_settings.proxyAuthorization) {
             if (m_settings.askProxyCredentials && !IsCancelled() && m_log.GetOwner()) {
                 wxString user = m_settings.proxyUser;
@@ -90,7 +84,7 @@ bool CRemoteDbClient::ConnectWithSettings(bool lock)
                     m_settings.proxyPassword = password;
                 }
             }
-            SetProxyCredentials(Utf8(m_settings.proxyUser), Utf8(m_settings.proxyPassword));
+            SetProxyCredentials(ToUtf8(m_settings.proxyUser), ToUtf8(m_settings.proxyPassword));
         }
     }
     LogMessage(kRdbOpening);
@@ -99,7 +93,7 @@ bool CRemoteDbClient::ConnectWithSettings(bool lock)
         return false;
     }
     SetTimeout(m_settings.timeout);
-    const bool connected = Connect(Utf8(m_settings.server), port);
+    const bool connected = Connect(ToUtf8(m_settings.server), port);
     if (connected) {
         m_open = true;
         LogMessage(kRdbDone);
@@ -128,7 +122,7 @@ bool CRemoteDbClient::Disconnect()
 
 bool CRemoteDbClient::Post(const std::string& body)
 {
-    const bool sent = SendRequest(Utf8(m_settings.path), true, AppendPostHeaders(body.size()), body);
+    const bool sent = SendRequest(ToUtf8(m_settings.path), true, AppendPostHeaders(body.size()), body);
     LogMessage(kRdbDone);
     if (!sent && !GetErrorText().empty() && !IsCancelled())
         LogText(wxS("[ERR]") + wxString::FromUTF8(GetErrorText()) + wxS("\r\n"));
@@ -182,7 +176,7 @@ void CRemoteDbClient::ReadReply(wxString& text)
         // the whole body, however the server breaks its lines: the transfer has ended already,
         // and stopping at an inner closing tag would cut a reply short. A line in the 8-bit code
         // page is read as such, not dropped with the error text it may hold.
-        text += IsValidUtf8(line) ? wxString::FromUTF8(line.data(), line.size()) : DecodeCp1252(line);
+        text += DecodeTextFile(line);
     }
 }
 

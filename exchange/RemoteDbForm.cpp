@@ -1,6 +1,7 @@
 #include "exchange/RemoteDbForm.h"
 
 #include "base/Base64.h"
+#include "base/Cp1252.h"
 #include "base/VersionInfo.h"
 #include "exchange/HttpClient.h"
 #include "model/SubmitRecord.h"
@@ -41,8 +42,7 @@ std::string PercentEncode(const std::string& bytes)
 
 std::string FormValue(const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return PercentEncode(Base64EncodeBytes(std::string_view(utf8.data(), utf8.length())));
+    return PercentEncode(Base64EncodeBytes(ToUtf8(text)));
 }
 
 std::string BuildRequestPrefix(const wxString& userName, const wxString& password)

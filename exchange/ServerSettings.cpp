@@ -1,9 +1,10 @@
 #include "exchange/ServerSettings.h"
 
+#include "base/AddressScheme.h"
+#include "base/Cp1252.h"
 #include "base/ProductContact.h"
 #include "base/SettingsStore.h"
 #include "exchange/HttpClient.h"
-#include "exchange/RemoteDbForm.h"
 
 namespace vr {
 
@@ -110,15 +111,12 @@ wxString WebAccountCollectionsAddress(const wxString& userName)
 {
     // the address is shown: a password written into the setting is left out
     const wxString setting = CServerSettings::Load().server;
-    const wxScopedCharBuffer utf8 = setting.utf8_str();
-    wxString server = wxString::FromUTF8(AddressWithoutUserPart(std::string(utf8.data(), utf8.length())));
+    wxString server = wxString::FromUTF8(AddressWithoutUserPart(ToUtf8(setting)));
     if (server.empty() || userName.empty())
         return wxString();
     while (server.EndsWith(wxS("/")))
         server.RemoveLast();
-    const wxScopedCharBuffer user = userName.utf8_str();
-    return server + wxS("/users/") + wxString::FromUTF8(PercentEncode(std::string(user.data(), user.length()))) +
-           wxS("/collections/");
+    return server + wxS("/users/") + EncodeUrlValue(userName) + wxS("/collections/");
 }
 
 bool RemoteDbLoggingSetting() { return GetSettingInt(wxS("RemoteDB"), wxS("Logging"), 0) != 0; }

@@ -40,8 +40,6 @@ void Log(std::string& log, const char* format, ...)
     log += buffer;
 }
 
-std::string Utf8(const wxString& text) { return std::string(text.utf8_str()); }
-
 // The worker's client: the scheduler's cancel flag stops it.
 class CUpdateClient : public CHttpClient
 {
@@ -76,7 +74,7 @@ std::time_t UpdateInterval(int frequency)
 
 std::string UpdateRequestBody(const wxString& version)
 {
-    return "<xml><product>Vandrel</product><version>" + Utf8(version) + "</version></xml>";
+    return "<xml><product>Vandrel</product><version>" + ToUtf8(version) + "</version></xml>";
 }
 
 std::string UpdateRequestHeaders(size_t bodyBytes)
@@ -109,9 +107,9 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
         return result;
     }
     client.SetTimeout(kTimeoutSeconds);
-    const bool addressOk = client.Connect(Utf8(server), kDefaultPort);
+    const bool addressOk = client.Connect(ToUtf8(server), kDefaultPort);
     Log(log, "Connect to %s:%u, timeout %u ...\r\n",
-        addressOk ? client.GetHost().c_str() : AddressWithoutUserPart(Utf8(server)).c_str(), client.GetPort(),
+        addressOk ? client.GetHost().c_str() : AddressWithoutUserPart(ToUtf8(server)).c_str(), client.GetPort(),
         kTimeoutSeconds);
     Log(log, "Opening connection ... ");
     const std::string body = UpdateRequestBody(version);
@@ -264,7 +262,7 @@ bool CUpdateCheck::StartWorker(bool manual)
     const wxString server = GetUpdateServer();
     const wxString version = CVersionInfo::Program().GetProductVersion();
     try {
-        m_worker = std::thread([this, server = Utf8(server), version = Utf8(version), manual, generation] {
+        m_worker = std::thread([this, server = ToUtf8(server), version = ToUtf8(version), manual, generation] {
             setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
             CUpdateClient client(m_cancel);
             {

@@ -83,6 +83,8 @@ TEST(RichTextFile, LoadGivesLinesWithTheLineEnd)
         // plain text: UTF-8, else Windows-1252
         {wxS("utf8.txt"), "\xD0\x81lka\ncaf\xC3\xA9", wxString::FromUTF8("\xD0\x81lka\r\ncaf\xC3\xA9\r\n")},
         {wxS("ansi.txt"), "caf\xE9 \x80", wxString::FromUTF8("caf\xC3\xA9 \xE2\x82\xAC\r\n")},
+        // a byte order mark is no part of the text
+        {wxS("bom.txt"), "\xEF\xBB\xBF" "caf\xC3\xA9", wxString::FromUTF8("caf\xC3\xA9\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(wxString(c.name).utf8_string());
