@@ -1,5 +1,7 @@
 #include "exchange/HttpClient.h"
 
+#include "base/SharedLibrary.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -18,11 +20,24 @@ std::string TrustedCaFile()
     return g_trustedCaFile;
 }
 
-void InitCurlOnce()
+// libcurl and the dozens of libraries it needs are loaded when the first client is made, not
+// at every start of the program.
+#define VR_CURL_CALLS(X) X(curl_easy_cleanup) X(curl_easy_getinfo) X(curl_easy_init) X(curl_easy_reset) X(curl_easy_setopt) X(curl_easy_strerror) X(curl_free) X(curl_global_init) X(curl_multi_add_handle) X(curl_multi_cleanup) X(curl_multi_info_read) X(curl_multi_init) X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_remove_handle) X(curl_multi_wakeup) X(curl_slist_append) X(curl_slist_free_all) X(curl_url) X(curl_url_cleanup) X(curl_url_get) X(curl_url_set)
+struct CurlCalls {
+    VR_CURL_CALLS(VR_LIBRARY_SLOT)
+};
+
+// nullptr when libcurl cannot be loaded
+const CurlCalls* LoadCurl()
 {
+    const CurlCalls* curl = BindLibraryCalls<CurlCalls>("libcurl.so.4", {VR_CURL_CALLS(VR_LIBRARY_NAME)});
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (curl)
+        std::call_once(once, [curl] { curl->curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return curl;
 }
+
+const char* const kNoCurl = "The network library libcurl.so.4 cannot be loaded.";
 
 std::string Trim(const std::string& text)
 {
@@ -51,16 +66,18 @@ void Scrub(std::string& text, const std::string& secret)
 }
 
 struct CurlUrl {
-    CURLU* handle = curl_url();
-    ~CurlUrl() { curl_url_cleanup(handle); }
+    explicit CurlUrl(const CurlCalls& calls) : curl(calls) {}
+    const CurlCalls& curl;
+    CURLU* handle = curl.curl_url();
+    ~CurlUrl() { curl.curl_url_cleanup(handle); }
     // The part, or empty when the address has none.
     std::string Get(CURLUPart part) const
     {
         char* value = nullptr;
-        if (curl_url_get(handle, part, &value, 0) != CURLUE_OK || !value)
+        if (curl.curl_url_get(handle, part, &value, 0) != CURLUE_OK || !value)
             return {};
         std::string text(value);
-        curl_free(value);
+        curl.curl_free(value);
         return text;
     }
 };
@@ -68,6 +85,7 @@ struct CurlUrl {
 } // namespace
 
 struct CHttpClient::Transfer {
+    const CurlCalls* calls = LoadCurl();
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
@@ -78,16 +96,19 @@ struct CHttpClient::Transfer {
     {
         Release();
         if (multi)
-            curl_multi_cleanup(multi);
+            calls->curl_multi_cleanup(multi);
     }
     void Release()
     {
+        if (!calls)
+            return;
+        const CurlCalls& curl = *calls;
         if (easy) {
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            curl.curl_multi_remove_handle(multi, easy);
+            curl.curl_easy_cleanup(easy);
             easy = nullptr;
         }
-        curl_slist_free_all(headers);
+        curl.curl_slist_free_all(headers);
         headers = nullptr;
     }
 };
@@ -123,9 +144,9 @@ void CHttpClient::SetTrustedCaFileForTests(const std::string& path)
 
 CHttpClient::CHttpClient() : m_transfer(std::make_unique<Transfer>())
 {
-    InitCurlOnce();
     // made once and kept to the end, so Wakeup from another thread never meets a freed handle
-    m_transfer->multi = curl_multi_init();
+    if (m_transfer->calls)
+        m_transfer->multi = m_transfer->calls->curl_multi_init();
 }
 
 CHttpClient::~CHttpClient() = default;
@@ -144,9 +165,11 @@ bool CHttpClient::Open()
     Close();
     m_failure = HttpFailure::None;
     m_errorText.clear();
+    if (!m_transfer->calls)
+        return Fail(HttpFailure::Exchange, kNoCurl);
     if (!m_transfer->multi)
         return Fail(HttpFailure::Exchange, "No network transfer could be set up.");
-    m_transfer->easy = curl_easy_init();
+    m_transfer->easy = m_transfer->calls->curl_easy_init();
     if (!m_transfer->easy)
         return Fail(HttpFailure::Exchange, "No network transfer could be set up.");
     return true;
@@ -165,9 +188,11 @@ bool CHttpClient::Connect(const std::string& server, unsigned port)
         return Fail(HttpFailure::Address, "No server address is given.");
     if (address.find("://") == std::string::npos)
         address = "http://" + address;
-    CurlUrl url;
+    if (!m_transfer->calls)
+        return Fail(HttpFailure::Exchange, kNoCurl);
+    CurlUrl url(*m_transfer->calls);
     const std::string shown = AddressWithoutUserPart(server);
-    if (!url.handle || curl_url_set(url.handle, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
+    if (!url.handle || url.curl.curl_url_set(url.handle, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK)
         return Fail(HttpFailure::Address, "The server address \"" + shown + "\" cannot be read.");
     const std::string scheme = Lower(url.Get(CURLUPART_SCHEME));
     const std::string host = url.Get(CURLUPART_HOST);
@@ -238,9 +263,10 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
     if (path.empty() || path.front() != '/')
         return Fail(HttpFailure::Address, "The request path \"" + path + "\" does not start with /.");
 
+    const CurlCalls& curl = *t.calls; // an open transfer has them
     CURL* easy = t.easy;
-    curl_easy_reset(easy);
-    curl_slist_free_all(t.headers);
+    curl.curl_easy_reset(easy);
+    curl.curl_slist_free_all(t.headers);
     t.headers = nullptr;
     bool callerContentType = false;
     for (size_t start = 0; start < headerLines.size();) {
@@ -253,51 +279,51 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
             continue;
         if (Lower(line).rfind("content-type:", 0) == 0)
             callerContentType = true;
-        t.headers = curl_slist_append(t.headers, line.c_str());
+        t.headers = curl.curl_slist_append(t.headers, line.c_str());
     }
     // libcurl's own Accept, Expect and form Content-Type would add lines the caller did not ask for
-    t.headers = curl_slist_append(t.headers, "Accept:");
-    t.headers = curl_slist_append(t.headers, "Expect:");
+    t.headers = curl.curl_slist_append(t.headers, "Accept:");
+    t.headers = curl.curl_slist_append(t.headers, "Expect:");
     if (post && !callerContentType)
-        t.headers = curl_slist_append(t.headers, "Content-Type:");
+        t.headers = curl.curl_slist_append(t.headers, "Content-Type:");
 
     const long timeout = std::max(1L, static_cast<long>(m_timeout));
     const std::string url = m_url + path;
     std::pair<std::string*, bool*> sink(&m_reply, &t.overflow);
     t.overflow = false;
     t.errorBuffer[0] = 0;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
+    curl.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl.curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
     // a peer that stays silent for the whole time-out ends the exchange, however far it got
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpReplyLimit));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectReply);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
+    curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpReplyLimit));
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectReply);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    curl.curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (const std::string ca = TrustedCaFile(); !ca.empty())
-        curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
+        curl.curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
     // an empty proxy keeps libcurl from taking one from the environment
-    curl_easy_setopt(easy, CURLOPT_PROXY, m_proxy.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PROXY, m_proxy.c_str());
     if (!m_proxy.empty() && m_proxyAuth) {
-        curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, m_proxyUser.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, m_proxyPassword.c_str());
+        curl.curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, m_proxyUser.c_str());
+        curl.curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, m_proxyPassword.c_str());
     }
     if (post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+        curl.curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
     } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl.curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
 
-    curl_multi_add_handle(t.multi, easy);
+    curl.curl_multi_add_handle(t.multi, easy);
     CURLcode result = CURLE_OK;
     bool cancelled = false;
     for (;;) {
@@ -306,24 +332,24 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
             break;
         }
         int running = 0;
-        if (curl_multi_perform(t.multi, &running) != CURLM_OK) {
+        if (curl.curl_multi_perform(t.multi, &running) != CURLM_OK) {
             result = CURLE_FAILED_INIT;
             break;
         }
         if (running == 0) {
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(t.multi, &left))
+            while (CURLMsg* msg = curl.curl_multi_info_read(t.multi, &left))
                 if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
                     result = msg->data.result;
             break;
         }
-        curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
+        curl.curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
     }
-    curl_multi_remove_handle(t.multi, easy);
+    curl.curl_multi_remove_handle(t.multi, easy);
     // the request's buffers live in this call: drop libcurl's pointers to them
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &m_status);
+    curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    curl.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &m_status);
 
     if (cancelled) {
         m_reply.clear();
@@ -331,7 +357,7 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
     }
     if (result != CURLE_OK) {
         m_reply.clear();
-        std::string text = curl_easy_strerror(result);
+        std::string text = curl.curl_easy_strerror(result);
         if (t.errorBuffer[0])
             text += std::string(": ") + t.errorBuffer;
         switch (result) {
@@ -341,7 +367,7 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
             return Fail(HttpFailure::Connect, text);
         case CURLE_OPERATION_TIMEDOUT: {
             curl_off_t connected = 0;
-            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+            curl.curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
             return Fail(connected > 0 ? HttpFailure::Timeout : HttpFailure::Connect, text);
         }
         case CURLE_PEER_FAILED_VERIFICATION:
@@ -392,7 +418,7 @@ void CHttpClient::Close()
 void CHttpClient::Wakeup()
 {
     if (m_transfer->multi)
-        curl_multi_wakeup(m_transfer->multi);
+        m_transfer->calls->curl_multi_wakeup(m_transfer->multi);
 }
 
 } // namespace vr
