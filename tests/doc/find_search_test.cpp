@@ -200,6 +200,13 @@ TEST_F(FindSearchTest, AChangedCommentIsSearchedAsItNowReads)
 class FindManyTest : public FindSearchTest
 {
 protected:
+    void TearDown() override
+    {
+        vr::SetInterfaceLanguage(wxString());
+        vr::SetProgramDirOverride(wxString());
+        FindSearchTest::TearDown();
+    }
+
     // Coins with comments (plain, the program's own RTF, another writer's), income dates,
     // prices, custom fields and a status history.
     void AddCoins(int count)
@@ -313,6 +320,4 @@ TEST_F(FindManyTest, TitlesInTheInterfaceLanguage)
     AddCoins(4000);
     vr::SetInterfaceLanguage(wxS("test"));
     EXPECT_GT(ExpectFoundAsOneLoop(wxS("rown 5 kursmünze"), false), 0u);
-    vr::SetInterfaceLanguage(wxString());
-    vr::SetProgramDirOverride(wxString());
 }
