@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace vr {
@@ -24,6 +25,9 @@ struct LanguageState
 {
     wxString name;
     wxString path;
+    // A title a search makes on several threads may read the language file: the cache loads
+    // under the lock.
+    std::mutex cacheLock;
     CIniFile cache{4};
     wxString yes = wxS("Yes");
     wxString no = wxS("No");
@@ -168,6 +172,7 @@ bool ReadLangFileValue(const wxString& section, const wxString& key, wxString& v
                        size_t bufferSize, const wxString& path)
 {
     LanguageState& st = State();
+    const std::lock_guard<std::mutex> lock(st.cacheLock);
     if (!st.cache.Load(path))
         return false;
     const wxString v = st.cache.GetValue(section, key, kMissingMarker);

@@ -6,6 +6,8 @@
 #include "base/ExportOptions.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/RunTogether.h"
+#include "base/SettingsStore.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogItem.h"
@@ -18,7 +20,11 @@
 
 #include <wx/defs.h>
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace vr {
 
@@ -312,22 +318,104 @@ CCatalogItem* CContainer::AddFromImportRow(const std::vector<wxString>& cells,
     return item;
 }
 
+namespace {
+
+// A search runs on up to this many threads, each taking on at least kItemsPerSearchThread items:
+// testing an item only reads it, and a word over a hundred thousand coins is most of Find's wait.
+constexpr unsigned kMaxSearchThreads = 8;
+constexpr size_t kItemsPerSearchThread = 1024;
+// Items tested in one claim: small enough for threads to finish together, large enough that
+// claiming costs nothing next to testing.
+constexpr size_t kSearchChunk = 256;
+
+size_t SearchThreads(size_t count)
+{
+    const size_t cores = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxSearchThreads);
+    return std::clamp<size_t>(count / kItemsPerSearchThread, 1, cores);
+}
+
+} // namespace
+
 void CContainer::Search(const wxString& text, bool caseSensitive, CItemList& results,
                         const std::function<void()>& step) const
 {
     const std::optional<int> number = LeadingNumber(text);
-    const CItemDate::CPatternHold datePattern;
-    for (size_t i = 0; i < GetCount(); ++i) {
-        CCatalogItem* item = GetAt(i);
-        if (item) {
-            if (item->ContainsText(text, caseSensitive))
-                results.Add(item);
-            else if (number && *number >= 0 && i == static_cast<size_t>(*number))
-                results.Add(item);
+    const size_t count = GetCount();
+    // the setting is read here once; every thread formats its dates with it
+    const wxString datePattern = CItemDate::DisplayPattern();
+    const CSettingsHold settings;
+    const auto matches = [&](size_t i) {
+        const CCatalogItem* item = GetAt(i);
+        return item && (item->ContainsText(text, caseSensitive) ||
+                        (number && *number >= 0 && i == static_cast<size_t>(*number)));
+    };
+    const size_t threads = SearchThreads(count);
+    if (threads == 1) {
+        const CItemDate::CPatternHold pattern(datePattern);
+        for (size_t i = 0; i < count; ++i) {
+            if (matches(i))
+                results.Add(GetAt(i));
+            if (step)
+                step();
         }
-        if (step)
-            step();
+        return;
     }
+    // one byte per item, each written by the one thread that tests it
+    std::vector<char> found(count, 0);
+    const auto test = [&](size_t first, size_t last) {
+        const CItemDate::CPatternHold pattern(datePattern);
+        for (size_t i = first; i < last; ++i)
+            found[i] = matches(i);
+    };
+    // the results and the steps, in the items' order, on the calling thread only
+    const auto report = [&](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            if (found[i])
+                results.Add(GetAt(i));
+            if (step)
+                step();
+        }
+    };
+    const size_t chunks = (count + kSearchChunk - 1) / kSearchChunk;
+    const auto chunkEnd = [count](size_t chunk) { return std::min(count, (chunk + 1) * kSearchChunk); };
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::vector<std::atomic<bool>> done(chunks);
+    // Every chunk claimed is marked done, tested or not, so the reporting thread never waits for
+    // one a failed thread left.
+    const auto work = [&](const std::function<void()>& between) {
+        for (size_t chunk; (chunk = next.fetch_add(1, std::memory_order_relaxed)) < chunks;) {
+            try {
+                if (!failed.load(std::memory_order_relaxed))
+                    test(chunk * kSearchChunk, chunkEnd(chunk));
+            } catch (...) {
+                failed = true;
+                done[chunk].store(true, std::memory_order_release);
+                done[chunk].notify_all();
+                throw;
+            }
+            done[chunk].store(true, std::memory_order_release);
+            done[chunk].notify_all();
+            if (between)
+                between();
+        }
+    };
+    size_t reported = 0;
+    const auto reportDone = [&] {
+        while (reported < chunks && done[reported].load(std::memory_order_acquire)) {
+            report(reported * kSearchChunk, chunkEnd(reported));
+            ++reported;
+        }
+    };
+    std::vector<std::function<void()>> tasks{[&] {
+        work(reportDone);
+        for (; reported < chunks; ++reported) {
+            done[reported].wait(false, std::memory_order_acquire);
+            report(reported * kSearchChunk, chunkEnd(reported));
+        }
+    }};
+    tasks.resize(threads, [&] { work({}); });
+    RunTogether(tasks);
 }
 
 uint32_t CContainer::GetNextIndex() const

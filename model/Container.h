@@ -111,7 +111,9 @@ public:
     CCatalogItem* AddFromImportRow(const std::vector<wxString>& cells, const std::vector<int>& columnIds);
 
     // Appends to `results` every item that contains the text and, when the text begins with a
-    // number, the item at that position. `step` is called after each item.
+    // number, the item at that position, in the items' order. `step` is called once per item, on
+    // the calling thread. A long list is tested on several threads at once: ContainsText only
+    // reads the item (a lazy cache of its own it fills safely).
     void Search(const wxString& text, bool caseSensitive, CItemList& results,
                 const std::function<void()>& step = {}) const;
     // One more than the highest index number at or above 1; 1 for no items.

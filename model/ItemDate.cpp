@@ -163,6 +163,11 @@ CItemDate::CPatternHold::CPatternHold() : m_pattern(DisplayPattern()), m_outer(t
     t_heldPattern = &m_pattern;
 }
 
+CItemDate::CPatternHold::CPatternHold(const wxString& pattern) : m_pattern(pattern), m_outer(t_heldPattern)
+{
+    t_heldPattern = &m_pattern;
+}
+
 CItemDate::CPatternHold::~CPatternHold() { t_heldPattern = m_outer; }
 
 wxString CItemDate::FormatNumeric() const { return m_date.Format(wxS("%d.%m.%Y")); }

@@ -51,6 +51,8 @@ public:
     {
     public:
         CPatternHold();
+        // With a pattern read on another thread: the threads of one search format alike.
+        explicit CPatternHold(const wxString& pattern);
         ~CPatternHold();
         CPatternHold(const CPatternHold&) = delete;
         CPatternHold& operator=(const CPatternHold&) = delete;

@@ -1,13 +1,13 @@
 #include "model/ItemList.h"
 
 #include "base/NumberFormat.h"
+#include "base/RunTogether.h"
 #include "base/SettingsStore.h"
 #include "model/CatalogItem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,36 +29,6 @@ void Destroy(CCatalogItem* item)
 // thousand collectibles waits mostly for memory, and the threads wait for it together.
 constexpr size_t kParallelSortMin = 16384;
 constexpr unsigned kMaxSortThreads = 4;
-
-// Runs the tasks, the first on this thread and the others on threads of their own where one can
-// be started (else here as well); the first exception a task throws is thrown again after all
-// have ended.
-void RunTogether(const std::vector<std::function<void()>>& tasks)
-{
-    std::vector<std::thread> threads;
-    std::vector<std::exception_ptr> errors(tasks.size());
-    auto guarded = [&](size_t i) {
-        try {
-            tasks[i]();
-        } catch (...) {
-            errors[i] = std::current_exception();
-        }
-    };
-    for (size_t i = 1; i < tasks.size(); ++i) {
-        try {
-            threads.emplace_back(guarded, i);
-        } catch (...) {
-            guarded(i);
-        }
-    }
-    if (!tasks.empty())
-        guarded(0);
-    for (std::thread& t : threads)
-        t.join();
-    for (const std::exception_ptr& e : errors)
-        if (e)
-            std::rethrow_exception(e);
-}
 
 // The order std::stable_sort gives, reached by sorting parts at once and merging neighbours
 // (a merge keeps equal elements of the left part first). The comparison only reads the items.

@@ -5,8 +5,18 @@
 #include "doc/DocSettings.h"
 #include "doc/FindSearch.h"
 #include "tests/common/FindHistory.h"
+#include "base/LangString.h"
+#include "base/NumberFormat.h"
+#include "base/ProgramDir.h"
+#include "kinds/Coin.h"
 #include "model/Container.h"
+#include "model/ItemPrices.h"
 #include "model/ReferenceEntries.h"
+
+#include <wx/filename.h>
+
+#include <optional>
+#include <thread>
 
 using namespace doctest;
 
@@ -184,4 +194,130 @@ TEST_F(FindSearchTest, AChangedCommentIsSearchedAsItNowReads)
     ASSERT_TRUE(item->GetCommentsRef().SetText(wxS("plain words")));
     EXPECT_TRUE(found(L"heron").empty());
     EXPECT_EQ(found(L"WORDS"), std::vector<wxString>{wxS("Crown")});
+}
+
+// Long collections, searched on several threads.
+class FindManyTest : public FindSearchTest
+{
+protected:
+    void TearDown() override
+    {
+        vr::SetInterfaceLanguage(wxString());
+        vr::SetProgramDirOverride(wxString());
+        FindSearchTest::TearDown();
+    }
+
+    // Coins with comments (plain, the program's own RTF, another writer's), income dates,
+    // prices, custom fields and a status history.
+    void AddCoins(int count)
+    {
+        doc.SetCollectionKind(vr::kKindCoin);
+        vr::CContainer* root = doc.GetRootContainer();
+        const wxChar* const titles[] = {wxS("Crown"), wxS("Penny"), wxS("Thaler"), wxS("Ducat"), wxS("Kopeck")};
+        const wxChar* const countries[] = {wxS("Peru"), wxS("Japan"), wxS("Österreich")};
+        for (int i = 0; i < count; ++i) {
+            auto* coin = new vr::CCoin;
+            coin->SetTitleText(wxString::Format(wxS("%s %d"), titles[i % 5], i % 97));
+            coin->SetIndex(static_cast<uint32_t>(i + 1));
+            coin->SetCountry(countries[i % 3]);
+            coin->SetPrice(static_cast<float>(i % 400) / 4.0f);
+            coin->SetCoinType(i % 3 == 0 ? 1 : 0);
+            coin->GetIncomeDate() = vr::CItemDate(2000 + i % 20, i % 12, 1 + i % 28);
+            coin->SetField(0, wxString::Format(wxS("Box %d"), i % 50));
+            if (i % 11 == 0)
+                coin->SetField(2, wxS("Ägäis"));
+            const wxString animal = i % 7 == 0 ? wxS("Walrus") : wxS("heron");
+            switch (i % 4) {
+            case 0: coin->GetCommentsRef().SetText(wxS("seen near the ") + animal + wxS(" rock")); break;
+            case 1:
+                coin->GetCommentsRef().SetText(wxS("{\\rtf1\\deftab708\\pard\\plain a ") + animal + wxS("\\par tusk}"));
+                break;
+            case 2:
+                coin->GetCommentsRef().SetText(wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 a \\b ") + animal +
+                                               wxS("\\b0  tusk}"));
+                break;
+            default: break;
+            }
+            if (i % 9 == 0)
+                coin->GetStatus().AddChange(vr::CStatusHistoryEntry(wxS("Loaned"), wxS("Ann"), wxS("back in May"),
+                                                                    vr::CItemDate(2010, 4, 2)));
+            root->AddItem(coin);
+        }
+        doc.RebuildAllItems();
+        ASSERT_EQ(doc.GetAllItems()->GetCount(), static_cast<size_t>(count));
+    }
+
+    // What the search finds equals what a plain loop over the items finds, in the items' order,
+    // and every step is taken, on the searching thread. Returns the number found.
+    size_t ExpectFoundAsOneLoop(const wxString& keyword, bool matchCase)
+    {
+        const vr::CContainer& all = *doc.GetAllItems();
+        // searched first, so lazy texts are made on the searching threads
+        vr::CItemList results;
+        size_t steps = 0, stepsElsewhere = 0;
+        const std::thread::id searching = std::this_thread::get_id();
+        all.Search(keyword, matchCase, results, [&] {
+            ++steps;
+            stepsElsewhere += std::this_thread::get_id() != searching;
+        });
+        std::vector<const vr::CCatalogItem*> expected;
+        {
+            const std::optional<int> number = vr::LeadingNumber(keyword);
+            const vr::CSettingsHold settings;
+            for (size_t i = 0; i < all.GetCount(); ++i)
+                if (all.GetAt(i)->ContainsText(keyword, matchCase) || (number && static_cast<size_t>(*number) == i))
+                    expected.push_back(all.GetAt(i));
+        }
+        EXPECT_EQ(std::vector<const vr::CCatalogItem*>(results.begin(), results.end()), expected);
+        EXPECT_EQ(steps, all.GetCount());
+        EXPECT_EQ(stepsElsewhere, 0u);
+        return expected.size();
+    }
+};
+
+TEST_F(FindManyTest, FindsWhatOneLoopFinds)
+{
+    // dates in a pattern of the user's, which every searching thread must use
+    vr::WriteSettingBool(wxS("Settings"), wxS("UseDateFormat"), true);
+    vr::WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%Y-%m-%d"));
+    // a title of many keys, so each thread fills a template of its own with dates, prices and
+    // the status
+    doc.SetTitleTemplate(wxS("#[index] [title] [country] [income] [price] [status] [customfield1]"));
+    AddCoins(4000);
+
+    struct Case
+    {
+        const char* name;
+        wxString keyword;
+        bool matchCase;
+        bool found;
+    };
+    const Case cases[] = {
+        {"a word in a comment", wxS("walrus"), false, true},
+        {"match case on", wxS("Walrus"), true, true},
+        {"match case on, another case", wxS("WALRUS"), true, false},
+        {"a number, which also names a position", wxS("17"), false, true},
+        {"a date text", wxS("2003-04-"), false, true},
+        {"a price", vr::FormatPrice(12.5f, wxString()), false, true},
+        {"a status of the history", wxS("back in may"), false, true},
+        {"beyond ASCII", wxS("ägäis"), false, true},
+        {"no match", wxS("zzqx"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ExpectFoundAsOneLoop(c.keyword, c.matchCase) > 0, c.found);
+    }
+}
+
+// A title naming the coin type reads the interface language's file, which the first lookup loads:
+// the threads of one search may all ask at once.
+TEST_F(FindManyTest, TitlesInTheInterfaceLanguage)
+{
+    vr::SetProgramDirOverride(dir.Path());
+    ASSERT_TRUE(wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700));
+    ASSERT_TRUE(vrtest::WriteFile(dir.Path() + wxS("Lng/test.lng"), "[DlgItem]\n13556=Kursmünze\n"));
+    doc.SetTitleTemplate(wxS("[title] [cointype]"));
+    AddCoins(4000);
+    vr::SetInterfaceLanguage(wxS("test"));
+    EXPECT_GT(ExpectFoundAsOneLoop(wxS("rown 5 kursmünze"), false), 0u);
 }
