@@ -5,7 +5,15 @@
 #include "base/FileIO.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+static_assert(std::endian::native == std::endian::little, "the word-wise text checks read little-endian");
 
 namespace vr {
 
@@ -52,19 +60,61 @@ inline char* PutUtf8(char* out, char32_t cp)
     return out;
 }
 
-// How many bytes from the start are ASCII: most texts are, and eight bytes are checked at once.
-size_t AsciiPrefixLength(const uint8_t* p, size_t length)
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+// The index of the first byte with its high bit set in a little-endian word that has one.
+inline size_t FirstHighByte(uint64_t high)
 {
+    return static_cast<size_t>(std::countr_zero(high)) / 8;
+}
+
+// How many bytes from the start are ASCII: most texts are, and eight bytes are checked at once
+// (a short tail by one word that overlaps bytes already checked).
+inline size_t AsciiPrefixLength(const uint8_t* p, size_t length)
+{
+    uint64_t word;
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
-        uint64_t word;
         std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
+        if (const uint64_t high = word & kHighBits)
+            return i + FirstHighByte(high);
+    }
+    if (i == length)
+        return length;
+    if (length >= 8) {
+        std::memcpy(&word, p + length - 8, 8);
+        const uint64_t high = word & kHighBits;
+        return high ? length - 8 + FirstHighByte(high) : length;
+    }
+    if (length >= 4) {
+        uint32_t first, last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + length - 4, 4);
+        if (((first | last) & 0x80808080u) == 0)
+            return length;
     }
     while (i < length && p[i] < 0x80)
         ++i;
     return i;
+}
+
+// The UTF-8 of each byte from 0x80 on: its length, then its bytes.
+struct Utf8OfByte
+{
+    uint8_t size;
+    char bytes[3];
+};
+const std::array<Utf8OfByte, 128>& HighCp1252Utf8()
+{
+    static const std::array<Utf8OfByte, 128> table = [] {
+        std::array<Utf8OfByte, 128> t{};
+        for (size_t b = 0; b < t.size(); ++b) {
+            char* const end = PutUtf8(t[b].bytes, static_cast<char32_t>(Cp1252ToUnicode(static_cast<unsigned char>(0x80 + b))));
+            t[b].size = static_cast<uint8_t>(end - t[b].bytes);
+        }
+        return t;
+    }();
+    return table;
 }
 
 // Bytes a loading archive reads past before it lets go of their pages.
@@ -265,6 +315,13 @@ void CArchive::Need(uint64_t size) const
         throw CArchiveException("unexpected end of file");
 }
 
+void CArchive::ThrowShort() const
+{
+    if (!IsLoading())
+        throw CArchiveException("archive is not loading");
+    throw CArchiveException("unexpected end of file");
+}
+
 void CArchive::CheckCount(uint64_t count, size_t minBytesEach) const
 {
     const uint64_t each = minBytesEach ? minBytesEach : 1;
@@ -289,38 +346,6 @@ bool CArchive::SourceLost() const
     return m_file && m_file->WasCut();
 }
 
-uint8_t CArchive::ReadByte()
-{
-    Need(1);
-    return m_data[m_pos++];
-}
-
-uint16_t CArchive::ReadWord()
-{
-    Need(2);
-    const uint16_t v = static_cast<uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
-    m_pos += 2;
-    return v;
-}
-
-uint32_t CArchive::ReadDWord()
-{
-    Need(4);
-    const uint8_t* p = m_data + m_pos;
-    const uint32_t v = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    m_pos += 4;
-    return v;
-}
-
-float CArchive::ReadFloat()
-{
-    const uint32_t bits = ReadDWord();
-    float v;
-    std::memcpy(&v, &bits, 4);
-    return v;
-}
-
 double CArchive::ReadDouble()
 {
     Need(8);
@@ -340,7 +365,7 @@ std::vector<uint8_t> CArchive::ReadBlock(uint64_t size)
     return out;
 }
 
-uint32_t CArchive::ReadLengthPrefix(bool& utf16)
+uint32_t CArchive::ReadLongLengthPrefix(bool& utf16)
 {
     const uint8_t b = ReadByte();
     if (b < 0xFF)
@@ -392,13 +417,32 @@ void CArchive::ReadString(wxString& out)
 
 void CArchive::ReadString(CText& out)
 {
+    // most texts: a one-byte length and ASCII, read with no more than that
+    if (m_pos < m_size) {
+        const size_t length = m_data[m_pos];
+        if (length < 0xFF && length < m_size - m_pos) {
+            const uint8_t* p = m_data + m_pos + 1;
+            if (AsciiPrefixLength(p, length) == length) {
+                out.AssignUtf8(std::string_view(reinterpret_cast<const char*>(p), length));
+                m_pos += 1 + length;
+                return;
+            }
+        }
+    }
+    ReadOtherString(out);
+}
+
+void CArchive::ReadOtherString(CText& out)
+{
     bool utf16 = false;
     const uint32_t length = ReadLengthPrefix(utf16);
     const uint8_t* p = m_data + m_pos;
-    Need(static_cast<uint64_t>(length) * (utf16 ? 2 : 1));
+    if (static_cast<uint64_t>(length) * (utf16 ? 2 : 1) > m_size - m_pos)
+        ThrowShort();
+    size_t ascii = 0;
     if (!utf16) {
-        const size_t i = AsciiPrefixLength(p, length);
-        if (i == length) {
+        ascii = AsciiPrefixLength(p, length);
+        if (ascii == length) {
             out.AssignUtf8(std::string_view(reinterpret_cast<const char*>(p), length));
             m_pos += length;
             return;
@@ -412,25 +456,47 @@ void CArchive::ReadString(CText& out)
     char* const begin = utf8.data();
     char* end = begin;
     if (!utf16) {
-        // ASCII goes over eight bytes at a time, between the few characters that need more
-        // (the buffer has three bytes for each one read, so eight more always fit)
-        for (size_t i = 0; i < length;) {
+        // the ASCII start as it stands, then ASCII eight bytes at a time between the few
+        // characters that need more (the buffer has three bytes for each one read, so eight
+        // more always fit)
+        std::memcpy(end, p, ascii);
+        end += ascii;
+        const auto& high = HighCp1252Utf8();
+        for (size_t i = ascii; i < length;) {
             uint64_t word;
-            if (i + 8 <= length && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0)) {
+            if (i + 8 <= length && (std::memcpy(&word, p + i, 8), (word & kHighBits) == 0)) {
                 std::memcpy(end, &word, 8);
                 end += 8;
                 i += 8;
                 continue;
             }
             const uint8_t b = p[i++];
-            end = PutUtf8(end, static_cast<char32_t>(b < 0x80 ? b : Cp1252ToUnicode(b)));
+            if (b < 0x80) {
+                *end++ = static_cast<char>(b);
+            } else {
+                const Utf8OfByte& u = high[b - 0x80];
+                std::memcpy(end, u.bytes, 3);
+                end += u.size;
+            }
         }
         m_pos += length;
     } else {
-        // texts the code page cannot hold are still mostly ASCII: four units at a time while
+        // texts the code page cannot hold are still mostly ASCII: several units at a time while
         // they are, the rest decoded one at a time
         uint32_t i = 0;
         while (i < length) {
+#ifdef __SSE2__
+            const __m128i highOfUnit = _mm_set1_epi16(static_cast<short>(0xFF80));
+            while (i + 8 <= length) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * i));
+                const __m128i wide = _mm_cmpeq_epi16(_mm_and_si128(units, highOfUnit), _mm_setzero_si128());
+                if (_mm_movemask_epi8(wide) != 0xFFFF)
+                    break;
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(end), _mm_packus_epi16(units, units));
+                end += 8;
+                i += 8;
+            }
+#endif
             uint64_t units;
             while (i + 4 <= length && (std::memcpy(&units, p + 2 * i, 8), (units & 0xFF80FF80FF80FF80ull) == 0)) {
                 for (int k = 0; k < 4; ++k)
@@ -452,14 +518,6 @@ void CArchive::ReadString(CText& out)
         m_pos += static_cast<size_t>(length) * 2;
     }
     out.AssignUtf8(std::string_view(begin, static_cast<size_t>(end - begin)));
-}
-
-uint32_t CArchive::ReadCount()
-{
-    const uint16_t w = ReadWord();
-    if (w != 0xFFFF)
-        return w;
-    return ReadDWord();
 }
 
 } // namespace vr

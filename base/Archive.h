@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -70,11 +71,38 @@ public:
     std::vector<uint8_t> TakeBytes() { return std::move(m_buffer); }
 
     // --- loading
-    uint8_t ReadByte();
-    uint16_t ReadWord();
-    uint32_t ReadDWord();
+    // The small reads check the bytes left once and read in place.
+    uint8_t ReadByte()
+    {
+        if (m_pos >= m_size)
+            ThrowShort();
+        return m_data[m_pos++];
+    }
+    uint16_t ReadWord()
+    {
+        if (m_size - m_pos < 2)
+            ThrowShort();
+        const uint8_t* p = m_data + m_pos;
+        m_pos += 2;
+        return static_cast<uint16_t>(p[0] | (p[1] << 8));
+    }
+    uint32_t ReadDWord()
+    {
+        if (m_size - m_pos < 4)
+            ThrowShort();
+        const uint8_t* p = m_data + m_pos;
+        m_pos += 4;
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
     int32_t ReadInt() { return static_cast<int32_t>(ReadDWord()); }
-    float ReadFloat();
+    float ReadFloat()
+    {
+        const uint32_t bits = ReadDWord();
+        float v;
+        std::memcpy(&v, &bits, 4);
+        return v;
+    }
     double ReadDouble();
     // `size` bytes as a block, checked against what is left first.
     std::vector<uint8_t> ReadBlock(uint64_t size);
@@ -83,7 +111,11 @@ public:
     // `out` is untouched when the read fails).
     void ReadString(wxString& out);
     void ReadString(CText& out);
-    uint32_t ReadCount();
+    uint32_t ReadCount()
+    {
+        const uint16_t w = ReadWord();
+        return w != 0xFFFF ? w : ReadDWord();
+    }
 
     // Bytes not read yet (loading), or written so far (storing).
     size_t Remaining() const { return m_size - m_pos; }
@@ -107,8 +139,19 @@ public:
 
 private:
     void Need(uint64_t size) const;
+    // Why a read found too few bytes: not loading, or the end of the data.
+    [[noreturn]] void ThrowShort() const;
     void Append(const void* data, size_t size);
-    uint32_t ReadLengthPrefix(bool& utf16);
+    // Most texts are shorter than 255 and take one byte of length.
+    uint32_t ReadLengthPrefix(bool& utf16)
+    {
+        if (m_pos < m_size && m_data[m_pos] < 0xFF)
+            return m_data[m_pos++];
+        return ReadLongLengthPrefix(utf16);
+    }
+    uint32_t ReadLongLengthPrefix(bool& utf16);
+    // A text that is not short ASCII.
+    void ReadOtherString(CText& out);
     void ReleasePassed();
 
     Mode m_mode;

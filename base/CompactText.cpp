@@ -68,7 +68,7 @@ char* CText::Reserve(size_t size)
     return block;
 }
 
-void CText::AssignUtf8(std::string_view utf8)
+void CText::AssignUtf8Elsewhere(std::string_view utf8)
 {
     // the bytes may be this text's own: they are copied before its block goes
     const size_t n = utf8.size();

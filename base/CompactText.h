@@ -68,7 +68,17 @@ public:
     std::string_view Utf8() const { return std::string_view(Data(), Size()); }
     size_t Size() const { return IsLocal() ? kLocalMax - LocalTag() : HeapSize(); }
     // `utf8` must be well formed (the archive and Assign make it so).
-    void AssignUtf8(std::string_view utf8);
+    void AssignUtf8(std::string_view utf8)
+    {
+        // most texts are short and replace a short one: in place, no call
+        const size_t n = utf8.size();
+        if (n <= kLocalMax && IsLocal()) {
+            CopyShort(utf8.data(), n);
+            SetLocalSize(n);
+            return;
+        }
+        AssignUtf8Elsewhere(utf8);
+    }
     void AssignUtf8(const std::string& utf8) { AssignUtf8(std::string_view(utf8)); }
     void AssignUtf8(const char* utf8) { AssignUtf8(std::string_view(utf8)); }
     void Assign(const wxString& text);
@@ -111,6 +121,28 @@ private:
     // Room for `size` bytes, in place or on the heap, replacing what the text held; the caller
     // writes them.
     char* Reserve(size_t size);
+    void AssignUtf8Elsewhere(std::string_view utf8);
+    // Up to kLocalMax bytes into place, by two words that may overlap: both are read before
+    // either is written, so the bytes may be this text's own.
+    void CopyShort(const char* from, size_t n)
+    {
+        if (n >= 8) {
+            uint64_t head, tail;
+            std::memcpy(&head, from, 8);
+            std::memcpy(&tail, from + n - 8, 8);
+            std::memcpy(m_bytes, &head, 8);
+            std::memcpy(m_bytes + n - 8, &tail, 8);
+        } else if (n >= 4) {
+            uint32_t head, tail;
+            std::memcpy(&head, from, 4);
+            std::memcpy(&tail, from + n - 4, 4);
+            std::memcpy(m_bytes, &head, 4);
+            std::memcpy(m_bytes + n - 4, &tail, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i)
+                m_bytes[i] = from[i];
+        }
+    }
 
     char m_bytes[16];
 };

@@ -5,7 +5,11 @@
 #include "base/Cp1252.h"
 #include "base/RtfDetail.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -571,14 +575,15 @@ bool SkipHiddenGroup(std::string_view rtf, size_t& pos)
 // The common shape of a word processor's text, told from its bytes without the reader:
 // control words that only set properties (as the reader's table has them), groups it skips
 // whole, then a character it writes out (visible text) or the closing brace with nothing but
-// blanks after it (none). Anything else: nothing, and the reader tells.
-std::optional<bool> QuickVisibleText(std::string_view rtf)
+// blanks after it (none). Anything else: nothing, and the reader tells. The look goes from
+// place `from` on (1 at the start); each place it stands at is added to `steps`.
+std::optional<bool> QuickVisibleTextFrom(std::string_view rtf, size_t from, std::vector<size_t>& steps)
 {
-    if (!rtf.starts_with("{\\rtf"))
-        return std::nullopt;
     wchar_t buffer[16];
     size_t length = 0;
-    for (size_t i = 1; i < rtf.size();) {
+    for (size_t i = from; i < rtf.size();) {
+        if (steps.empty() || steps.back() != i)
+            steps.push_back(i);
         switch (rtf[i]) {
         case '\r':
         case '\n':
@@ -622,6 +627,76 @@ std::optional<bool> QuickVisibleText(std::string_view rtf)
         }
     }
     return std::nullopt;
+}
+
+// How many bytes from the start two texts share, eight at a time.
+size_t CommonPrefixLength(std::string_view a, std::string_view b)
+{
+    const size_t size = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(x ^ y) : std::countl_zero(x ^ y);
+            return i + static_cast<size_t>(bit) / 8;
+        }
+    }
+    while (i < size && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// Texts of one writer mostly share their header, and a collection holds the texts of a few
+// writers: the look goes on from the furthest place it reached over the same bytes in one of
+// the last few texts. The look's state is its place alone, and what it did before a place
+// depends on the bytes up to and including the one there, so wherever two texts agree up to
+// and including that byte the look stands at that place the same in both.
+std::optional<bool> QuickVisibleText(std::string_view rtf)
+{
+    if (!rtf.starts_with("{\\rtf"))
+        return std::nullopt;
+    struct Memo
+    {
+        std::string text;          // the beginning of a text looked at
+        std::vector<size_t> steps; // the places the look stood at in it, in order
+    };
+    thread_local std::array<Memo, 4> memos;
+    thread_local size_t oldest = 0;
+    Memo* best = nullptr;
+    size_t from = 1;
+    for (Memo& m : memos) {
+        // the last place whose byte the two texts share
+        const auto after = std::lower_bound(m.steps.begin(), m.steps.end(), CommonPrefixLength(rtf, m.text));
+        if (after != m.steps.begin() && *std::prev(after) > from) {
+            from = *std::prev(after);
+            best = &m;
+        }
+    }
+    // A text that goes as far as the last text of its memo but for the place it found its answer
+    // at takes that memo's place; another one (another writer's header) takes the place of the
+    // memo used longest ago, so the headers of a few writers are kept side by side.
+    Memo* memo = best;
+    const size_t shared = best ? static_cast<size_t>(std::upper_bound(best->steps.begin(), best->steps.end(), from) -
+                                                     best->steps.begin())
+                               : 0;
+    if (!best || shared + 1 < best->steps.size()) {
+        if (&memos[oldest] == best)
+            oldest = (oldest + 1) % memos.size();
+        memo = &memos[oldest];
+        oldest = (oldest + 1) % memos.size();
+        if (best)
+            memo->steps.assign(best->steps.begin(), best->steps.begin() + static_cast<std::ptrdiff_t>(shared));
+        else
+            memo->steps.clear();
+    } else {
+        memo->steps.resize(shared);
+    }
+    const std::optional<bool> answer = QuickVisibleTextFrom(rtf, from, memo->steps);
+    const size_t kept = memo->steps.empty() ? 0 : std::min(rtf.size(), memo->steps.back() + 1);
+    memo->text.assign(rtf.data(), kept);
+    return answer;
 }
 
 } // namespace

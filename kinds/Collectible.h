@@ -58,6 +58,9 @@ public:
     bool SetColumnText(unsigned columnId, const wxString& text) override;
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
     int GetKind() const override { return kItemCollectible; }
+    ICollectibleAccess* CollectibleSide() override { return this; }
+    const ICollectibleAccess* CollectibleSide() const override { return this; }
+    const IReferenceTexts* ReferenceTextsSide() const override { return this; }
     void GetPropertyPairs(CStringArray& names, CStringArray& values, bool showEmpty) const override;
     int GetUsageCount() const override { return 1; }
     int CompareColumn(const CCatalogItem& other, unsigned columnId, bool caseSensitive) const override;

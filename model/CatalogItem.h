@@ -41,7 +41,9 @@ class CExportOptions;
 class CHtmlTemplate;
 class CItemList;
 class CTextSink;
+class ICollectibleAccess;
 class ICollectionAccess;
+class IReferenceTexts;
 
 // What GetKind answers.
 enum ItemKind : int
@@ -106,6 +108,13 @@ public:
     // files it wrote are added to `imageFiles` for the caller to delete.
     virtual bool RenderView(CHtmlTemplate& view, std::vector<wxString>& imageFiles);
     virtual int GetImageIndex() const = 0;
+    // The collectible side and the reference texts of the object (AsCollectible and
+    // AsReferenceTexts answer through these); null where it has none. Here they are looked up
+    // by a cast; the collectible kinds answer with themselves, which spares walks over a whole
+    // collection a cast for every item.
+    virtual ICollectibleAccess* CollectibleSide();
+    virtual const ICollectibleAccess* CollectibleSide() const;
+    virtual const IReferenceTexts* ReferenceTextsSide() const;
 
     // Title, comments, created date, barcode, pictures, links, attachments and, when the object
     // has custom-field settings, the custom-field tags. "[full_title]" only when `full` is set.

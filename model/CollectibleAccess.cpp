@@ -8,12 +8,12 @@ namespace vr {
 
 ICollectibleAccess* AsCollectible(CCatalogItem* item)
 {
-    return dynamic_cast<ICollectibleAccess*>(item);
+    return item ? item->CollectibleSide() : nullptr;
 }
 
 const ICollectibleAccess* AsCollectible(const CCatalogItem* item)
 {
-    return dynamic_cast<const ICollectibleAccess*>(item);
+    return item ? item->CollectibleSide() : nullptr;
 }
 
 const CItemDate& ICollectibleAccess::GetIncomeDate() const
@@ -30,7 +30,22 @@ int ICollectibleAccess::GetContinent() const
 
 const IReferenceTexts* AsReferenceTexts(const CCatalogItem* item)
 {
-    return dynamic_cast<const IReferenceTexts*>(item);
+    return item ? item->ReferenceTextsSide() : nullptr;
+}
+
+ICollectibleAccess* CCatalogItem::CollectibleSide()
+{
+    return dynamic_cast<ICollectibleAccess*>(this);
+}
+
+const ICollectibleAccess* CCatalogItem::CollectibleSide() const
+{
+    return dynamic_cast<const ICollectibleAccess*>(this);
+}
+
+const IReferenceTexts* CCatalogItem::ReferenceTextsSide() const
+{
+    return dynamic_cast<const IReferenceTexts*>(this);
 }
 
 } // namespace vr

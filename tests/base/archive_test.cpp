@@ -97,6 +97,17 @@ TEST(Archive, Cp1252Texts)
     EXPECT_EQ(Loaded(Bytes{0x03, 'C', 0xE9, 0x9C}), U8("Céœ"));
     EXPECT_EQ(Loaded(Bytes{0x01, 0x81}), wxString(wxUniChar(0x81)));
     EXPECT_EQ(Stored(wxString(wxUniChar(0x81))), (Bytes{0x01, 0x81}));
+
+    // every byte from 0x80 on, between ASCII letters, reads the same into either kind of text
+    // and stores back as it was
+    Bytes every = {0};
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        every.push_back(static_cast<uint8_t>(b));
+        if (b % 4 == 3)
+            every.push_back('x');
+    }
+    every[0] = static_cast<uint8_t>(every.size() - 1);
+    EXPECT_EQ(Hex(Stored(Loaded(every))), Hex(every));
 }
 
 TEST(Archive, TextOutsideTheCodePageUsesUtf16Form)

@@ -43,6 +43,14 @@ wxString Nested(int depth, const wxString& inner)
 // Font tag as the converter writes it.
 const char* const kFont10 = R"(<font style="font-size: 10pt; font-family:Arial;" color="#000000">)";
 
+// What the whole conversion says: visible text unless it reads and gives only blanks.
+bool WholeTextShows(const std::string& rtf)
+{
+    wxString plain;
+    const bool read = vr::RtfToPlainText(U8(rtf.c_str()), plain);
+    return !read || plain.find_first_not_of(wxS("\r\n\t ")) != wxString::npos;
+}
+
 } // namespace
 
 // A rich comment as the editor saves it: font table with nested groups, colour table, a generator
@@ -196,10 +204,7 @@ TEST(RtfHasVisibleText, AWordProcessorsHeaderGivesTheWholeTextsAnswer)
     };
     for (const char* tail : tails) {
         const std::string rtf = std::string(header) + tail;
-        wxString plain;
-        const bool read = vr::RtfToPlainText(U8(rtf.c_str()), plain);
-        const bool visible = !read || plain.find_first_not_of(wxS("\r\n\t ")) != wxString::npos;
-        EXPECT_EQ(vr::RtfHasVisibleText(rtf), visible) << rtf;
+        EXPECT_EQ(vr::RtfHasVisibleText(rtf), WholeTextShows(rtf)) << rtf;
     }
 }
 
@@ -231,10 +236,44 @@ TEST(RtfHasVisibleText, AgreesWithTheWholeTextWhereverTheBeginningEnds)
             while (rtf.size() < pad)
                 rtf += rtf.size() % 3 ? "\\pard " : "\r\n{\\f1 }";
             rtf += tail;
-            wxString plain;
-            const bool read = vr::RtfToPlainText(U8(rtf.c_str()), plain);
-            const bool visible = !read || plain.find_first_not_of(wxS("\r\n\t ")) != wxString::npos;
-            EXPECT_EQ(vr::RtfHasVisibleText(rtf), visible) << rtf;
+            EXPECT_EQ(vr::RtfHasVisibleText(rtf), WholeTextShows(rtf)) << rtf;
+        }
+    }
+}
+
+// The look goes on from where it stood in the text before over the same bytes: a text that
+// agrees with the one before it up to the middle of a control word, its number or a group gets
+// the answer it gets alone, in either order.
+TEST(RtfHasVisibleText, ATextAfterOneWithTheSameBeginningGetsItsOwnAnswer)
+{
+    const std::string header = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\viewkind4\\uc1\\pard\\f0\\fs20";
+    struct Case
+    {
+        const char* one;
+        const char* other;
+    };
+    const Case cases[] = {
+        {" Gold}", "5 \\par }"},                      // the number goes on
+        {" \\par }", "x}"},                           // a letter right after the number
+        {"x}", "5 \\par }"},                          // that letter's place, a digit there
+        {"\\b Gold}", "\\bin2 }}\\par }"},          // a word that grows into another
+        {"\\b Gold}", "\\b\\par }"},                // the same word, then something else
+        {"{\\*\\x a}\\par x}", "{\\*\\x a\\par }"}, // a group that is not closed
+        {"{\\*\\x a}\\par }", "{\\*\\x a} x}"},     // the same group, then text
+        {" \\par }", "-5 \\par x}"},                 // a minus where the number ended
+        {"\\par }", "\\par }}"},                     // a closing brace too many
+        {" x", ""},                                  // the header alone
+    };
+    for (const Case& c : cases) {
+        const std::string one = header + c.one;
+        const std::string other = header + c.other;
+        for (const auto& [first, second] : {std::pair(one, other), std::pair(other, one)}) {
+            SCOPED_TRACE(first + " then " + second);
+            // a thread of its own: no text looked at before but these two
+            std::thread([&, first = first, second = second] {
+                EXPECT_EQ(vr::RtfHasVisibleText(first), WholeTextShows(first));
+                EXPECT_EQ(vr::RtfHasVisibleText(second), WholeTextShows(second));
+            }).join();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/doc/DocTestSupport.h"
 
 #include "base/Archive.h"
+#include "base/BulkHeap.h"
 #include "kinds/KindFactory.h"
 #include "model/CollectibleFactory.h"
 #include "model/DocumentAccess.h"
@@ -93,6 +94,35 @@ TEST_F(DocumentResaveTest, ADocumentOfEachKindStoresTheSameBytesTwice)
     const wxArrayString files = ExpectEachStoresTheSameBytesTwice(vrtest::TestDataDir() + wxS("/golden/doc"));
     vr::SetCollectibleFactory(before);
     EXPECT_GE(files.size(), 9u);
+}
+
+// A large collection loaded while the heap grows in bulk steps (its fresh pages faulted in by
+// a worker beside the load) is the one a plain load gives: both store the same bytes.
+TEST_F(DocumentResaveTest, ALargeCollectionLoadedUnderTheBulkHeapIsTheOneAPlainLoadGives)
+{
+    vr::CTamDocCore built;
+    for (int i = 0; i < 20000; ++i) {
+        auto* item = new vrtest::TestKind(wxString::Format(wxS("Coin %d"), i));
+        item->SetMaker(wxString::Format(wxS("Maker %d M\u00fcnze "), i % 97) + wxString(static_cast<size_t>(i % 300), wxS('x')));
+        item->GetCommentsRef().SetText(wxString::Format(wxS("Comment %d, "), i) + wxString(200, wxS('c')));
+        built.GetRootContainer()->AddItem(item);
+    }
+    const std::string file = StoreBytes(built);
+    ASSERT_GT(file.size(), 4u << 20);
+    vr::CTamDocCore plain;
+    ASSERT_TRUE(LoadBytes(plain, file));
+    const std::string expected = StoreBytes(plain);
+    vr::CTamDocCore bulk;
+    {
+        const vr::CBulkHeapScope bulkHeap(file.size() * 2);
+        ASSERT_TRUE(LoadBytes(bulk, file));
+    }
+    EXPECT_FALSE(bulk.WasRecovered());
+    EXPECT_EQ(bulk.GetRootContainer()->GetCount(), 20000u);
+    const std::string stored = StoreBytes(bulk);
+    const auto differ = std::mismatch(expected.begin(), expected.end(), stored.begin(), stored.end());
+    EXPECT_TRUE(stored == expected) << "the stores differ from byte " << (differ.first - expected.begin())
+                                    << " of " << expected.size();
 }
 
 } // namespace
