@@ -27,6 +27,9 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
+
+#include <optional>
 
 namespace vr {
 
@@ -210,7 +213,14 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
         UpdateTitle();
     }
     m_collection->ApplyOpenUpdates();
-    UpdateViews(UpdateHint::NewOrOpened);
+    {
+        // The views and bars each bring their part up to date, and some paint at once: a shown
+        // window paints once, when all of them have.
+        std::optional<wxWindowUpdateLocker> paintOnce;
+        if (CTamMainFrame* frame = GetMainFrame(); frame && frame->IsShown())
+            paintOnce.emplace(frame);
+        UpdateViews(UpdateHint::NewOrOpened);
+    }
     return true;
 }
 

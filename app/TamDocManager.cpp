@@ -223,7 +223,22 @@ wxDocument* CTamDocManager::NewDocument(CTamDoc* doc, bool created)
 
 wxString CTamDocManager::MakeNewDocumentName() { return CLangString(61440).GetText(); }
 
-wxFileHistory* CTamDocManager::OnCreateFileHistory() { return new wxFileHistory(kRecentFileCount); }
+namespace {
+
+// The File menu's recent files are the program's own list, kept in its settings. GTK's file
+// history also hands every file to the desktop's recent-files store, which reads and writes the
+// user's whole desktop history (a file that only grows) at each start: that stays out.
+class CRecentFileHistory : public wxFileHistory
+{
+public:
+    using wxFileHistory::wxFileHistory;
+
+    void AddFileToHistory(const wxString& file) override { wxFileHistoryBase::AddFileToHistory(file); }
+};
+
+} // namespace
+
+wxFileHistory* CTamDocManager::OnCreateFileHistory() { return new CRecentFileHistory(kRecentFileCount); }
 
 void CTamDocManager::AddFileToHistory(const wxString& file)
 {

@@ -1,7 +1,8 @@
 // The program as the user meets it: starts the real application with a collection file on the
 // command line (under a display, e.g. xvfb-run) and measures, in whole runs of the process:
 //   open    from the start of the process until the main window shows the list's rows and the
-//           program is idle (the first idle event after the rows were painted);
+//           program is idle (the first idle event after the rows were painted), with the paints
+//           of the rows until then;
 //   clicks  the first click on each column header until the sorted rows are painted and the
 //           main thread has then been idle for 500 ms (the figure ends where its work ended), the
 //           file opened again before each column so every click is a first one; with the
@@ -91,16 +92,20 @@ public:
     void Expect(std::function<void(double)> then)
     {
         m_painted = false;
+        m_paints = 0;
         m_then = std::move(then);
     }
 
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
-        if (type == wxEVT_PAINT && m_then && !m_painted) {
+        if (type == wxEVT_PAINT && m_then) {
             // the rows, not the header alone
             vr::CFilteredCollectionList* list = ListAround(event.GetEventObject());
-            if (list && list->GetCount() > 0 && !dynamic_cast<vr::CEnhancedListCtrlHeader*>(event.GetEventObject())) {
+            if (list && event.GetEventObject() == list->GetBodyWindow())
+                ++m_paints;
+            if (!m_painted && list && list->GetCount() > 0 &&
+                !dynamic_cast<vr::CEnhancedListCtrlHeader*>(event.GetEventObject())) {
                 m_painted = true;
                 // GTK's draw signal does not wake wx's idle processing by itself
                 wxWakeUpIdle();
@@ -114,8 +119,13 @@ public:
         return Event_Skip;
     }
 
+    // The paints of the list's rows (none shown or some) since Expect, until the idle that ends
+    // the wait.
+    int Paints() const { return m_paints; }
+
 private:
     bool m_painted = false;
+    int m_paints = 0;
     std::function<void(double)> m_then;
 };
 
@@ -400,6 +410,7 @@ void Opened(double at)
 {
     g_run.Put("open (in process)", at - g_run.startedAt);
     g_run.Put("idle at", at);
+    g_run.Put("open, list paints", g_run.watch->Paints());
     // the processor time of the open, which other work on the machine inflates less
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace vr {
@@ -41,13 +42,19 @@ const wxColour kOutline(60, 60, 60);
 const wxColour kGold(236, 190, 48);
 const wxColour kGoldDark(160, 112, 0);
 
-wxFont PixelFont(double px, bool bold = true)
+// A font of a pixel height: wx finds its point size by measuring text at size after size, so
+// each height is made once in the process (the pictures of a start share a few heights).
+const wxFont& PixelFont(double px)
 {
-    wxFontInfo info(wxSize(0, static_cast<int>(px + 0.5)));
-    info.Family(wxFONTFAMILY_SWISS);
-    if (bold)
-        info.Bold();
-    return wxFont(info);
+    static std::map<int, wxFont> fonts;
+    const int height = static_cast<int>(px + 0.5);
+    auto found = fonts.find(height);
+    if (found == fonts.end()) {
+        wxFontInfo info(wxSize(0, height));
+        info.Family(wxFONTFAMILY_SWISS).Bold();
+        found = fonts.emplace(height, wxFont(info)).first;
+    }
+    return found->second;
 }
 
 void CentredText(wxGraphicsContext& gc, const wxString& text, double cx, double cy, double px,

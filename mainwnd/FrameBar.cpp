@@ -10,6 +10,7 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vr {
 
@@ -20,9 +21,17 @@ const wxColour kFlatTextColour(153, 153, 153);
 
 wxFont BarFont(int pixels, bool underlined)
 {
-    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    font.SetPixelSize(wxSize(0, pixels));
-    font.SetNumericWeight(800);
+    // wx finds a pixel height's point size by measuring text at size after size: each height
+    // is found once in the process, for every bar.
+    static std::map<int, wxFont> sized;
+    auto found = sized.find(pixels);
+    if (found == sized.end()) {
+        wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        font.SetPixelSize(wxSize(0, pixels));
+        font.SetNumericWeight(800);
+        found = sized.emplace(pixels, font).first;
+    }
+    wxFont font = found->second;
     font.SetUnderlined(underlined);
     return font;
 }

@@ -3,6 +3,7 @@
 // show and hide the bars and switch the interface language.
 #include "mainwnd/TamMainFrame.h"
 
+#include "base/AppContext.h"
 #include "doc/CommandPrompt.h"
 #include "doc/PluginManager.h"
 #include "base/LangString.h"
@@ -26,6 +27,7 @@
 #include <wx/textentry.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <map>
 
 namespace vr {
@@ -49,10 +51,36 @@ public:
 
 void EnableAlways(wxUpdateUIEvent& event) { event.Enable(true); }
 
+bool SameMenu(const CMenuNode& a, const CMenuNode& b)
+{
+    if (a.id != b.id || a.text != b.text || a.popup != b.popup || a.checkable != b.checkable ||
+        a.checked != b.checked || a.children.size() != b.children.size())
+        return false;
+    for (size_t i = 0; i < a.children.size(); ++i)
+        if (!SameMenu(a.children[i], b.children[i]))
+            return false;
+    return true;
+}
+
+bool SameKeys(const std::vector<CAcceleratorKey>& a, const std::vector<CAcceleratorKey>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CAcceleratorKey& x, const CAcceleratorKey& y) {
+        return x.command == y.command && x.key == y.key && x.modifiers == y.modifiers;
+    });
+}
+
 } // namespace
 
 void CTamMainFrame::InstallMainMenu(const CMenuNode& menu, const std::vector<CAcceleratorKey>& keys)
 {
+    // Building GTK's menus is most of the work: at start-up the open's hint asks again for the
+    // menu the new frame was just given, which stays. Later every hint gives a new bar.
+    const wxString language = GetInterfaceLanguage();
+    if (AppContext().startingUp && GetMenuBar() && m_menuShown && language == m_menuLanguage &&
+        SameMenu(menu, *m_menuShown) && SameKeys(keys, m_keys))
+        return;
+    m_menuShown = menu;
+    m_menuLanguage = language;
     wxMenu* recent = nullptr;
     wxMenuBar* bar =
         BuildWxMenuBar(menu, [this](int id) { return GetMessageString(id); }, &recent);

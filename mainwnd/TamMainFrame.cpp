@@ -31,7 +31,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
+#include <numeric>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace vr {
@@ -191,7 +194,7 @@ namespace {
 
 // The picture of a toolbar button of the command table: a theme's icon (with the emblem drawn
 // where the theme has none), or the emblem with the badge of the action.
-wxBitmap ToolbarPicture(const CToolbarButtonInfo& button, int size)
+wxBitmap DrawToolbarPicture(const CToolbarButtonInfo& button, int size)
 {
     struct ThemePicture
     {
@@ -234,10 +237,23 @@ wxBitmap ToolbarPicture(const CToolbarButtonInfo& button, int size)
     return DrawToolPicture(Emblem::General, badge, size);
 }
 
+// Each picture is drawn once in the process: a new table (another language) or another frame
+// shows the same bitmaps, whose made pictures the toolbar keeps.
+wxBitmap ToolbarPicture(const CToolbarButtonInfo& button, int size)
+{
+    static std::map<std::tuple<std::string_view, std::string_view, int>, wxBitmap> drawn;
+    const auto key = std::make_tuple(std::string_view(button.picture), std::string_view(button.badge), size);
+    auto found = drawn.find(key);
+    if (found == drawn.end())
+        found = drawn.emplace(key, DrawToolbarPicture(button, size)).first;
+    return found->second;
+}
+
 } // namespace
 
 std::vector<CToolBarButton> CTamMainFrame::BuildToolbarTable() const
 {
+    // The pictures come when a layout first shows their buttons.
     std::vector<CToolBarButton> table;
     for (const CToolbarButtonInfo& button : GetToolbarButtons()) {
         if (button.id == 0) {
@@ -245,7 +261,7 @@ std::vector<CToolBarButton> CTamMainFrame::BuildToolbarTable() const
             continue;
         }
         const int id = cmd::WxIdOf(button.id);
-        table.push_back({id, ToolbarPicture(button, CImageToolBar::kButtonSize), ToolTipOf(id), StatusTextOf(id)});
+        table.push_back({id, wxNullBitmap, ToolTipOf(id), StatusTextOf(id)});
     }
     return table;
 }
@@ -259,10 +275,20 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
     // Making GTK's buttons again is most of a change of node: only a new layout or new texts
     // rebuild them.
     if (initial || m_toolbarTableChanged || cuts != m_toolbarLayout) {
-        m_toolBar->LoadImages(m_toolbarTable);
-        for (const CToolbarCut& cut : cuts)
-            m_toolBar->DeleteButtons(cut.first, cut.count);
-        m_toolBar->Realize();
+        // only the buttons the layout keeps are made, each picture the first time it shows
+        std::vector<size_t> kept(m_toolbarTable.size());
+        std::iota(kept.begin(), kept.end(), size_t{0});
+        kept = ApplyToolbarCuts(std::move(kept), cuts);
+        const std::vector<CToolbarButtonInfo>& infos = GetToolbarButtons();
+        std::vector<CToolBarButton> shown;
+        shown.reserve(kept.size());
+        for (size_t index : kept) {
+            CToolBarButton& button = m_toolbarTable[index];
+            if (button.command != 0 && !button.picture.IsOk() && index < infos.size())
+                button.picture = ToolbarPicture(infos[index], CImageToolBar::kButtonSize);
+            shown.push_back(button);
+        }
+        m_toolBar->LoadImages(shown);
         m_toolbarLayout = std::move(cuts);
         m_toolbarTableChanged = false;
     }

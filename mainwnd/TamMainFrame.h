@@ -16,6 +16,7 @@
 #include <wx/docview.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class wxGauge;
@@ -214,6 +215,8 @@ private:
     bool m_toolbarTableChanged = false; // the buttons wait to be made from a new table
     std::vector<CToolbarCut> m_toolbarLayout; // the cuts the shown buttons were made with
     std::vector<CAcceleratorKey> m_keys;
+    std::optional<CMenuNode> m_menuShown; // the menu the bar was built from
+    wxString m_menuLanguage;              // in the interface language of that time
     // The toolbar and the menu bar wait until GTK has given the window its size.
     bool m_barsPending = false;
     CCollectionTreeBar* m_treeBar = nullptr;

@@ -14,8 +14,14 @@
 #include "base/ProgramDir.h"
 #include "base/Settings.h"
 #include "base/SettingsStore.h"
+#include "kinds/Coin.h"
+#include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/WindowHelpers.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
 #include "model/StatusList.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
@@ -80,6 +86,23 @@ public:
         return Event_Skip;
     }
     int shown = 0;
+};
+
+// Counts the paints of the main view's rows while it has rows to show.
+class RowPaintWatch : public wxEventFilter
+{
+public:
+    RowPaintWatch() { wxEvtHandler::AddFilter(this); }
+    ~RowPaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        const CTamView* view = GetMainView();
+        if (event.GetEventType() == wxEVT_PAINT && view && view->GetList() &&
+            event.GetEventObject() == view->GetList()->GetBodyWindow() && view->GetList()->GetCount() > 0)
+            ++paints;
+        return Event_Skip;
+    }
+    int paints = 0;
 };
 
 // A program folder of its own in portable mode, with its settings written before the start.
@@ -366,6 +389,33 @@ TEST_F(StartupTest, StartupShowsTheSplashUntilItEnds)
     EXPECT_EQ(GetSplashScreen(), nullptr);
     // The settings chose a coin collection without asking.
     EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 0);
+}
+
+TEST_F(StartupTest, AFileOpenedInTheShownWindowHasItsRowsPaintedOnce)
+{
+    // The views and bars that paint at once as the open's hint reaches them painted the rows
+    // again each time. (The emptied list is painted with the load's progress before.)
+    ASSERT_TRUE(Start({wxS("-NOSPLASH")}));
+    CTamDoc* doc = App().GetDocument();
+    ASSERT_TRUE(doc);
+    CCollectionData& collection = doc->GetCollection();
+    for (const char* title : {"one", "two"}) {
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxString::FromUTF8(title));
+        collection.GetRootContainer()->AddItem(coin);
+    }
+    collection.RebuildAllItems();
+    const wxString path = dir.File(wxS("coins.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(PumpUntilShown(GetMainFrame()));
+    Pump(300);
+
+    RowPaintWatch watch;
+    ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), doc);
+    ASSERT_TRUE(PumpUntil([&watch] { return watch.paints > 0; }));
+    Pump(500);
+    EXPECT_EQ(watch.paints, 1);
+    EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 2u);
 }
 
 TEST_F(StartupTest, NoSplashWhenSwitchedOff)
