@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 using namespace vr;
 using namespace vrtest;
@@ -246,6 +247,48 @@ TEST_F(ContainerTest, SearchFindsByTextAndByPosition)
         ASSERT_EQ(results.GetCount(), c.found.size());
         for (size_t i = 0; i < c.found.size(); ++i)
             EXPECT_EQ(results.GetAt(i), container.GetAt(c.found[i]));
+    }
+}
+
+// An item whose test fails, as reading a damaged comment might.
+class FailingCollectible : public TestCollectible
+{
+public:
+    using TestCollectible::TestCollectible;
+    bool ContainsText(const wxString&, bool) const override { throw std::runtime_error("unreadable"); }
+};
+
+// A long list is tested on several threads: a test that fails on any of them, or a step that
+// fails on the calling thread, ends the search with that error instead of leaving it waiting.
+TEST_F(ContainerTest, ALongSearchEndsWithTheErrorOfAFailedTestOrStep)
+{
+    constexpr size_t kCount = 20000;
+    struct Case
+    {
+        const char* name;
+        size_t failingItem; // kCount: none
+        size_t failingStep; // 0: none
+    };
+    const Case cases[] = {
+        {"first item", 0, 0},
+        {"an item in the middle", kCount / 2, 0},
+        {"the last item", kCount - 1, 0},
+        {"an early step", kCount, 10},
+        {"the last step", kCount, kCount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CContainer container;
+        for (size_t i = 0; i < kCount; ++i)
+            container.AddItem(i == c.failingItem ? new FailingCollectible(wxS("coin")) : new TestCollectible(wxS("coin")));
+        CItemList results;
+        size_t steps = 0;
+        const auto step = [&] {
+            if (++steps == c.failingStep)
+                throw std::runtime_error("cancelled");
+        };
+        EXPECT_THROW(container.Search(wxS("coin"), false, results, step), std::runtime_error);
+        EXPECT_LE(steps, kCount);
     }
 }
 
