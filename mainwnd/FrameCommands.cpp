@@ -79,7 +79,11 @@ void CTamMainFrame::InstallMainMenu(const CMenuNode& menu, const std::vector<CAc
     if (AppContext().startingUp && GetMenuBar() && m_menuShown && language == m_menuLanguage &&
         SameMenu(menu, *m_menuShown) && SameKeys(keys, m_keys))
         return;
-    m_menuShown = menu;
+    // only start-up compares: later the copy would be made for nothing
+    if (AppContext().startingUp)
+        m_menuShown = menu;
+    else
+        m_menuShown.reset();
     m_menuLanguage = language;
     wxMenu* recent = nullptr;
     wxMenuBar* bar =
