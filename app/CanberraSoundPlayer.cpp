@@ -13,7 +13,7 @@ namespace vr {
     X(ca_proplist_destroy) X(ca_proplist_sets)
 
 struct CanberraCalls {
-    VR_CANBERRA_CALLS(VR_LIBRARY_SLOT)
+    VR_LIBRARY_CALLS(VR_CANBERRA_CALLS)
 };
 
 namespace {
@@ -22,7 +22,7 @@ constexpr uint32_t kSoundId = 1;
 
 const CanberraCalls* LoadCanberra()
 {
-    return BindLibraryCalls<CanberraCalls>("libcanberra.so.0", {VR_CANBERRA_CALLS(VR_LIBRARY_NAME)});
+    return BindLibraryCalls<CanberraCalls>("libcanberra.so.0");
 }
 } // namespace
 

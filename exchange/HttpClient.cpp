@@ -24,13 +24,13 @@ std::string TrustedCaFile()
 // at every start of the program.
 #define VR_CURL_CALLS(X) X(curl_easy_cleanup) X(curl_easy_getinfo) X(curl_easy_init) X(curl_easy_reset) X(curl_easy_setopt) X(curl_easy_strerror) X(curl_free) X(curl_global_init) X(curl_multi_add_handle) X(curl_multi_cleanup) X(curl_multi_info_read) X(curl_multi_init) X(curl_multi_perform) X(curl_multi_poll) X(curl_multi_remove_handle) X(curl_multi_wakeup) X(curl_slist_append) X(curl_slist_free_all) X(curl_url) X(curl_url_cleanup) X(curl_url_get) X(curl_url_set)
 struct CurlCalls {
-    VR_CURL_CALLS(VR_LIBRARY_SLOT)
+    VR_LIBRARY_CALLS(VR_CURL_CALLS)
 };
 
 // nullptr when libcurl cannot be loaded
 const CurlCalls* LoadCurl()
 {
-    const CurlCalls* curl = BindLibraryCalls<CurlCalls>("libcurl.so.4", {VR_CURL_CALLS(VR_LIBRARY_NAME)});
+    const CurlCalls* curl = BindLibraryCalls<CurlCalls>("libcurl.so.4");
     static std::once_flag once;
     if (curl)
         std::call_once(once, [curl] { curl->curl_global_init(CURL_GLOBAL_DEFAULT); });

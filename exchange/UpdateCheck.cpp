@@ -155,7 +155,7 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
         log += "Error: Wrong answer from the server!\r\n";
         // the box reads the log as UTF-8, and would show none of it for one byte of another code
         // page: a page of a proxy or a login portal is shown decoded instead
-        log += IsValidUtf8(reply) ? reply : ToUtf8(DecodeCp1252(reply));
+        log += ToUtf8(DecodeTextFile(reply));
     }
     return result;
 }

@@ -11,7 +11,7 @@ namespace {
 
 #define ZLIB_CALLS(X) X(zlibVersion) X(crc32)
 struct ZlibCalls {
-    ZLIB_CALLS(VR_LIBRARY_SLOT)
+    VR_LIBRARY_CALLS(ZLIB_CALLS)
 };
 
 TEST(SharedLibraryTest, AMissingLibraryOrNameBindsNothing)
@@ -28,7 +28,7 @@ TEST(SharedLibraryTest, AMissingLibraryOrNameBindsNothing)
     };
     for (const Case& c : cases) {
         void* found[2] = {};
-        EXPECT_EQ(OpenLibraryCalls(c.soname, c.names, found), c.bound) << c.soname;
+        EXPECT_EQ(OpenLibraryCalls(c.soname, std::data(c.names), c.names.size(), found), c.bound) << c.soname;
         if (c.bound)
             EXPECT_TRUE(found[0] && found[1]);
     }
@@ -36,13 +36,13 @@ TEST(SharedLibraryTest, AMissingLibraryOrNameBindsNothing)
 
 TEST(SharedLibraryTest, TheBoundTableCallsTheLibrary)
 {
-    const ZlibCalls* zlib = BindLibraryCalls<ZlibCalls>("libz.so.1", {ZLIB_CALLS(VR_LIBRARY_NAME)});
+    const ZlibCalls* zlib = BindLibraryCalls<ZlibCalls>("libz.so.1");
     ASSERT_NE(zlib, nullptr);
     EXPECT_STREQ(zlib->zlibVersion(), ZLIB_VERSION);
     const char text[] = "123456789";
     EXPECT_EQ(zlib->crc32(0, reinterpret_cast<const Bytef*>(text), 9), 0xCBF43926u);
     // bound once per run: the same table again
-    EXPECT_EQ(BindLibraryCalls<ZlibCalls>("libz.so.1", {ZLIB_CALLS(VR_LIBRARY_NAME)}), zlib);
+    EXPECT_EQ(BindLibraryCalls<ZlibCalls>("libz.so.1"), zlib);
 }
 
 } // namespace
