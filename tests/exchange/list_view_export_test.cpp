@@ -133,3 +133,39 @@ TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
     wxArrayString files;
     EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
 }
+
+// Files many times the size of the write buffer, onto a disk that fills at the start, inside the
+// first buffer, in a later one, or with the last bytes: one message, the previous file as it was.
+TEST(ListViewExport, AViewOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
+{
+    ProgressHost host;
+    Fixture f(9000);
+    TempDir dir;
+    for (const wxChar* name : {wxS("view.xml"), wxS("view.html"), wxS("view.htm"), wxS("view.rtf"), wxS("view.xls"),
+                               wxS("view.csv"), wxS("view.txt")}) {
+        SCOPED_TRACE(wxString(name).utf8_string());
+        const wxString path = dir.File(name);
+        CExportOptions first(path);
+        ASSERT_TRUE(SaveListView(f.table, path, first, {}));
+        const std::string previous = ReadFile(path);
+        ASSERT_GT(previous.size(), 2u * 65536u);
+        for (const size_t room : {size_t(0), size_t(100), size_t(65535), size_t(100000), previous.size() - 1}) {
+            SCOPED_TRACE(room);
+            host.messages.clear();
+            bool saved = true;
+            wxString why;
+            {
+                FileSizeLimit full(room);
+                CExportOptions options(path);
+                saved = SaveListView(f.table, path, options, {}, &why);
+            }
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(ReadFile(path), previous);
+            wxArrayString files;
+            EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
+        }
+        wxRemoveFile(path);
+    }
+}

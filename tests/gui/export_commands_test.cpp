@@ -32,7 +32,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 // Where GTK shows the chooser and whether a widget is on the screen: wx keeps neither place nor
@@ -441,4 +443,64 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
     EXPECT_TRUE(launcher.calls.empty());
     EXPECT_TRUE(launcher.executed.empty());
     EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+// Tools > Export and Save View write far more than the file's buffer onto a disk that fills
+// part way: one message naming the file and the reason, the previous file kept, the collection
+// untouched, and the program goes on.
+TEST_F(ExportCommandsTest, AnXmlFileOntoAFullDiskShowsOneMessageAndChangesNothing)
+{
+    SetOpenSavedViewFile(false);
+    CContainer* root = doc->GetCollection().GetRootContainer();
+    for (int i = 21; i <= 2000; ++i) {
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxString::Format(wxS("Coin %d & <more>"), i));
+        coin->SetCountry(wxString::Format(wxS("Land %d"), i));
+        root->AddItem(coin);
+    }
+    doc->GetCollection().RebuildAllItems();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    doc->ChangeView(kNodeCollection, true);
+    Pump(100);
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_EQ(list->GetItemCount(), 2000);
+    const bool modified = doc->IsModified();
+
+    const struct
+    {
+        const char* what;
+        int command;
+        const wxChar* file;
+    } cases[] = {
+        {"export", kExportCommand, wxS("items.xml")},
+        {"save view", kSaveViewCommand, wxS("view.xml")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = dir.File(c.file);
+        ASSERT_TRUE(WriteFile(path, "the previous file"));
+        for (const rlim_t room : {rlim_t(70000), rlim_t(200000)}) {
+            SCOPED_TRACE(room);
+            RecordingHost::Messages().clear();
+            {
+                FileSizeLimit full(room);
+                wxTEST_DIALOG(Command(c.command), ExpectFileChoice(path), ExpectXmlOptions(wxID_OK));
+            }
+            ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+            EXPECT_EQ(RecordingHost::Messages()[0],
+                      wxS("Unable to create specified file:\n") + path + wxS("\n\n") + wxString::FromUTF8(std::strerror(EFBIG)));
+            EXPECT_EQ(ReadFile(path), "the previous file");
+            EXPECT_EQ(doc->IsModified(), modified);
+            EXPECT_EQ(list->GetItemCount(), 2000);
+        }
+        // with room again the file is written
+        RecordingHost::Messages().clear();
+        wxTEST_DIALOG(Command(c.command), ExpectFileChoice(path), ExpectXmlOptions(wxID_OK));
+        EXPECT_TRUE(RecordingHost::Messages().empty());
+        EXPECT_GT(ReadFile(path).size(), 200000u);
+    }
+    // no temporary file of a failed write is left
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files, wxS("*vrsave*"), wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(files.empty());
 }
