@@ -23,19 +23,24 @@ wxString IListViewTable::GetVisibleColumnTitle(size_t n) const
     return column ? column->title : wxString();
 }
 
-std::vector<size_t> VisibleColumnIndexes(const CListLayout& layout)
+std::vector<size_t> VisibleColumnIndexes(const CListLayout& layout, const std::vector<int>& positions)
 {
+    const std::vector<CListColumn>& columns = layout.GetColumns();
+    const bool onScreen = positions.size() == columns.size();
     std::vector<size_t> visible;
-    for (size_t i = 0; i < layout.GetColumnCount(); ++i) {
-        const CListColumn& column = layout.GetColumns()[i];
-        if (column.visible && column.width != 0)
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].visible && columns[i].width != 0)
             visible.push_back(i);
     }
+    const auto position = [&](size_t i) { return onScreen ? positions[i] : columns[i].order; };
+    std::stable_sort(visible.begin(), visible.end(), [&](size_t a, size_t b) { return position(a) < position(b); });
     return visible;
 }
 
-CLayoutTable::CLayoutTable(const CListLayout& layout, long rowCount, CellText cellText)
-    : m_layout(layout), m_visible(VisibleColumnIndexes(layout)), m_rowCount(rowCount), m_cellText(std::move(cellText))
+CLayoutTable::CLayoutTable(const CListLayout& layout, long rowCount, CellText cellText,
+                           const std::vector<int>& positions)
+    : m_layout(layout), m_visible(VisibleColumnIndexes(layout, positions)), m_rowCount(rowCount),
+      m_cellText(std::move(cellText))
 {
 }
 

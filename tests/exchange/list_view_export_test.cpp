@@ -75,6 +75,50 @@ TEST(ListViewExport, ShownColumnsInSetOrderWithTheirCells)
     EXPECT_EQ(sink.Bytes(), "Collection\r\n\r\nA, D\r\n\r\nr0 c0, r0 c3\r\nr1 c0, r1 c3\r\n");
 }
 
+// The columns stand from left to right as the list shows them: by the positions the list hands
+// over, else by those the column set keeps; a hidden column stays out wherever it stands.
+TEST(ListViewExport, ColumnsStandAsTheListShowsThem)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<int> kept;      // each column's position in the set, A to E
+        std::vector<int> onScreen;  // handed over by the list; empty for none
+        const char* csvTitles;
+    } cases[] = {
+        {"no positions anywhere", {-1, -1, -1, -1, -1}, {}, ";A;B;D;E\r\n"},
+        {"the set's positions", {3, 0, 4, 2, 1}, {}, ";B;E;D;A\r\n"},
+        {"the list's positions win", {3, 0, 4, 2, 1}, {4, 3, 2, 1, 0}, ";E;D;B;A\r\n"},
+        {"positions for some columns only", {3, 0, 4, 2, 1}, {4, 3}, ";B;E;D;A\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CListLayout layout;
+        for (size_t i = 0; i < 5; ++i) {
+            CListColumn& column = layout.AppendColumn();
+            column.title = wxString(wxUniChar('A' + i));
+            column.id = static_cast<unsigned>(i);
+            column.width = i == 2 ? 0 : 40; // C is narrowed to nothing
+            column.visible = true;
+            column.order = c.kept[i];
+        }
+        const CLayoutTable table(
+            layout, 1, [](long, size_t column) { return wxString::Format(wxS("c%zu"), column); }, c.onScreen);
+        CExportOptions options(wxS("x.csv"));
+        CStringSink sink;
+        ASSERT_TRUE(ExportListView(sink, table, options, {}));
+        const std::string& csv = sink.Bytes();
+        const size_t titles = csv.find("\r\n") + 2;
+        const std::string titleLine = csv.substr(titles, csv.find("\r\n", titles) + 2 - titles);
+        EXPECT_EQ(titleLine, c.csvTitles);
+        // each cell stays under its own title
+        std::string cells = ";";
+        for (size_t n = 0; n < table.GetVisibleColumnCount(); ++n)
+            cells += (n ? ";c" : "c") + std::to_string(table.GetVisibleColumn(n)->id);
+        EXPECT_TRUE(csv.ends_with(cells + "\r\n")) << csv;
+    }
+}
+
 TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
 {
     ProgressHost host;
