@@ -6,8 +6,9 @@
 //
 // Every format is well formed whatever the cells hold: XML names made valid and values
 // encoded, HTML text and attributes escaped, links only for web and mail addresses, RTF
-// control characters escaped and non-ASCII as \uN, CSV cells quoted where needed. All files are
-// UTF-8 and say so where the format can.
+// control characters escaped and non-ASCII as \uN, CSV cells quoted where needed. In the text
+// and CSV files, which spreadsheets open, a cell a spreadsheet would take for a formula gets an
+// apostrophe before it. All files are UTF-8 and say so where the format can.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 

@@ -119,6 +119,53 @@ TEST(ListViewExport, ColumnsStandAsTheListShowsThem)
     }
 }
 
+// Spreadsheets open the text and CSV files: a cell they would take for a formula gets an
+// apostrophe before it. The list's cells carry no type: a plain number goes in as it is.
+TEST(ListViewExport, TextAndCsvCellsAreNoFormulas)
+{
+    const struct
+    {
+        const char* cell;
+        const char* csv;
+        const char* text;
+    } cases[] = {
+        {"plain", "plain", "plain"},
+        {"=1+2", "'=1+2", "'=1+2"},
+        {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\"", "'=HYPERLINK(\"x\";\"y\")"},
+        {"@SUM(A1)", "'@SUM(A1)", "'@SUM(A1)"},
+        {"+33 1 23", "'+33 1 23", "'+33 1 23"},
+        {"-", "'-", "'-"},
+        {"-2+3", "'-2+3", "'-2+3"},
+        {"\t=1", "'\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\"", "'\r=1"},
+        {"-5", "-5", "-5"},
+        {"+1.50", "+1.50", "+1.50"},
+        {"-.5", "-.5", "-.5"},
+        {"a=1", "a=1", "a=1"},
+        {" =1", " =1", " =1"},
+        {"", "", ""},
+    };
+    CListLayout layout;
+    CListColumn& column = layout.AppendColumn();
+    column.title = wxS("=Title");
+    column.width = 50;
+    column.visible = true;
+    const CLayoutTable table(layout, static_cast<long>(std::size(cases)),
+                             [&](long row, size_t) { return U8(cases[row].cell); });
+    std::string csv = ";Collection;\r\n;'=Title\r\n";
+    std::string text = "Collection\r\n\r\n'=Title\r\n\r\n";
+    for (const auto& c : cases) {
+        csv += std::string(";") + c.csv + "\r\n";
+        text += std::string(c.text) + "\r\n";
+    }
+    for (const auto& [name, expected] : {std::pair{wxS("x.csv"), csv}, std::pair{wxS("x.txt"), text}}) {
+        CExportOptions options(name);
+        CStringSink sink;
+        ASSERT_TRUE(ExportListView(sink, table, options, {}));
+        EXPECT_EQ(sink.Bytes(), expected) << wxString(name).utf8_string();
+    }
+}
+
 TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
 {
     ProgressHost host;
