@@ -88,12 +88,14 @@ void WriteIndent(CTextSink& file, int depth, bool indent)
 }
 
 // The pieces of a tag gathered before they go to the sink in one piece, which costs far less
-// than a sink call for each; a tag too long for the buffer goes piece by piece.
+// than a sink call for each; a tag too long for the buffer goes piece by piece. The writer
+// flushes at the end of its tag: a sink write can throw (a full disk), and a destructor must not,
+// so pieces left behind by an exception are dropped, never written.
 class CTagPieces
 {
 public:
     explicit CTagPieces(CTextSink& file) : m_file(file) {}
-    ~CTagPieces() { Flush(); }
+    ~CTagPieces() = default;
     CTagPieces(const CTagPieces&) = delete;
     CTagPieces& operator=(const CTagPieces&) = delete;
 
@@ -123,9 +125,10 @@ public:
     }
     void Flush()
     {
-        if (m_length > 0)
-            m_file.WriteBytes(std::string_view(m_buffer, m_length));
+        const size_t length = m_length;
         m_length = 0;
+        if (length > 0)
+            m_file.WriteBytes(std::string_view(m_buffer, length));
     }
 
 private:
@@ -143,6 +146,7 @@ void WriteTagLine(CTextSink& file, std::string_view open, std::string_view name,
     tag.Add(">");
     if (options.oneTagPerLine)
         tag.Add("\r\n");
+    tag.Flush();
 }
 
 } // namespace
@@ -169,6 +173,7 @@ void WriteXmlElementUtf8(CTextSink& file, std::string_view name, std::string_vie
     }
     if (options.oneTagPerLine)
         tag.Add("\r\n");
+    tag.Flush();
 }
 
 void WriteXmlElement(CTextSink& file, const wxString& name, const wxString& value,

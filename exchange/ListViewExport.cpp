@@ -23,19 +23,24 @@ wxString IListViewTable::GetVisibleColumnTitle(size_t n) const
     return column ? column->title : wxString();
 }
 
-std::vector<size_t> VisibleColumnIndexes(const CListLayout& layout)
+std::vector<size_t> VisibleColumnIndexes(const CListLayout& layout, const std::vector<int>& positions)
 {
+    const std::vector<CListColumn>& columns = layout.GetColumns();
+    const bool onScreen = positions.size() == columns.size();
     std::vector<size_t> visible;
-    for (size_t i = 0; i < layout.GetColumnCount(); ++i) {
-        const CListColumn& column = layout.GetColumns()[i];
-        if (column.visible && column.width != 0)
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].visible && columns[i].width != 0)
             visible.push_back(i);
     }
+    const auto position = [&](size_t i) { return onScreen ? positions[i] : columns[i].order; };
+    std::stable_sort(visible.begin(), visible.end(), [&](size_t a, size_t b) { return position(a) < position(b); });
     return visible;
 }
 
-CLayoutTable::CLayoutTable(const CListLayout& layout, long rowCount, CellText cellText)
-    : m_layout(layout), m_visible(VisibleColumnIndexes(layout)), m_rowCount(rowCount), m_cellText(std::move(cellText))
+CLayoutTable::CLayoutTable(const CListLayout& layout, long rowCount, CellText cellText,
+                           const std::vector<int>& positions)
+    : m_layout(layout), m_visible(VisibleColumnIndexes(layout, positions)), m_rowCount(rowCount),
+      m_cellText(std::move(cellText))
 {
 }
 
@@ -64,8 +69,6 @@ bool IsListViewFormat(ExportFormat format)
 }
 
 namespace {
-
-const wxString kCrLf = wxS("\r\n");
 
 // Columns whose cells a spreadsheet reads as numbers.
 bool IsNumberColumn(unsigned id)
@@ -139,6 +142,39 @@ std::string RtfText(const wxString& text)
         }
     }
     return out;
+}
+
+// Whether the text is a plain decimal number ("-3", "+1.50", ".5"): a spreadsheet reads it as
+// that number, never as a formula.
+bool IsPlainNumber(const wxString& text)
+{
+    size_t i = 0;
+    if (i < text.length() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
+// A cell of the text and CSV files, which spreadsheets open: a text the spreadsheet would take
+// for a formula gets an apostrophe before it, as in the item export. The list's cells carry no
+// type, so a plain number goes in as it is.
+std::string SpreadsheetSafeUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const std::string_view value(utf8.data(), utf8.length());
+    if (StartsLikeFormula(value) && !IsPlainNumber(text))
+        return "'" + std::string(value);
+    return std::string(value);
 }
 
 class CListViewWriter
@@ -301,18 +337,25 @@ private:
         m_file.Write(wxS("</table>\r\n</td></tr></table>\r\n") + HtmlFooter());
     }
 
+    void WriteTextLine(const std::function<wxString(size_t)>& text)
+    {
+        std::string line;
+        for (size_t c = 0; c < m_columns; ++c) {
+            if (c)
+                line += ", ";
+            line += SpreadsheetSafeUtf8(text(c));
+        }
+        line += "\r\n";
+        m_file.WriteBytes(line);
+    }
+
     void WriteText()
     {
-        wxString header = wxS("Collection\r\n\r\n");
-        for (size_t c = 0; c < m_columns; ++c)
-            header << (c ? wxS(", ") : wxS("")) << Title(c);
-        header << wxS("\r\n\r\n");
-        m_file.Write(header);
+        m_file.WriteBytes("Collection\r\n\r\n");
+        WriteTextLine([this](size_t c) { return Title(c); });
+        m_file.WriteBytes("\r\n");
         for (long r = 0; r < m_rows; ++r) {
-            wxString row;
-            for (size_t c = 0; c < m_columns; ++c)
-                row << (c ? wxS(", ") : wxS("")) << Cell(r, c);
-            m_file.Write(row + kCrLf);
+            WriteTextLine([this, r](size_t c) { return Cell(r, c); });
             RowDone();
         }
     }
@@ -323,9 +366,7 @@ private:
         for (size_t c = 0; c < m_columns; ++c) {
             if (c)
                 m_file.WriteBytes(";");
-            const wxString cell = text(c);
-            const wxScopedCharBuffer utf8 = cell.utf8_str();
-            WriteCsvText(m_file, std::string_view(utf8.data(), utf8.length()));
+            WriteCsvText(m_file, SpreadsheetSafeUtf8(text(c)));
         }
         m_file.WriteBytes("\r\n");
     }

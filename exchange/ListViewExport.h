@@ -6,8 +6,9 @@
 //
 // Every format is well formed whatever the cells hold: XML names made valid and values
 // encoded, HTML text and attributes escaped, links only for web and mail addresses, RTF
-// control characters escaped and non-ASCII as \uN, CSV cells quoted where needed. All files are
-// UTF-8 and say so where the format can.
+// control characters escaped and non-ASCII as \uN, CSV cells quoted where needed. In the text
+// and CSV files, which spreadsheets open, a cell a spreadsheet would take for a formula gets an
+// apostrophe before it. All files are UTF-8 and say so where the format can.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 
@@ -37,17 +38,20 @@ public:
     virtual wxString GetVisibleCellText(long row, size_t n) const = 0;
 };
 
-// The shown columns of a column set in the set's order (not the order the headers were
-// dragged into); a column with width 0 counts as hidden.
-std::vector<size_t> VisibleColumnIndexes(const CListLayout& layout);
+// The shown columns of a column set from left to right as the list shows them: by `positions`
+// (the display position of each column of the set) when it has one for every column, else by
+// the positions the set keeps (`order`); equal positions keep the set's order. A column with
+// width 0 counts as hidden.
+std::vector<size_t> VisibleColumnIndexes(const CListLayout& layout, const std::vector<int>& positions = {});
 
 // A table over a column set and a function giving the cell text of a row and a column index
-// of the set. The layout must outlive the table.
+// of the set; the columns stand as VisibleColumnIndexes puts them. The layout must outlive the
+// table.
 class CLayoutTable : public IListViewTable
 {
 public:
     using CellText = std::function<wxString(long row, size_t layoutColumn)>;
-    CLayoutTable(const CListLayout& layout, long rowCount, CellText cellText);
+    CLayoutTable(const CListLayout& layout, long rowCount, CellText cellText, const std::vector<int>& positions = {});
 
     size_t GetVisibleColumnCount() const override { return m_visible.size(); }
     const CListColumn* GetVisibleColumn(size_t n) const override;

@@ -241,9 +241,10 @@ void CCollectionList::SaveColumnLayout()
 
 CLayoutTable CCollectionList::GetSaveViewTable() const
 {
-    // the control's columns are the set's, in the set's order
-    return CLayoutTable(m_layout, GetItemCount(),
-                        [this](long row, size_t column) { return OnGetItemText(row, static_cast<int>(column)); });
+    // the control's columns are the set's; they stand as the header shows them, as in a printout
+    return CLayoutTable(
+        m_layout, GetItemCount(), [this](long row, size_t column) { return OnGetItemText(row, static_cast<int>(column)); },
+        GetColumnPositions());
 }
 
 void CCollectionList::RebuildColumns(bool saveFirst)

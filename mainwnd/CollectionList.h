@@ -75,8 +75,9 @@ public:
     // Writes the widths, order, visibility and sort into the node kind's view state.
     void SaveColumnLayout();
 
-    // What Save View writes: the shown columns in the set's order (a column narrowed to nothing
-    // counts as hidden), as SaveColumnLayout last stored them, and every row as the list shows it.
+    // What Save View writes: the shown columns from left to right as the header shows them (a
+    // column narrowed to nothing counts as hidden, as SaveColumnLayout last stored the widths),
+    // and every row as the list shows it.
     // The table works the shown columns out once; make it after the columns last changed.
     CLayoutTable GetSaveViewTable() const;
     // Shows the current node kind: its column set with the stored layout, and its rows.

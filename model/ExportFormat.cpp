@@ -64,6 +64,16 @@ std::string_view NumericDate(const CItemDate& date, char (&buffer)[16], std::str
     return other;
 }
 
+// The user's date pattern, read once per export: the settings are not read per cell.
+const wxString& DisplayDatePattern(const CExportOptions& options)
+{
+    if (!options.displayDatePatternRead) {
+        options.displayDatePattern = CItemDate::DisplayPattern();
+        options.displayDatePatternRead = true;
+    }
+    return options.displayDatePattern;
+}
+
 bool NeedsCsvQuotes(std::string_view value)
 {
     // one table lookup per character: find_first_of searches the set once per character
@@ -143,11 +153,7 @@ public:
     void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view element,
                            const CItemDate& date) const override
     {
-        if (!options.displayDatePatternRead) {
-            options.displayDatePattern = CItemDate::DisplayPattern();
-            options.displayDatePatternRead = true;
-        }
-        WriteCellUtf8(file, options, element, CUtf8Text(date.FormatWith(options.displayDatePattern)).View());
+        WriteCellUtf8(file, options, element, CUtf8Text(date.FormatWith(DisplayDatePattern(options))).View());
     }
 
 private:
@@ -218,7 +224,8 @@ public:
     }
 };
 
-// Each value followed by ", ", as it is; one line per row.
+// Each value followed by ", "; one line per row. A spreadsheet opens such a file too: texts get
+// the CSV export's formula guard, numbers and dates go in as they are.
 class CTextFormat : public CCellFormat
 {
 public:
@@ -226,15 +233,33 @@ public:
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
     void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
+        WriteValue(file, value, StartsLikeFormula(value));
+    }
+    void WriteNumberCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view text,
+                             bool) const override
+    {
+        WriteValue(file, text, false);
+    }
+    void WriteDateCellUtf8(CTextSink& file, const CExportOptions& options, std::string_view,
+                           const CItemDate& date) const override
+    {
+        WriteValue(file, CUtf8Text(date.FormatWith(DisplayDatePattern(options))).View(), false);
+    }
+
+private:
+    static void WriteValue(CTextSink& file, std::string_view value, bool guard)
+    {
+        if (guard)
+            file.WriteBytes("'");
         file.WriteBytes(value);
         file.WriteBytes(", ");
     }
 };
 
 // Each value followed by ";", in double quotes when it holds ";", a double quote or a line
-// break (inner double quotes doubled); one line per row. A text that begins with "=", "+", "-"
-// or "@" gets an apostrophe before it, so a spreadsheet opening the file shows it instead of
-// running it as a formula; numbers and dates go in as they are.
+// break (inner double quotes doubled); one line per row. A text a spreadsheet would take for a
+// formula (StartsLikeFormula) gets an apostrophe before it, so a spreadsheet opening the file
+// shows it instead of running it; numbers and dates go in as they are.
 class CCsvFormat : public CCellFormat
 {
 public:
@@ -242,7 +267,7 @@ public:
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
     void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
-        WriteField(file, value, !value.empty() && IsFormulaStart(value.front()));
+        WriteField(file, value, StartsLikeFormula(value));
     }
     void WriteNumberCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view text,
                              bool) const override
@@ -258,8 +283,6 @@ public:
     }
 
 private:
-    static bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@'; }
-
     static void WriteField(CTextSink& file, std::string_view value, bool guard)
     {
         if (!NeedsCsvQuotes(value)) {
@@ -451,6 +474,21 @@ void IExportFormat::WriteDateCell(CTextSink& file, const CExportOptions& options
                                   const CItemDate& date) const
 {
     WriteDateCellUtf8(file, options, CUtf8Name(element).View(), date);
+}
+
+bool StartsLikeFormula(std::string_view value)
+{
+    if (value.empty())
+        return false;
+    switch (value.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r': return true;
+    default: return false;
+    }
 }
 
 void WriteCsvText(CTextSink& file, std::string_view value)

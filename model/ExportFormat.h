@@ -81,6 +81,11 @@ public:
                        const CItemDate& date) const;
 };
 
+// Whether a spreadsheet opening a CSV or text file would take a text beginning so for a formula
+// (or a cell reference): "=", "+", "-", "@", TAB or CR first. The exports write an apostrophe
+// before such a text, which the spreadsheet shows as text.
+bool StartsLikeFormula(std::string_view value);
+
 // A CSV cell as the CSV export quotes it: in double quotes, inner ones doubled, when it holds
 // ";", a double quote, CR or LF; as it is otherwise. No separator.
 void WriteCsvText(CTextSink& file, std::string_view value);

@@ -2,6 +2,9 @@
 import csv
 import html.parser
 import os
+import shutil
+import subprocess
+import tempfile
 import unittest
 
 from tamtool_env import TempFolder, run_tamtool
@@ -29,7 +32,11 @@ VALUES = [
     "-minus",
     "@SUM(A1)",
     '=HYPERLINK("http://x";"y")',
+    "\t=1+2",
+    "\r=1+2",
 ]
+# the first characters that make a spreadsheet take a text for a formula
+FORMULA_STARTS = "=+-@\t\r"
 NUMBERS = ["12", "0", "12.50", "12.50", "-7", "4000000000", "Yes", "No"]
 CAPTIONS = ["V%d" % i for i in range(len(VALUES))] + [
     "F12", "F0", "F12.5", "D12.5", "I", "U", "Yes", "No", "Date", "NoDate", "Links", "Comments"]
@@ -82,13 +89,36 @@ class ExportCellsTest(unittest.TestCase):
         values = records[1][:-1]
         # a text a spreadsheet would run as a formula comes with an apostrophe before it; the
         # numbers (a negative one too) come as they are
-        self.assertEqual(values[:len(VALUES)], ["'" + v if v and v[0] in "=+-@" else v for v in VALUES])
+        self.assertEqual(values[:len(VALUES)], ["'" + v if v and v[0] in FORMULA_STARTS else v for v in VALUES])
         self.assertEqual(values[len(VALUES):len(VALUES) + len(NUMBERS)], NUMBERS)
         # outside HTML the links cell is a plain value and the comment its plain text
         self.assertEqual(values[-4:-2], ["07.03.2012", ""])
         self.assertEqual(values[-2], '<ul><li><a href="http://example.org/?a=1&amp;b=2">site</a></li></ul>')
         self.assertEqual(values[-1], "bold & plain")
         self.assertTrue(data.endswith(b";\r\n"))
+
+    def test_csv_row_opens_in_libreoffice_without_running_a_formula(self):
+        soffice = shutil.which("soffice")
+        self.assertIsNotNone(soffice, "soffice missing: scripts/install-deps.sh installs libreoffice-calc-nogui")
+        with TempFolder() as folder, tempfile.TemporaryDirectory(prefix="vrlo.") as profile:
+            path = self.write(folder, "csv", "row.csv")
+            out = os.path.join(folder, "out")
+            done = subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
+                                   "--infilter=CSV:59,34,76", "--convert-to",
+                                   "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, path],
+                                  capture_output=True, timeout=240)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(os.path.join(out, "row.csv"), encoding="utf-8", newline="") as f:
+                rows = list(csv.reader(f))
+        values = rows[1]
+        checked = 0
+        for i, value in enumerate(VALUES):
+            if value and value[0] in FORMULA_STARTS:
+                # the text with the apostrophe before it, never a result (the spreadsheet reads a
+                # CR inside a cell as a line feed)
+                self.assertEqual(values[i], ("'" + value).replace("\r", "\n"))
+                checked += 1
+        self.assertEqual(checked, 7)
 
     def check_html(self, kind, value_attrs):
         with TempFolder() as folder:

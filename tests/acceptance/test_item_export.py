@@ -4,11 +4,14 @@ html.parser, and the SQL dump by a MariaDB server in its default strict mode."""
 import csv
 import html.parser
 import os
+import resource
+import signal
+import subprocess
 import unittest
 import xml.etree.ElementTree as ET
 
 from mariadb_server import MariaDbTestCase
-from tamtool_env import TempFolder, run_tamtool
+from tamtool_env import TAMTOOL, TempFolder, run_tamtool
 
 TITLES = ['Tom & "Jerry" <b>bold</b>', "plain", "Ελληνικά 日本語 😀", 'second; "box"\r\nline']
 LONG = "x" * 300 + " end"
@@ -142,6 +145,32 @@ class ItemExportTest(unittest.TestCase):
             self.assertEqual(read_table(export(folder, "htm", "empty")).rows, [])
             with open(export(folder, "csv", "empty"), "rb") as f:
                 self.assertEqual(f.read(), b"")
+
+    def test_a_full_disk_ends_the_export_with_its_reason(self):
+        """Exports many times the file's write buffer onto a disk that fills part way: tamtool ends
+        with the reason and the previous file stays, wherever the disk filled."""
+        def disk_of(room):
+            def limit():
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (room, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+            return limit
+
+        with TempFolder() as folder:
+            for ending in ("xml", "html", "csv"):
+                path = os.path.join(folder, "out." + ending)
+                with open(path, "wb") as f:
+                    f.write(b"the previous export")
+                for room in (0, 64 * 1024, 128 * 1024 + 100, 256 * 1024, 512 * 1024):
+                    with self.subTest(ending=ending, room=room):
+                        proc = subprocess.run([TAMTOOL, "export", "--fixture", "many", path], capture_output=True,
+                                              preexec_fn=disk_of(room))
+                        err = proc.stderr.decode("utf-8", "replace")
+                        self.assertEqual(proc.returncode, 1, err)
+                        self.assertIn("File too large", err)
+                        self.assertNotIn("terminate", err)
+                        with open(path, "rb") as f:
+                            self.assertEqual(f.read(), b"the previous export")
+            self.assertEqual(sorted(os.listdir(folder)), ["out.csv", "out.html", "out.xml"])
 
     def test_a_missing_document_exports_nothing(self):
         with TempFolder() as folder:

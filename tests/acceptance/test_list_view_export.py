@@ -222,5 +222,29 @@ class ListViewExportTest(unittest.TestCase):
         self.assertEqual(rows_from_titles(rows, TITLES), expected)
 
 
+    def test_csv_opens_in_libreoffice_without_running_a_formula(self):
+        soffice = shutil.which("soffice")
+        self.assertIsNotNone(soffice, "soffice missing: scripts/install-deps.sh installs libreoffice-calc-nogui")
+        # cells a spreadsheet would take for formulas, and numbers that must stay numbers
+        cells = ["=1+2", "@SUM(A1)", "+33 1 23", "-2+3", '=HYPERLINK("http://x";"y")', "\t=1+2", "-5", "12.50"]
+        with TempFolder() as folder, tempfile.TemporaryDirectory(prefix="vrlo.") as profile:
+            table = os.path.join(folder, "table.txt")
+            with open(table, "w", encoding="utf-8", newline="\n") as f:
+                f.write("32837\n100\n1\nCell\n")
+                f.write("".join(escape(cell) + "\n" for cell in cells))
+            path = os.path.join(folder, "view.csv")
+            run_tamtool("listview", table, path)
+            out = os.path.join(folder, "out")
+            done = subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
+                                   "--infilter=CSV:59,34,76", "--convert-to",
+                                   "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, path],
+                                  capture_output=True, timeout=240)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            with open(os.path.join(out, "view.csv"), encoding="utf-8", newline="") as f:
+                rows = list(csv.reader(f))
+        shown = [row[1] for row in rows[2:]]
+        self.assertEqual(shown, ["'" + cell for cell in cells[:6]] + ["-5", "12.5"])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vr;
 using vrtest::U8;
 
@@ -154,6 +156,97 @@ TEST(XmlWriter, FileWriterWritesAFile)
     }
     EXPECT_EQ(vrtest::ReadFile(path), "<a>\r\n<b>\xE2\x82\xAC</b>\r\n</a>\r\n");
     EXPECT_THROW(CXmlFileWriter(dir.File(wxS("missing/x.tams"))), CFileWriteError);
+}
+
+namespace {
+
+// A sink with room for `room` bytes, like a disk that fills: the write that does not fit keeps what
+// fits and throws, as do all writes after it (which it counts).
+class CFillingSink : public CTextSink
+{
+public:
+    explicit CFillingSink(size_t room) : m_room(room) {}
+    void WriteBytes(std::string_view bytes) override
+    {
+        if (full) {
+            ++writesAfterFull;
+            throw CFileWriteError(wxS("x.xml"), wxS("file is closed"));
+        }
+        if (bytes.size() > m_room - written.size()) {
+            written.append(bytes.substr(0, m_room - written.size()));
+            full = true;
+            throw CFileWriteError(wxS("x.xml"), wxS("No space left on device"));
+        }
+        written.append(bytes);
+    }
+
+    std::string written;
+    bool full = false;
+    int writesAfterFull = 0;
+
+private:
+    size_t m_room;
+};
+
+} // namespace
+
+// A write that fails (a full disk) leaves each writer with that one error, whichever piece of a
+// line it fell on: short and long tags and values, names too long to gather, both writers.
+TEST(XmlWriter, AWriteThatFailsEndsTheWriterWithItsError)
+{
+    const wxString longName = wxS("N") + wxString(wxS('n'), 250);
+    const wxString longValue = wxString(wxS('v'), 400) + wxS(" & <end>");
+    const struct
+    {
+        const char* writer;
+        std::function<void(CTextSink&)> write;
+    } writers[] = {
+        {"export elements",
+         [&](CTextSink& sink) {
+             CExportOptions o(wxS("a.xml"));
+             WriteXmlDeclaration(sink);
+             WriteXmlOpenTag(sink, wxS("Collection"), o);
+             for (int i = 0; i < 3; ++i) {
+                 WriteXmlOpenTag(sink, wxS("ITEM"), o);
+                 WriteXmlElement(sink, wxS("Title"), wxS("Thaler"), o);
+                 WriteXmlElement(sink, wxS("Year"), wxString(), o);
+                 WriteXmlElement(sink, wxS("Comments"), longValue, o);
+                 WriteXmlElement(sink, longName, wxS("x"), o);
+                 WriteXmlOpenTag(sink, longName, o);
+                 WriteXmlCloseTag(sink, longName, o);
+                 WriteXmlCloseTag(sink, wxS("ITEM"), o);
+             }
+             WriteXmlCloseTag(sink, wxS("Collection"), o);
+         }},
+        {"structure file",
+         [&](CTextSink& sink) {
+             CXmlFileWriter w(sink);
+             w.OpenTag(wxS("Collectible"));
+             for (int i = 0; i < 3; ++i) {
+                 w.OpenTag(wxS("Field"));
+                 w.WriteElement(wxS("Title"), longValue);
+                 w.WriteIntElement(longName, i);
+                 w.CloseTag();
+             }
+             w.CloseTag();
+         }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.writer);
+        CStringSink whole;
+        w.write(whole);
+        for (size_t room = 0; room < whole.Bytes().size(); ++room) {
+            SCOPED_TRACE(room);
+            CFillingSink sink(room);
+            EXPECT_THROW(w.write(sink), CFileWriteError);
+            EXPECT_EQ(sink.written, whole.Bytes().substr(0, room));
+            // nothing tries to write after the failure (a destructor doing so would end the program)
+            EXPECT_EQ(sink.writesAfterFull, 0);
+        }
+        CFillingSink roomy(whole.Bytes().size());
+        EXPECT_NO_THROW(w.write(roomy));
+        EXPECT_EQ(roomy.written, whole.Bytes());
+    }
 }
 
 TEST(XmlWriter, Entities)

@@ -237,6 +237,45 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
     }
 }
 
+// Exports many times the size of the file's write buffer, onto a disk that fills at its start,
+// inside the first buffer, in a later one, or with the last bytes: one message, the previous file
+// as it was, nothing left beside it, whichever piece of a row or tag the disk filled on.
+TEST(ItemExport, AnExportOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
+{
+    RecordingHost host;
+    TestKindCollection collection;
+    ASSERT_TRUE(BuildExportFixture(wxS("many"), collection));
+    TempDir dir;
+    for (const wxChar* name : {wxS("out.xml"), wxS("out.html"), wxS("out.htm"), wxS("out.xls"), wxS("out.csv"),
+                               wxS("out.txt"), wxS("out.sql")}) {
+        SCOPED_TRACE(wxString(name).utf8_string());
+        const wxString path = dir.File(name);
+        CExportOptions first = MakeItemExportOptions(path);
+        ASSERT_TRUE(ExportItems(collection.all, path, first));
+        const std::string previous = ReadFile(path);
+        ASSERT_GT(previous.size(), 4u * 65536u);
+        for (const size_t room : {size_t(0), size_t(100), size_t(65535), size_t(200000), previous.size() / 2,
+                                  previous.size() - 1}) {
+            SCOPED_TRACE(room);
+            host.messages.clear();
+            bool exported = true;
+            wxString why;
+            {
+                FileSizeLimit full(room);
+                CExportOptions options = MakeItemExportOptions(path);
+                exported = ExportItems(collection.all, path, options, &why);
+            }
+            EXPECT_FALSE(exported);
+            EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why);
+            EXPECT_EQ(ReadFile(path), previous);
+            wxArrayString files;
+            EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN), 1u);
+        }
+        wxRemoveFile(path);
+    }
+}
 
 namespace {
 

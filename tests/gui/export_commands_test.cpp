@@ -10,6 +10,7 @@
 #include "editors/XmlExportOptionsDlg.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
@@ -32,7 +33,10 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 // Where GTK shows the chooser and whether a widget is on the screen: wx keeps neither place nor
@@ -441,4 +445,142 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
     EXPECT_TRUE(launcher.calls.empty());
     EXPECT_TRUE(launcher.executed.empty());
     EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+namespace {
+
+// The titles the header shows from left to right, leaving out the columns narrowed to nothing.
+std::vector<std::string> HeaderTitlesOnScreen(CCollectionList& list)
+{
+    std::vector<std::string> titles;
+    for (const int index : list.GetHeader()->GetOrderArray())
+        if (list.GetColumnWidth(index) > 0)
+            titles.push_back(list.GetHeader()->GetItemText(index).utf8_string());
+    return titles;
+}
+
+// The column titles of a Save View CSV file: its second line.
+std::vector<std::string> CsvTitles(const std::string& csv)
+{
+    const size_t from = csv.find("\r\n") + 2;
+    const std::string line = csv.substr(from, csv.find("\r\n", from) - from);
+    std::vector<std::string> titles;
+    size_t start = 1; // past the line's leading ";"
+    for (size_t end; (end = line.find(';', start)) != std::string::npos; start = end + 1)
+        titles.push_back(line.substr(start, end - start));
+    titles.push_back(line.substr(start));
+    return titles;
+}
+
+} // namespace
+
+TEST_F(ExportCommandsTest, SaveViewWritesTheColumnsAsTheHeaderShowsThem)
+{
+    SetOpenSavedViewFile(false);
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    const std::vector<std::string> shown = HeaderTitlesOnScreen(*list);
+    ASSERT_GE(shown.size(), 4u);
+    // the coin list does not show its columns in the order it makes them
+    const int country = list->GetLayout().FindColumn(32839), face = list->GetLayout().FindColumn(32838);
+    ASSERT_GE(country, 0);
+    ASSERT_GE(face, 0);
+    ASSERT_NE(shown.front(), list->GetHeader()->GetItemText(country).utf8_string());
+
+    const wxString first = dir.File(wxS("view.csv"));
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectFileChoice(first));
+    EXPECT_EQ(CsvTitles(ReadFile(first)), shown);
+
+    // Face Value dragged by the mouse onto the right half of Country
+    const auto centre = [&](int column, int dx) {
+        const wxRect rect = list->GetHeader()->GetItemRect(column);
+        return list->GetHeader()->ClientToScreen(wxPoint(rect.x + rect.width / 2 + dx, rect.height / 2));
+    };
+    const wxPoint from = centre(face, 0), to = centre(country, list->GetHeader()->GetItemRect(country).width / 4);
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    Pump(30);
+    sim.MouseDown();
+    Pump(30);
+    for (int i = 1; i <= 12; ++i) {
+        sim.MouseMove(from + (to - from) * i / 12);
+        Pump(15);
+    }
+    sim.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return HeaderTitlesOnScreen(*list) != shown; }, 3000));
+    const std::vector<std::string> dragged = HeaderTitlesOnScreen(*list);
+    const auto at = [&](const std::vector<std::string>& titles, int column) {
+        return std::find(titles.begin(), titles.end(), list->GetHeader()->GetItemText(column).utf8_string()) -
+               titles.begin();
+    };
+    ASSERT_EQ(at(dragged, face), at(dragged, country) + 1);
+
+    const wxString second = dir.File(wxS("dragged.csv"));
+    wxTEST_DIALOG(Command(kSaveViewCommand), ExpectFileChoice(second));
+    EXPECT_EQ(CsvTitles(ReadFile(second)), dragged);
+    // each cell under its own title: the first coin's country under Country
+    const std::string csv = ReadFile(second);
+    const size_t row = csv.find("\r\n", csv.find("\r\n") + 2) + 2;
+    const std::string firstRow = csv.substr(row, csv.find("\r\n", row) - row);
+    EXPECT_EQ(CsvTitles(";\r\n" + firstRow + "\r\n")[static_cast<size_t>(at(dragged, country))],
+              list->GetCellText(0, country).utf8_string());
+}
+
+// Tools > Export and Save View write far more than the file's buffer onto a disk that fills
+// part way: one message naming the file and the reason, the previous file kept, the collection
+// untouched, and the program goes on.
+TEST_F(ExportCommandsTest, AnXmlFileOntoAFullDiskShowsOneMessageAndChangesNothing)
+{
+    SetOpenSavedViewFile(false);
+    CContainer* root = doc->GetCollection().GetRootContainer();
+    for (int i = 21; i <= 2000; ++i) {
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxString::Format(wxS("Coin %d & <more>"), i));
+        coin->SetCountry(wxString::Format(wxS("Land %d"), i));
+        root->AddItem(coin);
+    }
+    doc->GetCollection().RebuildAllItems();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    doc->ChangeView(kNodeCollection, true);
+    Pump(100);
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_EQ(list->GetItemCount(), 2000);
+    const bool modified = doc->IsModified();
+
+    const struct
+    {
+        const char* what;
+        int command;
+        const wxChar* file;
+    } cases[] = {
+        {"export", kExportCommand, wxS("items.xml")},
+        {"save view", kSaveViewCommand, wxS("view.xml")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = dir.File(c.file);
+        ASSERT_TRUE(WriteFile(path, "the previous file"));
+        for (const rlim_t room : {rlim_t(70000), rlim_t(200000)}) {
+            SCOPED_TRACE(room);
+            RecordingHost::Messages().clear();
+            {
+                FileSizeLimit full(room);
+                wxTEST_DIALOG(Command(c.command), ExpectFileChoice(path), ExpectXmlOptions(wxID_OK));
+            }
+            ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+            EXPECT_EQ(RecordingHost::Messages()[0],
+                      wxS("Unable to create specified file:\n") + path + wxS("\n\n") + wxString::FromUTF8(std::strerror(EFBIG)));
+            EXPECT_EQ(ReadFile(path), "the previous file");
+            EXPECT_EQ(doc->IsModified(), modified);
+            EXPECT_EQ(list->GetItemCount(), 2000);
+        }
+        // with room again the file is written
+        RecordingHost::Messages().clear();
+        wxTEST_DIALOG(Command(c.command), ExpectFileChoice(path), ExpectXmlOptions(wxID_OK));
+        EXPECT_TRUE(RecordingHost::Messages().empty());
+        EXPECT_GT(ReadFile(path).size(), 200000u);
+    }
+    // no temporary file of a failed write is left
+    wxArrayString files;
+    wxDir::GetAllFiles(dir.Path(), &files, wxS("*vrsave*"), wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(files.empty());
 }

@@ -267,8 +267,8 @@ TEST_F(ListTest, ShowingAColumnKeepsTheDraggedOrder)
 
 TEST_F(ListTest, SaveViewTableFollowsEveryChangeOfTheShownColumns)
 {
-    // what Save View writes: the shown columns in the set's order, each cell as the list shows it,
-    // in a table made when Save View runs
+    // what Save View writes: the shown columns as the header shows them, each cell as the list
+    // shows it, in a table made when Save View runs
     std::optional<CLayoutTable> made(list->GetSaveViewTable());
     const auto table = [&]() -> const CLayoutTable& { return *made; };
     const auto shownAt = [&](unsigned id) {

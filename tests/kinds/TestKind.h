@@ -216,11 +216,28 @@ inline const FixtureLink kFixtureLinks[] = {
 };
 
 // "awkward": two containers with four items of every kind of value; "empty": no items;
-// "links": an item with web links of every scheme and a picture.
+// "links": an item with web links of every scheme and a picture; "many": 2,000 items with most
+// columns filled, whose exports are many times the size of a file's write buffer.
 inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
 {
     if (name == wxS("empty")) {
         c.containers.push_back(std::make_unique<vr::CItemList>(true));
+        return true;
+    }
+    if (name == wxS("many")) {
+        for (int i = 1; i <= 2000; ++i) {
+            TestKind& item = c.Add(0, wxString::Format(wxS("Coin %d & \"Co\" <b>"), i));
+            item.SetIndex(static_cast<uint32_t>(i));
+            item.SetQuality(wxS("VF"));
+            item.SetCountry(wxS("Peru"));
+            item.SetYear(1900 + i % 100);
+            item.SetMaker(wxString(wxS('m'), static_cast<size_t>(i % 300)));
+            item.GetCommentsRef().SetText(wxString(wxS('c'), static_cast<size_t>((i * 7) % 500)));
+            item.GetCreated() = vr::CItemDate(2020, i % 12, 1 + i % 28);
+            item.GetStatus().SetStatusName(wxS("Loaned"));
+            item.GetStatus().SetContact(wxS("Bob"));
+            item.GetLinks().Add(vr::CWebLink(wxString::Format(wxS("https://example.org/%d"), i), wxS("Shop"), wxString()));
+        }
         return true;
     }
     if (name == wxS("links")) {

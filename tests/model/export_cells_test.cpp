@@ -191,6 +191,11 @@ TEST(ExportCells, CsvQuoting)
         {"=HYPERLINK(\"x\";\"y\")", "\"'=HYPERLINK(\"\"x\"\";\"\"y\"\")\";"},
         {" =1", " =1;"},
         {"a=1", "a=1;"},
+        // a leading tab or carriage return hides the formula behind it from a glance, not from the
+        // spreadsheet
+        {"\t=1+2", "'\t=1+2;"},
+        {"\r=1+2", "\"'\r=1+2\";"},
+        {"a\t=1", "a\t=1;"},
     };
     const CExportOptions o = Options(ExportFormat::Csv);
     for (const Case& c : cases) {
@@ -205,12 +210,47 @@ TEST(ExportCells, CsvQuoting)
     WriteExportDoubleCell(numbers, o, std::string_view("d"), -0.25);
     WriteExportDateCell(numbers, o, std::string_view("t"), CItemDate(2012, 2, 7));
     EXPECT_EQ(numbers.Bytes(), "-7;-2.50;-0.25;07.03.2012;");
-    // the other formats write such texts as they are
-    for (const ExportFormat format : {ExportFormat::Text, ExportFormat::Xml, ExportFormat::SpreadsheetHtml}) {
+    // the formats no spreadsheet opens as a table of texts write such texts as they are
+    for (const ExportFormat format : {ExportFormat::Xml, ExportFormat::SpreadsheetHtml, ExportFormat::Html}) {
         CStringSink sink;
         WriteExportCell(sink, Options(format), wxS("v"), wxS("=1+2"));
         EXPECT_EQ(sink.Bytes().find('\''), std::string::npos) << static_cast<int>(format);
     }
+}
+
+// A spreadsheet opens the text export too: its texts get the CSV export's guard, its numbers and
+// dates none.
+TEST(ExportCells, TextFormulaGuard)
+{
+    vrtest::TempDir dir;
+    CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+    WriteSettingBool(wxS("Settings"), wxS("UseDateFormat"), true);
+    WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("-%d-"));
+    const struct
+    {
+        const char* value;
+        const char* expected;
+    } texts[] = {
+        {"plain", "plain, "},     {"=1+2", "'=1+2, "},     {"+33 1 23", "'+33 1 23, "}, {"-", "'-, "},
+        {"@SUM(A1)", "'@SUM(A1), "}, {"\t=1", "'\t=1, "}, {"\r\n=1", "'\r\n=1, "}, {" =1", " =1, "},
+        {"a=1", "a=1, "},         {"", ", "},
+    };
+    const CExportOptions o = Options(ExportFormat::Text);
+    for (const auto& c : texts) {
+        CStringSink sink;
+        WriteExportCell(sink, o, wxS("v"), U8(c.value));
+        EXPECT_EQ(sink.Bytes(), c.expected) << c.value;
+    }
+    CStringSink rich;
+    WriteExportRichTextCell(rich, o, wxS("c"), wxS("<b>=x</b>"), wxS("=x"));
+    EXPECT_EQ(rich.Bytes(), "'=x, ");
+    CStringSink numbers;
+    WriteExportIntCell(numbers, o, std::string_view("i"), -7);
+    WriteExportFloatCell(numbers, o, std::string_view("f"), -2.5f);
+    WriteExportDoubleCell(numbers, o, std::string_view("d"), -0.25);
+    WriteExportDateCell(numbers, o, std::string_view("t"), CItemDate(2012, 2, 7));
+    EXPECT_EQ(numbers.Bytes(), "-7, -2.50, -0.25, -07-, ");
+    CSettingsStore::Get().ConfigureFromContext();
 }
 
 // Plain values are escaped once where they enter HTML; markup the program made passes as it is.

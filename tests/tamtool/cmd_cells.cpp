@@ -37,10 +37,12 @@ const wxString& Value(int i)
         wxS("-minus"),
         wxS("@SUM(A1)"),
         wxS("=HYPERLINK(\"http://x\";\"y\")"),
+        wxS("\t=1+2"),
+        wxS("\r=1+2"),
     };
     return values[i];
 }
-constexpr int kValueCount = 21;
+constexpr int kValueCount = 23;
 
 void WriteRow(vr::CTextSink& out, vr::CExportOptions& o)
 {
