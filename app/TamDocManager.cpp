@@ -2,6 +2,7 @@
 
 #include "app/NewCollectionDlg.h"
 #include "app/PasswordDlg.h"
+#include "app/PrintFileProposal.h"
 #include "app/TamDoc.h"
 #include "doc/ProgramCommands.h"
 #include "doc/TamDocCore.h"
@@ -20,6 +21,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -68,6 +70,7 @@ void CTamDocManager::PrintList()
         return;
     IFrameHost* host = GetFrameHost();
     wxPrintData* printData = host->GetProgramPrintData();
+    ProposePrintFileFor(printData);
     std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
     wxPrintDialogData data = printData ? wxPrintDialogData(*printData) : wxPrintDialogData();
     wxPrinter printer(&data);
@@ -82,7 +85,9 @@ void CTamDocManager::PreviewList()
     if (!view)
         return;
     IFrameHost* host = GetFrameHost();
-    auto* preview = new wxPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(), host->GetProgramPrintData());
+    // the preview's Print button prints with this data
+    ProposePrintFileFor(host->GetProgramPrintData());
+    auto* preview = new CListPrintPreview(view->OnCreatePrintout(), view->OnCreatePrintout(), host->GetProgramPrintData());
     if (!preview->IsOk()) {
         delete preview;
         return;
@@ -94,7 +99,18 @@ void CTamDocManager::PreviewList()
             title = item->GetItemLabelText();
     wxPreviewFrame* previewFrame = CreatePreviewFrame(preview, frame, title);
     previewFrame->Initialize();
-    previewFrame->Show();
+    if (auto* listFrame = dynamic_cast<CListPreviewFrame*>(previewFrame))
+        listFrame->ShowInFront();
+    else
+        previewFrame->Show();
+}
+
+void CTamDocManager::ProposePrintFileFor(wxPrintData* data)
+{
+    CTamDoc* doc = GetTamDocument();
+    if (!data || !doc)
+        return;
+    ProposePrintFile(*data, PrintFileProposal(doc->GetFilename(), doc->GetUserReadableName(), wxGetHomeDir()));
 }
 
 wxPreviewFrame* CTamDocManager::CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title)

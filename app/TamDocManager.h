@@ -4,6 +4,8 @@
 // store.
 #include <wx/docview.h>
 
+class wxPrintData;
+
 namespace vr {
 
 class CTamDoc;
@@ -46,6 +48,8 @@ private:
     void PrintList();
     // File > Print Preview: the list's pages in a preview window.
     void PreviewList();
+    // GTK's "Print to File" proposes the collection's name in its folder.
+    void ProposePrintFileFor(wxPrintData* data);
     void SaveFileHistoryToSettings();
     // A new document: the start-up settings or the new-collection dialog choose its kind, or a
     // file to open instead.

@@ -14,6 +14,8 @@ namespace vr {
 namespace {
 
 constexpr int kFontPixels = 12;
+// Room between a cell's text and its column's edge, in screen pixels.
+constexpr int kCellPaddingPixels = 4;
 
 int TenthsMmToDevice(int tenths, int ppi) { return static_cast<int>(static_cast<long long>(tenths) * ppi / 254); }
 
@@ -165,6 +167,9 @@ void CListPrinter::MakeFonts()
     m_titleFont = ArialOfHeight(2 * height);
     m_bodyFont = ArialOfHeight(height);
     m_footerFont = ArialOfHeight(height);
+    // Scaled like the fonts: four pixels of a fine printer, or of the preview that stands in for
+    // one, leave no visible gap between a right-aligned text and the next column's.
+    m_cellPadding = std::max(kCellPaddingPixels, ScaleToPrinter(kCellPaddingPixels));
 }
 
 void CListPrinter::MapPrinterPixels(wxDC& dc) const
@@ -254,7 +259,7 @@ int CListPrinter::DrawColumnHeader(wxDC& dc, int y) const
     int x = 0;
     for (const CPrintedColumn& column : m_columns) {
         const wxRect cell(x0 + x + 10, y0 + y, column.width - 20, h);
-        DrawCellText(dc, column.title, cell.Deflate(4, 0), column.align);
+        DrawCellText(dc, column.title, cell.Deflate(m_cellPadding, 0), column.align);
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(cell.x - 2, y0 + y, cell.x - 2, y0 + y + h + 10);
         x += column.width;
@@ -278,7 +283,7 @@ int CListPrinter::DrawRow(wxDC& dc, int bottom, int y, long row) const
         wxString text = m_list->GetCellText(row, column.column);
         if (text.length() > kPrintedCellChars)
             text.Truncate(kPrintedCellChars);
-        DrawCellText(dc, text, cell.Deflate(4, 0), column.align);
+        DrawCellText(dc, text, cell.Deflate(m_cellPadding, 0), column.align);
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(cell.x - 2, y0 + y, cell.x - 2, y0 + y + h + 6);
         x += column.width;

@@ -109,6 +109,8 @@ private:
     wxFont m_footerFont;
     long m_rows = 0;
     int m_rowsPerPage = 1;
+    // between a cell's text and its column's edges, in device units
+    int m_cellPadding = 4;
     // where the page's drawing starts and how large it is
     wxRect m_content;
 };

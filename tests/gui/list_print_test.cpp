@@ -14,6 +14,7 @@
 #include <wx/dcgraph.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/print.h>
 
 #include <cstdio>
 #include <memory>
@@ -236,6 +237,68 @@ TEST_F(ListPrintTest, MarginsThatLeaveNoRoomStillPrintEveryRow)
         EXPECT_EQ(static_cast<long>(printer->GetPageCount()) * printer->GetRowsPerPage() >= 70, true);
         EXPECT_TRUE(printer->OnPrintPage(printer->GetPageCount()));
         printer->SetDC(nullptr);
+    }
+}
+
+// A right-aligned column's text and the next column's left-aligned text keep a gap of half the
+// font's height (two spaces or so) between them, on a screen-like device and on fine printers drawn small in the
+// preview (where a gap of a few printer pixels vanished: "$ 12.502026-12-16").
+TEST_F(ListPrintTest, NeighbouringColumnsKeepAGapOnEveryDevice)
+{
+    const struct
+    {
+        int ppi;
+        double zoom; // of the preview, as wx scales a page: 96 screen pixels an inch at 1.0
+        bool preview;
+    } devices[] = {
+        {96, 1.0, false}, {300, 0.5, true}, {600, 1.0, true}, {1200, 0.7, true}, {1200, 1.5, true},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(testing::Message() << device.ppi << " ppi at " << device.zoom);
+        auto owned = MakePrinter({0, 0, 0, 0});
+        CListPrinter* printer = owned.get();
+        // the preview owns the printout and makes it draw at its zoom
+        std::unique_ptr<wxPrintPreview> preview;
+        if (device.preview)
+            preview = std::make_unique<wxPrintPreview>(owned.release());
+        const double scale = device.preview ? device.zoom * 96 / device.ppi : 1.0;
+        const wxSize page(210 * device.ppi * 10 / 254, 297 * device.ppi * 10 / 254);
+        wxBitmap bitmap(int(page.x * scale), int(page.y * scale));
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        SetA4Device(*printer, &dc, device.ppi);
+        printer->OnPreparePrinting();
+        printer->OnBeginPrinting();
+        ASSERT_TRUE(printer->OnPrintPage(1));
+        printer->OnEndPrinting();
+        printer->SetDC(nullptr);
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+
+        // Year (right-aligned, "1900"), Title ("Coin 1"), Country: the first row's band
+        const std::vector<CPrintedColumn>& columns = printer->GetColumns();
+        ASSERT_EQ(columns.size(), 3u);
+        ASSERT_EQ(columns[0].align, PrintAlign::Right);
+        const int h = printer->GetFontHeights().body;
+        const int top = PageHeaderHeight(printer->GetFontHeights().header) + h + 10;
+        const int yearStart = 0, titleStart = columns[0].width;
+        const auto dark = [&](int x, int y) {
+            return (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3 < 128;
+        };
+        int yearRight = -1, titleLeft = image.GetWidth();
+        for (int y = int(top * scale); y < int((top + h) * scale) && y < image.GetHeight(); ++y) {
+            // past the column's own line, 2 device units left of its cell
+            for (int x = int((yearStart + 10) * scale) + 1; x < int(titleStart * scale); ++x)
+                if (dark(x, y))
+                    yearRight = std::max(yearRight, x);
+            for (int x = int((titleStart + 10) * scale) + 1; x < int((titleStart + columns[1].width) * scale); ++x)
+                if (dark(x, y))
+                    titleLeft = std::min(titleLeft, x);
+        }
+        ASSERT_GE(yearRight, 0) << "the year is painted";
+        ASSERT_LT(titleLeft, image.GetWidth()) << "the title is painted";
+        EXPECT_GE(titleLeft - yearRight - 1, h * scale / 2) << "year ends at " << yearRight << ", title starts at " << titleLeft;
     }
 }
 

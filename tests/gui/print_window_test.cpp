@@ -1,9 +1,13 @@
 // File > Print and File > Print Preview in the program under a window manager: GTK's print
-// dialog, shut with Escape as a user would; the preview's bar in a language file's texts, its
-// second page, and the main window's bars as they were once it is closed.
+// dialog, proposing the collection's name to print to a file and shut with Escape as a user
+// would; the preview centred in front with the keys, its bar in a language file's texts, its
+// second page, one page or two side by side, and the main window's bars as they were once it is
+// closed.
+#include "app/PrintFileProposal.h"
 #include "app/TamDoc.h"
 #include "base/LangString.h"
 #include "kinds/Coin.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/ListPrintPreview.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
@@ -18,13 +22,55 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 using namespace vr;
 using namespace vrtest;
 
+// What GTK's print dialog holds, read through GTK itself (wx links it; its headers are not
+// needed for these calls).
+extern "C" {
+void* gtk_window_list_toplevels();
+void g_list_free(void* list);
+const char* g_type_name_from_instance(void* instance);
+void* gtk_print_unix_dialog_get_settings(void* dialog);
+const char* gtk_print_settings_get(void* settings, const char* key);
+char* g_filename_from_uri(const char* uri, char** hostname, void** error);
+void g_object_unref(void* object);
+void g_free(void* memory);
+}
+
 namespace {
+
+// The file GTK's print dialog on the screen would print to, as a path; empty without the dialog
+// or a file.
+wxString PrintDialogFile()
+{
+    struct Node
+    {
+        void* data;
+        Node* next;
+        Node* prev;
+    };
+    wxString file;
+    void* list = gtk_window_list_toplevels();
+    for (auto* node = static_cast<Node*>(list); node && file.empty(); node = node->next) {
+        if (wxString(g_type_name_from_instance(node->data)) != wxS("GtkPrintUnixDialog"))
+            continue;
+        void* settings = gtk_print_unix_dialog_get_settings(node->data);
+        if (const char* uri = settings ? gtk_print_settings_get(settings, "output-uri") : nullptr)
+            if (char* path = g_filename_from_uri(uri, nullptr, nullptr)) {
+                file = wxString(path, *wxConvFileName);
+                g_free(path);
+            }
+        if (settings)
+            g_object_unref(settings);
+    }
+    g_list_free(list);
+    return file;
+}
 
 // Records the dialogs wx is about to show modally, and lets them show.
 class ModalRecorder : public wxModalDialogHook
@@ -52,11 +98,12 @@ protected:
         wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
         ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/Deutsch.lng"),
                               "[DlgPreview]\n14301=&Drucken...\n14302=&Naechste Seite\n14303=&Vorige Seite\n"
-                              "14304=Ver&groessern\n14305=Ver&kleinern\n14306=&Schliessen\n"));
+                              "14304=Ver&groessern\n14305=Ver&kleinern\n14306=&Schliessen\n"
+                              "14307=&Eine Seite\n14308=&Zwei Seiten\n"));
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(40, 40, 1000, 760)));
         CCollectionData& collection = doc->GetCollection();
         collection.GetRootContainer()->SetName(wxS("Coins of Europe"));
-        for (int i = 1; i <= 120; ++i) {
+        for (int i = 1; i <= CoinCount(); ++i) {
             auto* coin = new CCoin;
             coin->SetIndex(static_cast<uint32_t>(i));
             coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
@@ -72,6 +119,8 @@ protected:
         SetInterfaceLanguage(wxString());
         ProgramTest::TearDown();
     }
+    // 120 coins fill two pages
+    virtual int CoinCount() const { return 120; }
 
     static CListPreviewFrame* FindPreview()
     {
@@ -94,6 +143,57 @@ protected:
         sim.MouseClick();
         Pump(200);
     }
+    // File > Print Preview, once its first page is drawn.
+    static CListPreviewFrame* OpenPreview(CTamMainFrame* frame)
+    {
+        EXPECT_TRUE(frame->ProcessCommand(wxID_PREVIEW));
+        CListPreviewFrame* preview = nullptr;
+        const bool drawn = PumpUntil([&] {
+            preview = FindPreview();
+            return preview && preview->IsShownOnScreen() && preview->GetStatusBar() &&
+                   preview->GetStatusBar()->GetStatusText().StartsWith(wxS("Page 1 of"));
+        });
+        EXPECT_TRUE(drawn);
+        return drawn ? preview : nullptr;
+    }
+    static CListPrintPreview* PagesOf(CListPreviewFrame* preview)
+    {
+        return dynamic_cast<CListPrintPreview*>(preview->GetControlBar()->GetPrintPreview());
+    }
+    static wxButton* NumPageButton(CListPreviewFrame* preview)
+    {
+        return dynamic_cast<wxButton*>(
+            preview->GetControlBar()->FindWindow(cmd::WxIdOf(CLangPreviewControlBar::kNumPageCommand)));
+    }
+    // The canvas as the screen shows it, with the paper of a page slot in the picture's
+    // coordinates.
+    static wxImage CaptureCanvas(CListPrintPreview* pages)
+    {
+        return CaptureWindow(pages->GetCanvas(), true);
+    }
+    static wxRect SlotOnScreen(CListPrintPreview* pages, int slot)
+    {
+        wxRect rect = pages->GetPaperRect(slot);
+        rect.SetPosition(pages->GetCanvas()->CalcScrolledPosition(rect.GetPosition()));
+        return rect;
+    }
+    // A sheet of paper with rows on it: white at its corner, dark text inside.
+    static bool ShowsPage(const wxImage& image, const wxRect& paper)
+    {
+        const wxRect inside = paper.Intersect(wxRect(image.GetSize())).Deflate(2);
+        if (inside.width < 20 || inside.height < 20)
+            return false;
+        const wxPoint corner = inside.GetTopLeft();
+        const bool white = image.GetRed(corner.x, corner.y) == 255 && image.GetGreen(corner.x, corner.y) == 255 &&
+                           image.GetBlue(corner.x, corner.y) == 255;
+        return white && DarkestGrey(image, inside) < 128;
+    }
+    static bool ShowsBackground(const wxImage& image, const wxPoint& point, const wxColour& background)
+    {
+        return wxRect(image.GetSize()).Contains(point) && image.GetRed(point.x, point.y) == background.Red() &&
+               image.GetGreen(point.x, point.y) == background.Green() &&
+               image.GetBlue(point.x, point.y) == background.Blue();
+    }
 
     WindowManager manager;
 };
@@ -106,17 +206,29 @@ TEST_F(PrintWindowTest, CtrlPOpensGtksPrintDialogAndEscapeShutsItPrintingNothing
     const wxRect screen = wxDisplay(0u).GetGeometry();
     const wxImage before = CaptureScreen(screen);
 
-    // GTK runs the dialog in a loop of its own: a timer looks at the screen and presses Escape
+    // GTK runs the dialog in a loop of its own: a timer looks at the screen, picks the first
+    // printer of the list (Print to File, the only one here) with the arrow key, reads the file
+    // the dialog then offers and presses Escape
     ModalRecorder modal;
     wxImage during;
-    int ticks = 0;
+    wxString proposed;
+    int ticks = 0, shownAt = 0;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ++ticks;
         if (modal.shown.empty() || ticks < 6)
             return;
-        if (!during.IsOk())
+        if (!shownAt) {
+            shownAt = ticks;
+            wxUIActionSimulator().Char(WXK_DOWN);
+            return;
+        }
+        if (ticks < shownAt + 2)
+            return;
+        if (!during.IsOk()) {
             during = CaptureScreen(screen);
+            proposed = PrintDialogFile();
+        }
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
     timer.Start(250);
@@ -133,6 +245,8 @@ TEST_F(PrintWindowTest, CtrlPOpensGtksPrintDialogAndEscapeShutsItPrintingNothing
     ASSERT_EQ(during.GetSize(), before.GetSize());
     EXPECT_NE(memcmp(during.GetData(), before.GetData(), before.GetWidth() * before.GetHeight() * 3), 0);
     EXPECT_TRUE(SaveScreenshot(during, wxS("print_dialog.png")));
+    // "Print to File" proposes the collection's name in its folder, not the program's
+    EXPECT_EQ(proposed.utf8_string(), dir.File(wxS("coins.pdf")).utf8_string());
     Pump(300);
     EXPECT_TRUE(RecordingHost::Messages().empty());
     EXPECT_TRUE(frame->IsShown());
@@ -170,6 +284,9 @@ TEST_F(PrintWindowTest, PreviewShowsTheLanguagesTextsMovesToPageTwoAndClosesBack
     auto* close = dynamic_cast<wxButton*>(bar->FindWindow(wxID_PREVIEW_CLOSE));
     ASSERT_TRUE(close);
     EXPECT_EQ(close->GetLabel(), wxS("&Schliessen"));
+    wxButton* numPage = NumPageButton(preview);
+    ASSERT_TRUE(numPage);
+    EXPECT_EQ(numPage->GetLabel(), wxS("&Zwei Seiten"));
 
     wxPrintPreviewBase* pages = bar->GetPrintPreview();
     EXPECT_EQ(pages->GetCurrentPage(), 1);
@@ -183,6 +300,11 @@ TEST_F(PrintWindowTest, PreviewShowsTheLanguagesTextsMovesToPageTwoAndClosesBack
     const wxSize size = canvas.GetSize();
     EXPECT_LT(DarkestGrey(canvas, wxRect(size.x * 3 / 10, size.y / 5, size.x * 3 / 10, size.y / 5)), 128);
     EXPECT_TRUE(SaveWindowScreenshot(preview, wxS("print_preview_page2.png")));
+    // the one-page/two-page button says what it switches to, in the language too
+    Click(numPage);
+    EXPECT_TRUE(PumpUntil([&] { return numPage->GetLabel() == wxS("&Eine Seite"); }));
+    Click(numPage);
+    EXPECT_TRUE(PumpUntil([&] { return numPage->GetLabel() == wxS("&Zwei Seiten"); }));
 
     Click(close);
     EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
@@ -192,20 +314,36 @@ TEST_F(PrintWindowTest, PreviewShowsTheLanguagesTextsMovesToPageTwoAndClosesBack
     EXPECT_TRUE(RecordingHost::Messages().empty());
 }
 
-TEST_F(PrintWindowTest, EscapeClosesThePreviewBackToTheFrame)
+// The preview opens centred on the main window's display, wholly on it, in front with the keys:
+// Escape closes it without a click first.
+TEST_F(PrintWindowTest, PreviewOpensCentredInFrontAndEscapeClosesIt)
 {
     const std::vector<bool> bars = BarsShown();
-    EXPECT_TRUE(frame->ProcessCommand(wxID_PREVIEW));
-    CListPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (preview = FindPreview()) != nullptr && preview->IsShownOnScreen(); }));
-    Pump(300);
+    CListPreviewFrame* preview = OpenPreview(frame);
+    ASSERT_TRUE(preview);
     EXPECT_TRUE(frame->IsInPrintPreview());
-    // the key reaches the preview as it does after a click on its page
-    preview->Raise();
-    wxPreviewControlBar* bar = preview->GetControlBar();
-    ASSERT_TRUE(bar);
-    bar->GetPrintPreview()->GetCanvas()->SetFocus();
-    Pump(200);
+
+    const int index = wxDisplay::GetFromWindow(frame);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+    ASSERT_TRUE(PumpUntil([&] { return area.Contains(preview->GetScreenRect()); }))
+        << preview->GetScreenRect().x << "," << preview->GetScreenRect().y;
+    const wxRect placed = preview->GetScreenRect();
+    const wxPoint offCentre = (placed.GetTopLeft() + placed.GetBottomRight()) / 2 -
+                              (area.GetTopLeft() + area.GetBottomRight()) / 2;
+    EXPECT_LE(std::abs(offCentre.x), 2) << placed.x << "," << placed.y;
+    EXPECT_LE(std::abs(offCentre.y), 2) << placed.x << "," << placed.y;
+    EXPECT_EQ(placed.GetSize(), frame->GetSize());
+    EXPECT_TRUE(PumpUntil([&] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return preview->IsActive() && focus && (focus == preview || preview->IsDescendant(focus));
+    }));
+    // the page is painted, then the screen as the user sees it
+    wxPreviewCanvas* canvas = PagesOf(preview)->GetCanvas();
+    EXPECT_TRUE(PumpUntil([&] {
+        const wxImage image = CaptureWindow(canvas, true);
+        return image.IsOk() && DarkestGrey(image, wxRect(image.GetSize())) < 128;
+    }));
+    EXPECT_TRUE(SaveScreenshot(CaptureScreen(wxDisplay(0u).GetGeometry()), wxS("print_preview_placed.png")));
 
     wxUIActionSimulator().Char(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
@@ -213,4 +351,171 @@ TEST_F(PrintWindowTest, EscapeClosesThePreviewBackToTheFrame)
     EXPECT_EQ(BarsShown(), bars);
     EXPECT_TRUE(frame->IsEnabled());
     EXPECT_TRUE(RecordingHost::Messages().empty());
+}
+
+// The one-page/two-page button draws the next page beside the current one, one alone at the
+// last page, and only one while zoomed in beyond the zoom the preview opened at (the count
+// chosen comes back on zooming out).
+TEST_F(PrintWindowTest, TwoPageButtonDrawsTheNextPageBesideTheCurrentOne)
+{
+    CListPreviewFrame* preview = OpenPreview(frame);
+    ASSERT_TRUE(preview);
+    CListPrintPreview* pages = PagesOf(preview);
+    wxButton* button = NumPageButton(preview);
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(button);
+    ASSERT_EQ(pages->GetMaxPage(), 2);
+    const int opening = pages->GetZoom();
+    EXPECT_TRUE(PumpUntil([&] { return button->IsEnabled(); }));
+    EXPECT_EQ(button->GetLabel(), wxS("&Two Page"));
+    EXPECT_EQ(pages->GetShownPages(), 1);
+
+    // small enough for two pages side by side: "-" on the page, as often as it takes
+    wxPreviewCanvas* canvas = pages->GetCanvas();
+    for (int i = 0; i < 7; ++i)
+        wxUIActionSimulator().Char('-');
+    ASSERT_TRUE(PumpUntil([&] { return pages->GetZoom() == opening - 35; })) << pages->GetZoom();
+    EXPECT_TRUE(button->IsEnabled());
+
+    Click(button);
+    EXPECT_TRUE(PumpUntil([&] { return button->GetLabel() == wxS("&One Page"); }));
+    EXPECT_EQ(pages->GetShownPages(), 2);
+    const wxColour background = canvas->GetBackgroundColour();
+    wxImage image;
+    ASSERT_TRUE(PumpUntil([&] {
+        image = CaptureCanvas(pages);
+        return image.IsOk() && ShowsPage(image, SlotOnScreen(pages, 0)) && ShowsPage(image, SlotOnScreen(pages, 1));
+    })) << "both pages are painted";
+    const wxRect first = SlotOnScreen(pages, 0), second = SlotOnScreen(pages, 1);
+    // side by side, with the canvas between them, and each page its own rows
+    EXPECT_EQ(first.y, second.y);
+    EXPECT_GT(second.x, first.GetRight() + 8);
+    EXPECT_TRUE(ShowsBackground(image, wxPoint(second.x - 3, first.y + first.height / 2), background));
+    const wxImage left = image.GetSubImage(wxRect(first).Deflate(2)),
+                  right = image.GetSubImage(wxRect(second).Deflate(2));
+    ASSERT_EQ(left.GetSize(), right.GetSize());
+    EXPECT_NE(memcmp(left.GetData(), right.GetData(), size_t(left.GetWidth()) * left.GetHeight() * 3), 0);
+    EXPECT_TRUE(SaveScreenshot(image, wxS("print_preview_two_pages.png")));
+
+    // the last page stands alone in the first place
+    Click(preview->GetControlBar()->FindWindow(wxID_PREVIEW_NEXT));
+    ASSERT_TRUE(PumpUntil([&] { return pages->GetCurrentPage() == 2; }));
+    EXPECT_EQ(pages->GetShownPages(), 1);
+    ASSERT_TRUE(PumpUntil([&] {
+        image = CaptureCanvas(pages);
+        return image.IsOk() && ShowsPage(image, SlotOnScreen(pages, 0)) &&
+               ShowsBackground(image, SlotOnScreen(pages, 1).GetTopLeft() + wxPoint(20, 20), background);
+    }));
+    EXPECT_EQ(button->GetLabel(), wxS("&One Page"));
+    Click(preview->GetControlBar()->FindWindow(wxID_PREVIEW_PREVIOUS));
+    ASSERT_TRUE(PumpUntil([&] { return pages->GetCurrentPage() == 1 && pages->GetShownPages() == 2; }));
+
+    // zoomed in past the opening zoom: one page and the button off; zoomed out again: two
+    wxWindow* zoomIn = preview->GetControlBar()->FindWindow(wxID_PREVIEW_ZOOM_IN);
+    wxWindow* zoomOut = preview->GetControlBar()->FindWindow(wxID_PREVIEW_ZOOM_OUT);
+    ASSERT_TRUE(zoomIn && zoomOut);
+    while (pages->GetZoom() <= opening && !HasFailure()) {
+        const int zoom = pages->GetZoom();
+        Click(zoomIn);
+        ASSERT_TRUE(PumpUntil([&] { return pages->GetZoom() > zoom; }));
+    }
+    EXPECT_TRUE(pages->IsZoomedIn());
+    EXPECT_TRUE(PumpUntil([&] { return !button->IsEnabled(); }));
+    EXPECT_EQ(pages->GetShownPages(), 1);
+    EXPECT_EQ(button->GetLabel(), wxS("&One Page"));
+    ASSERT_TRUE(PumpUntil([&] {
+        image = CaptureCanvas(pages);
+        return image.IsOk() && ShowsBackground(image, wxPoint(image.GetWidth() - 8, image.GetHeight() / 2), background);
+    })) << "nothing beside the one page";
+    Click(zoomOut);
+    ASSERT_TRUE(PumpUntil([&] { return pages->GetZoom() == opening; }));
+    EXPECT_TRUE(PumpUntil([&] { return button->IsEnabled(); }));
+    EXPECT_EQ(pages->GetShownPages(), 2);
+
+    Click(button);
+    EXPECT_TRUE(PumpUntil([&] { return button->GetLabel() == wxS("&Two Page"); }));
+    EXPECT_EQ(pages->GetShownPages(), 1);
+    // the button's keys: Alt+T for two pages, Alt+O for one
+    wxUIActionSimulator().Char('t', wxMOD_ALT);
+    EXPECT_TRUE(PumpUntil([&] { return pages->GetShownPages() == 2 && button->GetLabel() == wxS("&One Page"); }));
+    wxUIActionSimulator().Char('o', wxMOD_ALT);
+    EXPECT_TRUE(PumpUntil([&] { return pages->GetShownPages() == 1 && button->GetLabel() == wxS("&Two Page"); }));
+    preview->Close(true);
+    EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
+}
+
+class OnePagePrintWindowTest : public PrintWindowTest
+{
+protected:
+    int CoinCount() const override { return 5; }
+};
+
+// A list of one page leaves the button off: a click shows no second page.
+TEST_F(OnePagePrintWindowTest, TheTwoPageButtonIsOffForAOnePageList)
+{
+    CListPreviewFrame* preview = OpenPreview(frame);
+    ASSERT_TRUE(preview);
+    CListPrintPreview* pages = PagesOf(preview);
+    wxButton* button = NumPageButton(preview);
+    ASSERT_TRUE(pages && button);
+    EXPECT_EQ(pages->GetMaxPage(), 1);
+    wxImage image;
+    ASSERT_TRUE(PumpUntil([&] {
+        image = CaptureCanvas(pages);
+        return image.IsOk() && DarkestGrey(image, wxRect(image.GetSize())) < 128;
+    }));
+    Pump(200);
+    EXPECT_FALSE(button->IsEnabled());
+    EXPECT_EQ(button->GetLabel(), wxS("&Two Page"));
+    Click(button);
+    EXPECT_EQ(pages->GetZoomOutPages(), 1);
+    EXPECT_EQ(pages->GetShownPages(), 1);
+    preview->Close(true);
+    EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
+}
+
+// The preview takes the main window's size, within the work area of its display, centred there.
+TEST(PreviewFrameRect, TheMainWindowsSizeCentredOnTheWorkArea)
+{
+    const struct
+    {
+        wxSize frame;
+        wxRect area;
+        wxRect expected;
+    } cases[] = {
+        {{1000, 760}, {0, 0, 1280, 1024}, {140, 132, 1000, 760}},
+        // a second display to the right, with a panel at its top
+        {{1000, 760}, {1280, 30, 1920, 1050}, {1740, 175, 1000, 760}},
+        // a maximised or larger window: the whole work area
+        {{1300, 1100}, {0, 0, 1280, 1024}, {0, 0, 1280, 1024}},
+        // a window shrunk to a strip still gives a preview to read
+        {{200, 100}, {0, 0, 1280, 1024}, {320, 272, 640, 480}},
+        // a work area smaller than that
+        {{200, 100}, {0, 0, 600, 400}, {0, 0, 600, 400}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreviewFrameRect(c.frame, c.area), c.expected)
+            << c.frame.x << "x" << c.frame.y << " on " << c.area.x << "," << c.area.y;
+}
+
+// GTK's "Print to File" is offered the collection's name with ".pdf" in its folder; a
+// collection without a file gets its shown name in the home folder.
+TEST(PrintFileProposal, TheCollectionsNameInItsFolderElseHome)
+{
+    const struct
+    {
+        const wxChar* path;
+        const wxChar* name;
+        const wxChar* expected;
+    } cases[] = {
+        {wxS("/data/coins/Euro.tam"), wxS("Euro.tam"), wxS("/data/coins/Euro.pdf")},
+        {wxS("/data/coins/my.old.coins.tam"), wxS("x"), wxS("/data/coins/my.old.coins.pdf")},
+        {wxS("/data/Münzen/Sammlung"), wxS("x"), wxS("/data/Münzen/Sammlung.pdf")},
+        {wxS(""), wxS("Untitled"), wxS("/home/ann/Untitled.pdf")},
+        {wxS(""), wxS("a/b"), wxS("/home/ann/a_b.pdf")},
+        {wxS(""), wxS(".."), wxS("/home/ann/Untitled.pdf")},
+        {wxS(""), wxS(""), wxS("/home/ann/Untitled.pdf")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintFileProposal(c.path, c.name, wxS("/home/ann")), c.expected) << c.path << " " << c.name;
 }
