@@ -4,6 +4,7 @@
 #include "app/TamDoc.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/ColorListCtrl.h"
@@ -66,6 +67,8 @@ wxString CleanLabel(const wxString& text)
 }
 
 const wxChar* const kStructureFilter = wxS("Collection Structure (*.tams)|*.tams");
+const wxChar* const kLoadStructureChooser = wxS("StructureLoad");
+const wxChar* const kSaveStructureChooser = wxS("StructureSave");
 
 } // namespace
 
@@ -405,10 +408,11 @@ void COptionPageFields::LoadStructure()
         question = 13717;
     if (question && AppHost().ShowMessage(CLangString(question).GetText(), wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
-    wxFileDialog chooser(this, CLangString(13718).GetText(), wxString(), OfferedFileName() + wxS(".tams"),
-                         kStructureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog chooser(this, CLangString(13718).GetText(), ChooserFolder(kLoadStructureChooser),
+                         OfferedFileName() + wxS(".tams"), kStructureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (chooser.ShowModal() != wxID_OK)
         return;
+    RememberChooserFolder(kLoadStructureChooser, chooser.GetPath());
     LoadStructureFrom(chooser.GetPath());
 }
 
@@ -432,10 +436,11 @@ void COptionPageFields::LoadStructureFrom(const wxString& path)
 
 void COptionPageFields::SaveStructure()
 {
-    wxFileDialog chooser(this, CLangString(13719).GetText(), wxString(), OfferedFileName() + wxS(".tams"),
-                         kStructureFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog chooser(this, CLangString(13719).GetText(), ChooserFolder(kSaveStructureChooser),
+                         OfferedFileName() + wxS(".tams"), kStructureFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (chooser.ShowModal() != wxID_OK)
         return;
+    RememberChooserFolder(kSaveStructureChooser, chooser.GetPath());
     SaveStructureTo(chooser.GetPath());
 }
 

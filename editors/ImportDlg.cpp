@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "doc/HelpTopics.h"
@@ -148,14 +149,18 @@ void CImportDlg::LayoutControls(const wxSize& client)
 
 namespace {
 
+const wxChar* const kImportChooser = wxS("Import");
+
 bool DesktopFileChooser(const wxString& title, const wxString& filters, int& filterIndex, wxString& path)
 {
-    wxFileDialog dialog(GetMainFrame(), title, wxString(), wxString(), filters, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(GetMainFrame(), title, ChooserFolder(kImportChooser), wxString(), filters,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(filterIndex);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     filterIndex = dialog.GetFilterIndex();
     path = dialog.GetPath();
+    RememberChooserFolder(kImportChooser, path);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileIO.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
@@ -166,11 +167,13 @@ void CLogList::SaveLogAs()
     if (m_lines.empty())
         return;
     // the chooser asks before a file is overwritten; once the user has said yes, it is
-    wxFileDialog dialog(this, CleanLabelText(CRemoteDbString(kRdbSaveLog).GetText().BeforeFirst(wxS('\t'))), wxString(), wxString(),
-                        wxS("Plain text (*.txt)|*.txt|All Files (*.*)|*.*"),
+    const wxString chooser = wxS("WebLog");
+    wxFileDialog dialog(this, CleanLabelText(CRemoteDbString(kRdbSaveLog).GetText().BeforeFirst(wxS('\t'))),
+                        ChooserFolder(chooser), wxString(), wxS("Plain text (*.txt)|*.txt|All Files (*.*)|*.*"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    RememberChooserFolder(chooser, dialog.GetPath());
     WriteLog(dialog.GetPath());
 }
 

@@ -33,6 +33,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -450,17 +451,23 @@ bool CTamMainFrame::ValidateBarState(wxAuiManager& dock, const wxString& layout)
     wxStringTokenizer parts(layout, wxS("|"));
     if (!parts.HasMoreTokens() || parts.GetNextToken() != wxS("layout2"))
         return false;
+    // Each pane of the frame at most once, and a dock's size once for each place, so never more
+    // of either than the frame has panes: the docking code takes every record it is given, and
+    // a pane named thousands of times held the start for minutes.
+    std::set<wxString> named;
+    std::set<wxString> docks;
+    const size_t panes = dock.GetAllPanes().GetCount();
     while (parts.HasMoreTokens()) {
         const wxString part = parts.GetNextToken();
         if (part.empty())
             continue;
         if (part.StartsWith(wxS("dock_size("))) {
-            if (!IsSaneDockSize(part))
+            if (!IsSaneDockSize(part) || !docks.insert(part.BeforeFirst('=')).second || docks.size() > panes)
                 return false;
             continue;
         }
         wxString name;
-        if (!IsSanePane(part, name) || !dock.GetPane(name).IsOk())
+        if (!IsSanePane(part, name) || !dock.GetPane(name).IsOk() || !named.insert(name).second)
             return false;
     }
     return true;

@@ -88,7 +88,8 @@ public:
     static void WritePlacement(const wxRect& rect, bool maximized, bool iconized);
 
     // The docking layout in section "BarState"; a stored layout that names a bar this window
-    // does not have, or holds a field or number out of range, is ignored as a whole.
+    // does not have, names one twice, or holds a field or number out of range, is ignored as a
+    // whole.
     static bool ValidateBarState(wxAuiManager& dock, const wxString& layout);
     void SaveBarState();
     bool LoadBarState();
