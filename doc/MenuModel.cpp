@@ -275,6 +275,7 @@ bool IsCheckableCommand(int id)
     switch (id) {
     case 32928: case 32929: case 32933: // the rich editor's options
     case 32930: // load: shown checked and greyed on a read-only comments tab
+    case 32946: // the images tab's tooltips, checked while they are on
         return true;
     default:
         break;

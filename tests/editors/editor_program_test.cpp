@@ -1,10 +1,12 @@
 // The item editor in the running program: a collectible of each kind added through the editor,
 // saved, opened again and exported; stepping through the list with changes and Cancel; a bad
-// index number; the sheet's place kept per item type across a restart; comments typed bold
-// after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened again;
-// pictures added by Ctrl+I and pasted, saved and opened again.
+// index number; the sheet's place kept per item type across a restart; the picture menu's
+// commands by the picture shown; comments typed bold after Ctrl+K, saved and opened again; a
+// file inserted on a coin, saved and opened again; pictures added by Ctrl+I and pasted, saved
+// and opened again.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
+#include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
 
 #include "app/NewCollectionDlg.h"
@@ -65,6 +67,9 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
+
+#include <iterator>
+#include <map>
 
 using namespace vr;
 using namespace vrtest;
@@ -448,6 +453,76 @@ TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
     AddCollectible();
     EXPECT_EQ(shown.GetSize(), wanted.GetSize());
     EXPECT_LE(std::abs(shown.x - wanted.x) + std::abs(shown.y - wanted.y), 60);
+}
+
+TEST_F(EditorProgramTest, ThePictureMenuOffersWhatTheShownPictureAllows)
+{
+    NewCollection(kKindCoin);
+    Doc()->GetCollection().SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
+    {
+        wxClipboardLocker locker;
+        wxTheClipboard->Clear();
+    }
+    wxImage photo(24, 16);
+    photo.SetRGB(wxRect(0, 0, 24, 16), 180, 150, 60);
+    const wxString jpeg = dir.File(wxS("menu_obverse.jpg"));
+    const wxString png = dir.File(wxS("menu_reverse.png"));
+    ASSERT_TRUE(photo.SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    ASSERT_TRUE(photo.SaveFile(png, wxBITMAP_TYPE_PNG));
+
+    // each case adds its picture (the list then shows it) and right-clicks the picture area
+    struct Case
+    {
+        const char* name;
+        wxString added;
+        bool picture;
+        bool exif;
+    };
+    const Case cases[] = {
+        {"no picture", wxString(), false, false},
+        {"a JPEG photo", jpeg, true, true},
+        {"a PNG picture", png, true, false},
+    };
+    std::vector<OpenedMenu> menus;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPageImages*>(PageNamed(sheet, wxS("Im&ages")));
+        if (page && ShowPage(sheet, page)) {
+            for (const Case& c : cases) {
+                if (!c.added.empty())
+                    page->DropFiles(wxArrayString(1, &c.added));
+                Pump(100);
+                const wxRect area = page->GetPreview()->GetScreenRect();
+                menus.push_back(RightClickMenu(page, area.GetPosition() + wxPoint(area.width / 2, area.height / 2)));
+            }
+        }
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    List()->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(PumpUntil([] { return !RunningSheet(); }, 20000));
+    ASSERT_EQ(menus.size(), std::size(cases));
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const Case& c = cases[i];
+        const std::map<int, bool>& enabled = menus[i].enabled;
+        ASSERT_FALSE(enabled.empty()) << c.name << ": no menu";
+        auto state = [&](int command) {
+            const auto found = enabled.find(cmd::WxIdOf(command));
+            EXPECT_NE(found, enabled.end()) << c.name << ": no item " << command;
+            return found != enabled.end() && found->second;
+        };
+        // Edit, Delete, Save image as, Copy: only with a picture; View EXIF only for a JPEG
+        for (int command : {CItemPageImages::kEditCommand, CItemPageImages::kDeleteCommand,
+                            CItemPageImages::kSaveCommand, CItemPageImages::kCopyCommand})
+            EXPECT_EQ(state(command), c.picture) << c.name << " " << command;
+        EXPECT_EQ(state(CItemPageImages::kExifCommand), c.exif) << c.name;
+        // adding is always offered; pasting only with a picture on the clipboard
+        EXPECT_TRUE(state(CItemPageImages::kAddImageCommand)) << c.name;
+        EXPECT_TRUE(state(CItemPageImages::kAddLinkCommand)) << c.name;
+        EXPECT_FALSE(state(CItemPageImages::kPasteCommand)) << c.name;
+    }
+    EXPECT_EQ(Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages().GetCount(), 0u) << "Cancel keeps none";
 }
 
 // Fills the link dialog through `fill` and answers it with `result`.
