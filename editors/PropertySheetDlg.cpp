@@ -466,8 +466,9 @@ void CPropertySheetDlg::PlaceControls()
     const wxSize client = GetClientSize();
     const int w = kButtonWidth;
     const int h = kButtonHeight;
+    // a window manager maps the window at a few pixels first: no part gets a negative size
     if (wxBookCtrlBase* book = GetBookCtrl())
-        book->SetSize(5, 5, client.x - 10, client.y - h - 20);
+        book->SetSize(5, 5, std::max(0, client.x - 10), std::max(0, client.y - h - 20));
     if (m_ok)
         m_ok->SetSize(client.x - 2 * w - 20, client.y - h - 5, w, h);
     if (m_cancel)
