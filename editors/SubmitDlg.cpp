@@ -303,7 +303,7 @@ CSubmitDlg::CSubmitDlg(wxWindow* parent, CSubmitJob& job)
     auto* grid = new wxFlexGridSizer(2, kGap / 2, kGap);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, 1216, wxS("&Collection title:")), 0, wxALIGN_CENTER_VERTICAL);
-    m_title = new wxStaticText(this, kTitleId, job.collection.title);
+    m_title = new wxStaticText(this, kTitleId, wxControl::EscapeMnemonics(job.collection.title));
     grid->Add(m_title, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, 1047, wxS("&Collection URL:")), 0, wxALIGN_CENTER_VERTICAL);
     m_link = new CMenuHyperlink(this, kLinkId, wxS(" "), wxString());
@@ -432,8 +432,8 @@ void CSubmitDlg::OnProgressTimer(wxTimerEvent&)
     }
     if (m_count->GetLabel() != countText)
         m_count->SetLabel(countText);
-    if (m_current->GetLabel() != current)
-        m_current->SetLabel(current);
+    if (m_current->GetLabelText() != current)
+        m_current->SetLabelText(current);
     m_remaining->SetLabel(wxString());
     const bool running = m_workerRunning;
     if (!running && IsOnline()) {

@@ -20,6 +20,7 @@
 #include "kinds/Coin.h"
 #include "kinds/CustomCollectible.h"
 #include "doc/ProgramCommands.h"
+#include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
@@ -44,6 +45,7 @@
 #include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -1036,6 +1038,69 @@ TEST_F(OptionsFieldsTest, AddKeepsEveryCollectibleInStepAndCancelStillTellsTheVi
         EXPECT_EQ(item->GetValues().GetAt(5).GetType(), kFieldString);
         EXPECT_TRUE(item->GetValues().GetAt(5).GetText().empty());
     }
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, FieldsAddedOverTwoOpeningsGetTagsOfTheirOwnThatFollowTheirTitles)
+{
+    auto typeInto = [](wxTextCtrl* edit, const char* text) {
+        ASSERT_TRUE(FocusOn(edit));
+        edit->SelectAll();
+        wxUIActionSimulator().Text(text);
+        Pump(100);
+    };
+    // the first opening: a field added and titled by typing, two more added, the last deleted
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        // the titles get the room the type column leaves
+        auto* list = dynamic_cast<CColorListCtrl*>(page->FindWindow(1342));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->GetColumnWidth(0) + list->GetColumnWidth(1), list->GetClientSize().x);
+        for (size_t i = 0; i < Defs().GetCount(); ++i)
+            EXPECT_GT(list->GetColumnWidth(0), list->GetTextExtent(Defs().GetAt(i).GetTitle()).x) << i;
+
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_6"));
+        typeInto(page->GetTitleCtrl(), "Mint");
+        Press(WXK_TAB);
+        EXPECT_EQ(Defs().GetAt(5).GetTitle(), wxS("Mint"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("Mint"));
+        // numbered on from the last field, not two on
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), wxS("New Field 7"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_7"));
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        page->SelectField(6, true);
+        page->DeleteField();
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), 7u);
+    EXPECT_EQ(Defs().GetAt(6).GetTag(), wxS("New_Field_8"));
+
+    // the second opening counts from seven fields again: the number 8 is passed over; a tag
+    // typed as another field's, whatever its case, gets a number when the sheet closes (the
+    // typed one, not the other field's)
+    const wxString firstTag = Defs().GetAt(0).GetTag();
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), wxS("New Field 9"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_9"));
+        page->SelectField(0, true);
+        typeInto(page->GetTagCtrl(), "mint");
+        EXPECT_EQ(Defs().GetAt(0).GetTag(), wxS("mint"));
+        Press(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !sheet.IsModal(); }, 3000));
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), 8u);
+    EXPECT_NE(firstTag, wxS("mint"));
+    EXPECT_EQ(Defs().GetAt(0).GetTag(), wxS("mint_2"));
+    EXPECT_EQ(Defs().GetAt(5).GetTag(), wxS("Mint"));
+    EXPECT_EQ(Defs().GetAt(7).GetTag(), wxS("New_Field_9"));
+    for (size_t i = 0; i < Defs().GetCount(); ++i)
+        for (size_t j = i + 1; j < Defs().GetCount(); ++j)
+            EXPECT_FALSE(Defs().GetAt(i).GetTag().IsSameAs(Defs().GetAt(j).GetTag(), false))
+                << i << " and " << j << ": " << Defs().GetAt(i).GetTag();
     EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
 }
 

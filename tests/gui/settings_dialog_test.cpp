@@ -207,6 +207,27 @@ TEST_F(SettingsDialogTest, OpensOnTheRememberedPageWhereItWasClosed)
     }
 }
 
+TEST_F(SettingsDialogTest, TheTreeShowsEveryLabelWhole)
+{
+    CSettingsDlg dialog(parent);
+    RunModal(dialog, [&] {
+        Pump(200);
+        wxTreeCtrl* tree = dialog.GetTree();
+        const int room = tree->GetClientSize().x;
+        bool sawLongest = false;
+        for (wxTreeItemId item = tree->GetFirstVisibleItem(); item.IsOk(); item = tree->GetNextVisible(item)) {
+            wxRect text;
+            ASSERT_TRUE(tree->GetBoundingRect(item, text, true)) << tree->GetItemText(item);
+            EXPECT_LE(text.GetRight(), room) << tree->GetItemText(item);
+            sawLongest |= tree->GetItemText(item) == wxS("Status / background color");
+        }
+        EXPECT_TRUE(sawLongest);
+        EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("settings-tree.png")));
+        EXPECT_TRUE(FocusOn(tree));
+        Press(WXK_ESCAPE);
+    });
+}
+
 TEST_F(SettingsDialogTest, AStoredPlaceOffEveryDisplayIsMovedOntoOne)
 {
     WindowManager manager;
