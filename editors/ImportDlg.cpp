@@ -21,8 +21,14 @@
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace vr {
 
@@ -178,6 +184,49 @@ wxString ChooseImportFile(wxChar& separator)
     return path;
 }
 
+ImportLimits& ReadingLimits()
+{
+    static ImportLimits limits;
+    return limits;
+}
+
+int& ProgressWindowDelay()
+{
+    static int delay = kImportProgressWindowDelay;
+    return delay;
+}
+
+// The reading's progress in the status bar, and once the reading has taken a while a window
+// with the same progress and a Cancel button (Escape presses it).
+class CImportReadingProgress
+{
+public:
+    explicit CImportReadingProgress(const wxString& path) : m_path(path) {}
+    // Deleted at once: its hold on the other windows must end before the next dialog takes its own.
+    ~CImportReadingProgress() { delete m_window; }
+
+    // False once the user cancelled.
+    bool operator()(int percent)
+    {
+        AppHost().SetProgressPos(static_cast<uint32_t>(percent));
+        if (!m_window && m_clock.Time() >= ProgressWindowDelay()) {
+            m_window = new wxGenericProgressDialog(
+                CLangString(14502).GetText(),
+                wxString::Format(CLangString(kIdsReadingFile).GetText(), wxFileName(m_path).GetFullName()), 100,
+                GetMainFrame(), wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+        }
+        // the window's update also lets the Cancel button and Escape be heard
+        return !m_window || m_window->Update(std::clamp(percent, 0, 99));
+    }
+
+private:
+    static constexpr unsigned kIdsReadingFile = 64103;
+
+    wxString m_path;
+    wxStopWatch m_clock;
+    wxGenericProgressDialog* m_window = nullptr;
+};
+
 bool RunImportCommand(CTamDocCore& doc)
 {
     wxChar separator = wxS(',');
@@ -186,13 +235,16 @@ bool RunImportCommand(CTamDocCore& doc)
         return false;
     CItemList rows(true);
     wxString message;
+    bool cancelled = false;
     {
         wxBusyCursor wait;
         doc.BeginProgress(100);
-        message = ReadImportFile(path, separator, rows,
-                                 [](int percent) { AppHost().SetProgressPos(static_cast<uint32_t>(percent)); });
+        CImportReadingProgress progress(path);
+        message = ReadImportFile(path, separator, rows, std::ref(progress), ReadingLimits(), &cancelled);
         doc.EndProgress();
     }
+    if (cancelled)
+        return false;
     if (!message.empty()) {
         AppHost().ShowMessage(message, wxOK | (message == ImportNoDataMessage(path) ? wxICON_INFORMATION : wxICON_ERROR));
         return false;
@@ -218,6 +270,10 @@ bool RunImportCommand(CTamDocCore& doc)
 }
 
 } // namespace
+
+void SetImportReadingLimits(const ImportLimits& limits) { ReadingLimits() = limits; }
+
+void SetImportProgressWindowDelay(int milliseconds) { ProgressWindowDelay() = milliseconds; }
 
 void SetImportFileChooser(ImportFileChooser chooser)
 {

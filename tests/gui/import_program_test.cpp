@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 using namespace vr;
@@ -73,9 +75,24 @@ void ClickOn(wxWindow* window)
     Pump(100);
 }
 
+// The progress window of a reading, once it is on the screen.
+wxGenericProgressDialog* ShownProgressWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShownOnScreen())
+            return progress;
+    return nullptr;
+}
+
 class ImportProgramTest : public ProgramTest
 {
 protected:
+    void TearDown() override
+    {
+        SetImportReadingLimits(ImportLimits());
+        SetImportProgressWindowDelay(kImportProgressWindowDelay);
+        ProgramTest::TearDown();
+    }
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
@@ -227,5 +244,68 @@ TEST_F(ImportProgramTest, UnderAWindowManagerEachShowingOpensWhereItWasClosed)
         EXPECT_NEAR(shown.y, 300, 60);
         Pump(200);
     }
+    EXPECT_EQ(Root().GetCount(), 0u);
+}
+
+// A reading that takes a while shows its progress in a window with a Cancel button; Escape there
+// ends the reading: no preview, no message, nothing imported.
+TEST_F(ImportProgramTest, AReadingThatTakesAWhileShowsItsProgressAndEscapeCancelsIt)
+{
+    SetImportProgressWindowDelay(0);
+    std::string text = "Name;Land;Year\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "Coin " + std::to_string(i) + ";Zembla;" + std::to_string(1900 + i % 100) + "\n";
+    const wxString big = dir.File(wxS("big.csv"));
+    ASSERT_TRUE(WriteFile(big, text));
+    AnswerFileChooser chooser(big, 0);
+    // the reading runs inside the command: the check comes from a timer the progress window's
+    // updates let run
+    wxString shownTitle;
+    wxString shownMessage;
+    bool pressed = false;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxGenericProgressDialog* progress = pressed ? nullptr : ShownProgressWindow();
+        if (!progress)
+            return;
+        pressed = true;
+        shownTitle = progress->GetTitle();
+        shownMessage = progress->GetMessage();
+        wxUIActionSimulator sim;
+        sim.MouseMove(progress->GetScreenRect().GetPosition() + wxPoint(20, 20));
+        sim.Char(WXK_ESCAPE);
+    });
+    watch.Start(30);
+    CancelDialogs dialogs;
+    Import();
+    watch.Stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(shownTitle, wxS("Import into collection, Step 1 of 2: Select file"));
+    EXPECT_EQ(shownMessage, wxS("Reading big.csv ..."));
+    Pump(100);
+    EXPECT_FALSE(ShownProgressWindow());
+    EXPECT_EQ(dialogs.count, 0);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    EXPECT_EQ(Root().GetCount(), 0u);
+    EXPECT_FALSE(doc->IsModified());
+    // the main window takes input again
+    EXPECT_TRUE(frame->IsEnabled());
+}
+
+// A file past one of the reading's limits: one message that names the limit, nothing read.
+TEST_F(ImportProgramTest, AFilePastALimitGivesOneMessageThatNamesIt)
+{
+    ImportLimits limits;
+    limits.fileBytes = 64;
+    SetImportReadingLimits(limits);
+    AnswerFileChooser chooser(csv, 2);
+    CancelDialogs dialogs;
+    Import();
+    ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }));
+    EXPECT_EQ(RecordingHost::Messages().back(),
+              wxS("Unable to import specified file.\nIt is larger than 64 bytes, the largest file the import reads."
+                  "\n\nFile: ") + csv);
+    EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(dialogs.count, 0);
     EXPECT_EQ(Root().GetCount(), 0u);
 }
