@@ -141,15 +141,25 @@ void CImportDlg::LayoutControls(const wxSize& client)
     const wxSize button = ButtonSize();
     if (CSideBanner* strip = GetBanner())
         strip->SetSize(0, 0, client.x, banner);
-    m_list->SetSize(5, banner + 5, client.x - 10, client.y - button.y - banner - 20);
     const int top = client.y - button.y - 5;
     m_help->SetSize(client.x - 3 * button.x - 30, top, button.x, button.y);
     GetOkButton()->SetSize(client.x - 2 * button.x - 20, top, button.x, button.y);
     GetCancelButton()->SetSize(client.x - button.x - 10, top, button.x, button.y);
+    // The two boxes one above the other, beside the buttons and centred on their line. A box
+    // here is taller than the line leaves room for: the pair moves up to stay inside the window,
+    // and the list ends above it.
     const int boxHeight = m_zeroYear->GetBestSize().y;
     const int boxWidth = std::max(0, client.x - 3 * button.x - 33 - 5);
-    m_zeroYear->SetSize(5, client.y - button.y - boxHeight / 2 - 5, boxWidth, boxHeight);
-    m_header->SetSize(5, client.y + boxHeight / 2 - button.y - 5, boxWidth, boxHeight);
+    int zeroYearTop = client.y - button.y - boxHeight / 2 - 5;
+    int headerTop = client.y + boxHeight / 2 - button.y - 5;
+    const int overflow = std::max(0, headerTop + boxHeight - (client.y - 2));
+    zeroYearTop -= overflow;
+    headerTop -= overflow;
+    m_zeroYear->SetSize(5, zeroYearTop, boxWidth, boxHeight);
+    m_header->SetSize(5, headerTop, boxWidth, boxHeight);
+    const int listTop = banner + 5;
+    m_list->SetSize(5, listTop, client.x - 10,
+                    std::max(0, std::min(client.y - button.y - banner - 20, zeroYearTop - 3 - listTop)));
 }
 
 namespace {

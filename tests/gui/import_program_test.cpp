@@ -29,6 +29,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <memory>
+
 using namespace vr;
 using namespace vrtest;
 
@@ -74,6 +76,9 @@ void ClickOn(wxWindow* window)
     sim.MouseClick();
     Pump(100);
 }
+
+// Whether two rectangles share a pixel.
+bool Overlap(const wxRect& a, const wxRect& b) { return a.Intersects(b); }
 
 // The progress window of a reading, once it is on the screen.
 wxGenericProgressDialog* ShownProgressWindow()
@@ -242,6 +247,72 @@ TEST_F(ImportProgramTest, UnderAWindowManagerEachShowingOpensWhereItWasClosed)
         // the manager's frame may move the window by its border and title bar
         EXPECT_NEAR(shown.x, 400, 40);
         EXPECT_NEAR(shown.y, 300, 60);
+        Pump(200);
+    }
+    EXPECT_EQ(Root().GetCount(), 0u);
+}
+
+// Step 2 opens at its own default size with the two boxes beside the buttons, not under them,
+// also once it is made larger; on a bare display and under a window manager, which showed it at
+// its minimum with the boxes squeezed under the buttons.
+TEST_F(ImportProgramTest, StepTwoOpensAtItsSizeWithTheBoxesBesideTheButtons)
+{
+    AnswerFileChooser chooser(csv, 2);
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "under a window manager" : "on a bare display");
+        std::unique_ptr<WindowManager> manager;
+        if (managed) {
+            manager = std::make_unique<WindowManager>();
+            if (!manager->Running())
+                GTEST_SKIP() << "openbox could not be started on the display";
+        }
+        // the size it was closed at is no more
+        WriteSettingInt(wxS("DlgImport"), wxS("cx"), 600);
+        WriteSettingInt(wxS("DlgImport"), wxS("cy"), 300);
+        bool ran = false;
+        WhenShown<CImportDlg>(
+            [](CImportDlg& dialog) {
+                // what the manager does with the window comes after it is mapped
+                Pump(400);
+                EXPECT_EQ(dialog.GetSize().y, 300);
+                // wider only where the banner's text asks for it
+                EXPECT_GE(dialog.GetSize().x, 600);
+                EXPECT_LE(dialog.GetSize().x, 900);
+                for (const wxSize size : {wxSize(0, 0), wxSize(820, 460)}) {
+                    if (size.x) {
+                        dialog.SetSize(size);
+                        Pump(300);
+                        EXPECT_EQ(dialog.GetSize(), size);
+                    }
+                    SCOPED_TRACE(dialog.GetSize().x);
+                    const wxRect client(dialog.GetClientSize());
+                    const std::vector<wxWindow*> buttons = {dialog.GetHelpButton(), dialog.GetOkButton(),
+                                                            dialog.GetCancelButton()};
+                    for (wxWindow* box : {static_cast<wxWindow*>(dialog.GetHeaderBox()),
+                                          static_cast<wxWindow*>(dialog.GetZeroYearBox())}) {
+                        EXPECT_TRUE(box->IsShownOnScreen());
+                        EXPECT_TRUE(client.Contains(box->GetRect())) << box->GetLabel();
+                        // wide enough for its text
+                        EXPECT_GE(box->GetSize().x, box->GetBestSize().x) << box->GetLabel();
+                        for (wxWindow* button : buttons)
+                            EXPECT_FALSE(Overlap(box->GetRect(), button->GetRect()))
+                                << box->GetLabel() << " and " << button->GetLabel();
+                        EXPECT_FALSE(Overlap(box->GetRect(), dialog.GetList()->GetRect())) << box->GetLabel();
+                    }
+                    EXPECT_FALSE(Overlap(dialog.GetHeaderBox()->GetRect(), dialog.GetZeroYearBox()->GetRect()));
+                    for (wxWindow* button : buttons) {
+                        EXPECT_TRUE(client.Contains(button->GetRect())) << button->GetLabel();
+                        EXPECT_FALSE(Overlap(button->GetRect(), dialog.GetList()->GetRect())) << button->GetLabel();
+                    }
+                    // the preview keeps most of the window
+                    EXPECT_GT(dialog.GetList()->GetSize().y, client.height / 2);
+                }
+                EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("import_step2.png")));
+                Press(WXK_ESCAPE);
+            },
+            &ran);
+        Import();
+        ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
         Pump(200);
     }
     EXPECT_EQ(Root().GetCount(), 0u);
