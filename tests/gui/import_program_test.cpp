@@ -10,6 +10,10 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
+#include "controls/WebBrowser2.h"
+#include "mainwnd/MainStatusBar.h"
+#include "model/FilterCondition.h"
 #include "model/CollectionData.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"
@@ -379,4 +383,48 @@ TEST_F(ImportProgramTest, AFilePastALimitGivesOneMessageThatNamesIt)
     EXPECT_EQ(RecordingHost::Messages().size(), 1u);
     EXPECT_EQ(dialogs.count, 0);
     EXPECT_EQ(Root().GetCount(), 0u);
+}
+
+// A filter applied before Tools > Import stays applied: the list shows the imported rows that
+// pass it, the strip says "applied", the status bar counts the subset.
+TEST_F(ImportProgramTest, AnAppliedFilterStaysAppliedAfterTheImport)
+{
+    Command(cmd::kViewListFilter);
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    CFilterCondition& condition = (*strip->GetConditions())[0];
+    condition.SetColumnId(static_cast<int>(kColumnCountry));
+    condition.SetColumnTitle(wxS("Country"));
+    condition.SetOperator(kFilterEqual);
+    condition.SetValue(wxS("Zembla"));
+    strip->GetBrowser()->FollowLink(wxS("vr:command_apply"));
+    CFilteredCollectionList* shown = frame->GetMainView()->GetList();
+    const auto applied = [strip] { return strip->GetBrowser()->ToText().Find(wxS("applied")) != wxNOT_FOUND; };
+    ASSERT_TRUE(PumpUntil([&] { return shown->IsFiltered() && applied(); }));
+
+    AnswerFileChooser chooser(csv, 2);
+    bool ran = false;
+    WhenShown<CImportDlg>(
+        [](CImportDlg& dialog) {
+            CFilteredCollectionList* list = dialog.GetList();
+            EXPECT_TRUE(RightClickChoose(list, HeaderPoint(list, 1), wxS("Country")));
+            EXPECT_TRUE(RightClickChoose(list, HeaderPoint(list, 0), wxS("Title")));
+            ClickOn(dialog.GetHeaderBox());
+            Press(WXK_RETURN);
+        },
+        &ran);
+    Import();
+    ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
+    ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }, 10000));
+    ASSERT_EQ(Root().GetCount(), 3u);
+    Pump(100);
+    EXPECT_TRUE(shown->IsFiltered());
+    ASSERT_EQ(shown->GetVirtualCount(), 2);
+    for (long row = 0; row < 2; ++row) {
+        wxString country;
+        shown->GetItem(row)->GetColumnText(kColumnCountry, country);
+        EXPECT_EQ(country, wxS("Zembla")) << row;
+    }
+    EXPECT_TRUE(applied()) << strip->GetBrowser()->ToText();
+    EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Coins: 2 (3)"));
 }
