@@ -235,7 +235,7 @@ public:
     }
 
 private:
-    static constexpr unsigned kIdsReadingFile = 64103;
+    static constexpr unsigned kIdsReadingFile = 64120;
 
     wxString m_path;
     wxStopWatch m_clock;

@@ -29,8 +29,8 @@ constexpr unsigned kIdsApplyTitle = 14043;
 constexpr unsigned kIdsApply = 14044;
 constexpr unsigned kIdsAddTitle = 14045;
 constexpr unsigned kIdsAdd = 14046;
-constexpr unsigned kIdsApplied = 64104;
-constexpr unsigned kIdsAppliedTitle = 64105;
+constexpr unsigned kIdsApplied = 64121;
+constexpr unsigned kIdsAppliedTitle = 64122;
 
 // Colours of the page: names and values, the operator, apply and add, clear.
 const wxChar* const kNameColor = wxS("#400080");
