@@ -359,6 +359,47 @@ TEST_F(ViewPaneTest, StatisticsLinksOpenTheCollectibleOrSayItIsGone)
     EXPECT_EQ(editor.edited.size(), 1u);
 }
 
+TEST_F(ViewPaneTest, TheStatisticsPageNamesOnlyCollectiblesThatHaveTheValue)
+{
+    doc->GetCollection().SetPricesUsed(1);
+    struct Case
+    {
+        const char* what;
+        float price, catalogue; // of coin 3
+        bool dearest, mostValued;
+    };
+    const Case cases[] = {
+        {"a price paid, no catalogue value", 7.5f, 0.0f, true, false},
+        {"a catalogue value, no price paid", 0.0f, 12.0f, false, true},
+        {"both", 7.5f, 12.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* coin = dynamic_cast<CCoin*>(Coin(3));
+        ASSERT_TRUE(coin);
+        coin->SetPrice(c.price);
+        coin->SetCatalogPrice(c.catalogue);
+        Show(kNodeCollection);
+        Show(kNodeStatistics);
+        ASSERT_TRUE(pane->GetBrowser()->IsShown());
+        // the text the page shows
+        const wxString text = pane->GetBrowser()->ToText();
+        EXPECT_TRUE(text.Contains(wxS("Average price paid:"))) << text;
+        EXPECT_EQ(text.Contains(wxS("Most paid for:")), c.dearest) << text;
+        EXPECT_EQ(text.Contains(wxS("Highest catalogue value:")), c.mostValued) << text;
+        EXPECT_FALSE(text.Contains(wxS("()"))) << text;
+        const wxString title = Coin(3)->GetDisplayTitle();
+        const size_t named = static_cast<size_t>(c.dearest) + static_cast<size_t>(c.mostValued);
+        size_t count = 0;
+        for (size_t at = text.find(title); at != wxString::npos; at = text.find(title, at + 1))
+            ++count;
+        EXPECT_EQ(count, named) << text;
+        // and no link that leads nowhere
+        EXPECT_FALSE(pane->GetBrowser()->GetLastHtml().Contains(wxS("\"vr:\""))) << pane->GetBrowser()->GetLastHtml();
+    }
+    Screenshot(pane, wxS("pane-statistics-prices.png"));
+}
+
 TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
 {
     SelectCoin(Coin(1));
