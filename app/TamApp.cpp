@@ -36,6 +36,7 @@
 #include "editors/PropertySheetDlg.h"
 #include "exchange/UpdateCheck.h"
 #include "kinds/KindFactory.h"
+#include "imaging/ImageHandlers.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -245,8 +246,8 @@ void CTamApp::InstallServices()
     SetEventSoundPlayer(nullptr);
     m_soundPlayer = MakeSoundPlayer();
     SetEventSoundPlayer(m_soundPlayer.get());
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
+    // the picture layer registers wx's image handlers; a second registration logs each one
+    EnsureImageHandlers();
     // every collectible the documents load or make comes from here
     InstallKindFactory();
 
