@@ -29,76 +29,52 @@ std::string NativePath(const wxString& path)
     return std::string(buf.data(), buf.length());
 }
 
-bool ReadWholeFile(const wxString& path, std::string& out)
-{
-    out.clear();
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    // straight into the string, in as few reads as the system allows; a file that grows while
-    // it is read goes on in blocks
-    size_t size = static_cast<size_t>(st.st_size);
-    out.resize(size);
-    size_t done = 0;
-    for (;;) {
-        if (done == size) {
-            size += 65536;
-            out.resize(size);
-        }
-        const ssize_t n = ::read(fd, out.data() + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            out.clear();
-            return false;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    out.resize(done);
-    return true;
-}
+namespace {
 
-FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out)
+// The one read of a whole file: a regular file into `out`, stopping one byte past `maxBytes`.
+// Without `keepStart` a file larger than that is not read at all (the limit is checked first,
+// and also holds for a file that grows while it is read); with it `out` keeps the first
+// `maxBytes`. A failure leaves errno saying why.
+FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool keepStart, std::string& out)
 {
     out.clear();
     const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return FileReadResult::Failed;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const auto fail = [fd, &out] {
+        const int err = errno;
         ::close(fd);
+        out.clear();
+        errno = err;
         return FileReadResult::Failed;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail();
+    if (!S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return fail();
     }
-    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+    if (!keepStart && static_cast<uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
         return FileReadResult::TooLarge;
     }
-    // one byte more than the limit tells a file that grew past it
+    // straight into the string, in as few reads as the system allows; a file that grows while it
+    // is read goes on in blocks, and one byte more than the limit tells a file that grew past it
     const size_t room = static_cast<size_t>(std::min<uint64_t>(maxBytes, SIZE_MAX - 1)) + 1;
-    out.resize(std::min(room, static_cast<size_t>(st.st_size) + 1));
+    out.resize(std::min(room, static_cast<size_t>(std::min<uint64_t>(st.st_size, SIZE_MAX - 1)) + 1));
     size_t done = 0;
     for (;;) {
         if (done == out.size()) {
             if (out.size() == room)
                 break;
-            out.resize(std::min(room, out.size() + 65536));
+            out.resize(room - out.size() > 65536 ? out.size() + 65536 : room);
         }
         const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ::close(fd);
-            out.clear();
-            return FileReadResult::Failed;
+            return fail();
         }
         if (n == 0)
             break;
@@ -106,12 +82,33 @@ FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::s
     }
     ::close(fd);
     if (done > maxBytes) {
-        out.clear();
-        out.shrink_to_fit();
+        if (keepStart) {
+            out.resize(static_cast<size_t>(maxBytes));
+        } else {
+            out.clear();
+            out.shrink_to_fit();
+        }
         return FileReadResult::TooLarge;
     }
     out.resize(done);
     return FileReadResult::Read;
+}
+
+} // namespace
+
+bool ReadWholeFile(const wxString& path, std::string& out)
+{
+    return ReadRegularFile(path, UINT64_MAX, false, out) == FileReadResult::Read;
+}
+
+FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out)
+{
+    return ReadRegularFile(path, maxBytes, false, out);
+}
+
+FileReadResult ReadFileStart(const wxString& path, uint64_t maxBytes, std::string& out)
+{
+    return ReadRegularFile(path, maxBytes, true, out);
 }
 
 // --- CFileBytes

@@ -9,6 +9,8 @@
 
 namespace vr {
 
+// The reads of a whole regular file, all through one reader; on failure errno says why.
+
 // Reads a whole file into `out`; false when it cannot be opened or read.
 bool ReadWholeFile(const wxString& path, std::string& out);
 
@@ -16,6 +18,9 @@ enum class FileReadResult { Read, Failed, TooLarge };
 // Reads a whole file of at most `maxBytes` into `out`. A larger file (also one that grows past
 // the limit while it is read) is not read: TooLarge, with `out` empty.
 FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out);
+// Reads the first `maxBytes` of a file into `out`: Read when that is the whole file, TooLarge
+// when there is more.
+FileReadResult ReadFileStart(const wxString& path, uint64_t maxBytes, std::string& out);
 
 // Writes `data` to a new temporary file beside `path`, syncs it, renames it over `path` and syncs
 // the folder. On failure the old file is untouched and `error` (when given) says why.

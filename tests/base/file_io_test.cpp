@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <utility>
@@ -74,12 +75,22 @@ TEST(ReadWholeFileUpTo, ReadsUpToTheLimitAndRefusesALargerFile)
         std::string out = "old";
         EXPECT_EQ(vr::ReadWholeFileUpTo(path, c.limit, out), c.result);
         EXPECT_EQ(out, c.result == vr::FileReadResult::Read ? c.content : std::string());
+        // the start of the same file: as much as the limit lets through, and whether that was all
+        out = "old";
+        EXPECT_EQ(vr::ReadFileStart(path, c.limit, out), c.result);
+        EXPECT_EQ(out, c.content.substr(0, std::min<uint64_t>(c.limit, c.content.size())));
     }
     std::string out;
     EXPECT_EQ(vr::ReadWholeFileUpTo(dir.File(wxS("missing")), 10, out), vr::FileReadResult::Failed);
     EXPECT_EQ(vr::ReadWholeFileUpTo(dir.Path(), 10, out), vr::FileReadResult::Failed);
+    EXPECT_EQ(vr::ReadFileStart(dir.File(wxS("missing")), 10, out), vr::FileReadResult::Failed);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(vr::ReadFileStart(dir.Path(), 10, out), vr::FileReadResult::Failed);
+    EXPECT_EQ(errno, EISDIR);
     // a special file that never ends is no file to read
     EXPECT_EQ(vr::ReadWholeFileUpTo(wxS("/dev/zero"), 10, out), vr::FileReadResult::Failed);
+    EXPECT_EQ(vr::ReadFileStart(wxS("/dev/zero"), 10, out), vr::FileReadResult::Failed);
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(FileBytes, AFileCutWhileMappedReadsAsZerosAndSaysSo)
