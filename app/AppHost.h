@@ -1,10 +1,11 @@
 #pragma once
-// How headless code reaches the windows: message boxes, and progress in the status bar.
-#include "base/AppContext.h"
+// How headless code reaches the windows: progress in the status bar; and the windows' message
+// boxes.
+#include "controls/WindowHost.h"
 
 namespace vr {
 
-class CAppHost : public IAppHost
+class CAppHost : public IWindowHost
 {
 public:
     int ShowMessage(const wxString& text, long style) override;

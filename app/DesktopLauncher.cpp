@@ -1,6 +1,7 @@
 #include "app/DesktopLauncher.h"
 
 #include "base/UrlLauncher.h"
+#include "controls/UserMessages.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
@@ -44,5 +45,7 @@ void CDesktopLauncher::ShowUnopenedAddress(const wxString& address)
             field->SetEditable(false);
     dialog.ShowModal();
 }
+
+bool CDesktopLauncher::Confirm(const CUserMessage& question) { return AskUserQuestion(question); }
 
 } // namespace vr

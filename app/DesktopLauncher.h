@@ -14,6 +14,8 @@ public:
     bool Execute(const std::vector<wxString>& argv) override;
     // A dialog with the address in a read-only field, selected, to copy.
     void ShowUnopenedAddress(const wxString& address) override;
+    // The question in the program's message box.
+    bool Confirm(const CUserMessage& question) override;
 };
 
 } // namespace vr

@@ -2,9 +2,10 @@
 
 #include "app/OptionPageGeneral.h"
 #include "app/TamDoc.h"
-#include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
+#include "controls/UserMessages.h"
+#include "controls/WindowHost.h"
 #include "controls/ImageButton.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/ColorListCtrl.h"
@@ -290,7 +291,7 @@ void COptionPageFields::DeleteField()
         return;
     CCollectionData& collection = GetCollection();
     const wxString title = collection.GetFieldDefs().GetAt(static_cast<size_t>(index)).GetTitle();
-    if (AppHost().ShowMessage(wxString::Format(CLangString(13715).GetText(), title), wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (WindowHost().ShowMessage(wxString::Format(CLangString(13715).GetText(), title), wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
     collection.RemoveFieldDefinition(static_cast<int>(index));
     if (index == static_cast<long>(collection.GetFieldDefs().GetCount()))
@@ -463,7 +464,7 @@ void COptionPageFields::LoadStructure()
         question = 13716;
     else if (!collection.GetFieldDefs().IsEmpty())
         question = 13717;
-    if (question && AppHost().ShowMessage(CLangString(question).GetText(), wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (question && WindowHost().ShowMessage(CLangString(question).GetText(), wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
     wxFileDialog chooser(this, CLangString(13718).GetText(), ChooserFolder(kLoadStructureChooser),
                          OfferedFileName() + wxS(".tams"), kStructureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -482,8 +483,10 @@ void COptionPageFields::LoadStructureFrom(const wxString& path)
             list->Reset();
     const wxString title = collection.GetTitle();
     // a file that does not parse, or holds nothing usable, leaves the collection as it was
-    if (collection.LoadStructureFile(path, true))
+    CUserMessage error;
+    if (collection.LoadStructureFile(path, true, &error))
         collection.GetRootContainer()->SetName(title);
+    ShowUserMessage(error);
     collection.GetFieldDefs().MakeTagsUnique(NewFieldFormat());
     FillList(-1);
     m_structureChanged = true;
@@ -507,7 +510,7 @@ bool COptionPageFields::SaveStructureTo(const wxString& path)
     wxString error;
     if (GetCollection().SaveStructureFile(path, &error))
         return true;
-    AppHost().ShowMessage(error, wxOK | wxICON_ERROR);
+    WindowHost().ShowMessage(error, wxOK | wxICON_ERROR);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "app/SettingsPageAssoc.h"
 
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "doc/FileAssociation.h"
@@ -40,17 +40,17 @@ IDesktopToolRunner& CSettingsPageAssoc::Tools()
 void CSettingsPageAssoc::OnCreate()
 {
     if (CreateFileAssociation(wxStandardPaths::Get().GetExecutablePath(), Tools()))
-        AppHost().ShowMessage(CLangString(12955).GetText(), wxOK | wxICON_INFORMATION);
+        WindowHost().ShowMessage(CLangString(12955).GetText(), wxOK | wxICON_INFORMATION);
     else
-        AppHost().ShowMessage(CLangString(12956).GetText(), wxOK | wxICON_WARNING);
+        WindowHost().ShowMessage(CLangString(12956).GetText(), wxOK | wxICON_WARNING);
 }
 
 void CSettingsPageAssoc::OnRemove()
 {
     if (RemoveFileAssociation(Tools()))
-        AppHost().ShowMessage(CLangString(12957).GetText(), wxOK | wxICON_INFORMATION);
+        WindowHost().ShowMessage(CLangString(12957).GetText(), wxOK | wxICON_INFORMATION);
     else
-        AppHost().ShowMessage(CLangString(13627).GetText(), wxOK | wxICON_WARNING);
+        WindowHost().ShowMessage(CLangString(13627).GetText(), wxOK | wxICON_WARNING);
 }
 
 } // namespace vr

@@ -1,6 +1,6 @@
 #include "app/SettingsPageHistogram.h"
 
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/HistogramWnd.h"
 
@@ -101,7 +101,7 @@ void CSettingsPageHistogram::TakeData()
     for (Field f : {DepthY, DepthX, LineSpacing}) {
         int value = 0;
         if (!ParseInteger(m_fields[f].text->GetValue(), value)) {
-            AppHost().ShowMessage(wxS("Please enter an integer."), wxOK | wxICON_EXCLAMATION);
+            WindowHost().ShowMessage(wxS("Please enter an integer."), wxOK | wxICON_EXCLAMATION);
             m_fields[f].text->SetFocus();
             return;
         }

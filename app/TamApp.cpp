@@ -17,6 +17,7 @@
 #include "doc/SubmitCommand.h"
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
+#include "controls/UserMessages.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
 #include "base/ProgramDir.h"
@@ -268,6 +269,7 @@ void CTamApp::InstallServices()
         if (CTamMainFrame* frame = vr::GetMainFrame())
             wxPostEvent(frame, wxCommandEvent(wxEVT_MENU, cmd::kCheckNewVersion));
     });
+    updates.SetUserPrompts(ShowUserMessage, AskUserQuestion);
 }
 
 void CTamApp::ReadProgramSettings(const CTamCommandLineInfo& commandLine)

@@ -6,6 +6,8 @@
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
+#include "controls/UserMessages.h"
+#include "controls/WindowHost.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -31,6 +33,7 @@
 #include <wx/wupdlock.h>
 
 #include <optional>
+#include <utility>
 
 namespace vr {
 
@@ -116,9 +119,9 @@ CTamDoc::CTamDoc()
     // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
     // that have the list)
     BindTableCommands(*this, {{command::kUpdateCountriesList,
-                               {[this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(); }, {}}},
+                               {[this](wxCommandEvent&) { m_collection->RunUpdateCountriesList(AskUserQuestion); }, {}}},
                               {command::kUpdateCurrenciesList,
-                               {[this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(); }, {}}}});
+                               {[this](wxCommandEvent&) { m_collection->RunUpdateCurrenciesList(AskUserQuestion); }, {}}}});
     BindPluginCommands();
     BindItemCommands();
     BindContainerCommands();
@@ -129,8 +132,8 @@ void CTamDoc::OnNewCollectible()
     bool failed = false;
     CCatalogItem* added = m_collection->AddNewCollectible(&failed);
     if (failed)
-        AppHost().ShowMessage(wxS("Unable to create a new collectible.\nPossible there is no free memory."),
-                              wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Unable to create a new collectible.\nPossible there is no free memory."),
+                                 wxOK | wxICON_ERROR);
     if (added && SelectNewCollectible())
         if (CFilteredCollectionList* list = GetMainList())
             list->SelectItem(added);
@@ -193,27 +196,15 @@ bool CTamDoc::OnNewDocument()
 bool CTamDoc::OnOpenDocument(const wxString& file)
 {
     wxBusyCursor wait;
-    const DocLoadResult result = m_collection->LoadFile(file);
+    const DocLoadResult result = m_collection->OpenFile(file, [this, &file](DocLoadResult loaded,
+                                                                           const CUserMessage& message) {
+        ShowUserMessage(message);
+        BindToLoadedFile(loaded, file);
+    });
     if (result == DocLoadResult::Failed) {
-        // what was read stays, but not bound to the file: a save asks for a new name
-        SetFilename(wxString(), false);
-        SetDocumentSaved(false);
-        UpdateTitle();
-        m_collection->SetModifiedFlag(false);
         UpdateViews(UpdateHint::NewOrOpened);
         return false;
     }
-    if (result == DocLoadResult::Loaded) {
-        // the window title follows the file's name: the new collection's title goes first
-        SetTitle(wxString());
-        SetFilename(file, true);
-        SetDocumentSaved(true);
-    } else {
-        SetFilename(wxString(), false);
-        SetDocumentSaved(false);
-        UpdateTitle();
-    }
-    m_collection->ApplyOpenUpdates();
     {
         // The views and bars each bring their part up to date, and some paint at once: a shown
         // window paints once, when all of them have.
@@ -225,9 +216,29 @@ bool CTamDoc::OnOpenDocument(const wxString& file)
     return true;
 }
 
+void CTamDoc::BindToLoadedFile(DocLoadResult result, const wxString& file)
+{
+    if (result == DocLoadResult::Loaded) {
+        // the window title follows the file's name: the new collection's title goes first
+        SetTitle(wxString());
+        SetFilename(file, true);
+        SetDocumentSaved(true);
+        return;
+    }
+    // a failed or rescued load stays unbound to the file: a save asks for a new name
+    SetFilename(wxString(), false);
+    SetDocumentSaved(false);
+    UpdateTitle();
+    if (result == DocLoadResult::Failed)
+        m_collection->SetModifiedFlag(false);
+}
+
 bool CTamDoc::DoOpenDocument(const wxString& file)
 {
-    return m_collection->LoadFile(file) != DocLoadResult::Failed;
+    CUserMessage message;
+    const DocLoadResult result = m_collection->LoadFile(file, &message);
+    ShowUserMessage(message);
+    return result != DocLoadResult::Failed;
 }
 
 bool CTamDoc::Save()
@@ -242,7 +253,7 @@ bool CTamDoc::Save()
             wxS("The file %s was changed by another program after it was opened or saved here.\n\n"
                 "Replace it with this window's collection? Choose No to save under another name."),
             path);
-        switch (AppHost().ShowMessage(question, wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING)) {
+        switch (WindowHost().ShowMessage(question, wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING)) {
         case wxYES: break;
         case wxNO: return SaveAs();
         default: return false;
@@ -250,7 +261,7 @@ bool CTamDoc::Save()
     }
     if (OnSaveDocument(path))
         return true;
-    return m_collection->TakeSaveAsRequest() && SaveAs();
+    return std::exchange(m_saveAsRequested, false) && SaveAs();
 }
 
 bool CTamDoc::SaveAs()
@@ -280,7 +291,7 @@ bool CTamDoc::SaveAs()
     RememberChooserFolder(kCollectionFileChooser, path);
     // a file that was not saved becomes neither the document's name nor a recent file
     if (!OnSaveDocument(path))
-        return m_collection->TakeSaveAsRequest() && SaveAs();
+        return std::exchange(m_saveAsRequested, false) && SaveAs();
     SetTitle(wxFileNameFromPath(path));
     SetFilename(path, true);
     if (GetDocumentManager() && docTemplate->FileMatchesTemplate(path))
@@ -293,7 +304,16 @@ bool CTamDoc::DoSaveDocument(const wxString& file)
     wxBusyCursor wait;
     // the backup is of the current path, also when saving under a new name
     m_collection->SetPathName(GetDocumentSaved() ? GetFilename() : wxString());
-    return m_collection->SaveFile(file);
+    m_saveAsRequested = false;
+    CUserMessage error;
+    if (m_collection->SaveFile(file, &error))
+        return true;
+    // a folder that takes no file: the question whether to save under another name
+    if (error.id == msg::kSaveFolderRefused)
+        m_saveAsRequested = AskUserQuestion(error);
+    else
+        ShowUserMessage(error);
+    return false;
 }
 
 bool CTamDoc::IsModified() const { return m_collection->IsModified(); }

@@ -2,6 +2,7 @@
 // The collection document: one object for the whole run, which new and open refill. The
 // collection with its file format, hints and modified flag is the headless document of
 // doc; this class joins it to wx's document and view classes and the main window.
+#include "doc/TamFileFormat.h"
 #include "mainwnd/FrameHost.h"
 #include "model/NodeKinds.h"
 #include "model/UpdateHint.h"
@@ -73,6 +74,9 @@ private:
     class CDocumentCollection;
     class CDocumentListSource;
 
+    // The file name, title and saved state after a load: bound to the file only when the whole
+    // file was read.
+    void BindToLoadedFile(DocLoadResult result, const wxString& file);
     // The window title after new, open or a container change.
     void UpdateTitle();
     // The list of the document's main view; null without one.
@@ -88,6 +92,8 @@ private:
 
     std::unique_ptr<CDocumentCollection> m_collection;
     std::unique_ptr<CDocumentListSource> m_listSource;
+    // The user asked, in the last failed save, to save under another name.
+    bool m_saveAsRequested = false;
 };
 
 } // namespace vr

@@ -1,7 +1,8 @@
 // The document's container commands and the text of the status bar's item-count pane.
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
-#include "base/AppContext.h"
+#include "controls/UserMessages.h"
+#include "controls/WindowHost.h"
 #include "doc/SubmitCommand.h"
 #include "editors/SubmitDlg.h"
 #include "exchange/SubmitRun.h"
@@ -46,20 +47,22 @@ void RunSynchronize(CTamDocCore& core)
         return;
     CSubmitJob job;
     SubmitPreparation prepared;
+    CUserMessage note;
     {
         wxBusyCursor wait;
-        prepared = PrepareSubmit(core, job);
+        prepared = PrepareSubmit(core, job, &note);
     }
+    ShowUserMessage(note);
     switch (prepared) {
     case SubmitPreparation::NoAccount:
-        if (AppHost().ShowMessage(WebAccountSetupQuestion(), wxOK | wxCANCEL | wxICON_QUESTION) == wxOK)
+        if (WindowHost().ShowMessage(WebAccountSetupQuestion(), wxOK | wxCANCEL | wxICON_QUESTION) == wxOK)
             app->ShowWebAccountOptions();
         return;
     case SubmitPreparation::ItemFailed:
-        AppHost().ShowMessage(wxS("Error 02: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Error 02: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
         return;
     case SubmitPreparation::CollectionFailed:
-        AppHost().ShowMessage(wxS("Error 01: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Error 01: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
         return;
     case SubmitPreparation::Ready: break;
     }
@@ -75,7 +78,7 @@ void CTamDoc::BindContainerCommands()
     std::map<int, CommandBinding> commands;
     commands[command::kNewContainer] = {[&core](wxCommandEvent&) { RunNewContainer(core); },
                                         [&core](wxUpdateUIEvent& event) { event.Enable(CanNewContainer(core)); }};
-    commands[command::kDeleteContainer] = {[&core](wxCommandEvent&) { RunDeleteContainer(core); },
+    commands[command::kDeleteContainer] = {[&core](wxCommandEvent&) { RunDeleteContainer(core, AskUserQuestion); },
                                            [&core](wxUpdateUIEvent& event) { event.Enable(CanDeleteContainer(core)); }};
     commands[command::kContainerProperties] = {
         [&core](wxCommandEvent&) { RunContainerProperties(core); },
@@ -89,10 +92,12 @@ void CTamDoc::BindContainerCommands()
     commands[command::kMoveIntoContainer] = {
         [this, &core](wxCommandEvent&) {
             CFilteredCollectionList* list = GetMainList();
-            RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
+            const MoveResult moved = RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
                 if (list)
                     list->RemoveItem(item);
             });
+            if (moved == MoveResult::Failed)
+                ShowUserMessage(CUserMessage{msg::kMoveFailed});
         },
         [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); }};
     BindTableCommands(*this, commands);

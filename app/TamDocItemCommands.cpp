@@ -6,6 +6,7 @@
 #include "doc/DocSettings.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
+#include "controls/UserMessages.h"
 #include "editors/ExportCommand.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -58,22 +59,33 @@ void CTamDoc::BindItemCommands()
     for (int command : itemcmd::kNewCollectibleIds)
         actions[command] = [this] { OnNewCollectible(); };
     for (int command : {itemcmd::kNewCurrency, itemcmd::kNewCountry, itemcmd::kNewQuality, itemcmd::kNewContact})
-        actions[command] = [core, command] { AddNewReferenceEntry(*core, command); };
+        actions[command] = [core, command] {
+            CUserMessage error;
+            AddNewReferenceEntry(*core, command, &error);
+            ShowUserMessage(error);
+        };
 
     actions[itemcmd::kDelete] = [this, core, selected] {
         CFilteredCollectionList* list = GetMainList();
-        DeleteItem(*core, selected(), [list](CCatalogItem* item) {
-            if (list)
-                list->RemoveItem(item);
-        });
+        CUserMessage error;
+        DeleteItem(
+            *core, selected(), AskUserQuestion,
+            [list](CCatalogItem* item) {
+                if (list)
+                    list->RemoveItem(item);
+            },
+            &error);
+        ShowUserMessage(error);
     };
 
     actions[itemcmd::kDuplicate] = [this, core, selected] {
         CCatalogItem* copy = nullptr;
+        CUserMessage error;
         {
             wxBusyCursor wait;
-            copy = DuplicateCollectible(*core, selected());
+            copy = DuplicateCollectible(*core, selected(), &error);
         }
+        ShowUserMessage(error);
         CFilteredCollectionList* list = GetMainList();
         if (!copy || !list || !(SelectDuplicate() || OpenDuplicate()))
             return;
@@ -102,8 +114,8 @@ void CTamDoc::BindItemCommands()
                 EditExisting(*core, *entry, nullptr);
         };
 
-    actions[itemcmd::kRemoveUnusedCountries] = [core] { RemoveUnusedCountries(*core); };
-    actions[itemcmd::kRemoveUnusedCurrencies] = [core] { RemoveUnusedCurrencies(*core); };
+    actions[itemcmd::kRemoveUnusedCountries] = [core] { RemoveUnusedCountries(*core, AskUserQuestion); };
+    actions[itemcmd::kRemoveUnusedCurrencies] = [core] { RemoveUnusedCurrencies(*core, AskUserQuestion); };
 
     std::vector<int> views(std::begin(itemcmd::kViewCollectibleIds), std::end(itemcmd::kViewCollectibleIds));
     views.insert(views.end(), {itemcmd::kViewCurrencies, itemcmd::kViewCountries, itemcmd::kViewQuality,

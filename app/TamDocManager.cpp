@@ -7,11 +7,11 @@
 #include "doc/ProgramCommands.h"
 #include "doc/TamDocCore.h"
 #include "doc/TamFileFormat.h"
-#include "base/AppContext.h"
 #include "doc/NewCollectionChoice.h"
 #include "doc/StartupOptions.h"
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
+#include "controls/UserMessages.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/ListPrintPreview.h"
@@ -189,9 +189,9 @@ bool CTamDocManager::MayOpen(const wxString& path)
     if (!wxFileName::IsFileReadable(path))
         return true;
     CDocHeader header;
-    wxString problem;
+    CUserMessage problem;
     if (!CTamFileFormat::ReadHeaderOnly(path, header, &problem)) {
-        AppHost().ShowMessage(GetUnopenedFileText(path, problem), wxOK | wxICON_ERROR);
+        ShowUserMessage(problem);
         return false;
     }
     if (header.passwordText.empty())

@@ -7,6 +7,7 @@
 #include "doc/PluginManager.h"
 #include "doc/PluginRuns.h"
 #include "doc/TamDocCore.h"
+#include "controls/UserMessages.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -38,11 +39,11 @@ void CTamDoc::BindPluginCommands()
             *this, cmd::WxIdOf(menu::kFirstPlugin + i), [this, plugin](wxCommandEvent&) {
                 CFilteredCollectionList* list = GetMainList();
                 // the document's collection is its headless document
-                RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, SelectedCollectible(),
-                                 [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
-                                     if (list)
-                                         list->ReplaceItem(oldItem, newItem);
-                                 });
+                ShowUserMessage(RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, SelectedCollectible(),
+                                                 [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
+                                                     if (list)
+                                                         list->ReplaceItem(oldItem, newItem);
+                                                 }));
             },
             [plugin](wxUpdateUIEvent& event) {
                 event.Enable(plugin < CPluginManager::Program().GetPluginCount() && SelectedCollectible());

@@ -1,7 +1,5 @@
 #include "base/AppContext.h"
 
-#include <wx/defs.h>
-
 namespace vr {
 
 namespace {
@@ -13,14 +11,6 @@ CAppContext& AppContext()
 {
     static CAppContext context;
     return context;
-}
-
-int IAppHost::ShowMessage(const wxString&, long style)
-{
-    // Nobody to ask: take the answer that changes nothing.
-    if (style & wxYES_NO)
-        return (style & wxNO_DEFAULT) ? wxNO : wxYES;
-    return wxOK;
 }
 
 IAppHost& AppHost() { return *g_host; }

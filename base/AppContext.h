@@ -1,6 +1,7 @@
 #pragma once
-// What headless code needs of the running application. The window layer fills in the host;
-// without one (tests, tamtool) messages go nowhere and progress is silent.
+// What headless code needs of the running application: progress and the open document's path.
+// The window layer fills in the host; without one (tests, tamtool) progress is silent. Headless
+// code shows no messages: it returns them (base/UserMessage.h) for the window layer to word.
 #include <wx/string.h>
 
 #include <cstdint>
@@ -23,9 +24,6 @@ class IAppHost
 {
 public:
     virtual ~IAppHost() = default;
-    // A message box; `style` takes wx's flags (wxOK, wxYES_NO, wxICON_ERROR ...) and the result
-    // is wx's answer code (wxOK, wxYES, wxNO, wxCANCEL).
-    virtual int ShowMessage(const wxString& text, long style);
     virtual void BeginProgress(uint32_t steps) {}
     virtual void StepProgress(int delayMs) {}
     // Advances by `amount` steps at once, after waiting `delayMs` when it is not 0.

@@ -1,8 +1,6 @@
 #include "base/ExportedUtil.h"
 
 #include "base/AddressScheme.h"
-#include "base/AppContext.h"
-#include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/UrlLauncher.h"
 
@@ -20,9 +18,6 @@
 namespace vr {
 
 namespace {
-
-constexpr unsigned kRunCommandQuestion = 14690;
-constexpr unsigned kOpenAddressQuestion = 14691;
 
 bool StartsWithNoCase(const wxString& text, const char* prefix)
 {
@@ -91,15 +86,13 @@ void OpenUrlEx(const wxString& url)
             return;
         // a link in a document must never start a program on its own: the user sees the exact
         // command and has to say yes
-        const wxString question = CLangString(kRunCommandQuestion).GetText() + wxS("\n\n") + command;
-        if (AppHost().ShowMessage(question, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) == wxYES)
+        if (UrlLauncher().Confirm(CUserMessage{msg::kRunCommandQuestion, command}))
             TWinExec(command);
         return;
     }
     // a file, a launcher or any other scheme: the desktop may run what it names, so the user
     // sees the address first
-    const wxString question = CLangString(kOpenAddressQuestion).GetText() + wxS("\n\n") + address;
-    if (AppHost().ShowMessage(question, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES)
+    if (UrlLauncher().Confirm(CUserMessage{msg::kOpenAddressQuestion, address}))
         UrlLauncher().OpenDocument(address);
 }
 

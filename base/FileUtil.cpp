@@ -1,9 +1,7 @@
 #include "base/FileUtil.h"
 
-#include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
-#include "base/LangString.h"
 
 #include <wx/defs.h>
 #include <wx/filename.h>
@@ -29,8 +27,6 @@ namespace {
 constexpr int kLastFileNumber = 9999;
 constexpr size_t kMaxFolderPath = 2599;
 constexpr size_t kMaxFileName = 2601;
-constexpr unsigned kInvalidFileNameText = 61696;
-constexpr unsigned kFailedToSaveText = 61698;
 
 std::mutex g_fileMutex;
 int g_nextNumber = 1;
@@ -136,21 +132,21 @@ bool ReadFileToBuffer(const wxString& path, std::vector<uint8_t>& out)
     return true;
 }
 
-bool WriteBufferToFile(const wxString& path, std::vector<uint8_t>& buffer)
+bool WriteBufferToFile(const wxString& path, std::vector<uint8_t>& buffer, CUserMessage* error)
 {
     const std::string_view data(reinterpret_cast<const char*>(buffer.data()), buffer.size());
     bool ok = false;
-    unsigned message = kInvalidFileNameText;
+    unsigned message = msg::kInvalidFileName;
     const wxFileName target(path);
     const wxString folder = target.GetPath().empty() ? wxString(wxS(".")) : target.GetPath();
     if (!path.empty() && target.HasName() && wxFileName::DirExists(folder) &&
         !wxFileName::DirExists(path)) {
         ok = WriteFileAtomically(path, data);
-        message = kFailedToSaveText;
+        message = msg::kFailedToSave;
     }
     std::vector<uint8_t>().swap(buffer);
-    if (!ok)
-        AppHost().ShowMessage(CLangString(message).GetText() + wxS("\n\n") + path, wxOK | wxICON_ERROR);
+    if (!ok && error)
+        *error = CUserMessage{message, path};
     return ok;
 }
 

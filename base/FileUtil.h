@@ -1,5 +1,7 @@
 #pragma once
 // Whole files, numbered files, temporary files and file-name helpers.
+#include "base/UserMessage.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -20,9 +22,9 @@ bool ReadFileToString(const wxString& path, wxString& out);
 bool ReadFileToBuffer(const wxString& path, std::vector<uint8_t>& out);
 
 // Writes the buffer over the file without ever leaving a half-written file behind, then empties
-// the buffer (in every case). A failure is reported to the user ("Invalid filename." when the
-// file cannot be created there, else "Failed to save document.") and gives false.
-bool WriteBufferToFile(const wxString& path, std::vector<uint8_t>& buffer);
+// the buffer (in every case). A failure gives false and, in `error`, the message naming the file
+// ("Invalid filename." when the file cannot be created there, else "Failed to save document.").
+bool WriteBufferToFile(const wxString& path, std::vector<uint8_t>& buffer, CUserMessage* error = nullptr);
 
 // Creates the missing folders of the path, then creates or replaces the file with the bytes.
 bool WriteFileCreatingFolders(const wxString& path, const void* data, size_t size);

@@ -1,7 +1,5 @@
 #include "base/UrlLauncher.h"
 
-#include "base/AppContext.h"
-
 #include <wx/utils.h>
 
 namespace vr {
@@ -26,17 +24,6 @@ bool IUrlLauncher::Execute(const std::vector<wxString>& argv)
         args.push_back(a.wc_str());
     args.push_back(nullptr);
     return wxExecute(args.data(), wxEXEC_ASYNC) > 0;
-}
-
-wxString UnopenedAddressText(const wxString& address)
-{
-    return wxS("No web browser could be started for this address:\n\n") + address +
-           wxS("\n\nCopy the address into a browser to open it.");
-}
-
-void IUrlLauncher::ShowUnopenedAddress(const wxString& address)
-{
-    AppHost().ShowMessage(UnopenedAddressText(address), wxOK | wxICON_WARNING);
 }
 
 IUrlLauncher& UrlLauncher() { return *g_launcher; }

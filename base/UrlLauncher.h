@@ -1,7 +1,10 @@
 #pragma once
 // How headless code hands addresses, documents and commands to the desktop. The window layer
-// installs a launcher that uses the desktop's browser and file associations; tests install one
-// that only records what would be launched.
+// installs a launcher that uses the desktop's browser and file associations and asks the user
+// where an address could start a program; tests install one that only records what would be
+// launched and asked.
+#include "base/UserMessage.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -21,12 +24,12 @@ public:
     // without waiting. True when the process started.
     virtual bool Execute(const std::vector<wxString>& argv);
     // Tells the user that nothing on the desktop would open the address, naming it. Headless:
-    // the program's message box (UnopenedAddressText).
-    virtual void ShowUnopenedAddress(const wxString& address);
+    // nobody to tell.
+    virtual void ShowUnopenedAddress(const wxString& address) {}
+    // Asks the user before an address, a command or a file that could start a program goes to
+    // the desktop: true for yes. Headless: nobody to ask, no.
+    virtual bool Confirm(const CUserMessage& question) { return false; }
 };
-
-// The message for an address nothing on the desktop opens.
-wxString UnopenedAddressText(const wxString& address);
 
 // The current launcher; never null.
 IUrlLauncher& UrlLauncher();

@@ -1,6 +1,6 @@
 #include "controls/ChartWnd.h"
 
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "controls/ChooserFolders.h"
 #include "imaging/BitmapFile.h"
 #include "model/ItemImage.h"
@@ -23,7 +23,7 @@ namespace vr {
 
 namespace {
 
-void ShowImageError(const wxString& text) { AppHost().ShowMessage(text, wxOK | wxICON_ERROR); }
+void ShowImageError(const wxString& text) { WindowHost().ShowMessage(text, wxOK | wxICON_ERROR); }
 
 // The chooser belongs to the main window when there is one, as the chart menu does.
 wxWindow* ChooserOwner(wxWindow& window)

@@ -3,6 +3,9 @@
 #include "doc/MenuModel.h"
 #include "controls/ControlTexts.h"
 #include "controls/Gradient.h"
+#include "controls/UserMessages.h"
+#include "controls/WindowHost.h"
+#include "imaging/ExifReport.h"
 
 #include <wx/dc.h>
 #include <wx/utils.h>
@@ -88,12 +91,19 @@ void CImagePreview::ClearImage()
         Refresh(false);
 }
 
+void ShowExifReport(const CItemImage& image)
+{
+    wxString text;
+    const bool ok = image.GetExifReport(text);
+    WindowHost().ShowMessage(GetExifMessage(ok, text), wxOK);
+}
+
 bool CImagePreview::HasImage() { return m_hasImage && m_image.EnsureLoaded(); }
 
 void CImagePreview::SaveImage()
 {
     if (m_hasImage)
-        m_image.SaveAs(m_image.GetTitle());
+        ShowUserMessage(m_image.SaveAs(m_image.GetTitle()));
 }
 
 void CImagePreview::CopyImage()
@@ -106,7 +116,7 @@ void CImagePreview::CopyImage()
 void CImagePreview::ShowExif()
 {
     if (m_hasImage)
-        m_image.ShowExif();
+        ShowExifReport(m_image);
 }
 
 bool CImagePreview::Rotated(bool ok)

@@ -36,6 +36,9 @@ IImagePreviewHost* GetImagePreviewHost();
 // The caller keeps the host alive; null removes it.
 void SetImagePreviewHost(IImagePreviewHost* host);
 
+// The EXIF report of the picture in a message box, or why there is none.
+void ShowExifReport(const CItemImage& image);
+
 class CImagePreview : public CChartWnd
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "doc/DocSettings.h"
 #include "doc/TamDocCore.h"
-#include "base/AppContext.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"
 #include "model/NodeKinds.h"
@@ -76,16 +75,16 @@ int RunNewContainer(CTamDocCore& doc)
     return index;
 }
 
-bool RunDeleteContainer(CTamDocCore& doc)
+bool RunDeleteContainer(CTamDocCore& doc, const AskUser& ask)
 {
     const int index = doc.GetCurrentContainerIndex();
     const CContainer* container = doc.GetContainer(index);
     if (index <= 0 || !container)
         return false;
     if (!container->IsEmpty()) {
-        const wxString question = wxString::Format(wxS("Delete \"%s\" container?\n\nIt contains %d collectibles."),
-                                                   container->GetName(), static_cast<int>(container->GetCount()));
-        if (AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) != wxYES)
+        CUserMessage question{msg::kDeleteContainerQuestion, container->GetName()};
+        question.count = static_cast<long>(container->GetCount());
+        if (!Ask(ask, question))
             return false;
     }
     if (!doc.DeleteContainer(index))
@@ -131,8 +130,6 @@ MoveResult RunMoveInto(CTamDocCore& doc, CCatalogItem* item, const std::function
     if (!g_moveDialog->Choose(source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
         return MoveResult::Cancelled;
     const MoveResult result = MoveCollectible(doc, item, chosen);
-    if (result == MoveResult::Failed)
-        AppHost().ShowMessage(wxS("Unable to move collectible item."), wxOK | wxICON_ERROR);
     if (result != MoveResult::Moved)
         return result;
     if (removeRow)

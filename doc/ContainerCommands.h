@@ -3,6 +3,8 @@
 // container dialog and the move dialog are windows of their own, reached through the interfaces
 // here; New, Properties and Move into stay disabled while their dialog is not installed (Delete
 // needs none).
+#include "base/UserMessage.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -60,9 +62,10 @@ bool CanMoveIntoContainer(const CCatalogItem* selected);
 // and (with AutoSelectNew) its node selected. Returns the new container's index, 0 when none
 // was made (cancelled, or all 50 user containers exist).
 int RunNewContainer(CTamDocCore& doc);
-// Delete container: the current user container, asked first when it holds collectibles;
-// hint 132 when it went. The collectibles go to another recycle bin when there is one.
-bool RunDeleteContainer(CTamDocCore& doc);
+// Delete container: the current user container, asked first (msg::kDeleteContainerQuestion to
+// `ask`) when it holds collectibles; hint 132 when it went. The collectibles go to another
+// recycle bin when there is one.
+bool RunDeleteContainer(CTamDocCore& doc, const AskUser& ask);
 // Container properties: the current container's values through the dialog; on OK they are
 // written back and hint 131 re-titles the window.
 bool RunContainerProperties(CTamDocCore& doc);
@@ -78,7 +81,8 @@ enum class MoveResult
 // without destroying it; the flat lists follow. Sends no hint.
 MoveResult MoveCollectible(CTamDocCore& doc, CCatalogItem* item, int target);
 // Move into: the dialog for the item, then MoveCollectible; on success `removeRow` takes the
-// item's row out of the list and hint 133 follows. A failure shows its error box.
+// item's row out of the list and hint 133 follows. Failed is the caller's to tell
+// (msg::kMoveFailed).
 MoveResult RunMoveInto(CTamDocCore& doc, CCatalogItem* item,
                        const std::function<void(CCatalogItem*)>& removeRow = {});
 

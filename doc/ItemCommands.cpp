@@ -2,8 +2,6 @@
 
 #include "doc/DocSettings.h"
 #include "doc/TamDocCore.h"
-#include "base/AppContext.h"
-#include "base/LangString.h"
 #include "kinds/Collectible.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
@@ -22,31 +20,17 @@ namespace vr {
 
 namespace {
 
-constexpr unsigned kIdsAskDelete = 14605;
-constexpr unsigned kIdsAskDeleteForGood = 64103;
-constexpr unsigned kIdsAskRemoveCountries = 14601;
-constexpr unsigned kIdsAskRemoveCurrencies = 14602;
-
 template <size_t N>
 bool Contains(const int (&ids)[N], int id)
 {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
-bool AskYes(const wxString& question)
+void SetError(CUserMessage* error, unsigned id)
 {
-    return AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) == wxYES;
+    if (error)
+        *error = CUserMessage{id};
 }
-
-// The text of a language file when it has one, else the built-in one.
-wxString Translated(unsigned id)
-{
-    CLangString text;
-    return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
-}
-
-void ShowError(const wxString& text) { AppHost().ShowMessage(text, wxOK | wxICON_ERROR); }
-void ShowPlain(const wxString& text) { AppHost().ShowMessage(text, wxOK); }
 
 const IReferenceTexts* SelectedCollectibleTexts(const CCatalogItem* selected)
 {
@@ -59,17 +43,17 @@ bool ListHolds(const List& list, const CCatalogItem* item)
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-// The reference-list node a Delete removes entries from, with its failure text.
+// The reference-list node a Delete removes entries from, with its failure message.
 struct ReferenceNode
 {
     NodeKind node;
-    const wxChar* failure;
+    unsigned failure;
 };
 constexpr ReferenceNode kReferenceNodes[] = {
-    {kNodeCurrencies, wxS("Unable to delete currency information.")},
-    {kNodeCountries, wxS("Unable to delete country information.\n")},
-    {kNodeQualities, wxS("Unable to delete quality information.\n")},
-    {kNodeContacts, wxS("Unable to delete contact information.")},
+    {kNodeCurrencies, msg::kDeleteCurrencyFailed},
+    {kNodeCountries, msg::kDeleteCountryFailed},
+    {kNodeQualities, msg::kDeleteQualityFailed},
+    {kNodeContacts, msg::kDeleteContactFailed},
 };
 
 bool ReferenceListHolds(CTamDocCore& doc, NodeKind node, const CCatalogItem* item)
@@ -83,12 +67,12 @@ bool ReferenceListHolds(CTamDocCore& doc, NodeKind node, const CCatalogItem* ite
 }
 
 DeleteOutcome DeleteCollectible(CTamDocCore& doc, CCatalogItem* item,
-                                const std::function<void(CCatalogItem*)>& beforeRemoval)
+                                const std::function<void(CCatalogItem*)>& beforeRemoval, CUserMessage* error)
 {
     // the container that holds it, wherever the list shows it from
     CContainer* holder = doc.GetContainer(doc.FindContainerOf(item));
     if (!holder) {
-        ShowError(wxS("Unable to delete collectible item."));
+        SetError(error, msg::kDeleteCollectibleFailed);
         return DeleteOutcome::NotFound;
     }
     if (beforeRemoval)
@@ -109,9 +93,9 @@ DeleteOutcome DeleteCollectible(CTamDocCore& doc, CCatalogItem* item,
     return outcome;
 }
 
-int RemoveUnused(CTamDocCore& doc, bool countries)
+int RemoveUnused(CTamDocCore& doc, bool countries, const AskUser& ask)
 {
-    if (!AskYes(Translated(countries ? kIdsAskRemoveCountries : kIdsAskRemoveCurrencies)))
+    if (!Ask(ask, CUserMessage{countries ? msg::kRemoveCountriesQuestion : msg::kRemoveCurrenciesQuestion}))
         return 0;
     const CContainer* all = doc.GetAllItems();
     auto removeFrom = [&](auto& list) {
@@ -234,7 +218,8 @@ CCatalogItem* FindNamedEntry(CTamDocCore& doc, const CCatalogItem* item, int com
     }
 }
 
-DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const std::function<void(CCatalogItem*)>& beforeRemoval)
+DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const AskUser& ask,
+                         const std::function<void(CCatalogItem*)>& beforeRemoval, CUserMessage* error)
 {
     if (!item || !item->IsNotStatsItem())
         return DeleteOutcome::NothingToDo;
@@ -244,18 +229,13 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const std::functi
     if (item->GetKind() == kItemCollectible)
         if (const CContainer* holder = doc.GetContainer(doc.FindContainerOf(item)))
             forGood = !doc.FindRecycleBin(holder);
-    CLangString question;
-    // the built-in table's text under this id is another one: the question is spelled here
-    const wxString format = forGood ? Translated(kIdsAskDeleteForGood)
-                            : question.LoadString(kIdsAskDelete)
-                                ? question.GetText()
-                                : wxString(wxS("Are you sure to delete selected item?\n\n%s"));
-    if (!AskYes(wxString::Format(format, item->GetDisplayTitle())))
+    const unsigned question = forGood ? msg::kDeleteForGoodQuestion : msg::kDeleteQuestion;
+    if (!Ask(ask, CUserMessage{question, item->GetDisplayTitle()}))
         return DeleteOutcome::Declined;
 
     DeleteOutcome outcome = DeleteOutcome::NothingToDo;
     if (item->GetKind() == kItemCollectible) {
-        outcome = DeleteCollectible(doc, item, beforeRemoval);
+        outcome = DeleteCollectible(doc, item, beforeRemoval, error);
     } else {
         const NodeKind node = doc.GetCurrentNodeKind();
         const auto* entry = std::find_if(std::begin(kReferenceNodes), std::end(kReferenceNodes),
@@ -263,7 +243,7 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const std::functi
         if (entry == std::end(kReferenceNodes))
             return DeleteOutcome::NothingToDo;
         if (!ReferenceListHolds(doc, node, item)) {
-            ShowPlain(entry->failure);
+            SetError(error, entry->failure);
             return DeleteOutcome::NotFound;
         }
         if (beforeRemoval)
@@ -276,14 +256,14 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const std::functi
     return outcome;
 }
 
-CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item)
+CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item, CUserMessage* error)
 {
     if (!item || item->GetKind() != kItemCollectible)
         return nullptr;
     CContainer* container = doc.FindItemContainer(item);
     CCatalogItem* copy = container ? container->DuplicateItem(item) : nullptr;
     if (!copy) {
-        ShowError(wxS("Unable to duplicate selected item!"));
+        SetError(error, msg::kDuplicateFailed);
         return nullptr;
     }
     if (DuplicateWithNextIndex())
@@ -295,15 +275,15 @@ CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item)
     return copy;
 }
 
-int RemoveUnusedCountries(CTamDocCore& doc) { return RemoveUnused(doc, true); }
-int RemoveUnusedCurrencies(CTamDocCore& doc) { return RemoveUnused(doc, false); }
+int RemoveUnusedCountries(CTamDocCore& doc, const AskUser& ask) { return RemoveUnused(doc, true, ask); }
+int RemoveUnusedCurrencies(CTamDocCore& doc, const AskUser& ask) { return RemoveUnused(doc, false, ask); }
 
-bool AddNewReferenceEntry(CTamDocCore& doc, int command)
+bool AddNewReferenceEntry(CTamDocCore& doc, int command, CUserMessage* error)
 {
-    auto add = [&doc](auto& list, unsigned sortColumn, const wxChar* failure) {
+    auto add = [&doc, error](auto& list, unsigned sortColumn, unsigned failure) {
         bool added = false;
         if (!list.NewEntry(added))
-            ShowError(failure);
+            SetError(error, failure);
         if (!added)
             return false;
         SortEntriesByColumn(list, sortColumn);
@@ -311,14 +291,10 @@ bool AddNewReferenceEntry(CTamDocCore& doc, int command)
         return true;
     };
     switch (command) {
-    case itemcmd::kNewCurrency:
-        return add(doc.GetCurrencies(), kSortColumnOthers, wxS("Unable to add new currency information."));
-    case itemcmd::kNewCountry:
-        return add(doc.GetCountries(), kSortColumnOthers, wxS("Unable to add new country information."));
-    case itemcmd::kNewQuality:
-        return add(doc.GetQualities(), kSortColumnQuality, wxS("Unable to add new quality level information."));
-    case itemcmd::kNewContact:
-        return add(doc.GetContacts(), kSortColumnOthers, wxS("Unable to add new contact information."));
+    case itemcmd::kNewCurrency: return add(doc.GetCurrencies(), kSortColumnOthers, msg::kAddCurrencyFailed);
+    case itemcmd::kNewCountry: return add(doc.GetCountries(), kSortColumnOthers, msg::kAddCountryFailed);
+    case itemcmd::kNewQuality: return add(doc.GetQualities(), kSortColumnQuality, msg::kAddQualityFailed);
+    case itemcmd::kNewContact: return add(doc.GetContacts(), kSortColumnOthers, msg::kAddContactFailed);
     default: return false;
     }
 }

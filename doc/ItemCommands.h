@@ -4,6 +4,7 @@
 // Set new status do to the collection. The window document binds them to its menus and keys and
 // gives the list its part (selecting and removing rows). Commands are named by the program's
 // command ids.
+#include "base/UserMessage.h"
 #include "doc/ProgramCommands.h"
 
 #include <wx/string.h>
@@ -45,29 +46,33 @@ enum class DeleteOutcome
     Declined,      // the question was answered No
     MovedToBin,    // the collectible went to the recycle bin
     Destroyed,     // the collectible or reference entry is gone
-    NotFound,      // no container or list holds it (a box said so)
+    NotFound,      // no container or list holds it (the error says so)
     NothingToDo,   // a node kind whose rows are not deleted
 };
 
-// Delete (the question 14605 first). A collectible leaves the container that holds it and goes
-// to a recycle bin other than that container, else it is destroyed; a reference entry of the
-// node's list is destroyed. `beforeRemoval` runs once nothing can fail any more and before the
-// object leaves, so that the list can let go of its row. Hint 110 follows a removal.
-DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item,
-                         const std::function<void(CCatalogItem*)>& beforeRemoval = {});
+// Delete (the question, msg::kDeleteQuestion or msg::kDeleteForGoodQuestion with the title, to
+// `ask` first). A collectible leaves the container that holds it and goes to a recycle bin
+// other than that container, else it is destroyed; a reference entry of the node's list is
+// destroyed. `beforeRemoval` runs once nothing can fail any more and before the object leaves,
+// so that the list can let go of its row. Hint 110 follows a removal. NotFound comes with its
+// message in `error`.
+DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const AskUser& ask,
+                         const std::function<void(CCatalogItem*)>& beforeRemoval = {},
+                         CUserMessage* error = nullptr);
 
 // Duplicate: the copy in the container holding the collectible, with the next index number when
-// the settings ask; hint 100. Null (after the error box) when it cannot be made.
-CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item);
+// the settings ask; hint 100. Null (with msg::kDuplicateFailed in `error`) when it cannot be made.
+CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item, CUserMessage* error = nullptr);
 
-// Remove Unused Countries and Currencies (the question first): entries that no collectible of
-// any container names go; the number removed. Hint 115 or 116 when any went.
-int RemoveUnusedCountries(CTamDocCore& doc);
-int RemoveUnusedCurrencies(CTamDocCore& doc);
+// Remove Unused Countries and Currencies (the question to `ask` first): entries that no
+// collectible of any container names go; the number removed. Hint 115 or 116 when any went.
+int RemoveUnusedCountries(CTamDocCore& doc, const AskUser& ask);
+int RemoveUnusedCurrencies(CTamDocCore& doc, const AskUser& ask);
 
 // New Currency, Country, Quality or Contact: the editor on a new entry of that list; on OK the
-// list is sorted and hint 100 follows. False when nothing was added.
-bool AddNewReferenceEntry(CTamDocCore& doc, int command);
+// list is sorted and hint 100 follows. False when nothing was added; `error` gets the message
+// of an entry that could not be made.
+bool AddNewReferenceEntry(CTamDocCore& doc, int command, CUserMessage* error = nullptr);
 
 // Edit (Enter, a double click, a link to the object): the object's editor with every page flag
 // clear and `navigation` for its record buttons, left out while the gallery is shown, since its

@@ -2,7 +2,6 @@
 
 #include "doc/PluginManager.h"
 #include "doc/TamDocCore.h"
-#include "base/AppContext.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"
 
@@ -10,16 +9,16 @@
 
 namespace vr {
 
-wxString PluginStepMessage(PluginStep step)
+CUserMessage PluginStepMessage(PluginStep step)
 {
     switch (step) {
     case PluginStep::NotBuilt:
     case PluginStep::NotReplaced:
-        return wxS("Unable to run selected plugin for specified collectible!");
+        return CUserMessage{msg::kPluginNotRun};
     case PluginStep::EmptyReply:
-        return wxS("Error: Wrong return value from plugin!");
+        return CUserMessage{msg::kPluginWrongReply};
     default:
-        return wxString();
+        return CUserMessage();
     }
 }
 
@@ -46,9 +45,10 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
     return PluginStep::Replaced;
 }
 
-void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
-                      const std::function<void(CCatalogItem*, CCatalogItem*)>& onReplaced)
+CUserMessage RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
+                              const std::function<void(CCatalogItem*, CCatalogItem*)>& onReplaced)
 {
+    CUserMessage message;
     bool replaced = false;
     const auto step = [&](CCatalogItem* item) {
         CCatalogItem* made = nullptr;
@@ -81,8 +81,7 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         doc.EndProgress();
         const PluginStep result = step(selected);
         doc.BeginProgress(4);
-        if (const wxString message = PluginStepMessage(result); !message.empty())
-            AppHost().ShowMessage(message, wxOK);
+        message = PluginStepMessage(result);
         doc.RebuildAllItems();
         doc.RebuildStatisticsItems();
         plugins.UnloadPlugin();
@@ -91,6 +90,7 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
             doc.UpdateViews(UpdateHint::ItemChanged);
         doc.EndProgress();
     }
+    return message;
 }
 
 } // namespace vr

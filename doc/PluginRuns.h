@@ -1,6 +1,8 @@
 #pragma once
 // The plug-in commands on the document: a collectible's XML text goes to a plug-in and its reply
 // replaces the collectible, for the selected one or every one of the current container.
+#include "base/UserMessage.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -22,8 +24,8 @@ enum class PluginStep
     NotReplaced, // the reply could not be read into a collectible
 };
 
-// The message the selected-item run shows for a step's outcome; "" when none.
-wxString PluginStepMessage(PluginStep step);
+// The message the selected-item run gives for a step's outcome; empty when none.
+CUserMessage PluginStepMessage(PluginStep step);
 
 // The item step: the collectible's text goes to plug-in `plugin`; a reply that differs from it
 // rebuilds the collectible from a copy of the old one, in its own container and every list
@@ -32,10 +34,10 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
                            CCatalogItem** replacement = nullptr);
 
 // The command 27400 + plugin: a run-for-all plug-in goes silently over every collectible of
-// the current container with one load of its library; any other over `selected`, with its
-// messages. Each replacement is reported (the list swaps its row) and marks the document
-// modified; the library is unloaded at the end.
-void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
-                      const std::function<void(CCatalogItem* oldItem, CCatalogItem* newItem)>& onReplaced = {});
+// the current container with one load of its library; any other over `selected`, returning the
+// message of its outcome (PluginStepMessage). Each replacement is reported (the list swaps its
+// row) and marks the document modified; the library is unloaded at the end.
+CUserMessage RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
+                              const std::function<void(CCatalogItem* oldItem, CCatalogItem* newItem)>& onReplaced = {});
 
 } // namespace vr

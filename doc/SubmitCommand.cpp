@@ -13,7 +13,7 @@
 
 namespace vr {
 
-SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job)
+SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job, CUserMessage* note)
 {
     if (doc.GetWebUserName().empty() || doc.GetWebPassword().empty())
         return SubmitPreparation::NoAccount;
@@ -62,7 +62,7 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job)
         job.items.push_back(std::move(record));
         doc.StepProgress();
     }
-    if (result == SubmitPreparation::Ready && !container->FillSubmitRecord(job.collection, job.items))
+    if (result == SubmitPreparation::Ready && !container->FillSubmitRecord(job.collection, job.items, note))
         result = SubmitPreparation::CollectionFailed;
     // ids once given stay with the document, so it has changed even when the run cannot start
     if (assigned)

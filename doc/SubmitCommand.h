@@ -1,6 +1,8 @@
 #pragma once
 // Collection > Synchronize without its windows: the web ids and the records of the container
 // the collection tree shows, ready for the Submit dialog.
+#include "base/UserMessage.h"
+
 #include <wx/string.h>
 
 namespace vr {
@@ -19,8 +21,9 @@ enum class SubmitPreparation
 // Gives the current container (a user container, else the root container) and each of its
 // collectibles a web id where they have none, unique among the containers and within the
 // container; fills the job's records, account and address. Ids given mark the document modified
-// through its update hint, whatever the outcome.
-SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job);
+// through its update hint, whatever the outcome. `note` gets what the user is to be told besides
+// the outcome (msg::kNoTemporaryCollectible).
+SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job, CUserMessage* note = nullptr);
 
 // The question that offers the options' Web account page while the account is not set.
 wxString WebAccountSetupQuestion();

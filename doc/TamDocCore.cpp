@@ -125,13 +125,13 @@ void CTamDocCore::AddNewCollectionDefaults()
 
 // --- opening
 
-DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
+DocLoadResult CTamDocCore::LoadFile(const wxString& path, CUserMessage* message)
 {
     DeleteContents();
     // taken before the read: a change while it reads counts as one made elsewhere
     const CFileStamp before = CFileStamp::Of(path);
     m_stampPath.clear();
-    const DocLoadResult result = m_format.LoadFile(path, error);
+    const DocLoadResult result = m_format.LoadFile(path, message);
     switch (result) {
     case DocLoadResult::Failed:
         // never bound to the file: a later save cannot put a half-read collection over it
@@ -151,25 +151,28 @@ DocLoadResult CTamDocCore::LoadFile(const wxString& path, wxString* error)
     return result;
 }
 
-DocLoadResult CTamDocCore::OpenFile(const wxString& path, wxString* error)
+DocLoadResult CTamDocCore::OpenFile(const wxString& path, const LoadedHook& loaded)
 {
-    const DocLoadResult result = LoadFile(path, error);
+    CUserMessage message;
+    const DocLoadResult result = LoadFile(path, &message);
+    if (loaded)
+        loaded(result, message);
     if (result != DocLoadResult::Failed)
         ApplyOpenUpdates();
     return result;
 }
 
-ListUpdateReport CTamDocCore::RunUpdateCountriesList()
+ListUpdateReport CTamDocCore::RunUpdateCountriesList(const AskUser& ask)
 {
-    const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCollectionKind(), m_silent);
+    const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCollectionKind(), m_silent, ask);
     if (report.hint)
         UpdateViews(*report.hint);
     return report;
 }
 
-ListUpdateReport CTamDocCore::RunUpdateCurrenciesList()
+ListUpdateReport CTamDocCore::RunUpdateCurrenciesList(const AskUser& ask)
 {
-    const ListUpdateReport report = UpdateCurrenciesList(GetCurrencies(), m_silent);
+    const ListUpdateReport report = UpdateCurrenciesList(GetCurrencies(), m_silent, ask);
     if (report.hint)
         UpdateViews(*report.hint);
     return report;
@@ -302,7 +305,7 @@ CCatalogItem* CTamDocCore::AddNewCollectible(bool* createFailed)
 
 // --- saving
 
-bool CTamDocCore::SaveFile(const wxString& path, wxString* error)
+bool CTamDocCore::SaveFile(const wxString& path, CUserMessage* error)
 {
     OnBeforeSave();
     if (!m_format.SaveFile(path, m_pathName, error))

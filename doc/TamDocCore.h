@@ -2,7 +2,7 @@
 // The collection document without its windows: the collection object read and written through
 // the file format, the path and the modified flag, the update hints, the open-time updates and
 // the questions about the current container. The window document holds one and shows what it
-// reports; tamtool drives the same code.
+// reports (the messages of its loads and saves); tamtool drives the same code.
 #include "doc/TamFileFormat.h"
 #include "base/FileIO.h"
 #include "model/CollectionData.h"
@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vr {
@@ -62,10 +63,15 @@ public:
     bool AddQualityGrade(const wxString& title, int points, const wxString& description);
     // Empties the document and reads a file into it (no open-time updates). Only a complete
     // load binds the document to the path; a recovered one stays untitled and modified. Damaged
-    // files never throw out of here; `error` gets a one-line reason.
-    DocLoadResult LoadFile(const wxString& path, wxString* error = nullptr);
-    // LoadFile, then the updates the settings ask for after opening; false when the load failed.
-    DocLoadResult OpenFile(const wxString& path, wxString* error = nullptr);
+    // files never throw out of here; `message` gets what the user is to be told (why the load
+    // failed, or the note of a rescue or a repair).
+    DocLoadResult LoadFile(const wxString& path, CUserMessage* message = nullptr);
+    // What the window does once a file is read and before the open-time updates: it hears how
+    // the load ended and what the user is to be told, and binds itself to the file or not.
+    using LoadedHook = std::function<void(DocLoadResult result, const CUserMessage& message)>;
+    // The open of a file, one sequence for every open: LoadFile, then `loaded`, then, unless the
+    // load failed, the updates the settings ask for after opening.
+    DocLoadResult OpenFile(const wxString& path, const LoadedHook& loaded = {});
     // The open-time updates, each as the settings ask, with the progress steps reserved for
     // them; then the collection is selected and the progress ends.
     void ApplyOpenUpdates();
@@ -80,17 +86,21 @@ public:
     bool FillCurrencyNameOrigins();
     // Contacts for every donator the collectibles name; true (and modified) when any was added.
     bool AddDonatorContacts();
-    // Tools > Update Countries List and Update Currencies List: the question, the entries and
-    // links of the built-in tables, and the update hint of any change (which marks the document
-    // modified). Silent while the document applies its own updates.
-    ListUpdateReport RunUpdateCountriesList();
-    ListUpdateReport RunUpdateCurrenciesList();
+    // Tools > Update Countries List and Update Currencies List: the question (to `ask`), the
+    // entries and links of the built-in tables, and the update hint of any change (which marks
+    // the document modified). Silent while the document applies its own updates.
+    ListUpdateReport RunUpdateCountriesList(const AskUser& ask);
+    ListUpdateReport RunUpdateCurrenciesList(const AskUser& ask);
     // The whole file built in memory, the backup of the current path when the settings ask for
-    // one, then the file replaced in one step. On failure the old file is untouched and the
-    // document stays modified.
-    bool SaveFile(const wxString& path, wxString* error = nullptr);
+    // one, then the file replaced in one step. On failure the old file is untouched, the
+    // document stays modified and `error` says why (msg::kSaveFolderRefused: the folder takes no
+    // file, a question whether to save under another name).
+    bool SaveFile(const wxString& path, CUserMessage* error = nullptr);
     // The complete bytes of the collection as a file of the current version.
-    bool StoreToBytes(std::vector<uint8_t>& bytes) { return m_format.StoreToBytes(bytes); }
+    bool StoreToBytes(std::vector<uint8_t>& bytes, CUserMessage* error = nullptr)
+    {
+        return m_format.StoreToBytes(bytes, error);
+    }
 
     const wxString& GetPathName() const { return m_pathName; }
     void SetPathName(const wxString& path) { m_pathName = path; }
@@ -98,8 +108,6 @@ public:
     // or cut since by another program (a save would lose that program's version). False for a
     // path this document did not read or write, and for a file that is gone.
     bool WasFileChangedElsewhere(const wxString& path) const;
-    // After a failed save: whether the user asked to save under another name.
-    bool TakeSaveAsRequest() { return m_format.TakeSaveAsRequest(); }
     bool IsBusy() const { return m_busy; }
     bool IsSilent() const { return m_silent; }
 

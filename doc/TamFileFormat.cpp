@@ -6,8 +6,6 @@
 #include "base/BulkHeap.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
-#include "base/LangString.h"
-#include "base/ProductContact.h"
 #include "model/CollectibleAccess.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -19,15 +17,12 @@
 #include <wx/log.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 
 namespace vr {
 
 namespace {
-
-constexpr unsigned kIdsFailedToSave = 61698; // "Failed to save document."
 
 // The header of a file is read from its first bytes; only a header longer than this (very long
 // comments) makes the whole file read.
@@ -63,25 +58,6 @@ wxString ReadFailureReason(const CArchive& ar)
 
 } // namespace
 
-wxString GetLoadSaveFailureText(const wxString& path, const wxString& reason)
-{
-    wxString which;
-    if (!path.empty())
-        which += wxS("File:\n\t") + path + wxS("\n");
-    if (!reason.empty())
-        which += wxS("Reason: ") + reason + wxS(".\n");
-    if (!which.empty())
-        which += wxS("\n");
-    return wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n") + which +
-           wxS("Please, contact asap VR Support Team by e-mail:\n\t") + kProductSupportMail +
-           wxS("\n\nor use contact form on developer's web site:\n\t") + kProductContactPage + wxS(".");
-}
-
-wxString GetUnopenedFileText(const wxString& path, const wxString& problem)
-{
-    return wxS("Unable to open specified file.\n\n") + path + (problem.empty() ? wxString() : wxS("\n\n") + problem);
-}
-
 CTamFileFormat::CTamFileFormat(CCollectionData& data, IDocFileListener* listener)
     : m_data(data), m_listener(listener ? *listener : NoListener())
 {
@@ -107,6 +83,7 @@ bool CTamFileFormat::Serialize(CArchive& ar)
         m_recovered = false;
     }
     m_failureReason.clear();
+    m_message = CUserMessage();
     m_listener.OnFileBusy(true);
     bool ok = false;
     try {
@@ -126,7 +103,8 @@ bool CTamFileFormat::Serialize(CArchive& ar)
     }
     m_listener.OnFileBusy(false);
     if (!ok) {
-        AppHost().ShowMessage(GetLoadSaveFailureText(m_filePath, m_failureReason), wxOK | wxICON_ERROR);
+        // a note of the load is void with it: only the failure is told
+        m_message = CUserMessage{msg::kLoadSaveFailed, m_filePath, m_failureReason};
         AppHost().EndProgress();
         return false;
     }
@@ -260,12 +238,9 @@ int CTamFileFormat::RepairCustomFieldValues()
 {
     const unsigned long repairs = AlignFieldValuesWithDefinitions();
     if (repairs > 0) {
-        AppHost().ShowMessage(
-            wxString::Format(wxS("In collection document there was %lu fields with wrong type.\r\n"
-                                 "All these fields are successfully repaired without any lost of your data.\r\n"
-                                 "Just re-save your collection with VR 3.60 (current version) or higher."),
-                             repairs),
-            wxOK | wxICON_EXCLAMATION);
+        CUserMessage note{msg::kFieldsRepaired};
+        note.count = static_cast<long>(repairs);
+        m_message = note;
         m_listener.OnFieldValuesRepaired();
     }
     return static_cast<int>(repairs);
@@ -305,14 +280,7 @@ bool CTamFileFormat::RecoverPartialLoad()
     m_listener.AddRescueDefaults();
     m_data.ReadSwitchesFromSettings(kSwitchAttaches);
     SortReferenceLists();
-    AppHost().ShowMessage(
-        wxString(wxS("Note: Not all collectibles were loaded due to file corruption.\n"
-                     "We strongly recommend saving the collection under a different file name (or making a "
-                     "backup first).\n"
-                     "You can also contact the Vandrel developers to recover your collection file.\n\n"
-                     "Web:\n\t")) +
-            kProductWebSite,
-        wxOK | wxICON_ERROR);
+    m_message = CUserMessage{msg::kPartlyRescued};
     if (m_data.GetCollectionKind() != kKindCustom) {
         // the definitions the reset made for the kind open before have no place here
         m_data.GetFieldDefs().RemoveAll();
@@ -336,20 +304,19 @@ bool CTamFileFormat::RecoverPartialLoad()
     return true;
 }
 
-bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header, wxString* problem)
+bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header, CUserMessage* problem)
 {
-    auto fail = [problem](const wxString& why) {
+    auto fail = [problem, &path](const wxString& why) {
         if (problem)
-            *problem = why;
+            *problem = CUserMessage{msg::kFileNotOpened, path, why};
         return false;
     };
-    std::FILE* file = std::fopen(NativePath(path).c_str(), "rb");
-    if (!file)
+    // the header from the file's first bytes; only a longer one (very long comments) makes the
+    // whole file read
+    std::string data;
+    const FileReadResult start = ReadFileStart(path, kHeaderProbeBytes, data);
+    if (start == FileReadResult::Failed)
         return fail(wxSysErrorMsgStr(errno));
-    std::vector<uint8_t> data(kHeaderProbeBytes);
-    data.resize(std::fread(data.data(), 1, data.size(), file));
-    const bool whole = data.size() < kHeaderProbeBytes;
-    std::fclose(file);
     if (data.empty())
         return fail(wxS("The file is empty."));
     auto read = [&header, &fail](const void* bytes, size_t size) {
@@ -371,15 +338,13 @@ bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header, wx
     try {
         return read(data.data(), data.size());
     } catch (const CArchiveException&) {
-        if (whole)
+        if (start == FileReadResult::Read)
             return fail(truncated);
     }
-    // a header longer than the probe: the whole file
-    std::string all;
-    if (!ReadWholeFile(path, all))
+    if (!ReadWholeFile(path, data))
         return fail(wxSysErrorMsgStr(errno));
     try {
-        return read(all.data(), all.size());
+        return read(data.data(), data.size());
     } catch (const CArchiveException&) {
         return fail(truncated);
     }
@@ -387,14 +352,13 @@ bool CTamFileFormat::ReadHeaderOnly(const wxString& path, CDocHeader& header, wx
 
 // --- the file on disk
 
-DocLoadResult CTamFileFormat::LoadFile(const wxString& path, wxString* error)
+DocLoadResult CTamFileFormat::LoadFile(const wxString& path, CUserMessage* message)
 {
     CFileBytes data;
     if (!data.Read(path)) {
-        const wxString text = path + wxS("\n\nThe file does not exist or cannot be read.");
-        AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
-        if (error)
-            *error = wxS("cannot read ") + path;
+        m_message = CUserMessage{msg::kFileUnreadable, path};
+        if (message)
+            *message = m_message;
         return DocLoadResult::Failed;
     }
     m_fileSizeHint = data.Size();
@@ -405,35 +369,30 @@ DocLoadResult CTamFileFormat::LoadFile(const wxString& path, wxString* error)
     m_filePath = path;
     const bool loaded = Serialize(ar);
     m_filePath.clear();
-    if (!loaded) {
-        if (error)
-            *error = (data.WasCut() ? wxS("the file was cut short while it was read: ")
-                                    : wxS("damaged or not a collection document: ")) +
-                     path;
+    if (message)
+        *message = m_message;
+    if (!loaded)
         return DocLoadResult::Failed;
-    }
-    if (m_recovered) {
-        if (error)
-            *error = wxS("damaged collection document, only some collectibles recovered: ") + path;
-        return DocLoadResult::Recovered;
-    }
-    return DocLoadResult::Loaded;
+    return m_recovered ? DocLoadResult::Recovered : DocLoadResult::Loaded;
 }
 
-bool CTamFileFormat::StoreToBytes(std::vector<uint8_t>& bytes)
+bool CTamFileFormat::StoreToBytes(std::vector<uint8_t>& bytes, CUserMessage* error)
 {
     CArchive ar;
     // room for about the file last read or written, so the buffer seldom grows by copying
     if (m_fileSizeHint)
         ar.Reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
-    if (!Serialize(ar))
+    if (!Serialize(ar)) {
+        if (error)
+            *error = m_message;
         return false;
+    }
     bytes = ar.TakeBytes();
     m_fileSizeHint = bytes.size();
     return true;
 }
 
-bool CTamFileFormat::WriteBackup(const wxString& path, wxString* error)
+bool CTamFileFormat::WriteBackup(const wxString& path, CUserMessage* error)
 {
     if (!CreateBackupOnSave() || path.empty())
         return true;
@@ -445,23 +404,19 @@ bool CTamFileFormat::WriteBackup(const wxString& path, wxString* error)
     wxString why;
     if (WriteFileAtomically(backup, previous, &why))
         return true;
-    const wxString text = wxString::Format(wxS("Unable to write the backup file %s."), backup) +
-                          (why.empty() ? wxString() : wxS("\n") + why);
-    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
     if (error)
-        *error = text;
+        *error = CUserMessage{msg::kBackupFailed, backup, why};
     return false;
 }
 
-bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wxString* error)
+bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, CUserMessage* error)
 {
     // The records go straight into a temporary file beside the target, which replaces the
     // target only after the backup; without a temporary file the bytes are gathered in memory
     // and the write reports why it fails.
     CAtomicFileWriter file;
     std::vector<uint8_t> bytes;
-    m_saveAsRequested = false;
-    // the failure box names the file
+    // the failure message names the file
     m_filePath = path;
     const struct Forget {
         wxString& path;
@@ -471,25 +426,18 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
         CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
         if (!Serialize(ar)) {
             if (error)
-                *error = wxS("the collection could not be stored");
+                *error = m_message;
             return false;
         }
         ar.Flush();
         m_fileSizeHint = ar.Position();
     } else if (file.WasFolderRefused()) {
         // trying again cannot help: only another folder can take the file
-        const wxString text = wxString::Format(
-            wxS("The collection cannot be saved in the folder %s: a save first writes a temporary file "
-                "beside the document, and the folder does not let one be created (%s).\n\n"
-                "Save it under another name?"),
-            wxFileName(path).GetPath(), wxString::FromUTF8(std::strerror(file.GetErrorCode())));
-        m_saveAsRequested = AppHost().ShowMessage(text, wxYES_NO | wxICON_ERROR) == wxYES;
         if (error)
-            *error = text;
+            *error = CUserMessage{msg::kSaveFolderRefused, wxFileName(path).GetPath(),
+                                  wxString::FromUTF8(std::strerror(file.GetErrorCode()))};
         return false;
-    } else if (!StoreToBytes(bytes)) {
-        if (error)
-            *error = wxS("the collection could not be stored");
+    } else if (!StoreToBytes(bytes, error)) {
         return false;
     }
     if (!WriteBackup(backupOf, error))
@@ -500,10 +448,8 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
                       : WriteFileAtomically(
                             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
     if (!written) {
-        const wxString text = CLangString(kIdsFailedToSave).GetText() + (why.empty() ? wxString() : wxS("\n") + why);
-        AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
         if (error)
-            *error = text;
+            *error = CUserMessage{msg::kFailedToSave, wxString(), why};
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "controls/AutoCompleteEdit.h"
+#include "controls/UserMessages.h"
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
@@ -186,7 +187,7 @@ void CAttachmentDlg::OnRun(wxCommandEvent&)
     CAttachment shown(m_attachment);
     shown.SetTitle(GetAttachmentTitle());
     shown.SetUrl(GetLocation());
-    shown.Open();
+    ShowUserMessage(shown.Open());
 }
 
 } // namespace vr

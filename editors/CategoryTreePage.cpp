@@ -1,7 +1,7 @@
 #include "editors/CategoryTreePage.h"
 
 #include "doc/CategoryTree.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/HtmlToolTip.h"
 #include "controls/ImageButton.h"
@@ -386,7 +386,7 @@ void CCategoryTreePage::OnToolTipLink(const wxString& target)
 
 bool CCategoryTreePage::AskYesNo(const wxString& question)
 {
-    return AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) == wxYES;
+    return WindowHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) == wxYES;
 }
 
 void CCategoryTreePage::RunCommand(int id)

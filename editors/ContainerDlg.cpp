@@ -3,7 +3,7 @@
 #include "doc/HelpTopics.h"
 #include "doc/SubmitCommand.h"
 #include "exchange/ServerSettings.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
@@ -222,14 +222,14 @@ bool CContainerDlg::OpenWebFolder()
     FolderLeft();
     const auto userName = [this] { return m_userName ? m_userName() : wxString(); };
     while (userName().empty()) {
-        if (AppHost().ShowMessage(WebAccountSetupQuestion(), wxOK | wxCANCEL | wxICON_QUESTION) != wxOK ||
+        if (WindowHost().ShowMessage(WebAccountSetupQuestion(), wxOK | wxCANCEL | wxICON_QUESTION) != wxOK ||
             !m_openOptions)
             return false;
         m_openOptions();
     }
     const wxString base = WebAccountCollectionsAddress(userName());
     if (base.empty()) {
-        AppHost().ShowMessage(wxS("No server is set for the web account (\"FreeDB\", \"RemoteServer\")."),
+        WindowHost().ShowMessage(wxS("No server is set for the web account (\"FreeDB\", \"RemoteServer\")."),
                               wxOK | wxICON_INFORMATION);
         return false;
     }

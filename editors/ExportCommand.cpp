@@ -1,6 +1,7 @@
 #include "editors/ExportCommand.h"
 
-#include "base/AppContext.h"
+#include "controls/UserMessages.h"
+#include "controls/WindowHost.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
@@ -85,7 +86,7 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
         if (wxFileName(path).GetExt().empty()) {
             path += wxS(".html");
             if (wxFileName::FileExists(path) &&
-                AppHost().ShowMessage(wxS("The file already exists:\n") + path + wxS("\n\nDo you want to replace it?"),
+                WindowHost().ShowMessage(wxS("The file already exists:\n") + path + wxS("\n\nDo you want to replace it?"),
                                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES) {
                 name = wxFileName(path).GetFullName();
                 folder = wxFileName(path).GetPath();
@@ -94,7 +95,7 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
         }
         if (choice.writes(ExportFormatFromFileName(path)))
             return path;
-        AppHost().ShowMessage(wxS("Files of this type are not written here:\n") + path +
+        WindowHost().ShowMessage(wxS("Files of this type are not written here:\n") + path +
                                   wxS("\n\nChoose one of the types the list offers."),
                               wxOK | wxICON_EXCLAMATION);
         name = wxFileName(path).GetFullName();
@@ -119,8 +120,11 @@ bool RunItemExport(wxWindow* parent, const ICollectionAccess* collection, const 
     CExportOptions options = MakeItemExportOptions(path);
     if (options.GetFormat() == ExportFormat::Xml && options.EditXmlOptions(wxS("Export"), path) != kDialogOk)
         return false;
-    if (!ExportItems(collection, items, path, options))
+    CUserMessage error;
+    if (!ExportItems(collection, items, path, options, &error)) {
+        ShowUserMessage(error);
         return false;
+    }
     PlayEventSound(wxS("Export"));
     return true;
 }
@@ -169,8 +173,11 @@ bool RunSaveView(wxWindow* parent, const IListViewTable& table)
     ListViewColours colours;
     colours.odd = static_cast<uint32_t>(ListRowColor1());
     colours.even = static_cast<uint32_t>(ListRowColor2());
-    if (!SaveListView(table, path, options, colours))
+    CUserMessage error;
+    if (!SaveListView(table, path, options, colours, &error)) {
+        ShowUserMessage(error);
         return false;
+    }
     PlayEventSound(wxS("SaveView"));
     // the desktop's application for the file, never a shell
     if (OpenSavedViewFile())

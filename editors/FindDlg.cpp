@@ -4,7 +4,7 @@
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "doc/TamDocCore.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
@@ -171,7 +171,7 @@ void CFindDlg::ClearHistory()
     ClearFindHistory();
     LoadHints();
     UpdateFindButton();
-    AppHost().ShowMessage(wxS("Your search history was cleared."), wxOK | wxICON_INFORMATION);
+    WindowHost().ShowMessage(wxS("Your search history was cleared."), wxOK | wxICON_INFORMATION);
 }
 
 void CFindDlg::RunFind()

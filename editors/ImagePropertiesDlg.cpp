@@ -6,6 +6,7 @@
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
+#include "controls/ImagePreview.h"
 #include "controls/SideBanner.h"
 #include "controls/SortedComboBox.h"
 #include "mainwnd/AppIcons.h"
@@ -193,7 +194,7 @@ CImageProperties CImagePropertiesDlg::GetFields() const
 void CImagePropertiesDlg::OnExif(wxCommandEvent&)
 {
     if (m_image)
-        m_image->ShowExif();
+        ShowExifReport(*m_image);
 }
 
 // --- the picture seams answered by the program's windows

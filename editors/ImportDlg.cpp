@@ -1,6 +1,7 @@
 #include "editors/ImportDlg.h"
 
 #include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
@@ -261,7 +262,7 @@ bool RunImportCommand(CTamDocCore& doc)
     if (cancelled)
         return false;
     if (!message.empty()) {
-        AppHost().ShowMessage(message, wxOK | (message == ImportNoDataMessage(path) ? wxICON_INFORMATION : wxICON_ERROR));
+        WindowHost().ShowMessage(message, wxOK | (message == ImportNoDataMessage(path) ? wxICON_INFORMATION : wxICON_ERROR));
         return false;
     }
     ImportChoices choices;
@@ -280,7 +281,7 @@ bool RunImportCommand(CTamDocCore& doc)
         wxBusyCursor wait;
         outcome = RunImport(doc, rows, fieldIds, choices);
     }
-    AppHost().ShowMessage(FormatImportReport(outcome, fieldIds, path), wxOK | wxICON_INFORMATION);
+    WindowHost().ShowMessage(FormatImportReport(outcome, fieldIds, path), wxOK | wxICON_INFORMATION);
     return outcome.imported > 0;
 }
 

@@ -6,6 +6,7 @@
 #include "base/LangString.h"
 #include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
+#include "controls/UserMessages.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/EditorSettings.h"
 #include "editors/PageFactories.h"
@@ -115,13 +116,16 @@ std::pair<int, int> CItemPageAttachments::GetEntryImages(size_t index) const
 
 wxString CItemPageAttachments::GetHtmlAt(size_t index) const { return m_working.GetAt(index).GetHtml(); }
 
-void CItemPageAttachments::Open(size_t index) { m_working.GetAt(index).Open(); }
+void CItemPageAttachments::Open(size_t index) { ShowUserMessage(m_working.GetAt(index).Open()); }
 
 void CItemPageAttachments::OnAdd()
 {
     CAttachment chosen;
-    if (!chosen.PickFile(GetInsertAsLink()))
+    CUserMessage error;
+    if (!chosen.PickFile(GetInsertAsLink(), &error)) {
+        ShowUserMessage(error);
         return;
+    }
     // the file's bytes move into the list; nothing is copied
     m_working.AddTake(chosen);
     FillTree(static_cast<int>(m_working.GetCount()) - 1);

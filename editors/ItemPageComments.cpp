@@ -2,7 +2,7 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/MenuModel.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "base/RichTextFile.h"
 #include "controls/ChooserFolders.h"
@@ -286,7 +286,7 @@ void CItemPageRichComments::LoadFile()
     if (!file.LoadRichTextFile(wxString(), text)) {
         // a refused or unreadable file leaves the comment as it is
         if (!file.GetError().empty())
-            AppHost().ShowMessage(file.GetError(), wxOK | wxICON_EXCLAMATION);
+            WindowHost().ShowMessage(file.GetError(), wxOK | wxICON_EXCLAMATION);
         return;
     }
     m_editor->SetComment(text);
@@ -298,7 +298,7 @@ void CItemPageRichComments::SaveFile()
 {
     CRichTextFile file;
     if (!file.SaveRichTextFile(wxString(), m_editor->GetRtf()) && !file.GetError().empty())
-        AppHost().ShowMessage(file.GetError(), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(file.GetError(), wxOK | wxICON_ERROR);
 }
 
 void InstallRichTextFileChooser()

@@ -1,6 +1,6 @@
 #include "editors/ItemPageEntries.h"
 
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "doc/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/SmallStatics.h"
@@ -38,7 +38,7 @@ bool CEntryTitleValidator::Validate(wxWindow* parent)
     auto* entry = dynamic_cast<wxTextEntry*>(GetWindow());
     if (!entry || !*m_named || !entry->GetValue().Strip(wxString::both).empty())
         return CTextValidator::Validate(parent);
-    AppHost().ShowMessage(CLangString(kEmptyTitleMessage).GetText(), wxOK | wxICON_EXCLAMATION);
+    WindowHost().ShowMessage(CLangString(kEmptyTitleMessage).GetText(), wxOK | wxICON_EXCLAMATION);
     GetWindow()->SetFocus();
     return false;
 }

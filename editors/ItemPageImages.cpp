@@ -2,7 +2,7 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/ReferencedLists.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/ControlTexts.h"
 #include "controls/HtmlToolTip.h"
@@ -449,7 +449,7 @@ void CItemPageImages::AddFromFile(bool link)
         return;
     }
     if (!cancelled) {
-        AppHost().ShowMessage(UnreadableFileMessage(path), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(UnreadableFileMessage(path), wxOK | wxICON_ERROR);
         return;
     }
     // the sheet was opened to add: without a picture there is nothing to edit
@@ -493,7 +493,7 @@ void CItemPageImages::OnDelete()
     if (index < 0)
         return;
     const wxString question = DeleteQuestion(m_working.GetAt(static_cast<size_t>(index)));
-    if (AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (WindowHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
     m_working.RemoveAt(static_cast<size_t>(index));
     RefreshList(index);
@@ -517,7 +517,7 @@ void CItemPageImages::OnPaste()
     CItemImage image;
     wxString report;
     if (!image.PasteFromClipboard(report)) {
-        AppHost().ShowMessage(wxS("Error: Unable to paste image from clipboard."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Error: Unable to paste image from clipboard."), wxOK | wxICON_ERROR);
         return;
     }
     if (image.GetTitle().empty())
@@ -525,21 +525,21 @@ void CItemPageImages::OnPaste()
     m_working.Add(image);
     RefreshList(static_cast<int>(m_working.GetCount()) - 1);
     if (!report.empty())
-        AppHost().ShowMessage(report, wxOK | wxICON_INFORMATION);
+        WindowHost().ShowMessage(report, wxOK | wxICON_INFORMATION);
 }
 
 void CItemPageImages::DropFiles(const wxArrayString& paths)
 {
     for (const wxString& path : paths) {
         if (!IsImageFileName(path)) {
-            AppHost().ShowMessage(wxS("The format of the specified file is wrong.\nYou can drag & drop only images.\n\n"
+            WindowHost().ShowMessage(wxS("The format of the specified file is wrong.\nYou can drag & drop only images.\n\n"
                                       "File: ") + path,
                                   wxOK);
             continue;
         }
         CItemImage image;
         if (!image.LoadFromFile(path)) {
-            AppHost().ShowMessage(UnreadableFileMessage(path), wxOK | wxICON_ERROR);
+            WindowHost().ShowMessage(UnreadableFileMessage(path), wxOK | wxICON_ERROR);
             continue;
         }
         m_working.Add(image);

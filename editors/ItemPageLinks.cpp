@@ -2,6 +2,7 @@
 
 #include "doc/CategoryTree.h"
 #include "doc/HelpTopics.h"
+#include "controls/UserMessages.h"
 #include "editors/LinkDlg.h"
 #include "editors/PageFactories.h"
 #include "model/CatalogItem.h"
@@ -49,7 +50,7 @@ bool CItemPageLinks::RunDialog(CWebLink& link)
     return true;
 }
 
-void CItemPageLinks::Open(size_t index) { m_working.GetAt(index).Open(); }
+void CItemPageLinks::Open(size_t index) { ShowUserMessage(m_working.GetAt(index).Open()); }
 
 void CItemPageLinks::OnAdd()
 {

@@ -2,7 +2,7 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/SmallStatics.h"
@@ -208,7 +208,7 @@ void CItemPageStatus::DeleteEvent()
     const long row = SelectedEvent();
     if (row < 0)
         return;
-    if (AppHost().ShowMessage(DeleteQuestion(), wxYES_NO | wxICON_QUESTION) != wxYES)
+    if (WindowHost().ShowMessage(DeleteQuestion(), wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
     m_status.RemoveEvent(static_cast<size_t>(row));
     FillControls(false);

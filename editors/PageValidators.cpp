@@ -1,6 +1,6 @@
 #include "editors/PageValidators.h"
 
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/NumberFormat.h"
 
 #include <wx/checkbox.h>
@@ -80,7 +80,7 @@ bool CNumberValidator::Validate(wxWindow*)
     const wxString text = ControlText();
     if (text == m_shown || Parse(text, false))
         return true;
-    AppHost().ShowMessage(Prompt(), wxOK | wxICON_EXCLAMATION);
+    WindowHost().ShowMessage(Prompt(), wxOK | wxICON_EXCLAMATION);
     if (wxWindow* window = GetWindow())
         window->SetFocus();
     return false;

@@ -2,7 +2,7 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/EventSounds.h"
 #include "base/ProductContact.h"
 #include "base/ExportedUtil.h"
@@ -607,7 +607,7 @@ void CPropertySheetDlg::OnNavigate(wxCommandEvent& event)
     if (!SaveAllPages())
         return;
     if (!MoveToItem(m_nav.GetTarget(event.GetId())))
-        AppHost().ShowMessage(backwards ? wxS("Unable to locate prev item!") : wxS("Unable to locate next item!"),
+        WindowHost().ShowMessage(backwards ? wxS("Unable to locate prev item!") : wxS("Unable to locate next item!"),
                               wxOK);
 }
 

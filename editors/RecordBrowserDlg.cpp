@@ -1,7 +1,7 @@
 #include "editors/RecordBrowserDlg.h"
 
 #include "doc/HelpTopics.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/ExportedUtil.h"
 #include "base/FileUtil.h"
 #include "base/LangString.h"
@@ -113,7 +113,7 @@ int CRecordBrowserDlg::Run(CCatalogItem* object, CCollectionList* list)
 bool CRecordBrowserDlg::Fail(const wxString& text)
 {
     DeleteTempFiles();
-    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+    WindowHost().ShowMessage(text, wxOK | wxICON_ERROR);
     return false;
 }
 
@@ -177,7 +177,7 @@ void CRecordBrowserDlg::OnNavigate(wxCommandEvent& event)
     // a page that cannot be shown has said why itself
     CCatalogItem* target = m_nav.GetTarget(event.GetId());
     if (!target)
-        AppHost().ShowMessage(backwards ? wxS("Unable to locate prev row!") : wxS("Unable to locate next row!"), wxOK);
+        WindowHost().ShowMessage(backwards ? wxS("Unable to locate prev row!") : wxS("Unable to locate next row!"), wxOK);
     else
         ShowObject(target);
 }

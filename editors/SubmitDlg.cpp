@@ -1,6 +1,6 @@
 #include "editors/SubmitDlg.h"
 
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/FileIO.h"
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
@@ -182,7 +182,7 @@ bool CLogList::WriteLog(const wxString& path) const
     // the lines go to a file of their own first: a failed write keeps the file that was there
     CAtomicFileWriter file;
     if (!file.Open(path)) {
-        AppHost().ShowMessage(wxS("Can't create file!"), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Can't create file!"), wxOK | wxICON_ERROR);
         return false;
     }
     std::string bytes;
@@ -194,7 +194,7 @@ bool CLogList::WriteLog(const wxString& path) const
     file.Write(bytes.data(), bytes.size());
     const bool written = file.Commit();
     if (!written)
-        AppHost().ShowMessage(wxS("Can't write the log to the file: ") + path, wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Can't write the log to the file: ") + path, wxOK | wxICON_ERROR);
     return written;
 }
 
@@ -399,7 +399,7 @@ void CSubmitDlg::Start()
     } catch (const std::system_error&) {
         // the next tick shows the dialog offline
         m_workerRunning = false;
-        AppHost().ShowMessage(wxS("Unable to start a new thread!"), wxOK);
+        WindowHost().ShowMessage(wxS("Unable to start a new thread!"), wxOK);
     }
 }
 

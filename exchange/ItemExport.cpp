@@ -94,28 +94,26 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
     format.WriteFileEnd(file, options);
 }
 
-void ReportExportFailure(const wxString& path, const CFileWriteError& failure, bool progressBegun, wxString* error)
+void ReportExportFailure(const wxString& path, const CFileWriteError& failure, bool progressBegun, CUserMessage* error)
 {
     if (progressBegun)
         AppHost().EndProgress();
-    // a full disk and a folder that takes no file need different remedies: say which
-    AppHost().ShowMessage(wxS("Unable to create specified file:\n") + path + wxS("\n\n") + failure.GetReason(),
-                          wxOK | wxICON_ERROR);
+    // a full disk and a folder that takes no file need different remedies: the reason says which
     if (error)
-        *error = failure.GetReason();
+        *error = CUserMessage{msg::kExportFileFailed, path, failure.GetReason()};
 }
 
-bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options, wxString* error)
+bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options, CUserMessage* error)
 {
     return ExportItems(items.IsEmpty() ? nullptr : items.GetAt(0)->GetDocument(), items, path, options, error);
 }
 
 bool ExportItems(const ICollectionAccess* collection, const CItemList& items, const wxString& path,
-                 CExportOptions& options, wxString* error)
+                 CExportOptions& options, CUserMessage* error)
 {
     if (!GetExportFormat(options).ExportsItems()) {
         if (error)
-            *error = wxS("no export format for this file name");
+            error->reason = wxS("no export format for this file name"); // no box: nothing was tried
         return false;
     }
     ClearUnusedIncludeFlags(items, options);

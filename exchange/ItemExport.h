@@ -9,6 +9,7 @@
 // line, "SET NAMES" in the SQL dump.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "base/UserMessage.h"
 
 #include <wx/string.h>
 
@@ -34,19 +35,19 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
 
 // The whole export into the file at `path` with the options (format from the path, XML layout
 // as chosen): clears the unused include flags, writes the file and reports success. A file that
-// cannot be created or written shows "Unable to create specified file:" with the path and the
-// reason, and gives false. A format this export does not write (an unknown ending) gives false
-// with nothing written. `error`, when given, gets the reason of a failure. The file's title is
-// the collection's (none without one).
+// cannot be created or written gives false, and `error` (when given) the message
+// msg::kExportFileFailed with the path and the reason. A format this export does not write (an
+// unknown ending) gives false with nothing written and
+// nothing to tell, only the reason in `error`. The file's title is the collection's (none
+// without one).
 bool ExportItems(const ICollectionAccess* collection, const CItemList& items, const wxString& path,
-                 CExportOptions& options, wxString* error = nullptr);
-// The end of an export whose file could not be written: the progress ends when it was begun, a
-// message says "Unable to create specified file:" with the path and the reason, and `error`
-// (when given) gets the reason.
+                 CExportOptions& options, CUserMessage* error = nullptr);
+// The end of an export whose file could not be written: the progress ends when it was begun, and
+// `error` (when given) gets msg::kExportFileFailed with the path and the reason.
 void ReportExportFailure(const wxString& path, const CFileWriteError& failure, bool progressBegun,
-                         wxString* error);
+                         CUserMessage* error);
 // The same for the collection of the first item.
 bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& options,
-                 wxString* error = nullptr);
+                 CUserMessage* error = nullptr);
 
 } // namespace vr

@@ -402,11 +402,11 @@ bool ExportListView(CTextSink& file, const IListViewTable& table, CExportOptions
 }
 
 bool SaveListView(const IListViewTable& table, const wxString& path, CExportOptions& options,
-                  const ListViewColours& colours, wxString* error)
+                  const ListViewColours& colours, CUserMessage* error)
 {
     if (!IsListViewFormat(options.GetFormat())) {
         if (error)
-            *error = wxS("no list format for this file name");
+            error->reason = wxS("no list format for this file name"); // no box: nothing was tried
         return false;
     }
     bool begun = false;

@@ -11,6 +11,7 @@
 // apostrophe before it. All files are UTF-8 and say so where the format can.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "base/UserMessage.h"
 
 #include <wx/string.h>
 
@@ -81,10 +82,10 @@ bool ExportListView(CTextSink& file, const IListViewTable& table, CExportOptions
                     const ListViewColours& colours);
 
 // The same into the file at `path`, which replaces an existing one only when every byte is
-// written. A file that cannot be created or written shows "Unable to create specified file:"
-// with the path and the reason and gives false, leaving no partial file; `error` gets the
-// reason. A format Save View does not write gives false with nothing written.
+// written. A file that cannot be created or written gives false, leaving no partial file, and
+// `error` gets msg::kExportFileFailed with the path and the reason. A format Save View does not
+// write gives false with nothing written and nothing to tell, only the reason in `error`.
 bool SaveListView(const IListViewTable& table, const wxString& path, CExportOptions& options,
-                  const ListViewColours& colours, wxString* error = nullptr);
+                  const ListViewColours& colours, CUserMessage* error = nullptr);
 
 } // namespace vr

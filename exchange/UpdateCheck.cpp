@@ -1,6 +1,5 @@
 #include "exchange/UpdateCheck.h"
 
-#include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
@@ -162,36 +161,36 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
     return result;
 }
 
-bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now)
+bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now, const TellUser& tell, const AskUser& ask)
 {
     using Outcome = UpdateCheckResult::Outcome;
     const bool quietAllowed = result.manual || GetUpdatePrompt();
+    const auto say = [&tell](const CUserMessage& message) {
+        if (tell)
+            tell(message);
+    };
     switch (result.outcome) {
     case Outcome::Found: {
         WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
-        const wxString text = wxS("Update checking is finished.\r\n\r\n")
-            + wxString::Format(wxS("There is a new Vandrel %s (%s) available on server.\r\n"), result.version,
-                               result.date.Format())
-            + wxS("\r\nWould you like to open Vandrel web site for download?\r\n");
-        return AppHost().ShowMessage(text, wxYES_NO | wxICON_QUESTION) == wxYES;
+        CUserMessage question{msg::kUpdateFound, result.version};
+        question.detail = result.date.Format();
+        return Ask(ask, question);
     }
     case Outcome::NoUpdate:
         WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
         if (quietAllowed)
-            AppHost().ShowMessage(wxS("Update checking is finished.\r\n\r\nThere are no available updates of Vandrel."),
-                                  wxOK | wxICON_INFORMATION);
+            say(CUserMessage{msg::kUpdateNone});
         return false;
     case Outcome::NoConnection:
         if (quietAllowed)
-            AppHost().ShowMessage(
-                wxS("Update checking is finished.\r\n\r\nError: Unable to open a network connection.\r\n"),
-                wxOK | wxICON_ERROR);
+            say(CUserMessage{msg::kUpdateNoConnection});
         return false;
-    case Outcome::Error:
-        AppHost().ShowMessage(wxS("Update checking is finished with error.\r\n\r\nLog:\r\n")
-                                  + wxString::FromUTF8(result.log),
-                              wxOK | wxICON_ERROR);
+    case Outcome::Error: {
+        CUserMessage failure{msg::kUpdateFailed};
+        failure.detail = wxString::FromUTF8(result.log);
+        say(failure);
         return false;
+    }
     case Outcome::Cancelled:
         return false;
     }
@@ -214,17 +213,20 @@ void CUpdateCheck::SetPoster(Poster poster) { m_poster = std::move(poster); }
 
 void CUpdateCheck::SetDownloadPageOpener(std::function<void()> opener) { m_openDownloadPage = std::move(opener); }
 
+void CUpdateCheck::SetUserPrompts(TellUser tell, AskUser ask)
+{
+    m_tell = std::move(tell);
+    m_ask = std::move(ask);
+}
+
 bool CUpdateCheck::CheckForUpdates(bool scheduled)
 {
     if (m_running)
         return false;
     if (GetUpdateServer().empty()) {
         // no traffic the user did not set up: a scheduled check stays silent
-        if (!scheduled)
-            AppHost().ShowMessage(wxS("No update server is set, so Vandrel cannot check for updates.\r\n\r\n"
-                                      "Its address goes to the value \"Server\" of the section \"Update\" "
-                                      "of the settings."),
-                                  wxOK | wxICON_INFORMATION);
+        if (!scheduled && m_tell)
+            m_tell(CUserMessage{msg::kUpdateNoServer});
         return false;
     }
     if (scheduled) {
@@ -239,18 +241,15 @@ bool CUpdateCheck::CheckForUpdates(bool scheduled)
         }
         if (last + interval > now)
             return false;
-        if (GetUpdatePrompt()
-            && AppHost().ShowMessage(wxS("Vandrel can look on the web for a newer version of itself.\r\n\r\n"
-                                         "Check for updates now?"),
-                                     wxYES_NO | wxICON_QUESTION)
-                != wxYES) {
+        if (GetUpdatePrompt() && !Ask(m_ask, CUserMessage{msg::kUpdateScheduledQuestion})) {
             WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
             return false;
         }
     }
     if (StartWorker(!scheduled))
         return true;
-    AppHost().ShowMessage(wxS("Error: Unable to start a new thread!"), wxOK | wxICON_ERROR);
+    if (m_tell)
+        m_tell(CUserMessage{msg::kUpdateNoThread});
     return false;
 }
 
@@ -301,7 +300,7 @@ void CUpdateCheck::Deliver(UpdateCheckResult result, unsigned generation)
     // a result that arrives after Shutdown belongs to a check nobody waits for any more
     if (generation != m_generation || m_cancel)
         return;
-    const bool openPage = ReportUpdateResult(result, Now());
+    const bool openPage = ReportUpdateResult(result, Now(), m_tell, m_ask);
     if (openPage && m_openDownloadPage)
         m_openDownloadPage();
     m_running = false;

@@ -1,7 +1,9 @@
 #pragma once
 // Asking the product's update server whether a newer version exists. The scheduler runs on the
 // user-interface thread, the exchange on a worker thread of its own; the worker hands its result
-// back through the poster the window layer installs (CallAfter), where the boxes are shown.
+// back through the poster the window layer installs (CallAfter), where the messages are told
+// and the questions asked through the prompts it installs too.
+#include "base/UserMessage.h"
 #include "model/ItemDate.h"
 
 #include <wx/string.h>
@@ -48,9 +50,9 @@ struct UpdateCheckResult
 // One exchange with the server on the caller's thread.
 UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server, const wxString& version,
                                     bool manual);
-// The box of a result (through AppHost) and the LastCheck it leaves; true when the user asked
-// for the download page.
-bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now);
+// The message of a result (told, or for a found version asked: whether to open the download
+// page) and the LastCheck it leaves; true when the user asked for the download page.
+bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now, const TellUser& tell, const AskUser& ask);
 
 class CUpdateCheck
 {
@@ -62,10 +64,12 @@ public:
     // Tests give a clock of their own; an empty one restores the system's.
     void SetClock(Clock clock);
     std::time_t Now() const;
-    // How the worker's result reaches the user-interface thread, and what opens the download
-    // page; the window layer installs both.
+    // How the worker's result reaches the user-interface thread, what opens the download page,
+    // and who tells the user and asks; the window layer installs them. Without prompts nothing
+    // is told and every question is answered no.
     void SetPoster(Poster poster);
     void SetDownloadPageOpener(std::function<void()> opener);
+    void SetUserPrompts(TellUser tell, AskUser ask);
 
     // scheduled: the first idle pass of a run; else "Check Now". True when a worker started.
     bool CheckForUpdates(bool scheduled);
@@ -89,6 +93,8 @@ private:
     Clock m_clock;
     Poster m_poster;
     std::function<void()> m_openDownloadPage;
+    TellUser m_tell;
+    AskUser m_ask;
 };
 
 } // namespace vr

@@ -2,7 +2,7 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"
 #include "base/FileIO.h"
@@ -197,7 +197,7 @@ void CCollectibleBrowserBar::ReportBadTemplate(const wxString& problem, const wx
     ShowBlankPage();
     // Once until the file can be read: the next row would ask the same at every key press.
     if (m_reported.insert(path).second)
-        AppHost().ShowMessage(problem + wxS("\n\nFile: ") + path, wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(problem + wxS("\n\nFile: ") + path, wxOK | wxICON_ERROR);
 }
 
 void CCollectibleBrowserBar::ShowBlankPage()

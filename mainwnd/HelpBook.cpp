@@ -2,7 +2,7 @@
 
 #include "doc/CommandPrompt.h"
 #include "doc/HelpTopics.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowPlacement.h"
@@ -130,7 +130,7 @@ void ShowHelpTopic(const wxString& topic)
     wxBusyCursor wait;
     wxHtmlHelpController* book = OpenBook();
     if (!book) {
-        AppHost().ShowMessage(FormatOneString(CLangString(kNoHelpText).GetText(), GetHelpBookProject()),
+        WindowHost().ShowMessage(FormatOneString(CLangString(kNoHelpText).GetText(), GetHelpBookProject()),
                               wxOK | wxICON_INFORMATION);
         return;
     }

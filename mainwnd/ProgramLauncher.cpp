@@ -1,7 +1,7 @@
 #include "mainwnd/ProgramLauncher.h"
 
 #include "doc/CommandPrompt.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/LangString.h"
 #include "mainwnd/X11Desktop.h"
 
@@ -70,7 +70,7 @@ bool CProgramLauncher::Run()
         wxString names;
         for (const wxString& name : m_programs)
             names += (names.empty() ? wxString() : wxString(wxS(", "))) + name;
-        AppHost().ShowMessage(FormatOneString(CLangString(kNoProgramText).GetText(), names),
+        WindowHost().ShowMessage(FormatOneString(CLangString(kNoProgramText).GetText(), names),
                               wxOK | wxICON_INFORMATION);
         return false;
     }
@@ -79,7 +79,7 @@ bool CProgramLauncher::Run()
     const long pid = wxExecute(argv, wxEXEC_ASYNC, process);
     if (pid <= 0) {
         delete process;
-        AppHost().ShowMessage(FormatOneString(CLangString(kCannotStartText).GetText(), program),
+        WindowHost().ShowMessage(FormatOneString(CLangString(kCannotStartText).GetText(), program),
                               wxOK | wxICON_INFORMATION);
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "doc/HelpTopics.h"
 #include "doc/TamDocCore.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "base/SettingsStore.h"
 #include "controls/PeriodMenu.h"
 #include "controls/ThinSplitterWnd.h"
@@ -257,7 +257,7 @@ void CTamViewFilter::ShowValueMenu()
         return;
     CPeriodMenu menu;
     if (!BuildFilterValueMenu(menu, values, column)) {
-        AppHost().ShowMessage(wxS("Error: Unable to create pop-up menu."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(wxS("Error: Unable to create pop-up menu."), wxOK | wxICON_ERROR);
         return;
     }
     const int chosen = ChooseFromMenu(menu);

@@ -3,7 +3,7 @@
 #include "doc/HelpTopics.h"
 #include "doc/ItemCommands.h"
 #include "doc/StatisticsPage.h"
-#include "base/AppContext.h"
+#include "controls/WindowHost.h"
 #include "controls/ContinentMapWnd.h"
 #include "controls/ControlTexts.h"
 #include "controls/HistogramWnd.h"
@@ -361,7 +361,7 @@ void CViewPane::LoadStatisticsPage()
     wxString error;
     if (!LoadStatisticsTemplate(page, error)) {
         m_browser->Show();
-        AppHost().ShowMessage(error, wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(error, wxOK | wxICON_ERROR);
         return;
     }
     if (const CCollectionData* collection = Collection())
@@ -377,7 +377,7 @@ void CViewPane::OnStatisticsLink(const wxString& address)
     const CCollectionData* collection = Collection();
     CCatalogItem* item = collection ? FindLinkedCollectible(*collection, address) : nullptr;
     if (!item) {
-        AppHost().ShowMessage(wxS("Unable to find collectible item with specified id!"), wxOK | wxICON_WARNING);
+        WindowHost().ShowMessage(wxS("Unable to find collectible item with specified id!"), wxOK | wxICON_WARNING);
         return;
     }
     HideToolTip();

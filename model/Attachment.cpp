@@ -1,12 +1,10 @@
 #include "model/Attachment.h"
 
 #include "base/AddressScheme.h"
-#include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/ExportedUtil.h"
 #include "base/FileIO.h"
 #include "base/FileUtil.h"
-#include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/UrlLauncher.h"
 #include "base/XmlWriter.h"
@@ -32,7 +30,6 @@ constexpr uint8_t kFlagLink = 0;
 constexpr uint8_t kFlagInserted = 1;
 // The link record (version byte, three empty texts) and the content flag.
 constexpr size_t kMinAttachmentRecord = 5;
-constexpr unsigned kOpenExecutableQuestion = 14696;
 
 const wxChar* const kFilter =
     wxS("Text Documents (*.doc; *.rtf; *.pdf; *.txt)|*.doc; *.rtf; *.pdf; *.txt|"
@@ -94,13 +91,7 @@ bool MayOpen(const wxString& extension, const uint8_t* head, size_t headSize, co
 {
     if (!IsExecutableFileType(extension, head, headSize))
         return true;
-    const wxString question = CLangString(kOpenExecutableQuestion).GetText() + wxS("\n\n") + name;
-    return AppHost().ShowMessage(question, wxYES_NO | wxNO_DEFAULT | wxICON_WARNING) == wxYES;
-}
-
-void ShowError(const wxString& text)
-{
-    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+    return UrlLauncher().Confirm(CUserMessage{msg::kOpenExecutableQuestion, name});
 }
 
 // The size of a regular file, or -1.
@@ -207,7 +198,7 @@ bool CAttachment::Serialize(CArchive& ar)
     return true;
 }
 
-bool CAttachment::PickFile(bool link)
+bool CAttachment::PickFile(bool link, CUserMessage* error)
 {
     m_url.clear();
     const AttachmentFileDialog& dialog = FileDialog();
@@ -235,21 +226,20 @@ bool CAttachment::PickFile(bool link)
     std::vector<uint8_t> bytes;
     if (size < 0 || size > static_cast<int64_t>(UINT32_MAX) || !ReadFileToBuffer(path, bytes) ||
         bytes.size() > UINT32_MAX) {
-        ShowError(wxS("Unable to load content of the file.\n\nFile:\n\t") + m_url);
+        if (error)
+            *error = CUserMessage{msg::kAttachmentUnreadable, m_url};
         return false;
     }
     m_data = std::move(bytes);
     return true;
 }
 
-void CAttachment::Open() const
+CUserMessage CAttachment::Open() const
 {
     if (IsLinked()) {
         const wxString local = LocalPathOf(m_url);
-        if (local.empty()) {
-            CWebLink::Open();
-            return;
-        }
+        if (local.empty())
+            return CWebLink::Open();
         // the file's own name decides what the desktop does with it; the title's only when the
         // name has no extension
         wxString extension = PathExtension(local);
@@ -259,24 +249,21 @@ void CAttachment::Open() const
         const size_t got = ReadHead(local, head, sizeof head);
         if (MayOpen(extension, head, got, m_url))
             UrlLauncher().OpenDocument(local);
-        return;
+        return CUserMessage();
     }
     const wxString extension = GetFileExtension();
-    if (extension.empty()) {
-        ShowError(wxS("Error: Unable to create temporary file:\nAttachment has no file extension."));
-        return;
-    }
+    if (extension.empty())
+        return CUserMessage{msg::kAttachmentNoExtension};
     if (!MayOpen(extension, m_data.data(), m_data.size(), m_url.empty() ? m_title : m_url))
-        return;
+        return CUserMessage();
     // a folder of this process only, with a fresh name: nobody can plant or read the file, and
     // it is created without any execute bit
     const wxString path = CreateTempFileWithData(extension, m_data.data(), m_data.size());
-    if (path.empty()) {
-        ShowError(wxS("Error: Unable to create temporary file for attachment."));
-        return;
-    }
+    if (path.empty())
+        return CUserMessage{msg::kAttachmentTempFile};
     // checked above: no second question
     UrlLauncher().OpenDocument(path);
+    return CUserMessage();
 }
 
 wxString CAttachment::GetHtml() const

@@ -47,13 +47,14 @@ public:
 
     // Lets the user choose a file (the installed file dialog) and fills the attachment from
     // it: as a link to its path, or with its bytes. False on cancel and when the file cannot
-    // be read (after telling the user).
-    bool PickFile(bool link);
+    // be read (msg::kAttachmentUnreadable in `error`).
+    bool PickFile(bool link, CUserMessage* error = nullptr);
 
     // A link goes to the desktop with its path; inserted bytes are written to a new numbered
     // file in the program's private temporary folder and that file is opened. A file of a
-    // type that can run a program is opened only after the user said yes.
-    void Open() const override;
+    // type that can run a program is opened only after the user said yes (the launcher asks).
+    // Returns why the file could not be opened; empty when it was, or the user said no.
+    CUserMessage Open() const override;
     // The information block of the attachment dialog.
     wxString GetHtml() const override;
 

@@ -4,6 +4,7 @@
 // template, picture, link and attachment switches, status and price switches, web-account
 // strings), the item nouns and custom-field questions, the statistics page's figures and the
 // rows of the tree nodes that list existing objects.
+#include "base/UserMessage.h"
 #include "model/CollectionBase.h"
 #include "model/CollectionKind.h"
 #include "model/ModelSettings.h"
@@ -152,8 +153,9 @@ public:
     // Reads a structure file: the title texts it gives replace the collection's and its fields
     // are appended to the definitions. With `replace` the containers with their collectibles
     // and the definitions go first. Nothing changes unless the whole file parsed and held a
-    // title text or a field; otherwise its message is shown and the result is false.
-    bool LoadStructureFile(const wxString& path, bool replace = false);
+    // title text or a field; otherwise the result is false and `error` gets the message
+    // (msg::kStructureUnreadable or msg::kStructureEmpty, with the path).
+    bool LoadStructureFile(const wxString& path, bool replace = false, CUserMessage* error = nullptr);
 
     // --- figures of the statistics page (over the statistics list)
 

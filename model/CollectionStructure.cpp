@@ -1,6 +1,5 @@
 #include "model/CollectionStructure.h"
 
-#include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
 #include "base/NumberFormat.h"
@@ -202,16 +201,6 @@ StructureRead ReadCollectionStructureFile(const wxString& path, size_t existingF
     return ParseCollectionStructure(DecodeTextFile(bytes), existingFields, out);
 }
 
-wxString GetStructureUnreadableMessage(const wxString& path)
-{
-    return wxS("Unable to parse specified xml file.\nGiven file may be corrupted ...\n\nFile:\n\t") + path;
-}
-
-wxString GetStructureNoContentMessage(const wxString& path)
-{
-    return wxS("Specified file has no information about collectible.\n\nFile:\n\t") + path;
-}
-
 // --- the collection's side
 
 void CCollectionLists::SaveStructureFile(CXmlFileWriter& writer) const
@@ -230,16 +219,18 @@ bool CCollectionLists::SaveStructureFile(const wxString& path, wxString* error) 
     return WriteFileAtomically(path, EncodeStructureText(wxString::FromUTF8(utf8.data(), utf8.size())), error);
 }
 
-bool CCollectionLists::LoadStructureFile(const wxString& path, bool replace)
+bool CCollectionLists::LoadStructureFile(const wxString& path, bool replace, CUserMessage* error)
 {
     CCollectionStructure structure;
     const size_t existing = replace ? 0 : GetFieldDefs().GetCount();
     switch (ReadCollectionStructureFile(path, existing, structure)) {
     case StructureRead::Unreadable:
-        AppHost().ShowMessage(GetStructureUnreadableMessage(path), wxOK | wxICON_ERROR);
+        if (error)
+            *error = CUserMessage{msg::kStructureUnreadable, path};
         return false;
     case StructureRead::NoContent:
-        AppHost().ShowMessage(GetStructureNoContentMessage(path), wxOK | wxICON_WARNING);
+        if (error)
+            *error = CUserMessage{msg::kStructureEmpty, path};
         return false;
     case StructureRead::Ok:
         break;

@@ -58,8 +58,4 @@ StructureRead ParseCollectionStructure(const wxString& text, size_t existingFiel
 StructureRead ReadCollectionStructureFile(const wxString& path, size_t existingFields,
                                           CCollectionStructure& out);
 
-// The two messages of a structure file that cannot be loaded, with its path.
-wxString GetStructureUnreadableMessage(const wxString& path);
-wxString GetStructureNoContentMessage(const wxString& path);
-
 } // namespace vr

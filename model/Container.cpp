@@ -1,6 +1,5 @@
 #include "model/Container.h"
 
-#include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/BulkHeap.h"
 #include "base/ExportOptions.h"
@@ -590,7 +589,7 @@ void CContainer::FillImageTitles(std::vector<wxString>& captions) const
 // --- web synchronisation
 
 bool CContainer::BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8,
-                              std::span<const CSubmitRecord> items) const
+                              std::span<const CSubmitRecord> items, CUserMessage* note) const
 {
     CStringSink file;
     CExportOptions options(wxS("temp.xml"));
@@ -618,8 +617,8 @@ bool CContainer::BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8,
     if (ICollectibleAccess* collectible = AsCollectible(temporary)) {
         int counter = 1;
         collectible->WriteStructure(file, options, counter);
-    } else {
-        AppHost().ShowMessage(wxS("Error: Unable to create temporary collectible."), wxOK);
+    } else if (note) {
+        *note = CUserMessage{msg::kNoTemporaryCollectible};
     }
     DestroyCatalogItem(temporary);
     WriteXmlCloseTag(file, wxS("Structure"), options);
@@ -642,13 +641,14 @@ bool CContainer::BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8,
     return true;
 }
 
-bool CContainer::FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items) const
+bool CContainer::FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items,
+                                  CUserMessage* note) const
 {
     record.Reset();
     record.url = m_webId.GetId();
     record.title = m_name;
     wxString xml;
-    if (!BuildSyncXml(xml, true, true, items))
+    if (!BuildSyncXml(xml, true, true, items, note))
         return false;
     record.xml = xml;
     return true;

@@ -5,6 +5,7 @@
 // makes items from import rows, searches, answers the statistics and reference-usage questions
 // of the node rows, counts and finds pictures, and writes the collection XML of web
 // synchronisation.
+#include "base/UserMessage.h"
 #include "model/CollectionKind.h"
 #include "model/ItemList.h"
 #include "model/WebId.h"
@@ -162,10 +163,13 @@ public:
 
     // The collection XML of web synchronisation, with one "Item" per record of `items` (title,
     // address and checksum of each collectible's XML). False, with an empty text, when it
-    // cannot be built.
-    bool BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8, std::span<const CSubmitRecord> items) const;
+    // cannot be built. Without a collectible to describe the structure the structure is empty
+    // and `note` gets msg::kNoTemporaryCollectible.
+    bool BuildSyncXml(wxString& out, bool fullFieldSet, bool utf8, std::span<const CSubmitRecord> items,
+                      CUserMessage* note = nullptr) const;
     // The container's own record: its web address and name, and the XML above.
-    bool FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items) const;
+    bool FillSubmitRecord(CSubmitRecord& record, std::span<const CSubmitRecord> items,
+                          CUserMessage* note = nullptr) const;
 
 private:
     bool Load(CArchive& ar, IContainerOwner* collection);

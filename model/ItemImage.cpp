@@ -94,12 +94,9 @@ wxString Html(const wxString& text) { return MakeSafeXmlString(text); }
 
 wxString YesNo(bool on) { return on ? wxString(wxS("Yes")) : wxString(wxS("No")); }
 
-void ShowSaveFailure(const wxString& path)
+CUserMessage SaveFailure(const wxString& path)
 {
-    wxString text = wxS("Unable to save image into the specified file.");
-    if (!path.empty())
-        text = wxS("Unable to save image into the specified file:\n\nFile: ") + path;
-    AppHost().ShowMessage(text, wxOK | wxICON_ERROR);
+    return path.empty() ? CUserMessage{msg::kImageNotSaved} : CUserMessage{msg::kImageNotSavedFile, path};
 }
 
 IPictureUi g_silentUi;
@@ -465,18 +462,17 @@ bool CItemImage::PasteBytes(std::span<const uint8_t> bytes, int format, wxString
 
 // --- files
 
-void CItemImage::SaveAs(const wxString& proposedName)
+CUserMessage CItemImage::SaveAs(const wxString& proposedName)
 {
     const FormatRow* row = FindFormatRow(m_type);
-    if (!row || row->code == -1) {
-        ShowSaveFailure(wxString());
-        return;
-    }
+    if (!row || row->code == -1)
+        return SaveFailure(wxString());
     wxString path;
     if (!PictureUi().ChooseSaveFile(SaveImageTitle(), RowFilter(*row, true), GetImageFormatExtension(m_type), proposedName, path))
-        return;
+        return CUserMessage();
     if (path.empty() || !SaveToFile(path))
-        ShowSaveFailure(path);
+        return SaveFailure(path);
+    return CUserMessage();
 }
 
 bool CItemImage::SaveToFile(const wxString& path) const
@@ -655,13 +651,6 @@ bool CItemImage::GetExifReport(wxString& text) const
             ReadFileToBuffer(path, bytes);
     }
     return vr::GetExifReport(m_type, bytes.data(), bytes.size(), text);
-}
-
-void CItemImage::ShowExif() const
-{
-    wxString text;
-    const bool ok = GetExifReport(text);
-    AppHost().ShowMessage(GetExifMessage(ok, text), wxOK);
 }
 
 // --- record and exchange

@@ -6,6 +6,7 @@
 // back unchanged and simply has nothing to draw. Decoding is lazy and can be dropped at any time
 // (ReleasePicture). What needs a window (dialogs, the clipboard, drawing on a device) goes
 // through IPictureUi and IPictureCanvas, which the window layer fills; headless they do nothing.
+#include "base/UserMessage.h"
 #include "imaging/Picture.h"
 
 #include <wx/string.h>
@@ -190,8 +191,9 @@ public:
     // The same from the bytes of an image file of `format` taken from the clipboard.
     bool PasteBytes(std::span<const uint8_t> bytes, int format, wxString& info);
 
-    // The save dialog, then SaveToFile; failures are shown to the user.
-    void SaveAs(const wxString& proposedName);
+    // The save dialog, then SaveToFile; a failure comes back for the caller to tell
+    // (msg::kImageNotSaved, or msg::kImageNotSavedFile with the path).
+    CUserMessage SaveAs(const wxString& proposedName);
     // The bytes, unchanged, into the file; false without bytes or when it cannot be written.
     bool SaveToFile(const wxString& path) const;
     // The bytes in a new temporary file (its path, or empty) and, when asked for, a thumbnail of
@@ -213,9 +215,8 @@ public:
     // The image properties dialog, offering the views of `collection`'s pictures; true when OK
     // changed anything.
     bool EditProperties(const wxString& text, bool flag, const ICollectionAccess* collection);
-    // The EXIF report of a JPEG picture, or the reason there is none.
+    // The EXIF report of a JPEG picture, or the reason there is none (GetExifMessage words it).
     bool GetExifReport(wxString& text) const;
-    void ShowExif() const;
 
     // The record in the collection file: schema 4 for a link, 3 otherwise; 2 to 4 are read.
     bool Serialize(CArchive& ar);

@@ -1,12 +1,9 @@
 #include "model/ReferenceUpdates.h"
 
 #include "base/AppContext.h"
-#include "base/LangString.h"
 #include "model/BuiltInTables.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
-
-#include <wx/defs.h>
 
 #include <memory>
 
@@ -22,18 +19,7 @@ constexpr uint8_t kKindMovie = 6;
 // No film can show a country that ended before films were made.
 constexpr int32_t kFirstFilmYear = 1888;
 
-constexpr unsigned kIdsAskAddCountries = 14603;
-constexpr unsigned kIdsAskAddCurrencies = 14604;
-
 bool IsSilent(bool silent) { return silent || AppContext().progressOff; }
-
-// The whole question with its note: a message box shows every line.
-bool AskYes(unsigned textId)
-{
-    CLangString text;
-    const wxString question = text.LoadString(textId) ? text.GetText() : GetStringTableText(textId);
-    return AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) == wxYES;
-}
 
 bool IsMoneyKind(uint8_t kind) { return kind == kKindCoin || kind == kKindBanknote; }
 
@@ -73,11 +59,12 @@ int AddDefaultPostLinks(CCountryList& countries, uint8_t collectionKind)
     return AddTableLinks(countries, GetBuiltInPostLinks(), AddPostOfficeLink);
 }
 
-ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collectionKind, bool silent)
+ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collectionKind, bool silent,
+                                     const AskUser& ask)
 {
     ListUpdateReport report;
     silent = IsSilent(silent);
-    if (!silent && !AskYes(kIdsAskAddCountries)) {
+    if (!silent && !Ask(ask, CUserMessage{msg::kAddCountriesQuestion})) {
         report.cancelled = true;
         return report;
     }
@@ -120,11 +107,11 @@ ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collection
     return report;
 }
 
-ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent)
+ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent, const AskUser& ask)
 {
     ListUpdateReport report;
     silent = IsSilent(silent);
-    if (!silent && !AskYes(kIdsAskAddCurrencies)) {
+    if (!silent && !Ask(ask, CUserMessage{msg::kAddCurrenciesQuestion})) {
         report.cancelled = true;
         return report;
     }

@@ -3,6 +3,7 @@
 // every country or currency of the built-in tables that the list lacks, and attach the
 // institution links that suit the collection kind to the country entries. The document runs the
 // same updates silently after New and Open, as its settings say, and sends the hint reported.
+#include "base/UserMessage.h"
 #include "model/UpdateHint.h"
 
 #include <cstdint>
@@ -22,11 +23,13 @@ struct ListUpdateReport
     std::optional<UpdateHint> hint; // the update hint for the caller to send, if any
 };
 
-// Silent: no question, no progress and no hint, also while the application still processes its
-// start-up command. `collectionKind` is the open collection's kind (0 coin ... 8 custom). Any
-// entry, origin or link added asks for the hint, which marks the document modified.
-ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collectionKind, bool silent);
-ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent);
+// Unless silent, the question (msg::kAddCountriesQuestion or msg::kAddCurrenciesQuestion) goes to
+// `ask` first. Silent: no question, no progress and no hint, also while the application still
+// processes its start-up command. `collectionKind` is the open collection's kind (0 coin ... 8
+// custom). Any entry, origin or link added asks for the hint, which marks the document modified.
+ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collectionKind, bool silent,
+                                     const AskUser& ask = {});
+ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent, const AskUser& ask = {});
 
 // The institution links of one table on the country entries of the same name; each checks the
 // collection kind itself. The number of links appended.

@@ -63,9 +63,10 @@ wxString OnlyText(const CXmlNode* element)
 
 // --- CWebLink
 
-void CWebLink::Open() const
+CUserMessage CWebLink::Open() const
 {
     OpenUrlEx(m_url);
+    return CUserMessage();
 }
 
 wxString CWebLink::GetHtml() const

@@ -7,6 +7,8 @@
 // (CHtmlTemplate::SetHtml, WriteExportHtmlCell), never through an escaping writer again.
 #include "base/CompactText.h"
 #include "base/RareVector.h"
+#include "base/UserMessage.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -32,8 +34,9 @@ public:
     CWebLink& operator=(const CWebLink&) = default;
     virtual ~CWebLink() = default;
 
-    // Hands the URL to the desktop (OpenUrlEx).
-    virtual void Open() const;
+    // Hands the URL to the desktop (OpenUrlEx); what went wrong comes back for the caller to
+    // tell (an empty message for a link: the desktop tells its own).
+    virtual CUserMessage Open() const;
     // The information block of the lower pane.
     virtual wxString GetHtml() const;
 

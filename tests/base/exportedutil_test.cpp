@@ -241,19 +241,17 @@ TEST_F(Desktop, AddressTheBrowserRefusesGoesToTheDesktop)
     EXPECT_EQ(launcher.calls, expected);
 }
 
-// Nothing on the desktop opens it: one message that names the address, no other.
+// Nothing on the desktop opens it: the user is told once, with the address.
 TEST_F(Desktop, AnAddressNothingOpensIsNamedInOneMessage)
 {
-    MessageHost host;
     launcher.browserWorks = false;
     launcher.documentWorks = false;
     vr::OpenUrlEx(wxS("https://www.example.org/page?a=1"));
     const std::vector<wxString> expected{wxS("browser https://www.example.org/page?a=1"),
                                          wxS("open https://www.example.org/page?a=1")};
     EXPECT_EQ(launcher.calls, expected);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], wxS("No web browser could be started for this address:\n\n"
-                                    "https://www.example.org/page?a=1\n\nCopy the address into a browser to open it."));
+    EXPECT_EQ(launcher.unopened, std::vector<wxString>{wxS("https://www.example.org/page?a=1")});
+    EXPECT_TRUE(launcher.questions.empty());
 }
 
 TEST_F(Desktop, AddressesBySchemeOpenOrAsk)
@@ -286,28 +284,30 @@ TEST_F(Desktop, AddressesBySchemeOpenOrAsk)
         {"java\tscript:alert(1)", true, "open java\tscript:alert(1)"},
         {"C:\\Windows\\run.bat", true, "open C:\\Windows\\run.bat"},
     };
-    for (int answer : {wxNO, wxYES}) {
+    for (bool answer : {false, true}) {
         for (const auto& c : cases) {
             const wxString address = wxString::FromUTF8(c.address);
-            SCOPED_TRACE(std::string(c.address) + (answer == wxYES ? " / yes" : " / no"));
-            AnsweringHost host(answer);
-            vr::SetAppHost(&host);
+            SCOPED_TRACE(std::string(c.address) + (answer ? " / yes" : " / no"));
+            launcher.confirms = answer;
             launcher.calls.clear();
+            launcher.questions.clear();
             vr::OpenUrlEx(address);
-            const bool opens = !c.asks || answer == wxYES;
+            const bool opens = !c.asks || answer;
             EXPECT_EQ(launcher.calls, opens ? std::vector<wxString>{wxString::FromUTF8(c.opened)}
                                             : std::vector<wxString>{});
-            ASSERT_EQ(host.messages.size(), c.asks ? 1u : 0u);
+            ASSERT_EQ(launcher.questions.size(), c.asks ? 1u : 0u);
             if (c.asks) {
-                // the address as it will be opened, at the end of the question, default no
-                EXPECT_TRUE(host.messages[0].EndsWith(wxS("\n\n") + vr::StripLeadingBlanks(address)));
-                EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+                // the address as it will be opened
+                EXPECT_EQ(launcher.questions[0].id, vr::msg::kOpenAddressQuestion);
+                EXPECT_EQ(launcher.questions[0].subject, vr::StripLeadingBlanks(address));
             }
             EXPECT_TRUE(launcher.executed.empty());
         }
     }
-    // the silent host answers with the default: no
-    vr::SetAppHost(nullptr);
+    // the launcher of headless code asks nobody: no
+    vr::IUrlLauncher headless;
+    EXPECT_FALSE(headless.Confirm(vr::CUserMessage{vr::msg::kOpenAddressQuestion, wxS("file:///x")}));
+    launcher.confirms = false;
     launcher.calls.clear();
     vr::OpenUrlEx(wxS("file:///home/user/run.sh"));
     vr::OpenUrlEx(wxString());
@@ -373,21 +373,13 @@ TEST(AddressScheme, AnchorOrText)
 
 TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
 {
-    AnsweringHost no(wxNO);
-    vr::SetAppHost(&no);
     vr::OpenUrlEx(wxS("cmd://rm -rf \"$HOME\""));
-    ASSERT_EQ(no.messages.size(), 1u);
-    EXPECT_NE(no.messages[0].Find(wxS("rm -rf \"$HOME\"")), wxNOT_FOUND);
-    EXPECT_EQ(no.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    ASSERT_EQ(launcher.questions.size(), 1u);
+    EXPECT_EQ(launcher.questions[0].id, vr::msg::kRunCommandQuestion);
+    EXPECT_EQ(launcher.questions[0].subject, wxS("rm -rf \"$HOME\""));
     EXPECT_TRUE(launcher.executed.empty());
 
-    // the silent host takes the default answer, No
-    vr::SetAppHost(nullptr);
-    vr::OpenUrlEx(wxS("cmd://touch /tmp/x"));
-    EXPECT_TRUE(launcher.executed.empty());
-
-    AnsweringHost yes(wxYES);
-    vr::SetAppHost(&yes);
+    launcher.confirms = true;
     vr::OpenUrlEx(wxS("cmd://viewer --page 3 \"My Coins.pdf\" $HOME;ls"));
     ASSERT_EQ(launcher.executed.size(), 1u);
     const std::vector<wxString> argv{wxS("viewer"), wxS("--page"), wxS("3"), wxS("My Coins.pdf"), wxS("$HOME;ls")};
@@ -396,8 +388,8 @@ TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
 
     // the prefix in any letter case, after blanks, is still the command question
     vr::OpenUrlEx(wxS("  CMD://ls -l"));
-    ASSERT_EQ(yes.messages.size(), 2u);
-    EXPECT_EQ(yes.styles[1], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    ASSERT_EQ(launcher.questions.size(), 3u);
+    EXPECT_EQ(launcher.questions[2].id, vr::msg::kRunCommandQuestion);
     ASSERT_EQ(launcher.executed.size(), 2u);
     EXPECT_EQ(launcher.executed[1], (std::vector<wxString>{wxS("ls"), wxS("-l")}));
     EXPECT_TRUE(launcher.calls.empty());
@@ -405,11 +397,10 @@ TEST_F(Desktop, CommandRunsOnlyAfterTheUserSaysYes)
 
 TEST_F(Desktop, EmptyCommandAsksNothing)
 {
-    AnsweringHost yes(wxYES);
-    vr::SetAppHost(&yes);
+    launcher.confirms = true;
     vr::OpenUrlEx(wxS("cmd://"));
     vr::OpenUrlEx(wxS("cmd://   "));
-    EXPECT_TRUE(yes.messages.empty());
+    EXPECT_TRUE(launcher.questions.empty());
     EXPECT_TRUE(launcher.executed.empty());
     EXPECT_TRUE(launcher.calls.empty());
 }

@@ -1,6 +1,4 @@
-#include "base/AppContext.h"
 #include "base/FileUtil.h"
-#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <wx/dir.h>
@@ -71,14 +69,14 @@ TEST(FileUtil, CanOpenFile)
 TEST(FileUtil, WriteBufferToFileReplacesTheFileAndEmptiesTheBuffer)
 {
     TempDir dir;
-    MessageHost host;
     const wxString path = dir.File(wxS("doc.tam.bak"));
     WriteFile(path, "previous");
     std::vector<uint8_t> buffer{'n', 'e', 'w'};
-    EXPECT_TRUE(vr::WriteBufferToFile(path, buffer));
+    vr::CUserMessage error;
+    EXPECT_TRUE(vr::WriteBufferToFile(path, buffer, &error));
     EXPECT_TRUE(buffer.empty());
     EXPECT_EQ(ReadFile(path), "new");
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(error);
     wxArrayString left;
     EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &left), 1u);
 }
@@ -86,22 +84,25 @@ TEST(FileUtil, WriteBufferToFileReplacesTheFileAndEmptiesTheBuffer)
 TEST(FileUtil, WriteBufferToFileReportsFailureAndKeepsNothingHalfWritten)
 {
     TempDir dir;
-    MessageHost host;
     std::vector<uint8_t> buffer{'x'};
     const wxString missing = dir.File(wxS("no/such/folder/file.bak"));
-    EXPECT_FALSE(vr::WriteBufferToFile(missing, buffer));
+    vr::CUserMessage error;
+    EXPECT_FALSE(vr::WriteBufferToFile(missing, buffer, &error));
     EXPECT_TRUE(buffer.empty());
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].StartsWith(wxS("Invalid filename.")));
-    EXPECT_NE(host.messages[0].Find(missing), wxNOT_FOUND);
-    EXPECT_TRUE(host.styles[0] & wxICON_ERROR);
+    EXPECT_EQ(error.id, vr::msg::kInvalidFileName);
+    EXPECT_EQ(error.subject, missing);
     EXPECT_FALSE(wxFileName::FileExists(missing));
 
     // a folder in the way of the file
     wxFileName::Mkdir(dir.File(wxS("taken")));
     buffer = {'y'};
-    EXPECT_FALSE(vr::WriteBufferToFile(dir.File(wxS("taken")), buffer));
-    EXPECT_EQ(host.messages.size(), 2u);
+    error = vr::CUserMessage();
+    EXPECT_FALSE(vr::WriteBufferToFile(dir.File(wxS("taken")), buffer, &error));
+    EXPECT_EQ(error.id, vr::msg::kInvalidFileName);
+    EXPECT_EQ(error.subject, dir.File(wxS("taken")));
+    // without a place for the message the failure is still false
+    buffer = {'z'};
+    EXPECT_FALSE(vr::WriteBufferToFile(missing, buffer));
 }
 
 TEST(FileUtil, WriteFileCreatingFoldersMakesTheMissingFolders)

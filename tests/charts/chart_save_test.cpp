@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "controls/ContinentMapWnd.h"
+#include "controls/WindowHost.h"
 #include "controls/HistogramWnd.h"
 #include "controls/WorldMapWnd.h"
 #include "imaging/ContinentShapes.h"
@@ -30,7 +31,7 @@ using namespace vrtest;
 namespace {
 
 // Keeps the messages instead of showing them.
-class MessageRecorder : public IAppHost
+class MessageRecorder : public IWindowHost
 {
 public:
     MessageRecorder() : m_before(&AppHost()) { SetAppHost(this); }

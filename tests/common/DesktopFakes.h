@@ -1,17 +1,25 @@
 #pragma once
-// Stand-ins for the desktop and the user in tests: a launcher that records what would be opened,
-// a sound player that records what would be played, and hosts that record the messages and
-// answer every question the same way.
-#include "base/AppContext.h"
+// Stand-ins for the desktop and the user in tests: a launcher that records what would be opened
+// and asked, a sound player that records what would be played, and an asker that records the
+// questions of headless code and answers every one the same way. (The message boxes of the
+// windows have their stand-ins in WindowFakes.h.)
 #include "base/EventSounds.h"
 #include "base/UrlLauncher.h"
+#include "base/UserMessage.h"
 
-#include <wx/defs.h>
 #include <wx/string.h>
 
 #include <vector>
 
 namespace vrtest {
+
+// Who answers the launchers' questions in a test program: nobody (a recording launcher answers
+// with its own `confirms`) unless the program installs someone, as the window tests do.
+inline vr::AskUser& LauncherQuestions()
+{
+    static vr::AskUser asker;
+    return asker;
+}
 
 // Records what would be launched; launches nothing.
 class RecordingLauncher : public vr::IUrlLauncher
@@ -35,6 +43,17 @@ public:
         executed.push_back(argv);
         return executeWorks;
     }
+    void ShowUnopenedAddress(const wxString& address) override { unopened.push_back(address); }
+    bool Confirm(const vr::CUserMessage& question) override
+    {
+        questions.push_back(question);
+        return LauncherQuestions() ? LauncherQuestions()(question) : confirms;
+    }
+    bool confirms = false;
+    // the questions asked before an address, command or file went to the desktop
+    std::vector<vr::CUserMessage> questions;
+    // the addresses the user was told nothing opens
+    std::vector<wxString> unopened;
     bool browserWorks = true;
     bool documentWorks = true;
     bool executeWorks = true;
@@ -94,30 +113,21 @@ private:
     vr::IEventSoundPlayer* m_before;
 };
 
-// Records each message and its style and gives `answer`.
-class AnsweringHost : public vr::IAppHost
+// Records the questions of headless code and gives `answer` to each.
+class RecordingAsker
 {
 public:
-    explicit AnsweringHost(int answer = wxNO) : answer(answer) {}
-    int ShowMessage(const wxString& text, long style) override
+    explicit RecordingAsker(bool answer = false) : answer(answer) {}
+    // The asker to hand to the code under test; it lives as long as this.
+    vr::AskUser Ask()
     {
-        messages.push_back(text);
-        styles.push_back(style);
-        return answer;
+        return [this](const vr::CUserMessage& question) {
+            questions.push_back(question);
+            return answer;
+        };
     }
-    int answer;
-    std::vector<wxString> messages;
-    std::vector<long> styles;
-};
-
-// Records the messages and answers OK; the program's host while it lives.
-class MessageHost : public AnsweringHost
-{
-public:
-    MessageHost() : AnsweringHost(wxOK) { vr::SetAppHost(this); }
-    ~MessageHost() override { vr::SetAppHost(nullptr); }
-    MessageHost(const MessageHost&) = delete;
-    MessageHost& operator=(const MessageHost&) = delete;
+    bool answer;
+    std::vector<vr::CUserMessage> questions;
 };
 
 } // namespace vrtest

@@ -4,6 +4,7 @@
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
+#include "base/UserMessage.h"
 #include "model/CollectionKind.h"
 #include "model/FieldValue.h"
 #include "tests/common/TestUtil.h"
@@ -114,18 +115,12 @@ inline Bytes Header(uint8_t version, const std::string& owner, const std::string
 
 inline std::string AsString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-// --- a host that records message boxes and progress
+// --- a host that records progress
 class RecordingHost : public vr::IAppHost
 {
 public:
     RecordingHost() { vr::SetAppHost(this); }
     ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        styles.push_back(style);
-        return wxOK;
-    }
     void BeginProgress(uint32_t n) override
     {
         if (!inProgress)
@@ -135,23 +130,24 @@ public:
     void StepProgress(int) override { ++steps; }
     void EndProgress() override { inProgress = false; }
 
-    std::vector<wxString> messages;
-    std::vector<long> styles;
     uint32_t range = 0;
     int steps = 0;
     bool inProgress = false;
 };
 
-// Records the questions and gives one answer to all of them.
+// Records the questions put to its asker and gives one answer (wxYES or wxNO) to all of them.
 class AnsweringHost : public RecordingHost
 {
 public:
     explicit AnsweringHost(int answer) : m_answer(answer) {}
-    int ShowMessage(const wxString& text, long style) override
+    vr::AskUser Ask()
     {
-        RecordingHost::ShowMessage(text, style);
-        return m_answer;
+        return [this](const vr::CUserMessage& question) {
+            questions.push_back(question);
+            return m_answer == wxYES;
+        };
     }
+    std::vector<vr::CUserMessage> questions;
 
 private:
     int m_answer;

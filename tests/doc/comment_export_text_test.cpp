@@ -59,8 +59,7 @@ TEST_F(CommentExportTextTest, EveryCommentOfTheFixtureDocuments)
     size_t comments = 0, rtf = 0;
     for (const wxString& file : files) {
         vr::CTamDocCore doc;
-        wxString why;
-        if (doc.LoadFile(file, &why) != vr::DocLoadResult::Failed) {
+        if (doc.LoadFile(file) != vr::DocLoadResult::Failed) {
             for (const vr::CCatalogItem* item : *doc.GetAllItems()) {
                 const vr::CRichComment& comment = item->GetCommentsRef();
                 CheckComment(comment, Utf8(file) + ": " + Utf8(item->GetTitle()));

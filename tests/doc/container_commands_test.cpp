@@ -153,7 +153,7 @@ TEST_F(ContainerCommandsTest, NoFiftyFirstUserContainer)
     EXPECT_TRUE(doc.hints.empty());
     // one deleted: the command is offered again
     doc.GetCurrentNode().Set(vr::kNodeLastContainer);
-    ASSERT_TRUE(vr::RunDeleteContainer(doc));
+    ASSERT_TRUE(vr::RunDeleteContainer(doc, {}));
     EXPECT_TRUE(vr::CanNewContainer(doc));
 }
 
@@ -189,10 +189,13 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
         d.RebuildAllItems();
         d.GetCurrentNode().Set(NodeOf(d.GetLastContainerIndex()));
         ASSERT_TRUE(vr::CanDeleteContainer(d));
-        EXPECT_EQ(vr::RunDeleteContainer(d), c.deleted) << c.items << c.answer;
-        ASSERT_EQ(answers.messages.size(), c.questions);
-        if (c.questions)
-            EXPECT_EQ(answers.messages[0], wxS("Delete \"Box\" container?\n\nIt contains 2 collectibles."));
+        EXPECT_EQ(vr::RunDeleteContainer(d, answers.Ask()), c.deleted) << c.items << c.answer;
+        ASSERT_EQ(answers.questions.size(), c.questions);
+        if (c.questions) {
+            EXPECT_EQ(answers.questions[0].id, vr::msg::kDeleteContainerQuestion);
+            EXPECT_EQ(answers.questions[0].subject, wxS("Box"));
+            EXPECT_EQ(answers.questions[0].count, 2);
+        }
         EXPECT_EQ(d.GetContainerCount(), c.deleted ? 1 + bin : 2 + bin);
         EXPECT_EQ(d.hints, c.deleted ? std::vector<vr::UpdateHint>{vr::UpdateHint::ContainerDeleted}
                                      : std::vector<vr::UpdateHint>{});
@@ -205,7 +208,7 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
     // The collection itself is never deleted.
     doc.GetCurrentNode().Set(vr::kNodeCollection);
     EXPECT_FALSE(vr::CanDeleteContainer(doc));
-    EXPECT_FALSE(vr::RunDeleteContainer(doc));
+    EXPECT_FALSE(vr::RunDeleteContainer(doc, {}));
     EXPECT_TRUE(doc.hints.empty());
 }
 
@@ -293,7 +296,6 @@ TEST_F(ContainerCommandsTest, MoveIntoAnInvalidChoiceChangesNothing)
         EXPECT_EQ(doc.GetContainer(box)->Find(item), 0);
         EXPECT_EQ(doc.GetRootContainer()->GetCount(), 0u);
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_TRUE(host.messages.empty());
     }
     // An item no container holds cannot be moved either.
     FieldedItem loose;

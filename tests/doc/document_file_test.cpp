@@ -194,11 +194,11 @@ TEST_F(DocumentFileTest, HeaderOnlySaysWhyAFileCannotBeOpened)
         if (std::string_view(c.name) != "gone")
             ASSERT_TRUE(WriteFile(path, c.bytes));
         vr::CDocHeader header;
-        wxString problem;
+        vr::CUserMessage problem;
         EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(path, header, &problem));
-        EXPECT_TRUE(problem.StartsWith(wxString::FromUTF8(c.problem))) << problem;
-        EXPECT_EQ(vr::GetUnopenedFileText(path, problem),
-                  wxS("Unable to open specified file.\n\n") + path + wxS("\n\n") + problem);
+        EXPECT_TRUE(problem.reason.StartsWith(wxString::FromUTF8(c.problem))) << problem.reason;
+        EXPECT_EQ(problem.id, vr::msg::kFileNotOpened);
+        EXPECT_EQ(problem.subject, path);
     }
 }
 
@@ -209,14 +209,15 @@ TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
     const wxString path = dir.File(wxS("c.tam"));
     ASSERT_TRUE(WriteFile(path, "previous bytes"));
     doc.SetModifiedFlag(true);
-    wxString error;
+    vr::CUserMessage error;
     bool saved = true;
     {
         FileSizeLimit full(512);
         saved = doc.SaveFile(path, &error);
     }
     EXPECT_FALSE(saved);
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.id, vr::msg::kFailedToSave);
+    EXPECT_FALSE(error.reason.empty());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.GetPathName().empty());
     EXPECT_EQ(ReadFile(path), "previous bytes");
@@ -251,9 +252,9 @@ TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsThePreviousFile)
         std::fclose(filler);
     }
     doc.SetModifiedFlag(true);
-    wxString error;
+    vr::CUserMessage error;
     EXPECT_FALSE(doc.SaveFile(path, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(error);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(ReadFile(path), "previous bytes");
     EXPECT_EQ(FilesIn(mountPoint), (std::vector<std::string>{"c.tam", "filler"}));
@@ -337,32 +338,22 @@ TEST_F(DocumentFileTest, AFolderThatRefusesTheTemporaryFileOffersSaveAs)
     if (mount(nullptr, folder.utf8_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
         GTEST_SKIP() << "a read-only remount is not permitted here: " << std::strerror(errno);
 
-    for (const int answer : {wxYES, wxNO}) {
-        doctest::AnsweringHost host(answer);
-        doc.SetModifiedFlag(true);
-        wxString error;
-        EXPECT_FALSE(doc.SaveFile(path, &error));
-        ASSERT_EQ(host.messages.size(), 1u);
-        const wxString& text = host.messages[0];
-        EXPECT_TRUE(text.StartsWith(wxS("The collection cannot be saved in the folder ") + folder + wxS(":"))) << text;
-        EXPECT_TRUE(text.Contains(wxString::FromUTF8(std::strerror(EROFS)))) << text;
-        EXPECT_TRUE(text.EndsWith(wxS("Save it under another name?"))) << text;
-        EXPECT_EQ(host.styles[0] & wxYES_NO, wxYES_NO);
-        EXPECT_EQ(error, text);
-        EXPECT_EQ(doc.TakeSaveAsRequest(), answer == wxYES);
-        EXPECT_FALSE(doc.TakeSaveAsRequest()); // asked once
-        EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(ReadFile(path), "previous bytes");
-    }
-    // a full disk is no matter of the folder: the failure box, no offer
-    doctest::AnsweringHost host(wxYES);
+    // the question whether to save under another name, with the folder and why
+    doc.SetModifiedFlag(true);
+    vr::CUserMessage error;
+    EXPECT_FALSE(doc.SaveFile(path, &error));
+    EXPECT_EQ(error.id, vr::msg::kSaveFolderRefused);
+    EXPECT_EQ(error.subject, folder);
+    EXPECT_EQ(error.reason, wxString::FromUTF8(std::strerror(EROFS)));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(ReadFile(path), "previous bytes");
+
+    // a full disk is no matter of the folder: the failure, no offer
     {
         FileSizeLimit full(4);
-        EXPECT_FALSE(doc.SaveFile(dir.File(wxS("c.tam"))));
+        EXPECT_FALSE(doc.SaveFile(dir.File(wxS("c.tam")), &error));
     }
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_FALSE(host.messages[0].Contains(wxS("another name"))) << host.messages[0];
-    EXPECT_FALSE(doc.TakeSaveAsRequest());
+    EXPECT_EQ(error.id, vr::msg::kFailedToSave);
 }
 
 TEST_F(DocumentFileTest, BackupHoldsThePreviousBytesOfTheCurrentPath)

@@ -200,12 +200,10 @@ TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
     // a value appended (then typed) for the first, a type set for the second
     const Bytes items = UnfittingItems();
     TestDoc doc;
-    ASSERT_EQ(doc.LoadFile(Put(CustomFile(kTextAndNumberDefs, items))), vr::DocLoadResult::Loaded);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], wxS("In collection document there was 3 fields with wrong type.\r\n"
-                                    "All these fields are successfully repaired without any lost of your data.\r\n"
-                                    "Just re-save your collection with VR 3.60 (current version) or higher."));
-    EXPECT_TRUE(host.styles[0] & wxICON_EXCLAMATION);
+    vr::CUserMessage note;
+    ASSERT_EQ(doc.LoadFile(Put(CustomFile(kTextAndNumberDefs, items)), &note), vr::DocLoadResult::Loaded);
+    EXPECT_EQ(note.id, vr::msg::kFieldsRepaired);
+    EXPECT_EQ(note.count, 3);
     EXPECT_TRUE(doc.IsModified());
     auto* a = static_cast<FieldedItem*>(doc.GetAllItems()->GetAt(0));
     auto* b = static_cast<FieldedItem*>(doc.GetAllItems()->GetAt(1));
@@ -216,12 +214,12 @@ TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
     EXPECT_EQ(b->values.GetAt(0).GetText(), wxS("y"));
 
     // values that fit need no repair, and no definitions none at all
-    host.messages.clear();
     TestDoc fine;
     const Bytes fitting = ContainerRecord("", {FieldedRecord("a", 1, Values({ValueRecord(2, "x"), ValueRecord(1, "")}))});
-    ASSERT_EQ(fine.LoadFile(Put(CustomFile(kTextAndNumberDefs, fitting))), vr::DocLoadResult::Loaded);
-    ASSERT_EQ(fine.LoadFile(Put(CustomFile(kNoFieldDefs, items))), vr::DocLoadResult::Loaded);
-    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(fine.LoadFile(Put(CustomFile(kTextAndNumberDefs, fitting)), &note), vr::DocLoadResult::Loaded);
+    EXPECT_FALSE(note);
+    ASSERT_EQ(fine.LoadFile(Put(CustomFile(kNoFieldDefs, items)), &note), vr::DocLoadResult::Loaded);
+    EXPECT_FALSE(note);
     EXPECT_FALSE(fine.IsModified());
 }
 
@@ -240,22 +238,17 @@ TEST_F(DocumentFormatTest, DamagedContainerOfVersionTenAndElevenIsRecovered)
     for (uint8_t v : {uint8_t{10}, uint8_t{11}}) {
         for (uint8_t kind : {uint8_t{0}, uint8_t{8}}) {
             SCOPED_TRACE(testing::Message() << "version " << int(v) << " kind " << int(kind));
-            host.messages.clear();
             const Bytes file = Concat({Header(v, "Ann", "Rescued", 9, kind), DamagedRoot(), {0xEE, 0xEE}});
             TestDoc doc;
-            ASSERT_EQ(doc.LoadFile(Put(file)), vr::DocLoadResult::Recovered);
+            vr::CUserMessage note;
+            ASSERT_EQ(doc.LoadFile(Put(file), &note), vr::DocLoadResult::Recovered);
             EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
             EXPECT_EQ(doc.GetTitle(), wxS("Rescued"));
             // untitled and modified: a save asks for a new name
             EXPECT_TRUE(doc.GetPathName().empty());
             EXPECT_TRUE(doc.IsModified());
             EXPECT_TRUE(doc.WasRecovered());
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_TRUE(host.messages[0].StartsWith(wxS("Note: Not all collectibles were loaded due to file corruption.\n")));
-            EXPECT_TRUE(host.messages[0].Contains(wxS("\nWe strongly recommend saving")));
-            // the product's one address, the one Help > Our Web-site opens
-            EXPECT_TRUE(host.messages[0].EndsWith(wxS("Web:\n\thttps://www.vandrel.org/")));
-            EXPECT_TRUE(host.styles[0] & wxICON_ERROR);
+            EXPECT_EQ(note.id, vr::msg::kPartlyRescued);
             // default reference lists: the grades of the kind, the built-in countries
             EXPECT_EQ(doc.GetQualities().GetCount(), kind == 0 ? 12u : 8u);
             if (kind == 0)
@@ -306,18 +299,17 @@ TEST_F(DocumentFormatTest, AnItemCountBeyondTheBytesLeftIsRescuedLikeOneCountToo
     for (uint8_t v : {uint8_t{11}, uint8_t{13}}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "version " << int(v) << ": " << c.what);
-            host.messages.clear();
             const Bytes containers = v >= 12 ? Concat({{1}, DWord(1), RootWithCount(c.count)}) : RootWithCount(c.count);
             const wxString path = Put(Concat({Header(v, "Ann", "Rescued", 9, 0), containers}));
             TestDoc doc;
-            ASSERT_EQ(doc.LoadFile(path), vr::DocLoadResult::Recovered);
+            vr::CUserMessage note;
+            ASSERT_EQ(doc.LoadFile(path, &note), vr::DocLoadResult::Recovered);
             ASSERT_EQ(doc.GetAllItems()->GetCount(), 2u);
             EXPECT_EQ(doc.GetAllItems()->GetAt(1)->GetTitle(), wxS("b"));
             // untitled and modified, never bound to the damaged file
             EXPECT_TRUE(doc.GetPathName().empty());
             EXPECT_TRUE(doc.IsModified());
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_TRUE(host.messages[0].StartsWith(wxS("Note: Not all collectibles were loaded due to file corruption.")));
+            EXPECT_EQ(note.id, vr::msg::kPartlyRescued);
         }
     }
     // a count of containers beyond the bytes left keeps the containers before the damage
@@ -363,21 +355,17 @@ TEST_F(DocumentFormatTest, DamagedFilesFailBeforeAnythingIsAllocatedAndTheBoxSay
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        host.messages.clear();
         TestDoc doc;
         const wxString path = Put(c.bytes);
-        EXPECT_EQ(doc.LoadFile(path), vr::DocLoadResult::Failed);
+        vr::CUserMessage error;
+        EXPECT_EQ(doc.LoadFile(path, &error), vr::DocLoadResult::Failed);
         EXPECT_TRUE(doc.GetPathName().empty());
         EXPECT_FALSE(doc.IsBusy());
         EXPECT_FALSE(host.inProgress);
-        ASSERT_EQ(host.messages.size(), 1u);
-        // the box's own text, then the file and why it could not be read
-        EXPECT_EQ(host.messages[0].utf8_string(),
-                  vr::GetLoadSaveFailureText(path, wxString::FromUTF8(c.reason)).utf8_string());
-        EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
-                                                    "File:\n\t") +
-                                                path + wxS("\nReason: ") + wxString::FromUTF8(c.reason) +
-                                                wxS(".\n\nPlease, contact asap VR Support Team by e-mail:\n\t")));
+        // the box names the file and why it could not be read
+        EXPECT_EQ(error.id, vr::msg::kLoadSaveFailed);
+        EXPECT_EQ(error.subject, path);
+        EXPECT_EQ(error.reason.utf8_string(), c.reason);
     }
 }
 
@@ -457,16 +445,15 @@ TEST_F(DocumentFormatTest, AFileCutShortWhileItIsReadFailsWithOneMessage)
     const Bytes file = CustomFile(kNoFieldDefs, ContainerRecord("", {FieldedRecord("a", 1, Values({value}))}));
     for (const off_t size : {off_t{0}, off_t{1}, off_t{100}, off_t{20000}, static_cast<off_t>(file.size() - 1)}) {
         SCOPED_TRACE(size);
-        host.messages.clear();
         const wxString path = Put(file);
         vr::CCollectionData collection;
         CuttingListener listener(path, size);
-        wxString error;
+        vr::CUserMessage error;
         EXPECT_EQ(vr::CTamFileFormat(collection, &listener).LoadFile(path, &error), vr::DocLoadResult::Failed);
         EXPECT_TRUE(listener.cut);
-        EXPECT_EQ(error, wxS("the file was cut short while it was read: ") + path);
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], vr::GetLoadSaveFailureText(path, wxS("the file was cut short while it was read")));
+        EXPECT_EQ(error.id, vr::msg::kLoadSaveFailed);
+        EXPECT_EQ(error.subject, path);
+        EXPECT_EQ(error.reason, wxS("the file was cut short while it was read"));
         EXPECT_FALSE(host.inProgress);
     }
     // the same file whole loads, and its next load is whole again
@@ -497,10 +484,11 @@ TEST_F(DocumentFormatTest, WithoutADocumentTheFormatReadsAndWritesTheSameBytes)
     collection.SetCollectionKind(0);
     collection.Reset();
     vr::CTamFileFormat format(collection);
-    wxString error;
-    ASSERT_EQ(format.LoadFile(Put(Concat({Header(11, "Ann", "Rescued", 9, 0), DamagedRoot()})), &error),
+    vr::CUserMessage note;
+    ASSERT_EQ(format.LoadFile(Put(Concat({Header(11, "Ann", "Rescued", 9, 0), DamagedRoot()})), &note),
               vr::DocLoadResult::Recovered);
-    EXPECT_TRUE(error.StartsWith(wxS("damaged collection document, only some collectibles recovered: ")));
+    EXPECT_EQ(note.id, vr::msg::kPartlyRescued);
+    EXPECT_EQ(format.GetMessage().id, vr::msg::kPartlyRescued);
     EXPECT_TRUE(format.WasRecovered());
     EXPECT_EQ(collection.GetAllItems()->GetCount(), 2u);
     EXPECT_EQ(collection.GetQualities().GetCount(), 0u);

@@ -265,6 +265,51 @@ int CurrencyWithOrigin()
     return -1;
 }
 
+// The window's part of an open runs between the read and the open-time updates; a failed read
+// runs no updates.
+TEST_F(DocumentLifecycleTest, OpenHearsTheLoadBeforeTheUpdates)
+{
+    const int row = CurrencyWithOrigin();
+    ASSERT_GE(row, 0);
+    const std::string name(vr::GetBuiltInCurrencyName(row).utf8_str());
+    const Bytes file = Concat({Header(13, "Ann", "Coins", 2, 0), {1}, DWord(1), ContainerRecord("Coins", {}),
+                               ListRecord(0, {CurrencyEntry(name)}), ListRecord(0), ListRecord(0), ListRecord(0),
+                               Concat({{1}, DWord(0)}), Str("C"), Str("Cs"), Str("t"), Bytes(15 * 4, 0), DWord(1),
+                               DWord(1), Str(""), Str(""), {2, 0}});
+    const wxString path = Put(file);
+    const struct
+    {
+        const char* what;
+        wxString path;
+        vr::DocLoadResult result;
+        unsigned message;
+        bool updated;
+    } cases[] = {
+        {"a whole file", path, vr::DocLoadResult::Loaded, 0, true},
+        {"a file that is not there", dir.File(wxS("gone.tam")), vr::DocLoadResult::Failed, vr::msg::kFileUnreadable,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDoc doc;
+        std::vector<std::string> heard;
+        const vr::DocLoadResult result =
+            doc.OpenFile(c.path, [&](vr::DocLoadResult loaded, const vr::CUserMessage& message) {
+                heard.push_back("loaded");
+                EXPECT_EQ(loaded, c.result);
+                EXPECT_EQ(message.id, c.message);
+                if (c.message)
+                    EXPECT_EQ(message.subject, c.path);
+                // nothing updated yet
+                EXPECT_FALSE(doc.IsModified());
+            });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(heard, std::vector<std::string>{"loaded"});
+        // the updates filled the currency's origin, which marks the document modified
+        EXPECT_EQ(doc.IsModified(), c.updated);
+    }
+}
+
 TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
 {
     const int row = CurrencyWithOrigin();
@@ -371,10 +416,17 @@ TEST_F(DocumentLifecycleTest, SavedCollectionsOpenUnmodified)
     for (const wxString& file : files) {
         SCOPED_TRACE(std::string(file.utf8_str()));
         TestDoc doc;
-        ASSERT_EQ(doc.OpenFile(file), vr::DocLoadResult::Loaded);
+        int heard = 0;
+        ASSERT_EQ(doc.OpenFile(file,
+                               [&heard](vr::DocLoadResult result, const vr::CUserMessage& message) {
+                                   ++heard;
+                                   EXPECT_EQ(result, vr::DocLoadResult::Loaded);
+                                   EXPECT_FALSE(message);
+                               }),
+                  vr::DocLoadResult::Loaded);
+        EXPECT_EQ(heard, 1);
         EXPECT_FALSE(doc.IsModified());
         EXPECT_EQ(doc.modifiedChanges, 0);
-        EXPECT_TRUE(host.messages.empty());
         EXPECT_EQ(Stored(doc), vrtest::ReadFile(file));
     }
 }

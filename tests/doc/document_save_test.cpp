@@ -63,17 +63,16 @@ protected:
 
 TEST_F(DocumentSaveTest, FullDiskLeavesThePreviousFile)
 {
-    wxString error;
+    vr::CUserMessage error;
     bool saved = true;
     {
         FileSizeLimit limit(1000);
         saved = doc.SaveFile(path, &error);
     }
     EXPECT_FALSE(saved);
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.id, vr::msg::kFailedToSave);
+    EXPECT_FALSE(error.reason.empty());
     ExpectNothingChanged();
-    ASSERT_FALSE(host.messages.empty());
-    EXPECT_TRUE(host.messages.back().StartsWith(wxS("Failed to save document.")));
 
     // with room again the same document saves
     ASSERT_TRUE(doc.SaveFile(path));
@@ -84,10 +83,12 @@ TEST_F(DocumentSaveTest, FullDiskLeavesThePreviousFile)
 TEST_F(DocumentSaveTest, RecordThatCannotBeWrittenFailsTheSave)
 {
     static_cast<FieldedItem*>(doc.GetRootContainer()->GetAt(20))->failStore = true;
-    EXPECT_FALSE(doc.SaveFile(path));
+    vr::CUserMessage error;
+    EXPECT_FALSE(doc.SaveFile(path, &error));
     ExpectNothingChanged();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.")));
+    // the failure box names the file being written
+    EXPECT_EQ(error.id, vr::msg::kLoadSaveFailed);
+    EXPECT_EQ(error.subject, path);
     EXPECT_FALSE(host.inProgress);
     EXPECT_FALSE(doc.IsBusy());
 
@@ -101,9 +102,10 @@ TEST_F(DocumentSaveTest, BackupThatCannotBeWrittenStopsTheSave)
 {
     vr::WriteSettingInt(wxS("Settings"), wxS("CreateBackup"), 1);
     ASSERT_TRUE(wxMkdir(path + wxS(".bak")));
-    wxString error;
+    vr::CUserMessage error;
     EXPECT_FALSE(doc.SaveFile(path, &error));
-    EXPECT_TRUE(error.Contains(path + wxS(".bak")));
+    EXPECT_EQ(error.id, vr::msg::kBackupFailed);
+    EXPECT_EQ(error.subject, path + wxS(".bak"));
     EXPECT_EQ(ReadFile(path), "previous bytes");
     EXPECT_TRUE(doc.IsModified());
     wxRmdir(path + wxS(".bak"));

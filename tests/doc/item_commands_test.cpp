@@ -30,16 +30,19 @@ public:
     int GetKind() const override { return vr::kItemStatistics; }
 };
 
-// Answers every question with `answer` and records the texts.
+// Records the progress, and the questions put to its asker, each answered with `answer`.
 class AnsweringHost : public RecordingHost
 {
 public:
-    int ShowMessage(const wxString& text, long style) override
+    vr::AskUser Ask()
     {
-        RecordingHost::ShowMessage(text, style);
-        return (style & wxYES_NO) ? answer : wxOK;
+        return [this](const vr::CUserMessage& question) {
+            questions.push_back(question);
+            return answer == wxYES;
+        };
     }
     int answer = wxYES;
+    std::vector<vr::CUserMessage> questions;
 };
 
 // Stands in for the dialogs whose windows register the commands' handlers.
@@ -225,13 +228,9 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
         {"search hit in the bin", true, SearchHitInBin, vr::kNodeSearchResults, DeleteOutcome::Destroyed},
         {"search hit without a bin", false, SearchHitInContainer, vr::kNodeSearchResults, DeleteOutcome::Destroyed},
     };
-    // what the question says: the bin's move, or that the collectible is gone for good
-    const wxString toBin = wxS("Are you sure to delete selected item?\n\n#1 Sol");
-    const wxString forGood = wxS("Are you sure to delete selected item permanently?\n\n#1 Sol\n\n"
-                                 "There is no recycle bin to move it to: it cannot be brought back.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        yes.messages.clear();
+        yes.questions.clear();
         TestDoc doc;
         vr::CContainer* root = doc.GetRootContainer();
         vr::CContainer* bin = c.withBin ? AddBin(doc) : nullptr;
@@ -244,7 +243,7 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
         doc.GetCurrentNode().Set(c.node);
         std::unique_ptr<vr::CItemList> rows(doc.BuildNodeItems(vr::kNodeSearchResults));
         int removals = 0;
-        EXPECT_EQ(vr::DeleteItem(doc, item, [&](vr::CCatalogItem* gone) {
+        EXPECT_EQ(vr::DeleteItem(doc, item, yes.Ask(), [&](vr::CCatalogItem* gone) {
                       EXPECT_EQ(gone, item);
                       ++removals;
                       if (rows)
@@ -252,8 +251,11 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
                   }),
                   c.outcome);
         EXPECT_EQ(removals, 1);
-        ASSERT_EQ(yes.messages.size(), 1u);
-        EXPECT_EQ(yes.messages[0], c.outcome == DeleteOutcome::MovedToBin ? toBin : forGood);
+        // what the question says: the bin's move, or that the collectible is gone for good
+        ASSERT_EQ(yes.questions.size(), 1u);
+        EXPECT_EQ(yes.questions[0].id, c.outcome == DeleteOutcome::MovedToBin ? vr::msg::kDeleteQuestion
+                                                                              : vr::msg::kDeleteForGoodQuestion);
+        EXPECT_EQ(yes.questions[0].subject, wxS("#1 Sol"));
         EXPECT_EQ(root->Find(item), -1);
         EXPECT_EQ(root->GetCount(), 1u);
         if (c.outcome == DeleteOutcome::MovedToBin) {
@@ -281,13 +283,16 @@ TEST_F(ItemCommandsTest, DeleteAskedNoOrOfAnUnheldObjectChangesNothing)
     TestDoc doc;
     FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1);
     yes.answer = wxNO;
-    EXPECT_EQ(vr::DeleteItem(doc, item), DeleteOutcome::Declined);
+    EXPECT_EQ(vr::DeleteItem(doc, item, yes.Ask()), DeleteOutcome::Declined);
+    // nobody to ask: no
+    EXPECT_EQ(vr::DeleteItem(doc, item, {}), DeleteOutcome::Declined);
     yes.answer = wxYES;
     FieldedItem loose(wxS("Loose"));
-    EXPECT_EQ(vr::DeleteItem(doc, &loose), DeleteOutcome::NotFound);
-    EXPECT_EQ(yes.messages.back(), wxS("Unable to delete collectible item."));
+    vr::CUserMessage error;
+    EXPECT_EQ(vr::DeleteItem(doc, &loose, yes.Ask(), {}, &error), DeleteOutcome::NotFound);
+    EXPECT_EQ(error.id, vr::msg::kDeleteCollectibleFailed);
     StatsRow row;
-    EXPECT_EQ(vr::DeleteItem(doc, &row), DeleteOutcome::NothingToDo);
+    EXPECT_EQ(vr::DeleteItem(doc, &row, yes.Ask()), DeleteOutcome::NothingToDo);
     EXPECT_EQ(doc.GetRootContainer()->GetCount(), 1u);
     EXPECT_TRUE(doc.hints.empty());
     EXPECT_FALSE(doc.IsModified());
@@ -299,7 +304,7 @@ TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)
     vr::CCountryEntry* peru = AddCountry(doc, wxS("Peru"));
     FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
     doc.GetCurrentNode().Set(vr::kNodeCountries);
-    EXPECT_EQ(vr::DeleteItem(doc, peru), DeleteOutcome::Destroyed);
+    EXPECT_EQ(vr::DeleteItem(doc, peru, yes.Ask()), DeleteOutcome::Destroyed);
     EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
     EXPECT_EQ(item->country, wxS("Peru"));
     EXPECT_EQ(doc.hints.back(), vr::UpdateHint::ItemDeleted);
@@ -307,8 +312,9 @@ TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)
     // an entry of another list is not this node's to delete
     vr::CCountryEntry* chile = AddCountry(doc, wxS("Chile"));
     doc.GetCurrentNode().Set(vr::kNodeContacts);
-    EXPECT_EQ(vr::DeleteItem(doc, chile), DeleteOutcome::NotFound);
-    EXPECT_EQ(yes.messages.back(), wxS("Unable to delete contact information."));
+    vr::CUserMessage error;
+    EXPECT_EQ(vr::DeleteItem(doc, chile, yes.Ask(), {}, &error), DeleteOutcome::NotFound);
+    EXPECT_EQ(error.id, vr::msg::kDeleteContactFailed);
     EXPECT_EQ(doc.GetCountries().GetCount(), 1u);
 }
 
@@ -339,8 +345,9 @@ TEST_F(ItemCommandsTest, DuplicateThatCannotCopyIsReported)
     TestDoc doc;
     FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1);
     item->failStore = true;
-    EXPECT_EQ(vr::DuplicateCollectible(doc, item), nullptr);
-    EXPECT_EQ(yes.messages.back(), wxS("Unable to duplicate selected item!"));
+    vr::CUserMessage error;
+    EXPECT_EQ(vr::DuplicateCollectible(doc, item, &error), nullptr);
+    EXPECT_EQ(error.id, vr::msg::kDuplicateFailed);
     EXPECT_EQ(doc.GetRootContainer()->GetCount(), 1u);
     EXPECT_FALSE(doc.IsModified());
 }
@@ -354,12 +361,12 @@ TEST_F(ItemCommandsTest, RemoveUnusedCountriesKeepsWhatAnyContainerNames)
     AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
     AddItem(AddBin(doc), wxS("Peso"), 2, wxS("Chile")); // only the recycle bin names it
     doc.RebuildAllItems();
-    EXPECT_EQ(vr::RemoveUnusedCountries(doc), 2);
+    EXPECT_EQ(vr::RemoveUnusedCountries(doc, yes.Ask()), 2);
     ASSERT_EQ(doc.GetCountries().GetCount(), 2u);
     EXPECT_EQ(doc.GetCountries().GetNameAt(0), wxS("Chile"));
     EXPECT_EQ(doc.GetCountries().GetNameAt(1), wxS("Peru"));
-    EXPECT_EQ(yes.messages[0].BeforeFirst(wxS('\n')),
-              wxS("Are you sure to remove unused countries from your collection database?"));
+    ASSERT_EQ(yes.questions.size(), 1u);
+    EXPECT_EQ(yes.questions[0].id, vr::msg::kRemoveCountriesQuestion);
     EXPECT_EQ(yes.range, 4u);
     EXPECT_EQ(yes.steps, 4);
     EXPECT_FALSE(yes.inProgress);
@@ -367,12 +374,12 @@ TEST_F(ItemCommandsTest, RemoveUnusedCountriesKeepsWhatAnyContainerNames)
 
     // nothing unused: no hint
     doc.hints.clear();
-    EXPECT_EQ(vr::RemoveUnusedCountries(doc), 0);
+    EXPECT_EQ(vr::RemoveUnusedCountries(doc, yes.Ask()), 0);
     EXPECT_TRUE(doc.hints.empty());
     // No: nothing goes
     AddCountry(doc, wxS("Mu"));
     yes.answer = wxNO;
-    EXPECT_EQ(vr::RemoveUnusedCountries(doc), 0);
+    EXPECT_EQ(vr::RemoveUnusedCountries(doc, yes.Ask()), 0);
     EXPECT_EQ(doc.GetCountries().GetCount(), 3u);
 }
 

@@ -405,13 +405,15 @@ protected:
     }
     void Run(const char* menuName, vr::CCatalogItem* selected)
     {
-        vr::RunPluginCommand(doc, plugins, Plugin(menuName), selected,
-                             [this](vr::CCatalogItem* oldItem, vr::CCatalogItem* newItem) {
-                                 replaced.emplace_back(oldItem, newItem);
-                             });
+        message = vr::RunPluginCommand(doc, plugins, Plugin(menuName), selected,
+                                       [this](vr::CCatalogItem* oldItem, vr::CCatalogItem* newItem) {
+                                           replaced.emplace_back(oldItem, newItem);
+                                       });
     }
 
     TestDoc doc;
+    // what the last run had to tell
+    vr::CUserMessage message;
     std::vector<std::pair<vr::CCatalogItem*, vr::CCatalogItem*>> replaced;
 };
 
@@ -424,17 +426,17 @@ TEST_F(PluginCommandTest, TheSelectedCollectible)
         const char* plugin;
         bool modifiedBefore;
         const char* title;
-        const char* message;
+        unsigned message;
         bool modifiedAfter;
     };
     const Case cases[] = {
-        {"Mark Title", false, "Marked A", "", true},
-        {"Echo", false, "A", "", false},
-        {"Echo", true, "A", "", true},
-        {"Empty", false, "A", "Error: Wrong return value from plugin!", false},
-        {"Null", false, "A", "Error: Wrong return value from plugin!", false},
-        {"Missing", false, "A", "Error: Wrong return value from plugin!", false},
-        {"Garbage", false, "A", "Unable to run selected plugin for specified collectible!", false},
+        {"Mark Title", false, "Marked A", 0, true},
+        {"Echo", false, "A", 0, false},
+        {"Echo", true, "A", 0, true},
+        {"Empty", false, "A", vr::msg::kPluginWrongReply, false},
+        {"Null", false, "A", vr::msg::kPluginWrongReply, false},
+        {"Missing", false, "A", vr::msg::kPluginWrongReply, false},
+        {"Garbage", false, "A", vr::msg::kPluginNotRun, false},
     };
     for (const Case& c : cases) {
         doc.DeleteContents();
@@ -442,15 +444,13 @@ TEST_F(PluginCommandTest, TheSelectedCollectible)
         vr::CCatalogItem* item = AddCoin(wxS("A"));
         doc.SetModifiedFlag(c.modifiedBefore);
         doc.hints.clear();
-        host.messages.clear();
         replaced.clear();
 
         Run(c.plugin, item);
 
         EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("B"), U8(c.title)})) << c.plugin;
         EXPECT_EQ(doc.GetContainer(0)->GetAt(0), before) << c.plugin;
-        EXPECT_EQ(host.messages, *c.message ? std::vector<wxString>{U8(c.message)} : std::vector<wxString>{})
-            << c.plugin;
+        EXPECT_EQ(message.id, c.message) << c.plugin;
         EXPECT_EQ(doc.IsModified(), c.modifiedAfter) << c.plugin;
         const bool changed = std::string(c.title) != "A";
         EXPECT_EQ(replaced.size(), changed ? 1u : 0u) << c.plugin;
@@ -489,7 +489,7 @@ TEST_F(PluginCommandTest, TheReplacementKeepsWhatTheTextLeavesOutAndItsOwnContai
     EXPECT_EQ(Titles(1), (std::vector<wxString>{wxS("first"), wxS("Marked second")}));
     ASSERT_EQ(doc.GetSearchResults().GetCount(), 1u);
     EXPECT_EQ(doc.GetSearchResults().GetAt(0), doc.GetContainer(1)->GetAt(1));
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(message);
 }
 
 TEST_F(PluginCommandTest, RunForAllReplacesChangedItemsSilentlyWithOneLoad)
@@ -501,7 +501,7 @@ TEST_F(PluginCommandTest, RunForAllReplacesChangedItemsSilentlyWithOneLoad)
     Run("Mark All", nullptr);
     EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("Marked A"), wxS("Marked B"), wxS("Marked C")}));
     EXPECT_EQ(replaced.size(), 3u);
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(message);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(CountOf("edit options"), 1u);
     EXPECT_EQ(CountOf("edit MarkTitle"), 3u);

@@ -45,10 +45,9 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
             vr::UpdateCountriesList(doc.GetCountries(), vr::kKindDisc, true);
         const size_t linksBefore = LinkCount(doc.GetCountries());
         AnsweringHost answering(c.answer);
-        const vr::ListUpdateReport report = doc.RunUpdateCountriesList();
-        ASSERT_EQ(answering.messages.size(), 1u);
-        EXPECT_TRUE(answering.messages[0].StartsWith(wxS("Are you sure to add countries into your collection database?")));
-        EXPECT_EQ(answering.styles[0], wxYES_NO | wxICON_QUESTION);
+        const vr::ListUpdateReport report = doc.RunUpdateCountriesList(answering.Ask());
+        ASSERT_EQ(answering.questions.size(), 1u);
+        EXPECT_EQ(answering.questions[0].id, vr::msg::kAddCountriesQuestion);
         EXPECT_EQ(report.cancelled, c.answer == wxNO);
         EXPECT_EQ(doc.GetCountries().GetCount(), c.countries);
         EXPECT_EQ(doc.IsModified(), c.changed);
@@ -68,21 +67,21 @@ TEST_F(ReferenceUpdateCommandTest, CurrenciesAskThenMarkTheDocumentModified)
     doc.DeleteContents();
     {
         AnsweringHost answering(wxNO);
-        EXPECT_TRUE(doc.RunUpdateCurrenciesList().cancelled);
-        ASSERT_EQ(answering.messages.size(), 1u);
-        EXPECT_TRUE(answering.messages[0].StartsWith(wxS("Are you sure to add currencies into your collection database?")));
+        EXPECT_TRUE(doc.RunUpdateCurrenciesList(answering.Ask()).cancelled);
+        ASSERT_EQ(answering.questions.size(), 1u);
+        EXPECT_EQ(answering.questions[0].id, vr::msg::kAddCurrenciesQuestion);
         EXPECT_TRUE(doc.GetCurrencies().IsEmpty());
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(doc.hints.empty());
     }
     AnsweringHost answering(wxYES);
-    EXPECT_EQ(doc.RunUpdateCurrenciesList().entriesAdded, 90);
+    EXPECT_EQ(doc.RunUpdateCurrenciesList(answering.Ask()).entriesAdded, 90);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::CurrenciesUpdated});
     // a second run after a save finds nothing to add and leaves the flag alone
     doc.SetModifiedFlag(false);
     doc.hints.clear();
-    EXPECT_EQ(doc.RunUpdateCurrenciesList().entriesAdded, 0);
+    EXPECT_EQ(doc.RunUpdateCurrenciesList(answering.Ask()).entriesAdded, 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(doc.hints.empty());
 }

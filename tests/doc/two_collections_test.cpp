@@ -60,8 +60,8 @@ TEST_F(TwoCollectionsTest, ACoinAndABookExportTheirGoldenBytesInTurn)
     Open open[2] = {{"coin", vr::kKindCoin}, {"book", vr::kKindBook}};
     // the book is read last: a kind kept process-wide would now be the book's
     for (Open& o : open) {
-        wxString why;
-        ASSERT_EQ(o.doc.LoadFile(golden + o.name + wxS(".tam"), &why), vr::DocLoadResult::Loaded) << why;
+        vr::CUserMessage why;
+        ASSERT_EQ(o.doc.LoadFile(golden + o.name + wxS(".tam"), &why), vr::DocLoadResult::Loaded) << why.reason;
     }
     for (const Open& o : open)
         EXPECT_EQ(o.doc.GetCollectionKind(), o.kind) << o.name;
@@ -71,8 +71,8 @@ TEST_F(TwoCollectionsTest, ACoinAndABookExportTheirGoldenBytesInTurn)
             SCOPED_TRACE(o.name + wxString(wxS(".")) + ending);
             const wxString out = m_dir.File(o.name + wxString(wxS(".")) + ending);
             vr::CExportOptions options = vr::MakeItemExportOptions(out);
-            wxString why;
-            ASSERT_TRUE(vr::ExportItems(&o.doc, *o.doc.GetAllItems(), out, options, &why)) << why;
+            vr::CUserMessage why;
+            ASSERT_TRUE(vr::ExportItems(&o.doc, *o.doc.GetAllItems(), out, options, &why)) << why.reason;
             const std::string expected = vrtest::ReadFile(golden + o.name + wxS(".") + ending);
             ASSERT_FALSE(expected.empty());
             const std::string written = Masked(ending, vrtest::ReadFile(out));

@@ -1,6 +1,7 @@
 // The attachment properties dialog: its two faces (a file kept in the document, a link to a
 // file), the categories it offers, and what Run opens.
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"

@@ -2,6 +2,7 @@
 // the file chooser, the delete question, editing, opening, the summary under the pointer, and
 // what OK writes back.
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/AttachmentKit.h"
 #include "tests/editors/CollectiblePageKit.h"

@@ -5,6 +5,7 @@
 #include "tests/editors/FreshSettings.h"
 
 #include "controls/ImageButton.h"
+#include "controls/WindowHost.h"
 #include "controls/SideBanner.h"
 #include "editors/ContainerDlg.h"
 #include "model/Container.h"
@@ -185,7 +186,7 @@ TEST(ContainerDialog, FolderIsShownNormalisedWhenLeft)
 TEST(ContainerDialog, WebButtonOffersTheAccountUntilSetThenOpensTheFolder)
 {
     // answers OK to the first `oks` questions, Cancel after
-    struct Host : IAppHost
+    struct Host : IWindowHost
     {
         int ShowMessage(const wxString& text, long) override
         {

@@ -2,6 +2,7 @@
 // Cancel, View EXIF for JPEG pictures only and the banner of a contact's picture; run through
 // the picture seam as the images tab and the lower pane run it.
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/EditorTest.h"

@@ -2,6 +2,7 @@
 // EXIF, dropped files, the add mode kept across pages, editing, the tooltip's switch, the sheet
 // opened to add pictures, and what OK writes back.
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/CollectiblePageKit.h"
 #include "tests/editors/EditorTest.h"

@@ -20,6 +20,7 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/editors/EditorTest.h"
 

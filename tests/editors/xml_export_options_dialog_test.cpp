@@ -1,6 +1,7 @@
 // The XML options dialog: its texts, the "Set default" rule, the folder link, the keys, and the
 // two commands' sections kept apart by CExportOptions::EditXmlOptions.
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/editors/FreshSettings.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"

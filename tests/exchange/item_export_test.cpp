@@ -24,16 +24,10 @@ class RecordingHost : public IAppHost
 public:
     RecordingHost() { SetAppHost(this); }
     ~RecordingHost() override { SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        return wxOK;
-    }
     void BeginProgress(uint32_t steps) override { begun = steps; }
     void StepProgress(int) override { ++steps; }
     void EndProgress() override { ++ended; }
 
-    std::vector<wxString> messages;
     uint32_t begun = 0;
     int steps = 0;
     int ended = 0;
@@ -181,24 +175,25 @@ TEST(ItemExport, ToAFile)
     ASSERT_TRUE(ExportItems(collection.all, path, options));
     EXPECT_EQ(host.begun, 4u);
     EXPECT_EQ(host.ended, 1);
-    EXPECT_TRUE(host.messages.empty());
     const std::string csv = ReadFile(path);
     EXPECT_EQ(csv.rfind("\"VF; fine\";", 0), 0u);
 
     // a file that cannot be created: one message, no file
     const wxString missing = dir.File(wxS("no/such/folder/out.csv"));
     options = MakeItemExportOptions(missing);
-    wxString why;
+    CUserMessage why;
     EXPECT_FALSE(ExportItems(collection.all, missing, options, &why));
-    EXPECT_EQ(why, wxS("cannot create a temporary file: No such file or directory"));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + missing + wxS("\n\n") + why);
+    EXPECT_EQ(why.id, msg::kExportFileFailed);
+    EXPECT_EQ(why.subject, missing);
+    EXPECT_EQ(why.reason, wxS("cannot create a temporary file: No such file or directory"));
 
     // a name of no format this export writes: nothing written
     for (const wxChar* name : {wxS("out.doc"), wxS("out.rtf")}) {
         const wxString other = dir.File(name);
         options = MakeItemExportOptions(other);
-        EXPECT_FALSE(ExportItems(collection.all, other, options));
+        why = CUserMessage();
+        EXPECT_FALSE(ExportItems(collection.all, other, options, &why));
+        EXPECT_FALSE(why);
         EXPECT_FALSE(wxFileName::FileExists(other));
     }
 }
@@ -213,9 +208,8 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
         SCOPED_TRACE(wxString(name).utf8_string());
         const wxString path = dir.File(name);
         ASSERT_TRUE(WriteFile(path, "the previous export"));
-        host.messages.clear();
         bool exported = true;
-        wxString why;
+        CUserMessage why;
         {
             FileSizeLimit full(200); // a disk that fills up part way
             CExportOptions options = MakeItemExportOptions(path);
@@ -223,9 +217,9 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
         }
         EXPECT_FALSE(exported);
         // the reason tells a full disk from a folder that takes no file
-        EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why);
+        EXPECT_EQ(why.reason, wxString::FromUTF8(std::strerror(EFBIG)));
+        EXPECT_EQ(why.id, msg::kExportFileFailed);
+        EXPECT_EQ(why.subject, path);
         EXPECT_EQ(ReadFile(path), "the previous export");
         wxArrayString files;
         EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);
@@ -257,18 +251,17 @@ TEST(ItemExport, AnExportOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
         for (const size_t room : {size_t(0), size_t(100), size_t(65535), size_t(200000), previous.size() / 2,
                                   previous.size() - 1}) {
             SCOPED_TRACE(room);
-            host.messages.clear();
             bool exported = true;
-            wxString why;
+            CUserMessage why;
             {
                 FileSizeLimit full(room);
                 CExportOptions options = MakeItemExportOptions(path);
                 exported = ExportItems(collection.all, path, options, &why);
             }
             EXPECT_FALSE(exported);
-            EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why);
+            EXPECT_EQ(why.reason, wxString::FromUTF8(std::strerror(EFBIG)));
+            EXPECT_EQ(why.id, msg::kExportFileFailed);
+            EXPECT_EQ(why.subject, path);
             EXPECT_EQ(ReadFile(path), previous);
             wxArrayString files;
             EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN), 1u);
@@ -310,13 +303,16 @@ struct PicturedExport
     bool Export()
     {
         CExportOptions options = MakeItemExportOptions(path);
-        return ExportItems(collection.all, path, options);
+        error = CUserMessage();
+        return ExportItems(collection.all, path, options, &error);
     }
 
     RecordingHost host;
     TestKindCollection collection;
     TempDir dir;
     wxString path;
+    // the message of the last export
+    CUserMessage error;
 };
 
 } // namespace
@@ -343,7 +339,7 @@ TEST(ItemExport, AReExportWithPicturesLeavesOneSetAndAFailedOneTheOld)
         FileSizeLimit full(static_cast<rlim_t>(page.size()));
         EXPECT_FALSE(e.Export());
     }
-    ASSERT_EQ(e.host.messages.size(), 1u);
+    EXPECT_EQ(e.error.id, msg::kExportFileFailed);
     EXPECT_EQ(ReadFile(path), page);
     EXPECT_EQ(NamesIn(dir.Path()), three);
 
@@ -363,5 +359,5 @@ TEST(ItemExport, PicturesPast9999KeepTheirOwnNumbers)
     EXPECT_EQ(ReadFile(folder + wxS("vr10001.png")), "10001");
     const std::string page = ReadFile(e.path);
     EXPECT_NE(page.find("src=\"big.html_images/vr10001.png\""), std::string::npos);
-    EXPECT_TRUE(e.host.messages.empty());
+    EXPECT_FALSE(e.error);
 }

@@ -1,5 +1,6 @@
 // Save View's writer around the file: progress, endings it does not write, a write that fails.
 // What the formats hold is read back by other parsers in tests/acceptance/test_list_view_export.py.
+#include "base/AppContext.h"
 #include "exchange/ListViewExport.h"
 #include "model/ListColumns.h"
 #include "tests/common/DesktopFakes.h"
@@ -18,9 +19,11 @@ using namespace vrtest;
 
 namespace {
 
-class ProgressHost : public MessageHost
+class ProgressHost : public IAppHost
 {
 public:
+    ProgressHost() { SetAppHost(this); }
+    ~ProgressHost() override { SetAppHost(nullptr); }
     void BeginProgress(uint32_t count) override { begun = count; }
     void StepProgress(int) override { ++steps; }
     void EndProgress() override { ++ended; }
@@ -177,7 +180,6 @@ TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
     EXPECT_EQ(host.begun, 70000u);
     EXPECT_EQ(host.steps, 70000);
     EXPECT_EQ(host.ended, 1);
-    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
@@ -189,15 +191,16 @@ TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
         SCOPED_TRACE(wxString(name).utf8_string());
         const wxString path = dir.File(name);
         CExportOptions options(path);
-        wxString why;
+        CUserMessage why;
         EXPECT_FALSE(SaveListView(f.table, path, options, {}, &why));
-        EXPECT_FALSE(why.empty());
+        // nothing to tell the user, only why
+        EXPECT_FALSE(why);
+        EXPECT_FALSE(why.reason.empty());
         EXPECT_FALSE(wxFileName::FileExists(path));
         CStringSink sink;
         EXPECT_FALSE(ExportListView(sink, f.table, options, {}));
         EXPECT_TRUE(sink.Bytes().empty());
     }
-    EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.begun, 0u);
 }
 
@@ -209,16 +212,16 @@ TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
     const wxString path = dir.File(wxS("view.html"));
     ASSERT_TRUE(WriteFile(path, "the previous view"));
     bool saved = true;
-    wxString why;
+    CUserMessage why;
     {
         FileSizeLimit full(300);
         CExportOptions options(path);
         saved = SaveListView(f.table, path, options, {}, &why);
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why);
+    EXPECT_EQ(why.id, msg::kExportFileFailed);
+    EXPECT_EQ(why.subject, path);
+    EXPECT_EQ(why.reason, wxString::FromUTF8(std::strerror(EFBIG)));
     EXPECT_EQ(host.ended, 1);
     EXPECT_EQ(ReadFile(path), "the previous view");
     wxArrayString files;
@@ -242,17 +245,16 @@ TEST(ListViewExport, AViewOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
         ASSERT_GT(previous.size(), 2u * 65536u);
         for (const size_t room : {size_t(0), size_t(100), size_t(65535), size_t(100000), previous.size() - 1}) {
             SCOPED_TRACE(room);
-            host.messages.clear();
             bool saved = true;
-            wxString why;
+            CUserMessage why;
             {
                 FileSizeLimit full(room);
                 CExportOptions options(path);
                 saved = SaveListView(f.table, path, options, {}, &why);
             }
             EXPECT_FALSE(saved);
-            EXPECT_EQ(why, wxString::FromUTF8(std::strerror(EFBIG)));
-            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(why.reason, wxString::FromUTF8(std::strerror(EFBIG)));
+            EXPECT_EQ(why.id, msg::kExportFileFailed);
             EXPECT_EQ(ReadFile(path), previous);
             wxArrayString files;
             EXPECT_EQ(wxDir::GetAllFiles(dir.Path(), &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN), 1u);

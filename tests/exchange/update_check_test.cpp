@@ -26,17 +26,32 @@ using vrtest::LoopbackHttpServer;
 
 namespace {
 
+namespace msg = vr::msg;
+
+// Records what a check tells and asks, and answers every question with `answer`.
+struct Prompts
+{
+    vr::TellUser Tell()
+    {
+        return [this](const vr::CUserMessage& message) { messages.push_back(message); };
+    }
+    vr::AskUser Ask()
+    {
+        return [this](const vr::CUserMessage& question) {
+            messages.push_back(question);
+            return answer;
+        };
+    }
+    bool answer = false;
+    std::vector<vr::CUserMessage> messages;
+};
+
 const std::string kFound = "<xml><update><version>2.0.1</version><date>2026-12-01</date></update></xml>";
 
 UpdateCheckResult Exchange(const std::string& server, bool manual = true)
 {
     vr::CHttpClient client;
     return vr::RunUpdateExchange(client, wxString::FromUTF8(server), wxS("1.0.0"), manual);
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -198,27 +213,23 @@ TEST(UpdateCheck, ResultBoxesAndTheLastCheckTheyLeave)
         Outcome outcome;
         bool manual;
         bool prompt;
-        std::string box; // the start of the box shown; empty for none
+        unsigned box; // the message told or asked; 0 for none
         bool writesLastCheck;
     };
     const Case cases[] = {
-        {"found", Outcome::Found, false, false, "Update checking is finished.\r\n\r\nThere is a new Vandrel 2.0.1 (", true},
-        {"no update, manual", Outcome::NoUpdate, true, false,
-         "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.", true},
-        {"no update, scheduled, prompt", Outcome::NoUpdate, false, true,
-         "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.", true},
-        {"no update, scheduled, silent", Outcome::NoUpdate, false, false, "", true},
-        {"error", Outcome::Error, false, false, "Update checking is finished with error.\r\n\r\nLog:\r\nthe log", false},
-        {"no connection, manual", Outcome::NoConnection, true, false,
-         "Update checking is finished.\r\n\r\nError: Unable to open a network connection.\r\n", false},
-        {"no connection, scheduled, silent", Outcome::NoConnection, false, false, "", false},
-        {"cancelled", Outcome::Cancelled, true, true, "", false},
+        {"found", Outcome::Found, false, false, msg::kUpdateFound, true},
+        {"no update, manual", Outcome::NoUpdate, true, false, msg::kUpdateNone, true},
+        {"no update, scheduled, prompt", Outcome::NoUpdate, false, true, msg::kUpdateNone, true},
+        {"no update, scheduled, silent", Outcome::NoUpdate, false, false, 0, true},
+        {"error", Outcome::Error, false, false, msg::kUpdateFailed, false},
+        {"no connection, manual", Outcome::NoConnection, true, false, msg::kUpdateNoConnection, false},
+        {"no connection, scheduled, silent", Outcome::NoConnection, false, false, 0, false},
+        {"cancelled", Outcome::Cancelled, true, true, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vrtest::ScopedSettingsFile file;
-        vrtest::MessageHost host;
-        host.answer = wxNO;
+        Prompts prompts;
         vr::SetUpdatePrompt(c.prompt);
         UpdateCheckResult result;
         result.outcome = c.outcome;
@@ -226,29 +237,33 @@ TEST(UpdateCheck, ResultBoxesAndTheLastCheckTheyLeave)
         result.version = wxS("2.0.1");
         result.date = vr::CItemDate(2026, 11, 1);
         result.log = "the log";
-        EXPECT_FALSE(vr::ReportUpdateResult(result, 1700000000));
-        if (c.box.empty()) {
-            EXPECT_TRUE(host.messages.empty());
+        EXPECT_FALSE(vr::ReportUpdateResult(result, 1700000000, prompts.Tell(), prompts.Ask()));
+        if (!c.box) {
+            EXPECT_TRUE(prompts.messages.empty());
         } else {
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_EQ(host.messages[0].utf8_string().substr(0, c.box.size()), c.box);
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].id, c.box);
+            if (c.box == msg::kUpdateFailed)
+                EXPECT_EQ(prompts.messages[0].detail, wxS("the log"));
         }
+        // without prompts nothing is told and the question is answered no
+        EXPECT_FALSE(vr::ReportUpdateResult(result, 1700000000, {}, {}));
         const int last = vr::CSettingsStore::Get().GetSettingInt(wxS("Update"), wxS("LastCheck"), -1);
         EXPECT_EQ(last, c.writesLastCheck ? 1700000000 : -1);
     }
     // Yes to the found box asks for the download page
     vrtest::ScopedSettingsFile file;
-    vrtest::MessageHost host;
-    host.answer = wxYES;
+    Prompts prompts;
+    prompts.answer = true;
     UpdateCheckResult found;
     found.outcome = Outcome::Found;
     found.version = wxS("2.0.1");
     found.date = vr::CItemDate(2026, 11, 1);
-    EXPECT_TRUE(vr::ReportUpdateResult(found, 1700000000));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(EndsWith(host.messages[0].utf8_string(), "(" + std::string(found.date.Format().utf8_str())
-                                            + ") available on server.\r\n\r\nWould you like to open Vandrel web site for download?\r\n"));
-    EXPECT_EQ(host.styles[0], wxYES_NO | wxICON_QUESTION);
+    EXPECT_TRUE(vr::ReportUpdateResult(found, 1700000000, prompts.Tell(), prompts.Ask()));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].id, msg::kUpdateFound);
+    EXPECT_EQ(prompts.messages[0].subject, wxS("2.0.1"));
+    EXPECT_EQ(prompts.messages[0].detail, found.date.Format());
 }
 
 TEST(UpdateCheck, SettingKeys)
@@ -286,6 +301,7 @@ protected:
             m_queue.push_back(std::move(call));
         });
         check.SetDownloadPageOpener([this] { ++m_pagesOpened; });
+        check.SetUserPrompts(m_prompts.Tell(), m_prompts.Ask());
     }
     void TearDown() override
     {
@@ -294,6 +310,7 @@ protected:
         check.SetClock({});
         check.SetPoster({});
         check.SetDownloadPageOpener({});
+        check.SetUserPrompts({}, {});
     }
     // Runs what the worker posted until the check has ended.
     void FinishCheck()
@@ -313,6 +330,7 @@ protected:
     static int LastCheck() { return vr::CSettingsStore::Get().GetSettingInt(wxS("Update"), wxS("LastCheck"), -1); }
 
     std::time_t m_now = 1700000000;
+    Prompts m_prompts;
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_queue;
     int m_pagesOpened = 0;
@@ -329,33 +347,33 @@ TEST_F(UpdateScheduler, WhenAScheduledCheckRuns)
         int frequency;      // -1: none stored
         int prompt;
         int lastCheck;      // -1: none stored
-        int answer;
+        bool answer;
         bool starts;
         int lastCheckAfter;
-        std::string box;    // the start of the one box shown; empty for none
+        unsigned box;       // the one message told or asked; 0 for none
     };
     const int now = static_cast<int>(m_now);
     const Case cases[] = {
-        {"first run only writes LastCheck", "refused", -1, 0, -1, wxYES, false, now, ""},
-        {"before the interval nothing happens", "refused", 3, 0, now - month + 1, wxYES, false, now - month + 1, ""},
-        {"at the interval a check runs", "refused", 3, 0, now - month, wxYES, true, now - month,
-         "Update checking is finished with error."},
-        {"prompt answered No writes LastCheck", "refused", 3, 1, now - month, wxNO, false, now,
-         "Vandrel can look on the web"},
-        {"frequency 9 acts as Monthly, early", "refused", 9, 0, now - month + 1, wxYES, false, now - month + 1, ""},
-        {"frequency 9 acts as Monthly, due", "refused", 9, 0, now - month, wxYES, true, now - month,
-         "Update checking is finished with error."},
-        {"daily", "refused", 1, 0, now - 86400, wxYES, true, now - 86400, "Update checking is finished with error."},
-        {"Manual never schedules", "refused", 0, 0, 0, wxYES, false, 0, ""},
-        {"an empty server never schedules", "", 1, 1, 0, wxYES, false, 0, ""},
-        {"an empty server writes no first LastCheck", "", 1, 1, -1, wxYES, false, -1, ""},
+        {"first run only writes LastCheck", "refused", -1, 0, -1, true, false, now, 0},
+        {"before the interval nothing happens", "refused", 3, 0, now - month + 1, true, false, now - month + 1, 0},
+        {"at the interval a check runs", "refused", 3, 0, now - month, true, true, now - month,
+         msg::kUpdateFailed},
+        {"prompt answered No writes LastCheck", "refused", 3, 1, now - month, false, false, now,
+         msg::kUpdateScheduledQuestion},
+        {"frequency 9 acts as Monthly, early", "refused", 9, 0, now - month + 1, true, false, now - month + 1, 0},
+        {"frequency 9 acts as Monthly, due", "refused", 9, 0, now - month, true, true, now - month,
+         msg::kUpdateFailed},
+        {"daily", "refused", 1, 0, now - 86400, true, true, now - 86400, msg::kUpdateFailed},
+        {"Manual never schedules", "refused", 0, 0, 0, true, false, 0, 0},
+        {"an empty server never schedules", "", 1, 1, 0, true, false, 0, 0},
+        {"an empty server writes no first LastCheck", "", 1, 1, -1, true, false, -1, 0},
     };
     const std::string refused = "127.0.0.1:" + std::to_string(vrtest::UnusedLoopbackPort());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vrtest::ScopedSettingsFile file;
-        vrtest::MessageHost host;
-        host.answer = c.answer;
+        m_prompts.messages.clear();
+        m_prompts.answer = c.answer;
         vr::CSettingsStore& store = vr::CSettingsStore::Get();
         store.WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(c.server == "refused" ? refused : c.server));
         if (c.frequency >= 0)
@@ -366,11 +384,11 @@ TEST_F(UpdateScheduler, WhenAScheduledCheckRuns)
         EXPECT_EQ(CUpdateCheck::Get().CheckForUpdates(true), c.starts);
         FinishCheck();
         EXPECT_EQ(LastCheck(), c.lastCheckAfter);
-        if (c.box.empty()) {
-            EXPECT_TRUE(host.messages.empty()) << host.messages[0];
+        if (!c.box) {
+            EXPECT_TRUE(m_prompts.messages.empty()) << m_prompts.messages[0].id;
         } else {
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_EQ(host.messages[0].utf8_string().substr(0, c.box.size()), c.box);
+            ASSERT_EQ(m_prompts.messages.size(), 1u);
+            EXPECT_EQ(m_prompts.messages[0].id, c.box);
         }
     }
 }
@@ -379,29 +397,29 @@ TEST_F(UpdateScheduler, CheckNowRunsWhateverTheScheduleAndOffersTheDownloadPage)
 {
     LoopbackHttpServer server({{.body = kFound}, {.body = "No update!"}});
     vrtest::ScopedSettingsFile file;
-    vrtest::MessageHost host;
     vr::CSettingsStore& store = vr::CSettingsStore::Get();
     store.WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     store.WriteSettingInt(wxS("Update"), wxS("Frequency"), 0);
     store.WriteSettingInt(wxS("Update"), wxS("Prompt"), 0);
     store.WriteSettingInt(wxS("Update"), wxS("LastCheck"), static_cast<int>(m_now));
 
-    host.answer = wxYES;
+    m_prompts.answer = true;
     ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
     EXPECT_TRUE(CUpdateCheck::Get().IsRunning());
     // one check at a time
     EXPECT_FALSE(CUpdateCheck::Get().CheckForUpdates(false));
     FinishCheck();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(Contains(host.messages[0].utf8_string(), "There is a new Vandrel 2.0.1 (")) << host.messages[0];
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].id, msg::kUpdateFound);
+    EXPECT_EQ(m_prompts.messages[0].subject, wxS("2.0.1"));
     EXPECT_EQ(m_pagesOpened, 1);
 
     // a manual check shows its no-update box although Prompt is off
     m_now += 10;
     ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
     FinishCheck();
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1].utf8_string(), "Update checking is finished.\r\n\r\nThere are no available updates of Vandrel.");
+    ASSERT_EQ(m_prompts.messages.size(), 2u);
+    EXPECT_EQ(m_prompts.messages[1].id, msg::kUpdateNone);
     EXPECT_EQ(LastCheck(), static_cast<int>(m_now));
     EXPECT_EQ(m_pagesOpened, 1);
     EXPECT_EQ(server.Requests().size(), 2u);
@@ -410,18 +428,16 @@ TEST_F(UpdateScheduler, CheckNowRunsWhateverTheScheduleAndOffersTheDownloadPage)
 TEST_F(UpdateScheduler, CheckNowWithoutAServerSaysSoAndSendsNothing)
 {
     vrtest::ScopedSettingsFile file;
-    vrtest::MessageHost host;
     EXPECT_FALSE(CUpdateCheck::Get().CheckForUpdates(false));
     EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(Contains(host.messages[0].utf8_string(), "No update server is set")) << host.messages[0];
+    ASSERT_EQ(m_prompts.messages.size(), 1u);
+    EXPECT_EQ(m_prompts.messages[0].id, msg::kUpdateNoServer);
 }
 
 TEST_F(UpdateScheduler, ShutdownCancelsARunningCheckAndDropsItsResult)
 {
     LoopbackHttpServer server({{.silent = true}});
     vrtest::ScopedSettingsFile file;
-    vrtest::MessageHost host;
     vr::CSettingsStore::Get().WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));
     for (int i = 0; i < 500 && server.Requests().empty(); ++i)
@@ -433,5 +449,5 @@ TEST_F(UpdateScheduler, ShutdownCancelsARunningCheckAndDropsItsResult)
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 4.0);
     EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
     FinishCheck();
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(m_prompts.messages.empty());
 }

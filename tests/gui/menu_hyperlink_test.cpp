@@ -4,6 +4,7 @@
 #include "base/ProductContact.h"
 #include "controls/MenuHyperlink.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "doc/TamDocCore.h"
 #include "doc/TamFileFormat.h"
 #include "base/EventSounds.h"
+#include "controls/UserMessages.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/Settings.h"

@@ -14,6 +14,8 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
+#include "controls/UserMessages.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ int RecordingHost::ShowMessage(const wxString& text, long style)
     // as the program's host: a box from another thread fails the test through the assert hook
     wxASSERT_MSG(wxIsMainThread(), wxS("a message box outside the user-interface thread"));
     Messages().push_back(text);
-    return IAppHost::ShowMessage(text, style);
+    return IWindowHost::ShowMessage(text, style);
 }
 
 std::vector<wxString>& RecordingHost::Messages()
@@ -558,6 +560,8 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // the recording launchers ask their questions in the program's boxes, as the program's does
+    vrtest::LauncherQuestions() = vr::AskUserQuestion;
     g_log_set_writer_func(CountingLogWriter, nullptr, nullptr);
     wxApp::SetInstance(new vrtest::TestApp);
     if (!wxEntryStart(argc, argv)) {

@@ -47,22 +47,16 @@ vr::CItemImage LoadImage(const Bytes& record);
 // The bytes a picture stores.
 Bytes StoreImage(vr::CItemImage& image);
 
-// A host that keeps every message and counts the progress calls.
+// A host that counts the progress calls and gives the document's path.
 class RecordingHost : public vr::IAppHost
 {
 public:
     RecordingHost() { vr::SetAppHost(this); }
     ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        return wxOK;
-    }
     void BeginProgress(uint32_t steps) override { ++begins; }
     void EndProgress() override { ++ends; }
     wxString GetDocumentPath() const override { return documentPath; }
 
-    std::vector<wxString> messages;
     int begins = 0;
     int ends = 0;
     wxString documentPath;

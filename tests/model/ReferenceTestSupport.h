@@ -3,6 +3,7 @@
 // of such collectibles, a host that records questions and progress, and bytes of records written
 // by hand, for the tests of the reference entries, lists and updates.
 #include "base/AppContext.h"
+#include "base/UserMessage.h"
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
 #include "model/ReferenceEntries.h"
@@ -103,24 +104,27 @@ public:
     vr::CContactList contacts;
 };
 
-// Records the questions and progress calls and answers every question with `answer`.
+// Records the progress calls, and the questions put to its asker, which answers every one with
+// `answer`.
 class RecordingHost : public vr::IAppHost
 {
 public:
     RecordingHost() { vr::SetAppHost(this); }
     ~RecordingHost() override { vr::SetAppHost(nullptr); }
 
-    int ShowMessage(const wxString& text, long style) override
+    vr::AskUser Ask()
     {
-        questions.push_back(text);
-        return answer;
+        return [this](const vr::CUserMessage& question) {
+            questions.push_back(question);
+            return answer == wxYES;
+        };
     }
     void BeginProgress(uint32_t steps) override { begun.push_back(steps); }
     void StepProgress(int) override { ++steps; }
     void EndProgress() override { ++ended; }
 
     int answer = wxYES;
-    std::vector<wxString> questions;
+    std::vector<vr::CUserMessage> questions;
     std::vector<uint32_t> begun;
     int steps = 0;
     int ended = 0;

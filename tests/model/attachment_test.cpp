@@ -67,7 +67,6 @@ protected:
     void SetUp() override
     {
         SetUrlLauncher(&launcher);
-        SetAppHost(&host);
         CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
     }
     void TearDown() override
@@ -86,11 +85,10 @@ protected:
 
     TempDir dir;
     RecordingLauncher launcher;
-    AnsweringHost host;
 };
 
-const char kNoExtension[] = "Error: Unable to create temporary file:\nAttachment has no file extension.";
-const char kNoTempFile[] = "Error: Unable to create temporary file for attachment.";
+// The question before a file that can start a program, in the cases below.
+constexpr unsigned kAsked = vr::msg::kOpenExecutableQuestion;
 
 } // namespace
 
@@ -392,9 +390,9 @@ TEST_F(AttachmentDesktop, PickFileAsLinkOrInserted)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         choice = folder + c.file;
-        host.messages.clear();
+        vr::CUserMessage error;
         CAttachment a;
-        EXPECT_EQ(a.PickFile(c.link), c.ok);
+        EXPECT_EQ(a.PickFile(c.link, &error), c.ok);
         EXPECT_EQ(a.GetTitle(), wxString(c.title));
         EXPECT_EQ(a.GetUrl(), c.url);
         EXPECT_EQ(a.IsLinked(), c.data == nullptr);
@@ -402,11 +400,10 @@ TEST_F(AttachmentDesktop, PickFileAsLinkOrInserted)
             EXPECT_EQ(DataOf(a), c.data);
         }
         if (c.ok) {
-            EXPECT_TRUE(host.messages.empty());
+            EXPECT_FALSE(error);
         } else {
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_EQ(host.messages[0], wxS("Unable to load content of the file.\n\nFile:\n\tmissing.txt"));
-            EXPECT_EQ(host.styles[0], wxOK | wxICON_ERROR);
+            EXPECT_EQ(error.id, vr::msg::kAttachmentUnreadable);
+            EXPECT_EQ(error.subject, wxS("missing.txt"));
         }
     }
     ASSERT_EQ(requests.size(), std::size(cases));
@@ -474,16 +471,18 @@ TEST_F(AttachmentDesktop, OpeningLinkedFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         launcher.calls.clear();
-        host.messages.clear();
-        host.styles.clear();
-        host.answer = c.answer;
-        Linked(c.url, wxS("t")).Open();
+        launcher.questions.clear();
+        launcher.confirms = c.answer == wxYES;
+        EXPECT_FALSE(Linked(c.url, wxS("t")).Open());
         EXPECT_EQ(launcher.calls, c.calls);
         EXPECT_TRUE(launcher.executed.empty());
-        ASSERT_EQ(host.messages.size(), c.asked ? 1u : 0u);
+        ASSERT_EQ(launcher.questions.size(), c.asked ? 1u : 0u);
         if (c.asked) {
-            EXPECT_TRUE(host.messages[0].EndsWith(wxS("\n\n") + c.url));
-            EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+            // a file is asked about as a program, any other address as an address
+            EXPECT_EQ(launcher.questions[0].subject, c.url);
+            EXPECT_EQ(launcher.questions[0].id, c.url.StartsWith(wxS("smb:")) || c.url.StartsWith(wxS("javascript:"))
+                                                    ? vr::msg::kOpenAddressQuestion
+                                                    : vr::msg::kOpenExecutableQuestion);
         }
     }
 }
@@ -495,43 +494,33 @@ TEST_F(AttachmentDesktop, OpeningInsertedContent)
         const char* what;
         CAttachment attachment;
         int answer;
-        const char* message; // the one message shown, or null
+        unsigned message; // the one message given (an error, or kAsked for the question), or 0
         bool written;
         const char* extension;
     };
     const Case cases[] = {
-        {"a document", Inserted(wxS("manual.pdf"), wxS("manual"), "%PDF"), wxNO, nullptr, true, "pdf"},
-        {"the title's extension", Inserted(wxString(), wxS("scan.png"), "\x89PNG"), wxNO, nullptr, true, "png"},
-        {"no extension anywhere", Inserted(wxS("README"), wxS("README"), "read me"), wxYES, kNoExtension, false, ""},
-        {"an extension no file name can have", Inserted(wxS("a.tar-gz"), wxS("a"), "x"), wxYES, kNoTempFile, false, ""},
-        {"a script, no", Inserted(wxS("run.sh"), wxS("run"), "echo hi"), wxNO, "?", false, ""},
-        {"a script, yes", Inserted(wxS("run.sh"), wxS("run"), "echo hi"), wxYES, "?", true, "sh"},
-        {"a desktop launcher", Inserted(wxS("x.desktop"), wxS("x"), "[Desktop Entry]"), wxNO, "?", false, ""},
-        {"a text file that is a script", Inserted(wxS("notes.txt"), wxS("notes"), "#!/bin/sh\nrm -rf ~"), wxNO, "?",
+        {"a document", Inserted(wxS("manual.pdf"), wxS("manual"), "%PDF"), wxNO, 0, true, "pdf"},
+        {"the title's extension", Inserted(wxString(), wxS("scan.png"), "\x89PNG"), wxNO, 0, true, "png"},
+        {"no extension anywhere", Inserted(wxS("README"), wxS("README"), "read me"), wxYES, vr::msg::kAttachmentNoExtension, false, ""},
+        {"an extension no file name can have", Inserted(wxS("a.tar-gz"), wxS("a"), "x"), wxYES, vr::msg::kAttachmentTempFile, false, ""},
+        {"a script, no", Inserted(wxS("run.sh"), wxS("run"), "echo hi"), wxNO, kAsked, false, ""},
+        {"a script, yes", Inserted(wxS("run.sh"), wxS("run"), "echo hi"), wxYES, kAsked, true, "sh"},
+        {"a desktop launcher", Inserted(wxS("x.desktop"), wxS("x"), "[Desktop Entry]"), wxNO, kAsked, false, ""},
+        {"a text file that is a script", Inserted(wxS("notes.txt"), wxS("notes"), "#!/bin/sh\nrm -rf ~"), wxNO, kAsked,
          false, ""},
-        {"a program named as a picture", Inserted(wxS("cat.jpg"), wxS("cat"), "\x7f" "ELF"), wxNO, "?", false, ""},
+        {"a program named as a picture", Inserted(wxS("cat.jpg"), wxS("cat"), "\x7f" "ELF"), wxNO, kAsked, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         launcher.calls.clear();
         launcher.documents.clear();
-        host.messages.clear();
-        host.styles.clear();
-        host.answer = c.answer;
+        launcher.questions.clear();
+        launcher.confirms = c.answer == wxYES;
         const size_t before = TempFileCount();
-        c.attachment.Open();
+        const vr::CUserMessage error = c.attachment.Open();
 
-        if (!c.message) {
-            EXPECT_TRUE(host.messages.empty());
-        } else {
-            ASSERT_EQ(host.messages.size(), 1u);
-            if (std::string(c.message) == "?") {
-                EXPECT_EQ(host.styles[0], wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
-            } else {
-                EXPECT_EQ(host.messages[0], wxString(c.message));
-                EXPECT_EQ(host.styles[0], wxOK | wxICON_ERROR);
-            }
-        }
+        EXPECT_EQ(launcher.questions.size(), c.message == kAsked ? 1u : 0u);
+        EXPECT_EQ(error.id, c.message == kAsked ? 0u : c.message);
         EXPECT_EQ(TempFileCount(), before + (c.written ? 1 : 0));
         EXPECT_TRUE(launcher.executed.empty());
         if (!c.written) {

@@ -52,11 +52,13 @@ protected:
     {
         const wxString path = dir.File(wxS("in.tams"));
         WriteFile(path, bytes);
-        return collection.LoadStructureFile(path, replace);
+        error = vr::CUserMessage();
+        return collection.LoadStructureFile(path, replace, &error);
     }
 
     CCollectionData collection;
-    MessageHost host;
+    // the message of the last load
+    vr::CUserMessage error;
 };
 
 std::string Crlf(std::initializer_list<const char*> lines)
@@ -152,8 +154,8 @@ TEST_F(StructureFileTest, RoundTripGivesBackNounsTemplateFieldsAndActions)
     collection.SetItemNoun(wxString());
     collection.SetItemNounPlural(wxString());
     collection.SetTitleTemplate(wxString());
-    ASSERT_TRUE(collection.LoadStructureFile(path, true));
-    EXPECT_TRUE(host.messages.empty());
+    ASSERT_TRUE(collection.LoadStructureFile(path, true, &error));
+    EXPECT_FALSE(error);
 
     EXPECT_EQ(collection.GetItemNoun(), wxS("Car & <Truck>"));
     EXPECT_EQ(collection.GetItemNounPlural(), wxS("Cars"));
@@ -239,7 +241,7 @@ TEST_F(StructureFileTest, FieldsAndActionsAreCompleted)
     EXPECT_EQ(defs.GetAt(5).GetTitle(), wxS("New field"));
     EXPECT_EQ(defs.GetAt(5).GetType(), kFieldNumber);
     EXPECT_EQ(defs.GetAt(5).GetTag(), wxS("New_field"));
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(error);
 }
 
 TEST_F(StructureFileTest, LoadingAppendsToTheFieldsAndKeepsWhatTheFileLeavesOut)
@@ -284,28 +286,21 @@ TEST_F(StructureFileTest, DamagedOrEmptyFilesLeaveTheCollectionUntouched)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         FillCollection();
-        host.messages.clear();
-        host.styles.clear();
+        error = vr::CUserMessage();
         const std::vector<wxString> before = Snapshot();
         const wxString path = dir.File(wxS("bad.tams"));
         WriteFile(path, c.bytes);
-        EXPECT_FALSE(collection.LoadStructureFile(path, true));
+        EXPECT_FALSE(collection.LoadStructureFile(path, true, &error));
         EXPECT_EQ(Snapshot(), before);
-        ASSERT_EQ(host.messages.size(), 1u);
-        if (c.parses) {
-            EXPECT_EQ(host.messages[0], wxS("Specified file has no information about collectible.\n\nFile:\n\t") + path);
-            EXPECT_TRUE(host.styles[0] & wxICON_WARNING);
-        } else {
-            EXPECT_EQ(host.messages[0],
-                      wxS("Unable to parse specified xml file.\nGiven file may be corrupted ...\n\nFile:\n\t") + path);
-            EXPECT_TRUE(host.styles[0] & wxICON_ERROR);
-        }
+        EXPECT_EQ(error.id, c.parses ? vr::msg::kStructureEmpty : vr::msg::kStructureUnreadable);
+        EXPECT_EQ(error.subject, path);
         collection.DeleteAllContainers();
     }
-    host.messages.clear();
+    error = vr::CUserMessage();
+    EXPECT_FALSE(collection.LoadStructureFile(dir.File(wxS("missing.tams")), false, &error));
+    EXPECT_EQ(error.id, vr::msg::kStructureUnreadable);
+    // without a place for the message the load still fails
     EXPECT_FALSE(collection.LoadStructureFile(dir.File(wxS("missing.tams"))));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to parse specified xml file.")));
 }
 
 // Elements nested past the reader's limit make the file unreadable, however deep (150,000
@@ -323,13 +318,11 @@ TEST_F(StructureFileTest, DeepNestingIsRefusedAndLongTextsAreReadWhole)
         for (const std::string& bytes : {head + open, head + open + close + "</Field></Fields></Collectible>"}) {
             SCOPED_TRACE(levels);
             FillCollection();
-            host.messages.clear();
             const std::vector<wxString> before = Snapshot();
             EXPECT_FALSE(Load(bytes, true));
             EXPECT_EQ(Snapshot(), before);
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_EQ(host.messages[0], wxS("Unable to parse specified xml file.\nGiven file may be corrupted ...\n\nFile:\n\t") +
-                                            dir.File(wxS("in.tams")));
+            EXPECT_EQ(error.id, vr::msg::kStructureUnreadable);
+            EXPECT_EQ(error.subject, dir.File(wxS("in.tams")));
             collection.DeleteAllContainers();
         }
     }
@@ -341,9 +334,8 @@ TEST_F(StructureFileTest, DeepNestingIsRefusedAndLongTextsAreReadWhole)
     }
     text += "[country]";
     expected += "[country]";
-    host.messages.clear();
     ASSERT_TRUE(Load("<Collectible><Title><Template>" + text + "</Template></Title></Collectible>"));
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(error);
     EXPECT_TRUE(std::string(collection.GetStoredTitleTemplate().utf8_str()) == expected);
 }
 

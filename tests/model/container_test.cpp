@@ -587,11 +587,11 @@ TEST_F(ContainerTest, SynchronisationXmlOfOneItem)
 TEST_F(ContainerTest, SynchronisationXmlWithoutATemporaryItem)
 {
     SetCollectibleFactory(nullptr);
-    MessageHost host;
     CContainer container;
     wxString xml;
-    ASSERT_TRUE(container.BuildSyncXml(xml, true, true, {}));
+    vr::CUserMessage note;
+    ASSERT_TRUE(container.BuildSyncXml(xml, true, true, {}, &note));
     EXPECT_NE(xml.Find(wxS("<Structure>\r\n</Structure>\r\n<Collectibles>\r\n</Collectibles>\r\n")),
               wxNOT_FOUND);
-    EXPECT_EQ(host.messages, std::vector<wxString>{wxS("Error: Unable to create temporary collectible.")});
+    EXPECT_EQ(note.id, vr::msg::kNoTemporaryCollectible);
 }

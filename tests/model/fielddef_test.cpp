@@ -402,15 +402,14 @@ TEST_F(FieldActionRun, CommandActionsAskFirstAndTakeTheValueAsOneWord)
     def.SetActionsText(wxS("View=cmd://viewer --open [value]"));
     const CFieldValue value = TextValue(kFieldString, wxS("a.txt; rm -rf ~ $(id)"));
 
-    AnsweringHost no(wxNO);
-    SetAppHost(&no);
+    launcher.confirms = false;
     EXPECT_TRUE(def.RunAction(nullptr, value, -1));
-    ASSERT_EQ(no.messages.size(), 1u);
-    EXPECT_TRUE(no.messages[0].EndsWith(wxS("viewer --open a.txt%3B%20rm%20-rf%20~%20%24%28id%29")));
+    ASSERT_EQ(launcher.questions.size(), 1u);
+    EXPECT_EQ(launcher.questions[0].id, vr::msg::kRunCommandQuestion);
+    EXPECT_EQ(launcher.questions[0].subject, wxS("viewer --open a.txt%3B%20rm%20-rf%20~%20%24%28id%29"));
     EXPECT_TRUE(launcher.executed.empty());
 
-    AnsweringHost yes(wxYES);
-    SetAppHost(&yes);
+    launcher.confirms = true;
     EXPECT_TRUE(def.RunAction(nullptr, value, -1));
     ASSERT_EQ(launcher.executed.size(), 1u);
     EXPECT_EQ(launcher.executed[0],

@@ -4,6 +4,7 @@
 #include "base/Base64.h"
 #include "base/FileUtil.h"
 #include "base/SettingsStore.h"
+#include "imaging/ExifReport.h"
 #include "imaging/Picture.h"
 #include "model/ItemImage.h"
 #include "tests/model/ItemImageSamples.h"
@@ -374,34 +375,30 @@ TEST(ItemImageFiles, SaveAsWritesTheStoredBytes)
         bool ok = true;
     } ui;
     vr::SetPictureUi(&ui);
-    RecordingHost host;
     TempDir dir;
 
     // a metafile is kept and saved as its bytes, though it cannot be drawn
     CItemImage wmf;
     wmf.SetData(Ascii("metafile bytes"), 10);
     ui.answer = dir.File(wxS("out.wmf"));
-    wmf.SaveAs(wxS("proposed"));
+    EXPECT_FALSE(wmf.SaveAs(wxS("proposed")));
     EXPECT_EQ(ui.seenFilter, "WMF/EMF files (*.wmf;*.emf)|*.wmf;*.emf");
     EXPECT_EQ(ui.seenExt, "wmf");
     EXPECT_EQ(ReadFile(ui.answer), "metafile bytes");
-    EXPECT_TRUE(host.messages.empty());
 
     // cancel says nothing; a folder that does not exist says where
     ui.ok = false;
-    wmf.SaveAs(wxS("proposed"));
-    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(wmf.SaveAs(wxS("proposed")));
     ui.ok = true;
     ui.answer = dir.File(wxS("no/such/folder/out.wmf"));
-    wmf.SaveAs(wxS("proposed"));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], wxS("Unable to save image into the specified file:\n\nFile: ") + ui.answer);
+    const vr::CUserMessage failure = wmf.SaveAs(wxS("proposed"));
+    EXPECT_EQ(failure.id, vr::msg::kImageNotSavedFile);
+    EXPECT_EQ(failure.subject, ui.answer);
 
     // a picture of no known format is not offered
     CItemImage unknown;
     unknown.SetData(Ascii("x"), 0);
-    unknown.SaveAs(wxS("p"));
-    EXPECT_EQ(host.messages.back(), "Unable to save image into the specified file.");
+    EXPECT_EQ(unknown.SaveAs(wxS("p")).id, vr::msg::kImageNotSaved);
     vr::SetPictureUi(nullptr);
 }
 
@@ -646,15 +643,14 @@ Bytes ExifJpeg()
 
 TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
 {
-    RecordingHost host;
     const std::string report = "Camera make: Cam\nCamera model: \nWidth x Height: 3 x 2\n"
                                "Exposure time: 0.004 s  (1/250)\nEncoding: Baseline\n\n";
     CItemImage inserted;
     inserted.SetData(ExifJpeg(), 3);
     EXPECT_TRUE(inserted.IsJpeg());
-    inserted.ShowExif();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].utf8_string(), report);
+    wxString text;
+    EXPECT_TRUE(inserted.GetExifReport(text));
+    EXPECT_EQ(vr::GetExifMessage(true, text).utf8_string(), report);
 
     // a link is read from its file
     TempDir dir;
@@ -662,16 +658,16 @@ TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
     ASSERT_TRUE(WriteFile(dir.File(wxS("photo.jpg")), std::string(jpeg.begin(), jpeg.end())));
     CItemImage link = LoadImage(Schema4({"P", 0, {}, std::string(dir.File(wxS("photo.jpg")).utf8_str())}));
     link.EnsureLoaded(); // the type comes from the file's name
-    wxString text;
+    text.clear();
     EXPECT_TRUE(link.GetExifReport(text));
     EXPECT_EQ(text.utf8_string(), report);
 
     CItemImage png = LoadImage(Schema3({"P", 4, TinyPng()}));
-    png.ShowExif();
-    EXPECT_EQ(host.messages.back(), "Unable to get EXIF data.\nThere is no valid EXIF in the image file.");
+    bool ok = png.GetExifReport(text);
+    EXPECT_EQ(vr::GetExifMessage(ok, text), "Unable to get EXIF data.\nThere is no valid EXIF in the image file.");
 
     CItemImage noBytes;
     noBytes.SetData({}, 3);
-    noBytes.ShowExif();
-    EXPECT_EQ(host.messages.back(), "Unable to get EXIF data.\nUnable to create temporary file for image.");
+    ok = noBytes.GetExifReport(text);
+    EXPECT_EQ(vr::GetExifMessage(ok, text), "Unable to get EXIF data.\nUnable to create temporary file for image.");
 }

@@ -51,7 +51,7 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
 {
     RecordingHost host;
     CCountryList countries;
-    const ListUpdateReport first = UpdateCountriesList(countries, kCoin, false);
+    const ListUpdateReport first = UpdateCountriesList(countries, kCoin, false, host.Ask());
     EXPECT_FALSE(first.cancelled);
     EXPECT_EQ(first.entriesAdded, 279);
     EXPECT_EQ(first.hint, UpdateHint::CountriesUpdated);
@@ -60,8 +60,7 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
 
     // asked once, with the whole question; progress over the table's slots
     ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_TRUE(host.questions[0].StartsWith(wxS("Are you sure to add countries into your collection database?")));
-    EXPECT_TRUE(host.questions[0].Contains(wxS("Later you can remove unused countries")));
+    EXPECT_EQ(host.questions[0].id, vr::msg::kAddCountriesQuestion);
     EXPECT_EQ(host.begun, std::vector<uint32_t>{280});
     EXPECT_EQ(host.steps, 279);
     EXPECT_EQ(host.ended, 1);
@@ -94,7 +93,7 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
 
     // the second run adds nothing and asks for no hint
     const size_t linksBefore = CountLinks(countries, wxS("Mint")) + CountLinks(countries, wxS("National Bank"));
-    const ListUpdateReport second = UpdateCountriesList(countries, kCoin, false);
+    const ListUpdateReport second = UpdateCountriesList(countries, kCoin, false, host.Ask());
     EXPECT_EQ(second.entriesAdded, 0);
     EXPECT_EQ(second.linksAdded, 0);
     EXPECT_FALSE(second.hint);
@@ -111,7 +110,7 @@ TEST(CountryUpdate, LinksAloneAskForTheHint)
     EXPECT_EQ(CountLinks(countries, wxS("National Bank")), 0u);
 
     RecordingHost host;
-    const ListUpdateReport coins = UpdateCountriesList(countries, kCoin, false);
+    const ListUpdateReport coins = UpdateCountriesList(countries, kCoin, false, host.Ask());
     EXPECT_EQ(coins.entriesAdded, 0);
     EXPECT_EQ(coins.linksAdded, 36);
     // the links are a change the document must not lose unasked
@@ -222,7 +221,7 @@ TEST(CountryUpdate, NoMeansNothingChanges)
     RecordingHost host;
     host.answer = wxNO;
     CCountryList countries;
-    const ListUpdateReport report = UpdateCountriesList(countries, kCoin, false);
+    const ListUpdateReport report = UpdateCountriesList(countries, kCoin, false, host.Ask());
     EXPECT_TRUE(report.cancelled);
     EXPECT_FALSE(report.hint);
     EXPECT_TRUE(countries.IsEmpty());
@@ -237,7 +236,7 @@ TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
         SCOPED_TRACE(startingUp);
         AppContext().progressOff = startingUp;
         CCountryList countries;
-        const ListUpdateReport report = UpdateCountriesList(countries, kCoin, !startingUp);
+        const ListUpdateReport report = UpdateCountriesList(countries, kCoin, !startingUp, host.Ask());
         AppContext().progressOff = false;
         EXPECT_EQ(report.entriesAdded, 279);
         EXPECT_FALSE(report.hint);
@@ -264,13 +263,13 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
     CCurrencyEntry* rouble = add("Rouble", "");
     CCurrencyEntry* baht = add("Baht", ""); // the table has no origin for it
 
-    const ListUpdateReport first = UpdateCurrenciesList(currencies, false);
+    const ListUpdateReport first = UpdateCurrenciesList(currencies, false, host.Ask());
     EXPECT_EQ(first.entriesAdded, 87);
     EXPECT_EQ(first.originsCompleted, 1);
     EXPECT_EQ(first.hint, UpdateHint::CurrenciesUpdated);
     EXPECT_EQ(currencies.GetCount(), 91u);
     ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_TRUE(host.questions[0].StartsWith(wxS("Are you sure to add currencies")));
+    EXPECT_EQ(host.questions[0].id, vr::msg::kAddCurrenciesQuestion);
     EXPECT_EQ(host.begun, std::vector<uint32_t>{91});
     EXPECT_EQ(host.steps, 90);
 
@@ -285,14 +284,14 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
         titles.push_back(currency->GetTitle());
     EXPECT_TRUE(IsSortedByTitle(titles));
 
-    const ListUpdateReport second = UpdateCurrenciesList(currencies, false);
+    const ListUpdateReport second = UpdateCurrenciesList(currencies, false, host.Ask());
     EXPECT_EQ(second.entriesAdded, 0);
     EXPECT_EQ(second.originsCompleted, 0);
     EXPECT_FALSE(second.hint);
 
     // an origin alone is a change
     euro->SetNameOrigin(wxString());
-    const ListUpdateReport third = UpdateCurrenciesList(currencies, false);
+    const ListUpdateReport third = UpdateCurrenciesList(currencies, false, host.Ask());
     EXPECT_EQ(third.entriesAdded, 0);
     EXPECT_EQ(third.originsCompleted, 1);
     EXPECT_EQ(third.hint, UpdateHint::CurrenciesUpdated);
@@ -303,7 +302,7 @@ TEST(CurrencyUpdate, EmptyListSilentAndCancelled)
     RecordingHost host;
     CCurrencyList currencies;
     host.answer = wxNO;
-    EXPECT_TRUE(UpdateCurrenciesList(currencies, false).cancelled);
+    EXPECT_TRUE(UpdateCurrenciesList(currencies, false, host.Ask()).cancelled);
     EXPECT_TRUE(currencies.IsEmpty());
 
     const ListUpdateReport report = UpdateCurrenciesList(currencies, true);

@@ -43,4 +43,26 @@ bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData&
     return true;
 }
 
+wxString Describe(const vr::CUserMessage& message)
+{
+    namespace msg = vr::msg;
+    wxString what;
+    switch (message.id) {
+    case msg::kFileUnreadable: what = wxS("cannot read"); break;
+    case msg::kLoadSaveFailed: what = wxS("damaged or not a collection document"); break;
+    case msg::kPartlyRescued: what = wxS("damaged collection document, only some collectibles recovered"); break;
+    case msg::kFieldsRepaired: what = wxString::Format(wxS("%ld fields of a wrong type repaired"), message.count); break;
+    case msg::kBackupFailed: what = wxS("cannot write the backup file"); break;
+    case msg::kSaveFolderRefused: what = wxS("the folder takes no temporary file"); break;
+    case msg::kFailedToSave: what = wxS("cannot write"); break;
+    case msg::kExportFileFailed: what = wxS("cannot create"); break;
+    default: what = wxString::Format(wxS("message %u"), message.id); break;
+    }
+    if (!message.subject.empty())
+        what += wxS(" ") + message.subject;
+    if (!message.reason.empty())
+        what += wxS(": ") + message.reason;
+    return what;
+}
+
 } // namespace tamtool

@@ -1,6 +1,7 @@
 #pragma once
 // What the tamtool commands that read or write collection documents share: the test kind's
 // export fixtures and the collections of the kinds' samples.
+#include "base/UserMessage.h"
 #include "doc/TamDocCore.h"
 #include "model/DocumentAccess.h"
 
@@ -18,5 +19,9 @@ bool FillFromKindSamples(const wxString& kind, bool second, vr::CCollectionData&
 // Makes the collection the custom collection of custom-export (a field of every type with
 // awkward tags and values).
 void BuildCustomFixture(vr::CCollectionData& collection);
+
+// One line for the tool's error output about what the program would tell in a box: the load,
+// store or write that failed, the file and the reader's reason.
+wxString Describe(const vr::CUserMessage& message);
 
 } // namespace tamtool

@@ -111,10 +111,10 @@ int RunCustomExport(const tamtool::Args& a)
     vr::CCollectionData collection;
     BuildCustomFixture(collection);
     vr::CExportOptions options = vr::MakeItemExportOptions(a[0]);
-    wxString why;
+    vr::CUserMessage why;
     const bool done = vr::ExportItems(&collection, *collection.GetAllItems(), a[0], options, &why);
     if (!done) {
-        tamtool::Err(wxS("custom-export: cannot export to ") + a[0] + wxS(": ") + why + wxS("\n"));
+        tamtool::Err(wxS("custom-export: cannot export to ") + a[0] + wxS(": ") + why.reason + wxS("\n"));
         return 1;
     }
     return 0;

@@ -14,10 +14,10 @@ namespace {
 int ExportCollection(vr::CCollectionData& collection, const wxString& out)
 {
     vr::CExportOptions options = vr::MakeItemExportOptions(out);
-    wxString why;
+    vr::CUserMessage why;
     const bool done = vr::ExportItems(&collection, *collection.GetAllItems(), out, options, &why);
     if (!done) {
-        tamtool::Err(wxS("export: cannot export to ") + out + wxS(": ") + why + wxS("\n"));
+        tamtool::Err(wxS("export: cannot export to ") + out + wxS(": ") + why.reason + wxS("\n"));
         return 1;
     }
     return 0;
@@ -36,14 +36,14 @@ int RunExport(const tamtool::Args& a)
     }
     if (a.size() == 2) {
         vr::CTamDocCore doc;
-        wxString why;
+        vr::CUserMessage why;
         const vr::DocLoadResult loaded = doc.LoadFile(a[0], &why);
         if (loaded == vr::DocLoadResult::Failed) {
-            tamtool::Err(wxS("export: ") + why + wxS("\n"));
+            tamtool::Err(wxS("export: ") + tamtool::Describe(why) + wxS("\n"));
             return 1;
         }
         if (loaded == vr::DocLoadResult::Recovered)
-            tamtool::Err(wxS("export: ") + why + wxS("\n"));
+            tamtool::Err(wxS("export: ") + tamtool::Describe(why) + wxS(" ") + a[0] + wxS("\n"));
         return ExportCollection(doc, a[1]);
     }
     return tamtool::Usage("export");

@@ -129,10 +129,10 @@ int RunKindsExport(const tamtool::Args& a)
     collection.RebuildAllItems();
     collection.RebuildStatisticsItems();
     vr::CExportOptions options = vr::MakeItemExportOptions(a[1]);
-    wxString why;
+    vr::CUserMessage why;
     const bool done = vr::ExportItems(&collection, *collection.GetAllItems(), a[1], options, &why);
     if (!done) {
-        tamtool::Err(wxS("kinds-export: cannot export to ") + a[1] + wxS(": ") + why + wxS("\n"));
+        tamtool::Err(wxS("kinds-export: cannot export to ") + a[1] + wxS(": ") + why.reason + wxS("\n"));
         return 1;
     }
     return 0;

@@ -82,9 +82,9 @@ int RunListView(const tamtool::Args& a)
         colours.even = static_cast<uint32_t>(even);
     }
     vr::CExportOptions options(a[1]);
-    wxString why;
+    vr::CUserMessage why;
     if (!vr::SaveListView(table, a[1], options, colours, &why)) {
-        tamtool::Err(wxS("listview: cannot write ") + a[1] + wxS(": ") + why + wxS("\n"));
+        tamtool::Err(wxS("listview: cannot write ") + a[1] + wxS(": ") + why.reason + wxS("\n"));
         return 1;
     }
     return 0;

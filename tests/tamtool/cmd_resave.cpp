@@ -15,20 +15,21 @@ int RunResave(const tamtool::Args& a)
     if (a.size() != 2)
         return tamtool::Usage("resave");
     vr::CTamDocCore doc;
-    wxString why;
-    const vr::DocLoadResult loaded = doc.LoadFile(a[0], &why);
+    vr::CUserMessage message;
+    const vr::DocLoadResult loaded = doc.LoadFile(a[0], &message);
     if (loaded == vr::DocLoadResult::Failed) {
-        tamtool::Err(wxS("resave: ") + why + wxS("\n"));
+        tamtool::Err(wxS("resave: ") + tamtool::Describe(message) + wxS("\n"));
         return 1;
     }
     if (loaded == vr::DocLoadResult::Recovered)
-        tamtool::Err(wxString::Format(wxS("resave: %s; saving the %zu collectibles recovered\n"), why,
-                                      doc.GetAllItems()->GetCount()));
+        tamtool::Err(wxString::Format(wxS("resave: %s %s; saving the %zu collectibles recovered\n"),
+                                      tamtool::Describe(message), a[0], doc.GetAllItems()->GetCount()));
     std::vector<uint8_t> bytes;
     if (!doc.StoreToBytes(bytes)) {
         tamtool::Err(wxS("resave: the collection could not be stored\n"));
         return 1;
     }
+    wxString why;
     if (!vr::WriteFileAtomically(a[1], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                  &why)) {
         tamtool::Err(wxS("resave: cannot write ") + a[1] + wxS(": ") + why + wxS("\n"));

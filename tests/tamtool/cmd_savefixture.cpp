@@ -22,9 +22,9 @@ int RunSaveFixture(const tamtool::Args& a)
         tamtool::Err(wxS("savefixture: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
-    wxString why;
+    vr::CUserMessage why;
     if (!doc.SaveFile(a[1], &why)) {
-        tamtool::Err(wxS("savefixture: ") + why + wxS("\n"));
+        tamtool::Err(wxS("savefixture: ") + tamtool::Describe(why) + wxS("\n"));
         return 1;
     }
     return 0;

@@ -1,0 +1,148 @@
+// The words and boxes of what headless code tells the user: each message as the user reads it in
+// English, with the values it names, and the box it comes in.
+#include "base/ProductContact.h"
+#include "base/UserMessage.h"
+#include "controls/UserMessages.h"
+
+#include <gtest/gtest.h>
+#include <wx/defs.h>
+
+using namespace vr;
+
+namespace {
+
+CUserMessage Message(unsigned id, const wxString& subject = wxString(), const wxString& reason = wxString())
+{
+    return CUserMessage{id, subject, reason};
+}
+
+} // namespace
+
+TEST(UserMessages, EachMessageReadsAsBefore)
+{
+    const wxString site = kProductWebSite;
+    const wxString contact = wxS("Please, contact asap VR Support Team by e-mail:\n\t") + wxString(kProductSupportMail) +
+                             wxS("\n\nor use contact form on developer's web site:\n\t") + kProductContactPage + wxS(".");
+    CUserMessage repaired = Message(msg::kFieldsRepaired);
+    repaired.count = 3;
+    CUserMessage container = Message(msg::kDeleteContainerQuestion, wxS("Box"));
+    container.count = 2;
+    CUserMessage found = Message(msg::kUpdateFound, wxS("2.0.1"));
+    found.detail = wxS("01.12.2026");
+    CUserMessage failed = Message(msg::kUpdateFailed);
+    failed.detail = wxS("the log");
+    const struct
+    {
+        CUserMessage message;
+        wxString text;
+        long style;
+    } cases[] = {
+        {Message(msg::kLoadSaveFailed, wxS("/c/a.tam"), wxS("cut short at byte 60")),
+         wxS("Unable to load/save specified file.\nFile can be corrupted.\n\nFile:\n\t/c/a.tam\n"
+             "Reason: cut short at byte 60.\n\n") + contact,
+         wxOK | wxICON_ERROR},
+        {Message(msg::kLoadSaveFailed), wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n") + contact,
+         wxOK | wxICON_ERROR},
+        {Message(msg::kFileNotOpened, wxS("/c/a.tam"), wxS("The file is empty.")),
+         wxS("Unable to open specified file.\n\n/c/a.tam\n\nThe file is empty."), wxOK | wxICON_ERROR},
+        {Message(msg::kFileUnreadable, wxS("/c/a.tam")), wxS("/c/a.tam\n\nThe file does not exist or cannot be read."),
+         wxOK | wxICON_ERROR},
+        {repaired,
+         wxS("In collection document there was 3 fields with wrong type.\r\n"
+             "All these fields are successfully repaired without any lost of your data.\r\n"
+             "Just re-save your collection with VR 3.60 (current version) or higher."),
+         wxOK | wxICON_EXCLAMATION},
+        {Message(msg::kPartlyRescued),
+         wxS("Note: Not all collectibles were loaded due to file corruption.\n"
+             "We strongly recommend saving the collection under a different file name (or making a backup first).\n"
+             "You can also contact the Vandrel developers to recover your collection file.\n\nWeb:\n\t") + site,
+         wxOK | wxICON_ERROR},
+        {Message(msg::kBackupFailed, wxS("/c/a.tam.bak"), wxS("Is a directory")),
+         wxS("Unable to write the backup file /c/a.tam.bak.\nIs a directory"), wxOK | wxICON_ERROR},
+        {Message(msg::kBackupFailed, wxS("/c/a.tam.bak")), wxS("Unable to write the backup file /c/a.tam.bak."),
+         wxOK | wxICON_ERROR},
+        {Message(msg::kSaveFolderRefused, wxS("/c"), wxS("Read-only file system")),
+         wxS("The collection cannot be saved in the folder /c: a save first writes a temporary file beside the "
+             "document, and the folder does not let one be created (Read-only file system).\n\n"
+             "Save it under another name?"),
+         wxYES_NO | wxICON_ERROR},
+        {Message(msg::kFailedToSave, wxString(), wxS("No space left on device")),
+         wxS("Failed to save document.\nNo space left on device"), wxOK | wxICON_ERROR},
+        {Message(msg::kFailedToSave, wxS("/c/a.bak")), wxS("Failed to save document.\n\n/c/a.bak"), wxOK | wxICON_ERROR},
+        {Message(msg::kInvalidFileName, wxS("/c/a.bak")), wxS("Invalid filename.\n\n/c/a.bak"), wxOK | wxICON_ERROR},
+        {Message(msg::kRunCommandQuestion, wxS("ls -l")), wxS("Do you want to run this command?\n\nls -l"),
+         wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION},
+        {Message(msg::kOpenAddressQuestion, wxS("smb://s/x")),
+         wxS("This address is not a web or mail address. Opening it may start a program on your computer.\n\n"
+             "smb://s/x"),
+         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING},
+        {Message(msg::kOpenExecutableQuestion, wxS("run.sh")),
+         wxS("This file can start a program on your computer. Open it only when you trust where it came from.\n\n"
+             "run.sh"),
+         wxYES_NO | wxNO_DEFAULT | wxICON_WARNING},
+        {Message(msg::kAttachmentUnreadable, wxS("missing.txt")),
+         wxS("Unable to load content of the file.\n\nFile:\n\tmissing.txt"), wxOK | wxICON_ERROR},
+        {Message(msg::kAttachmentNoExtension),
+         wxS("Error: Unable to create temporary file:\nAttachment has no file extension."), wxOK | wxICON_ERROR},
+        {Message(msg::kAttachmentTempFile), wxS("Error: Unable to create temporary file for attachment."),
+         wxOK | wxICON_ERROR},
+        {container, wxS("Delete \"Box\" container?\n\nIt contains 2 collectibles."), wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kMoveFailed), wxS("Unable to move collectible item."), wxOK | wxICON_ERROR},
+        {Message(msg::kRemoveCountriesQuestion),
+         wxS("Are you sure to remove unused countries from your collection database?\n\nNote:\n"
+             "Later you can add countries using 'Tools' menu."),
+         wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kAddCurrenciesQuestion),
+         wxS("Are you sure to add currencies into your collection database?\n\nNote:\n"
+             "Later you can remove unused currencies using 'Tools' menu."),
+         wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kDeleteQuestion, wxS("#1 Sol")), wxS("Are you sure to delete selected item?\n\n#1 Sol"),
+         wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kDeleteForGoodQuestion, wxS("#1 Sol")),
+         wxS("Are you sure to delete selected item permanently?\n\n#1 Sol\n\n"
+             "There is no recycle bin to move it to: it cannot be brought back."),
+         wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kDeleteCollectibleFailed), wxS("Unable to delete collectible item."), wxOK | wxICON_ERROR},
+        {Message(msg::kDeleteCountryFailed), wxS("Unable to delete country information.\n"), wxOK},
+        {Message(msg::kDeleteContactFailed), wxS("Unable to delete contact information."), wxOK},
+        {Message(msg::kDuplicateFailed), wxS("Unable to duplicate selected item!"), wxOK | wxICON_ERROR},
+        {Message(msg::kAddQualityFailed), wxS("Unable to add new quality level information."), wxOK | wxICON_ERROR},
+        {Message(msg::kPluginNotRun), wxS("Unable to run selected plugin for specified collectible!"), wxOK},
+        {Message(msg::kPluginWrongReply), wxS("Error: Wrong return value from plugin!"), wxOK},
+        {Message(msg::kExportFileFailed, wxS("/c/out.csv"), wxS("File too large")),
+         wxS("Unable to create specified file:\n/c/out.csv\n\nFile too large"), wxOK | wxICON_ERROR},
+        {found,
+         wxS("Update checking is finished.\r\n\r\nThere is a new Vandrel 2.0.1 (01.12.2026) available on server.\r\n"
+             "\r\nWould you like to open Vandrel web site for download?\r\n"),
+         wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kUpdateNone), wxS("Update checking is finished.\r\n\r\nThere are no available updates of Vandrel."),
+         wxOK | wxICON_INFORMATION},
+        {Message(msg::kUpdateNoConnection),
+         wxS("Update checking is finished.\r\n\r\nError: Unable to open a network connection.\r\n"), wxOK | wxICON_ERROR},
+        {failed, wxS("Update checking is finished with error.\r\n\r\nLog:\r\nthe log"), wxOK | wxICON_ERROR},
+        {Message(msg::kUpdateNoServer),
+         wxS("No update server is set, so Vandrel cannot check for updates.\r\n\r\n"
+             "Its address goes to the value \"Server\" of the section \"Update\" of the settings."),
+         wxOK | wxICON_INFORMATION},
+        {Message(msg::kUpdateScheduledQuestion),
+         wxS("Vandrel can look on the web for a newer version of itself.\r\n\r\nCheck for updates now?"),
+         wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kUpdateNoThread), wxS("Error: Unable to start a new thread!"), wxOK | wxICON_ERROR},
+        {Message(msg::kStructureUnreadable, wxS("/c/s.tams")),
+         wxS("Unable to parse specified xml file.\nGiven file may be corrupted ...\n\nFile:\n\t/c/s.tams"),
+         wxOK | wxICON_ERROR},
+        {Message(msg::kStructureEmpty, wxS("/c/s.tams")),
+         wxS("Specified file has no information about collectible.\n\nFile:\n\t/c/s.tams"), wxOK | wxICON_WARNING},
+        {Message(msg::kNoTemporaryCollectible), wxS("Error: Unable to create temporary collectible."), wxOK},
+        {Message(msg::kImageNotSaved), wxS("Unable to save image into the specified file."), wxOK | wxICON_ERROR},
+        {Message(msg::kImageNotSavedFile, wxS("/c/a.png")),
+         wxS("Unable to save image into the specified file:\n\nFile: /c/a.png"), wxOK | wxICON_ERROR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.id);
+        EXPECT_EQ(WordUserMessage(c.message), c.text);
+        EXPECT_EQ(GetUserMessageStyle(c.message), c.style);
+    }
+    // nothing to tell: no text
+    EXPECT_TRUE(WordUserMessage(CUserMessage()).empty());
+}
