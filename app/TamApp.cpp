@@ -36,7 +36,7 @@
 #include "editors/PropertySheetDlg.h"
 #include "exchange/UpdateCheck.h"
 #include "kinds/KindFactory.h"
-#include "imaging/Picture.h"
+#include "imaging/ItemPicture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/OptionsPages.h"
@@ -239,6 +239,7 @@ void CTamApp::InstallServices()
         wxInitAllImageHandlers();
     // every collectible the documents load or make comes from here
     InstallKindFactory();
+    InstallPictureDecoder();
 
     // The single-document template; a manager left by an earlier start (tests) goes first.
     delete m_docManager;
@@ -388,6 +389,7 @@ int CTamApp::OnExit()
     SetUrlLauncher(nullptr);
     SetAttachmentFileDialog(nullptr);
     SetPictureUi(nullptr);
+    SetPictureClipboard(nullptr);
     m_launcher.reset();
     delete m_docManager;
     m_docManager = nullptr;

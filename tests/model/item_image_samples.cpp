@@ -1,7 +1,6 @@
 #include "tests/model/ItemImageSamples.h"
 
 #include "base/Archive.h"
-#include "imaging/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +55,13 @@ vr::CItemImage LoadImage(const Bytes& record)
     return image;
 }
 
-Bytes StoreImage(vr::CItemImage& image)
+Bytes StoreImage(const vr::CItemImage& image)
 {
     vr::CArchive ar;
-    EXPECT_TRUE(image.Serialize(ar));
+    // storing leaves the record as it is; a copy of it stores the same
+    vr::CItemImage copy = image;
+    EXPECT_TRUE(copy.Serialize(ar));
     return ar.TakeBytes();
-}
-
-Bytes PngOfSize(int width, int height)
-{
-    wxImage image(width, height);
-    image.SetRGB(wxRect(0, 0, width, height), 10, 200, 30);
-    std::vector<uint8_t> png;
-    EXPECT_TRUE(vr::CPicture(image).Encode(vr::kPicturePng, png));
-    return png;
 }
 
 } // namespace vrtest
