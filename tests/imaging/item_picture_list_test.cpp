@@ -16,27 +16,6 @@ using namespace vrtest;
 using vr::CItemImage;
 using vr::CItemImages;
 
-namespace {
-
-CItemImage Inserted(const std::string& title, const Bytes& data = TinyPng())
-{
-    return LoadImage(Schema3({title, 4, data}));
-}
-
-CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.png")
-{
-    return LoadImage(Schema4({title, 0, {}, url}));
-}
-
-std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text)
-{
-    auto doc = std::make_unique<vr::CXmlDocument>();
-    EXPECT_TRUE(doc->Load(text)) << text;
-    return doc;
-}
-
-} // namespace
-
 // --- XML
 
 TEST(ItemImagesXml, ElementsAndReadingBack)

@@ -6,6 +6,11 @@
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
+namespace vr {
+class CXmlDocument;
+}
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,11 @@ Bytes Schema2(const RecordFields& f);
 
 // A picture loaded from a record; fails the test when the record does not load.
 vr::CItemImage LoadImage(const Bytes& record);
+// An inserted picture of the bytes, and a link to a file.
+vr::CItemImage Inserted(const std::string& title, const Bytes& data = TinyPng());
+vr::CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.png");
+// The document of an XML text; fails the test when it does not parse.
+std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text);
 // The bytes a picture stores.
 Bytes StoreImage(const vr::CItemImage& image);
 

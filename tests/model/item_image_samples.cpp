@@ -1,6 +1,7 @@
 #include "tests/model/ItemImageSamples.h"
 
 #include "base/Archive.h"
+#include "base/XmlDom.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,23 @@ vr::CItemImage LoadImage(const Bytes& record)
     EXPECT_TRUE(image.Serialize(ar));
     EXPECT_TRUE(ar.AtEnd());
     return image;
+}
+
+vr::CItemImage Inserted(const std::string& title, const Bytes& data)
+{
+    return LoadImage(Schema3({title, 4, data}));
+}
+
+vr::CItemImage Link(const std::string& title, const std::string& url)
+{
+    return LoadImage(Schema4({title, 0, {}, url}));
+}
+
+std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text)
+{
+    auto doc = std::make_unique<vr::CXmlDocument>();
+    EXPECT_TRUE(doc->Load(text)) << text;
+    return doc;
 }
 
 Bytes StoreImage(const vr::CItemImage& image)
