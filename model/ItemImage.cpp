@@ -335,7 +335,6 @@ bool CItemImage::DiffersFrom(const CItemImage& other) const
         return true;
     if (HasData() && other.HasData() && m_data != other.m_data)
         return true;
-    // a decoded picture always comes from the bytes compared here: it has nothing to add
     return m_specimen != other.m_specimen || m_sample != other.m_sample || m_url != other.m_url ||
            m_copyrights != other.m_copyrights || m_comments != other.m_comments || m_view != other.m_view;
 }
