@@ -15,6 +15,7 @@
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/DocumentAccess.h"
+#include "imaging/ItemPicture.h"
 #include "model/ItemImages.h"
 
 #include <wx/checkbox.h>
@@ -225,7 +226,7 @@ const ClipboardFormat* OfferedPictureFormat()
 const wxChar* const kPictureChooser = wxS("Picture");
 const wxChar* const kPictureSaveChooser = wxS("PictureSave");
 
-class CWindowPictureUi : public IPictureUi
+class CWindowPictureUi : public IPictureUi, public IPictureClipboard
 {
 public:
     bool EditImageProperties(CItemImage& image, const ICollectionAccess* owner, const wxString& text, bool flag,
@@ -306,6 +307,7 @@ void InstallPictureUi()
 {
     static CWindowPictureUi ui;
     SetPictureUi(&ui);
+    SetPictureClipboard(&ui);
 }
 
 } // namespace vr
