@@ -74,11 +74,11 @@ TEST(UserMessages, EachMessageReadsAsBefore)
          wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION},
         {Message(msg::kOpenAddressQuestion, wxS("smb://s/x")),
          wxS("This address is not a web or mail address. Opening it may start a program on your computer.\n\n"
-             "smb://s/x"),
+             "Open it anyway?\n\nsmb://s/x"),
          wxYES_NO | wxNO_DEFAULT | wxICON_WARNING},
         {Message(msg::kOpenExecutableQuestion, wxS("run.sh")),
          wxS("This file can start a program on your computer. Open it only when you trust where it came from.\n\n"
-             "run.sh"),
+             "Open it anyway?\n\nrun.sh"),
          wxYES_NO | wxNO_DEFAULT | wxICON_WARNING},
         {Message(msg::kAttachmentUnreadable, wxS("missing.txt")),
          wxS("Unable to load content of the file.\n\nFile:\n\tmissing.txt"), wxOK | wxICON_ERROR},
