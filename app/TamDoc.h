@@ -1,7 +1,7 @@
 #pragma once
 // The collection document: one object for the whole run, which new and open refill. The
 // collection with its file format, hints and modified flag is the headless document of
-// doc; this class joins it to wx's document and view classes and the main window.
+// document/; this class joins it to wx's document and view classes and the main window.
 #include "mainwnd/FrameHost.h"
 #include "model/NodeKinds.h"
 #include "model/UpdateHint.h"

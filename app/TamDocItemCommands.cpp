@@ -1,11 +1,11 @@
 // The document's item and reference-entry commands: what they do to the collection is in
-// doc/ItemCommands; here they meet the menus and the list of the main view.
+// document/ItemCommands; here they meet the menus and the list of the main view.
 #include "app/TamDoc.h"
 
-#include "doc/CommandTable.h"
-#include "doc/DocSettings.h"
-#include "doc/ItemCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/CommandTable.h"
+#include "document/DocSettings.h"
+#include "document/ItemCommands.h"
+#include "document/TamDocCore.h"
 #include "editors/ExportCommand.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"

@@ -7,7 +7,7 @@
 // process cover only the open and the save.
 #include "bench/BenchCoins.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "model/DocumentAccess.h"
 

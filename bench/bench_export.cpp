@@ -10,7 +10,7 @@
 // included); load and export are timed inside the child.
 #include "bench/BenchCoins.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"
 #include "model/DocumentAccess.h"

@@ -1,7 +1,7 @@
 // The statistics page over 100,000 coins, as the lower pane shows it: the template read, filled
 // with the collection's figures, and a link on it followed to its collectible. Prints the time
 // of each step.
-#include "doc/StatisticsPage.h"
+#include "document/StatisticsPage.h"
 #include "bench/BenchCoins.h"
 #include "kinds/Coin.h"
 #include "model/CollectionData.h"

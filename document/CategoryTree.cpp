@@ -1,4 +1,4 @@
-#include "doc/CategoryTree.h"
+#include "document/CategoryTree.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "doc/ChartData.h"
+#include "document/ChartData.h"
 
 namespace vr {
 

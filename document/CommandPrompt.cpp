@@ -1,6 +1,6 @@
-#include "doc/CommandPrompt.h"
+#include "document/CommandPrompt.h"
 
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "base/LangString.h"
 
 #include <wx/wxcrt.h>

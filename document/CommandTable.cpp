@@ -1,6 +1,6 @@
-#include "doc/CommandTable.h"
+#include "document/CommandTable.h"
 
-#include "doc/ItemCommands.h"
+#include "document/ItemCommands.h"
 
 #include <wx/defs.h>
 

@@ -4,7 +4,7 @@
 // that enables it over the document and the selection, and who handles it. The menus and the
 // accelerator table are built from it; the window layer maps the ids to its own and binds the
 // entries, and a window registers the handler of a command that needs it (a dialog).
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "doc/ContainerCommands.h"
+#include "document/ContainerCommands.h"
 
-#include "doc/DocSettings.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"

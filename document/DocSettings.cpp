@@ -1,4 +1,4 @@
-#include "doc/DocSettings.h"
+#include "document/DocSettings.h"
 
 #include "base/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "doc/FileAssociation.h"
+#include "document/FileAssociation.h"
 
 #include "base/FileUtil.h"
 

@@ -1,7 +1,7 @@
-#include "doc/FindSearch.h"
+#include "document/FindSearch.h"
 
-#include "doc/DocSettings.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/TamDocCore.h"
 #include "model/Container.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"

@@ -1,4 +1,4 @@
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 
 #include "base/ProgramDir.h"
 

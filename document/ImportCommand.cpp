@@ -1,9 +1,9 @@
-#include "doc/ImportCommand.h"
+#include "document/ImportCommand.h"
 
 #include "base/EventSounds.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "exchange/ImportReader.h"
 #include "exchange/ImportRow.h"
 #include "kinds/Collectible.h"

@@ -1,7 +1,7 @@
-#include "doc/ItemCommands.h"
+#include "document/ItemCommands.h"
 
-#include "doc/DocSettings.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "kinds/Collectible.h"

@@ -4,7 +4,7 @@
 // Set new status do to the collection. The window document binds them to its menus and keys and
 // gives the list its part (selecting and removing rows). Commands are named by the program's
 // command ids.
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 
 #include <wx/string.h>
 

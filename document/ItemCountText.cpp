@@ -1,4 +1,4 @@
-#include "doc/ItemCountText.h"
+#include "document/ItemCountText.h"
 
 #include "base/LangString.h"
 #include "model/CollectionKind.h"

@@ -1,6 +1,6 @@
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 
-#include "doc/CommandTable.h"
+#include "document/CommandTable.h"
 #include "model/NodeKinds.h"
 
 #include <wx/defs.h>

@@ -5,7 +5,7 @@
 // accelerator table. The window layer turns the result into real menus; nothing here needs a
 // display.
 #include "base/LangString.h"
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 
 #include <wx/string.h>
 

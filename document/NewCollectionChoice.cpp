@@ -1,6 +1,6 @@
-#include "doc/NewCollectionChoice.h"
+#include "document/NewCollectionChoice.h"
 
-#include "doc/DocSettings.h"
+#include "document/DocSettings.h"
 #include "base/AppContext.h"
 
 namespace vr {

@@ -1,4 +1,4 @@
-#include "doc/PasswordText.h"
+#include "document/PasswordText.h"
 
 #include "base/Base64.h"
 #include "base/Cp1252.h"

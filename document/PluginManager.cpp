@@ -1,4 +1,4 @@
-#include "doc/PluginManager.h"
+#include "document/PluginManager.h"
 
 #include "base/ProgramDir.h"
 #include "base/LangString.h"

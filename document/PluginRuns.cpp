@@ -1,7 +1,7 @@
-#include "doc/PluginRuns.h"
+#include "document/PluginRuns.h"
 
-#include "doc/PluginManager.h"
-#include "doc/TamDocCore.h"
+#include "document/PluginManager.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"

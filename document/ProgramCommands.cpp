@@ -1,4 +1,4 @@
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 
 #include <map>
 #include <set>

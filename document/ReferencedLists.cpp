@@ -1,4 +1,4 @@
-#include "doc/ReferencedLists.h"
+#include "document/ReferencedLists.h"
 
 #include "kinds/Collectible.h"
 #include "model/CollectionLists.h"

@@ -1,6 +1,6 @@
-#include "doc/StartupOptions.h"
+#include "document/StartupOptions.h"
 
-#include "doc/DocSettings.h"
+#include "document/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"

@@ -1,4 +1,4 @@
-#include "doc/StatisticsPage.h"
+#include "document/StatisticsPage.h"
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"

@@ -1,4 +1,4 @@
-#include "doc/StatusColorRows.h"
+#include "document/StatusColorRows.h"
 
 #include "kinds/Collectible.h"
 #include "model/ItemList.h"

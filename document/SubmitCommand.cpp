@@ -1,7 +1,7 @@
-#include "doc/SubmitCommand.h"
+#include "document/SubmitCommand.h"
 
 #include "base/ProductContact.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "exchange/SubmitRun.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"

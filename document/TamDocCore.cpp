@@ -1,6 +1,6 @@
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 
-#include "doc/DocSettings.h"
+#include "document/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"

@@ -3,7 +3,7 @@
 // the file format, the path and the modified flag, the update hints, the open-time updates and
 // the questions about the current container. The window document holds one and shows what it
 // reports; tamtool drives the same code.
-#include "doc/TamFileFormat.h"
+#include "document/TamFileFormat.h"
 #include "base/FileIO.h"
 #include "model/CollectionData.h"
 

@@ -1,6 +1,6 @@
-#include "doc/TamFileFormat.h"
+#include "document/TamFileFormat.h"
 
-#include "doc/DocSettings.h"
+#include "document/DocSettings.h"
 #include "base/AppContext.h"
 #include "base/Archive.h"
 #include "base/BulkHeap.h"

@@ -3,7 +3,7 @@
 // add button makes the kind chosen last in the small menu beside it (a setting kept across
 // sessions); choosing in that menu adds at once. Adding takes the file chooser's file as it is,
 // without a properties dialog; F2 edits.
-#include "doc/ReferencedLists.h"
+#include "document/ReferencedLists.h"
 #include "editors/CategoryTreePage.h"
 #include "mainwnd/CommandIds.h"
 #include "model/Attachment.h"

@@ -1,7 +1,7 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ItemCommands.h"
+#include "document/HelpTopics.h"
+#include "document/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"

@@ -1,7 +1,7 @@
 #include "mainwnd/TamMainFrame.h"
 
-#include "doc/CommandTable.h"
-#include "doc/TamDocCore.h"
+#include "document/CommandTable.h"
+#include "document/TamDocCore.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/AppIcons.h"

@@ -3,7 +3,7 @@
 // collectible browser bar on the right (docking bars whose layout is kept in the settings),
 // and between them the information bar, the two-row splitter (filter row above the main view)
 // and the summary bar. Its placement is restored at creation and saved when it closes.
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "controls/ImageToolBar.h"
 #include "mainwnd/DockManager.h"
 #include "mainwnd/FrameBar.h"

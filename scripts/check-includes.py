@@ -2,7 +2,7 @@
 """Checks the include lines of the program's folders against their layers.
 
 A folder may include its own headers and those of the folders below it, never those of a
-folder above it nor test code. The headless folders (everything up to doc) build without a
+folder above it nor test code. The headless folders (everything up to document) build without a
 display: they include no window header of wx, and only imaging includes wx's image headers.
 Prints one line per offence (file:line: include) and exits with 1 when there is any.
 """
@@ -12,7 +12,7 @@ import re
 import sys
 
 # Lowest first. res holds the string table every layer may read.
-HEADLESS = ["res", "base", "imaging", "model", "kinds", "exchange", "doc"]
+HEADLESS = ["res", "base", "imaging", "model", "kinds", "exchange", "document"]
 WINDOWS = ["controls", "mainwnd", "editors", "app"]
 LAYERS = HEADLESS + WINDOWS
 # Never included by the program.

@@ -1,7 +1,7 @@
 #pragma once
 // The document tests: document files written out by hand, a collectible with user field values,
 // a host that records its message boxes, and a fixture with private settings and the test kind.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "model/CollectionKind.h"

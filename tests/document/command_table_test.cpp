@@ -1,11 +1,11 @@
 // The command table: every command the menus, the list's context menus, the keys and the toolbar
 // carry has one entry with a unique id and name; the menus take their texts and check items from
 // it; a dialog-backed command follows the handler its window registers.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/CommandTable.h"
-#include "doc/ItemCommands.h"
-#include "doc/MenuModel.h"
+#include "document/CommandTable.h"
+#include "document/ItemCommands.h"
+#include "document/MenuModel.h"
 
 #include <algorithm>
 #include <set>

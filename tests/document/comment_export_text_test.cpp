@@ -2,7 +2,7 @@
 // readers) are GetPlainText's, GetHtml's and GetRtf's: over every comment of the fixture
 // documents and the document fuzz seeds, the RTF fuzz seeds as comments, and plain comments
 // as the program wraps them.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include "kinds/KindFactory.h"
 #include "model/DocumentAccess.h"

@@ -1,8 +1,8 @@
 // The container commands without their windows: what each offers, new containers and their
 // limit, deleting with and without the question, the properties, and moving a collectible.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/ContainerCommands.h"
+#include "document/ContainerCommands.h"
 #include "model/Container.h"
 
 using namespace doctest;

@@ -1,4 +1,4 @@
-#include "doc/DocSettings.h"
+#include "document/DocSettings.h"
 #include "tests/common/SettingKeys.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The collection document file: header bytes, round trips, damaged files, safe saving, backups.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "model/CollectionKind.h"
 #include "tests/common/TestUtil.h"
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>

@@ -1,7 +1,7 @@
 // The document file written out by hand: a new collection's whole file, the versions 5 to 13 as
 // read, long texts, field value repair and the recovery of a damaged container; the file format
 // alone, with what it tells the document and without one.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include "base/FileIO.h"
 #include "model/Container.h"

@@ -1,6 +1,6 @@
 // The document's hints and modified flag, node changes, the current container, the defaults of
 // a new collection and the updates that follow opening a file.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include "base/LangString.h"
 #include "base/ProgramDir.h"

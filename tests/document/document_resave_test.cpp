@@ -1,7 +1,7 @@
 // What loads stores bytes that load back whole and store the same bytes again: every document of
 // the fuzz seeds (files this program wrote, damaged ones and inputs the fuzzer found), read with
 // the fuzz target's test kind.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include "base/Archive.h"
 #include "base/BulkHeap.h"

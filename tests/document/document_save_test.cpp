@@ -1,6 +1,6 @@
 // Saving a collection: a save that fails half way (full disk, a record that cannot be written,
 // a backup that cannot be written) leaves every file as it was and the document modified.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>

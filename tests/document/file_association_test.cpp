@@ -1,5 +1,5 @@
 // Registering the program for ".tam" documents for the user, checked with the desktop's own tools.
-#include "doc/FileAssociation.h"
+#include "document/FileAssociation.h"
 #include "tests/common/TestUtil.h"
 #include "tests/common/UserFolders.h"
 

@@ -1,9 +1,9 @@
 // Find without its window: the keyword history, the stored choices per collection kind, the
 // hints, and the search filling the results and showing their node.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/DocSettings.h"
-#include "doc/FindSearch.h"
+#include "document/DocSettings.h"
+#include "document/FindSearch.h"
 #include "tests/common/FindHistory.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"

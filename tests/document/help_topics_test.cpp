@@ -1,6 +1,6 @@
 // The topics the windows open and the pages of the help book beside the program.
-#include "doc/HelpTopics.h"
-#include "doc/MenuModel.h"
+#include "document/HelpTopics.h"
+#include "document/MenuModel.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Tools > Import on the document: the filters' separators, the guesses of the import dialog, the
 // import of rows into the current container with the new reference entries and the numbering,
 // and the report.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/ImportCommand.h"
+#include "document/ImportCommand.h"
 #include "exchange/ImportReader.h"
 #include "exchange/ImportRow.h"
 #include "kinds/Collectible.h"

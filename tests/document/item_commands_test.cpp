@@ -1,9 +1,9 @@
 // The item and reference-entry commands on the document: their enabling and check marks per
 // collection kind and node kind, Delete with and without a recycle bin, Duplicate's settings and
 // Remove Unused, and the edits of an object that tell the views once.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/ItemCommands.h"
+#include "document/ItemCommands.h"
 #include "base/SettingsStore.h"
 #include "model/Container.h"
 #include "kinds/Coin.h"

@@ -1,7 +1,7 @@
 // The text of the status bar's item-count pane per node kind, with the filtered count.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/ItemCountText.h"
+#include "document/ItemCountText.h"
 
 using namespace doctest;
 

@@ -1,5 +1,5 @@
-#include "doc/CommandPrompt.h"
-#include "doc/MenuModel.h"
+#include "document/CommandPrompt.h"
+#include "document/MenuModel.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"

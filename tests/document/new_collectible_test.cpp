@@ -1,6 +1,6 @@
 // The new-collectible command on the document: the editor runs on a new item, OK adds it to the
 // current container with the contact its donator names, Cancel leaves the collection alone.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include "model/Container.h"
 #include "model/ItemEditor.h"

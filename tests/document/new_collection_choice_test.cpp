@@ -1,4 +1,4 @@
-#include "doc/NewCollectionChoice.h"
+#include "document/NewCollectionChoice.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"

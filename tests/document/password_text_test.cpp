@@ -1,4 +1,4 @@
-#include "doc/PasswordText.h"
+#include "document/PasswordText.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>

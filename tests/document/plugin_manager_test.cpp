@@ -1,10 +1,10 @@
 // Plug-ins: the options and description texts, which libraries of the Plugins folder are listed,
 // the loaded-library slot, and the plug-in command on the document with the test libraries.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 #include "tests/common/TestPlugins.h"
 
-#include "doc/PluginManager.h"
-#include "doc/PluginRuns.h"
+#include "document/PluginManager.h"
+#include "document/PluginRuns.h"
 #include "base/ProgramDir.h"
 #include "kinds/KindFactory.h"
 #include "model/CatalogItem.h"

@@ -1,6 +1,6 @@
 // Tools > Update Countries List and Update Currencies List on the document: the question, the
 // hint the views hear and the modified flag.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceUpdates.h"

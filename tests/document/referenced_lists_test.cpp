@@ -2,8 +2,8 @@
 // those of the country, currency, quality grade and contact it names, and how what the user did
 // to it goes back into the collectible; the tree the list is shown as; the question before one
 // is removed.
-#include "doc/CategoryTree.h"
-#include "doc/ReferencedLists.h"
+#include "document/CategoryTree.h"
+#include "document/ReferencedLists.h"
 #include "kinds/Coin.h"
 #include "model/CollectionData.h"
 #include "model/ReferenceEntries.h"

@@ -7,7 +7,7 @@
 //
 // The recorded orders are what the program gave before sorting learnt its faster ways; write
 // them again (VR_RECORD_SORT_ORDERS=1) only on a deliberate change of an order.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "kinds/KindFactory.h"

@@ -1,4 +1,4 @@
-#include "doc/StartupOptions.h"
+#include "document/StartupOptions.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"

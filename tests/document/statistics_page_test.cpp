@@ -1,5 +1,5 @@
-#include "doc/ChartData.h"
-#include "doc/StatisticsPage.h"
+#include "document/ChartData.h"
+#include "document/StatisticsPage.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "model/CollectionData.h"

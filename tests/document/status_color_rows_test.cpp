@@ -1,5 +1,5 @@
 // The rows of the status colours: the status list's, then those the collectibles use beyond it.
-#include "doc/StatusColorRows.h"
+#include "document/StatusColorRows.h"
 #include "kinds/Coin.h"
 #include "model/ItemList.h"
 #include "model/StatusList.h"

@@ -1,8 +1,8 @@
 // Collection > Synchronize without its windows: web ids given where missing, the records of the
 // container the tree shows, and the modified flag through the document's hint.
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/SubmitCommand.h"
+#include "document/SubmitCommand.h"
 #include "exchange/SubmitRun.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"

@@ -1,7 +1,7 @@
 // A coin collection and a book collection open side by side in one process, with no active
 // document: each loads its kind from its own file and exports to its golden bytes, the exports
 // interleaved so that anything one of them left behind process-wide would show in the other's.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"

@@ -11,7 +11,7 @@
 #include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
 #include "controls/ThinSplitterWnd.h"
-#include "doc/CommandTable.h"
+#include "document/CommandTable.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"

@@ -8,7 +8,7 @@
 #include "app/StartupPictures.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"

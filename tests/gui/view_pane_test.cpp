@@ -3,7 +3,7 @@
 // pictures), the statistics page's links, choosing a picture, the picture's tooltip link, the
 // close button, and a picture whose coin is deleted.
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"

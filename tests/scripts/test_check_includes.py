@@ -28,9 +28,9 @@ class IncludeCheck(unittest.TestCase):
             ("model/Item.cpp", '#include "model/Item.h"\n#include "base/Text.h"\n#include <wx/string.h>\n'),
             ("kinds/Coin.cpp", '#include "model/Item.h"\n'),
             ("imaging/Picture.h", "#include <wx/image.h>\n#include <wx/palette.h>\n"),
-            ("doc/Core.cpp", '#include "exchange/Export.h"\n#include <wx/filename.h>\n'),
-            ("mainwnd/Frame.cpp", '#include "doc/Menu.h"\n#include "controls/Bar.h"\n#include <wx/frame.h>\n'),
-            ("app/App.cpp", '#include "mainwnd/Frame.h"\n#include "doc/Core.h"\n'),
+            ("document/Core.cpp", '#include "exchange/Export.h"\n#include <wx/filename.h>\n'),
+            ("mainwnd/Frame.cpp", '#include "document/Menu.h"\n#include "controls/Bar.h"\n#include <wx/frame.h>\n'),
+            ("app/App.cpp", '#include "mainwnd/Frame.h"\n#include "document/Core.h"\n'),
             ("base/Lang.cpp", '#include "res/StringTable.h"\n#include "Local.h"\n'),
             ("tests/gui/frame_test.cpp", '#include "app/App.h"\n'),
             ("bench/bench.cpp", '#include "mainwnd/List.h"\n'),
@@ -45,7 +45,7 @@ class IncludeCheck(unittest.TestCase):
             ("model/Item.h", '#include "kinds/Coin.h"\n', "model/Item.h:1: kinds/Coin.h (model is below kinds)"),
             ("imaging/Picture.cpp", '#  include "model/Item.h"\n',
              "imaging/Picture.cpp:1: model/Item.h (imaging is below model)"),
-            ("doc/Core.cpp", '#include "app/App.h"\n', "doc/Core.cpp:1: app/App.h (doc is below app)"),
+            ("document/Core.cpp", '#include "app/App.h"\n', "document/Core.cpp:1: app/App.h (document is below app)"),
             ("mainwnd/Frame.cpp", '#include "app/App.h"\n', "mainwnd/Frame.cpp:1: app/App.h (mainwnd is below app)"),
             ("controls/Bar.cpp", '#include "mainwnd/Frame.h"\n',
              "controls/Bar.cpp:1: mainwnd/Frame.h (controls is below mainwnd)"),
@@ -53,7 +53,8 @@ class IncludeCheck(unittest.TestCase):
              "exchange/Export.cpp:1: controls/Bar.h (exchange is below controls)"),
             ("model/Item.cpp", '#include "tests/common/TestUtil.h"\n',
              "model/Item.cpp:1: tests/common/TestUtil.h (test code)"),
-            ("doc/Core.cpp", "#include <wx/frame.h>\n", "doc/Core.cpp:1: wx/frame.h (not a headless wx header)"),
+            ("document/Core.cpp", "#include <wx/frame.h>\n",
+             "document/Core.cpp:1: wx/frame.h (not a headless wx header)"),
             ("base/Settings.cpp", "#include <wx/aui/framemanager.h>\n",
              "base/Settings.cpp:1: wx/aui/framemanager.h (not a headless wx header)"),
             ("imaging/Picture.cpp", "#include <wx/bitmap.h>\n",
@@ -65,8 +66,8 @@ class IncludeCheck(unittest.TestCase):
              "imaging/Picture.cpp:1: wx/rawbmp.h (not a headless wx header)"),
             # A path climbing out of the folder would pass every layer rule unseen.
             ("model/Item.cpp", '#include "../kinds/Coin.h"\n', "model/Item.cpp:1: ../kinds/Coin.h (written with ../)"),
-            ("mainwnd/Frame.cpp", '#include "doc/../doc/Menu.h"\n',
-             "mainwnd/Frame.cpp:1: doc/../doc/Menu.h (written with ../)"),
+            ("mainwnd/Frame.cpp", '#include "document/../document/Menu.h"\n',
+             "mainwnd/Frame.cpp:1: document/../document/Menu.h (written with ../)"),
             ("kinds/Coin.cpp", "#include <wx/image.h>\n", "kinds/Coin.cpp:1: wx/image.h (image header outside imaging)"),
         ]
         for name, text, line in cases:
@@ -95,8 +96,9 @@ class IncludeCheck(unittest.TestCase):
                 "mainwnd/View.h": '#include "mainwnd/Pane.h"\n',
                 "mainwnd/Pane.cpp": '#include "mainwnd/Frame.h"\n'},
              "mainwnd/Frame.cpp:2: mainwnd/View.h (include loop: Frame -> View -> Pane -> Frame)"),
-            ("written without folder", {"doc/Core.h": '#include "Menu.h"\n', "doc/Menu.cpp": '#include "doc/Core.h"\n'},
-             "doc/Core.h:1: Menu.h (include loop: Core -> Menu -> Core)"),
+            ("written without folder", {"document/Core.h": '#include "Menu.h"\n',
+                                        "document/Menu.cpp": '#include "document/Core.h"\n'},
+             "document/Core.h:1: Menu.h (include loop: Core -> Menu -> Core)"),
         ]
         for name, files, line in cases:
             with self.subTest(name):
