@@ -167,3 +167,28 @@ TEST_F(GermanInterfaceTest, TheDockingBarsAreCaptionedInTheChosenLanguage)
     EXPECT_EQ(caption(tree), wxS("Collection Tree"));
     EXPECT_EQ(caption(browser), wxS("Collectible Browser"));
 }
+
+TEST_F(GermanInterfaceTest, TheMainBarsSummaryLinesFollowTheLanguageSwitch)
+{
+    CMainBar* summary = frame->GetMainBar();
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    frame->SetSize(wxSize(1250, 760));
+    ASSERT_TRUE(PumpUntil([summary] { return summary->GetClientSize().x >= 500; }));
+    list->SelectRow(0);
+    ASSERT_TRUE(PumpUntil([summary] { return summary->HasInfoLines(); }));
+    const auto lineStarting = [summary](const wxString& caption) {
+        const std::vector<wxString>& lines = summary->GetInfoLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const wxString& line) { return line.StartsWith(caption); });
+    };
+    ASSERT_TRUE(lineStarting(wxS("Income date: ")));
+
+    // the same coin stays chosen: its lines change language with the window
+    ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&Datei"); }));
+    EXPECT_TRUE(PumpUntil([&] { return lineStarting(wxS("Erwerbsdatum: ")); }));
+    EXPECT_FALSE(lineStarting(wxS("Income date")));
+    EXPECT_EQ(list->GetFirstSelectedRow(), 0);
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    EXPECT_TRUE(PumpUntil([&] { return lineStarting(wxS("Income date: ")); }));
+}
