@@ -81,7 +81,9 @@ void CCollectibleBrowserBar::OnDocumentHint(UpdateHint hint, NodeKind kind, cons
     case UpdateHint::ItemsMoved:
     case UpdateHint::ItemChanged:
     case UpdateHint::SelectionMoved:
-    case UpdateHint::PictureChosen: ShowSelectedObject(); break;
+    case UpdateHint::PictureChosen:
+    // a loaded field structure takes every collectible away, the one shown too
+    case UpdateHint::OptionsApplied: ShowSelectedObject(); break;
     case UpdateHint::ContainerDeleted: ShowBlankPage(); break;
     case UpdateHint::NodeChanged:
         // Elsewhere than in the gallery the list's selection follows as its own hint.
