@@ -13,7 +13,8 @@
 // temporary folder first; a FILE given is written with COUNT coins once when it is not there and
 // kept. The default is 3 runs.
 //
-// "time s" is the action alone (the open: its load and updates). "peak MiB" is the resident
+// "time s" is the action alone (the open: its load and updates), "cpu s" the processor time it
+// took on all its threads (on a busy machine the steadier figure). "peak MiB" is the resident
 // peak while the action runs, the open document included: the process's peak is set back to its
 // resident size when the action starts, so the open's own peak does not hide the action's. "+MiB"
 // is that peak less the resident size at the start. "sort" is the first click on a column header
@@ -38,6 +39,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,7 @@ struct Collection
 struct ChildFigures
 {
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakMiB = 0;
     double addedMiB = 0;
     double outMiB = 0;
@@ -92,14 +95,26 @@ struct Start
     double rss = 0;
     bool reset = false;
     double ms = 0;
+    double cpu = 0;
 };
 Start g_start;
+
+// The processor time of the process so far, all its threads: on a busy machine it tells the
+// work from the wait for a processor.
+double CpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 void StartMeasure()
 {
     g_start.reset = ResetPeak();
     g_start.rss = bench::StatusMiB("VmRSS");
     g_start.ms = bench::NowMs();
+    g_start.cpu = CpuSeconds();
 }
 
 // What a child of the sort is to do: nothing yet (the column count), or click this column.
@@ -176,12 +191,15 @@ ChildFigures RunChild(const Collection& c, const std::string& action)
     ChildFigures f;
     vr::CTamDocCore doc;
     const double start = bench::NowMs();
+    const double startCpu = CpuSeconds();
     const vr::DocLoadResult opened = doc.OpenFile(c.path);
     const double openSeconds = (bench::NowMs() - start) / 1000.0;
+    const double openCpu = CpuSeconds() - startCpu;
     if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != c.count)
         return f;
     if (action == "open") {
         f.seconds = openSeconds;
+        f.cpuSeconds = openCpu;
         f.peakMiB = bench::StatusMiB("VmHWM");
         f.addedMiB = f.peakMiB - bench::StatusMiB("VmRSS");
         f.ok = 1;
@@ -190,6 +208,7 @@ ChildFigures RunChild(const Collection& c, const std::string& action)
     StartMeasure();
     const bool done = RunAction(action, doc, f);
     f.seconds = (bench::NowMs() - g_start.ms) / 1000.0;
+    f.cpuSeconds = CpuSeconds() - g_start.cpu;
     f.peakMiB = bench::StatusMiB("VmHWM");
     f.addedMiB = g_start.reset ? f.peakMiB - g_start.rss : -1;
     f.ok = done ? 1 : 0;
@@ -282,13 +301,13 @@ int main(int argc, char** argv)
     if (collections.empty())
         collections.push_back({folder.File(wxS("coins100k.tam")), 100000, false});
 
-    std::printf("%-8s %-20s %8s %17s %9s %19s %8s %8s   (medians and ranges of %d runs)\n", "coins", "action",
-                "time s", "range", "peak MiB", "range", "+MiB", "out MiB", runs);
+    std::printf("%-8s %-20s %8s %17s %8s %9s %19s %8s %8s   (medians and ranges of %d runs)\n", "coins", "action",
+                "time s", "range", "cpu s", "peak MiB", "range", "+MiB", "out MiB", runs);
     bool failed = false;
     // the medians and ranges of one action's runs
     struct Row
     {
-        std::vector<double> seconds, peak, added;
+        std::vector<double> seconds, cpu, peak, added;
         ChildFigures last;
         bool Run(const Collection& c, const std::string& action, int runs)
         {
@@ -297,6 +316,7 @@ int main(int argc, char** argv)
                 if (!RunOnce(c, action, f))
                     return false;
                 seconds.push_back(f.seconds);
+                cpu.push_back(f.cpuSeconds);
                 peak.push_back(f.peakMiB);
                 added.push_back(f.addedMiB);
                 last = f;
@@ -307,8 +327,9 @@ int main(int argc, char** argv)
         {
             const auto [minS, maxS] = std::minmax_element(seconds.begin(), seconds.end());
             const auto [minP, maxP] = std::minmax_element(peak.begin(), peak.end());
-            std::printf("%-8zu %-20s %8.3f %8.3f-%-8.3f %9.1f %9.1f-%-9.1f %8.1f %8.1f%s\n", count, action.c_str(),
-                        bench::Median(seconds), *minS, *maxS, bench::Median(peak), *minP, *maxP,
+            std::printf("%-8zu %-20s %8.3f %8.3f-%-8.3f %8.3f %9.1f %9.1f-%-9.1f %8.1f %8.1f%s\n", count,
+                        action.c_str(), bench::Median(seconds), *minS, *maxS, bench::Median(cpu), bench::Median(peak),
+                        *minP, *maxP,
                         bench::Median(added), last.outMiB, note);
             std::fflush(stdout);
         }
