@@ -4,6 +4,7 @@
 #include "mainwnd/WindowHelpers.h"
 
 #include <wx/app.h>
+#include <wx/docview.h>
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
 
@@ -72,5 +73,13 @@ void LogAssert(const wxString& file, int line, const wxString& func, const wxStr
 } // namespace
 
 void InstallAssertLogging() { wxSetAssertHandler(LogAssert); }
+
+wxString CAppHost::GetDocumentPath() const
+{
+    const wxDocManager* manager = wxDocManager::GetDocumentManager();
+    const wxDocument* doc = manager ? manager->GetCurrentDocument() : nullptr;
+    // a new collection's file name is only its untitled name
+    return doc && doc->GetDocumentSaved() ? doc->GetFilename() : wxString();
+}
 
 } // namespace vr

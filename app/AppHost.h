@@ -15,6 +15,8 @@ public:
     void OffsetProgress(uint32_t amount, int delayMs) override;
     void SetProgressPos(uint32_t pos) override;
     void EndProgress() override;
+    // The file of the document in the main frame once it has been opened or saved.
+    wxString GetDocumentPath() const override;
 };
 
 // Failed wx assertions go to stderr: a modal dialog per assertion would stop the program (and

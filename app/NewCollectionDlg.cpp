@@ -6,6 +6,7 @@
 #include "base/AppContext.h"
 #include "doc/HelpTopics.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "controls/SideBanner.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"
@@ -167,11 +168,12 @@ void CNewCollectionDlg::OnOpenExisting(wxCommandEvent&)
 
 bool CNewCollectionDlg::PromptFileName(wxString& path)
 {
-    wxFileDialog dialog(this, wxFileSelectorPromptStr, wxString(), wxString(),
+    wxFileDialog dialog(this, wxFileSelectorPromptStr, ChooserFolder(kCollectionFileChooser), wxString(),
                         wxS("Vandrel Files (*.tam)|*.tam|All files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();
+    RememberChooserFolder(kCollectionFileChooser, path);
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
     void MarkShown() { m_shown = true; }
     bool WasShown() const { return m_shown; }
 
+    // The sheet has closed by OK or Cancel, before anything is asked of the pages: a page that
+    // acts at once finishes what the focus leaving its control would have done.
+    virtual void SheetClosing() {}
     // After OK, for every page of the sheet whether shown or not: whether it changed the
     // collection then.
     virtual bool ApplyChanges() { return false; }

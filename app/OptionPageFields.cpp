@@ -4,6 +4,7 @@
 #include "app/TamDoc.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/ColorListCtrl.h"
@@ -66,6 +67,11 @@ wxString CleanLabel(const wxString& text)
 }
 
 const wxChar* const kStructureFilter = wxS("Collection Structure (*.tams)|*.tams");
+const wxChar* const kLoadStructureChooser = wxS("StructureLoad");
+const wxChar* const kSaveStructureChooser = wxS("StructureSave");
+
+// The title of new fields, with the number to come.
+wxString NewFieldFormat() { return CLangString(13714).GetText(); }
 
 } // namespace
 
@@ -164,9 +170,21 @@ COptionPageFields::COptionPageFields(wxWindow* parent, CTamDoc& doc) : COptionPa
         event.Skip();
     });
     m_tag->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnTagChange(); });
+    m_tag->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        SettleTags();
+        event.Skip();
+    });
+    // the title column takes what the type column leaves, whatever width the page gets
+    m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        FitColumns();
+    });
     m_actions->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnActionsChange(); });
     m_type->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { ChooseType(m_type->GetStringSelection()); });
 
+    // a collection saved while two fields could share a tag gets its own tags back
+    if (collection.GetFieldDefs().MakeTagsUnique(NewFieldFormat()))
+        m_structureChanged = true;
     FillList(0);
 }
 
@@ -244,10 +262,21 @@ void COptionPageFields::SelectField(long index, bool moveSelection)
 void COptionPageFields::AddField()
 {
     CCollectionData& collection = GetCollection();
+    const CFieldDefs& defs = collection.GetFieldDefs();
+    const wxString format = NewFieldFormat();
+    // the counter starts again with each opening: a number whose title or tag a field has
+    // already is passed over
     CFieldDef def;
-    def.SetTitle(wxString::Format(CLangString(13714).GetText(), m_counter));
     def.SetType(kFieldString);
-    def.MakeTag(m_counter);
+    for (;; ++m_counter) {
+        def.SetTitle(wxString::Format(format, m_counter));
+        def.MakeTag(m_counter);
+        bool titleTaken = false;
+        for (size_t i = 0; i < defs.GetCount() && !titleTaken; ++i)
+            titleTaken = defs.GetAt(i).GetTitle().IsSameAs(def.GetTitle(), false);
+        if (!titleTaken && !defs.IsTagTaken(def.GetTag(), defs.GetCount()))
+            break;
+    }
     collection.AddFieldDefinition(def);
     FillList(static_cast<long>(collection.GetFieldDefs().GetCount()) - 1);
     ++m_counter;
@@ -315,18 +344,22 @@ void COptionPageFields::OnTitleKillFocus()
     const long index = GetSelected();
     if (index < 0)
         return;
-    CFieldDef& def = GetCollection().GetFieldDefs().GetAt(static_cast<size_t>(index));
-    // a tag of the old "new_field_<n>" form follows the title; one the user wrote stays
-    if (def.IsDefaultTag()) {
+    CFieldDefs& defs = GetCollection().GetFieldDefs();
+    CFieldDef& def = defs.GetAt(static_cast<size_t>(index));
+    // a tag a new field got follows the title; one the user wrote stays
+    if (def.IsNumberedTag(NewFieldFormat())) {
         const wxString before = def.GetTag();
-        def.MakeTag(m_counter);
+        const wxString made = CFieldDef::MakeTagFromTitle(def.GetTitle(), m_counter);
+        // the counter numbers only a tag the title left nothing for
+        if (made == wxString::Format(wxS("tag_field_%d"), m_counter))
+            ++m_counter;
+        def.SetTag(defs.MakeUniqueTag(made, static_cast<size_t>(index)));
         m_filling = true;
         m_tag->ChangeValue(def.GetTag());
         m_filling = false;
         if (def.GetTag() != before)
             m_structureChanged = true;
     }
-    ++m_counter;
     FitColumns();
 }
 
@@ -359,14 +392,41 @@ void COptionPageFields::MakeTag()
     const long index = GetSelected();
     if (index < 0)
         return;
-    CFieldDef& def = GetCollection().GetFieldDefs().GetAt(static_cast<size_t>(index));
+    CFieldDefs& defs = GetCollection().GetFieldDefs();
+    CFieldDef& def = defs.GetAt(static_cast<size_t>(index));
     const wxString before = def.GetTag();
-    def.MakeTag(m_counter++);
+    def.SetTag(defs.MakeUniqueTag(CFieldDef::MakeTagFromTitle(def.GetTitle(), m_counter++), static_cast<size_t>(index)));
     m_filling = true;
     m_tag->ChangeValue(def.GetTag());
     m_filling = false;
     if (def.GetTag() != before)
         m_structureChanged = true;
+}
+
+void COptionPageFields::SettleTags()
+{
+    CFieldDefs& defs = GetCollection().GetFieldDefs();
+    bool changed = false;
+    // the tag in the editor is the one that gives way, not the other field's
+    const long index = GetSelected();
+    if (index >= 0) {
+        CFieldDef& def = defs.GetAt(static_cast<size_t>(index));
+        wxString tag = def.GetTag();
+        if (tag.empty())
+            tag = CFieldDef::MakeTagFromTitle(def.GetTitle(), static_cast<int>(index) + 1);
+        tag = defs.MakeUniqueTag(tag, static_cast<size_t>(index));
+        changed = tag != def.GetTag();
+        def.SetTag(tag);
+    }
+    changed |= defs.MakeTagsUnique(NewFieldFormat());
+    if (!changed)
+        return;
+    m_structureChanged = true;
+    if (index < 0)
+        return;
+    m_filling = true;
+    m_tag->ChangeValue(defs.GetAt(static_cast<size_t>(index)).GetTag());
+    m_filling = false;
 }
 
 void COptionPageFields::ChooseType(const wxString& name)
@@ -405,10 +465,11 @@ void COptionPageFields::LoadStructure()
         question = 13717;
     if (question && AppHost().ShowMessage(CLangString(question).GetText(), wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
-    wxFileDialog chooser(this, CLangString(13718).GetText(), wxString(), OfferedFileName() + wxS(".tams"),
-                         kStructureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog chooser(this, CLangString(13718).GetText(), ChooserFolder(kLoadStructureChooser),
+                         OfferedFileName() + wxS(".tams"), kStructureFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (chooser.ShowModal() != wxID_OK)
         return;
+    RememberChooserFolder(kLoadStructureChooser, chooser.GetPath());
     LoadStructureFrom(chooser.GetPath());
 }
 
@@ -423,6 +484,7 @@ void COptionPageFields::LoadStructureFrom(const wxString& path)
     // a file that does not parse, or holds nothing usable, leaves the collection as it was
     if (collection.LoadStructureFile(path, true))
         collection.GetRootContainer()->SetName(title);
+    collection.GetFieldDefs().MakeTagsUnique(NewFieldFormat());
     FillList(-1);
     m_structureChanged = true;
     if (m_general)
@@ -432,10 +494,11 @@ void COptionPageFields::LoadStructureFrom(const wxString& path)
 
 void COptionPageFields::SaveStructure()
 {
-    wxFileDialog chooser(this, CLangString(13719).GetText(), wxString(), OfferedFileName() + wxS(".tams"),
-                         kStructureFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog chooser(this, CLangString(13719).GetText(), ChooserFolder(kSaveStructureChooser),
+                         OfferedFileName() + wxS(".tams"), kStructureFilter, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (chooser.ShowModal() != wxID_OK)
         return;
+    RememberChooserFolder(kSaveStructureChooser, chooser.GetPath());
     SaveStructureTo(chooser.GetPath());
 }
 

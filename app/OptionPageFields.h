@@ -26,6 +26,7 @@ public:
     // The General page of the same sheet, which takes the texts a structure file brings.
     void SetGeneralPage(COptionPageGeneral* page) { m_general = page; }
     bool ChangedWhileOpen() const override { return m_structureChanged; }
+    void SheetClosing() override { SettleTags(); }
 
     // The buttons' work, as a press does (Delete asks first; Load asks, then the chooser).
     void AddField();
@@ -41,6 +42,9 @@ public:
     void ChooseType(const wxString& name);
     // The make-tag button: a new tag from the title.
     void MakeTag();
+    // A tag that another field has already (typed so) gets a number added, the shown field's
+    // first; an emptied one is made from the title.
+    void SettleTags();
     // Shows definition `index` in the editor (-1: the first, when there is one); `moveSelection`
     // selects its row too.
     void SelectField(long index, bool moveSelection);
@@ -80,7 +84,8 @@ private:
     wxStaticText* m_labels[3] = {};
     COptionPageGeneral* m_general = nullptr;
     bool m_structureChanged = false;
-    // Numbers the titles of new fields and tags made without a title.
+    // Numbers the titles of new fields and tags made without a title; it starts again at each
+    // opening.
     int m_counter = 1;
     // The editors are being filled from a definition: their change handlers hold still.
     bool m_filling = false;

@@ -177,6 +177,8 @@ void CPropertySheetOptionDlg::OnOk(wxCommandEvent&)
 
 OptionsOutcome CPropertySheetOptionDlg::Finish(int result)
 {
+    for (const Tab& tab : m_tabs)
+        tab.page->SheetClosing();
     bool changed = false;
     if (result == wxID_OK) {
         for (const Tab& tab : m_tabs)

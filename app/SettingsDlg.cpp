@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kGap = 8;
 constexpr int kTreeWidth = 190;
+// the room right of the longest label of the tree
+constexpr int kTreeMargin = 6;
 constexpr wxWindowID kTreeId = 1124;
 const wxSize kButtonSize(90, 28);
 
@@ -91,6 +93,18 @@ CSettingsDlg::CSettingsDlg(wxWindow* parent)
     m_ok->GetContainingSizer()->Insert(0, m_help);
     m_help->MoveBeforeInTabOrder(m_ok);
     GetSizer()->SetSizeHints(this);
+    // the tree as wide as its longest label ("Status / background color" under its parent),
+    // measured once the tree has its height and every label its place
+    int widest = 0;
+    for (const wxTreeItemId& item : m_items) {
+        wxRect label;
+        if (item.IsOk() && m_tree->GetBoundingRect(item, label, true))
+            widest = std::max(widest, label.GetRight() + 1);
+    }
+    if (const int missing = widest + kTreeMargin - m_tree->GetClientSize().x; missing > 0) {
+        m_tree->SetMinSize(wxSize(m_tree->GetSize().x + missing, -1));
+        GetSizer()->SetSizeHints(this);
+    }
 
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);

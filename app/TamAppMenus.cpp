@@ -55,6 +55,9 @@ CMenuContext CTamApp::MakeMenuContext() const
     for (size_t i = 0; i < plugins.GetPluginCount(); ++i)
         context.plugins.push_back(plugins.GetPluginMenuName(i));
     context.languages = GetLanguageMenuItems();
+    // the custom kind's View item is named by the collection's own noun
+    if (const CTamDoc* doc = GetDocument())
+        context.pluralNoun = doc->GetCore().GetItemTitle(true, false);
     return context;
 }
 

@@ -5,6 +5,7 @@
 #include "doc/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -261,8 +262,8 @@ bool CTamDoc::SaveAs()
     // a new document's file name is only its untitled name
     const wxString current = GetDocumentSaved() ? GetFilename() : wxString();
     wxString folder = wxPathOnly(current);
-    if (folder.empty() && GetDocumentManager())
-        folder = GetDocumentManager()->GetLastDirectory();
+    if (folder.empty())
+        folder = ChooserFolder(kCollectionFileChooser);
     wxString name = wxFileName(current).GetFullName();
     if (name.empty()) {
         const wxString fallback = GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName() : wxString();
@@ -276,6 +277,7 @@ bool CTamDoc::SaveAs()
         return false;
     if (wxFileName(path).GetExt().empty() && !extension.empty())
         path << wxS('.') << extension;
+    RememberChooserFolder(kCollectionFileChooser, path);
     // a file that was not saved becomes neither the document's name nor a recent file
     if (!OnSaveDocument(path))
         return m_collection->TakeSaveAsRequest() && SaveAs();

@@ -11,6 +11,7 @@
 #include "doc/NewCollectionChoice.h"
 #include "doc/StartupOptions.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/ListPrintPreview.h"
@@ -141,9 +142,12 @@ wxDocument* CTamDocManager::CreateDocument(const wxString& pathIn, long flags)
     const bool isNew = (flags & wxDOC_NEW) != 0;
     wxString path = pathIn;
     if (!isNew && path.empty()) {
+        // wx's chooser opens in its last folder, which it would take from the recent files
+        SetLastDirectory(ChooserFolder(kCollectionFileChooser));
         wxDocTemplate* templates[] = {m_template};
         if (!SelectDocumentPath(templates, 1, path, flags))
             return nullptr;
+        RememberChooserFolder(kCollectionFileChooser, path);
     }
 
     // a protected collection asks for its password before anything else happens

@@ -67,6 +67,53 @@ bool ReadWholeFile(const wxString& path, std::string& out)
     return true;
 }
 
+FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out)
+{
+    out.clear();
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return FileReadResult::Failed;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileReadResult::Failed;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return FileReadResult::TooLarge;
+    }
+    // one byte more than the limit tells a file that grew past it
+    const size_t room = static_cast<size_t>(std::min<uint64_t>(maxBytes, SIZE_MAX - 1)) + 1;
+    out.resize(std::min(room, static_cast<size_t>(st.st_size) + 1));
+    size_t done = 0;
+    for (;;) {
+        if (done == out.size()) {
+            if (out.size() == room)
+                break;
+            out.resize(std::min(room, out.size() + 65536));
+        }
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            out.clear();
+            return FileReadResult::Failed;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (done > maxBytes) {
+        out.clear();
+        out.shrink_to_fit();
+        return FileReadResult::TooLarge;
+    }
+    out.resize(done);
+    return FileReadResult::Read;
+}
+
 // --- CFileBytes
 
 namespace {

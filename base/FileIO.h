@@ -12,6 +12,11 @@ namespace vr {
 // Reads a whole file into `out`; false when it cannot be opened or read.
 bool ReadWholeFile(const wxString& path, std::string& out);
 
+enum class FileReadResult { Read, Failed, TooLarge };
+// Reads a whole file of at most `maxBytes` into `out`. A larger file (also one that grows past
+// the limit while it is read) is not read: TooLarge, with `out` empty.
+FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out);
+
 // Writes `data` to a new temporary file beside `path`, syncs it, renames it over `path` and syncs
 // the folder. On failure the old file is untouched and `error` (when given) says why.
 bool WriteFileAtomically(const wxString& path, std::string_view data, wxString* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -18,6 +19,10 @@ wxString g_override;
 
 // The build and portable packages put this file beside the executables with the data.
 const char* const kDataMarker = ".vandrel-data";
+
+// The folder the program was started in. The start makes the program folder the working
+// folder, so a relative $VANDREL_DATA_DIR is taken from here, not from there.
+const wxString g_startFolder = wxGetCwd();
 
 wxString WithSeparator(wxString dir)
 {
@@ -40,7 +45,7 @@ wxString GetProgramDir()
         return WithSeparator(g_override);
     wxString env;
     if (wxGetEnv(wxS("VANDREL_DATA_DIR"), &env) && !env.empty())
-        return WithSeparator(wxFileName::DirName(env).GetAbsolutePath());
+        return WithSeparator(wxFileName::DirName(env).GetAbsolutePath(g_startFolder));
     const wxString exeDir = GetExecutableDir();
     if (AppContext().portable || wxFileName::FileExists(exeDir + wxString::FromAscii(kDataMarker)))
         return exeDir;

@@ -18,6 +18,7 @@ extern "C" {
 void* gtk_window_group_new();
 void gtk_window_group_add_window(void* group, void* window);
 void g_object_unref(void* object);
+void gtk_widget_realize(void* widget);
 }
 
 namespace vr {
@@ -68,13 +69,19 @@ CAutoCompleteList::CAutoCompleteList(CAutoCompleteEdit* owner, wxWindow* field)
       m_hideTimer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_scrollBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    m_scrollBar->Hide();
+    // While a modal dialog runs, wx watches scroll bars being realized: one in a window with a
+    // window group of its own is moved, window and all, into the group of the window it belongs
+    // to, where its window grabs all input for good. A long list shown for the first time then
+    // took every key of the field and every click of the dialog, also once hidden. Realized here,
+    // while the list still shares the field's group, the scroll bar is never realized again.
+    gtk_widget_realize(m_scrollBar->GetHandle());
     // GTK puts the list in the group of the field's window, where a modal dialog's grab hands
     // every click to the dialog; in a group of its own the rows get their clicks.
     void* group = gtk_window_group_new();
     gtk_window_group_add_window(group, GetHandle());
     g_object_unref(group);
-    m_scrollBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-    m_scrollBar->Hide();
     const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     SetFont(font);
     m_rowHeight = std::max(1, GetTextExtent(wxS("Hg")).y);
@@ -248,7 +255,8 @@ void CAutoCompleteList::OnMotion(wxMouseEvent& event)
 
 void CAutoCompleteList::OnLeftDown(wxMouseEvent& event)
 {
-    event.Skip();
+    // Not passed on: wx would give the list the keyboard focus for the click, and FindFocus went
+    // on naming the list while the user typed in the field again.
     const int row = HitTest(event.GetPosition());
     if (row < 0) {
         if (!wxRect(GetClientSize()).Contains(event.GetPosition()))
@@ -427,6 +435,15 @@ int CAutoCompleteEdit::SelectString(int start, const wxString& text)
     return found;
 }
 
+bool CAutoCompleteEdit::FieldHasFocus() const
+{
+    // a combo box's focus is in its entry; the list is a window of its own
+    for (wxWindow* focus = wxWindow::FindFocus(); focus && !focus->IsTopLevel(); focus = focus->GetParent())
+        if (focus == m_field)
+            return true;
+    return false;
+}
+
 wxTextEntry* CAutoCompleteEdit::Entry() const
 {
     if (m_combo)
@@ -436,10 +453,18 @@ wxTextEntry* CAutoCompleteEdit::Entry() const
 
 bool CAutoCompleteEdit::OnKey(int keyCode, bool fromList)
 {
-    if (keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER || keyCode == WXK_ESCAPE) {
+    if (keyCode == WXK_ESCAPE) {
         if (m_list)
             m_list->HideList();
         return true;
+    }
+    if (keyCode == WXK_RETURN || keyCode == WXK_NUMPAD_ENTER) {
+        // Enter confirms a row taken from the list, as in a drop-down list, and goes no further;
+        // after a typed word it goes on to the dialog, so its default button answers at once.
+        const bool confirmsRow = m_taken && IsListShown();
+        if (m_list)
+            m_list->HideList();
+        return confirmsRow;
     }
     const auto key = ListKey(keyCode);
     if (!key || !IsListShown())
@@ -451,6 +476,7 @@ bool CAutoCompleteEdit::OnKey(int keyCode, bool fromList)
     entry->SetInsertionPointEnd();
     if (auto* edit = dynamic_cast<wxTextCtrl*>(m_field))
         edit->MarkDirty();
+    m_taken = true;
     Notify(kCandidateTaken);
     m_busy = false;
     return true;
@@ -479,8 +505,16 @@ void CAutoCompleteEdit::OnTextChange(wxCommandEvent& event)
     if (m_kind == kNotAttached)
         return;
     m_text = Entry()->GetValue();
-    if (!m_busy)
-        m_list->ShowMatches(m_text);
+    if (!m_busy) {
+        m_taken = false;
+        // Only what the user types in the field shows the list: a line chosen in a combo box's
+        // own drop-down changes the text while the drop-down has the focus, and a list shown then
+        // stayed behind, open over the next fields, since the field had no focus left to lose.
+        if (FieldHasFocus())
+            m_list->ShowMatches(m_text);
+        else
+            m_list->HideList();
+    }
     Notify(kTextChanged);
 }
 

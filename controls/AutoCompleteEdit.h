@@ -128,7 +128,8 @@ public:
     void GetLBText(int index, wxString& text) const;
     int SelectString(int start, const wxString& text);
 
-    // Whether the key was used: Enter and Esc close the list; arrows and pages move the
+    // Whether the key was used: Esc closes the list; Enter closes it too, and is used only when
+    // it confirms a row taken from the list since the user last typed; arrows and pages move the
     // selection in a shown list and write it into the field.
     bool OnKey(int keyCode, bool fromList);
     // The list reports a click on a match.
@@ -137,6 +138,7 @@ public:
 private:
     void Notify(int code);
     wxTextEntry* Entry() const;
+    bool FieldHasFocus() const;
     void OnTextChange(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
@@ -147,6 +149,8 @@ private:
     std::unordered_set<wxString> m_known;
     int m_mode = 1;
     bool m_busy = false;
+    // The field shows a row taken from the list, not typed since.
+    bool m_taken = false;
     int m_kind = kNotAttached;
     CAutoCompleteList* m_list = nullptr;
     wxString m_text;

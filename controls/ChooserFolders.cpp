@@ -1,7 +1,9 @@
 #include "controls/ChooserFolders.h"
 
+#include "base/AppContext.h"
+#include "base/ChooserStartFolder.h"
+
 #include <wx/filename.h>
-#include <wx/utils.h>
 
 #include <map>
 
@@ -20,10 +22,7 @@ std::map<wxString, wxString>& LastFolders()
 wxString ChooserFolder(const wxString& chooser)
 {
     const auto found = LastFolders().find(chooser);
-    // a folder removed since opens nowhere useful
-    if (found != LastFolders().end() && wxFileName::DirExists(found->second))
-        return found->second;
-    return wxGetHomeDir();
+    return ChooserStartFolder(found != LastFolders().end() ? found->second : wxString(), AppHost().GetDocumentPath());
 }
 
 void RememberChooserFolder(const wxString& chooser, const wxString& chosenPath)

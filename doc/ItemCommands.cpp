@@ -23,6 +23,7 @@ namespace vr {
 namespace {
 
 constexpr unsigned kIdsAskDelete = 14605;
+constexpr unsigned kIdsAskDeleteForGood = 64103;
 constexpr unsigned kIdsAskRemoveCountries = 14601;
 constexpr unsigned kIdsAskRemoveCurrencies = 14602;
 
@@ -237,10 +238,18 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const std::functi
 {
     if (!item || !item->IsNotStatsItem())
         return DeleteOutcome::NothingToDo;
+    // a collectible that no recycle bin will take (none, or it lies in the only one) is gone
+    // for good after Yes, and the question says so
+    bool forGood = false;
+    if (item->GetKind() == kItemCollectible)
+        if (const CContainer* holder = doc.GetContainer(doc.FindContainerOf(item)))
+            forGood = !doc.FindRecycleBin(holder);
     CLangString question;
     // the built-in table's text under this id is another one: the question is spelled here
-    const wxString format =
-        question.LoadString(kIdsAskDelete) ? question.GetText() : wxString(wxS("Are you sure to delete selected item?\n\n%s"));
+    const wxString format = forGood ? Translated(kIdsAskDeleteForGood)
+                            : question.LoadString(kIdsAskDelete)
+                                ? question.GetText()
+                                : wxString(wxS("Are you sure to delete selected item?\n\n%s"));
     if (!AskYes(wxString::Format(format, item->GetDisplayTitle())))
         return DeleteOutcome::Declined;
 

@@ -33,6 +33,14 @@ CMenuNode Item(int id)
 
 CMenuNode Sep() { return CMenuNode(); }
 
+// A menu text from a name the user or a data file chose: its "&" is a character, no mnemonic.
+wxString NameAsMenuText(const wxString& name)
+{
+    wxString text = name;
+    text.Replace(wxS("&"), wxS("&&"));
+    return text;
+}
+
 CMenuNode Popup(const wchar_t* text, std::initializer_list<CMenuNode> items)
 {
     CMenuNode node;
@@ -218,7 +226,7 @@ struct Translator
                 wxString noun = context.pluralNoun;
                 if (!noun.empty())
                     noun[0] = wxToupper(noun[0]);
-                item.text = wxS("&") + noun + wxS("\tAlt+1");
+                item.text = wxS("&") + NameAsMenuText(noun) + wxS("\tAlt+1");
                 continue;
             }
             wxString text;
@@ -235,7 +243,7 @@ struct Translator
                 break;
             CMenuNode node;
             node.id = id++;
-            node.text = language.text;
+            node.text = NameAsMenuText(language.text);
             node.checkable = true;
             node.checked = language.checked;
             menu.children.push_back(node);
@@ -267,6 +275,7 @@ bool IsCheckableCommand(int id)
     switch (id) {
     case 32928: case 32929: case 32933: // the rich editor's options
     case 32930: // load: shown checked and greyed on a read-only comments tab
+    case 32946: // the images tab's tooltips, checked while they are on
         return true;
     default:
         break;
@@ -384,7 +393,7 @@ void PruneMenu(CMenuNode& menu, const CMenuContext& context)
         const size_t count = std::min<size_t>(context.viewTemplates.size(), menu::kMaxViewTemplates);
         for (size_t i = 0; i < count; ++i) {
             CMenuNode item = Item(menu::kFirstViewTemplate + static_cast<int>(i), L"");
-            item.text = context.viewTemplates[i];
+            item.text = NameAsMenuText(context.viewTemplates[i]);
             viewUsing->children.push_back(item);
         }
         if (count > 0)
@@ -394,7 +403,7 @@ void PruneMenu(CMenuNode& menu, const CMenuContext& context)
         const size_t count = std::min<size_t>(context.plugins.size(), menu::kMaxPlugins);
         for (size_t i = 0; i < count; ++i) {
             CMenuNode item = Item(menu::kFirstPlugin + static_cast<int>(i), L"");
-            item.text = context.plugins[i];
+            item.text = NameAsMenuText(context.plugins[i]);
             plugins->children.push_back(item);
         }
         if (count > 0)

@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
+#include "controls/ChooserFolders.h"
 #include "doc/ProgramCommands.h"
 #include "doc/TamDocCore.h"
 #include "exchange/ItemExport.h"
@@ -66,7 +67,7 @@ wxString DefaultExportName(const wxString& pattern)
 wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
 {
     wxString name = choice.defaultName;
-    wxString folder;
+    wxString folder = ChooserFolder(choice.chooser);
     for (;;) {
         wxFileDialog dialog(parent, choice.title, folder, name, choice.filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         // a stored index past the list (an edited settings file) takes the first filter
@@ -79,6 +80,7 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
             return wxString();
         WriteSettingInt(kSettings, choice.lastSelectionKey, dialog.GetFilterIndex() + 1);
         wxString path = dialog.GetPath();
+        RememberChooserFolder(choice.chooser, path);
         // GTK's chooser leaves a name without an extension as it was typed
         if (wxFileName(path).GetExt().empty()) {
             path += wxS(".html");
@@ -105,6 +107,7 @@ bool RunItemExport(wxWindow* parent, const ICollectionAccess* collection, const 
 {
     ExportChoice choice;
     choice.title = wxS("Export");
+    choice.chooser = wxS("Export");
     choice.filters = kExportFilters;
     choice.lastSelectionKey = wxS("ExportLastSelection");
     if (currentContainer)
@@ -150,6 +153,7 @@ bool RunSaveView(wxWindow* parent, const IListViewTable& table)
     CAutoOpenHook autoOpen;
     ExportChoice choice;
     choice.title = CommandTitle(command::kSaveView);
+    choice.chooser = wxS("SaveView");
     choice.filters = kSaveViewFilters;
     choice.lastSelectionKey = wxS("SaveViewLastSelection");
     choice.defaultName = DefaultExportName(GetSettingString(kSettings, wxS("SaveViewFileFormat"), kDefaultNamePattern));

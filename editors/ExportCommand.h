@@ -21,6 +21,7 @@ class IListViewTable;
 struct ExportChoice
 {
     wxString title;
+    wxString chooser;          // the chooser's own name: where it opens next (controls/ChooserFolders.h)
     wxString filters;          // wx's "text|*.ext|..." list
     wxString lastSelectionKey; // Settings/<key>: the filter, 1-based (0 also the first)
     wxString defaultName;

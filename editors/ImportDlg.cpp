@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/LangString.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "doc/HelpTopics.h"
@@ -21,8 +22,14 @@
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace vr {
 
@@ -135,27 +142,41 @@ void CImportDlg::LayoutControls(const wxSize& client)
     const wxSize button = ButtonSize();
     if (CSideBanner* strip = GetBanner())
         strip->SetSize(0, 0, client.x, banner);
-    m_list->SetSize(5, banner + 5, client.x - 10, client.y - button.y - banner - 20);
     const int top = client.y - button.y - 5;
     m_help->SetSize(client.x - 3 * button.x - 30, top, button.x, button.y);
     GetOkButton()->SetSize(client.x - 2 * button.x - 20, top, button.x, button.y);
     GetCancelButton()->SetSize(client.x - button.x - 10, top, button.x, button.y);
+    // The two boxes one above the other, beside the buttons and centred on their line. A box
+    // here is taller than the line leaves room for: the pair moves up to stay inside the window,
+    // and the list ends above it.
     const int boxHeight = m_zeroYear->GetBestSize().y;
     const int boxWidth = std::max(0, client.x - 3 * button.x - 33 - 5);
-    m_zeroYear->SetSize(5, client.y - button.y - boxHeight / 2 - 5, boxWidth, boxHeight);
-    m_header->SetSize(5, client.y + boxHeight / 2 - button.y - 5, boxWidth, boxHeight);
+    int zeroYearTop = client.y - button.y - boxHeight / 2 - 5;
+    int headerTop = client.y + boxHeight / 2 - button.y - 5;
+    const int overflow = std::max(0, headerTop + boxHeight - (client.y - 2));
+    zeroYearTop -= overflow;
+    headerTop -= overflow;
+    m_zeroYear->SetSize(5, zeroYearTop, boxWidth, boxHeight);
+    m_header->SetSize(5, headerTop, boxWidth, boxHeight);
+    const int listTop = banner + 5;
+    m_list->SetSize(5, listTop, client.x - 10,
+                    std::max(0, std::min(client.y - button.y - banner - 20, zeroYearTop - 3 - listTop)));
 }
 
 namespace {
 
+const wxChar* const kImportChooser = wxS("Import");
+
 bool DesktopFileChooser(const wxString& title, const wxString& filters, int& filterIndex, wxString& path)
 {
-    wxFileDialog dialog(GetMainFrame(), title, wxString(), wxString(), filters, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(GetMainFrame(), title, ChooserFolder(kImportChooser), wxString(), filters,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(filterIndex);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     filterIndex = dialog.GetFilterIndex();
     path = dialog.GetPath();
+    RememberChooserFolder(kImportChooser, path);
     return true;
 }
 
@@ -178,6 +199,49 @@ wxString ChooseImportFile(wxChar& separator)
     return path;
 }
 
+ImportLimits& ReadingLimits()
+{
+    static ImportLimits limits;
+    return limits;
+}
+
+int& ProgressWindowDelay()
+{
+    static int delay = kImportProgressWindowDelay;
+    return delay;
+}
+
+// The reading's progress in the status bar, and once the reading has taken a while a window
+// with the same progress and a Cancel button (Escape presses it).
+class CImportReadingProgress
+{
+public:
+    explicit CImportReadingProgress(const wxString& path) : m_path(path) {}
+    // Deleted at once: its hold on the other windows must end before the next dialog takes its own.
+    ~CImportReadingProgress() { delete m_window; }
+
+    // False once the user cancelled.
+    bool operator()(int percent)
+    {
+        AppHost().SetProgressPos(static_cast<uint32_t>(percent));
+        if (!m_window && m_clock.Time() >= ProgressWindowDelay()) {
+            m_window = new wxGenericProgressDialog(
+                CLangString(14502).GetText(),
+                wxString::Format(CLangString(kIdsReadingFile).GetText(), wxFileName(m_path).GetFullName()), 100,
+                GetMainFrame(), wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+        }
+        // the window's update also lets the Cancel button and Escape be heard
+        return !m_window || m_window->Update(std::clamp(percent, 0, 99));
+    }
+
+private:
+    static constexpr unsigned kIdsReadingFile = 64120;
+
+    wxString m_path;
+    wxStopWatch m_clock;
+    wxGenericProgressDialog* m_window = nullptr;
+};
+
 bool RunImportCommand(CTamDocCore& doc)
 {
     wxChar separator = wxS(',');
@@ -186,13 +250,16 @@ bool RunImportCommand(CTamDocCore& doc)
         return false;
     CItemList rows(true);
     wxString message;
+    bool cancelled = false;
     {
         wxBusyCursor wait;
         doc.BeginProgress(100);
-        message = ReadImportFile(path, separator, rows,
-                                 [](int percent) { AppHost().SetProgressPos(static_cast<uint32_t>(percent)); });
+        CImportReadingProgress progress(path);
+        message = ReadImportFile(path, separator, rows, std::ref(progress), ReadingLimits(), &cancelled);
         doc.EndProgress();
     }
+    if (cancelled)
+        return false;
     if (!message.empty()) {
         AppHost().ShowMessage(message, wxOK | (message == ImportNoDataMessage(path) ? wxICON_INFORMATION : wxICON_ERROR));
         return false;
@@ -218,6 +285,10 @@ bool RunImportCommand(CTamDocCore& doc)
 }
 
 } // namespace
+
+void SetImportReadingLimits(const ImportLimits& limits) { ReadingLimits() = limits; }
+
+void SetImportProgressWindowDelay(int milliseconds) { ProgressWindowDelay() = milliseconds; }
 
 void SetImportFileChooser(ImportFileChooser chooser)
 {

@@ -5,6 +5,7 @@
 // opens where it was closed and keeps its size.
 #include "editors/ResizableDlg.h"
 
+#include "exchange/ImportReader.h"
 #include "model/ItemList.h"
 
 #include <functional>
@@ -73,6 +74,15 @@ private:
 
 // Registers Tools > Import: the file chooser, the reading, the dialog, the import and its report.
 void InstallImportDialog();
+
+// How long the reading of a file goes on before a window shows its progress with a Cancel
+// button; a quick reading shows none.
+constexpr int kImportProgressWindowDelay = 400;
+
+// What Tools > Import reads at most (tests make the limits small), and after how many
+// milliseconds of reading the progress window shows.
+void SetImportReadingLimits(const ImportLimits& limits);
+void SetImportProgressWindowDelay(int milliseconds);
 
 // The file chooser of step 1: shown with the title, the filters and the 0-based filter index to
 // open with; true with the path and the filter chosen. The desktop's chooser unless another is

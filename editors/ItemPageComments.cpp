@@ -5,6 +5,7 @@
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/RichTextFile.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/EditorSettings.h"
@@ -26,6 +27,10 @@
 namespace vr {
 
 namespace {
+
+// The titles of the choosers of the rich comments' Load and Save.
+constexpr unsigned kLoadCommentsTitle = 64110;
+constexpr unsigned kSaveCommentsTitle = 64111;
 
 // Line breaks as the stored comments have them: a typed one is a bare line feed.
 wxString WithStoredLineBreaks(wxString text)
@@ -299,11 +304,14 @@ void CItemPageRichComments::SaveFile()
 void InstallRichTextFileChooser()
 {
     SetRichTextFileChooser([](const wxString& filter, const wxString& extension, bool saving, wxString& path) {
-        wxFileDialog dialog(nullptr, wxString(), wxString(), wxString(), filter,
+        const wxString chooser = saving ? wxS("CommentsSave") : wxS("CommentsLoad");
+        wxFileDialog dialog(nullptr, CLangString(saving ? kSaveCommentsTitle : kLoadCommentsTitle).GetText(),
+                            ChooserFolder(chooser), wxString(), filter,
                             saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         path = dialog.GetPath();
+        RememberChooserFolder(chooser, path);
         // GTK's chooser leaves a typed name without its extension
         if (saving && !extension.empty() && wxFileName(path).GetExt().empty())
             path += wxS(".") + extension;

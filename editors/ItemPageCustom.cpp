@@ -85,7 +85,7 @@ void CItemPageCustom::CreateControls()
 void CItemPageCustom::LoadTexts()
 {
     for (size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i]->SetLabel(LabelOf(m_captions[i]));
+        m_labels[i]->SetLabelText(LabelOf(m_captions[i]));
 }
 
 bool CItemPageCustom::FillControls(bool first)

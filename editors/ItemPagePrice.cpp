@@ -79,7 +79,7 @@ void CItemPagePrice::CreateControls()
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         edit = new wxTextCtrl(this, editId, wxString(), wxDefaultPosition, grid.Dlu(68));
         edit->SetValidator(CNumberValidator(value));
-        signText = new wxStaticText(this, signId, sign);
+        signText = new wxStaticText(this, signId, wxControl::EscapeMnemonics(sign));
         row->Add(edit, 0, wxALIGN_CENTER_VERTICAL);
         row->Add(signText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
         grid.AddRow(label, row);

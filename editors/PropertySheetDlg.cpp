@@ -32,11 +32,14 @@
 #include "model/ReferenceLists.h"
 
 #include <wx/bookctrl.h>
+#include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace vr {
 
@@ -127,9 +130,6 @@ wxIcon WindowIcon(int itemType)
     return icon;
 }
 
-// The caption without its "&" markers ("&&" stays one "&"): GTK tabs show no mnemonics.
-wxString StripMnemonics(const wxString& caption) { return wxStripMenuCodes(caption, wxStrip_Mnemonics); }
-
 // The country (or currency) entry a collectible names; null for other objects and names
 // without an entry.
 CCatalogItem* NamedEntry(CCollectionData* collection, CCatalogItem& item, bool country)
@@ -155,6 +155,12 @@ wxString UpperFirst(wxString text)
     if (!text.empty())
         text[0] = wxToupper(text[0]);
     return text;
+}
+
+// A tab caption from the collection's item noun: the user's text, whose "&" is no mnemonic.
+wxString NounCaption(const CCollectionData* collection, bool singular)
+{
+    return collection ? wxControl::EscapeMnemonics(UpperFirst(collection->GetItemTitle(true, singular))) : wxString();
 }
 
 } // namespace
@@ -237,9 +243,9 @@ void CPropertySheetDlg::AddTablePages(CCatalogItem& item, CCollectionData* colle
         if (row.make == MakeMoneyPage && kind != kKindCoin)
             caption = CLangString(14120).GetText();
         else if (row.make == MakeCollectiblesPage)
-            caption = collection ? UpperFirst(collection->GetItemTitle(true, false)) : wxString();
+            caption = NounCaption(collection, false);
         else if (row.caption == 0)
-            caption = collection ? UpperFirst(collection->GetItemTitle(true, true)) : wxString();
+            caption = NounCaption(collection, true);
         else
             caption = CLangString(row.caption).GetText();
         if (row.make == MakeImagesPage && showImages) {
@@ -298,8 +304,9 @@ void CPropertySheetDlg::AddItemPage(std::unique_ptr<CItemPage> page, const wxStr
     m_pages.push_back(raw);
     m_captions.push_back(caption);
     m_images.push_back(image);
-    // the tab pictures come with the image list when the sheet is shown
-    GetBookCtrl()->AddPage(raw, StripMnemonics(caption), false);
+    // the tab pictures come with the image list when the sheet is shown; GTK's tabs show no
+    // mnemonics, and the notebook drops the "&" markers itself ("&&" shows one "&")
+    GetBookCtrl()->AddPage(raw, caption, false);
 }
 
 // --- running
@@ -459,8 +466,9 @@ void CPropertySheetDlg::PlaceControls()
     const wxSize client = GetClientSize();
     const int w = kButtonWidth;
     const int h = kButtonHeight;
+    // a window manager maps the window at a few pixels first: no part gets a negative size
     if (wxBookCtrlBase* book = GetBookCtrl())
-        book->SetSize(5, 5, client.x - 10, client.y - h - 20);
+        book->SetSize(5, 5, std::max(0, client.x - 10), std::max(0, client.y - h - 20));
     if (m_ok)
         m_ok->SetSize(client.x - 2 * w - 20, client.y - h - 5, w, h);
     if (m_cancel)
@@ -530,10 +538,21 @@ void CPropertySheetDlg::OnRightDown(wxMouseEvent& event)
 
 int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter)
 {
-    const wxString wanted = wxString(wxS("&")) + wxString(letter).Upper();
-    for (size_t i = 0; i < captions.size(); ++i)
-        if (captions[i].Left(79).Upper().Find(wanted) != wxNOT_FOUND)
-            return static_cast<int>(i);
+    const wxString wanted = wxString(letter).Upper();
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const wxString caption = captions[i].Left(79).Upper();
+        // "&&" is an "&" of the text, not a marker
+        for (size_t at = 0; at + 1 < caption.length(); ++at) {
+            if (caption[at] != '&')
+                continue;
+            if (caption[at + 1] == '&') {
+                ++at;
+                continue;
+            }
+            if (wanted[0] == caption[at + 1])
+                return static_cast<int>(i);
+        }
+    }
     return -1;
 }
 
@@ -642,7 +661,7 @@ public:
         if (!page->SetRowItems(collection, row, collectibles))
             return;
         auto* sheet = new CPropertySheetDlg(caption);
-        sheet->AddItemPage(std::move(page), UpperFirst(collection->GetItemTitle(true, false)), kCollectiblesImage);
+        sheet->AddItemPage(std::move(page), NounCaption(collection, false), kCollectiblesImage);
         sheet->RunForItem(row, nullptr);
         sheet->Destroy();
     }

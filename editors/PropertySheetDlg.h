@@ -131,8 +131,9 @@ private:
 
 // The tab pictures of the sheets by their image index, drawn like the toolbar's.
 wxBitmap DrawSheetTabImage(int index);
-// The first caption with "&" before the letter (case-blind, within its first 79 characters);
-// -1 when none has. GTK's tabs drop the "&", so sheets match Alt+letter against their captions.
+// The first caption with "&" before the letter (case-blind, within its first 79 characters; "&&"
+// is a plain "&"); -1 when none has. GTK's tabs drop the "&", so sheets match Alt+letter against
+// their captions.
 int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter);
 
 // The editor the program installs: EditItem on a sheet with the object's own collection.

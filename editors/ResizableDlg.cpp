@@ -66,8 +66,9 @@ void CResizableDlg::InitResizable(const wxString& helpTopic)
     const wxSize minimum = TrackingMinimum(wxSize(GetMinWidth(), GetMinHeight()), size);
     SetMinSize(minimum);
 
-    // a size the dialog was given once on screen stays
-    m_placement.Attach(this, false);
+    // given again once the window manager has mapped the window: before that the window has no
+    // size of its own yet, and one taken from it then is the minimum the manager falls back to
+    m_placement.Attach(this, true);
     m_placement.Place(wxRect(OpeningPosition(size), size));
 
     BindHelpKey(*this, helpTopic);

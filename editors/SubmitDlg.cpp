@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileIO.h"
+#include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
@@ -166,11 +167,13 @@ void CLogList::SaveLogAs()
     if (m_lines.empty())
         return;
     // the chooser asks before a file is overwritten; once the user has said yes, it is
-    wxFileDialog dialog(this, CleanLabelText(CRemoteDbString(kRdbSaveLog).GetText().BeforeFirst(wxS('\t'))), wxString(), wxString(),
-                        wxS("Plain text (*.txt)|*.txt|All Files (*.*)|*.*"),
+    const wxString chooser = wxS("WebLog");
+    wxFileDialog dialog(this, CleanLabelText(CRemoteDbString(kRdbSaveLog).GetText().BeforeFirst(wxS('\t'))),
+                        ChooserFolder(chooser), wxString(), wxS("Plain text (*.txt)|*.txt|All Files (*.*)|*.*"),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return;
+    RememberChooserFolder(chooser, dialog.GetPath());
     WriteLog(dialog.GetPath());
 }
 
@@ -300,7 +303,7 @@ CSubmitDlg::CSubmitDlg(wxWindow* parent, CSubmitJob& job)
     auto* grid = new wxFlexGridSizer(2, kGap / 2, kGap);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, 1216, wxS("&Collection title:")), 0, wxALIGN_CENTER_VERTICAL);
-    m_title = new wxStaticText(this, kTitleId, job.collection.title);
+    m_title = new wxStaticText(this, kTitleId, wxControl::EscapeMnemonics(job.collection.title));
     grid->Add(m_title, 1, wxEXPAND);
     grid->Add(new wxStaticText(this, 1047, wxS("&Collection URL:")), 0, wxALIGN_CENTER_VERTICAL);
     m_link = new CMenuHyperlink(this, kLinkId, wxS(" "), wxString());
@@ -429,8 +432,8 @@ void CSubmitDlg::OnProgressTimer(wxTimerEvent&)
     }
     if (m_count->GetLabel() != countText)
         m_count->SetLabel(countText);
-    if (m_current->GetLabel() != current)
-        m_current->SetLabel(current);
+    if (m_current->GetLabelText() != current)
+        m_current->SetLabelText(current);
     m_remaining->SetLabel(wxString());
     const bool running = m_workerRunning;
     if (!running && IsOnline()) {

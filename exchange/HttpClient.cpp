@@ -5,7 +5,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 namespace vr {
 
@@ -115,7 +117,8 @@ struct CHttpClient::Transfer {
     void SetHeaders(const std::string& headerLines, bool post);
     void SetOptions(const CHttpClient& client, const std::string& url, bool post, const std::string& body,
                     void* replySink);
-    bool Run(CHttpClient& client, CURLcode& result);
+    enum class RunEnd { Done, Cancelled, ReplyTooSlow };
+    RunEnd Run(CHttpClient& client, bool post, size_t bodySize, CURLcode& result);
     HttpFailure FailureOf(CURLcode result) const;
     std::string ErrorText(CURLcode result) const;
 };
@@ -165,6 +168,12 @@ bool CHttpClient::Fail(HttpFailure failure, std::string text)
     m_failure = failure;
     m_errorText = std::move(text);
     return false;
+}
+
+// libcurl takes 0 for no time-out at all
+long CHttpClient::TimeoutSeconds() const
+{
+    return std::max(1L, static_cast<long>(m_timeout));
 }
 
 bool CHttpClient::Open()
@@ -286,7 +295,7 @@ void CHttpClient::Transfer::SetOptions(const CHttpClient& client, const std::str
                                        const std::string& body, void* replySink)
 {
     const CurlCalls& curl = *calls;
-    const long timeout = std::max(1L, static_cast<long>(client.m_timeout));
+    const long timeout = client.TimeoutSeconds();
     overflow = false;
     errorBuffer[0] = 0;
     curl.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
@@ -322,16 +331,21 @@ void CHttpClient::Transfer::SetOptions(const CHttpClient& client, const std::str
 }
 
 // Runs the exchange to its end in steps of at most 100 ms, asking the client at each whether to
-// go on; false when it was cancelled. The transfer is detached from the request's buffers after.
-bool CHttpClient::Transfer::Run(CHttpClient& client, CURLcode& result)
+// go on. The transfer is detached from the request's buffers after.
+CHttpClient::Transfer::RunEnd CHttpClient::Transfer::Run(CHttpClient& client, bool post, size_t bodySize,
+                                                         CURLcode& result)
 {
     const CurlCalls& curl = *calls;
+    const long timeout = client.TimeoutSeconds();
     curl.curl_multi_add_handle(multi, easy);
     result = CURLE_OK;
-    bool cancelled = false;
+    RunEnd end = RunEnd::Done;
+    // The time-out bounds the whole reply, from the moment the request is out: a server that
+    // sends a byte now and then would pass libcurl's low-speed check for ever.
+    std::optional<std::chrono::steady_clock::time_point> replyDeadline;
     for (;;) {
         if (client.IsCancelled()) {
-            cancelled = true;
+            end = RunEnd::Cancelled;
             break;
         }
         int running = 0;
@@ -346,13 +360,25 @@ bool CHttpClient::Transfer::Run(CHttpClient& client, CURLcode& result)
                     result = msg->data.result;
             break;
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (!replyDeadline) {
+            long headBytes = 0;
+            curl_off_t bodyBytes = 0;
+            curl.curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headBytes);
+            curl.curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+            if (headBytes > 0 && (!post || bodyBytes >= static_cast<curl_off_t>(bodySize)))
+                replyDeadline = now + std::chrono::seconds(timeout);
+        } else if (now >= *replyDeadline) {
+            end = RunEnd::ReplyTooSlow;
+            break;
+        }
         curl.curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
     curl.curl_multi_remove_handle(multi, easy);
     // the request's buffers live in SendRequest: drop libcurl's pointers to them
     curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
     curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
-    return !cancelled;
+    return end;
 }
 
 HttpFailure CHttpClient::Transfer::FailureOf(CURLcode result) const
@@ -413,12 +439,17 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
     std::pair<std::string*, bool*> sink(&m_reply, &t.overflow);
     t.SetOptions(*this, url, post, body, &sink);
     CURLcode result = CURLE_OK;
-    const bool finished = t.Run(*this, result);
+    const Transfer::RunEnd end = t.Run(*this, post, body.size(), result);
     curl.curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &m_status);
 
-    if (!finished) {
+    if (end == Transfer::RunEnd::Cancelled) {
         m_reply.clear();
         return Fail(HttpFailure::Cancelled, "The exchange was cancelled.");
+    }
+    if (end == Transfer::RunEnd::ReplyTooSlow) {
+        m_reply.clear();
+        return Fail(HttpFailure::Timeout,
+                    "The server's reply did not end within " + std::to_string(TimeoutSeconds()) + " seconds.");
     }
     if (result != CURLE_OK) {
         m_reply.clear();

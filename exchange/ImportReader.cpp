@@ -26,12 +26,6 @@ bool IsBlankChar(wxUniChar c)
     return c == wxS(' ') || c == wxS('\t');
 }
 
-void Report(const ImportProgress& progress, int percent)
-{
-    if (progress)
-        progress(percent);
-}
-
 // Text files may come from any program: a NUL byte says the file is not text at all.
 bool LooksBinary(std::string_view bytes)
 {
@@ -102,21 +96,46 @@ void SplitCsvLine(const wxString& line, std::vector<wxString>& out, wxChar separ
 
 namespace {
 
-// The records of a text for one separator (see SplitCsvRecords).
-std::vector<wxString> SplitRecords(const wxString& text, wxChar separator)
+// The records of a text for one separator, one after the other (see SplitCsvRecords): nothing
+// is kept but where the next one starts.
+class CRecordScanner
 {
-    std::vector<wxString> records;
-    const wxString::const_iterator end = text.end();
-    wxString::const_iterator recordStart = text.begin();
-    while (recordStart != end) {
+public:
+    CRecordScanner(const wxString& text, wxChar separator)
+        : m_next(text.begin()), m_end(text.end()), m_separator(separator)
+    {
+    }
+
+    // The next record, with its line break; false at the end of the text.
+    bool Next(wxString::const_iterator& begin, wxString::const_iterator& end)
+    {
+        if (m_next == m_end)
+            return false;
+        begin = m_next;
+        end = m_lineByLine ? LineEnd(m_next) : RecordEnd(m_next);
+        m_next = end;
+        return true;
+    }
+
+private:
+    // After the line break that ends the line from `from`, or the end of the text.
+    wxString::const_iterator LineEnd(wxString::const_iterator from) const
+    {
+        while (from != m_end && *from != wxS('\n'))
+            ++from;
+        return from != m_end ? from + 1 : from;
+    }
+
+    wxString::const_iterator RecordEnd(wxString::const_iterator from)
+    {
         bool inQuotes = false;
         bool quotedField = false;
         bool fieldStart = true;
         bool spansLines = false;
-        wxString::const_iterator it = recordStart;
-        for (; it != end; ++it) {
+        wxString::const_iterator it = from;
+        for (; it != m_end; ++it) {
             const wxUniChar c = *it;
-            if (c == separator && !inQuotes) {
+            if (c == m_separator && !inQuotes) {
                 fieldStart = true;
                 quotedField = false;
                 continue;
@@ -138,68 +157,148 @@ std::vector<wxString> SplitRecords(const wxString& text, wxChar separator)
             if (!(fieldStart && IsBlankChar(c)))
                 fieldStart = false;
         }
-        if (it == end && inQuotes && spansLines) {
+        if (it == m_end && inQuotes && spansLines) {
             // a quote that never closes: the rest is read as plain lines
-            for (wxString::const_iterator line = recordStart; line != end;) {
-                wxString::const_iterator stop = line;
-                while (stop != end && *stop != wxS('\n'))
-                    ++stop;
-                if (stop != end)
-                    ++stop;
-                records.emplace_back(line, stop);
-                line = stop;
-            }
-            break;
+            m_lineByLine = true;
+            return LineEnd(from);
         }
-        if (it != end)
-            ++it; // the record keeps its line break
-        records.emplace_back(recordStart, it);
-        recordStart = it;
+        return it != m_end ? it + 1 : it; // the record keeps its line break
     }
-    return records;
+
+    wxString::const_iterator m_next;
+    const wxString::const_iterator m_end;
+    const wxChar m_separator;
+    bool m_lineByLine = false;
+};
+
+// The characters of a record without its line break.
+size_t RecordLength(wxString::const_iterator begin, wxString::const_iterator end)
+{
+    if (end != begin && *(end - 1) == wxS('\n')) {
+        --end;
+        if (end != begin && *(end - 1) == wxS('\r'))
+            --end;
+    }
+    return static_cast<size_t>(end - begin);
 }
 
-void AppendRows(const wxString& text, CItemList& rows, wxChar separator, const ImportProgress& progress,
-                int from, int to)
+// At least as many values as the record has separators outside quotes (each ends one), counted
+// no further than `limit` + 1, so that a line of a million separators is refused before its
+// values are made.
+size_t SeparatorsOutsideQuotes(wxString::const_iterator begin, wxString::const_iterator end, wxChar separator,
+                               size_t limit)
 {
-    const std::vector<wxString> records = SplitRecords(text, separator);
+    bool inQuotes = false;
+    size_t count = 0;
+    for (; begin != end && count <= limit; ++begin) {
+        const wxUniChar c = *begin;
+        if (c == wxS('"'))
+            inQuotes = !inQuotes;
+        else if (c == separator && !inQuotes)
+            ++count;
+    }
+    return count;
+}
+
+ImportStop AppendRows(const wxString& text, CItemList& rows, wxChar separator, const ImportProgress& progress,
+                      int from, int to, const ImportLimits& limits)
+{
     const size_t total = text.length() ? text.length() : 1;
     size_t done = 0;
+    size_t line = 1;
     int last = -1;
-    for (const wxString& record : records) {
-        done += record.length();
-        const int percent = from + static_cast<int>(static_cast<unsigned long long>(done) * 100 / total) * (to - from) / 100;
+    CRecordScanner scanner(text, separator);
+    wxString::const_iterator begin;
+    wxString::const_iterator end;
+    ImportStop stop;
+    size_t cells = 0;
+    size_t values = 0;
+    while (scanner.Next(begin, end)) {
+        const size_t length = static_cast<size_t>(end - begin);
+        done += length;
+        const int percent =
+            from + static_cast<int>(static_cast<unsigned long long>(done) * 100 / total) * (to - from) / 100;
         if (percent != last) {
-            Report(progress, percent);
             last = percent;
+            if (progress && !progress(percent)) {
+                stop.reason = ImportStop::kCancelled;
+                break;
+            }
+        }
+        if (RecordLength(begin, end) > limits.lineChars) {
+            stop = {ImportStop::kLineLength, line};
+            break;
+        }
+        if (SeparatorsOutsideQuotes(begin, end, separator, limits.columns) > limits.columns) {
+            stop = {ImportStop::kColumns, line};
+            break;
         }
         auto row = std::make_unique<CImportRow>();
-        SplitCsvLine(record, row->GetValues(), separator, true);
-        if (!row->IsBlank())
-            rows.Add(row.release());
+        SplitCsvLine(wxString(begin, end), row->GetValues(), separator, true);
+        if (row->GetValueCount() > limits.columns) {
+            stop = {ImportStop::kColumns, line};
+            break;
+        }
+        line += static_cast<size_t>(std::count(begin, end, wxS('\n')));
+        if (row->IsBlank())
+            continue;
+        if (rows.GetCount() >= limits.rows) {
+            stop.reason = ImportStop::kRows;
+            break;
+        }
+        // lines of separators alone would hold the memory of a file many times their size
+        cells += row->GetValueCount();
+        values += NonEmptyValueCount(*row);
+        if (!CellsWithinBudget(cells, values)) {
+            stop.reason = ImportStop::kEmptyCells;
+            break;
+        }
+        rows.Add(row.release());
     }
+    // a reading that stopped leaves nothing half read
+    if (stop.Stopped())
+        rows.Reset();
+    return stop;
 }
 
 } // namespace
 
 std::vector<wxString> SplitCsvRecords(const wxString& text)
 {
-    return SplitRecords(text, wxS(','));
+    std::vector<wxString> records;
+    CRecordScanner scanner(text, wxS(','));
+    wxString::const_iterator begin;
+    wxString::const_iterator end;
+    while (scanner.Next(begin, end))
+        records.emplace_back(begin, end);
+    return records;
 }
 
-void ReadImportTextRows(const wxString& text, CItemList& rows, wxChar separator, const ImportProgress& progress,
-                        int from, int to)
+ImportStop ReadImportTextRows(const wxString& text, CItemList& rows, wxChar separator, const ImportProgress& progress,
+                              int from, int to, const ImportLimits& limits)
 {
     rows.Reset();
-    AppendRows(text, rows, separator, progress, from, to);
+    return AppendRows(text, rows, separator, progress, from, to, limits);
 }
 
-wxChar ReadImportTextAuto(const wxString& text, CItemList& rows, const ImportProgress& progress)
+wxChar ReadImportTextAuto(const wxString& text, CItemList& rows, const ImportProgress& progress,
+                          const ImportLimits& limits, ImportStop* stop)
 {
     const wxChar candidates[] = {wxS(';'), wxS(','), wxS('|'), wxS('\t')};
+    ImportStop stops[4];
     size_t scores[4] = {};
+    const auto finish = [&](int i) {
+        if (stop)
+            *stop = stops[i];
+        if (!stops[i].Stopped() && progress)
+            progress(100);
+        return candidates[i];
+    };
     for (int i = 0; i < 4; ++i) {
-        ReadImportTextRows(text, rows, candidates[i], progress, i * 20, i * 20 + 20);
+        stops[i] = ReadImportTextRows(text, rows, candidates[i], progress, i * 20, i * 20 + 20, limits);
+        if (stops[i].reason == ImportStop::kCancelled)
+            return finish(i);
+        // a reading past a limit has no rows
         scores[i] = GetMaxImportColumnCount(rows);
     }
     for (int i = 0; i < 4; ++i) {
@@ -210,17 +309,15 @@ wxChar ReadImportTextAuto(const wxString& text, CItemList& rows, const ImportPro
         if (!widest)
             continue;
         if (i != 3)
-            ReadImportTextRows(text, rows, candidates[i], progress, 80, 100);
-        Report(progress, 100);
-        return candidates[i];
+            stops[i] = ReadImportTextRows(text, rows, candidates[i], progress, 80, 100, limits);
+        return finish(i);
     }
     // no clear winner: the TAB rows of the last pass stay
-    Report(progress, 100);
-    return wxS('\t');
+    return finish(3);
 }
 
 bool ReadImportXmlRows(std::string_view bytes, CItemList& rows, std::vector<wxString>& names, wxString& error,
-                       const wxString& path)
+                       const wxString& path, const ImportProgress& progress, const ImportLimits& limits)
 {
     rows.Reset();
     CXmlDocument xml;
@@ -231,26 +328,46 @@ bool ReadImportXmlRows(std::string_view bytes, CItemList& rows, std::vector<wxSt
         return false;
     }
     const CXmlNode* document = xml.GetDocumentNode();
+    // the records are counted first, for the progress
+    size_t total = 0;
+    for (const CXmlNode* top = document ? document->GetChildren() : nullptr; top; top = top->GetNext())
+        if (top->IsElement())
+            for (const CXmlNode* record = top->GetChildren(); record; record = record->GetNext())
+                total += record->IsElement() ? 1 : 0;
+    const auto refuse = [&](wxString message) {
+        rows.Reset();
+        error = std::move(message);
+        return false;
+    };
     size_t cells = 0;
     size_t values = 0;
+    size_t done = 0;
+    int last = -1;
     for (const CXmlNode* top = document ? document->GetChildren() : nullptr; top; top = top->GetNext()) {
         if (!top->IsElement())
             continue;
         for (const CXmlNode* record = top->GetChildren(); record; record = record->GetNext()) {
             if (!record->IsElement())
                 continue;
+            const int percent = static_cast<int>(static_cast<unsigned long long>(++done) * 100 / total);
+            if (percent != last) {
+                last = percent;
+                if (progress && !progress(percent))
+                    return refuse(wxString());
+            }
             auto row = std::make_unique<CImportRow>();
             row->ReadXmlItem(*record, names);
+            if (names.size() > limits.columns)
+                return refuse(ImportLimitMessage({ImportStop::kColumns, 0}, limits, path, true));
             if (row->IsBlank())
                 continue;
             // each record of names never seen before would be longer than the last
             cells += row->GetValueCount();
             values += NonEmptyValueCount(*row);
-            if (!CellsWithinBudget(cells, values)) {
-                rows.Reset();
-                error = ImportXmlFailedMessage(path);
-                return false;
-            }
+            if (!CellsWithinBudget(cells, values))
+                return refuse(ImportXmlFailedMessage(path));
+            if (rows.GetCount() >= limits.rows)
+                return refuse(ImportLimitMessage({ImportStop::kRows, 0}, limits, path, true));
             rows.Add(row.release());
         }
     }
@@ -282,33 +399,102 @@ wxString ImportNoDataMessage(const wxString& path)
     return wxS("There's no collection data to import in specified file!\n\nFile: ") + path;
 }
 
-wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows, const ImportProgress& progress)
+namespace {
+
+// A size the way people read it: whole megabytes or kilobytes where it is one.
+wxString SizeText(uint64_t bytes)
+{
+    if (bytes >= (uint64_t{1} << 20) && bytes % (uint64_t{1} << 20) == 0)
+        return wxString::Format(wxS("%llu MB"), static_cast<unsigned long long>(bytes >> 20));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return wxString::Format(wxS("%llu KB"), static_cast<unsigned long long>(bytes >> 10));
+    return wxString::Format(wxS("%llu bytes"), static_cast<unsigned long long>(bytes));
+}
+
+} // namespace
+
+wxString ImportLimitMessage(const ImportStop& stop, const ImportLimits& limits, const wxString& path, bool xml)
+{
+    wxString why;
+    switch (stop.reason) {
+    case ImportStop::kFileSize:
+        why = wxString::Format(wxS("It is larger than %s, the largest file the import reads."), SizeText(limits.fileBytes));
+        break;
+    case ImportStop::kLineLength:
+        why = wxString::Format(wxS("Line %zu is longer than %zu characters, the longest line the import reads."),
+                               stop.line, limits.lineChars);
+        break;
+    case ImportStop::kColumns:
+        why = xml ? wxString::Format(wxS("Its records name more than %zu fields, the most columns the import reads."),
+                                     limits.columns)
+                  : wxString::Format(wxS("Line %zu has more than %zu columns, the most the import reads."), stop.line,
+                                     limits.columns);
+        break;
+    case ImportStop::kRows:
+        why = wxString::Format(xml ? wxS("It has more than %zu records, the most rows the import reads.")
+                                   : wxS("It has more than %zu rows, the most the import reads."),
+                               limits.rows);
+        break;
+    case ImportStop::kNone:
+    case ImportStop::kCancelled:
+    case ImportStop::kEmptyCells: break;
+    }
+    return wxS("Unable to import specified file.\n") + why + wxS("\n\nFile: ") + path;
+}
+
+wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows, const ImportProgress& progress,
+                        const ImportLimits& limits, bool* cancelled)
 {
     rows.Reset();
+    if (cancelled)
+        *cancelled = false;
     const ImportFileType type = GetImportFileType(path);
+    const bool xml = type == ImportFileType::Xml;
+    const auto stopped = [&](const ImportStop& stop) {
+        rows.Reset();
+        // the budget of cells is the preparation's, and so is its message
+        if (stop.reason == ImportStop::kEmptyCells)
+            return ImportOpenFailedMessage(path);
+        if (stop.reason != ImportStop::kCancelled)
+            return ImportLimitMessage(stop, limits, path, xml);
+        if (cancelled)
+            *cancelled = true;
+        return wxString();
+    };
     if (type != ImportFileType::None) {
         std::string bytes;
-        if (!ReadWholeFile(path, bytes))
-            return type == ImportFileType::Xml ? ImportXmlFailedMessage(path) : ImportOpenFailedMessage(path);
-        if (type == ImportFileType::Xml) {
+        switch (ReadWholeFileUpTo(path, limits.fileBytes, bytes)) {
+        case FileReadResult::Failed: return xml ? ImportXmlFailedMessage(path) : ImportOpenFailedMessage(path);
+        case FileReadResult::TooLarge: return stopped({ImportStop::kFileSize, 0});
+        case FileReadResult::Read: break;
+        }
+        if (xml) {
             std::vector<wxString> names;
             wxString error;
             // an empty file is no data rather than a parse failure
-            if (!bytes.empty() && !ReadImportXmlRows(bytes, rows, names, error, path))
+            if (!bytes.empty() && !ReadImportXmlRows(bytes, rows, names, error, path, progress, limits)) {
+                if (error.empty())
+                    return stopped({ImportStop::kCancelled, 0});
                 return error;
+            }
         } else if (LooksBinary(bytes)) {
             return ImportOpenFailedMessage(path);
         } else if (!bytes.empty()) {
             const wxString text = DecodeTextFile(bytes);
+            // the text holds it all now
+            std::string().swap(bytes);
+            ImportStop stop;
             if (separator == kImportAutoSeparator)
-                ReadImportTextAuto(text, rows, progress);
+                ReadImportTextAuto(text, rows, progress, limits, &stop);
             else
-                ReadImportTextRows(text, rows, separator, progress, 0, 100);
+                stop = ReadImportTextRows(text, rows, separator, progress, 0, 100, limits);
+            if (stop.Stopped())
+                return stopped(stop);
         }
     }
     if (!rows.IsEmpty() && !PrepareImportRows(rows)) {
         rows.Reset();
-        return type == ImportFileType::Xml ? ImportXmlFailedMessage(path) : ImportOpenFailedMessage(path);
+        return xml ? ImportXmlFailedMessage(path) : ImportOpenFailedMessage(path);
     }
     // rows whose every column was empty or "0" hold nothing to import either
     if (GetMaxImportColumnCount(rows) == 0) {

@@ -45,7 +45,8 @@ bool CDisc::Serialize(CArchive& ar)
     if (version == kVersion)
         return m_items.Serialize(ar);
     // The first version kept the items as a list of texts: each becomes an item of its own,
-    // so they are saved again in the list that took their place.
+    // so they are saved again in the list that took their place. A text repeated is one item,
+    // as the list's own load would leave it: what is saved then loads back the same.
     m_items.RemoveAll();
     const uint32_t count = ar.ReadCount();
     ar.CheckCount(count, kMinStoredString);
@@ -54,6 +55,7 @@ bool CDisc::Serialize(CArchive& ar)
         if (!text.empty())
             m_items.Add(CWebLink(text, wxString(), wxString()));
     }
+    m_items.RemoveDuplicates();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "model/ListSource.h"
 #include "model/NodeKinds.h"
 
+#include <wx/control.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -418,7 +419,8 @@ void CCollectionList::BuildColumnMenu(wxMenu& menu, bool includeIndexColumn)
             if ((c.id == kColumnPrice || c.id == kColumnCatalogPrice) && !source->ArePricesUsed())
                 continue;
         }
-        menu.AppendCheckItem(kMenuFirstId + static_cast<int>(i), c.title)->Check(c.visible);
+        // a user field's or custom field's title is the user's text: its "&" is no mnemonic
+        menu.AppendCheckItem(kMenuFirstId + static_cast<int>(i), wxControl::EscapeMnemonics(c.title))->Check(c.visible);
     }
 }
 
@@ -437,7 +439,7 @@ void CCollectionList::BuildImportFieldMenu(wxMenu& menu)
     auto add = [&](unsigned id, const wxString& title) {
         const int item = kMenuFirstId + static_cast<int>(m_importMenuIds.size());
         m_importMenuIds.push_back(id);
-        menu.AppendCheckItem(item, title)->Check(m_layout.FindColumn(id) >= 0);
+        menu.AppendCheckItem(item, wxControl::EscapeMnemonics(title))->Check(m_layout.FindColumn(id) >= 0);
     };
     const uint8_t kind = source->GetCollectionKind();
     if (kind == kKindCustom) {

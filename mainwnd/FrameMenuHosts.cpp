@@ -90,6 +90,9 @@ public:
         const bool noPicture = IsLowerPanePictureMenu(resourceId) && !LowerPaneShowsPicture();
         if (noPicture)
             owner->PushEventHandler(&off);
+        // a menu whose choice is handed back gets no update-UI events while it is open: the
+        // owner (the images page, or the frame) sets its items' states before it shows
+        menu->UpdateUI(owner->GetEventHandler());
         const int chosen = owner->GetPopupMenuSelectionFromUser(*menu, owner->ScreenToClient(screenPoint));
         if (noPicture)
             owner->PopEventHandler();

@@ -25,6 +25,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/time.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -33,6 +34,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -303,6 +305,42 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
     }
 }
 
+void CTamMainFrame::CallWhenOnScreen(std::function<void()> call)
+{
+    constexpr int kLookEveryMs = 20;
+    constexpr int kWaitAtMostMs = 3000;
+    m_callsWhenOnScreen.push_back(std::move(call));
+    if (m_onScreenTimer.IsRunning())
+        return;
+    if (m_onScreenTimer.GetOwner() != this) {
+        m_onScreenTimer.SetOwner(this);
+        Bind(wxEVT_TIMER, &CTamMainFrame::OnOnScreenTimer, this, m_onScreenTimer.GetId());
+    }
+    m_onScreenWaitEnds = wxGetLocalTimeMillis().GetValue() + kWaitAtMostMs;
+    m_onScreenSteadyTicks = 0;
+    m_onScreenTimer.Start(kLookEveryMs);
+}
+
+void CTamMainFrame::OnOnScreenTimer(wxTimerEvent&)
+{
+    // Shown, GTK may still take the window through a few sizes (its smallest, then the one
+    // wx asked for) as the bars come: a window that kept its size for a tenth of a second has
+    // settled.
+    constexpr int kSteadyTicks = 5;
+    const wxRect rect = GetScreenRect();
+    if (IsShownAtItsSize(this) && rect == m_onScreenLastRect)
+        ++m_onScreenSteadyTicks;
+    else
+        m_onScreenSteadyTicks = 0;
+    m_onScreenLastRect = rect;
+    if (m_onScreenSteadyTicks < kSteadyTicks && wxGetLocalTimeMillis().GetValue() < m_onScreenWaitEnds)
+        return;
+    m_onScreenTimer.Stop();
+    // each after the timer's event: a call may run a modal dialog
+    for (std::function<void()>& call : std::exchange(m_callsWhenOnScreen, {}))
+        CallAfter(std::move(call));
+}
+
 void CTamMainFrame::OnIdleShowBars(wxIdleEvent& event)
 {
     event.Skip();
@@ -450,17 +488,23 @@ bool CTamMainFrame::ValidateBarState(wxAuiManager& dock, const wxString& layout)
     wxStringTokenizer parts(layout, wxS("|"));
     if (!parts.HasMoreTokens() || parts.GetNextToken() != wxS("layout2"))
         return false;
+    // Each pane of the frame at most once, and a dock's size once for each place, so never more
+    // of either than the frame has panes: the docking code takes every record it is given, and
+    // a pane named thousands of times held the start for minutes.
+    std::set<wxString> named;
+    std::set<wxString> docks;
+    const size_t panes = dock.GetAllPanes().GetCount();
     while (parts.HasMoreTokens()) {
         const wxString part = parts.GetNextToken();
         if (part.empty())
             continue;
         if (part.StartsWith(wxS("dock_size("))) {
-            if (!IsSaneDockSize(part))
+            if (!IsSaneDockSize(part) || !docks.insert(part.BeforeFirst('=')).second || docks.size() > panes)
                 return false;
             continue;
         }
         wxString name;
-        if (!IsSanePane(part, name) || !dock.GetPane(name).IsOk())
+        if (!IsSanePane(part, name) || !dock.GetPane(name).IsOk() || !named.insert(name).second)
             return false;
     }
     return true;

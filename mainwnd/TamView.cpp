@@ -9,6 +9,7 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
+#include "mainwnd/ListFilterKeeper.h"
 #include "mainwnd/ListPrinter.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/ViewPane.h"
@@ -207,6 +208,11 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
     FillFieldCombo();
     if (m_list)
         m_list->OnDocumentHint(hint);
+    // rows built again lose the filter's subset: an applied filter stays applied
+    if (wxDocument* doc = m_list ? GetDocument() : nullptr)
+        for (wxObject* object : doc->GetViews())
+            if (auto* filter = dynamic_cast<IListFilterKeeper*>(object))
+                filter->KeepFilterApplied();
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(hint);
     DispatchToFrame(hint);

@@ -42,6 +42,16 @@ void AppendOperatorItems(wxMenu& menu)
 
 bool IsChoice(int id) { return id != 0 && id != wxID_NONE; }
 
+bool SameConditions(const CFilterConditionSet& a, const CFilterConditionSet& b)
+{
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (size_t i = 0; i < a.GetCount(); ++i)
+        if (!(a[i] == b[i]))
+            return false;
+    return true;
+}
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamViewFilter, wxView);
@@ -146,7 +156,7 @@ void CTamViewFilter::BuildFilterPage()
     const CFilterConditionSet* conditions = GetConditions();
     if (!m_browser || !conditions)
         return;
-    m_browser->WriteHtml(vr::BuildFilterPage(*conditions));
+    m_browser->WriteHtml(vr::BuildFilterPage(*conditions, IsFilterApplied()));
 }
 
 void CTamViewFilter::RefreshPage() { BuildFilterPage(); }
@@ -163,7 +173,7 @@ void CTamViewFilter::OnLink(const wxString& address)
         return;
     switch (link.action) {
     case CFilterLink::kApply:
-        PostBuildPage();
+        // the page follows, saying the filter is applied
         CallAfter(&CTamViewFilter::ApplyFilter);
         break;
     case CFilterLink::kAdd:
@@ -261,11 +271,10 @@ void CTamViewFilter::ShowValueMenu()
 
 // --- the list
 
-void CTamViewFilter::ApplyFilter()
+void CTamViewFilter::FilterList(const CFilterConditionSet& conditions, long selectRow)
 {
     CFilteredCollectionList* list = GetList();
-    const CFilterConditionSet* conditions = GetConditions();
-    if (!list || !conditions)
+    if (!list)
         return;
     list->ClearFilter();
     // cells such as dates read their display settings once per row
@@ -273,15 +282,59 @@ void CTamViewFilter::ApplyFilter()
     const long count = list->GetItemCount();
     for (long row = 0; row < count; ++row) {
         CCatalogItem* item = list->GetItem(row);
-        list->AddFilteredRow(row, item, item && MatchesFilter(*conditions, *item));
+        list->AddFilteredRow(row, item, item && MatchesFilter(conditions, *item));
     }
     list->CommitFilter();
+    if (selectRow > 0 && selectRow < list->GetVirtualCount()) {
+        list->SelectRow(selectRow);
+        list->RefreshRow(selectRow);
+        list->EnsureVisible(selectRow);
+    }
     if (CTamView* view = GetMainViewOfDocument())
         view->OnRowsReplaced();
 }
 
+void CTamViewFilter::ApplyFilter()
+{
+    const CFilterConditionSet* conditions = GetConditions();
+    const NodeKind kind = GetNodeKind();
+    if (!GetList() || !conditions)
+        return;
+    FilterList(*conditions, 0);
+    if (kind < kNodeKindCount)
+        m_applied[kind] = *conditions;
+    BuildFilterPage();
+}
+
+bool CTamViewFilter::IsFilterApplied() const
+{
+    const NodeKind kind = GetNodeKind();
+    const CFilteredCollectionList* list = GetList();
+    const CFilterConditionSet* conditions = GetConditions();
+    return kind < kNodeKindCount && m_applied[kind] && list && list->IsFiltered() && conditions &&
+           SameConditions(*m_applied[kind], *conditions);
+}
+
+void CTamViewFilter::KeepFilterApplied()
+{
+    const NodeKind kind = GetNodeKind();
+    const CFilteredCollectionList* list = GetList();
+    if (kind >= kNodeKindCount || !m_applied[kind] || !list || list->IsFiltered())
+        return;
+    // the row the list kept for the node (a row of the subset), before the subset's own
+    // selection of its first row replaces it
+    CTamView* view = GetMainViewOfDocument();
+    const long row = view ? view->GetRememberedRows()[kind] : 0;
+    // the conditions as they were applied, though they may have been edited since
+    const CFilterConditionSet applied = *m_applied[kind];
+    FilterList(applied, row);
+    BuildFilterPage();
+}
+
 void CTamViewFilter::ClearFilter()
 {
+    if (const NodeKind kind = GetNodeKind(); kind < kNodeKindCount)
+        m_applied[kind].reset();
     ResetConditions();
     if (CFilteredCollectionList* list = GetList()) {
         list->ClearFilter();
@@ -307,14 +360,20 @@ void CTamViewFilter::OnUpdate(wxView*, wxObject* hintObject)
         return;
     switch (GetHintCode(hintObject)) {
     case UpdateHint::NewOrOpened:
+        // another collection: nothing of it is filtered yet
+        for (auto& applied : m_applied)
+            applied.reset();
         if (m_browser->GetLastHtml().empty())
             m_browser->ShowBlank();
         PostBuildPage();
         break;
     case UpdateHint::ItemAdded:
-        // the new item is not hidden; the conditions stay
+        // the new item is not hidden; the conditions stay, no longer applied
+        if (const NodeKind kind = GetNodeKind(); kind < kNodeKindCount)
+            m_applied[kind].reset();
         if (CFilteredCollectionList* list = GetList())
             list->ClearFilter();
+        BuildFilterPage();
         break;
     case UpdateHint::ContainerDeleted:
     case UpdateHint::NodeChanged: BuildFilterPage(); break;

@@ -3,13 +3,18 @@
 // splitter row with one line of links per filter condition of the current node kind, then
 // clear, apply and add. Its links never navigate: each one edits a condition through a pop-up
 // menu, or applies or clears the filter on the main view's list. The conditions belong to the
-// document (one set per node kind); the strip holds only which condition a link named last.
+// document (one set per node kind); the strip holds which condition a link named last and,
+// per node kind, the conditions last applied while the list still shows their rows.
+#include "mainwnd/ListFilterKeeper.h"
+#include "model/FilterCondition.h"
 #include "model/NodeKinds.h"
 
 #include <wx/docview.h>
 #include <wx/weakref.h>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 class wxMenu;
 class wxSizeEvent;
@@ -22,7 +27,7 @@ class CFilteredCollectionList;
 class CTamView;
 class CWebBrowser2;
 
-class CTamViewFilter : public wxView
+class CTamViewFilter : public wxView, public IListFilterKeeper
 {
     wxDECLARE_DYNAMIC_CLASS(CTamViewFilter);
 
@@ -61,6 +66,13 @@ public:
     // The main view's list shows the rows that pass every condition, or all rows again.
     void ApplyFilter();
     void ClearFilter();
+    // Whether the list shows what the current node kind's conditions, as they are now, let
+    // through: the apply link says so.
+    bool IsFilterApplied() const;
+    // After the main view's list built its rows again (an import, a deleted item, a change of
+    // node and back): a filter applied to this node kind is applied again to the new rows, with
+    // the conditions it was applied with. The main view calls it once the list has the hint.
+    void KeepFilterApplied() override;
 
     // What a click on a link of the page asks; called once the click is over.
     void OnLink(const wxString& address);
@@ -81,10 +93,15 @@ private:
     int ChooseFromMenu(wxMenu& menu);
     // The page is written once the current event is over.
     void PostBuildPage();
+    // The list shows the rows that pass `conditions`, with row `selectRow` of them selected
+    // (the first row where there is no such row).
+    void FilterList(const CFilterConditionSet& conditions, long selectRow);
     void OnSize(wxSizeEvent& event);
 
     wxWeakRef<CWebBrowser2> m_browser;
     int m_editedCondition = 0;
+    // per node kind, the conditions last applied while the list still shows their rows
+    std::array<std::optional<CFilterConditionSet>, kNodeKindCount> m_applied;
     MenuChooser m_chooser;
 };
 

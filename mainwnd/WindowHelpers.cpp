@@ -11,6 +11,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -40,8 +41,10 @@ void ShowDocumentTitle(wxView& view)
 {
     wxWindow* frame = view.GetFrame();
     const wxDocument* doc = view.GetDocument();
-    if (frame && doc)
-        frame->SetLabel(doc->GetUserReadableName() + wxS(" - Vandrel"));
+    if (!frame || !doc)
+        return;
+    const wxString mark = doc->IsModified() ? wxS("*") : wxString();
+    frame->SetLabel(mark + doc->GetUserReadableName() + wxS(" - Vandrel"));
 }
 
 wxRect SnapRectToWorkArea(const wxRect& proposed, const wxRect& workArea)
@@ -112,28 +115,59 @@ void EnableEnhancedDrag(wxTopLevelWindow* window)
     window->Bind(wxEVT_MOUSE_CAPTURE_LOST, [state](wxMouseCaptureLostEvent&) { state->dragging = false; });
 }
 
+namespace {
+
+// The sums of a stored rectangle's numbers go past an int; they are taken in 64 bits.
+struct WideRect
+{
+    int64_t x, y, width, height;
+    explicit WideRect(const wxRect& r) : x(r.x), y(r.y), width(r.width), height(r.height) {}
+    int64_t Right() const { return x + width; }
+    int64_t Bottom() const { return y + height; }
+};
+
+int64_t OverlapArea(const WideRect& a, const WideRect& b)
+{
+    const int64_t width = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
+    const int64_t height = std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+} // namespace
+
 wxRect FitRectIntoArea(const wxRect& rect, const wxRect& area)
 {
-    wxRect r = rect;
-    r.width = std::clamp(r.width, 0, area.width);
-    r.height = std::clamp(r.height, 0, area.height);
-    r.x = std::clamp(r.x, area.x, area.x + area.width - r.width);
-    r.y = std::clamp(r.y, area.y, area.y + area.height - r.height);
-    return r;
+    const WideRect r(rect), a(area);
+    const int64_t width = std::clamp<int64_t>(r.width, 0, std::max<int64_t>(a.width, 0));
+    const int64_t height = std::clamp<int64_t>(r.height, 0, std::max<int64_t>(a.height, 0));
+    const int64_t x = std::max(a.x, std::min(r.x, a.Right() - width));
+    const int64_t y = std::max(a.y, std::min(r.y, a.Bottom() - height));
+    // within the area, so within an int
+    return wxRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
 }
 
 wxRect FitRectOntoAreas(const wxRect& rect, const std::vector<wxRect>& areas)
 {
     if (areas.empty())
         return rect;
-    const wxPoint centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
-    auto chosen = std::find_if(areas.begin(), areas.end(), [&](const wxRect& area) { return area.Contains(centre); });
+    if (!IsSaneWindowPlace(rect.x) || !IsSaneWindowPlace(rect.y)) {
+        // a place no display has (a damaged settings file) counts as none: the middle of the
+        // first area
+        const wxRect& first = areas.front();
+        return FitRectIntoArea(wxRect(first.GetPosition(), rect.GetSize()), first).CentreIn(first);
+    }
+    const WideRect r(rect);
+    const int64_t centreX = r.x + r.width / 2;
+    const int64_t centreY = r.y + r.height / 2;
+    auto chosen = std::find_if(areas.begin(), areas.end(), [&](const wxRect& area) {
+        const WideRect a(area);
+        return centreX >= a.x && centreX < a.Right() && centreY >= a.y && centreY < a.Bottom();
+    });
     if (chosen == areas.end()) {
         chosen = areas.begin();
-        long best = 0;
+        int64_t best = 0;
         for (auto it = areas.begin(); it != areas.end(); ++it) {
-            const wxRect overlap = rect.Intersect(*it);
-            const long area = overlap.IsEmpty() ? 0 : static_cast<long>(overlap.width) * overlap.height;
+            const int64_t area = OverlapArea(r, WideRect(*it));
             if (area > best) {
                 best = area;
                 chosen = it;

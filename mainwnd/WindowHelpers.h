@@ -26,8 +26,8 @@ wxWindow* GetMainWindow();
 // The main view; none while the program is starting up or before the frame exists.
 CTamView* GetMainView();
 
-// The view's frame names the view's document: "name - Vandrel", modified or not (the main bar
-// shows the modified state). Every view of the document does it alike, since the document asks
+// The view's frame names the view's document: "name - Vandrel", and "*name - Vandrel" while it
+// has unsaved changes. Every view of the document does it alike, since the document asks
 // whichever view is first.
 void ShowDocumentTitle(wxView& view);
 
@@ -47,7 +47,8 @@ void EnableEnhancedDrag(wxTopLevelWindow* window);
 // A stored window rectangle made to lie within an area: no larger than it, and moved inside.
 wxRect FitRectIntoArea(const wxRect& rect, const wxRect& area);
 // The same on the area the rectangle's centre lies in, else the one it overlaps most, else the
-// first; unchanged without areas.
+// first; unchanged without areas. A rectangle at a place no display has (IsSaneWindowPlace)
+// goes to the middle of the first area.
 wxRect FitRectOntoAreas(const wxRect& rect, const std::vector<wxRect>& areas);
 // The work areas of the displays there are now, the primary one first.
 std::vector<wxRect> DisplayWorkAreas();

@@ -20,6 +20,10 @@ void CWindowPlacement::Attach(wxTopLevelWindow* window, bool keepSize)
         // would undo a place or size given to the window since
         PlaceAgain();
     });
+    window->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        NoteSize();
+    });
 }
 
 void CWindowPlacement::Place(const wxRect& rect)
@@ -40,14 +44,34 @@ void CWindowPlacement::PlaceAgain()
             m_window->SetSize(rect);
     }
     m_settled = true;
+    m_givenClient = m_lastClient = m_window->GetClientSize();
+    m_lastFrame = m_window->GetSize() - m_lastClient;
+}
+
+void CWindowPlacement::NoteSize()
+{
+    if (!m_settled || !m_window)
+        return;
+    const wxSize client = m_window->GetClientSize();
+    const wxSize frame = m_window->GetSize() - client;
+    // a new frame: whatever the client gained or lost with it is no change of the user's
+    if (frame != m_lastFrame)
+        m_givenClient += client - m_lastClient;
+    m_lastClient = client;
+    m_lastFrame = frame;
 }
 
 wxRect CWindowPlacement::CurrentPlace() const
 {
-    // the size is the user's at any time, the position only once the manager is done with it
+    // the position is the user's once the manager is done with the window; the size is the one
+    // given, with what the user added or took away (not the frame GTK learned of meanwhile)
     wxRect rect = m_window->GetRect();
-    if (!m_settled)
+    if (!m_settled) {
         rect.SetPosition(m_rect.GetPosition());
+        return rect;
+    }
+    if (m_keepSize && !m_rect.IsEmpty())
+        rect.SetSize(m_rect.GetSize() + m_window->GetClientSize() - m_givenClient);
     return rect;
 }
 

@@ -17,20 +17,29 @@ public:
     void Attach(wxTopLevelWindow* window, bool keepSize = true);
     // Sets the window's rectangle now and keeps its position for the showings to come.
     void Place(const wxRect& rect);
-    // The rectangle to store when the window closes: the window's size, and its position once
-    // it has been placed on screen (the user may have moved it since), else the one given.
+    // The rectangle to store when the window closes: the size given, changed by what the user
+    // changed of it, and the position once the window has been placed on screen (the user may
+    // have moved it since), else the one given.
     wxRect PlaceToStore() const;
     // Whether the window is on screen where it was given, or wherever the user took it since.
     bool IsSettled() const { return m_settled; }
 
 private:
     void PlaceAgain();
+    void NoteSize();
     wxRect CurrentPlace() const;
 
     wxTopLevelWindow* m_window = nullptr;
     wxRect m_rect;
     bool m_settled = false;
     bool m_keepSize = true;
+    // The client size that stands for the size given. A window manager's frame may differ from
+    // the one GTK reckoned with when the size was given (a dialog without a resize border
+    // shown before has one a few pixels lower): GTK then changes the window's size or its
+    // client's to suit, and that change is the frame's, not the user's.
+    wxSize m_givenClient;
+    wxSize m_lastClient;
+    wxSize m_lastFrame;
 };
 
 } // namespace vr

@@ -21,12 +21,28 @@ void WriteIndexedIfChanged(const wxString& section, int index, int value)
 }
 } // namespace
 
+bool IsSaneWindowPlace(int coordinate)
+{
+    return coordinate >= -kFarthestWindowPlace && coordinate <= kFarthestWindowPlace;
+}
+
+bool IsSaneWindowSize(int length) { return length >= 0 && length <= kFarthestWindowPlace; }
+
 wxRect MainFrameRect(const wxSize& screen)
 {
-    return wxRect(GetSettingInt(kSettings, wxS("PosX"), static_cast<int>(screen.x * 0.1)),
-                  GetSettingInt(kSettings, wxS("PosY"), static_cast<int>(screen.y * 0.1)),
-                  GetSettingInt(kSettings, wxS("Width"), static_cast<int>(screen.x * 0.8)),
-                  GetSettingInt(kSettings, wxS("Height"), static_cast<int>(screen.y * 0.8)));
+    // a stored number that no display has counts as none
+    auto place = [](const wxChar* key, int fallback) {
+        const int value = GetSettingInt(kSettings, key, fallback);
+        return IsSaneWindowPlace(value) ? value : fallback;
+    };
+    auto length = [](const wxChar* key, int fallback) {
+        const int value = GetSettingInt(kSettings, key, fallback);
+        return value > 0 && IsSaneWindowSize(value) ? value : fallback;
+    };
+    return wxRect(place(wxS("PosX"), static_cast<int>(screen.x * 0.1)),
+                  place(wxS("PosY"), static_cast<int>(screen.y * 0.1)),
+                  length(wxS("Width"), static_cast<int>(screen.x * 0.8)),
+                  length(wxS("Height"), static_cast<int>(screen.y * 0.8)));
 }
 
 void SetMainFramePosition(const wxPoint& position)

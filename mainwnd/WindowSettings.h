@@ -7,8 +7,14 @@
 
 namespace vr {
 
-// The main frame's rectangle; what is not stored puts it 10% in from the top left of a screen
-// of `screen` size, at 80% of that size.
+// A stored place or size farther than any display reaches (a damaged settings file) is read as
+// none at all.
+constexpr int kFarthestWindowPlace = 1000000;
+bool IsSaneWindowPlace(int coordinate);
+bool IsSaneWindowSize(int length);
+
+// The main frame's rectangle; what is not stored, or is a place or size no display has, puts it
+// 10% in from the top left of a screen of `screen` size, at 80% of that size.
 wxRect MainFrameRect(const wxSize& screen);
 void SetMainFramePosition(const wxPoint& position);
 void SetMainFrameSize(const wxSize& size);

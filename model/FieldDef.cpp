@@ -324,6 +324,28 @@ void CFieldDef::MakeTag(int index) { m_tag = MakeTagFromTitle(m_title, index); }
 
 bool CFieldDef::IsDefaultTag() const { return ReadsAsNumbered(m_tag, wxS("new_field_")); }
 
+bool CFieldDef::IsNumberedTag(const wxString& titleFormat) const
+{
+    if (IsDefaultTag())
+        return true;
+    // the number is one of the tag's runs of digits
+    for (size_t i = 0; i < m_tag.length();) {
+        if (!IsAsciiDigit(m_tag[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < m_tag.length() && IsAsciiDigit(m_tag[end]))
+            ++end;
+        long number = 0;
+        if (end - i <= 9 && m_tag.Mid(i, end - i).ToLong(&number) &&
+            MakeTagFromTitle(wxString::Format(titleFormat, static_cast<int>(number)), static_cast<int>(number)) == m_tag)
+            return true;
+        i = end;
+    }
+    return false;
+}
+
 bool CFieldDef::IsDefaultTitle() const { return ReadsAsNumbered(m_title, wxS("New Field ")); }
 
 wxString CFieldDef::GetTagPlaceholder() const { return (wxS("[") + m_tag + wxS("]")).Lower(); }
@@ -426,6 +448,42 @@ bool CFieldDef::Serialize(CArchive& ar)
 }
 
 // --- list
+
+bool CFieldDefs::IsTagTaken(const wxString& tag, size_t except) const
+{
+    for (size_t i = 0; i < m_defs.size(); ++i)
+        if (i != except && m_defs[i].GetTag().IsSameAs(tag, false))
+            return true;
+    return false;
+}
+
+wxString CFieldDefs::MakeUniqueTag(const wxString& tag, size_t except) const
+{
+    wxString unique = tag;
+    for (int n = 2; IsTagTaken(unique, except); ++n)
+        unique = wxString::Format(wxS("%s_%d"), tag, n);
+    return unique;
+}
+
+bool CFieldDefs::MakeTagsUnique(const wxString& titleFormat)
+{
+    bool changed = false;
+    for (size_t i = 0; i < m_defs.size(); ++i) {
+        CFieldDef& def = m_defs[i];
+        bool taken = def.GetTag().empty();
+        for (size_t j = 0; j < i && !taken; ++j)
+            taken = m_defs[j].GetTag().IsSameAs(def.GetTag(), false);
+        if (!taken)
+            continue;
+        wxString base = def.GetTag();
+        if (base.empty() || def.IsNumberedTag(titleFormat))
+            base = CFieldDef::MakeTagFromTitle(def.GetTitle(), static_cast<int>(i) + 1);
+        const wxString tag = MakeUniqueTag(base, i);
+        changed |= tag != def.GetTag();
+        def.SetTag(tag);
+    }
+    return changed;
+}
 
 int CFieldDefs::FindByType(int type) const
 {

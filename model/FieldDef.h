@@ -150,6 +150,9 @@ public:
     // format prints some number.
     bool IsDefaultTag() const;
     bool IsDefaultTitle() const;
+    // The tag is one a new field gets: the default form, or the tag made from the title
+    // `titleFormat` (one "%d") gives with some number, as the options page titles new fields.
+    bool IsNumberedTag(const wxString& titleFormat) const;
     // "[" tag "]" in lower case.
     wxString GetTagPlaceholder() const;
     // "&" title, followed by ":" for every type but a check box.
@@ -196,6 +199,16 @@ public:
         if (i < m_defs.size())
             m_defs.erase(m_defs.begin() + static_cast<std::ptrdiff_t>(i));
     }
+
+    // Whether a definition other than `except` has the tag; case does not count, as the
+    // templates' placeholders are lower case.
+    bool IsTagTaken(const wxString& tag, size_t except) const;
+    // The tag, or when another definition than `except` has it, the tag with "_2", "_3" ...
+    wxString MakeUniqueTag(const wxString& tag, size_t except) const;
+    // Gives every definition whose tag is empty or an earlier one's a tag of its own: a tag a
+    // new field got (`IsNumberedTag`) or an empty one is made from the title first. Whether any
+    // tag changed.
+    bool MakeTagsUnique(const wxString& titleFormat);
 
     // The index of the first definition of the type, or -1.
     int FindByType(int type) const;

@@ -29,12 +29,16 @@ constexpr unsigned kIdsApplyTitle = 14043;
 constexpr unsigned kIdsApply = 14044;
 constexpr unsigned kIdsAddTitle = 14045;
 constexpr unsigned kIdsAdd = 14046;
+constexpr unsigned kIdsApplied = 64121;
+constexpr unsigned kIdsAppliedTitle = 64122;
 
 // Colours of the page: names and values, the operator, apply and add, clear.
 const wxChar* const kNameColor = wxS("#400080");
 const wxChar* const kOperatorColor = wxS("#000000");
 const wxChar* const kAddColor = wxS("#209020");
 const wxChar* const kClearColor = wxS("#c02020");
+// an applied filter: a quiet grey with a check mark, where apply is a green call to act
+const wxChar* const kAppliedColor = wxS("#505050");
 
 const wxChar* const kScheme = wxS("vr:");
 
@@ -107,7 +111,7 @@ wxString CommandLink(const wxChar* command, unsigned titleId, unsigned textId, c
 
 } // namespace
 
-wxString BuildFilterPage(const CFilterConditionSet& conditions)
+wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied)
 {
     // wxHtmlWindow renders tables, fonts and colours, no style sheets.
     wxString page = wxS("<html>\n<body bgcolor=\"#ddddFF\" text=\"#000000\">\n"
@@ -119,7 +123,12 @@ wxString BuildFilterPage(const CFilterConditionSet& conditions)
     page += wxS("</font></td>\n<td width=\"100\" valign=\"top\" align=\"right\" nowrap><font size=\"2\">\n");
     if (!conditions.IsEmpty())
         page += CommandLink(wxS("clear"), kIdsClearTitle, kIdsClear, kClearColor);
-    page += CommandLink(wxS("apply"), kIdsApplyTitle, kIdsApply, kAddColor);
+    if (applied)
+        page += Link(wxString(kScheme) + wxS("command_apply"), kIdsAppliedTitle,
+                     Styled(wxS("&#10003;&nbsp;") + LangHtml(kIdsApplied), kAppliedColor, false)) +
+                wxS("\n");
+    else
+        page += CommandLink(wxS("apply"), kIdsApplyTitle, kIdsApply, kAddColor);
     page += CommandLink(wxS("add"), kIdsAddTitle, kIdsAdd, kAddColor);
     page += wxS("</font></td>\n</tr>\n</table>\n</body>\n</html>\n");
     return page;

@@ -12,8 +12,9 @@ class CFilterConditionSet;
 class CItemList;
 
 // The page of the filter strip for the conditions of a node kind: one line of links per
-// condition, then clear (only when the set is not empty), apply and add.
-wxString BuildFilterPage(const CFilterConditionSet& conditions);
+// condition, then clear (only when the set is not empty), apply and add. While the list shows
+// what these very conditions let through (`applied`), the apply link says so in words and look.
+wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied = false);
 
 // What a clicked address asks of the filter strip.
 struct CFilterLink

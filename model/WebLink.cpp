@@ -14,6 +14,8 @@
 
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace vr {
 
@@ -339,36 +341,31 @@ void CWebLinks::RemoveDuplicates()
 {
     if (m_links.size() < 2)
         return;
+    // Sets of what was seen, so a damaged file's long list takes time that grows with its
+    // length, not with its square.
+    // Later copies of a link go.
+    std::vector<bool> keep(m_links.size(), true);
+    std::set<std::tuple<wxString, wxString, wxString>> seen;
+    for (size_t i = 0; i < m_links.size(); ++i)
+        keep[i] = seen.emplace(m_links[i].GetUrl(), m_links[i].GetTitle(), m_links[i].GetCategory()).second;
+    // A titled link replaces an untitled one with the same address and category: with the copies
+    // gone, each address and category has at most one untitled link, which goes when any titled
+    // twin is left, before it or after it.
+    std::set<std::pair<wxString, wxString>> titled;
+    for (size_t i = 0; i < m_links.size(); ++i)
+        if (keep[i] && !m_links[i].GetTitle().empty())
+            titled.emplace(m_links[i].GetUrl(), m_links[i].GetCategory());
+    size_t out = 0;
     for (size_t i = 0; i < m_links.size(); ++i) {
-        for (size_t k = i + 1; k < m_links.size();) {
-            if (m_links[k].IsEqual(m_links[i]))
-                m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(k));
-            else
-                ++k;
-        }
+        if (!keep[i])
+            continue;
+        if (m_links[i].GetTitle().empty() && titled.count({m_links[i].GetUrl(), m_links[i].GetCategory()}))
+            continue;
+        if (out != i)
+            m_links[out] = std::move(m_links[i]);
+        ++out;
     }
-    // a titled link replaces an untitled one with the same address and category
-    for (size_t j = 0; j < m_links.size();) {
-        bool removedJ = false;
-        for (size_t k = j + 1; k < m_links.size();) {
-            const CWebLink& a = m_links[j];
-            const CWebLink& b = m_links[k];
-            const bool twins = a.GetUrl() == b.GetUrl() && a.GetCategory() == b.GetCategory() &&
-                               a.GetTitle() != b.GetTitle() &&
-                               (a.GetTitle().empty() || b.GetTitle().empty());
-            if (!twins) {
-                ++k;
-            } else if (b.GetTitle().empty()) {
-                m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(k));
-            } else {
-                m_links.erase(m_links.begin() + static_cast<std::ptrdiff_t>(j));
-                removedJ = true;
-                break;
-            }
-        }
-        if (!removedJ)
-            ++j;
-    }
+    m_links.resize(out);
 }
 
 } // namespace vr

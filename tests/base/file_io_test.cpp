@@ -46,6 +46,42 @@ TEST(FileBytes, ReadsWholeFilesAndFailsOnWhatIsNoFile)
     EXPECT_EQ(bytes.Size(), 0u);
 }
 
+// A read with a limit: a file up to it is read whole, a larger one not at all, and what is no
+// file fails.
+TEST(ReadWholeFileUpTo, ReadsUpToTheLimitAndRefusesALargerFile)
+{
+    TempDir dir;
+    const std::string block(70000, 'b'); // past the reader's first guess and its steps
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        uint64_t limit;
+        vr::FileReadResult result;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, vr::FileReadResult::Read},
+        {"at the limit", "abcd", 4, vr::FileReadResult::Read},
+        {"one byte past it", "abcde", 4, vr::FileReadResult::TooLarge},
+        {"blocks at the limit", block, block.size(), vr::FileReadResult::Read},
+        {"blocks past it", block, block.size() - 1, vr::FileReadResult::TooLarge},
+        {"no limit to speak of", "xyz", UINT64_MAX, vr::FileReadResult::Read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(WriteFile(path, c.content));
+        std::string out = "old";
+        EXPECT_EQ(vr::ReadWholeFileUpTo(path, c.limit, out), c.result);
+        EXPECT_EQ(out, c.result == vr::FileReadResult::Read ? c.content : std::string());
+    }
+    std::string out;
+    EXPECT_EQ(vr::ReadWholeFileUpTo(dir.File(wxS("missing")), 10, out), vr::FileReadResult::Failed);
+    EXPECT_EQ(vr::ReadWholeFileUpTo(dir.Path(), 10, out), vr::FileReadResult::Failed);
+    // a special file that never ends is no file to read
+    EXPECT_EQ(vr::ReadWholeFileUpTo(wxS("/dev/zero"), 10, out), vr::FileReadResult::Failed);
+}
+
 TEST(FileBytes, AFileCutWhileMappedReadsAsZerosAndSaysSo)
 {
     TempDir dir;

@@ -1,4 +1,5 @@
 #include "base/IniFile.h"
+#include "base/ProgramDir.h"
 #include "base/VersionInfo.h"
 #include "tests/common/TestUtil.h"
 
@@ -7,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <sys/stat.h>
 
 using vr::CIniFile;
@@ -107,4 +109,24 @@ TEST(VersionInfo, VersionTextsAndFolder)
     EXPECT_EQ(wxFileName::DirName(wxGetCwd()).GetFullPath(), dir.Path());
     wxSetWorkingDirectory(cwd);
     wxUnsetEnv(wxS("VANDREL_DATA_DIR"));
+}
+
+TEST(VersionInfo, ARelativeDataFolderStaysWhereItWasOnceItIsTheWorkingFolder)
+{
+    // the folder is named from where the program started; once the start has made it the
+    // working folder, the same name must not lead one level further down
+    const wxString cwd = wxGetCwd();
+    char name[] = "vr-data-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const wxString relative = wxString::FromUTF8(name);
+    const wxString absolute = wxFileName::DirName(cwd + wxS("/") + relative).GetFullPath();
+    wxSetEnv(wxS("VANDREL_DATA_DIR"), relative);
+    vr::CVersionInfo info;
+    EXPECT_TRUE(info.Load(wxS("/somewhere/vandrel"), true));
+    EXPECT_EQ(info.GetDirectory(), absolute);
+    EXPECT_EQ(wxFileName::DirName(wxGetCwd()).GetFullPath(), absolute);
+    EXPECT_EQ(vr::GetProgramDir(), absolute);
+    wxSetWorkingDirectory(cwd);
+    wxUnsetEnv(wxS("VANDREL_DATA_DIR"));
+    wxFileName::Rmdir(absolute);
 }

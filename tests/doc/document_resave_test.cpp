@@ -96,6 +96,22 @@ TEST_F(DocumentResaveTest, ADocumentOfEachKindStoresTheSameBytesTwice)
     EXPECT_GE(files.size(), 9u);
 }
 
+// The documents of the program's kinds the fuzzer found, the same way: an old disc record whose
+// track list repeats texts among them.
+TEST_F(DocumentResaveTest, TheProgramKindsSeedsStoreTheSameBytesTwice)
+{
+    const vr::CollectibleFactory before = vr::SetCollectibleFactory(&vr::MakeKindCollectible);
+    const wxString folder = vrtest::TestDataDir() + wxS("/fuzz/document_kinds");
+    const wxArrayString files = ExpectEachStoresTheSameBytesTwice(folder);
+    // the disc file is one that loads, so its bytes were compared
+    vr::CTamDocCore disc;
+    EXPECT_TRUE(LoadBytes(disc, ReadFile(folder + wxS("/disc-resave-differs.tam"))));
+    EXPECT_EQ(disc.GetCollectionKind(), vr::kKindDisc);
+    vr::SetCollectibleFactory(before);
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(),
+                            [](const wxString& file) { return file.EndsWith(wxS("disc-resave-differs.tam")); }));
+}
+
 // A large collection loaded while the heap grows in bulk steps (its fresh pages faulted in by
 // a worker beside the load) is the one a plain load gives: both store the same bytes.
 TEST_F(DocumentResaveTest, ALargeCollectionLoadedUnderTheBulkHeapIsTheOneAPlainLoadGives)

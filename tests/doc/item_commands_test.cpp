@@ -223,7 +223,12 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
         {"items without year", true, Container, vr::kNodeWithoutYear, DeleteOutcome::MovedToBin},
         {"search hit", true, SearchHitInContainer, vr::kNodeSearchResults, DeleteOutcome::MovedToBin},
         {"search hit in the bin", true, SearchHitInBin, vr::kNodeSearchResults, DeleteOutcome::Destroyed},
+        {"search hit without a bin", false, SearchHitInContainer, vr::kNodeSearchResults, DeleteOutcome::Destroyed},
     };
+    // what the question says: the bin's move, or that the collectible is gone for good
+    const wxString toBin = wxS("Are you sure to delete selected item?\n\n#1 Sol");
+    const wxString forGood = wxS("Are you sure to delete selected item permanently?\n\n#1 Sol\n\n"
+                                 "There is no recycle bin to move it to: it cannot be brought back.");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         yes.messages.clear();
@@ -248,7 +253,7 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
                   c.outcome);
         EXPECT_EQ(removals, 1);
         ASSERT_EQ(yes.messages.size(), 1u);
-        EXPECT_EQ(yes.messages[0], wxS("Are you sure to delete selected item?\n\n#1 Sol"));
+        EXPECT_EQ(yes.messages[0], c.outcome == DeleteOutcome::MovedToBin ? toBin : forGood);
         EXPECT_EQ(root->Find(item), -1);
         EXPECT_EQ(root->GetCount(), 1u);
         if (c.outcome == DeleteOutcome::MovedToBin) {

@@ -385,6 +385,34 @@ TEST(MenuTranslation, TextsCaptionsAndLanguageItems)
     EXPECT_FALSE(language->children[2].checked);
 }
 
+TEST(MenuTranslation, NamesFromTheUserAndDataFilesKeepTheirAmpersand)
+{
+    CMenuContext context = ContextOfKind(8);
+    context.pluralNoun = wxS("salt & pepper shakers");
+    context.viewTemplates = {wxS("Card & Coin")};
+    context.plugins = {wxS("Look & Feel")};
+    context.languages = {{wxS("r&d"), wxS("R&D"), false}};
+    context.lookup = [](unsigned, wxString&) { return false; };
+    const CMenuNode menu = Main(context);
+    struct Case
+    {
+        int id;
+        const char* text;
+    };
+    // "&&" is one "&" on the screen, never a marker for the next letter
+    const Case cases[] = {
+        {32943, "&Salt && pepper shakers\tAlt+1"},
+        {27300, "Card && Coin"},
+        {27400, "Look && Feel"},
+        {61001, "R&&D"},
+    };
+    for (const Case& c : cases) {
+        const CMenuNode* item = FindMenuItem(menu, c.id);
+        ASSERT_TRUE(item) << c.id;
+        EXPECT_EQ(item->text, U8(c.text)) << c.id;
+    }
+}
+
 TEST(MenuTranslation, CaptionTablesOfTheContextMenus)
 {
     EXPECT_EQ(GetPopupCaptionTable(141), (std::vector<unsigned>{32917, 32918, 32919, 32921, 32922}));

@@ -1,11 +1,14 @@
 // The item editor in the running program: a collectible of each kind added through the editor,
 // saved, opened again and exported; stepping through the list with changes and Cancel; a bad
-// index number; the sheet's place kept per item type across a restart; comments typed bold
-// after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened again;
-// pictures added by Ctrl+I and pasted, saved and opened again.
+// index number; the sheet's place kept per item type across a restart, and its size over
+// openings under a window manager; the picture menu's commands by the picture shown; comments
+// typed bold after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened
+// again; pictures added by Ctrl+I and pasted, saved and opened again.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
+#include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
@@ -65,6 +68,13 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
+
+#include <cstring>
+#include <iterator>
+#include <map>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -448,6 +458,174 @@ TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
     AddCollectible();
     EXPECT_EQ(shown.GetSize(), wanted.GetSize());
     EXPECT_LE(std::abs(shown.x - wanted.x) + std::abs(shown.y - wanted.y), 60);
+}
+
+TEST_F(EditorProgramTest, ThePictureMenuOffersWhatTheShownPictureAllows)
+{
+    NewCollection(kKindCoin);
+    Doc()->GetCollection().SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
+    {
+        wxClipboardLocker locker;
+        wxTheClipboard->Clear();
+    }
+    wxImage photo(24, 16);
+    photo.SetRGB(wxRect(0, 0, 24, 16), 180, 150, 60);
+    const wxString jpeg = dir.File(wxS("menu_obverse.jpg"));
+    const wxString png = dir.File(wxS("menu_reverse.png"));
+    ASSERT_TRUE(photo.SaveFile(jpeg, wxBITMAP_TYPE_JPEG));
+    ASSERT_TRUE(photo.SaveFile(png, wxBITMAP_TYPE_PNG));
+
+    // each case adds its picture (the list then shows it) and right-clicks the picture area
+    struct Case
+    {
+        const char* name;
+        wxString added;
+        bool picture;
+        bool exif;
+    };
+    const Case cases[] = {
+        {"no picture", wxString(), false, false},
+        {"a JPEG photo", jpeg, true, true},
+        {"a PNG picture", png, true, false},
+    };
+    std::vector<OpenedMenu> menus;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        auto* page = dynamic_cast<CItemPageImages*>(PageNamed(sheet, wxS("Im&ages")));
+        if (page && ShowPage(sheet, page)) {
+            for (const Case& c : cases) {
+                if (!c.added.empty())
+                    page->DropFiles(wxArrayString(1, &c.added));
+                Pump(100);
+                const wxRect area = page->GetPreview()->GetScreenRect();
+                menus.push_back(RightClickMenu(page, area.GetPosition() + wxPoint(area.width / 2, area.height / 2)));
+            }
+        }
+        ClickSheetButton(sheet, wxID_CANCEL);
+    });
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    List()->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(PumpUntil([] { return !RunningSheet(); }, 20000));
+    ASSERT_EQ(menus.size(), std::size(cases));
+    for (size_t i = 0; i < menus.size(); ++i) {
+        const Case& c = cases[i];
+        const std::map<int, bool>& enabled = menus[i].enabled;
+        ASSERT_FALSE(enabled.empty()) << c.name << ": no menu";
+        auto state = [&](int command) {
+            const auto found = enabled.find(cmd::WxIdOf(command));
+            EXPECT_NE(found, enabled.end()) << c.name << ": no item " << command;
+            return found != enabled.end() && found->second;
+        };
+        // Edit, Delete, Save image as, Copy: only with a picture; View EXIF only for a JPEG
+        for (int command : {CItemPageImages::kEditCommand, CItemPageImages::kDeleteCommand,
+                            CItemPageImages::kSaveCommand, CItemPageImages::kCopyCommand})
+            EXPECT_EQ(state(command), c.picture) << c.name << " " << command;
+        EXPECT_EQ(state(CItemPageImages::kExifCommand), c.exif) << c.name;
+        // adding is always offered; pasting only with a picture on the clipboard
+        EXPECT_TRUE(state(CItemPageImages::kAddImageCommand)) << c.name;
+        EXPECT_TRUE(state(CItemPageImages::kAddLinkCommand)) << c.name;
+        EXPECT_FALSE(state(CItemPageImages::kPasteCommand)) << c.name;
+    }
+    EXPECT_EQ(Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages().GetCount(), 0u) << "Cancel keeps none";
+}
+
+namespace {
+
+// The X window of the top-level window titled `title`, searched from the root; 0 when none is.
+Window FindTitledWindow(Display* display, Window parent, const char* title)
+{
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            if (std::strcmp(name, title) == 0)
+                found = children[i];
+            XFree(name);
+        }
+        if (!found)
+            found = FindTitledWindow(display, children[i], title);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// What a window manager does when it draws the window's frame other than GTK reckoned: it
+// announces the frame's new extents, here `grow` pixels more at the bottom (the handle of a
+// resizable window). GTK keeps the client and makes the window taller.
+bool AnnounceTallerFrame(wxTopLevelWindow& window, int grow)
+{
+    const wxString title = window.GetTitle();
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    const Window x = display ? FindTitledWindow(display, DefaultRootWindow(display), title.utf8_str()) : 0;
+    if (!x)
+        return false;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long values[4] = {0, 0, 0, 0};
+    if (XGetWindowProperty(display, x, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success && data) {
+        if (format == 32 && items == 4)
+            for (int i = 0; i < 4; ++i)
+                values[i] = reinterpret_cast<long*>(data)[i];
+        XFree(data);
+    }
+    values[3] += grow;
+    XChangeProperty(display, x, extents, XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(values), 4);
+    XSync(display, False);
+    return true;
+}
+
+} // namespace
+
+TEST_F(EditorProgramTest, UnderAWindowManagerTheSizeTheUserGaveStaysOverOpenings)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    NewCollection(kKindCoin);
+    ASSERT_NO_FATAL_FAILURE(AddSelectedCoin());
+    const wxSize given(660, 479);
+    std::vector<wxSize> sizes;
+    for (int opening = 0; opening < 7; ++opening) {
+        SCOPED_TRACE(opening);
+        WhenSheetShown([&](CPropertySheetDlg& sheet) {
+            // what the window manager does with the window comes after it is mapped
+            Pump(300);
+            if (opening == 0) {
+                sheet.SetSize(given);
+                PumpUntil([&] { return sheet.GetSize() == given; }, 2000);
+            }
+            sizes.push_back(sheet.GetSize());
+            // the manager's frame turns out 4 pixels taller than GTK reckoned with: the window
+            // shows taller, but the user gave it no other size
+            const wxSize before = sheet.GetSize();
+            sheet.SetTitle(wxS("Sheet whose frame grows"));
+            Pump(100);
+            EXPECT_TRUE(AnnounceTallerFrame(sheet, 4));
+            EXPECT_TRUE(PumpUntil([&] { return sheet.GetSize() != before; }, 2000));
+            EXPECT_TRUE(FocusOn(sheet.GetBookCtrl()));
+            Press(WXK_ESCAPE);
+        });
+        wxKeyEvent enter(wxEVT_KEY_DOWN);
+        enter.m_keyCode = WXK_RETURN;
+        List()->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
+        ASSERT_TRUE(PumpUntil([] { return !RunningSheet(); }, 8000));
+        EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("cx"), 0), given.x);
+        EXPECT_EQ(GetSettingInt(wxS("DlgItemCollectible"), wxS("cy"), 0), given.y);
+    }
+    ASSERT_EQ(sizes.size(), 7u);
+    for (size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_EQ(sizes[i], given) << "opening " << i << ": " << sizes[i].x << " x " << sizes[i].y;
 }
 
 // Fills the link dialog through `fill` and answers it with `result`.

@@ -122,12 +122,13 @@ TEST_F(ResizableDialogTest, OpensAtTheStoredSizeCentredAndKeepsTheSizeItClosedAt
     }
 }
 
-TEST_F(ResizableDialogTest, UnderAWindowManagerEveryOpeningIsCentredOverTheParent)
+TEST_F(ResizableDialogTest, UnderAWindowManagerEveryOpeningIsCentredOverTheParentAtItsSize)
 {
     WindowManager manager;
     if (!manager.Running())
         GTEST_SKIP() << "openbox could not be started on the display";
-    Store(-1, -1);
+    // the manager mapped the dialog at its minimum size, which it then kept
+    Store(420, 360);
     // the manager put the second and later dialogs of a run at the top-left corner
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
@@ -136,6 +137,7 @@ TEST_F(ResizableDialogTest, UnderAWindowManagerEveryOpeningIsCentredOverTheParen
         ASSERT_TRUE(PumpUntilShown(&dialog));
         // what the manager does with the window comes after it is mapped
         Pump(400);
+        EXPECT_EQ(dialog.GetSize(), wxSize(420, 360));
         const wxPoint centred = CResizableDlg::CentredOver(m_parent->GetScreenRect(), dialog.GetSize());
         const wxPoint at = dialog.GetScreenPosition();
         EXPECT_LE(std::abs(at.x - centred.x) + std::abs(at.y - centred.y), 30) << at.x << "," << at.y;

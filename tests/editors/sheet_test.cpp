@@ -393,7 +393,8 @@ TEST_F(SheetTest, UnderAWindowManagerEveryOpeningTakesTheStoredPlaceAndKeepsIt)
 TEST_F(SheetTest, AltWithALetterSelectsTheTabThatMarksIt)
 {
     CPropertySheetDlg* sheet = new CPropertySheetDlg(wxS("Keys"));
-    const wxChar* captions[] = {wxS("&Coin"), wxS("Coin I&nfo"), wxS("&Collection"), wxS("Co&mments")};
+    const wxChar* captions[] = {wxS("&Coin"), wxS("Coin I&nfo"), wxS("&Collection"), wxS("Co&mments"),
+                                wxS("Salt &&Pepper")};
     for (const wxChar* caption : captions) {
         auto page = std::make_unique<SpyPage>();
         sheet->AddItemPage(std::move(page), caption, 4);
@@ -403,7 +404,8 @@ TEST_F(SheetTest, AltWithALetterSelectsTheTabThatMarksIt)
         wxChar letter;
         int tab;
     };
-    const Case cases[] = {{'c', 0}, {'C', 0}, {'n', 1}, {'M', 3}, {'x', -1}, {'o', -1}};
+    // "&&" is an "&" of the caption: it marks no letter
+    const Case cases[] = {{'c', 0}, {'C', 0}, {'n', 1}, {'M', 3}, {'x', -1}, {'o', -1}, {'p', -1}, {'&', -1}};
     for (const Case& c : cases)
         EXPECT_EQ(sheet->FindMnemonicTab(c.letter), c.tab) << char(c.letter);
 

@@ -199,6 +199,30 @@ TEST_F(UserFieldsPageTest, OnlyACustomCollectibleWithFieldsGetsTheTabCaptionedWi
     EXPECT_FALSE(FindPage());
 }
 
+TEST_F(UserFieldsPageTest, AnAmpersandInTheNounIsShownOnTheTabAndMarksNoKey)
+{
+    Define({Field(kFieldString, wxS("Name"))});
+    CCustomCollectible* item = AddItem();
+    struct Case
+    {
+        const char* noun;
+        const char* tab;
+        wxChar letter;
+    };
+    const Case cases[] = {
+        {"Grüße & Co", "Grüße & Co", ' '},
+        {"salt&pepper", "Salt&pepper", 'p'},
+        {"R&&D", "R&&D", 'D'},
+    };
+    for (const Case& c : cases) {
+        collection->SetItemNoun(U8(c.noun));
+        ASSERT_TRUE(OpenPage(*item)) << c.noun;
+        EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(0), U8(c.tab));
+        EXPECT_NE(sheet->FindMnemonicTab(c.letter), 0) << c.noun;
+        CloseSheet();
+    }
+}
+
 // --- the rows
 
 TEST_F(UserFieldsPageTest, EachTypeGetsItsControlAndIdsFollowTheRow)

@@ -138,7 +138,11 @@ TEST(ImportText, AutomaticSeparator)
     for (const auto& c : cases) {
         CItemList rows(true);
         std::vector<int> steps;
-        EXPECT_EQ(ReadImportTextAuto(U8(c.text), rows, [&](int p) { steps.push_back(p); }), c.chosen) << c.text;
+        const auto note = [&](int p) {
+            steps.push_back(p);
+            return true;
+        };
+        EXPECT_EQ(ReadImportTextAuto(U8(c.text), rows, note), c.chosen) << c.text;
         EXPECT_EQ(RowsOf(rows), c.rows) << c.text;
         ASSERT_FALSE(steps.empty());
         EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << c.text;
@@ -251,18 +255,28 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
 {
     vrtest::TempDir dir;
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20);
-    // one long row over many short ones: padded, millions of empty cells from a few kB
+    // one long row (as wide as the preview goes) over many short ones: padded, millions of
+    // empty cells from a few kB
     std::string ragged;
-    for (int i = 0; i < 2100; ++i)
+    for (int i = 0; i < 450; ++i)
         ragged += "a;";
     ragged += "a\n";
-    for (int i = 0; i < 2100; ++i)
+    for (int i = 0; i < 12000; ++i)
         ragged += "b\n";
-    // every record naming an element of its own is one cell longer than the last
+    // every record naming an element of its own is one cell longer than the last: more names
+    // than the preview has columns
     std::string names = "<c>";
     for (int i = 0; i < 3000; ++i)
         names += "<i><f" + std::to_string(i) + ">v</f" + std::to_string(i) + "></i>";
     names += "</c>";
+    // as many names as it has, then many records of the last one: each as long as the first
+    std::string lastName = "<c><i>";
+    for (int i = 0; i < 499; ++i)
+        lastName += "<f" + std::to_string(i) + ">v</f" + std::to_string(i) + ">";
+    lastName += "</i>";
+    for (int i = 0; i < 10000; ++i)
+        lastName += "<i><f498>v</f498></i>";
+    lastName += "</c>";
     const struct { const char* name; std::string bytes; wxString (*message)(const wxString&); } cases[] = {
         {"truncated.xml", "<c><i><a>1</a></i><i><a>2", &ImportXmlFailedMessage},
         {"binary.xml", png, &ImportXmlFailedMessage},
@@ -276,7 +290,13 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
         {"nested.xml", "<tellico><collection><entry><title>x</title></entry></collection></tellico>",
          &ImportNoDataMessage},
         {"ragged.csv", ragged, &ImportOpenFailedMessage},
-        {"names.xml", names, &ImportXmlFailedMessage},
+        {"names.xml", names,
+         [](const wxString& path) {
+             return wxS("Unable to import specified file.\nIts records name more than 500 fields, the most columns the "
+                        "import reads.\n\nFile: ") +
+                    path;
+         }},
+        {"last name.xml", lastName, &ImportXmlFailedMessage},
     };
     for (const auto& c : cases) {
         const wxString path = dir.File(wxString::FromUTF8(c.name));
@@ -291,4 +311,113 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
     const wxString folder = dir.File(wxS("folder.xml"));
     ASSERT_TRUE(wxMkdir(folder));
     EXPECT_EQ(ReadImportFile(folder, wxS(';'), rows), ImportXmlFailedMessage(folder));
+}
+
+// Small limits and files just past them: each refuses the file whole, with a message that names
+// the limit (and the line), and leaves no rows; files at the limits read.
+TEST(ImportFile, LimitsRefuseAFileWithAMessageThatNamesThem)
+{
+    vrtest::TempDir dir;
+    ImportLimits limits;
+    limits.fileBytes = 100;
+    limits.lineChars = 20;
+    limits.columns = 4;
+    limits.rows = 3;
+    const std::string twenty(20, 'x');
+    const char* const fileSize = "It is larger than 100 bytes, the largest file the import reads.";
+    const char* const line2Length = "Line 2 is longer than 20 characters, the longest line the import reads.";
+    const char* const line1Columns = "Line 1 has more than 4 columns, the most the import reads.";
+    const char* const rows = "It has more than 3 rows, the most the import reads.";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        wxChar separator;
+        const char* why; // null: read
+        Table read;
+    } cases[] = {
+        {"at the size.csv", twenty + "\n" + twenty + "\n" + twenty + std::string(38, '\n'), ';', nullptr,
+         {Values{wxString(twenty)}, Values{wxString(twenty)}, Values{wxString(twenty)}}},
+        {"past the size.csv", std::string(101, 'a'), ';', fileSize, {}},
+        {"past the size.xml", "<c>" + std::string(100, ' ') + "</c>", ';', fileSize, {}},
+        {"line at the limit.csv", "a\r\n" + twenty + "\r\n", ';', nullptr, {V({"a"}), Values{wxString(twenty)}}},
+        {"line past it.csv", "a\n" + twenty + "y\nb\n", ';', line2Length, {}},
+        // a quoted field across lines makes one record of them
+        {"record past it.csv", "a\n\"0123456789\n0123456789\";1\n", ';', line2Length, {}},
+        {"four columns.csv", "a;b;c;d\n", ';', nullptr, {V({"a", "b", "c", "d"})}},
+        {"five columns.csv", "a;b;c;d;e\n", ';', line1Columns, {}},
+        {"an empty fifth.csv", "a;b;c;d;\n", ';', line1Columns, {}},
+        {"separators only.csv", ";;;;;;;;;;;;\n", ';', line1Columns, {}},
+        {"three rows and blank lines.csv", "a\n\n\nb\n\nc\n", ';', nullptr, {V({"a"}), V({"b"}), V({"c"})}},
+        {"four rows.csv", "a\nb\nc\nd\n", ';', rows, {}},
+        // the automatic choice passes over a separator that gives too many columns
+        {"commas in a value.csv", "x,x,x,x,x;1\ny;2\n", kImportAutoSeparator, nullptr, {V({"x,x,x,x,x", "1"}), V({"y", "2"})}},
+        // no separator reads the file: the TAB reading's reason
+        {"too long for all.csv", "a\n" + twenty + "z\n", kImportAutoSeparator, line2Length, {}},
+        {"four names.xml", "<c><r><a>1</a><b>2</b></r><r><c>3</c><d>4</d></r></c>", ';', nullptr,
+         {V({"1", "2", "", ""}), V({"", "", "3", "4"})}},
+        {"five names.xml", "<c><r><a>1</a><b>2</b></r><r><c>3</c><d>4</d><e>5</e></r></c>", ';',
+         "Its records name more than 4 fields, the most columns the import reads.", {}},
+        {"four records.xml", "<c><r><a>1</a></r><r><a>2</a></r><r><a>3</a></r><r><a>4</a></r></c>", ';',
+         "It has more than 3 records, the most rows the import reads.", {}},
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(vrtest::WriteFile(path, c.bytes));
+        CItemList rowList(true);
+        bool cancelled = true;
+        const wxString message = ReadImportFile(path, c.separator, rowList, {}, limits, &cancelled);
+        EXPECT_FALSE(cancelled) << c.name;
+        if (!c.why) {
+            EXPECT_EQ(message, wxString()) << c.name;
+            EXPECT_EQ(RowsOf(rowList), c.read) << c.name;
+            continue;
+        }
+        EXPECT_EQ(message, wxS("Unable to import specified file.\n") + U8(c.why) + wxS("\n\nFile: ") + path) << c.name;
+        EXPECT_TRUE(rowList.IsEmpty()) << c.name;
+    }
+    // the program's own limits, in the words the user reads
+    EXPECT_EQ(ImportLimitMessage({ImportStop::kFileSize, 0}, ImportLimits(), wxS("f.csv")),
+              wxS("Unable to import specified file.\nIt is larger than 32 MB, the largest file the import reads.\n\nFile: f.csv"));
+    EXPECT_EQ(ImportLimitMessage({ImportStop::kColumns, 7}, ImportLimits(), wxS("f.csv")),
+              wxS("Unable to import specified file.\nLine 7 has more than 500 columns, the most the import reads.\n\nFile: f.csv"));
+}
+
+// A cancel from the progress ends the reading at once: no rows, no message, and the caller
+// knows; whichever pass of the automatic choice it comes in.
+TEST(ImportFile, ACancelEndsTheReadingWithNoRowsAndNoMessage)
+{
+    vrtest::TempDir dir;
+    std::string text;
+    for (int i = 0; i < 500; ++i)
+        text += "a" + std::to_string(i) + ";b;c\n";
+    std::string xml = "<c>";
+    for (int i = 0; i < 500; ++i)
+        xml += "<r><a>" + std::to_string(i) + "</a></r>";
+    xml += "</c>";
+    const struct { const char* name; const std::string& bytes; wxChar separator; int cancelAt; } cases[] = {
+        {"first.csv", text, wxS(';'), 1},
+        {"middle.csv", text, wxS(';'), 50},
+        {"auto first pass.csv", text, kImportAutoSeparator, 10},
+        {"auto TAB pass.csv", text, kImportAutoSeparator, 70},
+        {"auto last reading.csv", text, kImportAutoSeparator, 90},
+        {"records.xml", xml, wxS(';'), 30},
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(vrtest::WriteFile(path, c.bytes));
+        int last = -1;
+        const auto progress = [&](int percent) {
+            last = percent;
+            return percent < c.cancelAt;
+        };
+        CItemList rows(true);
+        bool cancelled = false;
+        EXPECT_EQ(ReadImportFile(path, c.separator, rows, progress, {}, &cancelled), wxString()) << c.name;
+        EXPECT_TRUE(cancelled) << c.name;
+        EXPECT_TRUE(rows.IsEmpty()) << c.name;
+        // nothing more was read once the cancel came
+        EXPECT_GE(last, c.cancelAt) << c.name;
+        EXPECT_LT(last, c.cancelAt + 5) << c.name;
+    }
 }

@@ -201,12 +201,18 @@ protected:
         frame->Destroy();
         Pump(50);
     }
-    bool Type(wxWindow* target, const char* keys)
+    // The field has the keyboard focus, where the user types (only then does a change of its
+    // text show the list).
+    static bool Focus(wxWindow* target)
     {
         target->SetFocus();
-        if (!PumpUntil([target] { return wxWindow::FindFocus() == target ||
-                                         (wxWindow::FindFocus() &&
-                                          wxWindow::FindFocus()->GetParent() == target); }))
+        return PumpUntil([target] { return wxWindow::FindFocus() == target ||
+                                           (wxWindow::FindFocus() &&
+                                            wxWindow::FindFocus()->GetParent() == target); });
+    }
+    bool Type(wxWindow* target, const char* keys)
+    {
+        if (!Focus(target))
             return false;
         wxUIActionSimulator sim;
         sim.Text(keys);
@@ -303,9 +309,35 @@ TEST_F(AutoCompleteTest, UpFirstSelectsTheLastAndEscapeOnlyHides)
     EXPECT_EQ(list->GetModel().GetSelection(), -1);
 }
 
+TEST_F(AutoCompleteTest, EnterAfterTypedLettersClosesTheListAndGoesOn)
+{
+    for (wxWindow* target : {static_cast<wxWindow*>(field), static_cast<wxWindow*>(combo)}) {
+        CAutoCompleteEdit& edit = target == field ? fieldEdit : comboEdit;
+        ASSERT_TRUE(Type(target, "ar"));
+        ASSERT_TRUE(PumpUntil([&edit] { return edit.IsListShown(); }));
+        keysAtFrame.clear();
+        Press(WXK_RETURN);
+        EXPECT_FALSE(edit.IsListShown());
+        // the window's default button answers the same key
+        EXPECT_EQ(keysAtFrame, std::vector<int>{WXK_RETURN});
+        EXPECT_EQ(dynamic_cast<wxTextEntry*>(target)->GetValue(), wxS("ar"));
+        // a row taken with the keys is confirmed by Enter, which goes no further
+        Press(WXK_BACK);
+        Press('r');
+        ASSERT_TRUE(PumpUntil([&edit] { return edit.IsListShown(); }));
+        Press(WXK_DOWN);
+        keysAtFrame.clear();
+        Press(WXK_RETURN);
+        EXPECT_FALSE(edit.IsListShown());
+        EXPECT_TRUE(keysAtFrame.empty());
+        EXPECT_EQ(dynamic_cast<wxTextEntry*>(target)->GetValue(), wxS("Argentina"));
+    }
+}
+
 TEST_F(AutoCompleteTest, EmptyTextOrNoMatchHidesTheList)
 {
     CAutoCompleteList* list = fieldEdit.GetList();
+    ASSERT_TRUE(Focus(field));
     for (const wxString& text : {wxString(), wxString(wxS("Bx"))}) {
         field->SetValue(wxS("B"));
         ASSERT_TRUE(PumpUntil([list] { return list->IsShown(); }));
@@ -320,6 +352,7 @@ TEST_F(AutoCompleteTest, NineMatchesShowEightRowsAndAScrollBar)
 {
     for (const wxString& text : Numbered(12))
         fieldEdit.AddString(text);
+    ASSERT_TRUE(Focus(field));
     field->SetValue(wxS("item"));
     CAutoCompleteList* list = fieldEdit.GetList();
     ASSERT_TRUE(PumpUntil([list] { return list->IsShown(); }));
@@ -347,6 +380,7 @@ TEST_F(AutoCompleteTest, ClickOnARowTakesItAndTheListGoes)
 
 TEST_F(AutoCompleteTest, MovingTheWindowHidesTheList)
 {
+    ASSERT_TRUE(Focus(field));
     field->SetValue(wxS("ar"));
     CAutoCompleteList* list = fieldEdit.GetList();
     ASSERT_TRUE(PumpUntil([list] { return list->IsShown(); }));

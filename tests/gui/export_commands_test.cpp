@@ -364,8 +364,7 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
 {
     const wxString label = wxS("Auto-open generated file when List View is saved");
     LauncherInPlace launcher;
-    // the files of the test's folder and of the folder the chooser opens in (no folder given: the
-    // working folder)
+    // the files of the test's folder and of the working folder, where the chooser once opened
     const auto files = [this] {
         wxArrayString found;
         wxDir::GetAllFiles(dir.Path(), &found);

@@ -74,6 +74,17 @@ ShownMenu Read(wxMenu& menu)
     return shown;
 }
 
+// Pixels painted green, as the apply and add links are.
+size_t GreenPixels(const wxImage& image)
+{
+    size_t count = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetGreen(x, y) > image.GetRed(x, y) + 40 && image.GetGreen(x, y) > image.GetBlue(x, y) + 40)
+                ++count;
+    return count;
+}
+
 int IdOfText(wxMenu& menu, const wxString& text)
 {
     for (const wxMenuItem* item : menu.GetMenuItems())
@@ -114,6 +125,17 @@ protected:
     }
 
     const wxString& Page() const { return strip->GetBrowser()->GetLastHtml(); }
+    // The strip's text as the window shows it.
+    wxString Shown() const { return strip->GetBrowser()->ToText(); }
+    bool ShowsApplied() const { return Shown().Find(wxS("applied")) != wxNOT_FOUND; }
+    // The rows the list shows, by country.
+    std::vector<wxString> ShownCountries() const
+    {
+        std::vector<wxString> countries;
+        for (long row = 0; row < list->GetVirtualCount(); ++row)
+            countries.push_back(Cell(row, kColumnCountry));
+        return countries;
+    }
     CFilterConditionSet& Conditions() const { return *strip->GetConditions(); }
     // The command through the frame, as its menu item sends it.
     void Command(int id)
@@ -458,4 +480,92 @@ TEST_F(FilterStripTest, ANewCollectionAndADeletedContainerShowTheCurrentConditio
     EXPECT_EQ(Page().Find(wxS("vr:command_clear")), wxNOT_FOUND);
     EXPECT_NE(Page().Find(wxS("vr:command_apply")), wxNOT_FOUND);
     EXPECT_FALSE(list->IsFiltered());
+}
+
+// The apply link says whether the list shows what the conditions let through: "apply" while it
+// does not, "applied" (grey, with a check mark) while it does; an edited condition is no longer
+// applied. A filter applied stays applied when the list builds its rows again: a refresh of the
+// node, another node and back.
+TEST_F(FilterStripTest, TheApplyLinkSaysWhetherTheFilterIsAppliedAndARefreshKeepsIt)
+{
+    Command(cmd::kViewListFilter);
+    ASSERT_TRUE(PumpUntil([this] { return strip->GetBrowser()->IsShownOnScreen(); }));
+    EXPECT_NE(Shown().Find(wxS("apply")), wxNOT_FOUND) << Shown();
+    EXPECT_FALSE(ShowsApplied()) << Shown();
+    Pump(200);
+    const wxImage before = CaptureWindow(strip->GetBrowser());
+    EXPECT_EQ(BlankPictureReason(before), wxString());
+
+    FilterByCountry(wxS("Canada"));
+    ASSERT_TRUE(PumpUntil([this] { return ShowsApplied(); })) << Shown();
+    EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Canada")));
+    Pump(200);
+    // the link looks otherwise too: the strip is not painted as before
+    const wxImage applied = CaptureWindow(strip->GetBrowser());
+    EXPECT_EQ(BlankPictureReason(applied), wxString());
+    // only "add" is green now; "applied" is grey
+    ASSERT_GT(GreenPixels(before), 0u);
+    EXPECT_LT(GreenPixels(applied) * 4, GreenPixels(before) * 3) << GreenPixels(applied) << " " << GreenPixels(before);
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("filter-strip-applied.png")));
+
+    // another value chosen: the list still shows Canada, and the link offers to apply again
+    Choose(wxS("vr:change_value_1"), wxS("Egypt"));
+    EXPECT_FALSE(ShowsApplied()) << Shown();
+    EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Canada")));
+    // rows built again keep what was applied, not the edit
+    doc->UpdateViews(UpdateHint::NodeChanged);
+    Pump(100);
+    EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Canada")));
+    EXPECT_FALSE(ShowsApplied()) << Shown();
+
+    Follow(wxS("vr:command_apply"));
+    ASSERT_TRUE(PumpUntil([this] { return ShowsApplied(); })) << Shown();
+    EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Egypt")));
+    list->SelectRow(2);
+    CCatalogItem* selected = list->GetItem(2);
+
+    for (const char* refresh : {"the node refreshed", "another node and back"}) {
+        SCOPED_TRACE(refresh);
+        if (std::string(refresh) == "the node refreshed") {
+            doc->UpdateViews(UpdateHint::NodeChanged);
+        } else {
+            doc->ChangeView(kNodeCountries);
+            Pump(100);
+            EXPECT_FALSE(ShowsApplied()) << Shown();
+            doc->ChangeView(kNodeCollection);
+        }
+        Pump(150);
+        EXPECT_TRUE(list->IsFiltered());
+        EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Egypt")));
+        EXPECT_TRUE(ShowsApplied()) << Shown();
+        EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Coins: 4 (20)"));
+    }
+    // the row selected stays selected when it passes
+    EXPECT_EQ(list->GetItem(list->GetFirstSelected()), selected);
+
+    Follow(wxS("vr:command_clear"));
+    ASSERT_TRUE(PumpUntil([this] { return !list->IsFiltered(); }));
+    EXPECT_FALSE(ShowsApplied()) << Shown();
+    doc->UpdateViews(UpdateHint::NodeChanged);
+    Pump(100);
+    EXPECT_EQ(list->GetVirtualCount(), 20);
+}
+
+// A collection opened again shows every row with the conditions read from its file: the strip
+// shows them with "apply", not "applied", until the user applies them.
+TEST_F(FilterStripTest, ConditionsReadFromTheFileAreShownAsNotApplied)
+{
+    Command(cmd::kViewListFilter);
+    FilterByCountry(wxS("Belgium"));
+    ASSERT_TRUE(PumpUntil([this] { return ShowsApplied(); })) << Shown();
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("again.tam")));
+    ASSERT_TRUE(PumpUntil([this] { return !list->IsFiltered() && !ShowsApplied(); })) << Shown();
+    EXPECT_EQ(list->GetVirtualCount(), 20);
+    EXPECT_NE(Shown().Find(wxS("Belgium")), wxNOT_FOUND) << Shown();
+    EXPECT_NE(Shown().Find(wxS("apply")), wxNOT_FOUND) << Shown();
+
+    Follow(wxS("vr:command_apply"));
+    ASSERT_TRUE(PumpUntil([this] { return ShowsApplied(); })) << Shown();
+    EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Belgium")));
 }

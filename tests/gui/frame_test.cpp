@@ -10,6 +10,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
+#include "mainwnd/WindowHelpers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -321,6 +322,49 @@ TEST_F(FrameTest, StoredPlacementOffTheScreenIsBroughtBack)
     EXPECT_EQ(rect.height, area.height);
 }
 
+TEST_F(FrameTest, StoredPlacementsNoDisplayHasAreReadAsNone)
+{
+    // the sums of such numbers once overflowed while the window was fitted onto the screen
+    const wxSize screen = wxDisplay().GetGeometry().GetSize();
+    const int x = static_cast<int>(screen.x * 0.1), y = static_cast<int>(screen.y * 0.1);
+    const int width = static_cast<int>(screen.x * 0.8), height = static_cast<int>(screen.y * 0.8);
+    struct Case
+    {
+        const char* what;
+        std::string settings;
+        wxRect expected; // before it is fitted onto the screen
+    };
+    const Case cases[] = {
+        // its width of 400 is below the window's least width
+        {"placement-overflow.ini", ReadFile(TestDataDir() + wxS("/settings/placement-overflow.ini")),
+         {x, y, 600, height}},
+        {"placement-int-min.ini", ReadFile(TestDataDir() + wxS("/settings/placement-int-min.ini")),
+         {x, y, width, height}},
+        {"every key at the least int",
+         "[Settings]\nPosX=-2147483648\nPosY=-2147483648\nWidth=-2147483648\nHeight=-2147483648\n",
+         {x, y, width, height}},
+        {"every key at the largest int",
+         "[Settings]\nPosX=2147483647\nPosY=2147483647\nWidth=2147483647\nHeight=2147483647\n",
+         {x, y, width, height}},
+        {"a sane place with sizes out of range", "[Settings]\nPosX=30\nPosY=40\nWidth=0\nHeight=-5\n",
+         {30, 40, width, height}},
+        {"a place far out, a sane size", "[Settings]\nPosX=50\nPosY=-2000000\nWidth=700\nHeight=600\n",
+         {50, y, 700, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.settings.empty());
+        ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), c.settings));
+        CTamMainFrame* frame = Start();
+        ASSERT_TRUE(frame);
+        const wxRect rect = frame->GetRect();
+        EXPECT_EQ(rect, FitRectOnDisplays(c.expected))
+            << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
+        EXPECT_TRUE(wxDisplay().GetClientArea().Contains(rect));
+        Close();
+    }
+}
+
 TEST_F(FrameTest, StoredLayoutNamingAnUnknownBarIsIgnored)
 {
     CTamMainFrame* frame = Start();
@@ -387,17 +431,85 @@ TEST_F(FrameTest, StoredLayoutWithANumberOutOfRangeIsIgnored)
     EXPECT_TRUE(CTamMainFrame::ValidateBarState(dock, moved)) << moved;
 }
 
-TEST_F(FrameTest, ADamagedStoredLayoutStartsWithTheDefaultOne)
+TEST_F(FrameTest, ADamagedStoredLayoutStartsQuicklyWithTheDefaultOne)
 {
-    // a tree bar in row 2147483647 once kept the start spinning without a window
-    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), ReadFile(TestDataDir() + wxS("/settings/layout-row-hang.ini"))));
+    // A tree bar in row 2147483647 once kept the start spinning without a window; one pane named
+    // thousands of times held it, four times as long for twice as many (5,000 times: 17 seconds).
+    // The user's settings file, not the portable one, whose texts end at 4,999 characters.
+    const wxString config = dir.File(wxS("config"));
+    ASSERT_TRUE(wxFileName::Mkdir(config + wxS("/vandrel"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxString configBefore;
+    const bool hadConfig = wxGetEnv(wxS("XDG_CONFIG_HOME"), &configBefore);
+    wxSetEnv(wxS("XDG_CONFIG_HOME"), config);
+    const wxString record =
+        wxS("name=CollectionTree;state=2099196;dir=4;layer=0;row=5;pos=0;prop=100000;bestw=300;besth=150");
+    wxString many = wxS("[BarState]\nLayout=layout2|");
+    for (int i = 0; i < 5000; ++i)
+        many << record << wxS("|");
+    many << wxS("\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"layout-row-hang.ini", ReadFile(TestDataDir() + wxS("/settings/layout-row-hang.ini"))},
+        {"layout-dup2000.ini", ReadFile(TestDataDir() + wxS("/settings/layout-dup2000.ini"))},
+        {"the tree 5,000 times", std::string(many.utf8_str())},
+    };
+    for (const auto& [what, settings] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(settings.empty());
+        ASSERT_TRUE(WriteFile(config + wxS("/vandrel/settings.ini"), settings));
+        const wxLongLong started = wxGetLocalTimeMillis();
+        ASSERT_TRUE(App().StartUp({wxS("-nosplash")}, dir.Path()));
+        CTamMainFrame* frame = ShownMainFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_LT(wxGetLocalTimeMillis() - started, 6000);
+        const wxAuiPaneInfo& tree = frame->GetDockManager().GetPane(frame->GetTreeBar());
+        EXPECT_TRUE(tree.IsShown());
+        EXPECT_EQ(tree.dock_direction, wxAUI_DOCK_LEFT);
+        EXPECT_EQ(tree.dock_row, 0);
+        const wxAuiPaneInfo& browser = frame->GetDockManager().GetPane(frame->GetBrowserBar());
+        EXPECT_TRUE(browser.IsShown());
+        EXPECT_EQ(browser.dock_direction, wxAUI_DOCK_RIGHT);
+        Pump(200);
+        EXPECT_GT(frame->GetTreeBar()->GetSize().GetWidth(), 0);
+        EXPECT_GT(frame->GetBrowserBar()->GetSize().GetWidth(), 0);
+        Close();
+    }
+    if (hadConfig)
+        wxSetEnv(wxS("XDG_CONFIG_HOME"), configBefore);
+    else
+        wxUnsetEnv(wxS("XDG_CONFIG_HOME"));
+}
+
+TEST_F(FrameTest, StoredLayoutNamingAPaneTwiceIsIgnored)
+{
     CTamMainFrame* frame = Start();
     ASSERT_TRUE(frame);
-    const wxAuiPaneInfo& tree = frame->GetDockManager().GetPane(frame->GetTreeBar());
-    EXPECT_TRUE(tree.IsShown());
-    EXPECT_EQ(tree.dock_row, 0);
-    EXPECT_TRUE(frame->GetDockManager().GetPane(frame->GetBrowserBar()).IsShown());
-    EXPECT_GT(frame->GetTreeBar()->GetSize().GetWidth(), 0);
+    wxAuiManager& dock = frame->GetDockManager();
+    const wxString current = dock.SavePerspective();
+    ASSERT_TRUE(CTamMainFrame::ValidateBarState(dock, current));
+    const wxString tree = current.AfterFirst('|').BeforeFirst('|');
+    ASSERT_TRUE(tree.StartsWith(wxS("name=CollectionTree;"))) << current;
+    const int at = current.Find(wxS("dock_size("));
+    ASSERT_NE(at, wxNOT_FOUND) << current;
+    const wxString size = current.Mid(static_cast<size_t>(at)).BeforeFirst('|');
+    struct Case
+    {
+        const char* what;
+        wxString layout;
+    };
+    wxString many = wxS("layout2|");
+    for (int i = 0; i < 2000; ++i)
+        many << tree << wxS("|");
+    wxString sizes = current;
+    for (int i = 0; i < 5; ++i)
+        sizes << wxString::Format(wxS("dock_size(4,0,%d)=200|"), i + 1);
+    const Case cases[] = {
+        {"the tree twice", current + tree + wxS("|")},
+        {"the tree 2,000 times", many},
+        {"a dock's size twice", current + size + wxS("|")},
+        {"more dock sizes than panes", sizes},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(CTamMainFrame::ValidateBarState(dock, c.layout)) << c.what;
 }
 
 TEST_F(FrameTest, ClosingStoresPlacementByTheSwitches)

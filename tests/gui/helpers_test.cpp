@@ -5,6 +5,7 @@
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -128,6 +129,34 @@ TEST(WindowHelpers, StoredRectanglesAreFittedIntoTheArea)
     };
     for (const auto& [stored, fitted] : cases)
         EXPECT_EQ(FitRectIntoArea(stored, area), fitted) << stored.x << "," << stored.y;
+}
+
+TEST(WindowHelpers, RectanglesOfAnyStoredNumbersAreFittedWithoutOverflow)
+{
+    // two displays side by side; the primary one first
+    const std::vector<wxRect> areas = {{0, 0, 1280, 1000}, {1280, 0, 1024, 768}};
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::pair<wxRect, wxRect> cases[] = {
+        // places no display has count as none: the middle of the primary display
+        {{kMax, 100, 400, 300}, {440, 350, 400, 300}},
+        {{kMin, kMin, kMin, kMin}, {640, 500, 0, 0}},
+        {{kMax, kMax, kMax, kMax}, {0, 0, 1280, 1000}},
+        {{100, kMin, 800, 600}, {240, 200, 800, 600}},
+        // sizes past an int's end from a sane place
+        {{1300, 10, kMax, kMax}, {1280, 0, 1024, 768}},
+        {{-100, -100, kMax, 500}, {0, 0, 1280, 500}},
+        // far off but not absurd: onto the primary display, as a display taken away leaves it
+        {{1000000, 0, 800, 600}, {480, 0, 800, 600}},
+        // a real place on the second display stays there
+        {{1400, 100, 800, 600}, {1400, 100, 800, 600}},
+    };
+    for (const auto& [stored, fitted] : cases) {
+        const wxRect result = FitRectOntoAreas(stored, areas);
+        EXPECT_EQ(result, fitted) << stored.x << "," << stored.y << " " << stored.width << "x" << stored.height
+                                  << " -> " << result.x << "," << result.y << " " << result.width << "x"
+                                  << result.height;
+    }
 }
 
 TEST(WindowHelpers, NoMainViewWhileStartingUp)

@@ -10,6 +10,10 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "mainwnd/TamViewFilter.h"
+#include "controls/WebBrowser2.h"
+#include "mainwnd/MainStatusBar.h"
+#include "model/FilterCondition.h"
 #include "model/CollectionData.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"
@@ -25,7 +29,11 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <memory>
 
 using namespace vr;
 using namespace vrtest;
@@ -73,9 +81,27 @@ void ClickOn(wxWindow* window)
     Pump(100);
 }
 
+// Whether two rectangles share a pixel.
+bool Overlap(const wxRect& a, const wxRect& b) { return a.Intersects(b); }
+
+// The progress window of a reading, once it is on the screen.
+wxGenericProgressDialog* ShownProgressWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* progress = dynamic_cast<wxGenericProgressDialog*>(window); progress && progress->IsShownOnScreen())
+            return progress;
+    return nullptr;
+}
+
 class ImportProgramTest : public ProgramTest
 {
 protected:
+    void TearDown() override
+    {
+        SetImportReadingLimits(ImportLimits());
+        SetImportProgressWindowDelay(kImportProgressWindowDelay);
+        ProgramTest::TearDown();
+    }
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
@@ -228,4 +254,177 @@ TEST_F(ImportProgramTest, UnderAWindowManagerEachShowingOpensWhereItWasClosed)
         Pump(200);
     }
     EXPECT_EQ(Root().GetCount(), 0u);
+}
+
+// Step 2 opens at its own default size with the two boxes beside the buttons, not under them,
+// also once it is made larger; on a bare display and under a window manager, which showed it at
+// its minimum with the boxes squeezed under the buttons.
+TEST_F(ImportProgramTest, StepTwoOpensAtItsSizeWithTheBoxesBesideTheButtons)
+{
+    AnswerFileChooser chooser(csv, 2);
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "under a window manager" : "on a bare display");
+        std::unique_ptr<WindowManager> manager;
+        if (managed) {
+            manager = std::make_unique<WindowManager>();
+            if (!manager->Running())
+                GTEST_SKIP() << "openbox could not be started on the display";
+        }
+        // the size it was closed at is no more
+        WriteSettingInt(wxS("DlgImport"), wxS("cx"), 600);
+        WriteSettingInt(wxS("DlgImport"), wxS("cy"), 300);
+        bool ran = false;
+        WhenShown<CImportDlg>(
+            [](CImportDlg& dialog) {
+                // what the manager does with the window comes after it is mapped
+                Pump(400);
+                EXPECT_EQ(dialog.GetSize().y, 300);
+                // wider only where the banner's text asks for it
+                EXPECT_GE(dialog.GetSize().x, 600);
+                EXPECT_LE(dialog.GetSize().x, 900);
+                for (const wxSize size : {wxSize(0, 0), wxSize(820, 460)}) {
+                    if (size.x) {
+                        dialog.SetSize(size);
+                        Pump(300);
+                        EXPECT_EQ(dialog.GetSize(), size);
+                    }
+                    SCOPED_TRACE(dialog.GetSize().x);
+                    const wxRect client(dialog.GetClientSize());
+                    const std::vector<wxWindow*> buttons = {dialog.GetHelpButton(), dialog.GetOkButton(),
+                                                            dialog.GetCancelButton()};
+                    for (wxWindow* box : {static_cast<wxWindow*>(dialog.GetHeaderBox()),
+                                          static_cast<wxWindow*>(dialog.GetZeroYearBox())}) {
+                        EXPECT_TRUE(box->IsShownOnScreen());
+                        EXPECT_TRUE(client.Contains(box->GetRect())) << box->GetLabel();
+                        // wide enough for its text
+                        EXPECT_GE(box->GetSize().x, box->GetBestSize().x) << box->GetLabel();
+                        for (wxWindow* button : buttons)
+                            EXPECT_FALSE(Overlap(box->GetRect(), button->GetRect()))
+                                << box->GetLabel() << " and " << button->GetLabel();
+                        EXPECT_FALSE(Overlap(box->GetRect(), dialog.GetList()->GetRect())) << box->GetLabel();
+                    }
+                    EXPECT_FALSE(Overlap(dialog.GetHeaderBox()->GetRect(), dialog.GetZeroYearBox()->GetRect()));
+                    for (wxWindow* button : buttons) {
+                        EXPECT_TRUE(client.Contains(button->GetRect())) << button->GetLabel();
+                        EXPECT_FALSE(Overlap(button->GetRect(), dialog.GetList()->GetRect())) << button->GetLabel();
+                    }
+                    // the preview keeps most of the window
+                    EXPECT_GT(dialog.GetList()->GetSize().y, client.height / 2);
+                }
+                EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("import_step2.png")));
+                Press(WXK_ESCAPE);
+            },
+            &ran);
+        Import();
+        ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
+        Pump(200);
+    }
+    EXPECT_EQ(Root().GetCount(), 0u);
+}
+
+// A reading that takes a while shows its progress in a window with a Cancel button; Escape there
+// ends the reading: no preview, no message, nothing imported.
+TEST_F(ImportProgramTest, AReadingThatTakesAWhileShowsItsProgressAndEscapeCancelsIt)
+{
+    SetImportProgressWindowDelay(0);
+    std::string text = "Name;Land;Year\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "Coin " + std::to_string(i) + ";Zembla;" + std::to_string(1900 + i % 100) + "\n";
+    const wxString big = dir.File(wxS("big.csv"));
+    ASSERT_TRUE(WriteFile(big, text));
+    AnswerFileChooser chooser(big, 0);
+    // the reading runs inside the command: the check comes from a timer the progress window's
+    // updates let run
+    wxString shownTitle;
+    wxString shownMessage;
+    bool pressed = false;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxGenericProgressDialog* progress = pressed ? nullptr : ShownProgressWindow();
+        if (!progress)
+            return;
+        pressed = true;
+        shownTitle = progress->GetTitle();
+        shownMessage = progress->GetMessage();
+        wxUIActionSimulator sim;
+        sim.MouseMove(progress->GetScreenRect().GetPosition() + wxPoint(20, 20));
+        sim.Char(WXK_ESCAPE);
+    });
+    watch.Start(30);
+    CancelDialogs dialogs;
+    Import();
+    watch.Stop();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(shownTitle, wxS("Import into collection, Step 1 of 2: Select file"));
+    EXPECT_EQ(shownMessage, wxS("Reading big.csv ..."));
+    Pump(100);
+    EXPECT_FALSE(ShownProgressWindow());
+    EXPECT_EQ(dialogs.count, 0);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    EXPECT_EQ(Root().GetCount(), 0u);
+    EXPECT_FALSE(doc->IsModified());
+    // the main window takes input again
+    EXPECT_TRUE(frame->IsEnabled());
+}
+
+// A file past one of the reading's limits: one message that names the limit, nothing read.
+TEST_F(ImportProgramTest, AFilePastALimitGivesOneMessageThatNamesIt)
+{
+    ImportLimits limits;
+    limits.fileBytes = 64;
+    SetImportReadingLimits(limits);
+    AnswerFileChooser chooser(csv, 2);
+    CancelDialogs dialogs;
+    Import();
+    ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }));
+    EXPECT_EQ(RecordingHost::Messages().back(),
+              wxS("Unable to import specified file.\nIt is larger than 64 bytes, the largest file the import reads."
+                  "\n\nFile: ") + csv);
+    EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(dialogs.count, 0);
+    EXPECT_EQ(Root().GetCount(), 0u);
+}
+
+// A filter applied before Tools > Import stays applied: the list shows the imported rows that
+// pass it, the strip says "applied", the status bar counts the subset.
+TEST_F(ImportProgramTest, AnAppliedFilterStaysAppliedAfterTheImport)
+{
+    Command(cmd::kViewListFilter);
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    CFilterCondition& condition = (*strip->GetConditions())[0];
+    condition.SetColumnId(static_cast<int>(kColumnCountry));
+    condition.SetColumnTitle(wxS("Country"));
+    condition.SetOperator(kFilterEqual);
+    condition.SetValue(wxS("Zembla"));
+    strip->GetBrowser()->FollowLink(wxS("vr:command_apply"));
+    CFilteredCollectionList* shown = frame->GetMainView()->GetList();
+    const auto applied = [strip] { return strip->GetBrowser()->ToText().Find(wxS("applied")) != wxNOT_FOUND; };
+    ASSERT_TRUE(PumpUntil([&] { return shown->IsFiltered() && applied(); }));
+
+    AnswerFileChooser chooser(csv, 2);
+    bool ran = false;
+    WhenShown<CImportDlg>(
+        [](CImportDlg& dialog) {
+            CFilteredCollectionList* list = dialog.GetList();
+            EXPECT_TRUE(RightClickChoose(list, HeaderPoint(list, 1), wxS("Country")));
+            EXPECT_TRUE(RightClickChoose(list, HeaderPoint(list, 0), wxS("Title")));
+            ClickOn(dialog.GetHeaderBox());
+            Press(WXK_RETURN);
+        },
+        &ran);
+    Import();
+    ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
+    ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }, 10000));
+    ASSERT_EQ(Root().GetCount(), 3u);
+    Pump(100);
+    EXPECT_TRUE(shown->IsFiltered());
+    ASSERT_EQ(shown->GetVirtualCount(), 2);
+    for (long row = 0; row < 2; ++row) {
+        wxString country;
+        shown->GetItem(row)->GetColumnText(kColumnCountry, country);
+        EXPECT_EQ(country, wxS("Zembla")) << row;
+    }
+    EXPECT_TRUE(applied()) << strip->GetBrowser()->ToText();
+    EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Coins: 2 (3)"));
 }

@@ -349,6 +349,51 @@ TEST_F(MenuTest, RecentFilesThroughTheMenu)
     EXPECT_EQ(rebuilt->GetSubMenu()->GetMenuItemCount(), 1u);
 }
 
+TEST_F(MenuTest, NamesWithAnAmpersandShowItInTheMenus)
+{
+    // a language file, a view template, a recent file and a custom collection's noun
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/R&D.lng"), "[MenuItems]\n"));
+    ASSERT_TRUE(wxFileName::Mkdir(dir.Path() + wxS("viewtemplates/collectible"), 0700, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("viewtemplates/collectible/card.html"),
+                          "<!--\n[English]\nTitle=Card & Coin\n-->\n<html><body>[title]</body></html>\n"));
+    const wxString recent = dir.File(wxS("Salt & Pepper.tam"));
+    ASSERT_TRUE(WriteFile(recent, std::string("\x0d", 1)));
+    ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), "[Recent File List]\nFile1=" + recent.utf8_string() + "\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    CTamDoc* doc = App().GetDocument();
+    doc->SetCollectionKind(kKindCustom);
+    {
+        CancelDialogs fields;
+        ASSERT_TRUE(doc->OnNewDocument());
+        Pump(100);
+    }
+    doc->GetCollection().SetItemNounPlural(U8("grüße & Co"));
+    doc->UpdateViews(UpdateHint::OptionsApplied);
+    Pump(50);
+
+    wxMenuBar* bar = frame->GetMenuBar();
+    struct Case
+    {
+        int command;
+        wxString shown;
+    };
+    const Case cases[] = {
+        {cmd::WxIdOf(32943), U8("Grüße & Co")},
+        {cmd::WxIdOf(61001), wxS("R&D")},
+        {cmd::WxIdOf(27300), wxS("Card & Coin")},
+    };
+    for (const Case& c : cases) {
+        const wxMenuItem* item = bar->FindItem(c.command);
+        ASSERT_TRUE(item) << c.command;
+        EXPECT_EQ(item->GetItemLabelText(), c.shown) << c.command;
+    }
+    const wxMenuItem* file = bar->FindItem(wxID_FILE1);
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->GetItemLabelText().Find(wxS("Salt & Pepper.tam")), wxNOT_FOUND) << file->GetItemLabelText();
+}
+
 TEST_F(MenuTest, HintsRebuildTheMenuAndTheOldOneGoesAfterwards)
 {
     CTamMainFrame* frame = Start();

@@ -20,8 +20,13 @@
 #include "kinds/Coin.h"
 #include "kinds/CustomCollectible.h"
 #include "doc/ProgramCommands.h"
+#include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/InfoBar.h"
 #include "mainwnd/OptionsPages.h"
+#include "mainwnd/SummaryBar.h"
+#include "mainwnd/TamView.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -33,6 +38,7 @@
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/HintRecorder.h"
+#include "tests/gui/Pixels.h"
 #include "tests/gui/ProgramTest.h"
 #include "tests/gui/WindowManager.h"
 
@@ -44,6 +50,7 @@
 #include <wx/filename.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -1039,6 +1046,69 @@ TEST_F(OptionsFieldsTest, AddKeepsEveryCollectibleInStepAndCancelStillTellsTheVi
     EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
 }
 
+TEST_F(OptionsFieldsTest, FieldsAddedOverTwoOpeningsGetTagsOfTheirOwnThatFollowTheirTitles)
+{
+    auto typeInto = [](wxTextCtrl* edit, const char* text) {
+        ASSERT_TRUE(FocusOn(edit));
+        edit->SelectAll();
+        wxUIActionSimulator().Text(text);
+        Pump(100);
+    };
+    // the first opening: a field added and titled by typing, two more added, the last deleted
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        // the titles get the room the type column leaves
+        auto* list = dynamic_cast<CColorListCtrl*>(page->FindWindow(1342));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->GetColumnWidth(0) + list->GetColumnWidth(1), list->GetClientSize().x);
+        for (size_t i = 0; i < Defs().GetCount(); ++i)
+            EXPECT_GT(list->GetColumnWidth(0), list->GetTextExtent(Defs().GetAt(i).GetTitle()).x) << i;
+
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_6"));
+        typeInto(page->GetTitleCtrl(), "Mint");
+        Press(WXK_TAB);
+        EXPECT_EQ(Defs().GetAt(5).GetTitle(), wxS("Mint"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("Mint"));
+        // numbered on from the last field, not two on
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), wxS("New Field 7"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_7"));
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        page->SelectField(6, true);
+        page->DeleteField();
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), 7u);
+    EXPECT_EQ(Defs().GetAt(6).GetTag(), wxS("New_Field_8"));
+
+    // the second opening counts from seven fields again: the number 8 is passed over; a tag
+    // typed as another field's, whatever its case, gets a number when the sheet closes (the
+    // typed one, not the other field's)
+    const wxString firstTag = Defs().GetAt(0).GetTag();
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        page->GetButton(COptionPageFields::kAddId)->Click();
+        EXPECT_EQ(page->GetTitleCtrl()->GetValue(), wxS("New Field 9"));
+        EXPECT_EQ(page->GetTagCtrl()->GetValue(), wxS("New_Field_9"));
+        page->SelectField(0, true);
+        typeInto(page->GetTagCtrl(), "mint");
+        EXPECT_EQ(Defs().GetAt(0).GetTag(), wxS("mint"));
+        Press(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return !sheet.IsModal(); }, 3000));
+    }, kOptionsFieldsPage));
+    ASSERT_EQ(Defs().GetCount(), 8u);
+    EXPECT_NE(firstTag, wxS("mint"));
+    EXPECT_EQ(Defs().GetAt(0).GetTag(), wxS("mint_2"));
+    EXPECT_EQ(Defs().GetAt(5).GetTag(), wxS("Mint"));
+    EXPECT_EQ(Defs().GetAt(7).GetTag(), wxS("New_Field_9"));
+    for (size_t i = 0; i < Defs().GetCount(); ++i)
+        for (size_t j = i + 1; j < Defs().GetCount(); ++j)
+            EXPECT_FALSE(Defs().GetAt(i).GetTag().IsSameAs(Defs().GetAt(j).GetTag(), false))
+                << i << " and " << j << ": " << Defs().GetAt(i).GetTag();
+    EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
 TEST_F(OptionsFieldsTest, DeleteMovesAndTypesKeepTheValuesInStep)
 {
     const auto before = Values();
@@ -1148,4 +1218,53 @@ TEST_F(OptionsFieldsTest, StructureSavedAndLoadedBackAfterTheQuestion)
     ASSERT_TRUE(collection.GetFirstContainer());
     EXPECT_EQ(collection.GetTitle(), title);
     EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, LoadingAStructureEmptiesTheBarsOfTheCollectiblesItTookAway)
+{
+    const wxString path = dir.File(wxS("fields.tams"));
+    CInfoBar* info = frame->GetInformationBar();
+    CMainBar* summary = frame->GetMainBar();
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(info && summary && list);
+    // wide enough for the summary box between the buttons
+    frame->SetSize(wxSize(1250, 760));
+    ASSERT_TRUE(PumpUntil([summary] { return summary->GetClientSize().x >= 500; }));
+    // the two collectibles, announced as the program announces added ones
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    Pump(50);
+    ASSERT_EQ(list->GetCount(), 2);
+    list->SelectRow(1);
+    ASSERT_TRUE(PumpUntil([summary] { return summary->HasInfoLines(); }));
+    const wxString noun = doc->GetCollection().GetItemTitle(true, false);
+    ASSERT_EQ(info->GetCollectionLines().back(), noun + wxS(": 2"));
+    // the summary box, pale blue, between the buttons
+    const auto boxPixels = [summary] {
+        const wxImage shot = CaptureWindow(summary);
+        int count = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                count += shot.GetRed(x, y) == 204 && shot.GetGreen(x, y) == 221 && shot.GetBlue(x, y) == 254;
+        return count;
+    };
+    ASSERT_GT(boxPixels(), 500);
+
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        ASSERT_TRUE(page->SaveStructureTo(path));
+        // the question whether the collectibles may go is answered Yes
+        wxTEST_DIALOG(page->LoadStructure(), ExpectFileChoice(path));
+        EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 0u);
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_TRUE(Hinted(UpdateHint::OptionsApplied));
+    Pump(100);
+
+    // the count the information bar paints, as the status bar says it
+    EXPECT_EQ(info->GetCollectionLines().back(), noun + wxS(": 0"));
+    EXPECT_TRUE(frame->GetStatusBar()->GetStatusText(1).EndsWith(wxS(": 0"))) << frame->GetStatusBar()->GetStatusText(1);
+    // no lines of the collectible that went, and no box for them
+    EXPECT_FALSE(summary->HasInfoLines());
+    EXPECT_EQ(boxPixels(), 0);
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("options-structure-loaded.png")));
 }

@@ -418,8 +418,10 @@ TEST(StampSql, TableAndRowNameTheSameColumns)
 
 TEST(DiscRecord, VersionOneKeepsItsTextsAsItems)
 {
-    const Bytes v1 = Concat({BaseRecord(), {1}, DWord(1), DWord(0), DWord(1), Str("700 MB"), Str("CD-R"), Count(3),
-                             Str("Track 1"), Str(""), Str("Track 3")});
+    // a text repeated later in the list is one item, as a load of the list that replaced it
+    // leaves its copies
+    const Bytes v1 = Concat({BaseRecord(), {1}, DWord(1), DWord(0), DWord(1), Str("700 MB"), Str("CD-R"), Count(5),
+                             Str("Track 1"), Str(""), Str("Track 3"), Str("Track 1"), Str("Track 3")});
     const Bytes v2 = Concat({BaseRecord(), {2}, DWord(0), DWord(1), DWord(0), Str("4.7 GB"), Str("DVD"), {1},
                              DWord(1), {1}, Str("Menu"), Str(""), Str("")});
     // two records one after the other, as a container holds them
@@ -448,6 +450,14 @@ TEST(DiscRecord, VersionOneKeepsItsTextsAsItems)
                                    {1}, DWord(2), {1}, Str("Track 1"), Str(""), Str(""), {1}, Str("Track 3"), Str(""),
                                    Str("")});
     EXPECT_EQ(Hex(out.Bytes()), Hex(expected));
+    // which loads back as it was and stores the same bytes again
+    CArchive reread(out.Bytes());
+    CDisc again;
+    ASSERT_TRUE(again.Serialize(reread));
+    EXPECT_EQ(again.GetItemsText(), wxS("Track 1\r\nTrack 3"));
+    CArchive outAgain;
+    ASSERT_TRUE(again.Serialize(outAgain));
+    EXPECT_EQ(Hex(outAgain.Bytes()), Hex(expected));
 }
 
 TEST(DiscRecord, StoredRecordEndsWithTheItemsEvenWhenEmpty)

@@ -15,6 +15,7 @@
 #include <wx/defs.h>
 
 #include <map>
+#include <vector>
 
 using namespace vr;
 using namespace vrtest;
@@ -187,6 +188,77 @@ TEST(FieldDef, DefaultNamesAndTexts)
     EXPECT_EQ(def.GetLabelText(), wxS("&Done"));
     def.SetType(kFieldString);
     EXPECT_EQ(def.GetLabelText(), wxS("&Done:"));
+}
+
+TEST(FieldDef, TagsANewFieldGetsAreKnownInEveryFormTheTitleTakes)
+{
+    struct Case
+    {
+        const char* format;
+        const char* tag;
+        bool numbered;
+    };
+    const Case cases[] = {
+        {"New Field %d", "New_Field_12", true},     // what the options page makes
+        {"New Field %d", "new_field_12", true},     // the old default form
+        {"New Field %d", "New_Field_012", false},   // not as the number prints
+        {"New Field %d", "New_Field", false},
+        {"New Field %d", "Weight_g", false},
+        {"New Field %d", "tag_field_3", false},
+        {"%d. Feld", "tag_7_Feld", true},           // a number first gets "tag_"
+        {"Feld %d (neu)", "Feld_4_neu", true},      // the number inside the title
+        {"Feld %d (neu)", "Feld_4_alt", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFieldDef(kFieldString, wxS("x"), wxString(c.tag)).IsNumberedTag(wxString(c.format)), c.numbered)
+            << c.format << " / " << c.tag;
+}
+
+TEST(FieldDefs, NoTwoDefinitionsKeepOneTag)
+{
+    const wxString format = wxS("New Field %d");
+    struct Def
+    {
+        const char* title;
+        const char* tag;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Def> before;
+        std::vector<const char*> after;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"distinct tags stay", {{"A", "a"}, {"B", "b"}}, {"a", "b"}, false},
+        // a tag the page made follows its title; the earlier field keeps its tag
+        {"made tags collide", {{"Colour", "New_Field_12"}, {"Weight (g)", "New_Field_12"}}, {"New_Field_12", "Weight_g"}, true},
+        {"case does not count", {{"Price", "price"}, {"Price", "PRICE"}}, {"price", "PRICE_2"}, true},
+        // the number goes past a tag a later field has
+        {"typed tags collide", {{"A", "x"}, {"B", "x"}, {"C", "x_2"}}, {"x", "x_3", "x_2"}, true},
+        {"an empty tag comes from the title", {{"Dimensions", ""}}, {"Dimensions"}, true},
+        {"the title's tag taken too", {{"Weight", "Weight"}, {"Weight", "new_field_4"}, {"Weight", "new_field_4"}},
+         {"Weight", "new_field_4", "Weight_2"}, true},
+    };
+    for (const Case& c : cases) {
+        CFieldDefs defs;
+        for (const Def& d : c.before)
+            defs.Add(CFieldDef(kFieldString, wxString(d.title), wxString(d.tag)));
+        EXPECT_EQ(defs.MakeTagsUnique(format), c.changed) << c.name;
+        ASSERT_EQ(defs.GetCount(), c.after.size()) << c.name;
+        for (size_t i = 0; i < c.after.size(); ++i)
+            EXPECT_EQ(defs.GetAt(i).GetTag(), wxString(c.after[i])) << c.name << " " << i;
+    }
+
+    CFieldDefs defs;
+    defs.Add(CFieldDef(kFieldString, wxS("A"), wxS("Size")));
+    defs.Add(CFieldDef(kFieldString, wxS("B"), wxS("size_2")));
+    defs.Add(CFieldDef(kFieldString, wxS("C"), wxS("Other")));
+    EXPECT_TRUE(defs.IsTagTaken(wxS("SIZE"), 2));
+    EXPECT_FALSE(defs.IsTagTaken(wxS("Size"), 0));
+    EXPECT_EQ(defs.MakeUniqueTag(wxS("size"), 2), wxS("size_3"));
+    EXPECT_EQ(defs.MakeUniqueTag(wxS("Size"), 0), wxS("Size"));
+    EXPECT_EQ(defs.MakeUniqueTag(wxS("Fresh"), 2), wxS("Fresh"));
 }
 
 TEST(FieldDef, ActionsText)

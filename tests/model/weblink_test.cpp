@@ -9,6 +9,7 @@
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/time.h>
 
 #include <string>
 #include <tuple>
@@ -193,6 +194,26 @@ TEST(WebLinks, RemoveDuplicates)
         links.RemoveDuplicates();
         EXPECT_EQ(FieldsOf(links), c.after) << c.what;
     }
+}
+
+// A damaged file may hold a list of hundreds of thousands of links. Its duplicates are dropped in
+// one pass: a pass per link would hold this load past the test's time limit.
+TEST(WebLinks, ALongListWithCopiesLoadsWithoutTheCopies)
+{
+    constexpr uint32_t kLinks = 200000;
+    Bytes record = Concat({Bytes{0x01}, DWord(kLinks + 2)});
+    const auto append = [&record](const Bytes& more) { record.insert(record.end(), more.begin(), more.end()); };
+    for (uint32_t i = 0; i < kLinks; ++i)
+        append(LinkRecord("u" + std::to_string(i), "", ""));
+    // a copy of the first link, and a titled twin of the second
+    append(LinkRecord("u0", "", ""));
+    append(LinkRecord("u1", "T", ""));
+    CArchive ar(record);
+    CWebLinks links;
+    ASSERT_TRUE(links.Serialize(ar));
+    ASSERT_EQ(links.GetCount(), size_t{kLinks});
+    EXPECT_EQ(FieldsOf(links)[1], Fields("u2", "", ""));
+    EXPECT_EQ(FieldsOf(links).back(), Fields("u1", "T", ""));
 }
 
 TEST(WebLinks, AddUniqueAddUrlAndRemove)
