@@ -95,6 +95,8 @@ public:
     static bool ValidateBarState(wxAuiManager& dock, const wxString& layout);
     void SaveBarState();
     bool LoadBarState();
+    // The docking bars' captions in the interface language, after a switch.
+    void ApplyDockCaptions();
 
     // Menus and commands (FrameCommands.cpp). The menu bar and the accelerators of a menu; the
     // bar it replaces goes once the event being handled is over.
