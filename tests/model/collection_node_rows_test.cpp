@@ -5,6 +5,7 @@
 #include "base/ProgramDir.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
+#include "model/CollectionStatistics.h"
 #include "model/DocumentAccess.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
@@ -153,7 +154,7 @@ TEST_F(CollectionNodeRowsTest, IncomeYearRange)
     CCatalogItem* newest = nullptr;
     collection.GetRootContainer()->Reset();
     collection.RebuildStatisticsItems();
-    collection.FindIncomeYearRange(oldest, newest);
+    CCollectionStatistics(collection).FindIncomeYearRange(oldest, newest);
     EXPECT_EQ(oldest, nullptr);
     EXPECT_EQ(newest, nullptr);
 
@@ -165,7 +166,7 @@ TEST_F(CollectionNodeRowsTest, IncomeYearRange)
         items.push_back(item);
     }
     collection.RebuildStatisticsItems();
-    collection.FindIncomeYearRange(oldest, newest);
+    CCollectionStatistics(collection).FindIncomeYearRange(oldest, newest);
     // the first of equals
     EXPECT_EQ(oldest, items[1]);
     EXPECT_EQ(newest, items[2]);
