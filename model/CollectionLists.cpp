@@ -3,7 +3,6 @@
 #include "base/LangString.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
-#include "model/CollectionStatistics.h"
 #include "model/ModelSettings.h"
 #include "model/ReferenceEntries.h"
 
@@ -262,12 +261,7 @@ CItemList* CCollectionLists::BuildNodeItems(int nodeKind)
                 return nullptr;
             break;
         }
-        // the statistics rows are made here and belong to this collection
-        CItemList* statistics = CCollectionStatistics(*this).BuildStatisticsNodeItems(nodeKind);
-        if (statistics)
-            for (CCatalogItem* row : *statistics)
-                row->SetCollection(this);
-        return statistics;
+        return nullptr;
     }
     if (!source)
         return nullptr;

@@ -2,7 +2,7 @@
 // The collection object, second level: the four reference lists, the collection-wide texts and
 // switches the document file carries (comments, owner, password text, item nouns, display-title
 // template, picture, link and attachment switches, status and price switches, web-account
-// strings), the item nouns and custom-field questions and the rows of the tree nodes.
+// strings), the item nouns and custom-field questions and the rows of the nodes that list objects.
 #include "model/CollectionBase.h"
 #include "model/CollectionKind.h"
 #include "model/ModelSettings.h"
@@ -124,9 +124,9 @@ public:
 
     // --- rows of a tree node
 
-    // A new list of the node kind's rows, owned by the caller; null when the node kind has no
-    // rows. Lists of existing objects only refer to them and lose an object before it is
-    // destroyed.
+    // The rows of the collection, a container, a reference list or the search results in a new
+    // list owned by the caller, which only refers to them and loses an object before it is
+    // destroyed; null for other node kinds (the statistics object makes their rows).
     CItemList* BuildNodeItems(int nodeKind);
 
     // --- what the collection tree asks
