@@ -23,16 +23,12 @@ class ICollectionAccess;
 // The item commands by their names in the command table.
 namespace itemcmd = command;
 
-// The editor pages the item commands open. While a page's window is not built, the commands
-// that need it stay disabled; so do Find, export, import and Set new status while no window has
-// registered its dialog as the command's handler in the command table.
-struct ItemCommandServices
-{
-    bool commentsPage = false;
-    bool imagesPage = false;
-    bool referencePages = false; // the editors of countries, currencies, qualities, contacts
-};
-ItemCommandServices& GetItemCommandServices();
+// Registers in the command table (false: takes back) the handlers of the commands that open the
+// item editor on a page of their own: Comments, Add Images, and the New and Edit commands of the
+// reference entries (their own tabs). The window that brings the editor's pages does; until then
+// they stay disabled, as do Find, export, import and Set new status while no window has
+// registered its dialog.
+void SetEditorPageCommands(bool offered);
 
 // Enabling and check mark of an item command for the document's node and the selected item
 // (may be null); disabled for an id that is not an item command.
