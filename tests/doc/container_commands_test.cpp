@@ -254,7 +254,7 @@ TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
     EXPECT_EQ(now.webFolder, wxS("bin"));
     EXPECT_TRUE(now.visibleForAll);
     EXPECT_EQ(doc.hints, (std::vector<vr::UpdateHint>{vr::UpdateHint::ContainerChanged}));
-    EXPECT_EQ(doc.titleChanges, 1) << "hint 131 re-titles the window";
+    EXPECT_EQ(doc.titleChanges, 1) << "ContainerChanged re-titles the window";
 
     // The collection's own properties rename it; Cancel changes nothing.
     doc.GetCurrentNode().Set(vr::kNodeCollection);

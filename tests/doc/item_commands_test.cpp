@@ -463,7 +463,7 @@ TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
 }
 
 // Every road by which an object is edited: the document marks itself modified and the views
-// hear hint 202 once, only when the editor was confirmed.
+// hear ItemChanged once, only when the editor was confirmed.
 TEST_F(ItemCommandsTest, EditsOfAnObjectMarkTheDocumentModifiedWithOneHint)
 {
     using Edit = bool (*)(vr::ICollectionAccess&, vr::CCatalogItem&, vr::CItemList*);
