@@ -120,7 +120,14 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         RepaintNow(m_infoBar);
         ShowSelectionSummary();
         break;
-    case UpdateHint::OptionsApplied: m_infoBar->RefreshRootTitle(); break;
+    case UpdateHint::OptionsApplied:
+        // A structure loaded on the options sheet takes every collectible away: the count and
+        // the selected object's lines follow, not only the title.
+        m_infoBar->RefreshRootTitle();
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount()
+                                                        : 0);
+        ShowSelectionSummary();
+        break;
     case UpdateHint::ContainerAdded:
     case UpdateHint::ContainerChanged:
     case UpdateHint::ContainerDeleted:
@@ -128,13 +135,6 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         m_infoBar->RefreshContainerTitles();
         break;
     case UpdateHint::SelectionMoved:
-        // Only the selected object's pictures stay decoded.
-        if (const CTamView* view = GetMainView())
-            if (const CFilteredCollectionList* list = view->GetList())
-                if (CItemList* items = list->GetItems())
-                    items->FreeImageCaches();
-        ShowSelectionSummary();
-        break;
     case UpdateHint::NodeChanged:
     case UpdateHint::ItemChanged:
     case UpdateHint::PictureChosen: ShowSelectionSummary(); break;
