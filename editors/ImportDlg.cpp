@@ -5,6 +5,7 @@
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
+#include "doc/DocSettings.h"
 #include "doc/HelpTopics.h"
 #include "doc/ImportCommand.h"
 #include "doc/ItemCommands.h"

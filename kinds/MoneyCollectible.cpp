@@ -56,6 +56,24 @@ bool CMoneyCollectible::LoadMoneyHead(CArchive& ar, uint8_t version)
     return true;
 }
 
+bool CMoneyCollectible::SerializeMoney(CArchive& ar, uint8_t latest)
+{
+    if (!CCollectible::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(latest);
+        StoreMoneyHead(ar);
+        StoreMoneyLevel(ar);
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version < 1 || version > latest)
+        return false;
+    if (!LoadMoneyHead(ar, version))
+        return true;
+    return LoadMoneyLevel(ar, version);
+}
+
 void CMoneyCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const
 {
     if (lines.size() < maxCount)

@@ -332,7 +332,7 @@ TEST_F(ViewPaneTest, KindsWithoutALowerPaneIgnoreEveryHint)
     EXPECT_EQ(pane->GetFace(), PaneFace::None);
     for (UpdateHint hint : {UpdateHint::NewOrOpened, UpdateHint::SelectionMoved, UpdateHint::PictureChosen})
         pane->OnDocumentHint(hint);
-    // the picture of before was not cleared by the hint 0 either
+    // the picture of before was not cleared by NewOrOpened either
     EXPECT_EQ(pane->GetCurrentOwner(), Coin(1));
     // and a kind with a pane lays it out again
     Show(kNodeByYear);
