@@ -8,6 +8,7 @@
 #include "kinds/KindHelpers.h"
 #include "model/CatalogHelpers.h"
 #include "model/ExportCells.h"
+#include "model/FieldDef.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/SortText.h"

@@ -6,6 +6,7 @@
 #include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/ColumnIds.h"
+#include "model/FieldDef.h"
 #include "model/HtmlTemplate.h"
 
 namespace vr {

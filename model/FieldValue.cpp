@@ -8,6 +8,7 @@
 #include "base/XmlWriter.h"
 #include "model/ExportCells.h"
 #include "model/ExportFormat.h"
+#include "model/SqlDump.h"
 #include "model/TextSearch.h"
 
 #include <algorithm>

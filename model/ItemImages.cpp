@@ -7,6 +7,7 @@
 #include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
+#include "model/SqlDump.h"
 
 #include <algorithm>
 #include <string>

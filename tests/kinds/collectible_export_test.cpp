@@ -4,7 +4,7 @@
 #include "base/VersionInfo.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
+#include "model/SqlDump.h"
 #include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/RecordBytes.h"
