@@ -1,8 +1,20 @@
 #include "model/ExportFormat.h"
 
+#include "base/FileUtil.h"
 #include "base/ProductContact.h"
+#include "base/VersionInfo.h"
 #include "base/XmlWriter.h"
+#include "model/CatalogItem.h"
+#include "model/DocumentAccess.h"
 #include "model/ItemDate.h"
+#include "model/ItemImages.h"
+#include "model/ItemList.h"
+#include "model/ItemStatus.h"
+#include "model/RichComment.h"
+#include "model/SqlDump.h"
+#include "model/WebLink.h"
+
+#include <wx/filename.h>
 
 #include <algorithm>
 #include <array>
@@ -122,15 +134,17 @@ public:
 
     ExportFormat GetId() const override { return m_id; }
     bool ExportsItems() const override { return false; }
-    bool HasCells() const override { return false; }
-    bool HasHeaderRow() const override { return false; }
-    bool IsSqlDump() const override { return false; }
-    bool NestsRecords() const override { return false; }
-    bool HasMarkupCells() const override { return false; }
-    bool HasPictureCells() const override { return false; }
 
     void WriteFileStart(CTextSink&, CExportOptions&, const wxString&) const override {}
     void WriteFileEnd(CTextSink&, CExportOptions&) const override {}
+    void WriteHeader(CTextSink&, CExportOptions&, const IExportRow&) const override {}
+    // a row without cells: its start and its end
+    void WriteRow(CTextSink& file, CExportOptions& options, const IExportRow&) const override
+    {
+        WriteRowStart(file, options);
+        WriteRowEnd(file, options);
+    }
+    std::unique_ptr<CExportPictureFolder> MakePictureFolder(const wxString&) const override { return nullptr; }
     void WriteRowStart(CTextSink&, CExportOptions&) const override {}
     void WriteRowEnd(CTextSink&, CExportOptions&) const override {}
 
@@ -155,6 +169,11 @@ public:
     {
         WriteCellUtf8(file, options, element, CUtf8Text(date.FormatWith(DisplayDatePattern(options))).View());
     }
+    void WriteItemName(CTextSink&, const CExportOptions&, std::string_view, std::string_view) const override {}
+
+    void WritePictures(CTextSink&, CExportOptions&, CItemImages&) const override {}
+    void WriteStatus(CTextSink&, CExportOptions&, const CItemStatus&) const override {}
+    void WriteLinks(CTextSink&, CExportOptions&, const CWebLinks&) const override {}
 
 private:
     ExportFormat m_id;
@@ -168,22 +187,69 @@ public:
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
 };
 
-// The SQL dump: the kinds write the statements; a row of cells would end with a line end.
+// Whether the collection has a picture anywhere; without a collection the table is written.
+bool CollectionHasPictures(ICollectionAccess* doc)
+{
+    if (!doc)
+        return true;
+    const CItemList* all = doc->GetAllItems();
+    if (!all)
+        return false;
+    for (const CCatalogItem* item : *all)
+        if (item && item->GetImages().GetCount() > 0)
+            return true;
+    return false;
+}
+
+// The SQL dump: the first item writes the dump's comment and its kind's table, every item its
+// picture rows and its INSERT.
 class CSqlFormat : public CFormatBase
 {
 public:
     CSqlFormat() : CFormatBase(ExportFormat::Sql) {}
     bool ExportsItems() const override { return true; }
-    bool IsSqlDump() const override { return true; }
+
+    void WriteHeader(CTextSink& file, CExportOptions& options, const IExportRow& row) const override
+    {
+        ICollectionAccess* doc = row.GetItem().GetDocument();
+        wxString text;
+        text << wxS("# Vandrel ") << CVersionInfo::Program().GetProductVersion() << wxS("\r\n#\r\n")
+             << wxS("# Collection: ") << MakeSqlCommentText(doc ? doc->GetTitle() : wxString())
+             << wxS("\r\n#\r\n\r\n\r\n")
+             // the script is UTF-8, whatever the client's own character set is
+             << wxS("SET NAMES utf8mb4;\r\n\r\n");
+        file.Write(text);
+        const CSqlTable table = row.GetSqlTable(options);
+        WriteSqlTableStructure(file, table);
+        if (CollectionHasPictures(doc))
+            WriteSqlImagesTable(file);
+        WriteSqlDumpingComment(file, table.name);
+    }
+    void WriteRow(CTextSink& file, CExportOptions& options, const IExportRow& row) const override
+    {
+        row.GetItem().GetImages().WriteSqlRows(file, row.GetIndex());
+        // the row's lists keep their memory from item to item
+        thread_local CSqlRow values;
+        values.columns.clear();
+        values.values.clear();
+        row.AppendSqlValues(values, options);
+        WriteSqlInsert(file, CUtf8Name(row.GetSqlTableName()).View(), values);
+    }
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
 };
 
+// The formats whose items are rows of cells.
 class CCellFormat : public CFormatBase
 {
 public:
     using CFormatBase::CFormatBase;
     bool ExportsItems() const override { return true; }
-    bool HasCells() const override { return true; }
+    void WriteRow(CTextSink& file, CExportOptions& options, const IExportRow& row) const override
+    {
+        WriteRowStart(file, options);
+        row.WriteCells(file, options, *this);
+        WriteRowEnd(file, options);
+    }
 };
 
 // One "ITEM" element per item in a "Collection" element; a cell is an element of its own.
@@ -191,7 +257,6 @@ class CXmlFormat : public CCellFormat
 {
 public:
     CXmlFormat() : CCellFormat(ExportFormat::Xml) {}
-    bool NestsRecords() const override { return true; }
 
     void WriteFileStart(CTextSink& file, CExportOptions& options, const wxString&) const override
     {
@@ -221,6 +286,27 @@ public:
         char buffer[16];
         std::string other;
         WriteCellUtf8(file, options, element, NumericDate(date, buffer, other));
+    }
+    // the item document names its item, so a reader can show what it read
+    void WriteItemName(CTextSink& file, const CExportOptions& options, std::string_view element,
+                       std::string_view name) const override
+    {
+        WriteCellUtf8(file, options, element, name);
+    }
+    // the lists nest in the item's element; an empty list of pictures or links writes none
+    void WritePictures(CTextSink& file, CExportOptions& options, CItemImages& pictures) const override
+    {
+        if (!options.headerRow)
+            pictures.WriteXml(file, options);
+    }
+    void WriteStatus(CTextSink& file, CExportOptions& options, const CItemStatus& status) const override
+    {
+        if (!options.headerRow)
+            status.WriteXml(file, options);
+    }
+    void WriteLinks(CTextSink& file, CExportOptions& options, const CWebLinks& links) const override
+    {
+        links.WriteXml(file, options);
     }
 };
 
@@ -315,7 +401,12 @@ class CTableFormat : public CCellFormat
 {
 public:
     using CCellFormat::CCellFormat;
-    bool HasHeaderRow() const override { return true; }
+    void WriteHeader(CTextSink& file, CExportOptions& options, const IExportRow& row) const override
+    {
+        WriteRowStart(file, options);
+        row.WriteCaptions(file, options, *this);
+        WriteRowEnd(file, options);
+    }
     void WriteRowStart(CTextSink& file, CExportOptions&) const override { file.Write(wxS("\t<tr>\r\n")); }
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(wxS("\t</tr>\r\n")); }
 };
@@ -385,8 +476,15 @@ class CHtmlFormat : public CTableFormat
 public:
     CHtmlFormat(ExportFormat id, bool pictures) : CTableFormat(id), m_pictures(pictures) {}
 
-    bool HasMarkupCells() const override { return true; }
-    bool HasPictureCells() const override { return m_pictures; }
+    // a fresh folder of pictures that replaces the old one together with the page
+    std::unique_ptr<CExportPictureFolder> MakePictureFolder(const wxString& path) const override
+    {
+        if (!m_pictures)
+            return nullptr;
+        wxFileName target(path);
+        target.MakeAbsolute();
+        return std::make_unique<CExportPictureFolder>(target.GetFullPath() + wxS("_images"));
+    }
 
     void WriteFileStart(CTextSink& file, CExportOptions&, const wxString& title) const override
     {
@@ -426,6 +524,51 @@ public:
     {
         WriteTableCell(file, options, false, html, false);
     }
+    void WriteCommentCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                          const CRichComment& comment) const override
+    {
+        // made in memory kept from row to row
+        thread_local std::string plainBuffer, htmlBuffer;
+        const std::string_view plain = comment.PlainTextUtf8(plainBuffer);
+        if (plain.empty())
+            WriteCellUtf8(file, options, element, {});
+        else
+            WriteRichTextCellUtf8(file, options, element, comment.HtmlUtf8(htmlBuffer), plain);
+    }
+
+    // the pictures' thumbnails (in the page with pictures), the status's name and the links
+    // each in a cell of their own
+    void WritePictures(CTextSink& file, CExportOptions& options, CItemImages& pictures) const override
+    {
+        if (!m_pictures)
+            return;
+        const bool include = options.IsIncluded(ExportInclude::Images);
+        if (options.headerRow) {
+            if (include)
+                WriteCell(file, options, wxS("Images"), wxS("Images"));
+            return;
+        }
+        if (include)
+            WriteMarkupCell(file, options, wxS("Images"), pictures.WriteThumbnails(file, options));
+    }
+    void WriteStatus(CTextSink& file, CExportOptions& options, const CItemStatus& status) const override
+    {
+        if (!options.IsIncluded(ExportInclude::Status))
+            return;
+        if (options.headerRow)
+            WriteCell(file, options, wxS("Status"), wxS("Status"));
+        else
+            WriteCell(file, options, wxS("Status"), status.GetStatusName());
+    }
+    void WriteLinks(CTextSink& file, CExportOptions& options, const CWebLinks& links) const override
+    {
+        if (!options.IsIncluded(ExportInclude::Links))
+            return;
+        if (options.headerRow)
+            WriteCell(file, options, wxS("Links"), wxS("Links"));
+        else
+            WriteMarkupCell(file, options, wxS("Links"), links.GetHtmlList());
+    }
 
 private:
     static void WriteTableCell(CTextSink& file, const CExportOptions& options, bool nowrap,
@@ -460,8 +603,23 @@ void IExportFormat::WriteMarkupCell(CTextSink& file, const CExportOptions& optio
 void IExportFormat::WriteRichTextCell(CTextSink& file, const CExportOptions& options, const wxString& element,
                                       const wxString& html, const wxString& plainText) const
 {
-    WriteRichTextCellUtf8(file, options, CUtf8Name(element).View(), CUtf8Text(html).View(),
-                          CUtf8Text(plainText).View());
+    if (plainText.empty())
+        WriteCellUtf8(file, options, CUtf8Name(element).View(), {});
+    else
+        WriteRichTextCellUtf8(file, options, CUtf8Name(element).View(), CUtf8Text(html).View(),
+                              CUtf8Text(plainText).View());
+}
+
+void IExportFormat::WriteCommentCell(CTextSink& file, const CExportOptions& options, std::string_view element,
+                                     const CRichComment& comment) const
+{
+    // made in memory kept from row to row
+    thread_local std::string plainBuffer;
+    const std::string_view plain = comment.PlainTextUtf8(plainBuffer);
+    if (plain.empty())
+        WriteCellUtf8(file, options, element, {});
+    else
+        WriteRichTextCellUtf8(file, options, element, {}, plain);
 }
 
 void IExportFormat::WriteNumberCell(CTextSink& file, const CExportOptions& options, const wxString& element,

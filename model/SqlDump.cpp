@@ -88,20 +88,19 @@ std::string Utf8Of(const wxString& text)
 } // namespace
 
 
-void WriteSqlTableStructure(CTextSink& file, const wxString& table, const wxString& idColumn,
-                            const std::vector<CSqlColumn>& columns)
+void WriteSqlTableStructure(CTextSink& file, const CSqlTable& table)
 {
-    const wxString name = QuoteSqlIdentifier(table);
-    const wxString id = QuoteSqlIdentifier(idColumn);
+    const wxString name = QuoteSqlIdentifier(table.name);
+    const wxString id = QuoteSqlIdentifier(table.idColumn);
     wxString text;
-    text << wxS("#\r\n# Table structure for table '") << MakeSqlCommentText(table) << wxS("'\r\n#\r\n\r\n")
+    text << wxS("#\r\n# Table structure for table '") << MakeSqlCommentText(table.name) << wxS("'\r\n#\r\n\r\n")
          << wxS("DROP TABLE IF EXISTS ") << name << wxS(";\r\n\r\n")
          << wxS("CREATE TABLE ") << name << wxS(" (\r\n")
          << wxS("  ") << id << wxS(" ") << kSqlTypeId << wxS(",\r\n");
-    for (const CSqlColumn& column : columns)
+    for (const CSqlColumn& column : table.columns)
         if (column.include)
             text << wxS("  ") << QuoteSqlIdentifier(column.name) << wxS(" ") << column.type << wxS(",\r\n");
-    text << wxS("  PRIMARY KEY  (") << id << wxS("),\r\n")
+    text << (table.keyWithOneBlank ? wxS("  PRIMARY KEY (") : wxS("  PRIMARY KEY  (")) << id << wxS("),\r\n")
          << wxS("  UNIQUE KEY ") << id << wxS(" (") << id << wxS(")\r\n")
          << wxS(") ENGINE=MyISAM DEFAULT CHARSET=utf8mb4;\r\n\r\n\r\n");
     file.Write(text);

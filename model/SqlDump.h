@@ -37,11 +37,20 @@ struct CSqlColumn
     bool include = true;
 };
 
+// A kind's table: its name, its key column and its other columns in table order.
+struct CSqlTable
+{
+    wxString name;
+    wxString idColumn;
+    std::vector<CSqlColumn> columns;
+    // "PRIMARY KEY (" with one blank instead of two, as one kind's table has always had it.
+    bool keyWithOneBlank = false;
+};
+
 // "#", "# Table structure for table '<table>'", "#", "", "DROP TABLE IF EXISTS", "",
 // "CREATE TABLE" with the id column, the included columns, the keys on the id and the engine,
 // then two empty lines. Every line ends with CR LF.
-void WriteSqlTableStructure(CTextSink& file, const wxString& table, const wxString& idColumn,
-                            const std::vector<CSqlColumn>& columns);
+void WriteSqlTableStructure(CTextSink& file, const CSqlTable& table);
 // "#", "# Dumping data for table '<table>'", "#", "".
 void WriteSqlDumpingComment(CTextSink& file, const wxString& table);
 // A text as the rest of a "#" comment line: line breaks become blanks, so nothing after them

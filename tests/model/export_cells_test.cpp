@@ -1,5 +1,6 @@
 #include "base/SettingsStore.h"
-#include "model/ExportCells.h"
+#include "base/XmlWriter.h"
+#include "model/ExportFormat.h"
 #include "model/ItemDate.h"
 #include "model/SqlDump.h"
 #include "tests/common/TestUtil.h"
@@ -38,6 +39,71 @@ std::string Written(const CellWriter& write, const CExportOptions& o)
     write(sink, o);
     return sink.Bytes();
 }
+
+// Each typed value handed to the options' format, as the export's walk hands it.
+void WriteExportCell(CTextSink& f, const CExportOptions& o, const wxString& e, const wxString& v)
+{
+    GetExportFormat(o).WriteCell(f, o, e, v);
+}
+void WriteExportTextCell(CTextSink& f, const CExportOptions& o, const wxString& e, const wxString& v)
+{
+    GetExportFormat(o).WriteCell(f, o, e, v);
+}
+void WriteExportHtmlCell(CTextSink& f, const CExportOptions& o, const wxString& e, const wxString& html)
+{
+    GetExportFormat(o).WriteMarkupCell(f, o, e, html);
+}
+void WriteExportRichTextCell(CTextSink& f, const CExportOptions& o, const wxString& e, const wxString& html,
+                             const wxString& plain)
+{
+    GetExportFormat(o).WriteRichTextCell(f, o, e, html, plain);
+}
+void WriteExportUtf8Cell(CTextSink& f, const CExportOptions& o, std::string_view e, std::string_view v)
+{
+    GetExportFormat(o).WriteCellUtf8(f, o, e, v);
+}
+void WriteExportFloatCell(CTextSink& f, const CExportOptions& o, std::string_view e, float v)
+{
+    GetExportFormat(o).WriteFloatCell(f, o, e, v);
+}
+void WriteExportFloatCell(CTextSink& f, const CExportOptions& o, const wxString& e, float v)
+{
+    WriteExportFloatCell(f, o, CUtf8Name(e).View(), v);
+}
+void WriteExportDoubleCell(CTextSink& f, const CExportOptions& o, std::string_view e, double v)
+{
+    GetExportFormat(o).WriteDoubleCell(f, o, e, v);
+}
+void WriteExportDoubleCell(CTextSink& f, const CExportOptions& o, const wxString& e, double v)
+{
+    WriteExportDoubleCell(f, o, CUtf8Name(e).View(), v);
+}
+void WriteExportUnsignedCell(CTextSink& f, const CExportOptions& o, const wxString& e, uint32_t v)
+{
+    GetExportFormat(o).WriteUnsignedCell(f, o, CUtf8Name(e).View(), v);
+}
+void WriteExportIntCell(CTextSink& f, const CExportOptions& o, std::string_view e, int32_t v)
+{
+    GetExportFormat(o).WriteIntCell(f, o, e, v);
+}
+void WriteExportIntCell(CTextSink& f, const CExportOptions& o, const wxString& e, int32_t v)
+{
+    WriteExportIntCell(f, o, CUtf8Name(e).View(), v);
+}
+void WriteExportYesNoCell(CTextSink& f, const CExportOptions& o, const wxString& e, bool v)
+{
+    GetExportFormat(o).WriteYesNoCell(f, o, CUtf8Name(e).View(), v);
+}
+void WriteExportDateCell(CTextSink& f, const CExportOptions& o, std::string_view e, const CItemDate& d)
+{
+    GetExportFormat(o).WriteDateCellUtf8(f, o, e, d);
+}
+void WriteExportDateCell(CTextSink& f, const CExportOptions& o, const wxString& e, const CItemDate& d)
+{
+    WriteExportDateCell(f, o, CUtf8Name(e).View(), d);
+}
+void WriteExportRowStart(CTextSink& f, CExportOptions& o) { GetExportFormat(o).WriteRowStart(f, o); }
+void WriteExportRowEnd(CTextSink& f, CExportOptions& o) { GetExportFormat(o).WriteRowEnd(f, o); }
 
 } // namespace
 
@@ -139,27 +205,6 @@ TEST(ExportCells, HeaderRowFlag)
     };
     EXPECT_EQ(Written(rich, Options(ExportFormat::Html, true)), "\t\t<th><i>c</i></th>\r\n");
     EXPECT_EQ(Written(rich, Options(ExportFormat::Html, false)), "\t\t<td><i>c</i></td>\r\n");
-}
-
-// A cleared include flag writes nothing at all, in every format.
-TEST(ExportCells, ClearedIncludeFlagWritesNothing)
-{
-    const CellWriter writers[] = {
-        [](CTextSink& f, const CExportOptions& o) { WriteExportCell(f, o, wxS("a"), wxS("v"), false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportTextCell(f, o, wxS("a"), wxString(), false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportHtmlCell(f, o, wxS("a"), wxS("<b/>"), false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportRichTextCell(f, o, wxS("a"), wxS("h"), wxS("p"), false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportRichTextCell(f, o, wxS("a"), wxString(), wxString(), false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportFloatCell(f, o, wxS("a"), 0.0f, false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportDoubleCell(f, o, wxS("a"), 1.5, false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportUnsignedCell(f, o, wxS("a"), 1, false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportIntCell(f, o, wxS("a"), 1, false); },
-        [](CTextSink& f, const CExportOptions& o) { WriteExportYesNoCell(f, o, wxS("a"), true, false); },
-    };
-    for (const ExportFormat format : kFormats) {
-        for (size_t i = 0; i < std::size(writers); ++i)
-            EXPECT_EQ(Written(writers[i], Options(format)), "") << static_cast<int>(format) << " / " << i;
-    }
 }
 
 TEST(ExportCells, CsvQuoting)
@@ -385,9 +430,6 @@ TEST(ExportCells, DateCells)
             CStringSink sink;
             WriteExportDateCell(sink, Options(kFormats[i]), wxS("Created"), c.date);
             EXPECT_EQ(sink.Bytes(), c.expected[i]);
-            CStringSink off;
-            WriteExportDateCell(off, Options(kFormats[i]), wxS("Created"), c.date, false);
-            EXPECT_EQ(off.Bytes(), "");
         }
     }
     CSettingsStore::Get().ConfigureFromContext();

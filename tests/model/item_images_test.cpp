@@ -5,6 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
+#include "model/ExportFormat.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
 #include "tests/model/CatalogTestSupport.h"
@@ -175,7 +176,7 @@ TEST(ItemImagesXml, ElementsAndReadingBack)
     vr::CExportOptions options;
     options.format = vr::ExportFormat::Xml;
     vr::CStringSink sink;
-    images.WriteExport(sink, options);
+    images.WriteXml(sink, options);
     EXPECT_EQ(options.depth, 0);
 
     const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
@@ -222,7 +223,7 @@ TEST(ItemImagesXml, ElementsAndReadingBack)
     // no pictures, no element
     CItemImages none;
     vr::CStringSink nothing;
-    none.WriteExport(nothing, options);
+    vr::GetExportFormat(options).WritePictures(nothing, options, none);
     EXPECT_EQ(nothing.Bytes(), "");
 }
 
@@ -277,12 +278,12 @@ TEST(ItemImagesCells, HtmlWithPicturesWritesFilesBesideTheExport)
     options.format = vr::ExportFormat::HtmlWithPictures;
     vr::CStringSink header;
     options.headerRow = true;
-    images.WriteExport(header, options, exportPath);
+    vr::GetExportFormat(options).WritePictures(header, options, images);
     EXPECT_EQ(header.Bytes(), "\t\t<th nowrap>Images</th>\r\n");
 
     options.headerRow = false;
     vr::CStringSink row;
-    images.WriteExport(row, options, exportPath);
+    vr::GetExportFormat(options).WriteMarkupCell(row, options, wxS("Images"), images.WriteThumbnails(row, options, exportPath));
     const wxString folder = exportPath + wxS("_images/");
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files);
@@ -302,7 +303,7 @@ TEST(ItemImagesCells, HtmlWithPicturesWritesFilesBesideTheExport)
     // without the Images column nothing at all
     options.SetIncluded(vr::ExportInclude::Images, false);
     vr::CStringSink skipped;
-    images.WriteExport(skipped, options, exportPath);
+    vr::GetExportFormat(options).WritePictures(skipped, options, images);
     EXPECT_EQ(skipped.Bytes(), "");
 }
 
@@ -315,7 +316,7 @@ TEST(ItemImagesCells, OtherFormatsWriteNothing)
         vr::CExportOptions options;
         options.format = f;
         vr::CStringSink sink;
-        images.WriteExport(sink, options, wxS("/tmp/never"));
+        vr::GetExportFormat(options).WritePictures(sink, options, images);
         EXPECT_EQ(sink.Bytes(), "") << static_cast<int>(f);
     }
 }
