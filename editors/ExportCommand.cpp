@@ -10,7 +10,7 @@
 #include "doc/TamDocCore.h"
 #include "exchange/ItemExport.h"
 #include "exchange/ListViewExport.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"

@@ -5,7 +5,7 @@
 #include "exchange/ItemRow.h"
 #include "kinds/Collectible.h"
 #include "model/DocumentAccess.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemList.h"
 
 #include <wx/defs.h>

@@ -9,7 +9,7 @@
 // collection defines. A field is left out where its condition or its include flag says so. The
 // SQL dump's values take the kind's levels, the collection's fields, then the base's.
 #include "kinds/CollectionFacts.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 
 namespace vr {
 

@@ -5,7 +5,7 @@
 #include "base/XmlWriter.h"
 #include "exchange/ItemRow.h"
 #include "kinds/Collectible.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/SubmitRecord.h"
 
 #include <zlib.h>

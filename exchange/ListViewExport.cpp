@@ -7,7 +7,7 @@
 #include "exchange/ItemExport.h"
 #include "kinds/CustomCollectible.h"
 #include "model/ColumnIds.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/ListColumns.h"
 
 #include <wx/defs.h>

@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
 #include "tests/model/CatalogTestSupport.h"

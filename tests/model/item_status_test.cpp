@@ -4,7 +4,7 @@
 #include "base/SettingsStore.h"
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemStatus.h"
 #include "model/StatusList.h"
 #include "tests/common/ArchiveBytes.h"

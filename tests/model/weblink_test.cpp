@@ -3,7 +3,7 @@
 #include "base/TextSink.h"
 #include "base/UrlLauncher.h"
 #include "base/XmlDom.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/HtmlTemplate.h"
 #include "model/WebLink.h"
 #include "tests/common/ArchiveBytes.h"

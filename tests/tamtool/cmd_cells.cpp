@@ -3,7 +3,7 @@
 
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemDate.h"
 
 #include <exception>

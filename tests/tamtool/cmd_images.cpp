@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "imaging/Picture.h"
 #include "model/ItemImages.h"
 

@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/Attachment.h"
 #include "model/WebLink.h"
 

@@ -1,4 +1,4 @@
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "base/FileUtil.h"
 #include "model/SqlDump.h"
 #include "tests/common/TestUtil.h"

@@ -1,6 +1,6 @@
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemDate.h"
 #include "model/SqlDump.h"
 #include "tests/common/TestUtil.h"

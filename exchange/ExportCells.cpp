@@ -1,6 +1,6 @@
 // The typed values of every format: numbers formatted on the stack, each handed to the format
 // as a number's text or a plain value.
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
 
 #include "base/NumberFormat.h"
 
