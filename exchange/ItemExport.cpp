@@ -2,10 +2,10 @@
 
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
+#include "exchange/ExportFormat.h"
 #include "exchange/ItemRow.h"
 #include "kinds/Collectible.h"
 #include "model/DocumentAccess.h"
-#include "exchange/ExportFormat.h"
 #include "model/ItemList.h"
 
 #include <wx/defs.h>

@@ -8,8 +8,8 @@
 // the full field set only), the links, then the tables of the kind's levels and the fields the
 // collection defines. A field is left out where its condition or its include flag says so. The
 // SQL dump's values take the kind's levels, the collection's fields, then the base's.
-#include "kinds/CollectionFacts.h"
 #include "exchange/ExportFormat.h"
+#include "kinds/CollectionFacts.h"
 
 namespace vr {
 

@@ -3,9 +3,9 @@
 #include "base/AppContext.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
+#include "exchange/ExportFormat.h"
 #include "exchange/ItemRow.h"
 #include "kinds/Collectible.h"
-#include "exchange/ExportFormat.h"
 #include "model/SubmitRecord.h"
 
 #include <zlib.h>
