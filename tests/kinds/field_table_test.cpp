@@ -14,6 +14,7 @@
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
+#include <wx/wxcrt.h>
 
 #include <functional>
 #include <memory>

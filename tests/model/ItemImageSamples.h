@@ -1,11 +1,16 @@
 #pragma once
-// Hand-written picture records and pictures shared by the item picture tests, and hosts that
-// record what the pictures ask of the application and the window layer.
+// Hand-written picture records and pictures shared by the item picture tests, and a host that
+// records what the pictures ask of the application.
 #include "base/AppContext.h"
 #include "model/ItemImage.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
+namespace vr {
+class CXmlDocument;
+}
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +49,13 @@ Bytes Schema2(const RecordFields& f);
 
 // A picture loaded from a record; fails the test when the record does not load.
 vr::CItemImage LoadImage(const Bytes& record);
+// An inserted picture of the bytes, and a link to a file.
+vr::CItemImage Inserted(const std::string& title, const Bytes& data = TinyPng());
+vr::CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.png");
+// The document of an XML text; fails the test when it does not parse.
+std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text);
 // The bytes a picture stores.
-Bytes StoreImage(vr::CItemImage& image);
+Bytes StoreImage(const vr::CItemImage& image);
 
 // A host that keeps every message and counts the progress calls.
 class RecordingHost : public vr::IAppHost
@@ -67,26 +77,5 @@ public:
     int ends = 0;
     wxString documentPath;
 };
-
-// Keeps every drawing call.
-class RecordingCanvas : public vr::IPictureCanvas
-{
-public:
-    struct Call
-    {
-        int x, y, width, height;
-        bool smooth;
-        int imageWidth, imageHeight;
-    };
-    bool DrawImage(const wxImage& image, int x, int y, int width, int height, bool smooth) override
-    {
-        calls.push_back({x, y, width, height, smooth, image.GetWidth(), image.GetHeight()});
-        return true;
-    }
-    std::vector<Call> calls;
-};
-
-// A picture of width x height as PNG bytes.
-Bytes PngOfSize(int width, int height);
 
 } // namespace vrtest
