@@ -1,7 +1,7 @@
 #pragma once
 // What the export formats share: the base every format starts from (a target of no known format
 // writes nothing), the formats of rows of cells and of HTML tables, the helpers their cells use,
-// and the object of each format, each in a file of its own.
+// and the object of each format, each in a file of its own; ExportFormats.cpp picks one by id.
 #include "base/FileUtil.h"
 #include "exchange/ExportFormat.h"
 #include "model/ItemDate.h"
