@@ -6,7 +6,6 @@
 #include "kinds/KindHelpers.h"
 #include "kinds/KindSettings.h"
 #include "model/DocumentAccess.h"
-#include "model/ExportCells.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
