@@ -28,7 +28,7 @@ public:
     CTamDoc();
     ~CTamDoc() override;
 
-    // A new collection of the kind set before: defaults, title, not modified, hint 0.
+    // A new collection of the kind set before: defaults, title, not modified, NewOrOpened.
     // The views: the filter strip first, then the main view.
     bool OnCreate(const wxString& path, long flags) override;
     bool OnNewDocument() override;
@@ -49,7 +49,7 @@ public:
     void UpdateViews(UpdateHint hint) override;
     void RefreshListColors() override;
 
-    // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
+    // Selects another node kind; with notify, the views hear of it (NodeChanged). Selecting the
     // kind that is selected already, or any while a file is read or written, does nothing.
     void ChangeView(NodeKind kind, bool notify = true) override;
 

@@ -1,6 +1,7 @@
 #include "document/ContainerCommands.h"
 
 #include "document/DocSettings.h"
+#include "document/ProgramCommands.h"
 #include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "model/CatalogItem.h"
@@ -8,11 +9,6 @@
 #include "model/NodeKinds.h"
 
 namespace vr {
-
-namespace {
-IContainerDialog* g_containerDialog = nullptr;
-IMoveToContainerDialog* g_moveDialog = nullptr;
-} // namespace
 
 ContainerValues ContainerValues::From(const CContainer& container)
 {
@@ -34,14 +30,86 @@ void ContainerValues::ApplyTo(CContainer& container) const
     container.GetWebId().SetFlag(visibleForAll ? 1 : 0);
 }
 
-IContainerDialog* GetContainerDialog() { return g_containerDialog; }
-void SetContainerDialog(IContainerDialog* dialog) { g_containerDialog = dialog; }
-IMoveToContainerDialog* GetMoveToContainerDialog() { return g_moveDialog; }
-void SetMoveToContainerDialog(IMoveToContainerDialog* dialog) { g_moveDialog = dialog; }
+namespace {
+
+// What the dialogs' commands do once the dialog answered: the container's values written, the
+// item moved. Run through the command table, which holds them while the dialog is there.
+bool NewContainerThrough(IContainerDialog& dialog, CTamDocCore& doc)
+{
+    ContainerValues values;
+    if (!dialog.Edit(values, true))
+        return false;
+    CContainer* container = doc.AddContainer();
+    if (!container)
+        return false;
+    values.ApplyTo(*container);
+    doc.UpdateViews(UpdateHint::ContainerAdded);
+    if (AutoSelectNewContainer())
+        doc.ChangeView(static_cast<NodeKind>(kNodeFirstContainer - 1 + doc.GetLastContainerIndex()), true);
+    return true;
+}
+
+bool ContainerPropertiesThrough(IContainerDialog& dialog, CTamDocCore& doc)
+{
+    CContainer* container = doc.GetCurrentContainer();
+    if (!container)
+        return false;
+    ContainerValues values = ContainerValues::From(*container);
+    if (!dialog.Edit(values, false))
+        return false;
+    values.ApplyTo(*container);
+    doc.UpdateViews(UpdateHint::ContainerChanged);
+    return true;
+}
+
+bool MoveIntoThrough(IMoveToContainerDialog& dialog, CTamDocCore& doc, CCatalogItem* item)
+{
+    if (!item)
+        return false;
+    // the container that holds the item, also where the list shows items of many containers
+    const int source = doc.FindContainerOf(item);
+    int chosen = -1;
+    if (!dialog.Choose(source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
+        return false;
+    const MoveResult result = MoveCollectible(doc, item, chosen);
+    if (result == MoveResult::Failed)
+        AppHost().ShowMessage(wxS("Unable to move collectible item."), wxOK | wxICON_ERROR);
+    return result == MoveResult::Moved;
+}
+
+} // namespace
+
+void SetContainerDialog(IContainerDialog* dialog)
+{
+    if (!dialog) {
+        SetCommandHandler(command::kNewContainer, nullptr);
+        SetCommandHandler(command::kContainerProperties, nullptr);
+        return;
+    }
+    SetCommandHandler(command::kNewContainer,
+                      [dialog](const CommandContext& context) { return NewContainerThrough(*dialog, context.doc); });
+    SetCommandHandler(command::kContainerProperties, [dialog](const CommandContext& context) {
+        return ContainerPropertiesThrough(*dialog, context.doc);
+    });
+}
+
+void SetMoveToContainerDialog(IMoveToContainerDialog* dialog)
+{
+    if (!dialog) {
+        SetCommandHandler(command::kMoveIntoContainer, nullptr);
+        return;
+    }
+    SetCommandHandler(command::kMoveIntoContainer, [dialog](const CommandContext& context) {
+        return MoveIntoThrough(*dialog, context.doc, context.selected);
+    });
+}
 
 // --- enabling
 
-bool CanNewContainer(const CTamDocCore& doc) { return g_containerDialog && doc.CanAddUserContainer(); }
+bool CanNewContainer(const CTamDocCore& doc)
+{
+    return HasCommandHandler(command::kNewContainer) && doc.CanAddUserContainer();
+}
 
 bool CanDeleteContainer(const CTamDocCore& doc)
 {
@@ -50,30 +118,22 @@ bool CanDeleteContainer(const CTamDocCore& doc)
 
 bool CanEditContainer(const CTamDocCore& doc)
 {
-    return g_containerDialog && IsCollectibleListKind(doc, doc.GetCurrentNodeKind());
+    return HasCommandHandler(command::kContainerProperties) && IsCollectibleListKind(doc, doc.GetCurrentNodeKind());
 }
 
-bool CanMoveIntoContainer(const CCatalogItem* selected) { return g_moveDialog && selected; }
+bool CanMoveIntoContainer(const CCatalogItem* selected)
+{
+    return HasCommandHandler(command::kMoveIntoContainer) && selected;
+}
 
 // --- commands
 
 int RunNewContainer(CTamDocCore& doc)
 {
-    // the 51st user container would have no node of its own
-    if (!g_containerDialog || !doc.CanAddUserContainer())
+    // the 51st user container would have no node of its own: the dialog is not even shown
+    if (!doc.CanAddUserContainer() || !RunCommandHandler(command::kNewContainer, CommandContext{doc}))
         return 0;
-    ContainerValues values;
-    if (!g_containerDialog->Edit(values, true))
-        return 0;
-    CContainer* container = doc.AddContainer();
-    if (!container)
-        return 0;
-    values.ApplyTo(*container);
-    doc.UpdateViews(UpdateHint::ContainerAdded);
-    const int index = doc.GetLastContainerIndex();
-    if (AutoSelectNewContainer())
-        doc.ChangeView(static_cast<NodeKind>(kNodeFirstContainer - 1 + index), true);
-    return index;
+    return doc.GetLastContainerIndex();
 }
 
 bool RunDeleteContainer(CTamDocCore& doc)
@@ -96,15 +156,7 @@ bool RunDeleteContainer(CTamDocCore& doc)
 
 bool RunContainerProperties(CTamDocCore& doc)
 {
-    CContainer* container = doc.GetCurrentContainer();
-    if (!g_containerDialog || !container)
-        return false;
-    ContainerValues values = ContainerValues::From(*container);
-    if (!g_containerDialog->Edit(values, false))
-        return false;
-    values.ApplyTo(*container);
-    doc.UpdateViews(UpdateHint::ContainerChanged);
-    return true;
+    return RunCommandHandler(command::kContainerProperties, CommandContext{doc});
 }
 
 MoveResult MoveCollectible(CTamDocCore& doc, CCatalogItem* item, int target)
@@ -121,24 +173,14 @@ MoveResult MoveCollectible(CTamDocCore& doc, CCatalogItem* item, int target)
     return MoveResult::Moved;
 }
 
-MoveResult RunMoveInto(CTamDocCore& doc, CCatalogItem* item, const std::function<void(CCatalogItem*)>& removeRow)
+bool RunMoveInto(CTamDocCore& doc, CCatalogItem* item, const std::function<void(CCatalogItem*)>& removeRow)
 {
-    if (!g_moveDialog || !item)
-        return MoveResult::Cancelled;
-    // the container that holds the item, also where the list shows items of many containers
-    const int source = doc.FindContainerOf(item);
-    int chosen = -1;
-    if (!g_moveDialog->Choose(source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
-        return MoveResult::Cancelled;
-    const MoveResult result = MoveCollectible(doc, item, chosen);
-    if (result == MoveResult::Failed)
-        AppHost().ShowMessage(wxS("Unable to move collectible item."), wxOK | wxICON_ERROR);
-    if (result != MoveResult::Moved)
-        return result;
+    if (!item || !RunCommandHandler(command::kMoveIntoContainer, CommandContext{doc, item}))
+        return false;
     if (removeRow)
         removeRow(item);
     doc.UpdateViews(UpdateHint::ItemsMoved);
-    return MoveResult::Moved;
+    return true;
 }
 
 } // namespace vr

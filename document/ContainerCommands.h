@@ -1,7 +1,8 @@
 #pragma once
 // The container commands without their windows: new, delete, properties and move into. The
-// container dialog and the move dialog are windows of their own, reached through the interfaces
-// here; New, Properties and Move into stay disabled while their dialog is not installed (Delete
+// container dialog and the move dialog are windows of their own: the window layer supplies them
+// through the interfaces here, and they become the handlers of their commands in the command
+// table; New, Properties and Move into stay disabled while their dialog is not there (Delete
 // needs none).
 #include <wx/string.h>
 
@@ -44,10 +45,10 @@ public:
     virtual bool Choose(int current, const wxString& itemTitle, int& chosen) = 0;
 };
 
-// The installed dialogs, or null; the caller keeps them alive.
-IContainerDialog* GetContainerDialog();
+// Registers the dialog as what New container and Container properties run (the move dialog:
+// Move into) in the command table; null takes the registration back. The caller keeps the
+// dialog alive while it is registered.
 void SetContainerDialog(IContainerDialog* dialog);
-IMoveToContainerDialog* GetMoveToContainerDialog();
 void SetMoveToContainerDialog(IMoveToContainerDialog* dialog);
 
 // Whether each command is offered now. `selected` is the selected collectible (or null).
@@ -56,20 +57,19 @@ bool CanDeleteContainer(const CTamDocCore& doc);
 bool CanEditContainer(const CTamDocCore& doc);
 bool CanMoveIntoContainer(const CCatalogItem* selected);
 
-// New container: the dialog with empty values; on OK a container with its values, hint 130,
-// and (with AutoSelectNew) its node selected. Returns the new container's index, 0 when none
-// was made (cancelled, or all 50 user containers exist).
+// New container: the dialog with empty values; on OK a container with its values,
+// ContainerAdded, and (with AutoSelectNew) its node selected. Returns the new container's
+// index, 0 when none was made (no dialog, cancelled, or all 50 user containers exist).
 int RunNewContainer(CTamDocCore& doc);
 // Delete container: the current user container, asked first when it holds collectibles;
-// hint 132 when it went. The collectibles go to another recycle bin when there is one.
+// ContainerDeleted when it went. The collectibles go to another recycle bin when there is one.
 bool RunDeleteContainer(CTamDocCore& doc);
 // Container properties: the current container's values through the dialog; on OK they are
-// written back and hint 131 re-titles the window.
+// written back and ContainerChanged re-titles the window.
 bool RunContainerProperties(CTamDocCore& doc);
 
 enum class MoveResult
 {
-    Cancelled,
     Invalid,   // no container, or the one that holds the item: nothing changed
     Failed,    // the item could not leave its container
     Moved,
@@ -78,8 +78,8 @@ enum class MoveResult
 // without destroying it; the flat lists follow. Sends no hint.
 MoveResult MoveCollectible(CTamDocCore& doc, CCatalogItem* item, int target);
 // Move into: the dialog for the item, then MoveCollectible; on success `removeRow` takes the
-// item's row out of the list and hint 133 follows. A failure shows its error box.
-MoveResult RunMoveInto(CTamDocCore& doc, CCatalogItem* item,
-                       const std::function<void(CCatalogItem*)>& removeRow = {});
+// item's row out of the list and ItemsMoved follows. A failure shows its error box. True when
+// the item moved; false also when there was no dialog, it was cancelled or its pick was invalid.
+bool RunMoveInto(CTamDocCore& doc, CCatalogItem* item, const std::function<void(CCatalogItem*)>& removeRow = {});
 
 } // namespace vr

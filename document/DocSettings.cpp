@@ -2,12 +2,16 @@
 
 #include "base/SettingsStore.h"
 
+#include <algorithm>
+
 namespace vr {
 
 namespace {
 const wxChar* const kSettings = wxS("Settings");
 const wxChar* const kRecentSection = wxS("Recent File List");
 wxString RecentKey(size_t index) { return wxString::Format(wxS("File%zu"), index + 1); }
+
+const wxChar* const kImportSection = wxS("DlgImport");
 
 const wxChar* const kFindSection = wxS("ToolSearch");
 wxString KeywordKey(size_t i) { return wxString::Format(wxS("Keyword%zu"), i + 1); }
@@ -63,9 +67,35 @@ int DefaultKindForNewCollection() { return GetSettingInt(kSettings, wxS("Default
 
 void SetDefaultKindForNewCollection(int kind) { WriteSettingInt(kSettings, wxS("DefaultTypeForNewCollection"), kind); }
 
+// stored as "no dialog at start-up"
 bool AskNewCollectionAtStartUp() { return GetSettingInt(kSettings, wxS("SNDASU"), 1) == 0; }
 
 int StartUpCollectionChoice() { return GetSettingInt(kSettings, wxS("SNDASUID"), 0); }
+
+void SetAskNewCollectionAtStartUp(bool ask) { WriteSettingInt(kSettings, wxS("SNDASU"), ask ? 0 : 1); }
+
+void SetStartUpCollectionChoice(int choice) { WriteSettingInt(kSettings, wxS("SNDASUID"), choice); }
+
+int LastImportFilter()
+{
+    return std::clamp(GetSettingInt(kImportSection, wxS("LastExtension"), 1), 1, kImportFilterCount);
+}
+
+void SetLastImportFilter(int filter) { WriteSettingInt(kImportSection, wxS("LastExtension"), filter); }
+
+int ImportDialogX() { return GetSettingInt(kImportSection, wxS("x"), 200); }
+
+int ImportDialogY() { return GetSettingInt(kImportSection, wxS("y"), 200); }
+
+void SetImportDialogPosition(int x, int y)
+{
+    WriteSettingInt(kImportSection, wxS("x"), x);
+    WriteSettingInt(kImportSection, wxS("y"), y);
+}
+
+bool ImportZeroYearAsNotSet() { return GetSettingInt(kImportSection, wxS("ZeroYear"), 1) != 0; }
+
+void SetImportZeroYearAsNotSet(bool set) { WriteSettingInt(kImportSection, wxS("ZeroYear"), set ? 1 : 0); }
 
 wxString RecentFile(size_t index) { return GetSettingString(kRecentSection, RecentKey(index), wxString()); }
 

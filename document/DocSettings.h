@@ -39,6 +39,8 @@ void SetDefaultKindForNewCollection(int kind);
 // decides (see NewCollectionChoice.h).
 bool AskNewCollectionAtStartUp();
 int StartUpCollectionChoice();
+void SetAskNewCollectionAtStartUp(bool ask);
+void SetStartUpCollectionChoice(int choice);
 
 // Tools > Find: where it looks, whether case matters and whether the keyword field suggests
 // reference names.
@@ -69,6 +71,19 @@ struct FindDialogCorner
 };
 FindDialogCorner FindDialogPosition();
 void SetFindDialogPosition(const FindDialogCorner& corner);
+
+// How many filters Tools > Import's file dialog offers (ImportFileFilters).
+constexpr int kImportFilterCount = 5;
+// Tools > Import: the file dialog's filter chosen last (1 until then, brought into the codes of
+// ImportFileFilters), where the import dialog opens (200, 200 until it is first closed), and
+// whether a year of 0 is read as not set (on until set to 0).
+int LastImportFilter();
+void SetLastImportFilter(int filter);
+int ImportDialogX();
+int ImportDialogY();
+void SetImportDialogPosition(int x, int y);
+bool ImportZeroYearAsNotSet();
+void SetImportZeroYearAsNotSet(bool set);
 
 // Entry `index` (from 0) of the recent-file list, empty when there is none.
 wxString RecentFile(size_t index);

@@ -84,7 +84,7 @@ wxString DesktopExecProgram(const wxString& programPath)
 {
     // GLib and KDE look for the program of an Exec line before they turn "%%" back into "%":
     // a program whose path holds "%" would never be found, so a shell starts it instead, with
-    // the path as an argument, where "%%" is read as the spec says.
+    // the path as an argument, where "%%" is read as the desktop entry format has it.
     if (programPath.Find('%') == wxNOT_FOUND)
         return QuoteDesktopExecArgument(programPath);
     return wxS("sh -c ") + QuoteDesktopExecArgument(wxS("exec \"$0\" \"$@\"")) + wxS(' ') +

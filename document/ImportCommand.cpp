@@ -2,7 +2,6 @@
 
 #include "base/EventSounds.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "document/TamDocCore.h"
 #include "exchange/ImportReader.h"
 #include "exchange/ImportRow.h"
@@ -17,8 +16,6 @@
 namespace vr {
 
 namespace {
-
-const wxString kSection = wxS("DlgImport");
 
 // Adds an entry for every name the new collectibles carry that the list lacks; the count added.
 template <class Entry>
@@ -58,27 +55,6 @@ wxChar ImportSeparatorOfFilter(int filter)
     default: return wxS(',');
     }
 }
-
-int LastImportFilter()
-{
-    return std::clamp(GetSettingInt(kSection, wxS("LastExtension"), 1), 1, kImportFilterCount);
-}
-
-void SetLastImportFilter(int filter) { WriteSettingInt(kSection, wxS("LastExtension"), filter); }
-
-int ImportDialogX() { return GetSettingInt(kSection, wxS("x"), 200); }
-
-int ImportDialogY() { return GetSettingInt(kSection, wxS("y"), 200); }
-
-void SetImportDialogPosition(int x, int y)
-{
-    WriteSettingInt(kSection, wxS("x"), x);
-    WriteSettingInt(kSection, wxS("y"), y);
-}
-
-bool ImportZeroYearAsNotSet() { return GetSettingInt(kSection, wxS("ZeroYear"), 1) != 0; }
-
-void SetImportZeroYearAsNotSet(bool set) { WriteSettingInt(kSection, wxS("ZeroYear"), set ? 1 : 0); }
 
 std::vector<ImportGuess> ImportGuesses(const CCollectionLists& collection, int currentYear)
 {

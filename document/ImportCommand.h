@@ -2,6 +2,8 @@
 // Tools > Import without its windows: the file dialog's filters and the separator each stands
 // for, the fields the import dialog guesses for its columns, the import of the prepared rows into
 // the current container with the reference entries they name, and the report.
+#include "document/DocSettings.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -12,22 +14,11 @@ class CCollectionLists;
 class CItemList;
 class CTamDocCore;
 
-// The file dialog's filters, in the order of their 1-based codes.
+// The file dialog's filters, in the order of their 1-based codes (kImportFilterCount of them).
 wxString ImportFileFilters();
-constexpr int kImportFilterCount = 5;
 // The separator of a 1-based filter code: 1 automatic, 2 ',', 3 ';', 4 TAB; any other code
 // (5, XML) keeps ','.
 wxChar ImportSeparatorOfFilter(int filter);
-// DlgImport/LastExtension (default 1), brought into 1-5.
-int LastImportFilter();
-void SetLastImportFilter(int filter);
-// DlgImport/x, y (default 200, 200): where the import dialog opens.
-int ImportDialogX();
-int ImportDialogY();
-void SetImportDialogPosition(int x, int y);
-// DlgImport/ZeroYear (default 1).
-bool ImportZeroYearAsNotSet();
-void SetImportZeroYearAsNotSet(bool set);
 
 // One automatic guess: a column whose every value is empty or one of the candidates gets the
 // field. The guesses are tried in order; a later one that picks the same column wins.

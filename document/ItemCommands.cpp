@@ -139,12 +139,6 @@ int RemoveUnused(CTamDocCore& doc, bool countries)
 
 } // namespace
 
-ItemCommandServices& GetItemCommandServices()
-{
-    static ItemCommandServices services;
-    return services;
-}
-
 int ViewCommandNode(int command)
 {
     using namespace itemcmd;
@@ -163,7 +157,6 @@ int ViewCommandNode(int command)
 CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogItem* selected)
 {
     using namespace itemcmd;
-    const ItemCommandServices& services = GetItemCommandServices();
     const NodeKind node = doc.GetCurrentNodeKind();
     const bool collectible = selected && selected->GetKind() == kItemCollectible;
     const bool deletable = selected && selected->IsNotStatsItem();
@@ -185,19 +178,19 @@ CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogIt
         return {node != shows, node == shows};
     }
     switch (command) {
-    case kNewCurrency: return {services.referencePages && doc.HasCurrencies(), false};
-    case kNewCountry: return {services.referencePages && doc.HasCountries(), false};
+    case kNewCurrency: return {HasCommandHandler(command) && doc.HasCurrencies(), false};
+    case kNewCountry: return {HasCommandHandler(command) && doc.HasCountries(), false};
     case kNewQuality:
-    case kNewContact: return {services.referencePages, false};
+    case kNewContact: return {HasCommandHandler(command), false};
     case kDelete: return {deletable, false};
     case kDuplicate: return {collectible, false};
     case kSetNewStatus: return {collectible && HasCommandHandler(kSetNewStatus), false};
-    case kComments: return {services.commentsPage && deletable, false};
-    case kAddImages: return {services.imagesPage && selected && selected->CanHaveImages(), false};
+    case kComments: return {HasCommandHandler(command) && deletable, false};
+    case kAddImages: return {HasCommandHandler(command) && selected && selected->CanHaveImages(), false};
     case kEditCountry:
     case kEditCurrency:
     case kEditContact:
-    case kEditQuality: return {services.referencePages && FindNamedEntry(doc, selected, command), false};
+    case kEditQuality: return {HasCommandHandler(command) && FindNamedEntry(doc, selected, command), false};
     case kRemoveUnusedCountries: return {doc.HasCountries() && doc.GetCountries().GetCount() > 0, false};
     case kRemoveUnusedCurrencies: return {doc.HasCurrencies() && doc.GetCurrencies().GetCount() > 0, false};
     case kFind: return {HasCommandHandler(kFind), false};
@@ -351,6 +344,27 @@ bool EditComments(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigat
 bool EditAddImages(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
 {
     return EditWith(doc, item, navigation, true, true, false);
+}
+
+void SetEditorPageCommands(bool offered)
+{
+    using namespace itemcmd;
+    const auto offer = [offered](int id, CommandHandler handler) {
+        SetCommandHandler(id, offered ? std::move(handler) : CommandHandler());
+    };
+    offer(kComments, [](const CommandContext& context) {
+        return context.selected && EditComments(context.doc, *context.selected, nullptr);
+    });
+    offer(kAddImages, [](const CommandContext& context) {
+        return context.selected && EditAddImages(context.doc, *context.selected, nullptr);
+    });
+    for (int id : {kNewCurrency, kNewCountry, kNewQuality, kNewContact})
+        offer(id, [id](const CommandContext& context) { return AddNewReferenceEntry(context.doc, id); });
+    for (int id : {kEditCountry, kEditCurrency, kEditContact, kEditQuality})
+        offer(id, [id](const CommandContext& context) {
+            CCatalogItem* entry = FindNamedEntry(context.doc, context.selected, id);
+            return entry && EditExisting(context.doc, *entry, nullptr);
+        });
 }
 
 bool EditPictureProperties(ICollectionAccess& doc, CItemImage& picture, const wxString& caption, bool contact)

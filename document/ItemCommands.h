@@ -23,16 +23,12 @@ class ICollectionAccess;
 // The item commands by their names in the command table.
 namespace itemcmd = command;
 
-// The editor pages the item commands open. While a page's window is not built, the commands
-// that need it stay disabled; so do Find, export, import and Set new status while no window has
-// registered its dialog as the command's handler in the command table.
-struct ItemCommandServices
-{
-    bool commentsPage = false;
-    bool imagesPage = false;
-    bool referencePages = false; // the editors of countries, currencies, qualities, contacts
-};
-ItemCommandServices& GetItemCommandServices();
+// Registers in the command table (false: takes back) the handlers of the commands that open the
+// item editor on a page of their own: Comments, Add Images, and the New and Edit commands of the
+// reference entries (their own tabs). The window that brings the editor's pages does; until then
+// they stay disabled, as do Find, export, import and Set new status while no window has
+// registered its dialog.
+void SetEditorPageCommands(bool offered);
 
 // Enabling and check mark of an item command for the document's node and the selected item
 // (may be null); disabled for an id that is not an item command.
@@ -52,26 +48,27 @@ enum class DeleteOutcome
 // Delete (the question 14605 first). A collectible leaves the container that holds it and goes
 // to a recycle bin other than that container, else it is destroyed; a reference entry of the
 // node's list is destroyed. `beforeRemoval` runs once nothing can fail any more and before the
-// object leaves, so that the list can let go of its row. Hint 110 follows a removal.
+// object leaves, so that the list can let go of its row. ItemDeleted follows a removal.
 DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item,
                          const std::function<void(CCatalogItem*)>& beforeRemoval = {});
 
 // Duplicate: the copy in the container holding the collectible, with the next index number when
-// the settings ask; hint 100. Null (after the error box) when it cannot be made.
+// the settings ask; ItemAdded. Null (after the error box) when it cannot be made.
 CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item);
 
 // Remove Unused Countries and Currencies (the question first): entries that no collectible of
-// any container names go; the number removed. Hint 115 or 116 when any went.
+// any container names go; the number removed. UnusedCountriesRemoved or
+// UnusedCurrenciesRemoved when any went.
 int RemoveUnusedCountries(CTamDocCore& doc);
 int RemoveUnusedCurrencies(CTamDocCore& doc);
 
 // New Currency, Country, Quality or Contact: the editor on a new entry of that list; on OK the
-// list is sorted and hint 100 follows. False when nothing was added.
+// list is sorted and ItemAdded follows. False when nothing was added.
 bool AddNewReferenceEntry(CTamDocCore& doc, int command);
 
 // Edit (Enter, a double click, a link to the object): the object's editor with every page flag
 // clear and `navigation` for its record buttons, left out while the gallery is shown, since its
-// order is not the list's. A confirmed edit marks the document modified with one hint 202.
+// order is not the list's. A confirmed edit marks the document modified with one ItemChanged.
 // True when the user confirmed.
 bool EditExisting(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation);
 // Comments and Add Images: the same with only the comments page, or the pictures page adding
@@ -93,7 +90,7 @@ bool AddStatusContact(CCollectionLists& doc, const wxString& contact);
 // for a row that is no collectible or when nothing changed.
 bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item);
 // The change the new-status dialog gave, applied to the collectible: a contact it names joins
-// the contacts (hint 100), then hint 202. False for a row that is no collectible.
+// the contacts (ItemAdded), then ItemChanged. False for a row that is no collectible.
 bool ApplyNewStatus(CTamDocCore& doc, CCatalogItem& item, const CStatusHistoryEntry& entry);
 
 // The reference entry the collectible names for an Edit Country/Currency/Contact/Quality

@@ -273,9 +273,9 @@ bool IsCheckableCommand(int id)
     if (const CCommandInfo* info = FindCommand(id))
         return info->checkable;
     switch (id) {
-    case 32928: case 32929: case 32933: // the rich editor's options
-    case 32930: // load: shown checked and greyed on a read-only comments tab
-    case 32946: // the images tab's tooltips, checked while they are on
+    case kShowEditorButtons: case kShowRuler: case kWrapToWindow: // the rich editor's options
+    case kLoadComments: // shown checked and greyed on a read-only comments tab
+    case kShowImageTooltips: // checked while they are on
         return true;
     default:
         break;
@@ -332,11 +332,12 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
                                       Item(kSaveView, L"Save View...")})});
     case kImagesPageMenu:
         return Root({Popup(L"Images",
-                           {Item(32828, L"&Add image...\tIns"), Item(32947, L"Add li&nk to image..."),
-                            Item(32934, L"&Edit...\tF2"), Item(32826, L"&Delete image ...\tDel"),
+                           {Item(kAddImage, L"&Add image...\tIns"), Item(kAddImageLink, L"Add li&nk to image..."),
+                            Item(kEditImage, L"&Edit...\tF2"), Item(kDeleteImage, L"&Delete image ...\tDel"),
                             Item(kSaveImageAs, L"&Save image as ...\tCtrl+S"), Item(kViewExif, L"View EXI&F..."),
-                            Item(32830, L"&Copy to clipboard\tCtrl+C"), Item(32945, L"&Paste from clipboard\tCtrl+V"),
-                            Item(32946, L"Show &tooltips"), Item(kHelp, L"&Help\tF1")})});
+                            Item(kCopyToClipboard, L"&Copy to clipboard\tCtrl+C"),
+                            Item(kPasteFromClipboard, L"&Paste from clipboard\tCtrl+V"),
+                            Item(kShowImageTooltips, L"Show &tooltips"), Item(kHelp, L"&Help\tF1")})});
     case kGalleryImageMenu:
     case kPaneImageMenu:
         return Root({Popup(L"Image",
@@ -346,9 +347,10 @@ std::optional<CMenuNode> GetMenuResource(unsigned resourceId)
                             Item(kFullScreen, L"&Full Screen\tF11")})});
     case kRichEditOptionsMenu:
         return Root({Popup(L"RichEdit",
-                           {Item(32928, L"Show &buttons"), Item(32929, L"Show &ruler"), Sep(),
-                            Item(32933, L"&Wrap to window\tCtrl+W"), Sep(), Item(32930, L"&Load...\tCtrl+O"),
-                            Item(32931, L"&Save...\tCtrl+S"), Sep(), Item(32932, L"&Help...\tF1")})});
+                           {Item(kShowEditorButtons, L"Show &buttons"), Item(kShowRuler, L"Show &ruler"), Sep(),
+                            Item(kWrapToWindow, L"&Wrap to window\tCtrl+W"), Sep(),
+                            Item(kLoadComments, L"&Load...\tCtrl+O"), Item(kSaveComments, L"&Save...\tCtrl+S"), Sep(),
+                            Item(kCommentsHelp, L"&Help...\tF1")})});
     case kTreeMenu:
         // what acts on the collection as a whole: new items, containers and reference entries
         return Refs({kNewCoin, kNewBanknote, kNewBook, kNewPoster, kNewStamp, kNewDisc, kNewMovie, kNewMedal,

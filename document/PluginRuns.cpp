@@ -3,6 +3,7 @@
 #include "document/PluginManager.h"
 #include "document/TamDocCore.h"
 #include "base/AppContext.h"
+#include "exchange/ItemXml.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"
 
@@ -31,7 +32,7 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
     auto* collectible = dynamic_cast<CCollectible*>(item);
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     wxString xml;
-    if (!collectible || !collectible->BuildItemXml(xml, options, false))
+    if (!collectible || !BuildItemXml(*collectible, xml, options, false))
         return PluginStep::NotBuilt;
     const wxString reply = plugins.RunPlugin(plugin, xml, &collection);
     if (reply.empty())

@@ -121,6 +121,25 @@ constexpr int kPaste = 57637;
 constexpr int kUndo = 57643;
 constexpr int kNextPane = 57680;
 constexpr int kPreviousPane = 57681;
+// The item editor's pages: the picture menu of the Images tab (its first two also the add menu
+// of the Attachments tab), then the options menu and the keys of the rich comments tab
+constexpr int kAddImage = 32828;
+constexpr int kAddImageLink = 32947;
+constexpr int kEditImage = 32934;
+constexpr int kDeleteImage = 32826;
+constexpr int kCopyToClipboard = 32830;
+constexpr int kPasteFromClipboard = 32945;
+constexpr int kShowImageTooltips = 32946;
+constexpr int kShowEditorButtons = 32928;
+constexpr int kShowRuler = 32929;
+constexpr int kLoadComments = 32930;
+constexpr int kSaveComments = 32931;
+constexpr int kCommentsHelp = 32932;
+constexpr int kWrapToWindow = 32933;
+constexpr int kCloseSheet = 32938;
+constexpr int kItalic = 32939;
+constexpr int kBold = 32940;
+constexpr int kUnderline = 32941;
 } // namespace command
 
 struct CommandState

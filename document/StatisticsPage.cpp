@@ -8,6 +8,7 @@
 #include "model/CollectibleAccess.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionLists.h"
+#include "model/CollectionStatistics.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/filename.h>
@@ -178,8 +179,9 @@ void FillStatistics(CHtmlTemplate& page, const CCollectionLists& collection)
         page.SetText(wxString());
         return;
     }
-    const CStatisticsFigures f = collection.GetStatisticsFigures();
-    const CUsedEntryCounts used = collection.CountUsedEntries();
+    const CCollectionStatistics statistics(collection);
+    const CStatisticsFigures f = statistics.GetStatisticsFigures();
+    const CUsedEntryCounts used = statistics.CountUsedEntries();
     const ListUsage lists[] = {
         {wxS("countries"), collection.GetCountries().GetCount(), used.countries},
         {wxS("currencies"), collection.GetCurrencies().GetCount(), used.currencies},

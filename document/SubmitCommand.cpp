@@ -2,6 +2,7 @@
 
 #include "base/ProductContact.h"
 #include "document/TamDocCore.h"
+#include "exchange/ItemXml.h"
 #include "exchange/SubmitRun.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"
@@ -55,7 +56,7 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job)
             assigned = true;
         }
         CSubmitRecord record;
-        if (!collectible->BuildItemSubmitRecord(record)) {
+        if (!BuildItemSubmitRecord(*collectible, record)) {
             result = SubmitPreparation::ItemFailed;
             break;
         }

@@ -5,6 +5,7 @@
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
+#include "document/DocSettings.h"
 #include "document/HelpTopics.h"
 #include "document/ImportCommand.h"
 #include "document/ItemCommands.h"

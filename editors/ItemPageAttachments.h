@@ -24,9 +24,9 @@ public:
     {
         kTreeId = 1365,
         kAddMenuId = 1410,
-        // the add menu's entries (the program's commands 32828 and 32947 as wx takes them)
-        kInsertCommand = cmd::WxIdOf(32828),
-        kLinkCommand = cmd::WxIdOf(32947),
+        // the add menu's entries, the Images tab's commands as wx takes them
+        kInsertCommand = cmd::WxIdOf(command::kAddImage),
+        kLinkCommand = cmd::WxIdOf(command::kAddImageLink),
     };
     enum
     {

@@ -148,6 +148,8 @@ void CTamMainFrame::ReloadBarTexts()
         m_infoBar->ReloadTexts();
     if (m_summaryBar)
         m_summaryBar->ReloadTexts();
+    // the summary lines' captions are the language's too
+    ShowSelectionSummary();
 }
 
 CCatalogItem* CTamMainFrame::GetSelectedObject() const

@@ -191,8 +191,7 @@ void CTamMainFrame::ApplyInterfaceLanguage()
         view->RefreshForLanguage();
     if (auto* filter = dynamic_cast<CTamViewFilter*>(GetFilterView()))
         filter->RefreshPage();
-    if (m_browserBar)
-        m_browserBar->ReloadTexts();
+    ApplyDockCaptions();
     ReloadBarTexts();
     Repaint(m_infoBar);
     Repaint(m_summaryBar);

@@ -2,6 +2,7 @@
 // limit, deleting with and without the question, the properties, and moving a collectible.
 #include "tests/document/DocTestSupport.h"
 
+#include "document/CommandTable.h"
 #include "document/ContainerCommands.h"
 #include "model/Container.h"
 
@@ -100,6 +101,31 @@ TEST_F(ContainerCommandsTest, EachCommandIsOfferedWhereItCanAct)
     MoveDialog move;
     EXPECT_TRUE(vr::CanMoveIntoContainer(&item));
     EXPECT_FALSE(vr::CanMoveIntoContainer(nullptr));
+}
+
+TEST_F(ContainerCommandsTest, TheDialogsAreTheHandlersOfTheirCommands)
+{
+    const int box = AddContainer(wxS("Box"), 1);
+    doc.GetCurrentNode().Set(NodeOf(box));
+    vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
+    const int ids[] = {vr::command::kNewContainer, vr::command::kContainerProperties, vr::command::kMoveIntoContainer};
+    for (int id : ids)
+        EXPECT_TRUE(vr::FindCommand(id)->dialog) << id;
+    {
+        ContainerDialog dialog;
+        MoveDialog move;
+        for (int id : ids)
+            EXPECT_TRUE(vr::HasCommandHandler(id)) << id;
+    }
+    // taken back with the dialogs: nothing runs, nothing changes
+    for (int id : ids)
+        EXPECT_FALSE(vr::HasCommandHandler(id)) << id;
+    EXPECT_EQ(vr::RunNewContainer(doc), 0);
+    EXPECT_FALSE(vr::RunContainerProperties(doc));
+    EXPECT_FALSE(vr::RunMoveInto(doc, item));
+    EXPECT_EQ(doc.GetContainerCount(), 2);
+    EXPECT_EQ(doc.GetContainer(box)->Find(item), 0);
+    EXPECT_TRUE(doc.hints.empty());
 }
 
 TEST_F(ContainerCommandsTest, NewContainerTakesTheDialogsValuesAndIsSelected)
@@ -228,7 +254,7 @@ TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
     EXPECT_EQ(now.webFolder, wxS("bin"));
     EXPECT_TRUE(now.visibleForAll);
     EXPECT_EQ(doc.hints, (std::vector<vr::UpdateHint>{vr::UpdateHint::ContainerChanged}));
-    EXPECT_EQ(doc.titleChanges, 1) << "hint 131 re-titles the window";
+    EXPECT_EQ(doc.titleChanges, 1) << "ContainerChanged re-titles the window";
 
     // The collection's own properties rename it; Cancel changes nothing.
     doc.GetCurrentNode().Set(vr::kNodeCollection);
@@ -252,7 +278,7 @@ TEST_F(ContainerCommandsTest, MoveIntoActsOnTheContainerHoldingTheItem)
     dialog.choice = shelf;
     std::vector<vr::CCatalogItem*> removedRows;
     auto removeRow = [&removedRows](vr::CCatalogItem* it) { removedRows.push_back(it); };
-    EXPECT_EQ(vr::RunMoveInto(doc, item, removeRow), vr::MoveResult::Moved);
+    EXPECT_TRUE(vr::RunMoveInto(doc, item, removeRow));
     EXPECT_EQ(dialog.shownCurrent, box);
     EXPECT_EQ(dialog.shownTitle, item->GetDisplayTitle());
     EXPECT_EQ(doc.GetContainer(box)->Find(item), -1);
@@ -274,20 +300,20 @@ TEST_F(ContainerCommandsTest, MoveIntoAnInvalidChoiceChangesNothing)
     {
         int choice;
         bool ok;
-        vr::MoveResult result;
     };
     const Case cases[] = {
-        {box, true, vr::MoveResult::Invalid}, // the container that holds it
-        {-1, true, vr::MoveResult::Invalid},  // nothing chosen
-        {2, true, vr::MoveResult::Invalid},   // past the last container
-        {0, false, vr::MoveResult::Cancelled},
+        {box, true}, // the container that holds it
+        {-1, true},  // nothing chosen
+        {2, true},   // past the last container
+        {0, false},  // cancelled
     };
     for (const Case& c : cases) {
         dialog.choice = c.choice;
         dialog.ok = c.ok;
         int removedRows = 0;
-        EXPECT_EQ(vr::RunMoveInto(doc, item, [&removedRows](vr::CCatalogItem*) { ++removedRows; }), c.result)
-            << c.choice;
+        EXPECT_FALSE(vr::RunMoveInto(doc, item, [&removedRows](vr::CCatalogItem*) { ++removedRows; })) << c.choice;
+        if (c.ok)
+            EXPECT_EQ(vr::MoveCollectible(doc, item, c.choice), vr::MoveResult::Invalid) << c.choice;
         EXPECT_EQ(removedRows, 0) << c.choice;
         EXPECT_TRUE(doc.hints.empty()) << c.choice;
         EXPECT_EQ(doc.GetContainer(box)->Find(item), 0);

@@ -22,8 +22,21 @@ TEST(DocSettings, EachAccessorKeepsItsSectionKeyAndDefault)
         {"Settings", "DefaultTypeForNewCollection", [] { return SettingText(DefaultKindForNewCollection()); }, "0",
          "12", "12", [] { SetDefaultKindForNewCollection(6); }, "6"},
         // stored as "no dialog at start-up"
-        {"Settings", "SNDASU", [] { return SettingText(AskNewCollectionAtStartUp()); }, "0", "0", "1"},
-        {"Settings", "SNDASUID", [] { return SettingText(StartUpCollectionChoice()); }, "0", "9", "9"},
+        {"Settings", "SNDASU", [] { return SettingText(AskNewCollectionAtStartUp()); }, "0", "0", "1",
+         [] { SetAskNewCollectionAtStartUp(true); }, "0"},
+        {"Settings", "SNDASU", [] { return SettingText(AskNewCollectionAtStartUp()); }, "0", "5", "0",
+         [] { SetAskNewCollectionAtStartUp(false); }, "1"},
+        {"Settings", "SNDASUID", [] { return SettingText(StartUpCollectionChoice()); }, "0", "9", "9",
+         [] { SetStartUpCollectionChoice(-1); }, "-1"},
+        {"DlgImport", "LastExtension", [] { return SettingText(LastImportFilter()); }, "1", "4", "4",
+         [] { SetLastImportFilter(5); }, "5"},
+        // brought into the filters there are
+        {"DlgImport", "LastExtension", [] { return SettingText(LastImportFilter()); }, "1", "9", "5"},
+        {"DlgImport", "LastExtension", [] { return SettingText(LastImportFilter()); }, "1", "0", "1"},
+        {"DlgImport", "x", [] { return SettingText(ImportDialogX()); }, "200", "-30", "-30"},
+        {"DlgImport", "y", [] { return SettingText(ImportDialogY()); }, "200", "640", "640"},
+        {"DlgImport", "ZeroYear", [] { return SettingText(ImportZeroYearAsNotSet()); }, "1", "0", "0",
+         [] { SetImportZeroYearAsNotSet(false); }, "0"},
         {"Recent File List", "File1", [] { return SettingText(RecentFile(0)); }, "", "/a.tam", "/a.tam",
          [] { SetRecentFile(0, wxS("/b.tam")); }, "/b.tam"},
         {"Recent File List", "File4", [] { return SettingText(RecentFile(3)); }, "", "/d.tam", "/d.tam",
@@ -40,6 +53,13 @@ TEST(DocSettings, EachAccessorKeepsItsSectionKeyAndDefault)
         {"ToolSearch", "x", [] { return SettingText(FindDialogPosition().x); }, "200", "-40", "-40"},
         {"ToolSearch", "y", [] { return SettingText(FindDialogPosition().y); }, "200", "910", "910"},
     });
+}
+
+TEST(DocSettings, TheImportDialogsCornerIsWrittenAsOnePair)
+{
+    ScopedSettingsFile file;
+    SetImportDialogPosition(15, 25);
+    EXPECT_EQ(file.Text(), "[DlgImport]\nx=15\ny=25\n");
 }
 
 TEST(DocSettings, FindKeywordsAreWrittenWithTheirCountInOrder)

@@ -172,9 +172,8 @@ TEST_F(ItemCommandsTest, CommandsOfLaterPartsFollowWhatIsPluggedIn)
     TestDoc doc;
     doc.SetCollectionKind(vr::kKindCoin);
     AddCountry(doc, wxS("Peru"));
-    auto& services = vr::GetItemCommandServices();
     NoDialogs dialogs;
-    services.referencePages = services.commentsPage = true;
+    vr::SetEditorPageCommands(true);
     FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
     FieldedItem* stranger = AddItem(doc.GetRootContainer(), wxS("Real"), 2, wxS("Atlantis"));
     struct Case
@@ -196,7 +195,21 @@ TEST_F(ItemCommandsTest, CommandsOfLaterPartsFollowWhatIsPluggedIn)
     };
     for (const Case& c : cases)
         EXPECT_EQ(vr::GetItemCommandState(c.command, doc, c.selected).enabled, c.enabled) << c.command;
-    services.referencePages = services.commentsPage = false;
+    // their handlers open the editor on their page
+    vrtest::TestItem plain;
+    plain.editResult = true;
+    EXPECT_TRUE(vr::RunCommandHandler(ic::kComments, vr::CommandContext{doc, &plain}));
+    EXPECT_TRUE(vr::RunCommandHandler(ic::kAddImages, vr::CommandContext{doc, &plain}));
+    ASSERT_EQ(plain.edits.size(), 2u);
+    EXPECT_TRUE(plain.edits[0].commentsPage && !plain.edits[0].imagesPage);
+    EXPECT_TRUE(plain.edits[1].imagesPage && plain.edits[1].addImage && !plain.edits[1].commentsPage);
+
+    // taken back, the editor's commands are off again
+    vr::SetEditorPageCommands(false);
+    for (int command : {ic::kComments, ic::kAddImages, ic::kNewCountry, ic::kEditCountry}) {
+        EXPECT_FALSE(vr::HasCommandHandler(command)) << command;
+        EXPECT_FALSE(vr::GetItemCommandState(command, doc, item).enabled) << command;
+    }
 }
 
 TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
@@ -450,7 +463,7 @@ TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
 }
 
 // Every road by which an object is edited: the document marks itself modified and the views
-// hear hint 202 once, only when the editor was confirmed.
+// hear ItemChanged once, only when the editor was confirmed.
 TEST_F(ItemCommandsTest, EditsOfAnObjectMarkTheDocumentModifiedWithOneHint)
 {
     using Edit = bool (*)(vr::ICollectionAccess&, vr::CCatalogItem&, vr::CItemList*);

@@ -146,7 +146,7 @@ std::vector<ColumnOrders> SortOrders(const wxString& file)
     doc.RebuildStatisticsItems();
     const std::string name = wxFileName(file).GetName().utf8_string();
     for (const vr::NodeKind node : Nodes()) {
-        std::unique_ptr<vr::CItemList> rows(doc.BuildNodeItems(node));
+        std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(doc).BuildNodeItems(node));
         if (!rows || rows->IsEmpty())
             continue;
         const std::vector<vr::CCatalogItem*> start(rows->begin(), rows->end());

@@ -342,7 +342,7 @@ TEST_F(MenuTest, RecentFilesThroughTheMenu)
     EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File2"), wxS("?")), wxString());
     EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 1u);
 
-    // The menu that hint 0 rebuilds keeps the list.
+    // The menu that NewOrOpened rebuilds keeps the list.
     App().GetDocument()->UpdateViews(UpdateHint::NewOrOpened);
     wxMenuItem* rebuilt = frame->GetMenuBar()->FindItem(cmd::kRecentFile);
     ASSERT_TRUE(rebuilt && rebuilt->GetSubMenu());

@@ -1,9 +1,12 @@
-#include "model/ExportFormat.h"
+#include "exchange/ExportFormat.h"
+#include "base/FileUtil.h"
+#include "model/SqlDump.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 using namespace vr;
@@ -58,38 +61,66 @@ Writer Cell(const char* value)
 
 } // namespace
 
+// A row that notes what the format asks of it.
+class ProbeRow : public IExportRow
+{
+public:
+    void WriteCaptions(CTextSink&, CExportOptions&, const IExportFormat&) const override { asked += "captions "; }
+    void WriteCells(CTextSink&, CExportOptions&, const IExportFormat&) const override { asked += "cells "; }
+    CSqlTable GetSqlTable(const CExportOptions&) const override;
+    wxString GetSqlTableName() const override { return wxString(); }
+    void AppendSqlValues(CSqlRow&, const CExportOptions&) const override {}
+    CCatalogItem& GetItem() const override { throw std::logic_error("no item"); }
+    uint32_t GetIndex() const override { return 0; }
+
+    mutable std::string asked;
+};
+
+CSqlTable ProbeRow::GetSqlTable(const CExportOptions&) const { throw std::logic_error("no table"); }
+
 TEST(ExportFormat, WhatEachFormatCarries)
 {
     struct Row
     {
         ExportFormat id;
-        bool exportsItems, cells, headerRow, sqlDump, nests, markup, pictures;
+        bool exportsItems;
+        // what the header and an item's row ask of the item
+        const char* header;
+        const char* row;
+        bool pictureFolder;
     };
     const Row rows[] = {
-        {ExportFormat::Xml, true, true, false, false, true, false, false},
-        {ExportFormat::SpreadsheetHtml, true, true, true, false, false, false, false},
-        {ExportFormat::Text, true, true, false, false, false, false, false},
-        {ExportFormat::Csv, true, true, false, false, false, false, false},
-        {ExportFormat::Rtf, false, false, false, false, false, false, false},
-        {ExportFormat::Html, true, true, true, false, false, true, false},
-        {ExportFormat::HtmlWithPictures, true, true, true, false, false, true, true},
-        {ExportFormat::Sql, true, false, false, true, false, false, false},
-        {ExportFormat::Unknown, false, false, false, false, false, false, false},
+        {ExportFormat::Xml, true, "", "cells ", false},
+        {ExportFormat::SpreadsheetHtml, true, "captions ", "cells ", false},
+        {ExportFormat::Text, true, "", "cells ", false},
+        {ExportFormat::Csv, true, "", "cells ", false},
+        {ExportFormat::Rtf, false, "", "", false},
+        {ExportFormat::Html, true, "captions ", "cells ", false},
+        {ExportFormat::HtmlWithPictures, true, "captions ", "cells ", true},
+        {ExportFormat::Unknown, false, "", "", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.id));
         const IExportFormat& f = GetExportFormat(r.id);
         EXPECT_EQ(f.GetId(), r.id);
         EXPECT_EQ(f.ExportsItems(), r.exportsItems);
-        EXPECT_EQ(f.HasCells(), r.cells);
-        EXPECT_EQ(f.HasHeaderRow(), r.headerRow);
-        EXPECT_EQ(f.IsSqlDump(), r.sqlDump);
-        EXPECT_EQ(f.NestsRecords(), r.nests);
-        EXPECT_EQ(f.HasMarkupCells(), r.markup);
-        EXPECT_EQ(f.HasPictureCells(), r.pictures);
+        CExportOptions o = Options(r.id, true);
+        CStringSink sink;
+        ProbeRow header;
+        f.WriteHeader(sink, o, header);
+        EXPECT_EQ(header.asked, r.header);
+        o.headerRow = false;
+        ProbeRow row;
+        f.WriteRow(sink, o, row);
+        EXPECT_EQ(row.asked, r.row);
+        EXPECT_EQ(f.MakePictureFolder(wxS("/tmp/x.html")) != nullptr, r.pictureFolder);
         // the same object whichever way it is asked for
         EXPECT_EQ(&GetExportFormat(Options(r.id)), &f);
     }
+    // the SQL dump asks for the kind's table and the item's values instead of cells
+    const IExportFormat& sql = GetExportFormat(ExportFormat::Sql);
+    EXPECT_TRUE(sql.ExportsItems());
+    EXPECT_EQ(sql.MakePictureFolder(wxS("/tmp/x.sql")), nullptr);
     // an id outside the known ones is no format
     EXPECT_EQ(GetExportFormat(static_cast<ExportFormat>(4)).GetId(), ExportFormat::Unknown);
 }
