@@ -3,14 +3,14 @@
 #include "app/TamDoc.h"
 #include "controls/UserMessages.h"
 #include "controls/WindowHost.h"
-#include "doc/SubmitCommand.h"
+#include "document/SubmitCommand.h"
 #include "editors/SubmitDlg.h"
 #include "exchange/SubmitRun.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
-#include "doc/ContainerCommands.h"
-#include "doc/ItemCountText.h"
-#include "doc/TamDocCore.h"
+#include "document/ContainerCommands.h"
+#include "document/ItemCountText.h"
+#include "document/TamDocCore.h"
 #include "base/LangString.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -92,12 +92,10 @@ void CTamDoc::BindContainerCommands()
     commands[command::kMoveIntoContainer] = {
         [this, &core](wxCommandEvent&) {
             CFilteredCollectionList* list = GetMainList();
-            const MoveResult moved = RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
+            RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
                 if (list)
                     list->RemoveItem(item);
             });
-            if (moved == MoveResult::Failed)
-                ShowUserMessage(CUserMessage{msg::kMoveFailed});
         },
         [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); }};
     BindTableCommands(*this, commands);

@@ -1,9 +1,10 @@
 #include "editors/MoveToContainerDlg.h"
 
-#include "doc/ContainerCommands.h"
-#include "doc/HelpTopics.h"
+#include "document/ContainerCommands.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
+#include "controls/UserMessages.h"
 #include "controls/SideBanner.h"
 #include "editors/EditorSettings.h"
 #include "mainwnd/AppIcons.h"
@@ -181,7 +182,7 @@ public:
 void InstallMoveToContainerDialog()
 {
     static CMoveDialogService service;
-    SetMoveToContainerDialog(&service);
+    SetMoveToContainerDialog(&service, ShowUserMessage);
 }
 
 } // namespace vr

@@ -2,7 +2,7 @@
 // What the tamtool commands that read or write collection documents share: the test kind's
 // export fixtures and the collections of the kinds' samples.
 #include "base/UserMessage.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "model/DocumentAccess.h"
 
 namespace tamtool {
