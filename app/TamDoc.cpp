@@ -84,6 +84,7 @@ protected:
         if (CFilteredCollectionList* list = m_doc.GetMainList())
             list->SaveColumnLayout();
     }
+    void TellFileMessage(const CUserMessage& message) override { ShowUserMessage(message); }
 
 private:
     CTamDoc& m_doc;
@@ -196,11 +197,9 @@ bool CTamDoc::OnNewDocument()
 bool CTamDoc::OnOpenDocument(const wxString& file)
 {
     wxBusyCursor wait;
-    const DocLoadResult result = m_collection->OpenFile(file, [this, &file](DocLoadResult loaded,
-                                                                           const CUserMessage& message) {
-        ShowUserMessage(message);
-        BindToLoadedFile(loaded, file);
-    });
+    // what the load has to tell was shown as it arose
+    const DocLoadResult result = m_collection->OpenFile(
+        file, [this, &file](DocLoadResult loaded, const CUserMessage&) { BindToLoadedFile(loaded, file); });
     if (result == DocLoadResult::Failed) {
         UpdateViews(UpdateHint::NewOrOpened);
         return false;
@@ -235,10 +234,7 @@ void CTamDoc::BindToLoadedFile(DocLoadResult result, const wxString& file)
 
 bool CTamDoc::DoOpenDocument(const wxString& file)
 {
-    CUserMessage message;
-    const DocLoadResult result = m_collection->LoadFile(file, &message);
-    ShowUserMessage(message);
-    return result != DocLoadResult::Failed;
+    return m_collection->LoadFile(file) != DocLoadResult::Failed;
 }
 
 bool CTamDoc::Save()
@@ -308,11 +304,10 @@ bool CTamDoc::DoSaveDocument(const wxString& file)
     CUserMessage error;
     if (m_collection->SaveFile(file, &error))
         return true;
-    // a folder that takes no file: the question whether to save under another name
+    // a folder that takes no file: the question whether to save under another name; any other
+    // failure was shown as it arose
     if (error.id == msg::kSaveFolderRefused)
         m_saveAsRequested = AskUserQuestion(error);
-    else
-        ShowUserMessage(error);
     return false;
 }
 

@@ -74,12 +74,12 @@ void CTamDoc::BindItemCommands()
 
     actions[itemcmd::kDuplicate] = [this, core, selected] {
         CCatalogItem* copy = nullptr;
-        CUserMessage error;
         {
             wxBusyCursor wait;
+            CUserMessage error;
             copy = DuplicateCollectible(*core, selected(), &error);
+            ShowUserMessage(error);
         }
-        ShowUserMessage(error);
         CFilteredCollectionList* list = GetMainList();
         if (!copy || !list || !(SelectDuplicate() || OpenDuplicate()))
             return;

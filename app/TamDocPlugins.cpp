@@ -39,11 +39,11 @@ void CTamDoc::BindPluginCommands()
             *this, cmd::WxIdOf(menu::kFirstPlugin + i), [this, plugin](wxCommandEvent&) {
                 CFilteredCollectionList* list = GetMainList();
                 // the document's collection is its headless document
-                ShowUserMessage(RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, SelectedCollectible(),
-                                                 [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
-                                                     if (list)
-                                                         list->ReplaceItem(oldItem, newItem);
-                                                 }));
+                RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, SelectedCollectible(), ShowUserMessage,
+                                 [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
+                                     if (list)
+                                         list->ReplaceItem(oldItem, newItem);
+                                 });
             },
             [plugin](wxUpdateUIEvent& event) {
                 event.Enable(plugin < CPluginManager::Program().GetPluginCount() && SelectedCollectible());

@@ -26,13 +26,15 @@ struct CUserMessage
     explicit operator bool() const { return id != 0; }
 };
 
-// Puts a question to the user: true for yes. Functions that take one treat an empty asker as no.
+// Puts a question to the user: true for yes. Functions that take one and are given none take
+// yes, as a run with nobody to ask always has (tamtool, tests); the questions that must not
+// default to yes, those before the desktop runs an address, go to the launcher instead.
 using AskUser = std::function<bool(const CUserMessage& question)>;
 // Tells the user; an empty message tells nothing.
 using TellUser = std::function<void(const CUserMessage& message)>;
 
-// The asker's answer, no without an asker.
-inline bool Ask(const AskUser& ask, const CUserMessage& question) { return ask && ask(question); }
+// The asker's answer, yes without an asker.
+inline bool Ask(const AskUser& ask, const CUserMessage& question) { return !ask || ask(question); }
 
 // The string ids of the messages. The window layer words each one (some with parts of their own
 // below it) and gives it its box.

@@ -46,10 +46,9 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
     return PluginStep::Replaced;
 }
 
-CUserMessage RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
-                              const std::function<void(CCatalogItem*, CCatalogItem*)>& onReplaced)
+void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
+                      const TellUser& tell, const std::function<void(CCatalogItem*, CCatalogItem*)>& onReplaced)
 {
-    CUserMessage message;
     bool replaced = false;
     const auto step = [&](CCatalogItem* item) {
         CCatalogItem* made = nullptr;
@@ -82,7 +81,8 @@ CUserMessage RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t 
         doc.EndProgress();
         const PluginStep result = step(selected);
         doc.BeginProgress(4);
-        message = PluginStepMessage(result);
+        if (const CUserMessage message = PluginStepMessage(result); message && tell)
+            tell(message);
         doc.RebuildAllItems();
         doc.RebuildStatisticsItems();
         plugins.UnloadPlugin();
@@ -91,7 +91,6 @@ CUserMessage RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t 
             doc.UpdateViews(UpdateHint::ItemChanged);
         doc.EndProgress();
     }
-    return message;
 }
 
 } // namespace vr

@@ -34,10 +34,12 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
                            CCatalogItem** replacement = nullptr);
 
 // The command 27400 + plugin: a run-for-all plug-in goes silently over every collectible of
-// the current container with one load of its library; any other over `selected`, returning the
-// message of its outcome (PluginStepMessage). Each replacement is reported (the list swaps its
-// row) and marks the document modified; the library is unloaded at the end.
-CUserMessage RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
-                              const std::function<void(CCatalogItem* oldItem, CCatalogItem* newItem)>& onReplaced = {});
+// the current container with one load of its library; any other over `selected`, telling the
+// message of its outcome (PluginStepMessage) to `tell` while its progress still shows. Each
+// replacement is reported (the list swaps its row) and marks the document modified; the library
+// is unloaded at the end.
+void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
+                      const TellUser& tell,
+                      const std::function<void(CCatalogItem* oldItem, CCatalogItem* newItem)>& onReplaced = {});
 
 } // namespace vr

@@ -156,6 +156,9 @@ protected:
     virtual void OnTitleChanged() {}
     virtual void OnBeforeLoad() {}
     virtual void OnBeforeSave() {}
+    // What a load or a save has to tell, at the moment it arises (see IDocFileListener); the
+    // window shows it there, while the progress still runs, as the load or save goes on.
+    virtual void TellFileMessage(const CUserMessage& message) {}
 
     bool m_busy = false;
     bool m_silent = false;
@@ -166,6 +169,7 @@ private:
     void OnFileBusy(bool busy) override { m_busy = busy; }
     void OnFieldValuesRepaired() override { SetModifiedFlag(true); }
     void AddRescueDefaults() override { AddNewCollectionDefaults(); }
+    void OnFileMessage(const CUserMessage& message) override { TellFileMessage(message); }
 
     CTamFileFormat m_format{*this, this};
     wxString m_pathName;

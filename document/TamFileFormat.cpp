@@ -103,8 +103,8 @@ bool CTamFileFormat::Serialize(CArchive& ar)
     }
     m_listener.OnFileBusy(false);
     if (!ok) {
-        // a note of the load is void with it: only the failure is told
-        m_message = CUserMessage{msg::kLoadSaveFailed, m_filePath, m_failureReason};
+        // the failure replaces a note of the load as what comes back
+        Tell(CUserMessage{msg::kLoadSaveFailed, m_filePath, m_failureReason});
         AppHost().EndProgress();
         return false;
     }
@@ -240,7 +240,7 @@ int CTamFileFormat::RepairCustomFieldValues()
     if (repairs > 0) {
         CUserMessage note{msg::kFieldsRepaired};
         note.count = static_cast<long>(repairs);
-        m_message = note;
+        Tell(note);
         m_listener.OnFieldValuesRepaired();
     }
     return static_cast<int>(repairs);
@@ -280,7 +280,7 @@ bool CTamFileFormat::RecoverPartialLoad()
     m_listener.AddRescueDefaults();
     m_data.ReadSwitchesFromSettings(kSwitchAttaches);
     SortReferenceLists();
-    m_message = CUserMessage{msg::kPartlyRescued};
+    Tell(CUserMessage{msg::kPartlyRescued});
     if (m_data.GetCollectionKind() != kKindCustom) {
         // the definitions the reset made for the kind open before have no place here
         m_data.GetFieldDefs().RemoveAll();
@@ -356,7 +356,7 @@ DocLoadResult CTamFileFormat::LoadFile(const wxString& path, CUserMessage* messa
 {
     CFileBytes data;
     if (!data.Read(path)) {
-        m_message = CUserMessage{msg::kFileUnreadable, path};
+        Tell(CUserMessage{msg::kFileUnreadable, path});
         if (message)
             *message = m_message;
         return DocLoadResult::Failed;
@@ -446,8 +446,12 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, CU
     };
     if (!StoreTo(sink, error))
         return false;
-    if (!WriteBackup(backupOf, error))
+    if (CUserMessage failure; !WriteBackup(backupOf, &failure)) {
+        Tell(failure);
+        if (error)
+            *error = failure;
         return false;
+    }
     wxString why;
     bool written = false;
     if (opened) {
@@ -458,11 +462,18 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, CU
         written = file.Commit(&why);
     }
     if (!written) {
+        Tell(CUserMessage{msg::kFailedToSave, wxString(), why});
         if (error)
-            *error = CUserMessage{msg::kFailedToSave, wxString(), why};
+            *error = m_message;
         return false;
     }
     return true;
+}
+
+void CTamFileFormat::Tell(const CUserMessage& message)
+{
+    m_message = message;
+    m_listener.OnFileMessage(m_message);
 }
 
 } // namespace vr

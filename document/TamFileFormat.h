@@ -53,6 +53,10 @@ public:
     virtual void OnFieldValuesRepaired() {}
     // A rescue keeps the collectibles read; the reference lists start as a new collection's.
     virtual void AddRescueDefaults() {}
+    // What the user is to be told, at the moment it arises: a failed load or save, the note of
+    // a rescue or of a repair. The same message comes back from the load or the save; the
+    // question of a refused folder comes back only.
+    virtual void OnFileMessage(const CUserMessage& message) {}
 };
 
 class CTamFileFormat
@@ -113,6 +117,8 @@ private:
     // The backup of the file at `path`, when the settings ask for one; false (with the message
     // in `error`) when it cannot be written.
     static bool WriteBackup(const wxString& path, CUserMessage* error);
+    // The message of the load or save, told to the listener at once.
+    void Tell(const CUserMessage& message);
 
     CCollectionData& m_data;
     IDocFileListener& m_listener;

@@ -228,6 +228,71 @@ TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)
     EXPECT_TRUE(doc.IsModified());
 }
 
+// The window shows what a load or a save has to tell as it arises, before the progress ends;
+// the same message comes back to the caller.
+TEST_F(DocumentFileTest, WhatALoadOrSaveHasToTellIsToldAsItArises)
+{
+    struct TellingDoc : vr::CTamDocCore
+    {
+        explicit TellingDoc(const doctest::RecordingHost& host) : host(host) {}
+        void TellFileMessage(const vr::CUserMessage& message) override
+        {
+            told.push_back(message.id);
+            toldInProgress.push_back(host.inProgress);
+        }
+        const doctest::RecordingHost& host;
+        std::vector<unsigned> told;
+        std::vector<bool> toldInProgress;
+    };
+    doc.GetRootContainer()->SetName(wxS("Coins"));
+    const std::string file = Store();
+    const wxString cut = dir.File(wxS("cut.tam"));
+    ASSERT_TRUE(WriteFile(cut, file.substr(0, file.size() - 20)));
+    const wxString full = dir.File(wxS("full.tam"));
+
+    struct Case
+    {
+        const char* name;
+        std::function<vr::CUserMessage(TellingDoc&)> run;
+        unsigned id;
+        bool inProgress;
+    };
+    const Case cases[] = {
+        {"cut short inside the view records",
+         [&](TellingDoc& d) {
+             vr::CUserMessage message;
+             EXPECT_EQ(d.LoadFile(cut, &message), vr::DocLoadResult::Failed);
+             return message;
+         },
+         vr::msg::kLoadSaveFailed, true},
+        {"no such file",
+         [&](TellingDoc& d) {
+             vr::CUserMessage message;
+             EXPECT_EQ(d.LoadFile(dir.File(wxS("missing.tam")), &message), vr::DocLoadResult::Failed);
+             return message;
+         },
+         vr::msg::kFileUnreadable, false},
+        {"a disk that takes no more",
+         [&](TellingDoc& d) {
+             vr::CUserMessage error;
+             FileSizeLimit limit(16);
+             EXPECT_FALSE(d.SaveFile(full, &error));
+             return error;
+         },
+         vr::msg::kFailedToSave, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doctest::RecordingHost host;
+        TellingDoc d(host);
+        const vr::CUserMessage returned = c.run(d);
+        EXPECT_EQ(d.told, std::vector<unsigned>{c.id});
+        EXPECT_EQ(d.toldInProgress, std::vector<bool>{c.inProgress});
+        EXPECT_EQ(returned.id, c.id);
+        EXPECT_FALSE(host.inProgress);
+    }
+}
+
 // The same on a file system that is full, where this process may mount one.
 TEST_F(DocumentFileTest, SaveOnAFullFileSystemKeepsThePreviousFile)
 {

@@ -118,7 +118,7 @@ TEST_F(DocumentSaveTest, ADiskThatFillsUpHalfWayThroughTheStreamKeepsThePrevious
     for (const bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
         vr::CAtomicFileWriter::AllowUnnamedTemporaries(unnamed);
-        wxString error;
+        vr::CUserMessage error;
         bool saved = true;
         {
             FileSizeLimit limit(memory.size() / 2);
@@ -126,8 +126,8 @@ TEST_F(DocumentSaveTest, ADiskThatFillsUpHalfWayThroughTheStreamKeepsThePrevious
         }
         EXPECT_FALSE(saved);
         ExpectNothingChanged();
-        EXPECT_TRUE(error.StartsWith(wxS("Failed to save document."))) << error;
-        EXPECT_TRUE(error.Contains(wxString::FromUTF8(std::strerror(EFBIG)))) << error;
+        EXPECT_EQ(error.id, vr::msg::kFailedToSave);
+        EXPECT_TRUE(error.reason.Contains(wxString::FromUTF8(std::strerror(EFBIG)))) << error.reason;
     }
     vr::CAtomicFileWriter::AllowUnnamedTemporaries(true);
     ASSERT_TRUE(doc.SaveFile(path));

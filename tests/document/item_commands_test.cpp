@@ -297,8 +297,6 @@ TEST_F(ItemCommandsTest, DeleteAskedNoOrOfAnUnheldObjectChangesNothing)
     FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1);
     yes.answer = wxNO;
     EXPECT_EQ(vr::DeleteItem(doc, item, yes.Ask()), DeleteOutcome::Declined);
-    // nobody to ask: no
-    EXPECT_EQ(vr::DeleteItem(doc, item, {}), DeleteOutcome::Declined);
     yes.answer = wxYES;
     FieldedItem loose(wxS("Loose"));
     vr::CUserMessage error;
@@ -309,6 +307,8 @@ TEST_F(ItemCommandsTest, DeleteAskedNoOrOfAnUnheldObjectChangesNothing)
     EXPECT_EQ(doc.GetRootContainer()->GetCount(), 1u);
     EXPECT_TRUE(doc.hints.empty());
     EXPECT_FALSE(doc.IsModified());
+    // with nobody to ask (tamtool) the answer is yes
+    EXPECT_EQ(vr::DeleteItem(doc, item, {}), DeleteOutcome::Destroyed);
 }
 
 TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)

@@ -405,15 +405,20 @@ protected:
     }
     void Run(const char* menuName, vr::CCatalogItem* selected)
     {
-        message = vr::RunPluginCommand(doc, plugins, Plugin(menuName), selected,
-                                       [this](vr::CCatalogItem* oldItem, vr::CCatalogItem* newItem) {
-                                           replaced.emplace_back(oldItem, newItem);
-                                       });
+        message = vr::CUserMessage();
+        vr::RunPluginCommand(
+            doc, plugins, Plugin(menuName), selected,
+            [this](const vr::CUserMessage& told) {
+                message = told;
+                toldInProgress = host.inProgress;
+            },
+            [this](vr::CCatalogItem* oldItem, vr::CCatalogItem* newItem) { replaced.emplace_back(oldItem, newItem); });
     }
 
     TestDoc doc;
     // what the last run had to tell
     vr::CUserMessage message;
+    bool toldInProgress = false;
     std::vector<std::pair<vr::CCatalogItem*, vr::CCatalogItem*>> replaced;
 };
 
@@ -451,6 +456,9 @@ TEST_F(PluginCommandTest, TheSelectedCollectible)
         EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("B"), U8(c.title)})) << c.plugin;
         EXPECT_EQ(doc.GetContainer(0)->GetAt(0), before) << c.plugin;
         EXPECT_EQ(message.id, c.message) << c.plugin;
+        // while its progress still shows
+        if (c.message)
+            EXPECT_TRUE(toldInProgress) << c.plugin;
         EXPECT_EQ(doc.IsModified(), c.modifiedAfter) << c.plugin;
         const bool changed = std::string(c.title) != "A";
         EXPECT_EQ(replaced.size(), changed ? 1u : 0u) << c.plugin;

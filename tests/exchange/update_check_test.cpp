@@ -247,8 +247,8 @@ TEST(UpdateCheck, ResultBoxesAndTheLastCheckTheyLeave)
             if (c.box == msg::kUpdateFailed)
                 EXPECT_EQ(prompts.messages[0].detail, wxS("the log"));
         }
-        // without prompts nothing is told and the question is answered no
-        EXPECT_FALSE(vr::ReportUpdateResult(result, 1700000000, {}, {}));
+        // without prompts nothing is told and the question is answered yes, as with nobody to ask
+        EXPECT_EQ(vr::ReportUpdateResult(result, 1700000000, {}, {}), c.outcome == Outcome::Found);
         const int last = vr::CSettingsStore::Get().GetSettingInt(wxS("Update"), wxS("LastCheck"), -1);
         EXPECT_EQ(last, c.writesLastCheck ? 1700000000 : -1);
     }
