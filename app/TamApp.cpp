@@ -6,7 +6,7 @@
 #include "base/UrlLauncher.h"
 
 #include "app/AppHost.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "app/CanberraSoundPlayer.h"
 #include "app/AboutDlg.h"
 #include "app/PrintSetupDialog.h"
@@ -43,7 +43,7 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"

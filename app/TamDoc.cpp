@@ -13,7 +13,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
 #include "mainwnd/UpdateHintObject.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"

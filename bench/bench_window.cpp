@@ -33,7 +33,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
 #include "model/FilterCondition.h"

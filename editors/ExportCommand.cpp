@@ -12,7 +12,7 @@
 #include "exchange/ItemExport.h"
 #include "exchange/ListViewExport.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/ItemList.h"
 

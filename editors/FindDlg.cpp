@@ -9,10 +9,11 @@
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
 #include "editors/BannerDialog.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>

@@ -13,11 +13,12 @@
 #include "editors/EditorSettings.h"
 #include "exchange/ImportReader.h"
 #include "exchange/ImportRow.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>

@@ -6,10 +6,10 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/EditorSettings.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectionBase.h"
 #include "model/Container.h"
 

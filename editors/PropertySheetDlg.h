@@ -5,7 +5,7 @@
 // objects only; the document hears of changes through its update hints.
 #include "controls/NavButtons.h"
 #include "controls/NavigationRows.h"
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/bitmap.h>
 #include <wx/bookctrl.h>

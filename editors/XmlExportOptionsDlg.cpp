@@ -8,10 +8,11 @@
 #include "controls/SideBanner.h"
 #include "document/HelpTopics.h"
 #include "editors/BannerDialog.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>

@@ -2,10 +2,9 @@
 
 #include "document/MenuModel.h"
 #include "controls/ChartMenu.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/FrameBar.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/WindowHelpers.h"
 
 #include <wx/imaglist.h>
 #include <wx/menu.h>

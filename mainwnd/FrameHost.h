@@ -62,10 +62,17 @@ public:
 
 // The installed host, or null (no application runs).
 IFrameHost* GetFrameHost();
-// Also installs the charts' and the picture preview's menu hosts, or removes them with null.
+// Also installs the charts' and the picture preview's menu hosts and the help viewer's way to the
+// main window, or removes them with null.
 void SetFrameHost(IFrameHost* host);
 // Those menu hosts alone; SetFrameHost calls it.
 void InstallFrameMenuHosts(bool on);
+
+// The installed host's main frame, that frame as a window, and its view; null without a host
+// or a frame. The view is also null while the program is starting up.
+CTamMainFrame* GetMainFrame();
+wxWindow* GetMainWindow();
+CTamView* GetMainView();
 
 // What the windows need of the wx document. What they only read of the collection (its kind,
 // title, counts, selected node, last Find) they ask the headless document it holds.

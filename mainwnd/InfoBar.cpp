@@ -2,7 +2,7 @@
 
 #include "document/ProgramCommands.h"
 #include "document/TamDocCore.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
 

@@ -13,7 +13,7 @@
 #include "mainwnd/ListPrinter.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/ViewPane.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"

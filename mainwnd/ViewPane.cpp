@@ -13,7 +13,7 @@
 #include "controls/WebBrowser2.h"
 #include "controls/WorldMapWnd.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"

@@ -1,4 +1,4 @@
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
@@ -10,7 +10,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 

@@ -1,6 +1,7 @@
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 

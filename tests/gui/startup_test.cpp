@@ -20,7 +20,7 @@
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/StatusList.h"
