@@ -128,19 +128,21 @@ CTamApp::CTamApp()
 {
     // the main window's parts ask the application through the host
     SetFrameHost(this);
-    InstallItemEditor();
-    InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); },
+    // the program's dialogs open over the main window
+    const DialogParent mainWindow = [this] { return GetMainWindow(); };
+    InstallItemEditor(mainWindow);
+    InstallContainerDialog(mainWindow, [this] { return IsRemoteDatabaseEnabled(); },
                            [this] {
                                CTamDoc* doc = GetDocument();
                                return doc ? doc->GetCore().GetWebUserName() : wxString();
                            },
                            [this] { ShowWebAccountOptions(); });
-    InstallMoveToContainerDialog();
-    InstallFindDialog();
-    InstallXmlOptionsDialog();
-    InstallExportCommand();
+    InstallMoveToContainerDialog(mainWindow);
+    InstallFindDialog(mainWindow);
+    InstallXmlOptionsDialog(mainWindow);
+    InstallExportCommand(mainWindow);
     InstallRichTextFileChooser();
-    InstallImportDialog();
+    InstallImportDialog(mainWindow);
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);

@@ -8,12 +8,11 @@
 #include "editors/EditorSettings.h"
 #include "controls/AppIcons.h"
 #include "mainwnd/CollectionTreeCtrl.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/FrameHost.h"
 #include "model/CollectionBase.h"
 #include "model/Container.h"
 
 #include <climits>
+#include <memory>
 
 namespace vr {
 
@@ -166,22 +165,27 @@ namespace {
 class CMoveDialogService : public IMoveToContainerDialog
 {
 public:
+    explicit CMoveDialogService(DialogParent parent) : m_parent(std::move(parent)) {}
     bool Choose(int current, const wxString& itemTitle, int& chosen) override
     {
-        CMoveToContainerDlg dialog(GetMainFrame(), current, itemTitle);
+        CMoveToContainerDlg dialog(ParentOf(m_parent), current, itemTitle);
         if (dialog.ShowModal() != wxID_OK || !dialog.IsSelectionValid())
             return false;
         chosen = dialog.GetTarget();
         return true;
     }
+
+private:
+    DialogParent m_parent;
 };
 
 } // namespace
 
-void InstallMoveToContainerDialog()
+void InstallMoveToContainerDialog(DialogParent parent)
 {
-    static CMoveDialogService service;
-    SetMoveToContainerDialog(&service);
+    static std::unique_ptr<CMoveDialogService> service;
+    service = std::make_unique<CMoveDialogService>(std::move(parent));
+    SetMoveToContainerDialog(service.get());
 }
 
 } // namespace vr

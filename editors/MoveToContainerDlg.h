@@ -3,6 +3,7 @@
 // the collectible is grey and cannot be chosen. The last choice is kept and chosen again next
 // time (the next container, or the one before, when it is the current one); the banner names
 // where the collectible comes from and where it goes.
+#include "controls/DialogParent.h"
 #include "editors/ResizableDlg.h"
 
 class wxTreeEvent;
@@ -58,7 +59,7 @@ private:
     int m_current = 0;
 };
 
-// Makes the Move into command use this dialog.
-void InstallMoveToContainerDialog();
+// Makes the Move into command use this dialog, over `parent`.
+void InstallMoveToContainerDialog(DialogParent parent);
 
 } // namespace vr

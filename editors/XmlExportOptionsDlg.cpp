@@ -10,9 +10,7 @@
 #include "editors/BannerDialog.h"
 #include "controls/AppIcons.h"
 #include "controls/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
 #include "controls/WindowHelpers.h"
-#include "mainwnd/FrameHost.h"
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -126,10 +124,10 @@ void CXmlExportOptionsDlg::SetDefault()
     UpdateDefaultButton();
 }
 
-void InstallXmlOptionsDialog()
+void InstallXmlOptionsDialog(DialogParent parent)
 {
-    SetXmlOptionsDialog([](CXmlLayoutSwitches& switches, const wxString& targetPath) {
-        CXmlExportOptionsDlg dialog(GetMainFrame(), switches, targetPath);
+    SetXmlOptionsDialog([parent = std::move(parent)](CXmlLayoutSwitches& switches, const wxString& targetPath) {
+        CXmlExportOptionsDlg dialog(ParentOf(parent), switches, targetPath);
         if (dialog.ShowModal() != wxID_OK)
             return kDialogCancel;
         switches = dialog.GetSwitches();

@@ -13,6 +13,7 @@
 #include "editors/PageValidators.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectibleFactory.h"
 #include "model/CollectionKind.h"
 #include "model/Container.h"
@@ -168,7 +169,7 @@ TEST_F(SheetTest, PlacementSectionsAndSizesByItemType)
 TEST_F(SheetTest, TheProgramsEditorOpensOnTheCollectionTheObjectBelongsTo)
 {
     // a coin and a banknote collection in one process: each object gets its own collection's tabs
-    InstallItemEditor();
+    InstallItemEditor(&GetMainWindow);
     HintDoc coinDoc;
     AddCoins(coinDoc, 1);
     HintDoc noteDoc;

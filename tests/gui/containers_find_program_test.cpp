@@ -12,6 +12,7 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
@@ -59,9 +60,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         // the program's dialogs, whatever an earlier test put in their place
-        InstallContainerDialog([] { return false; });
-        InstallMoveToContainerDialog();
-        InstallFindDialog();
+        InstallContainerDialog(&GetMainWindow, [] { return false; });
+        InstallMoveToContainerDialog(&GetMainWindow);
+        InstallFindDialog(&GetMainWindow);
     }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
     bool Listed(const CCatalogItem* item) const

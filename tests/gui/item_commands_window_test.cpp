@@ -12,6 +12,7 @@
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
@@ -65,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallItemEditor();
+        InstallItemEditor(&GetMainWindow);
         ProgramTest::TearDown();
     }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
@@ -211,7 +212,7 @@ void Click(wxWindow* window, int id)
 TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatusTab)
 {
     // the program's own dialog and editor
-    InstallItemEditor();
+    InstallItemEditor(&GetMainWindow);
     RecordingHost::Messages().clear();
     ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
     auto* coin = new CCoin;

@@ -6,6 +6,7 @@
 #include "editors/ContainerDlg.h"
 #include "editors/SubmitDlg.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "kinds/Collectible.h"
 #include "model/CatalogItem.h"
@@ -147,7 +148,7 @@ TEST_F(SynchronizeProgramTest, TheContainerDialogsWebButtonOffersTheAccountFirst
     };
     // the program's dialog, whatever an earlier test put in its place, and a launcher that only
     // records
-    InstallContainerDialog([] { return App().IsRemoteDatabaseEnabled(); },
+    InstallContainerDialog(&GetMainWindow, [] { return App().IsRemoteDatabaseEnabled(); },
                            [this] { return doc->GetCore().GetWebUserName(); }, [] { App().ShowWebAccountOptions(); });
     RecordingLauncher launcher;
     IUrlLauncher* launcherBefore = &UrlLauncher();
