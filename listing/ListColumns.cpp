@@ -1,10 +1,10 @@
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include "base/LangString.h"
+#include "listing/ListSource.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"
 #include "model/CustomFields.h"
-#include "model/ListSource.h"
 #include "model/NodeKinds.h"
 
 #include <algorithm>
