@@ -27,6 +27,7 @@
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "controls/WebBrowser2.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -37,7 +38,6 @@
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
 #include "model/FilterCondition.h"
-#include "model/ListColumns.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>

@@ -10,7 +10,7 @@
 #include "kinds/Collectible.h"
 #include "controls/AppIcons.h"
 #include "controls/HelpBook.h"
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionData.h"
 #include "model/NodeRows.h"

@@ -6,8 +6,8 @@
 // document's update hints, sorts on a header click keeping the selected item, finds rows as the
 // user types (barcodes first), and offers the column menu on its header.
 #include "exchange/ListViewExport.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/ColorListCtrl.h"
-#include "model/ListColumns.h"
 #include "model/UpdateHint.h"
 
 class wxMenu;

@@ -3,6 +3,7 @@
 
 #include "base/ExportedUtil.h"
 #include "controls/SplitPaneStatic.h"
+#include "listing/ListSource.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -18,7 +19,6 @@
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"
 #include "model/CustomFields.h"
-#include "model/ListSource.h"
 
 #include <wx/choice.h>
 #include <wx/listbase.h>

@@ -7,6 +7,8 @@
 #include "controls/PeriodMenu.h"
 #include "controls/ThinSplitterWnd.h"
 #include "controls/WebBrowser2.h"
+#include "listing/FilterPage.h"
+#include "listing/ListSource.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
@@ -17,8 +19,6 @@
 #include "controls/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/FilterCondition.h"
-#include "model/FilterPage.h"
-#include "model/ListSource.h"
 
 #include <wx/menu.h>
 #include <wx/panel.h>

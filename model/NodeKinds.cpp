@@ -1,6 +1,7 @@
 #include "model/NodeKinds.h"
 
 #include "base/LangString.h"
+#include "model/CollectionKind.h"
 
 #include <initializer_list>
 
@@ -97,15 +98,21 @@ bool IsExcludedByCollectionKind(uint8_t collectionKind, NodeKind kind)
     const bool authors = IsInRange(kind, 15, 19);
     const bool materials = IsInRange(kind, 25, 27);
     switch (collectionKind) {
-    case 0: return authors;
-    case 1: return authors || kind == 29;
-    case 2: return IsIn(kind, {8, 9, 29}) || materials;
-    case 3: return authors || materials || kind == 29;
-    case 4: return IsIn(kind, {1, 8, 9, 29}) || materials;
-    case 5:
-    case 6: return IsIn(kind, {1, 8, 9, 29}) || authors || materials;
-    case 7: return IsIn(kind, {1, 8, 9, 26, 27, 29}) || authors;
-    case 8: return kind == 8 || authors || materials || kind == 29;
+    case kKindCoin: return authors;
+    case kKindBanknote: return authors || kind == kNodeCommemorative;
+    case kKindPoster: return IsIn(kind, {kNodeByFaceValue, kNodeByCurrencyName, kNodeCommemorative}) || materials;
+    case kKindStamp: return authors || materials || kind == kNodeCommemorative;
+    case kKindBook:
+        return IsIn(kind, {kNodeCurrencies, kNodeByFaceValue, kNodeByCurrencyName, kNodeCommemorative}) || materials;
+    case kKindDisc:
+    case kKindMovie:
+        return IsIn(kind, {kNodeCurrencies, kNodeByFaceValue, kNodeByCurrencyName, kNodeCommemorative}) || authors ||
+               materials;
+    case kKindMedal:
+        return IsIn(kind, {kNodeCurrencies, kNodeByFaceValue, kNodeByCurrencyName, kNodeByMint, kNodeByRegion,
+                           kNodeCommemorative}) ||
+               authors;
+    case kKindCustom: return kind == kNodeByFaceValue || authors || materials || kind == kNodeCommemorative;
     default: return false;
     }
 }
@@ -121,12 +128,12 @@ const NodeKind* GetChildOrderTable(NodeKind parent)
 {
     switch (parent) {
     case kNodeNone: return kTopOrder;
-    case 0: return kCollectionOrder;
-    case 4: return kStatisticsOrder;
-    case 5: return kByCountryOrder;
-    case 30: return kByContinentOrder;
-    case 6: return kByYearOrder;
-    case 13: return kByIncomeYearOrder;
+    case kNodeCollection: return kCollectionOrder;
+    case kNodeStatistics: return kStatisticsOrder;
+    case kNodeByCountry: return kByCountryOrder;
+    case kNodeByContinent: return kByContinentOrder;
+    case kNodeByYear: return kByYearOrder;
+    case kNodeByIncomeYear: return kByIncomeYearOrder;
     default: return nullptr;
     }
 }
@@ -196,17 +203,17 @@ bool IsNodeKindVisible(const ICollectionTreeSource& source, NodeKind kind)
     if (!IsBuiltInNodeKind(kind))
         return false;
     switch (kind) {
-    case 6:
-    case 10:
-    case 12: return source.HasYear();
-    case 37:
-        return source.GetCollectionKind() == 8 ? source.GetFieldDefinitionCount() > 0
+    case kNodeByYear:
+    case kNodeByCentury:
+    case kNodeWithoutYear: return source.HasYear();
+    case kNodeByField:
+        return source.GetCollectionKind() == kKindCustom ? source.GetFieldDefinitionCount() > 0
                                                : source.HasShownRootCustomFields();
-    case 38: return source.HasCountries();
-    case 39: return source.HasCurrencies();
-    case 40:
-    case 41:
-    case 42: return source.UsesPrices();
+    case kNodeNewCountries: return source.HasCountries();
+    case kNodeNewCurrencies: return source.HasCurrencies();
+    case kNodeByPrice:
+    case kNodeSpendPerYear:
+    case kNodeByCatalogValue: return source.UsesPrices();
     default: break;
     }
     if ((IsCountryKind(kind) && !source.HasCountries()) || (IsCurrencyKind(kind) && !source.HasCurrencies()) ||

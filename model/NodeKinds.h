@@ -26,6 +26,13 @@ constexpr NodeKind kNodeDuplicates = 24;
 constexpr NodeKind kNodeContacts = 28;
 constexpr NodeKind kNodeCommemorative = 29;
 constexpr NodeKind kNodeByContinent = 30;
+// The continents under kNodeByContinent, in tree order.
+constexpr NodeKind kNodeEurope = 31;
+constexpr NodeKind kNodeAfrica = 32;
+constexpr NodeKind kNodeSouthAmerica = 33;
+constexpr NodeKind kNodeNorthAmerica = 34;
+constexpr NodeKind kNodeAsia = 35;
+constexpr NodeKind kNodeOceania = 36;
 constexpr NodeKind kNodeByField = 37;
 // The groupings of the statistics.
 constexpr NodeKind kNodeByQuality = 7;

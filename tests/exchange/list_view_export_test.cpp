@@ -1,7 +1,7 @@
 // Save View's writer around the file: progress, endings it does not write, a write that fails.
 // What the formats hold is read back by other parsers in tests/acceptance/test_list_view_export.py.
 #include "exchange/ListViewExport.h"
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 

@@ -1,6 +1,6 @@
 #include "base/LangString.h"
+#include "listing/FilterPage.h"
 #include "model/FilterCondition.h"
-#include "model/FilterPage.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "model/ItemStatus.h"
 #include "tests/gui/GuiTest.h"
-#include "tests/model/ListTestSupport.h"
+#include "tests/listing/ListTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

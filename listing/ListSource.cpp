@@ -1,4 +1,4 @@
-#include "model/ListSource.h"
+#include "listing/ListSource.h"
 
 #include "model/ItemList.h"
 #include "model/NodeKinds.h"
