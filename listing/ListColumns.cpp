@@ -480,13 +480,13 @@ CCustomFieldSettings* GetNodeFieldSettings(IListSource& source, NodeKind k, bool
 {
     if (source.IsCollectibleListNode(k))
         return source.GetRootFieldSettings();
-    if (k == 1 || k == 9)
+    if (IsCurrencyKind(k))
         return source.GetReferenceListFieldSettings(kItemCurrency);
-    if (k == 2 || k == 5 || (k >= 31 && k <= 36))
+    if (IsCountryKind(k))
         return source.GetReferenceListFieldSettings(kItemCountry);
-    if (k == 3 || k == 7)
+    if (IsQualityKind(k))
         return source.GetReferenceListFieldSettings(kItemQuality);
-    if (k == 28 || (contactGroupings && k == 14))
+    if (k == kNodeContacts || (contactGroupings && k == kNodeByDonator))
         return source.GetReferenceListFieldSettings(kItemContact);
     return nullptr;
 }

@@ -151,7 +151,7 @@ int GetNodeKindContinent(NodeKind kind)
 {
     // Europe, Africa, South America, North America, Asia, Oceania.
     static const int continents[] = {2, 0, 4, 3, 1, 5};
-    return IsContinentKind(kind) ? continents[kind - 31] : -1;
+    return IsContinentKind(kind) ? continents[kind - kNodeEurope] : -1;
 }
 
 wxString GetNodeKindName(const ICollectionTreeSource& source, NodeKind kind)
@@ -278,15 +278,15 @@ bool IsCollectibleListKind(const ICollectionTreeSource& source, NodeKind kind)
     return IsIn(kind, {0, 12, 21, 24, 29}) || ContainerExists(source, kind);
 }
 
-bool IsCountryKind(NodeKind kind) { return kind == 2 || kind == 5 || IsContinentKind(kind); }
+bool IsCountryKind(NodeKind kind) { return kind == kNodeCountries || kind == kNodeByCountry || IsContinentKind(kind); }
 
-bool IsContinentKind(NodeKind kind) { return IsInRange(kind, 31, 36); }
+bool IsContinentKind(NodeKind kind) { return IsInRange(kind, kNodeEurope, kNodeOceania); }
 
-bool IsCurrencyKind(NodeKind kind) { return kind == 1 || kind == 9; }
+bool IsCurrencyKind(NodeKind kind) { return kind == kNodeCurrencies || kind == kNodeByCurrencyName; }
 
-bool IsQualityKind(NodeKind kind) { return kind == 3 || kind == 7; }
+bool IsQualityKind(NodeKind kind) { return kind == kNodeQualities || kind == kNodeByQuality; }
 
-bool IsContactKind(NodeKind kind) { return kind == 28 || kind == 14; }
+bool IsContactKind(NodeKind kind) { return kind == kNodeContacts || kind == kNodeByDonator; }
 
 bool IsNonReferenceKind(NodeKind kind)
 {
