@@ -22,6 +22,7 @@ using vr::CUpdateCheck;
 using vr::UpdateCheckResult;
 using Outcome = vr::UpdateCheckResult::Outcome;
 using vrtest::HttpReply;
+using vrtest::HttpSitePlans;
 using vrtest::LoopbackHttpServer;
 
 namespace {
@@ -94,15 +95,19 @@ TEST(UpdateCheck, RepliesAndTheirOutcomes)
         {"a 300 KB one-line reply", {.body = longFound}, Outcome::Found, "3.0", "Update was found!"},
         {"chunked", {.body = longFound, .chunked = true}, Outcome::Found, "3.0", "Update was found!"},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add({c.reply});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({c.reply});
-        ASSERT_TRUE(server.Started());
-        const UpdateCheckResult result = Exchange(server.Url());
+        const UpdateCheckResult result = Exchange(server.Url(i));
         EXPECT_EQ(result.outcome, c.outcome) << result.log;
         EXPECT_EQ(result.version.utf8_string(), c.version);
         EXPECT_TRUE(Contains(result.log, c.logHas)) << result.log;
-        EXPECT_TRUE(Contains(result.log, "Connect to 127.0.0.1:" + std::to_string(server.Port()) + ", timeout 5 ...\r\n"))
+        EXPECT_TRUE(Contains(result.log, "Connect to 127.0.0.1:" + std::to_string(server.Port(i)) + ", timeout 5 ...\r\n"))
             << result.log;
     }
 }
