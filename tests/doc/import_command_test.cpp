@@ -52,7 +52,7 @@ protected:
         return text;
     }
 
-    RecordingHost host;
+    vrtest::MessageHost host;
     TestDoc doc;
     CItemList wide{true};
 

@@ -77,14 +77,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         SetUrlLauncher(&launcher);
         CCollectionData& collection = doc->GetCollection();
-        for (int i = 1; i <= 3; ++i) {
-            auto* coin = new CCoin;
-            coin->SetIndex(static_cast<uint32_t>(i));
-            coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
-            coin->SetYear(1990 + i);
-            coins.push_back(coin);
-            collection.GetRootContainer()->AddItem(coin);
-        }
+        coins = AddNumberedCoins(*collection.GetRootContainer(), 3);
         CItemImage picture;
         ASSERT_TRUE(picture.LoadFromFile(WriteCoinPicture(dir.File(wxS("Obverse.png")))));
         coins[1]->GetImages().Add(picture);

@@ -13,6 +13,7 @@
 #include "model/Container.h"
 #include "tests/common/TestPlugins.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -55,13 +56,7 @@ protected:
     void AddCoins()
     {
         CCollectionData& collection = doc->GetCollection();
-        for (int i = 1; i <= 3; ++i) {
-            auto* coin = new CCoin;
-            coin->SetIndex(static_cast<uint32_t>(i));
-            coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
-            coin->SetYear(1990 + i);
-            collection.GetRootContainer()->AddItem(coin);
-        }
+        AddNumberedCoins(*collection.GetRootContainer(), 3);
         collection.RebuildAllItems();
         collection.RebuildStatisticsItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);

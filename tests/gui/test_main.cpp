@@ -6,6 +6,7 @@
 
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "kinds/Coin.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -208,6 +209,20 @@ void ProgramTest::AddCollectibles(std::initializer_list<const wxChar*> titles)
     doc->UpdateViews(vr::UpdateHint::ItemAdded);
     doc->ChangeView(vr::kNodeCollection, true);
     Pump(100);
+}
+
+std::vector<vr::CCoin*> AddNumberedCoins(vr::CContainer& container, int count)
+{
+    std::vector<vr::CCoin*> coins;
+    for (int i = 1; i <= count; ++i) {
+        auto* coin = new vr::CCoin;
+        coin->SetIndex(static_cast<uint32_t>(i));
+        coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
+        coin->SetYear(1990 + i);
+        coins.push_back(coin);
+        container.AddItem(coin);
+    }
+    return coins;
 }
 
 void ProgramTest::TearDown()

@@ -1,6 +1,6 @@
 #pragma once
-// Hand-written picture records and pictures shared by the item picture tests, and hosts that
-// record what the pictures ask of the application and the window layer.
+// Hand-written picture records and pictures shared by the item picture tests, and a canvas that
+// records what the pictures ask of the window layer.
 #include "base/AppContext.h"
 #include "model/ItemImage.h"
 #include "tests/common/ArchiveBytes.h"
@@ -46,27 +46,6 @@ Bytes Schema2(const RecordFields& f);
 vr::CItemImage LoadImage(const Bytes& record);
 // The bytes a picture stores.
 Bytes StoreImage(vr::CItemImage& image);
-
-// A host that keeps every message and counts the progress calls.
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        return wxOK;
-    }
-    void BeginProgress(uint32_t steps) override { ++begins; }
-    void EndProgress() override { ++ends; }
-    wxString GetDocumentPath() const override { return documentPath; }
-
-    std::vector<wxString> messages;
-    int begins = 0;
-    int ends = 0;
-    wxString documentPath;
-};
 
 // Keeps every drawing call.
 class RecordingCanvas : public vr::IPictureCanvas

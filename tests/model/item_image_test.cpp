@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "imaging/Picture.h"
 #include "model/ItemImage.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/model/ItemImageSamples.h"
 
 #include <gtest/gtest.h>
@@ -235,7 +236,7 @@ TEST(ItemImageFiles, LoadFromFileNamesThePicture)
 
 TEST(ItemImageFiles, LinkOnAnotherDriveFollowsTheDocument)
 {
-    RecordingHost host;
+    MessageHost host;
     // no drives here: a drive path that cannot be opened resolves to nothing
     host.documentPath = wxS("D:\\collections\\coins.tam");
     EXPECT_EQ(vr::ResolveLinkedPath(wxS("C:\\pictures\\coin.jpg")), wxString());
@@ -374,7 +375,7 @@ TEST(ItemImageFiles, SaveAsWritesTheStoredBytes)
         bool ok = true;
     } ui;
     vr::SetPictureUi(&ui);
-    RecordingHost host;
+    MessageHost host;
     TempDir dir;
 
     // a metafile is kept and saved as its bytes, though it cannot be drawn
@@ -481,7 +482,7 @@ TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
 {
     ClipboardUi ui;
     vr::SetPictureUi(&ui);
-    RecordingHost host;
+    MessageHost host;
     std::vector<uint8_t> bmp;
     ASSERT_TRUE(vr::CPicture(wxImage(10, 5)).Encode(vr::kPictureBmp, bmp));
     struct Case
@@ -522,14 +523,14 @@ TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
         EXPECT_TRUE(image.CopyToClipboard());
         EXPECT_EQ(ui.copied, c.width);
     }
-    EXPECT_EQ(host.begins, 3);
-    EXPECT_EQ(host.ends, 3);
+    EXPECT_EQ(host.begun.size(), 3u);
+    EXPECT_EQ(host.ended, 3);
 
     CItemImage image;
     wxString info;
     ui.has = false;
     EXPECT_FALSE(image.PasteFromClipboard(info));
-    EXPECT_EQ(host.ends, 4);
+    EXPECT_EQ(host.ended, 4);
     vr::SetPictureUi(nullptr);
     EXPECT_FALSE(vr::IsBitmapOnClipboard());
 }
@@ -538,7 +539,7 @@ TEST(ItemImageSeams, PasteRefusesWhatAFileWouldNotGive)
 {
     ClipboardUi ui;
     vr::SetPictureUi(&ui);
-    RecordingHost host;
+    MessageHost host;
     auto file = [](const char* name) {
         const std::string bytes = ReadFile(TestDataDir() + wxS("/fuzz/picture/") + wxString::FromUTF8(name));
         EXPECT_FALSE(bytes.empty()) << name;
@@ -646,7 +647,7 @@ Bytes ExifJpeg()
 
 TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
 {
-    RecordingHost host;
+    MessageHost host;
     const std::string report = "Camera make: Cam\nCamera model: \nWidth x Height: 3 x 2\n"
                                "Exposure time: 0.004 s  (1/250)\nEncoding: Baseline\n\n";
     CItemImage inserted;
