@@ -36,6 +36,7 @@
 #include "editors/PropertySheetDlg.h"
 #include "exchange/UpdateCheck.h"
 #include "kinds/KindFactory.h"
+#include "imaging/ImageHandlers.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -190,6 +191,8 @@ bool CTamApp::OnInit()
 bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFolder)
 {
     InstallServices();
+    // the scheduled update check belongs to the first idle pass after this start
+    m_firstIdleDone = false;
     CAppContext& context = AppContext();
     context.startingUp = true;
     const CTamCommandLineInfo commandLine = CTamCommandLineInfo::Parse(args, startFolder);
@@ -213,11 +216,19 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
 void CTamApp::AskForFieldsAtStartUp()
 {
     // The start-up's open came while the window was hidden (or the program was starting), so
-    // its hint asked nothing: a custom collection without collectibles asks here, once.
-    CTamDoc* doc = GetDocument();
-    if (m_mainFrame && doc && doc->GetCore().GetCollectionKind() == kKindCustom &&
-        doc->GetCollection().GetAllItems()->GetCount() == 0)
-        m_mainFrame->ShowOptionsSheet(kOptionsFieldsPage);
+    // its hint asked nothing: a custom collection without collectibles asks here, once. The
+    // sheet waits for the window: shown before the window manager has shown the frame, it
+    // lands behind it, and the frame takes no clicks while the sheet is modal.
+    auto asks = [this] {
+        CTamDoc* doc = GetDocument();
+        return m_mainFrame && doc && doc->GetCore().GetCollectionKind() == kKindCustom &&
+               doc->GetCollection().GetAllItems()->GetCount() == 0;
+    };
+    if (asks())
+        m_mainFrame->CallWhenOnScreen([this, asks] {
+            if (asks()) // still so when the window has come
+                m_mainFrame->ShowOptionsSheet(kOptionsFieldsPage);
+        });
 }
 
 void CTamApp::InstallServices()
@@ -235,8 +246,8 @@ void CTamApp::InstallServices()
     SetEventSoundPlayer(nullptr);
     m_soundPlayer = MakeSoundPlayer();
     SetEventSoundPlayer(m_soundPlayer.get());
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxInitAllImageHandlers();
+    // the picture layer registers wx's image handlers; a second registration logs each one
+    EnsureImageHandlers();
     // every collectible the documents load or make comes from here
     InstallKindFactory();
 
@@ -405,7 +416,13 @@ void CTamApp::OnIdle(wxIdleEvent& event)
     // The scheduled update check belongs to the first idle pass of a run, and to no later one.
     if (!m_firstIdleDone) {
         m_firstIdleDone = true;
-        CUpdateCheck::Get().CheckForUpdates(true);
+        // its question opens over the middle of the main window, once that is on the screen
+        // at its size (GTK centres a box on the window as it knows it then)
+        auto check = [] { CUpdateCheck::Get().CheckForUpdates(true); };
+        if (m_mainFrame)
+            m_mainFrame->CallWhenOnScreen(check);
+        else
+            check();
     }
     event.Skip();
 }

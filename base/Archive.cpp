@@ -307,26 +307,33 @@ void CArchive::WriteCount(uint32_t count)
     }
 }
 
+void CArchive::Fail(ReadFailure failure, const char* what) const
+{
+    m_lastFailure = failure;
+    m_lastFailureAt = m_pos;
+    throw CArchiveException(what);
+}
+
 void CArchive::Need(uint64_t size) const
 {
     if (!IsLoading())
         throw CArchiveException("archive is not loading");
     if (size > m_size - m_pos)
-        throw CArchiveException("unexpected end of file");
+        Fail(ReadFailure::EndOfData, "unexpected end of file");
 }
 
 void CArchive::ThrowShort() const
 {
     if (!IsLoading())
         throw CArchiveException("archive is not loading");
-    throw CArchiveException("unexpected end of file");
+    Fail(ReadFailure::EndOfData, "unexpected end of file");
 }
 
 void CArchive::CheckCount(uint64_t count, size_t minBytesEach) const
 {
     const uint64_t each = minBytesEach ? minBytesEach : 1;
     if (count > (m_size - m_pos) / each)
-        throw CArchiveException("count larger than the data left");
+        Fail(ReadFailure::CountTooLarge, "count larger than the data left");
 }
 
 void CArchive::SetSourceFile(CFileBytes* file)
@@ -373,7 +380,7 @@ uint32_t CArchive::ReadLongLengthPrefix(bool& utf16)
     const uint16_t w = ReadWord();
     if (w == 0xFFFE) {
         if (utf16)
-            throw CArchiveException("bad string length");
+            Fail(ReadFailure::BadTextLength, "bad string length");
         utf16 = true;
         return ReadLengthPrefix(utf16);
     }
@@ -381,7 +388,7 @@ uint32_t CArchive::ReadLongLengthPrefix(bool& utf16)
         return w;
     const uint32_t d = ReadDWord();
     if (d == 0xFFFFFFFFu)
-        throw CArchiveException("string too long");
+        Fail(ReadFailure::BadTextLength, "string too long");
     return d;
 }
 

@@ -137,7 +137,14 @@ public:
     // Call before reserving or allocating anything for a count read from the file.
     void CheckCount(uint64_t count, size_t minBytesEach) const;
 
+    // The last read of a loading archive that failed on the data, and the byte it stood at: a
+    // reader that catches the failure and gives up leaves it here for the one who tells the user.
+    enum class ReadFailure { None, EndOfData, CountTooLarge, BadTextLength };
+    ReadFailure LastReadFailure() const { return m_lastFailure; }
+    size_t LastReadFailureAt() const { return m_lastFailureAt; }
+
 private:
+    [[noreturn]] void Fail(ReadFailure failure, const char* what) const;
     void Need(uint64_t size) const;
     // Why a read found too few bytes: not loading, or the end of the data.
     [[noreturn]] void ThrowShort() const;
@@ -165,6 +172,8 @@ private:
     std::string m_utf8Scratch; // loading: the UTF-8 of a stored text being decoded
     CFileBytes* m_file = nullptr; // loading: the file the bytes are mapped from, when set
     size_t m_releaseAt = 0;       // loading: the position of the next release of pages
+    mutable ReadFailure m_lastFailure = ReadFailure::None;
+    mutable size_t m_lastFailureAt = 0;
 };
 
 } // namespace vr

@@ -403,7 +403,10 @@ void CreateFolderPath(const wxString& path)
     wxStringTokenizer names(path, wxString(wxFILE_SEP_PATH), wxTOKEN_STRTOK);
     while (names.HasMoreTokens()) {
         const wxString name = names.GetNextToken();
-        if (!IsValidFileName(name))
+        // A leading dot only hides a folder here (~/.local, ~/.config); "." and ".." would walk
+        // out of the path and stay refused.
+        const size_t dots = name.find_first_not_of('.');
+        if (dots == wxString::npos || !IsValidFileName(name.Mid(dots)))
             return;
         current += wxFILE_SEP_PATH;
         current += name;

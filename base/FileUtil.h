@@ -93,8 +93,8 @@ wxString GetFileExtension(const wxString& path);
 bool IsValidFileName(const wxString& name);
 
 // Creates every missing folder of an absolute folder path, stopping at the first name that is
-// not a valid file name or cannot be created. Relative paths and paths over 2599 characters are
-// left alone.
+// not a valid file name (leading dots aside: hidden folders are fine; "." and ".." are not) or
+// cannot be created. Relative paths and paths over 2599 characters are left alone.
 void CreateFolderPath(const wxString& path);
 
 // Has an "@" and none of ( ) < > , ; : " [ ].

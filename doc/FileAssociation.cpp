@@ -80,6 +80,17 @@ wxString QuoteDesktopExecArgument(const wxString& argument)
     return value;
 }
 
+wxString DesktopExecProgram(const wxString& programPath)
+{
+    // GLib and KDE look for the program of an Exec line before they turn "%%" back into "%":
+    // a program whose path holds "%" would never be found, so a shell starts it instead, with
+    // the path as an argument, where "%%" is read as the spec says.
+    if (programPath.Find('%') == wxNOT_FOUND)
+        return QuoteDesktopExecArgument(programPath);
+    return wxS("sh -c ") + QuoteDesktopExecArgument(wxS("exec \"$0\" \"$@\"")) + wxS(' ') +
+           QuoteDesktopExecArgument(programPath);
+}
+
 wxString MimePackageText() { return wxString::FromUTF8(InstalledMimePackage()); }
 
 wxString AssociationDesktopEntryText(const wxString& programPath)
@@ -89,7 +100,7 @@ wxString AssociationDesktopEntryText(const wxString& programPath)
     wxString text;
     for (wxString line : wxSplit(wxString::FromUTF8(InstalledDesktopEntry()), '\n', '\0')) {
         if (line.StartsWith(wxS("Exec=")))
-            line = wxS("Exec=") + QuoteDesktopExecArgument(programPath) + wxS(" %f");
+            line = wxS("Exec=") + DesktopExecProgram(programPath) + wxS(" %f");
         else if (line.StartsWith(wxS("Icon=")))
             line = wxS("Icon=application-x-vandrel-collection");
         text += line + wxS('\n');

@@ -43,6 +43,9 @@ AssociationFiles GetAssociationFiles();
 // program unchanged.
 wxString QuoteDesktopExecArgument(const wxString& argument);
 
+// What an Exec line starts with to run the program at `programPath` with the arguments after it.
+wxString DesktopExecProgram(const wxString& programPath);
+
 // The texts of the files: the package's MIME package, and its desktop entry made to start
 // `programPath` with the file as one argument and to show the document icon.
 wxString MimePackageText();

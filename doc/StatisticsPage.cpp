@@ -107,6 +107,11 @@ void FillPrices(CHtmlTemplate& block, const CStatisticsFigures& f)
         prices.ReplaceTagPrice(wxS("[single_collectible_price]"), f.priceSum, static_cast<float>(f.priced));
         prices.ReplaceTagPrice(wxS("[single_collectible_price_catalogue]"), f.valueSum,
                                static_cast<float>(f.valued));
+        // A line about the dearest or the most valued collectible says nothing without one: its
+        // block goes, rather than an empty link and "()".
+        const auto keepsMarks = [](CHtmlTemplate&) {};
+        FillBlock(prices, wxS("expensive_collectible"), f.dearest != nullptr, keepsMarks);
+        FillBlock(prices, wxS("expensive_collectible_catalogue"), f.mostValued != nullptr, keepsMarks);
         const auto price = [&](float value) {
             return [value](CHtmlTemplate& page, const wxString& key) { page.ReplaceTagPrice(key, value, 1.0f); };
         };

@@ -45,14 +45,36 @@ IDocFileListener& NoListener()
     return none;
 }
 
+// Why a load gave up, from where the archive stopped (the readers catch its failures).
+wxString ReadFailureReason(const CArchive& ar)
+{
+    switch (ar.LastReadFailure()) {
+    case CArchive::ReadFailure::EndOfData:
+        return wxString::Format(wxS("cut short at byte %zu"), ar.Position() + ar.Remaining());
+    case CArchive::ReadFailure::CountTooLarge:
+        return wxString::Format(wxS("a count larger than the rest of the file at byte %zu"), ar.LastReadFailureAt());
+    case CArchive::ReadFailure::BadTextLength:
+        return wxString::Format(wxS("a damaged text length at byte %zu"), ar.LastReadFailureAt());
+    case CArchive::ReadFailure::None:
+        break;
+    }
+    return wxString::Format(wxS("damaged data at byte %zu"), ar.Position());
+}
+
 } // namespace
 
-wxString GetLoadSaveFailureText()
+wxString GetLoadSaveFailureText(const wxString& path, const wxString& reason)
 {
-    return wxString(wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
-                        "Please, contact asap VR Support Team by e-mail:\n\t")) +
-           kProductSupportMail + wxS("\n\nor use contact form on developer's web site:\n\t") + kProductContactPage +
-           wxS(".");
+    wxString which;
+    if (!path.empty())
+        which += wxS("File:\n\t") + path + wxS("\n");
+    if (!reason.empty())
+        which += wxS("Reason: ") + reason + wxS(".\n");
+    if (!which.empty())
+        which += wxS("\n");
+    return wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n") + which +
+           wxS("Please, contact asap VR Support Team by e-mail:\n\t") + kProductSupportMail +
+           wxS("\n\nor use contact form on developer's web site:\n\t") + kProductContactPage + wxS(".");
 }
 
 wxString GetUnopenedFileText(const wxString& path, const wxString& problem)
@@ -84,18 +106,27 @@ bool CTamFileFormat::Serialize(CArchive& ar)
         m_listener.OnLoadStarting();
         m_recovered = false;
     }
+    m_failureReason.clear();
     m_listener.OnFileBusy(true);
     bool ok = false;
     try {
-        // what was read from a file cut short meanwhile is void: zeros stood for its lost part
-        ok = SerializeContents(ar, false) && !ar.SourceLost();
+        ok = SerializeContents(ar, false);
     } catch (const std::exception&) {
         // a file that ends early or carries an impossible size fails like any other damage
         ok = false;
     }
+    if (loading) {
+        // what was read from a file cut short meanwhile is void: zeros stood for its lost part
+        if (ar.SourceLost()) {
+            ok = false;
+            m_failureReason = wxS("the file was cut short while it was read");
+        } else if (!ok && m_failureReason.empty()) {
+            m_failureReason = ReadFailureReason(ar);
+        }
+    }
     m_listener.OnFileBusy(false);
     if (!ok) {
-        AppHost().ShowMessage(GetLoadSaveFailureText(), wxOK | wxICON_ERROR);
+        AppHost().ShowMessage(GetLoadSaveFailureText(m_filePath, m_failureReason), wxOK | wxICON_ERROR);
         AppHost().EndProgress();
         return false;
     }
@@ -140,8 +171,10 @@ bool CTamFileFormat::Store(CArchive& ar)
 bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
 {
     const uint8_t version = ar.ReadByte();
-    if (version < kDocFileOldestVersion || version > kDocFileVersion)
+    if (version < kDocFileOldestVersion || version > kDocFileVersion) {
+        m_failureReason = wxString::Format(wxS("unknown version %u"), static_cast<unsigned>(version));
         return false;
+    }
     const wxString comments = ar.ReadString();
     const wxString owner = ar.ReadString();
     const wxString title = ar.ReadString();
@@ -369,7 +402,10 @@ DocLoadResult CTamFileFormat::LoadFile(const wxString& path, wxString* error)
     ar.SetSourceFile(&data);
     // the items take about twice the file's size
     const CBulkHeapScope bulkHeap(data.Size() * 2);
-    if (!Serialize(ar)) {
+    m_filePath = path;
+    const bool loaded = Serialize(ar);
+    m_filePath.clear();
+    if (!loaded) {
         if (error)
             *error = (data.WasCut() ? wxS("the file was cut short while it was read: ")
                                     : wxS("damaged or not a collection document: ")) +
@@ -425,6 +461,12 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
     CAtomicFileWriter file;
     std::vector<uint8_t> bytes;
     m_saveAsRequested = false;
+    // the failure box names the file
+    m_filePath = path;
+    const struct Forget {
+        wxString& path;
+        ~Forget() { path.clear(); }
+    } forget{m_filePath};
     if (file.Open(path)) {
         CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
         if (!Serialize(ar)) {

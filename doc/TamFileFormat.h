@@ -37,8 +37,9 @@ struct CDocHeader
     wxString passwordText;
 };
 
-// The text of the failure box of a load or a save.
-wxString GetLoadSaveFailureText();
+// The text of the failure box of a load or a save, naming the file and the reader's reason
+// when they are known.
+wxString GetLoadSaveFailureText(const wxString& path = wxString(), const wxString& reason = wxString());
 // The box of a file that cannot be opened: the program's sentence, the file, the reason.
 wxString GetUnopenedFileText(const wxString& path, const wxString& problem);
 
@@ -116,6 +117,10 @@ private:
     size_t m_fileSizeHint = 0;
     bool m_recovered = false;
     bool m_saveAsRequested = false;
+    // The file being read or written, for the failure box; empty for bytes in memory.
+    wxString m_filePath;
+    // Why the load failed, as the reader saw it ("cut short at byte 60"); empty when unknown.
+    wxString m_failureReason;
 };
 
 } // namespace vr

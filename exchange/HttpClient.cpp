@@ -5,7 +5,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
+#include <optional>
 
 namespace vr {
 
@@ -326,6 +328,10 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
     curl.curl_multi_add_handle(t.multi, easy);
     CURLcode result = CURLE_OK;
     bool cancelled = false;
+    bool replyTooSlow = false;
+    // The time-out bounds the whole reply, from the moment the request is out: a server that
+    // sends a byte now and then would pass libcurl's low-speed check for ever.
+    std::optional<std::chrono::steady_clock::time_point> replyDeadline;
     for (;;) {
         if (IsCancelled()) {
             cancelled = true;
@@ -343,6 +349,18 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
                     result = msg->data.result;
             break;
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (!replyDeadline) {
+            long headBytes = 0;
+            curl_off_t bodyBytes = 0;
+            curl.curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headBytes);
+            curl.curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+            if (headBytes > 0 && (!post || bodyBytes >= static_cast<curl_off_t>(body.size())))
+                replyDeadline = now + std::chrono::seconds(timeout);
+        } else if (now >= *replyDeadline) {
+            replyTooSlow = true;
+            break;
+        }
         curl.curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
     }
     curl.curl_multi_remove_handle(t.multi, easy);
@@ -354,6 +372,11 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
     if (cancelled) {
         m_reply.clear();
         return Fail(HttpFailure::Cancelled, "The exchange was cancelled.");
+    }
+    if (replyTooSlow) {
+        m_reply.clear();
+        return Fail(HttpFailure::Timeout,
+                    "The server's reply did not end within " + std::to_string(timeout) + " seconds.");
     }
     if (result != CURLE_OK) {
         m_reply.clear();

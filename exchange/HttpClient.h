@@ -25,7 +25,7 @@ enum class HttpFailure {
     Address,   // the server address is not an http or https address
     Connect,   // no connection: refused, no such host, or the connect time-out
     Untrusted, // the TLS handshake failed or the certificate is not trusted
-    Timeout,   // connected, but the server sent nothing for the whole time-out
+    Timeout,   // connected, but the reply did not end within the time-out after the request
     Status,    // the reply's status is not 2xx
     TooLarge,  // the reply is longer than kHttpReplyLimit
     Cancelled, // IsCancelled answered true
@@ -50,6 +50,7 @@ public:
 
     // Prepares a new exchange; false when no transfer could be set up.
     bool Open();
+    // Bounds the connect, and the whole reply from the moment the request is sent.
     void SetTimeout(unsigned seconds) { m_timeout = seconds; }
     unsigned GetTimeout() const { return m_timeout; }
     // server: "host", "host:port", "http://host[:port]" or "https://host[:port]". A port in the

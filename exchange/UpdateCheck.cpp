@@ -108,9 +108,11 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
     }
     client.SetTimeout(kTimeoutSeconds);
     const bool addressOk = client.Connect(ToUtf8(server), kDefaultPort);
-    Log(log, "Connect to %s:%u, timeout %u ...\r\n",
-        addressOk ? client.GetHost().c_str() : AddressWithoutUserPart(ToUtf8(server)).c_str(), client.GetPort(),
-        kTimeoutSeconds);
+    // a refused address has no port of its own to add: it is shown as it was given
+    if (addressOk)
+        Log(log, "Connect to %s:%u, timeout %u ...\r\n", client.GetHost().c_str(), client.GetPort(), kTimeoutSeconds);
+    else
+        Log(log, "Connect to %s, timeout %u ...\r\n", AddressWithoutUserPart(ToUtf8(server)).c_str(), kTimeoutSeconds);
     Log(log, "Opening connection ... ");
     const std::string body = UpdateRequestBody(version);
     // libcurl connects and sends in one go: the steps are told from how the exchange failed

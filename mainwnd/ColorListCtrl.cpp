@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>
 #include <wx/listbase.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/time.h>
 
@@ -155,10 +156,12 @@ private:
             clip = wxRect(client);
         const long first = m_top + clip.y / h;
         const long last = std::min(count - 1, m_top + (clip.GetBottom()) / h);
+        // With the keys in the list the selected row is highlighted and the focused row carries
+        // the focus rectangle. Without them the selected row keeps its row colour (a status colour
+        // too) and a frame in the highlight colour shows which row it is.
         const bool focused = FindFocus() == this;
-        const wxColour highlight = wxSystemSettings::GetColour(focused ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_BTNFACE);
-        const wxColour highlightText =
-            wxSystemSettings::GetColour(focused ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT);
+        const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+        const wxColour highlightText = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
         const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
         const wxColour grid = wxSystemSettings::GetColour(wxSYS_COLOUR_3DLIGHT);
         wxImageList* images = m_owner->GetImageList();
@@ -168,8 +171,9 @@ private:
         for (long row = first; row <= last; ++row) {
             const int y = static_cast<int>(row - m_top) * h;
             const bool selected = row == m_owner->GetFirstSelected();
+            const bool highlighted = selected && focused;
             wxColour back = m_owner->GetListBackground();
-            if (selected)
+            if (highlighted)
                 back = highlight;
             else if (m_owner->UsesRowColors())
                 back = m_owner->GetRowColor(row);
@@ -178,7 +182,7 @@ private:
                 dc.SetBrush(wxBrush(back));
                 dc.DrawRectangle(std::min(0, -m_scrollX), y, rowsRight + m_scrollX, h);
             }
-            dc.SetTextForeground(selected ? highlightText : text);
+            dc.SetTextForeground(highlighted ? highlightText : text);
             for (const Cell& cell : cells) {
                 wxRect rect(cell.x, y, cell.width, h);
                 wxDCClipper cellClip(dc, rect);
@@ -203,6 +207,16 @@ private:
                 if (cell.format == kColumnFormatRight)
                     tx = left + room - dc.GetTextExtent(shown).x;
                 dc.DrawText(shown, tx, y + textDy);
+            }
+            if (rowsRight > 0) {
+                const wxRect rowRect(std::min(0, -m_scrollX), y, rowsRight + m_scrollX, h);
+                if (selected && !focused) {
+                    dc.SetPen(wxPen(highlight));
+                    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+                    dc.DrawRectangle(rowRect);
+                } else if (focused && row == m_owner->GetFocusedRow()) {
+                    wxRendererNative::Get().DrawFocusRect(this, dc, rowRect, wxCONTROL_SELECTED);
+                }
             }
         }
         if (m_owner->m_gridLines) {

@@ -206,6 +206,7 @@ void CFrameBar::ShowHandCursor(bool hand)
 
 void CFrameBar::ShowCommandPrompt(int command)
 {
+    m_promptShown = command != 0;
     if (IFrameBarOwner* owner = GetOwner())
         owner->ShowBarPrompt(command != 0 ? owner->GetMessageString(command) : wxString());
 }

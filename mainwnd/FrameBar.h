@@ -95,6 +95,8 @@ protected:
     void ShowHandCursor(bool hand);
     // The message pane's text: the command's status prompt, or none (0).
     void ShowCommandPrompt(int command);
+    // Whether the message pane shows a prompt this bar put there.
+    bool IsPromptShown() const { return m_promptShown; }
     // Runs a command of the window the bar lies in, as its menu would.
     void SendFrameCommand(int command);
     // Closes that window (through its save prompt) once the event being handled is over.
@@ -108,6 +110,7 @@ private:
     wxFont m_large[2];
     wxCursor m_hand;
     bool m_handShown = false;
+    bool m_promptShown = false;
 };
 
 } // namespace vr

@@ -120,7 +120,14 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         RepaintNow(m_infoBar);
         ShowSelectionSummary();
         break;
-    case UpdateHint::OptionsApplied: m_infoBar->RefreshRootTitle(); break;
+    case UpdateHint::OptionsApplied:
+        // A structure loaded on the options sheet takes every collectible away: the count and
+        // the selected object's lines follow, not only the title.
+        m_infoBar->RefreshRootTitle();
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount()
+                                                        : 0);
+        ShowSelectionSummary();
+        break;
     case UpdateHint::ContainerAdded:
     case UpdateHint::ContainerChanged:
     case UpdateHint::ContainerDeleted:

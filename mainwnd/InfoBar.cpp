@@ -9,6 +9,7 @@
 #include <wx/dc.h>
 #include <wx/dcclient.h>
 #include <wx/image.h>
+#include <wx/utils.h>
 
 namespace vr {
 
@@ -225,7 +226,8 @@ void CInfoBar::SetHover(bool title, bool collection)
 
 void CInfoBar::OnPointerLeft()
 {
-    if (m_titleHovered || m_collectionHovered)
+    // The prompt goes with the pointer, also when a click took the link away under it.
+    if (IsPromptShown())
         ShowCommandPrompt(0);
     SetHover(false, false);
     ShowHandCursor(false);
@@ -243,6 +245,13 @@ void CInfoBar::OnRelease()
     const int command = GetLinkCommand(m_collectionHovered);
     SetHover(false, false);
     SendFrameCommand(command);
+    // The node the link chose has a caption of its own: what lies under the pointer now decides
+    // the cursor and the prompt.
+    const wxPoint at = ScreenToClient(wxGetMousePosition());
+    if (GetClientRect().Contains(at))
+        OnPointerAt(at);
+    else
+        OnPointerLeft();
 }
 
 } // namespace vr

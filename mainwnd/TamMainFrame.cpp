@@ -25,6 +25,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
+#include <wx/time.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
@@ -302,6 +303,42 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
         if (m_toolBar->GetToolsCount() != before)
             SendSizeEvent();
     }
+}
+
+void CTamMainFrame::CallWhenOnScreen(std::function<void()> call)
+{
+    constexpr int kLookEveryMs = 20;
+    constexpr int kWaitAtMostMs = 3000;
+    m_callsWhenOnScreen.push_back(std::move(call));
+    if (m_onScreenTimer.IsRunning())
+        return;
+    if (m_onScreenTimer.GetOwner() != this) {
+        m_onScreenTimer.SetOwner(this);
+        Bind(wxEVT_TIMER, &CTamMainFrame::OnOnScreenTimer, this, m_onScreenTimer.GetId());
+    }
+    m_onScreenWaitEnds = wxGetLocalTimeMillis().GetValue() + kWaitAtMostMs;
+    m_onScreenSteadyTicks = 0;
+    m_onScreenTimer.Start(kLookEveryMs);
+}
+
+void CTamMainFrame::OnOnScreenTimer(wxTimerEvent&)
+{
+    // Shown, GTK may still take the window through a few sizes (its smallest, then the one
+    // wx asked for) as the bars come: a window that kept its size for a tenth of a second has
+    // settled.
+    constexpr int kSteadyTicks = 5;
+    const wxRect rect = GetScreenRect();
+    if (IsShownAtItsSize(this) && rect == m_onScreenLastRect)
+        ++m_onScreenSteadyTicks;
+    else
+        m_onScreenSteadyTicks = 0;
+    m_onScreenLastRect = rect;
+    if (m_onScreenSteadyTicks < kSteadyTicks && wxGetLocalTimeMillis().GetValue() < m_onScreenWaitEnds)
+        return;
+    m_onScreenTimer.Stop();
+    // each after the timer's event: a call may run a modal dialog
+    for (std::function<void()>& call : std::exchange(m_callsWhenOnScreen, {}))
+        CallAfter(std::move(call));
 }
 
 void CTamMainFrame::OnIdleShowBars(wxIdleEvent& event)

@@ -14,8 +14,10 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
+#include <wx/timer.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -155,6 +157,11 @@ public:
     // the window and its progress in sight, a small one opens before the window shows at all.
     // A negative delay ends it.
     void ShowWhenProgressTakes(int milliseconds) { m_showAfterMs = milliseconds; }
+    // Runs the call (after the event that is running now) once the window is on the screen and
+    // has settled at its size, so a window it opens over this one is stacked over it by the
+    // window manager and centred on it; after a few seconds the calls wait no longer. Calls keep
+    // their order.
+    void CallWhenOnScreen(std::function<void()> call);
     static constexpr int kProgressControlId = 1333;
 
     // A disabled command does not run, whichever way it came (a key, a menu item not updated
@@ -182,6 +189,7 @@ private:
     void OnDropFiles(wxDropFilesEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnIdleShowBars(wxIdleEvent& event);
+    void OnOnScreenTimer(wxTimerEvent& event);
     // The menu and tool bars once GTK has sized the window; false while it has not.
     bool ShowBarsWhenSized();
     // Shows the window and paints it with the progress in it (ShowWhenProgressTakes).
@@ -237,6 +245,12 @@ private:
     uint32_t m_progressShownPos = 0;   // the gauge's value
     unsigned m_stepsUnchecked = 0;      // steps since the clock was last read
     int m_showAfterMs = -1;
+    // CallWhenOnScreen: the calls waiting, and the timer that looks for the window.
+    std::vector<std::function<void()>> m_callsWhenOnScreen;
+    wxTimer m_onScreenTimer;
+    long long m_onScreenWaitEnds = 0;
+    wxRect m_onScreenLastRect;
+    int m_onScreenSteadyTicks = 0;
     // Counts hint 0: a sheet waiting for the open to end is dropped when another open came.
     unsigned m_newOrOpenedSerial = 0;
     bool m_inPrintPreview = false;

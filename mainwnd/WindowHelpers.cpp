@@ -41,8 +41,10 @@ void ShowDocumentTitle(wxView& view)
 {
     wxWindow* frame = view.GetFrame();
     const wxDocument* doc = view.GetDocument();
-    if (frame && doc)
-        frame->SetLabel(doc->GetUserReadableName() + wxS(" - Vandrel"));
+    if (!frame || !doc)
+        return;
+    const wxString mark = doc->IsModified() ? wxS("*") : wxString();
+    frame->SetLabel(mark + doc->GetUserReadableName() + wxS(" - Vandrel"));
 }
 
 wxRect SnapRectToWorkArea(const wxRect& proposed, const wxRect& workArea)

@@ -26,8 +26,8 @@ wxWindow* GetMainWindow();
 // The main view; none while the program is starting up or before the frame exists.
 CTamView* GetMainView();
 
-// The view's frame names the view's document: "name - Vandrel", modified or not (the main bar
-// shows the modified state). Every view of the document does it alike, since the document asks
+// The view's frame names the view's document: "name - Vandrel", and "*name - Vandrel" while it
+// has unsaved changes. Every view of the document does it alike, since the document asks
 // whichever view is first.
 void ShowDocumentTitle(wxView& view);
 

@@ -9,8 +9,12 @@
 
 #include <vector>
 
-// GTK's own call (wx links GTK; its headers are not needed for one function).
-extern "C" int gtk_widget_get_allocated_width(GtkWidget* widget);
+// GTK's and GDK's own calls (wx links GTK; its headers are not needed for these few).
+extern "C" {
+int gtk_widget_get_allocated_width(GtkWidget* widget);
+void* gtk_widget_get_window(GtkWidget* widget);
+int gdk_window_get_state(void* window);
+}
 
 namespace vr {
 
@@ -109,6 +113,17 @@ int NativeAllocatedWidth(const wxWindow* window)
 {
     GtkWidget* widget = window ? window->GetHandle() : nullptr;
     return widget ? gtk_widget_get_allocated_width(widget) : 0;
+}
+
+bool IsShownAtItsSize(const wxWindow* window)
+{
+    // GDK keeps the window withdrawn until the X server reports it mapped; GTK lays it out at
+    // its real size a little later (first at a pixel or two, or at its smallest)
+    constexpr int kWithdrawn = 1 << 0;
+    GtkWidget* widget = window ? window->GetHandle() : nullptr;
+    void* native = widget ? gtk_widget_get_window(widget) : nullptr;
+    return native && window->IsShown() && (gdk_window_get_state(native) & kWithdrawn) == 0 &&
+           gtk_widget_get_allocated_width(widget) == window->GetClientSize().x;
 }
 
 bool RaiseWindowsOfProcess(long pid)

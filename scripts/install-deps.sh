@@ -15,6 +15,7 @@ packages=(
   libcurl4-openssl-dev openssl # the web client and the certificates its tests make
   ca-certificates # the authorities the web client checks a server's certificate against
   shared-mime-info desktop-file-utils xdg-utils # the user's file association and the tools that check it
+  libglib2.0-bin # gio launch: starts the associated program from its desktop entry as the desktop does
   libcairo2-dev # the printing tests print into PDF files through cairo
   poppler-utils # and read those files back
   fonts-liberation2 # the printed list's "Arial"

@@ -97,6 +97,8 @@ class StartUnderWindowManager(unittest.TestCase):
     def test_start_without_a_file_prints_no_gtk_warning(self):
         lines = self.run_on_own_display('Untitled - Vandrel')
         self.assertEqual([line for line in lines if GTK_COMPLAINT.search(line)], [])
+        # wx's image handlers are registered once; each second registration printed a line
+        self.assertEqual([line for line in lines if 'image handler' in line], [])
 
     def test_start_with_a_collection_prints_no_gtk_or_pixman_complaint(self):
         # the progress bar of the load was laid over a status bar that had no size yet

@@ -134,6 +134,26 @@ TEST(FileUtil, CreateFolderPathStopsAtAnInvalidName)
     EXPECT_FALSE(wxFileName::DirExists(dir.Path() + wxString('d', 2600)));
 }
 
+TEST(FileUtil, CreateFolderPathMakesHiddenFoldersButNeverClimbsOut)
+{
+    TempDir dir;
+    // a fresh account: neither ~/.local nor anything under it exists yet
+    vr::CreateFolderPath(dir.File(wxS("home/.local/share/applications")));
+    EXPECT_TRUE(wxFileName::DirExists(dir.File(wxS("home/.local/share/applications"))));
+    vr::CreateFolderPath(dir.File(wxS("..hidden twice/x")));
+    EXPECT_TRUE(wxFileName::DirExists(dir.File(wxS("..hidden twice/x"))));
+    // dots alone are no folder names, and a hidden name still obeys the other rules
+    for (const wxChar* path : {wxS("a/./b"), wxS("c/.../d"), wxS("e/.bad?/f"), wxS("g/.trail./h")}) {
+        vr::CreateFolderPath(dir.File(path));
+        const wxString first = dir.File(wxString(path).BeforeFirst('/'));
+        EXPECT_TRUE(wxFileName::DirExists(first)) << path;
+        EXPECT_FALSE(wxFileName::DirExists(dir.File(path))) << path;
+        EXPECT_EQ(wxDir(first).HasSubDirs(), false) << path;
+    }
+    vr::CreateFolderPath(dir.File(wxS("p2/../q2")));
+    EXPECT_FALSE(wxFileName::DirExists(dir.File(wxS("q2"))));
+}
+
 TEST(FileUtil, NumberedFilesCountUpAndWrapAfter9999)
 {
     TempDir dir;

@@ -45,7 +45,8 @@ std::string PlanJson(const std::vector<HttpReply>& plan)
         out += "{\"status\":" + std::to_string(r.status) + ",\"body\":" + JsonText(r.body, r.bodyBytes)
             + ",\"latin1\":" + (r.bodyBytes ? "true" : "false")
             + ",\"chunked\":" + (r.chunked ? "true" : "false") + ",\"delay\":" + std::to_string(r.delay)
-            + ",\"silent\":" + (r.silent ? "true" : "false") + ",\"headers\":[";
+            + ",\"silent\":" + (r.silent ? "true" : "false") + ",\"drip\":" + std::to_string(r.drip)
+            + ",\"headers\":[";
         for (size_t i = 0; i < r.headers.size(); ++i)
             out += (i ? ",[" : "[") + JsonText(r.headers[i].first) + "," + JsonText(r.headers[i].second) + "]";
         out += "]";

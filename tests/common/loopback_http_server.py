@@ -10,7 +10,9 @@ in order (the last one serves any further connection). A reply is an object with
     send the body's characters as bytes of the same codes instead (bytes that are no UTF-8),
     "headers": [[name, value], ...], "chunked": bool (split the body into chunks of "chunk" bytes),
     "delay": seconds to wait before answering, "silent": true to accept and never answer,
-    "raw": text sent as it stands instead of a built reply, then the connection is closed.
+    "raw": text sent as it stands instead of a built reply, then the connection is closed,
+    "drip": seconds between the bytes of the body, sent one at a time after a head without a
+    length (an empty body: "x" without end, as a server that never finishes its reply).
 Each request is written whole, head and body as received, to RECORD_DIR/K/request-N.raw for the
 Nth connection to site K (both from 1). The ports, in the order of the plans and separated by
 blanks, are printed on the first line of standard output once the server listens. The server ends
@@ -68,6 +70,16 @@ def build_reply(reply):
     return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1") + body
 
 
+def drip(conn, reply, stop):
+    conn.sendall(b"HTTP/1.0 %d OK\r\nContent-Type: text/xml\r\n\r\n" % reply.get("status", 200))
+    body = reply.get("body", "").encode("utf-8")
+    at = 0
+    while not stop.is_set() and (not body or at < len(body)):
+        conn.sendall(body[at:at + 1] if body else b"x")
+        at += 1
+        stop.wait(reply["drip"])
+
+
 def serve(conn, number, reply, record_dir, stop):
     try:
         request = read_request(conn)
@@ -77,6 +89,9 @@ def serve(conn, number, reply, record_dir, stop):
         os.rename(path + ".part", path)
         if reply.get("silent"):
             stop.wait()
+            return
+        if reply.get("drip"):
+            drip(conn, reply, stop)
             return
         deadline = time.monotonic() + reply.get("delay", 0)
         while time.monotonic() < deadline and not stop.is_set():

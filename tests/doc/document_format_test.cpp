@@ -4,6 +4,7 @@
 #include "tests/doc/DocTestSupport.h"
 
 #include "base/FileIO.h"
+#include "doc/TamFileFormat.h"
 #include "model/Container.h"
 #include "model/ReferenceEntries.h"
 
@@ -327,37 +328,56 @@ TEST_F(DocumentFormatTest, AnItemCountBeyondTheBytesLeftIsRescuedLikeOneCountToo
     EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
 }
 
-TEST_F(DocumentFormatTest, DamagedCountsFailBeforeAnythingIsAllocated)
+TEST_F(DocumentFormatTest, DamagedFilesFailBeforeAnythingIsAllocatedAndTheBoxSaysWhy)
 {
     const Bytes good = OldFile(13, 0);
     struct Case
     {
         const char* what;
         Bytes bytes;
+        std::string reason; // the failure box's, after "Reason: "
     };
+    const Bytes header = Header(13, "Ann", "C", 0, 0);
+    ASSERT_EQ(header.size(), 15u);
+    const Bytes itemCount = Concat({header, {1}, DWord(1), Word(0), {5}, {0}, {1}, Bytes(24, 1), Str(""), Str(""), {0},
+                                    DWord(1), DWord(0x7FFFFFFF)});
+    const Bytes defCount =
+        Concat({header, {0}, ListRecord(0), ListRecord(0), ListRecord(0), ListRecord(0), {1}, DWord(0x10000000)});
+    auto at = [](const char* what, size_t byte) { return std::string(what) + " at byte " + std::to_string(byte); };
+    // where the reader stopped: after the count it refused, at the record it could not read, or
+    // at the end of a file cut short
     const Case cases[] = {
-        {"a container count of four billion", Concat({Header(13, "Ann", "C", 0, 0), {1}, DWord(0xFFFFFFF0)})},
-        {"an item count beyond the bytes",
-         Concat({Header(13, "Ann", "C", 0, 0), {1}, DWord(1), Word(0), {5}, {0}, {1}, Bytes(24, 1), Str(""), Str(""),
-                 {0}, DWord(1), DWord(0x7FFFFFFF)})},
-        {"a legacy list count beyond the bytes", Concat({Header(13, "Ann", "C", 0, 0), {1}, DWord(1), {0xFF, 0xFF},
-                                                         DWord(0x40000000)})},
-        {"a string length beyond the bytes", Concat({{13}, {0xFF, 0xFF, 0xFF}, DWord(0xFFFFFFFF)})},
-        {"a field definition count beyond the bytes",
-         Concat({Header(13, "Ann", "C", 0, 0), {0}, ListRecord(0), ListRecord(0), ListRecord(0), ListRecord(0), {1},
-                 DWord(0x10000000)})},
-        {"a cut file", Bytes(good.begin(), good.end() - 3)},
+        {"a container count of four billion", Concat({header, {1}, DWord(0xFFFFFFF0)}), at("damaged data", 20)},
+        {"an item count beyond the bytes", itemCount, at("damaged data", itemCount.size())},
+        {"a legacy list count beyond the bytes", Concat({header, {1}, DWord(1), {0xFF, 0xFF}, DWord(0x40000000)}),
+         at("damaged data", 20)},
+        {"a string length beyond the bytes", Concat({{13}, {0xFF, 0xFF, 0xFF}, DWord(0xFFFFFFFF)}),
+         at("a damaged text length", 8)},
+        {"a field definition count beyond the bytes", defCount,
+         at("a count larger than the rest of the file", defCount.size())},
+        {"a cut file", Bytes(good.begin(), good.end() - 3), at("cut short", good.size() - 3)},
+        {"a version this program does not know", {14, 0, 0, 0, 0}, "unknown version 14"},
+        {"a version older than the oldest", {4, 0}, "unknown version 4"},
+        {"an empty file", {}, at("cut short", 0)},
+        {"cut inside the header", {13, 0xFF}, at("cut short", 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host.messages.clear();
         TestDoc doc;
-        EXPECT_EQ(doc.LoadFile(Put(c.bytes)), vr::DocLoadResult::Failed);
+        const wxString path = Put(c.bytes);
+        EXPECT_EQ(doc.LoadFile(path), vr::DocLoadResult::Failed);
         EXPECT_TRUE(doc.GetPathName().empty());
         EXPECT_FALSE(doc.IsBusy());
         EXPECT_FALSE(host.inProgress);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.")));
+        // the box's own text, then the file and why it could not be read
+        EXPECT_EQ(host.messages[0].utf8_string(),
+                  vr::GetLoadSaveFailureText(path, wxString::FromUTF8(c.reason)).utf8_string());
+        EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.\n\n"
+                                                    "File:\n\t") +
+                                                path + wxS("\nReason: ") + wxString::FromUTF8(c.reason) +
+                                                wxS(".\n\nPlease, contact asap VR Support Team by e-mail:\n\t")));
     }
 }
 
@@ -446,7 +466,7 @@ TEST_F(DocumentFormatTest, AFileCutShortWhileItIsReadFailsWithOneMessage)
         EXPECT_TRUE(listener.cut);
         EXPECT_EQ(error, wxS("the file was cut short while it was read: ") + path);
         ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_TRUE(host.messages[0].StartsWith(wxS("Unable to load/save specified file.\nFile can be corrupted.")));
+        EXPECT_EQ(host.messages[0], vr::GetLoadSaveFailureText(path, wxS("the file was cut short while it was read")));
         EXPECT_FALSE(host.inProgress);
     }
     // the same file whole loads, and its next load is whole again

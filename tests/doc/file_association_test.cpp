@@ -9,6 +9,9 @@
 #include <wx/utils.h>
 
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace vr;
 
@@ -209,12 +212,73 @@ TEST(DesktopExecQuoting, ReservedCharactersAreQuotedAndEscaped)
     }
 }
 
-TEST_F(FileAssociationTest, AProgramPathWithABlankIsQuotedInAnEntryTheValidatorAccepts)
+TEST(FileAssociationFreshAccount, CreateMakesTheMissingHiddenFoldersUnderHome)
 {
-    ASSERT_TRUE(CreateFileAssociation(wxS("/opt/my apps/50% off/vandrel"), m_tools));
+    // no ~/.local yet and no XDG_DATA_HOME, as on a new account
+    vrtest::UserFoldersInTemp folders(vrtest::UserFoldersInTemp::Account::Fresh);
+    ASSERT_FALSE(wxDirExists(folders.Home() + wxS("/.local")));
+    IDesktopToolRunner tools;
+    ASSERT_TRUE(CreateFileAssociation(wxS("/usr/bin/vandrel"), tools));
     const AssociationFiles files = GetAssociationFiles();
-    EXPECT_NE(vrtest::ReadFile(files.desktopEntry).find("\nExec=\"/opt/my apps/50%% off/vandrel\" %f\n"),
-              std::string::npos);
-    if (Installed(wxS("desktop-file-validate")))
-        EXPECT_EQ(RunCommand(wxS("desktop-file-validate ") + files.desktopEntry), 0);
+    EXPECT_EQ(files.desktopEntry, folders.Home() + wxS("/.local/share/applications/vandrel.desktop"));
+    for (const wxString& f : {files.mimePackage, files.desktopEntry, files.icon})
+        EXPECT_TRUE(wxFileName::FileExists(f)) << f;
+    if (Installed(wxS("update-mime-database")))
+        EXPECT_TRUE(GlobsClaimTam(folders.Data() + wxS("mime/")));
+    if (Installed(wxS("xdg-mime"))) {
+        std::string answer;
+        EXPECT_EQ(RunCommand(wxS("xdg-mime query default application/x-vandrel-collection"), &answer), 0);
+        EXPECT_EQ(answer, "vandrel.desktop\n");
+    }
+    EXPECT_TRUE(RemoveFileAssociation(tools));
+    EXPECT_FALSE(wxFileName::Exists(files.desktopEntry));
+}
+
+TEST_F(FileAssociationTest, TheDesktopStartsTheProgramWhereverItLiesWithTheDocument)
+{
+    // The program is a script that writes down the arguments it was started with; GLib's own
+    // launcher reads the entry as the desktop does: Exec unquoted, "%f" given the document.
+    const bool canLaunch = Installed(wxS("gio"));
+    const bool canValidate = Installed(wxS("desktop-file-validate"));
+    vrtest::TempDir programs;
+    const wxString record = programs.File(wxS("started-with.txt"));
+    wxSetEnv(wxS("VR_LAUNCH_RECORD"), record);
+    const wxString document = programs.File(wxS("my coins (2).tam"));
+    ASSERT_TRUE(vrtest::WriteFile(document, "x"));
+    const wxChar* folders[] = {
+        wxS("plain"),
+        wxS("my apps"),
+        wxS("my \"apps\""),
+        wxS("100%"),
+        wxS("50% \"off\" sale"),
+        wxS("it's $HOME `x` back\\slash & more"),
+    };
+    RecordingTools tools;
+    tools.missing.Add(wxS("update-mime-database"));
+    tools.missing.Add(wxS("update-desktop-database"));
+    tools.missing.Add(wxS("xdg-mime"));
+    for (const wxChar* folder : folders) {
+        SCOPED_TRACE(wxString(folder).utf8_string());
+        const wxString program = programs.File(folder) + wxS("/vandrel");
+        ASSERT_TRUE(wxMkdir(programs.File(folder)));
+        ASSERT_TRUE(vrtest::WriteFile(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$VR_LAUNCH_RECORD\"\n"));
+        ASSERT_EQ(chmod(program.utf8_str().data(), 0755), 0);
+        ASSERT_TRUE(CreateFileAssociation(program, tools));
+        const wxString entry = GetAssociationFiles().desktopEntry;
+        if (canValidate)
+            EXPECT_EQ(RunCommand(wxS("desktop-file-validate \"") + entry + wxS("\"")), 0);
+        if (!canLaunch)
+            continue;
+        if (wxFileName::FileExists(record))
+            wxRemoveFile(record);
+        const long code = wxExecute(std::vector<const wchar_t*>{wxS("gio"), wxS("launch"), entry.wc_str(),
+                                                                 document.wc_str(), nullptr}.data(),
+                                    wxEXEC_SYNC | wxEXEC_NOEVENTS);
+        EXPECT_EQ(code, 0);
+        // the launcher does not wait for the program
+        for (int i = 0; i < 200 && vrtest::ReadFile(record).empty(); ++i)
+            wxMilliSleep(25);
+        EXPECT_EQ(vrtest::ReadFile(record), (program + wxS("\n") + document + wxS("\n")).utf8_string());
+    }
+    wxUnsetEnv(wxS("VR_LAUNCH_RECORD"));
 }

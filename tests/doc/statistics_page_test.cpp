@@ -30,9 +30,13 @@ const char* const kFixture =
     " unvalued=[collectibles_catalog_price_not_set]([collectibles_catalog_price_not_set_percent])"
     "<!--<collectible_prices>-->{collectible_prices} sum=[collection_price]/[collection_price_catalogue]"
     " each=[single_collectible_price]/[single_collectible_price_catalogue]"
+    "<!--<expensive_collectible>-->{dearest}"
     " dear=[expensive_collectible_price] <a href=\"vr:[expensive_collectible_item_id]\">[expensive_collectible_item]</a>"
+    "<!--</expensive_collectible>-->"
+    "<!--<expensive_collectible_catalogue>-->{most_valued}"
     " valued=[expensive_collectible_price_catalogue] <a href=\"vr:[expensive_collectible_item_catalogue_id]\">"
     "[expensive_collectible_item_catalogue]</a>"
+    "<!--</expensive_collectible_catalogue>-->"
     "<!--</collectible_prices>-->"
     "<!--</prices>-->"
     "<!--<coins_collection>-->{coins} comm=[commemorative_coins]([commemorative_coins_percent])"
@@ -46,8 +50,8 @@ const char* const kFixture =
     " out=[collectibles_withdrawn]([collectibles_withdrawn_percent])<!--</circulation>-->"
     "<!--</non_empty_collection>--> end=[collectibles]";
 
-const char* const kBlockTokens[] = {"{inner}", "{prices}", "{collectible_prices}", "{coins}", "{years}",
-                                    "{circulation}"};
+const char* const kBlockTokens[] = {"{inner}", "{prices}", "{collectible_prices}", "{dearest}", "{most_valued}",
+                                    "{coins}", "{years}", "{circulation}"};
 
 class StatisticsPageTest : public CollectionTest
 {
@@ -109,6 +113,10 @@ TEST_F(StatisticsPageTest, BlocksKeptOrDroppedByTheFigures)
     auto none = [](StatisticsPageTest&) {};
     auto priced = [](StatisticsPageTest& t) { t.items[0]->price = 3; };
     auto valuedOnly = [](StatisticsPageTest& t) { t.items[1]->catalogPrice = 4; };
+    auto both = [](StatisticsPageTest& t) {
+        t.items[0]->price = 3;
+        t.items[1]->catalogPrice = 4;
+    };
     auto dated = [](StatisticsPageTest& t) {
         t.items[0]->yearSet = true;
         t.items[0]->year = 1980;
@@ -119,10 +127,13 @@ TEST_F(StatisticsPageTest, BlocksKeptOrDroppedByTheFigures)
         {"collectibles left out of the statistics", kKindCoin, true, 2, leftOut, {}},
         {"price switch off", kKindCoin, false, 2, priced, {"{inner}", "{coins}", "{circulation}"}},
         {"prices on, none set", kKindCoin, true, 2, none, {"{inner}", "{prices}", "{coins}", "{circulation}"}},
+        // a line about the dearest or the most valued only when there is one
         {"a price set", kKindCoin, true, 2, priced,
-         {"{inner}", "{prices}", "{collectible_prices}", "{coins}", "{circulation}"}},
+         {"{inner}", "{prices}", "{collectible_prices}", "{dearest}", "{coins}", "{circulation}"}},
         {"only a catalogue value set", kKindCoin, true, 2, valuedOnly,
-         {"{inner}", "{prices}", "{collectible_prices}", "{coins}", "{circulation}"}},
+         {"{inner}", "{prices}", "{collectible_prices}", "{most_valued}", "{coins}", "{circulation}"}},
+        {"a price and a catalogue value", kKindCoin, true, 2, both,
+         {"{inner}", "{prices}", "{collectible_prices}", "{dearest}", "{most_valued}", "{coins}", "{circulation}"}},
         {"banknotes", kKindBanknote, false, 2, none, {"{inner}", "{circulation}"}},
         {"stamps", kKindStamp, false, 2, none, {"{inner}"}},
         {"a year set", kKindBook, false, 2, dated, {"{inner}", "{years}"}},
@@ -218,7 +229,7 @@ TEST_F(StatisticsPageTest, ValuesAreEscapedAndNeverFilledAgain)
     const wxString text = Fill();
     EXPECT_TRUE(text.Contains(wxS(">#1 &lt;b&gt;&amp;</a>"))) << text;
     EXPECT_FALSE(text.Contains(wxS("<b>"))) << text;
-    EXPECT_TRUE(text.Contains(wxS(">#1 ") + keys + wxS("</a> valued="))) << text;
+    EXPECT_TRUE(text.Contains(wxS(">#1 ") + keys + wxS("</a>{most_valued} valued="))) << text;
     EXPECT_TRUE(text.Contains(wxS("old=-50 <a href=\"vr:") + Id(items[1]) + wxS("\">#1 ") + keys)) << text;
     EXPECT_TRUE(text.Contains(wxS("period=61 "))) << text;
 }
@@ -245,7 +256,14 @@ TEST_F(StatisticsPageTest, ZeroDivisorsAndMissingBlocks)
     // No list entries and nothing paid: percent and ratio keys empty, the average "EmptyPrice".
     wxString text = Fill();
     EXPECT_TRUE(text.Contains(wxS("used=0(),0(),0(),0() per=/{prices}"))) << text;
-    EXPECT_TRUE(text.Contains(wxS("each=none/$ 8 dear= <a href=\"vr:\"></a>"))) << text;
+    EXPECT_TRUE(text.Contains(wxS("each=none/$ 8{most_valued} valued=$ 8 <a href=\"vr:") + Id(items[0]))) << text;
+    EXPECT_FALSE(text.Contains(wxS("dear="))) << text;
+    // a page without the line's block keeps the line, with the three values empty
+    EXPECT_EQ(Fill(wxS("<!--<non_empty_collection>--><!--<prices>--><!--<collectible_prices>-->"
+                       "dear=[expensive_collectible_price] <a href=\"vr:[expensive_collectible_item_id]\">"
+                       "[expensive_collectible_item]</a><!--</collectible_prices>--><!--</prices>-->"
+                       "<!--</non_empty_collection>-->")),
+              wxS("dear= <a href=\"vr:\"></a>"));
 
     // Without the outer block the page shows nothing; nested blocks may be missing.
     EXPECT_EQ(Fill(wxS("plain [collectibles] page")), wxString());
@@ -322,8 +340,9 @@ TEST_F(StatisticsPageTest, ShippedEnglishTemplate)
     const std::string bytes = ReadFile(BinDir() + wxS("Stats/English.htm"));
     ASSERT_FALSE(bytes.empty());
     const CHtmlTemplate page(wxString::FromUTF8(bytes), CHtmlTemplate::ModeHtmlAlt);
-    for (const char* block : {"non_empty_collection", "prices", "collectible_prices", "coins_collection",
-                              "collectible_years", "circulation"}) {
+    for (const char* block : {"non_empty_collection", "prices", "collectible_prices", "expensive_collectible",
+                              "expensive_collectible_catalogue", "coins_collection", "collectible_years",
+                              "circulation"}) {
         SCOPED_TRACE(block);
         CHtmlTemplate before, inner, after;
         EXPECT_TRUE(page.CutBlock(wxString::FromUTF8(block), before, inner, after));

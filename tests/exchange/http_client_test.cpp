@@ -210,6 +210,39 @@ TEST(HttpClient, AServerThatNeverAnswersEndsInATimeout)
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 
+TEST(HttpClient, TheTimeOutBoundsTheWholeReply)
+{
+    // Bytes that keep coming, each well within libcurl's low-speed limit, end with the time-out
+    // all the same; a slow reply that ends in time is read whole.
+    struct Case {
+        const char* name;
+        HttpReply reply;
+        bool sent;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"two bytes a second without end", {.drip = 0.5}, false, {}},
+        {"ten bytes a second without end", {.drip = 0.1}, false, {}},
+        {"a slow reply that ends", {.body = "No update!\n", .drip = 0.1}, true, {"No update!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server({c.reply});
+        ASSERT_TRUE(server.Started());
+        const auto start = std::chrono::steady_clock::now();
+        const Exchange e = Post(server.Url(), 2);
+        const double seconds = SecondsSince(start);
+        EXPECT_EQ(e.sent, c.sent) << e.errorText;
+        EXPECT_EQ(e.lines, c.lines);
+        if (!c.sent) {
+            EXPECT_EQ(e.failure, HttpFailure::Timeout) << e.errorText;
+            EXPECT_EQ(e.errorText, "The server's reply did not end within 2 seconds.");
+            EXPECT_GE(seconds, 1.9);
+            EXPECT_LT(seconds, 4.0);
+        }
+    }
+}
+
 TEST(HttpClient, IsCancelledStopsAWaitingExchange)
 {
     struct Cancellable : CHttpClient {

@@ -142,19 +142,43 @@ TEST(UpdateCheck, ServersThatCannotBeReached)
     EXPECT_EQ(waited.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(waited.log, "Unable to send request to server!")) << waited.log;
 
+    // answers, then sends a byte now and then without end: the time-out ends the whole reply
+    LoopbackHttpServer dripping({{.drip = 0.5}});
+    const auto start = std::chrono::steady_clock::now();
+    const UpdateCheckResult dripped = Exchange(dripping.Url());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_EQ(dripped.outcome, Outcome::Error);
+    EXPECT_TRUE(Contains(dripped.log, "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"
+                                      "The server's reply did not end within 5 seconds.\r\n"))
+        << dripped.log;
+
     // without a port the scheme's own is used
     EXPECT_TRUE(Contains(Exchange("http://127.0.0.1").log, "Connect to 127.0.0.1:80, timeout 5 ...\r\n"));
     EXPECT_TRUE(Contains(Exchange("https://127.0.0.1").log, "Connect to 127.0.0.1:443, timeout 5 ...\r\n"));
 
-    const UpdateCheckResult badAddress = Exchange("ftp://127.0.0.1");
-    EXPECT_EQ(badAddress.outcome, Outcome::Error);
-    EXPECT_TRUE(Contains(badAddress.log, "Can't connect to remote server!")) << badAddress.log;
-
-    // a password written into the address stays out of the log the error box shows
-    const UpdateCheckResult withUser = Exchange("https://me:secret@127.0.0.1");
-    EXPECT_EQ(withUser.outcome, Outcome::Error);
-    EXPECT_TRUE(Contains(withUser.log, "Connect to https://127.0.0.1:")) << withUser.log;
-    EXPECT_FALSE(Contains(withUser.log, "secret")) << withUser.log;
+    // Addresses refused before any connection: the log names them as given, with no port added
+    // to them, and a password written into one stays out of the log the error box shows.
+    const struct {
+        const char* address;
+        const char* named;
+    } refusedAddresses[] = {
+        {"ftp://127.0.0.1", "ftp://127.0.0.1"},
+        {"ftp://127.0.0.1:8743", "ftp://127.0.0.1:8743"},
+        {"http://127.0.0.1:0", "http://127.0.0.1:0"},
+        {"http://127.0.0.1:70000", "http://127.0.0.1:70000"},
+        {"https://me:secret@127.0.0.1", "https://127.0.0.1"},
+        {"https://me:secret@127.0.0.1:8443", "https://127.0.0.1:8443"},
+    };
+    for (const auto& a : refusedAddresses) {
+        SCOPED_TRACE(a.address);
+        const UpdateCheckResult result = Exchange(a.address);
+        EXPECT_EQ(result.outcome, Outcome::Error);
+        EXPECT_EQ(result.log.rfind(std::string("Connect to ") + a.named + ", timeout 5 ...\r\nOpening connection ... "
+                                       "Failed.\r\nError: Can't connect to remote server!\r\n", 0),
+                  0u)
+            << result.log;
+        EXPECT_FALSE(Contains(result.log, "secret")) << result.log;
+    }
 }
 
 TEST(UpdateCheck, HttpsServersAreTrustedOnlyWithTheirAuthority)

@@ -1,5 +1,11 @@
 #pragma once
 // A window manager on the test display, for the tests of where windows open.
+#include <wx/gdicmn.h>
+
+#include <vector>
+
+class wxWindow;
+
 namespace vrtest {
 
 // openbox managing the test display while the object lives: windows placed by the program land
@@ -20,5 +26,21 @@ private:
 
 // Whether some window manager has announced itself on the test display.
 bool WindowManagerAnnounced();
+
+// What the X server and the window manager say of the top-level windows, for the tests of
+// where windows land and which is in front.
+// The X window of a wx window's GTK widget (0 while it has none).
+unsigned long XWindowOf(const wxWindow* window);
+// The windows the manager manages, bottom to top (_NET_CLIENT_LIST_STACKING); empty without a
+// manager.
+std::vector<unsigned long> ClientStacking();
+// Whether the window is mapped and all its ancestors are (on the screen, if not covered).
+bool IsXWindowViewable(unsigned long xWindow);
+// The window's rectangle in screen coordinates, from the X server; empty when unknown.
+wxRect ScreenRectOf(unsigned long xWindow);
+// The X windows of the message boxes GTK shows now (wx's message dialogs are GTK's own).
+std::vector<unsigned long> MessageBoxWindows();
+// Answers a message box GTK shows with "No" without a key (a test that failed to reach it).
+void DismissMessageBox(unsigned long xWindow);
 
 } // namespace vrtest

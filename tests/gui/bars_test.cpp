@@ -428,6 +428,62 @@ TEST_F(BarsTest, ClickingTheStatisticsSegmentSelectsStatistics)
     EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCountries);
 }
 
+TEST_F(BarsTest, ALinksPromptGoesWithThePointer)
+{
+    const auto messagePane = [this] {
+        wxStatusBar* bar = frame->GetStatusBar();
+        const wxImage shot = CaptureWindow(bar);
+        wxRect rect;
+        bar->GetFieldRect(0, rect);
+        rect.Deflate(2);
+        return shot.IsOk() ? shot.GetSubImage(rect.Intersect(wxRect(shot.GetSize()))) : shot;
+    };
+    const int viewCoins = cmd::WxIdOf(command::kViewCoins);
+    const int statistics = cmd::WxIdOf(command::kCollectionStatistics);
+    struct Case
+    {
+        const char* what;
+        NodeKind kind;
+        bool collectionLink; // else the caption's first segment
+        bool click;
+        int command;    // whose prompt the link shows
+        NodeKind after; // the node a click selects
+    };
+    const Case cases[] = {
+        {"leaving the caption's link", kNodeCountries, false, false, viewCoins, kNodeCountries},
+        {"leaving the collection's link", kNodeCountries, true, false, viewCoins, kNodeCountries},
+        // the click takes the link away under the pointer: the collection has no path
+        {"clicking the caption's link", kNodeCountries, false, true, viewCoins, kNodeCollection},
+        {"clicking the collection's link", kNodeCountries, true, true, viewCoins, kNodeCollection},
+        {"clicking Statistics", kNodeByCurrencyName, false, true, statistics, kNodeStatistics},
+    };
+    wxUIActionSimulator sim;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc->ChangeView(c.kind, true);
+        Pump(100);
+        const wxRect link = c.collectionLink ? info->GetCollectionLinkRects()[1] : info->GetTitleLinkRect();
+        ASSERT_FALSE(link.IsEmpty());
+        PointAt(info, Middle(link),
+                [this, &c] { return c.collectionLink ? info->IsCollectionLinkHovered() : info->IsTitleLinkHovered(); });
+        EXPECT_EQ(StatusText(), frame->GetMessageString(c.command));
+        EXPECT_EQ(BlankPictureReason(messagePane()), wxString()) << "the prompt is painted";
+        if (c.click) {
+            sim.MouseClick();
+            ASSERT_TRUE(PumpUntil([this, &c] { return doc->GetCore().GetCurrentNodeKind() == c.after; }));
+            // still over the bar, where no link is now
+            EXPECT_TRUE(PumpUntil([this] { return StatusText().empty(); }, 2000)) << StatusText();
+            EXPECT_FALSE(info->IsHandCursorShown());
+        }
+        // off the bar, down onto the list
+        sim.MouseMove(info->ClientToScreen(wxPoint(info->GetClientSize().x / 2, CInfoBar::kHeight + 60)));
+        EXPECT_TRUE(PumpUntil([this] { return StatusText().empty(); }, 2000)) << StatusText();
+        Pump(100);
+        EXPECT_NE(BlankPictureReason(messagePane()), wxString()) << "the message pane is empty";
+        EXPECT_FALSE(info->IsTitleLinkHovered() || info->IsCollectionLinkHovered());
+    }
+}
+
 TEST_F(BarsTest, SaveOfAnUnmodifiedCollectionLooksDisabled)
 {
     ASSERT_FALSE(doc->IsModified());

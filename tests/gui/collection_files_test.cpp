@@ -36,6 +36,11 @@
 #include <memory>
 #include <set>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <unistd.h>
+
 using namespace vr;
 using namespace vrtest;
 
@@ -482,6 +487,104 @@ private:
     IAppHost* m_previous;
 };
 
+// What the title bar shows: the name a window manager reads from the X server, of this
+// program's largest shown top-level window (the main window).
+wxString TitleBarText()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11)
+        return wxS("(no X display)");
+    auto* display = static_cast<Display*>(info.dpy);
+    XSync(display, False);
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    // the property's bytes, when it has the type
+    const auto property = [display](Window window, Atom name, Atom type) {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        std::string bytes;
+        if (XGetWindowProperty(display, window, name, 0, 1024, False, type, &actual, &format, &count, &left, &data) ==
+                Success &&
+            data && actual == type)
+            bytes.assign(reinterpret_cast<const char*>(data), format == 32 ? count * sizeof(long) : count);
+        if (data)
+            XFree(data);
+        return bytes;
+    };
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    wxString text = wxS("(no window)");
+    int largest = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return text;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        const std::string pid = property(children[i], pidAtom, XA_CARDINAL);
+        if (pid.size() != sizeof(long) || *reinterpret_cast<const long*>(pid.data()) != getpid() ||
+            !XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.width * attributes.height <= largest)
+            continue;
+        largest = attributes.width * attributes.height;
+        text = wxString::FromUTF8(property(children[i], nameAtom, utf8));
+    }
+    if (children)
+        XFree(children);
+    return text;
+}
+
+TEST_F(CollectionFileTest, TheTitleBarMarksUnsavedChanges)
+{
+    const wxString path = dir.File(wxS("coins.tam"));
+    CTamMainFrame* frame = StartWithCoinFile(path, 5, wxS("Five coins"));
+    ASSERT_TRUE(frame);
+    CFilteredCollectionList* list = List();
+    ASSERT_TRUE(list);
+    const auto titleIs = [](const wxChar* title) {
+        return PumpUntil([title] { return TitleBarText() == title; }, 3000);
+    };
+    EXPECT_TRUE(titleIs(wxS("coins.tam - Vandrel"))) << TitleBarText();
+
+    // The keys go to the list, where the user works on the coins.
+    frame->Raise();
+    wxUIActionSimulator sim;
+    const wxRect row = list->GetBodyWindow()->GetScreenRect();
+    sim.MouseMove(row.x + 40, row.y + list->GetRowHeight() / 2);
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([list] { return wxWindow::FindFocus() == list->GetBodyWindow(); }));
+
+    struct Step
+    {
+        const char* what;
+        char key;
+        const wxChar* title;
+        bool modified;
+    };
+    const Step steps[] = {
+        {"a coin duplicated", 'd', wxS("*coins.tam - Vandrel"), true},
+        {"saved", 's', wxS("coins.tam - Vandrel"), false},
+        {"another duplicate", 'd', wxS("*coins.tam - Vandrel"), true},
+        {"saved again", 's', wxS("coins.tam - Vandrel"), false},
+    };
+    size_t coins = ItemCount();
+    // the copy's editor that Ctrl+D opens is closed at once
+    CancelDialogs editors;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        sim.Char(step.key, wxMOD_CONTROL);
+        EXPECT_TRUE(PumpUntil([&step] { return Doc()->IsModified() == step.modified; }, 3000));
+        EXPECT_TRUE(titleIs(step.title)) << TitleBarText();
+        EXPECT_EQ(frame->GetTitle(), step.title);
+        if (step.key == 'd')
+            EXPECT_EQ(ItemCount(), ++coins);
+    }
+    EXPECT_EQ(editors.count, 2);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(CollectionFileTest, SaveAsksBeforeReplacingAFileChangedElsewhere)
 {
     const wxString path = dir.File(wxS("shared.tam"));
@@ -568,8 +671,8 @@ TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)
     Doc()->GetCollection().RebuildAllItems();
     Doc()->UpdateViews(UpdateHint::ItemAdded);
     Doc()->Modify(true);
-    // the title keeps its one form, modified or saved
-    EXPECT_EQ(frame->GetTitle(), wxS("first.tam - Vandrel"));
+    // the title marks the unsaved change until the save
+    EXPECT_EQ(frame->GetTitle(), wxS("*first.tam - Vandrel"));
     {
         CancelDialogs dialogs;
         EXPECT_TRUE(frame->ProcessCommand(wxID_SAVE));

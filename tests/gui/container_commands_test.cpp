@@ -104,7 +104,7 @@ TEST(ContainerCommands, RunFromTheWindowAndThePaneCountsTheRows)
     ASSERT_TRUE(frame->IsCommandEnabled(cmd::kContainerProperties));
     ASSERT_TRUE(RunCommand(frame, cmd::kContainerProperties));
     EXPECT_EQ(collection.GetTitle(), wxS("Coins of Europe"));
-    EXPECT_EQ(frame->GetTitle(), wxS("Coins of Europe - Vandrel"));
+    EXPECT_EQ(frame->GetTitle(), wxS("*Coins of Europe - Vandrel")) << "renamed and not saved yet";
 
     // The first row of the collection moves into the box: its row leaves the list.
     ASSERT_TRUE(PumpUntil([list] { return list->GetCount() == 3; }));

@@ -11,10 +11,13 @@
 #include <wx/frame.h>
 #include <wx/listbase.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <array>
+#include <map>
 #include <functional>
 #include <optional>
 
@@ -401,6 +404,77 @@ TEST_F(ListTest, StatusColoursOnOddAndEvenRows)
     list->SetStatusColors(false);
     EXPECT_EQ(list->GetRowColor(3), ColourFromSetting(16644858));
     EXPECT_EQ(list->GetRowColor(4), ColourFromSetting(16708846));
+}
+
+// The colour most of the area's pixels have.
+static wxColour MostCommonColour(const wxImage& image, const wxRect& area)
+{
+    std::map<unsigned long, int> counts;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            ++counts[(static_cast<unsigned long>(image.GetRed(x, y)) << 16) | (image.GetGreen(x, y) << 8) |
+                     image.GetBlue(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? wxColour()
+                                : wxColour((most->first >> 16) & 0xFF, (most->first >> 8) & 0xFF, most->first & 0xFF);
+}
+
+TEST_F(ListTest, TheSelectedRowKeepsItsRowColourWhileTheKeysAreElsewhere)
+{
+    source.Row(0, 1)->status = wxS("Loaned");
+    list->SetStatusColors(true);
+    list->ReloadColors(true);
+    const wxColour loaned = ColourFromSetting(static_cast<long>(GetStatusColor(wxS("Loaned"))));
+    ASSERT_EQ(list->GetRowColor(1), loaned);
+    auto* other = new wxTextCtrl(frame, wxID_ANY);
+    frame->GetSizer()->Add(other, 0, wxEXPAND);
+    frame->Layout();
+    Pump(100);
+    wxWindow* body = list->GetBodyWindow();
+    const int h = list->GetRowHeight();
+    const int width = std::min(body->GetClientSize().x, list->GetHeader()->GetTotalWidth());
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    // The row's inside, and how many pixels of its top line have the highlight colour (the frame).
+    const auto inside = [h, width](long row) { return wxRect(4, static_cast<int>(row) * h + 2, width - 8, h - 4); };
+    const auto framed = [h, width, &highlight](const wxImage& shot, long row) {
+        int count = 0;
+        const int y = static_cast<int>(row) * h;
+        for (int x = 0; x < width; ++x)
+            count += wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) == highlight;
+        return count;
+    };
+    struct Case
+    {
+        long row;
+        const char* colour;
+    };
+    // an odd row in its status colour, an even and an odd row in the alternating colours
+    const Case cases[] = {{1, "Loaned"}, {2, "row colour 2"}, {5, "row colour 1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colour);
+        // a click on the row: selected, with the keys in the list
+        Click(body->ClientToScreen(wxPoint(width / 2, static_cast<int>(c.row) * h + h / 2)));
+        ASSERT_TRUE(PumpUntil([body] { return wxWindow::FindFocus() == body; }));
+        ASSERT_EQ(list->GetFirstSelected(), c.row);
+        wxImage shot = CaptureWindow(body, true);
+        ASSERT_TRUE(shot.IsOk());
+        EXPECT_EQ(MostCommonColour(shot, inside(c.row)), highlight);
+
+        // the keys go to the text box: the row shows its own colour, framed
+        Click(other->GetScreenRect().GetPosition() + wxPoint(10, 5));
+        ASSERT_TRUE(PumpUntil([other] { return wxWindow::FindFocus() == other; }));
+        EXPECT_EQ(list->GetFirstSelected(), c.row);
+        shot = CaptureWindow(body, true);
+        ASSERT_TRUE(shot.IsOk());
+        EXPECT_EQ(MostCommonColour(shot, inside(c.row)), list->GetRowColor(c.row));
+        EXPECT_GT(framed(shot, c.row), width * 9 / 10);
+        // the row two below is neither highlighted nor framed
+        EXPECT_EQ(MostCommonColour(shot, inside(c.row + 2)), list->GetRowColor(c.row + 2));
+        EXPECT_EQ(framed(shot, c.row + 2), 0);
+    }
+    EXPECT_EQ(list->GetRowColor(1), loaned);
+    EXPECT_TRUE(SaveScreenshot(CaptureWindow(frame), wxS("list-selected-row-unfocused.png")));
 }
 
 TEST_F(ListTest, HintsRebuildKeepTheRowAndResetForStatisticsAndGallery)

@@ -22,7 +22,11 @@
 #include "doc/ProgramCommands.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/InfoBar.h"
 #include "mainwnd/OptionsPages.h"
+#include "mainwnd/SummaryBar.h"
+#include "mainwnd/TamView.h"
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -34,6 +38,7 @@
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/HintRecorder.h"
+#include "tests/gui/Pixels.h"
 #include "tests/gui/ProgramTest.h"
 #include "tests/gui/WindowManager.h"
 
@@ -1213,4 +1218,53 @@ TEST_F(OptionsFieldsTest, StructureSavedAndLoadedBackAfterTheQuestion)
     ASSERT_TRUE(collection.GetFirstContainer());
     EXPECT_EQ(collection.GetTitle(), title);
     EXPECT_TRUE(Hinted(UpdateHint::OptionsApplied));
+}
+
+TEST_F(OptionsFieldsTest, LoadingAStructureEmptiesTheBarsOfTheCollectiblesItTookAway)
+{
+    const wxString path = dir.File(wxS("fields.tams"));
+    CInfoBar* info = frame->GetInformationBar();
+    CMainBar* summary = frame->GetMainBar();
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(info && summary && list);
+    // wide enough for the summary box between the buttons
+    frame->SetSize(wxSize(1250, 760));
+    ASSERT_TRUE(PumpUntil([summary] { return summary->GetClientSize().x >= 500; }));
+    // the two collectibles, announced as the program announces added ones
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    Pump(50);
+    ASSERT_EQ(list->GetCount(), 2);
+    list->SelectRow(1);
+    ASSERT_TRUE(PumpUntil([summary] { return summary->HasInfoLines(); }));
+    const wxString noun = doc->GetCollection().GetItemTitle(true, false);
+    ASSERT_EQ(info->GetCollectionLines().back(), noun + wxS(": 2"));
+    // the summary box, pale blue, between the buttons
+    const auto boxPixels = [summary] {
+        const wxImage shot = CaptureWindow(summary);
+        int count = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                count += shot.GetRed(x, y) == 204 && shot.GetGreen(x, y) == 221 && shot.GetBlue(x, y) == 254;
+        return count;
+    };
+    ASSERT_GT(boxPixels(), 500);
+
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        ASSERT_TRUE(page->SaveStructureTo(path));
+        // the question whether the collectibles may go is answered Yes
+        wxTEST_DIALOG(page->LoadStructure(), ExpectFileChoice(path));
+        EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 0u);
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_TRUE(Hinted(UpdateHint::OptionsApplied));
+    Pump(100);
+
+    // the count the information bar paints, as the status bar says it
+    EXPECT_EQ(info->GetCollectionLines().back(), noun + wxS(": 0"));
+    EXPECT_TRUE(frame->GetStatusBar()->GetStatusText(1).EndsWith(wxS(": 0"))) << frame->GetStatusBar()->GetStatusText(1);
+    // no lines of the collectible that went, and no box for them
+    EXPECT_FALSE(summary->HasInfoLines());
+    EXPECT_EQ(boxPixels(), 0);
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("options-structure-loaded.png")));
 }

@@ -780,6 +780,44 @@ TEST_F(SettingsProgramTest, CheckNowPlaysTheSpinnerWhileTheServerThinksThenShows
     EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
 }
 
+TEST_F(SettingsProgramTest, CheckNowAgainstAServerThatNeverEndsItsReplyGivesTheButtonBack)
+{
+    // two bytes a second, for ever: the check ends with its time-out and says so
+    LoopbackHttpServer server({{.drip = 0.5}});
+    ASSERT_TRUE(server.Started());
+    WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    WriteSettingInt(wxS("Update"), wxS("Prompt"), 0);
+    RecordingHost::Messages().clear();
+    ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+        ChoosePage(dialog, 10);
+        auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+        ASSERT_TRUE(page);
+        CImageButton* checkNow = page->GetCheckNowButton();
+        ASSERT_TRUE(FocusOn(checkNow));
+        Press(WXK_SPACE);
+        EXPECT_FALSE(checkNow->IsEnabled());
+        EXPECT_TRUE(page->GetAnimation()->IsPlaying());
+        EXPECT_TRUE(PumpUntil([&] { return checkNow->IsEnabled(); }, 15000));
+        EXPECT_FALSE(page->GetAnimation()->IsShown());
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_TRUE(RecordingHost::Messages()[0].StartsWith(wxS("Update checking is finished with error.\r\n\r\nLog:\r\n")));
+        EXPECT_TRUE(RecordingHost::Messages()[0].EndsWith(
+            wxS("Error: Unable to send request to server!\r\nThe server's reply did not end within 5 seconds.\r\n")))
+            << RecordingHost::Messages()[0];
+        // and it can be pressed again
+        EXPECT_TRUE(FocusOn(checkNow));
+        Press(WXK_SPACE);
+        EXPECT_FALSE(checkNow->IsEnabled());
+        EXPECT_TRUE(PumpUntil([&] { return checkNow->IsEnabled(); }, 15000));
+        EXPECT_EQ(RecordingHost::Messages().size(), 2u);
+        Press(WXK_ESCAPE);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    }));
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
+}
+
 TEST_F(SettingsProgramTest, TheWebUpdatePageWritesFrequencyAndPromptOnOk)
 {
     ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {

@@ -303,7 +303,8 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldAndWritesAllFourOn
 
 TEST_F(SettingsPagesTest, AssociationButtonsRegisterAndRemoveAndSayWhatBecameOfIt)
 {
-    UserFoldersInTemp folders;
+    // a new account: nothing under ~/.local yet
+    UserFoldersInTemp folders(UserFoldersInTemp::Account::Fresh);
     auto* page = new CSettingsPageAssoc(m_frame);
     Show();
     EXPECT_EQ(page->GetCreateButton()->GetLabel(), wxS("Create &Association"));

@@ -9,6 +9,7 @@
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "doc/TamDocCore.h"
+#include "doc/TamFileFormat.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
@@ -23,9 +24,11 @@
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/StatusList.h"
+#include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -34,6 +37,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -44,6 +48,10 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <memory>
 
 using namespace vr;
 using namespace vrtest;
@@ -199,16 +207,70 @@ private:
     int* m_activeTab;
 };
 
+// Runs `act` once a modal dialog of type D is on the screen, from a timer (which runs inside
+// the dialog's loop wherever that was started); `ran` is set once it has run.
+template <class D>
+class WhenModal : public wxTimer
+{
+public:
+    WhenModal(std::function<void(D&)> act, bool* ran) : m_act(std::move(act)), m_ran(ran) { Start(50); }
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<D*>(window); dialog && dialog->IsModal() && dialog->IsShownOnScreen()) {
+                Stop();
+                m_act(*dialog);
+                *m_ran = true;
+                return;
+            }
+    }
+
+private:
+    std::function<void(D&)> m_act;
+    bool* m_ran;
+};
+
+// Runs an event loop of the test's own until the condition holds or the time is up, as the
+// program's main loop runs after its start-up: what the start-up leaves for later (a sheet, the
+// first idle's question) comes from it as in the program, not from inside a yield of the test.
+bool RunLoopUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    wxGUIEventLoop loop;
+    wxTimer check;
+    const wxLongLong end = wxGetLocalTimeMillis() + timeoutMs;
+    bool met = false;
+    check.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        met = done();
+        if (!met && wxGetLocalTimeMillis() < end)
+            return;
+        // a modal window still open ends first: the loop to leave is the innermost one then
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                dialog->EndModal(wxID_ABORT);
+                return;
+            }
+        check.Stop();
+        loop.Exit();
+    });
+    check.Start(50);
+    loop.Run();
+    return met;
+}
+
 } // namespace
 
 TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
 {
-    // A new one, the kind chosen at start-up: the kind, then the sheet on Fields, and nothing
-    // after the start-up ends.
+    // A new one, the kind chosen at start-up: the kind, then the sheet on Fields once the
+    // window is on the screen, and nothing more.
     SetSetting(wxS("SNDASU"), 0);
     bool started = false;
     int activeTab = -1;
-    wxTEST_DIALOG(started = Start({wxS("-nosplash")}), ChooseKind(kKindCustom), CancelOptionsSheet(&activeTab));
+    auto startAndWaitForTheSheet = [&](const std::vector<wxString>& args) {
+        started = Start(args);
+        PumpUntil([&] { return activeTab != -1; });
+    };
+    wxTEST_DIALOG(startAndWaitForTheSheet({wxS("-nosplash")}), ChooseKind(kKindCustom), CancelOptionsSheet(&activeTab));
     ASSERT_TRUE(started);
     EXPECT_EQ(activeTab, kOptionsFieldsPage);
     {
@@ -225,13 +287,179 @@ TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
     // The same file given on the command line.
     SetSetting(wxS("SNDASU"), 1);
     activeTab = -1;
-    wxTEST_DIALOG(started = Start({wxS("-nosplash"), path}), CancelOptionsSheet(&activeTab));
+    wxTEST_DIALOG((startAndWaitForTheSheet({wxS("-nosplash"), path})), CancelOptionsSheet(&activeTab));
     ASSERT_TRUE(started);
     EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), kKindCustom);
     EXPECT_EQ(activeTab, kOptionsFieldsPage);
     CancelDialogs later;
     Pump(300);
     EXPECT_EQ(later.count, 0);
+}
+
+TEST_F(StartupTest, TheFieldsSheetAtStartupOpensAboveTheMainWindow)
+{
+    // Under a window manager the sheet came before the manager had shown the main window, which
+    // then covered it: the program looked frozen. Three starts, as the fault showed in each.
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    const wxString path = dir.File(wxS("fields.tam"));
+    {
+        CTamDocCore core;
+        core.SetCollectionKind(kKindCustom);
+        core.DeleteContents();
+        ASSERT_TRUE(core.SaveFile(path));
+    }
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        bool ran = false;
+        long frameAt = -1;
+        long sheetAt = -1;
+        bool closedByEscape = false;
+        const WhenModal<CPropertySheetOptionDlg> whenShown(
+            [&](CPropertySheetOptionDlg& sheet) {
+                const unsigned long frameWindow = XWindowOf(GetMainFrame());
+                const unsigned long sheetWindow = XWindowOf(&sheet);
+                auto place = [](const std::vector<unsigned long>& stack, unsigned long window) {
+                    const auto found = std::find(stack.begin(), stack.end(), window);
+                    return found == stack.end() ? -1L : static_cast<long>(found - stack.begin());
+                };
+                // both on the screen, and stacked by the manager as it settles
+                PumpUntil([&] {
+                    const std::vector<unsigned long> stack = ClientStacking();
+                    return IsXWindowViewable(frameWindow) && IsXWindowViewable(sheetWindow) &&
+                           place(stack, frameWindow) >= 0 && place(stack, sheetWindow) >= 0;
+                });
+                Pump(300);
+                const std::vector<unsigned long> stack = ClientStacking();
+                frameAt = place(stack, frameWindow);
+                sheetAt = place(stack, sheetWindow);
+                EXPECT_EQ(sheet.GetActiveTab(), kOptionsFieldsPage);
+                if (start == 1)
+                    EXPECT_TRUE(vrtest::SaveScreenshot(CaptureScreen(ScreenRectOf(sheetWindow)),
+                                                       wxS("startup-fields-sheet.png")));
+                // the user answers it as it stands in front
+                Press(WXK_ESCAPE);
+                closedByEscape = PumpUntil([&] { return !sheet.IsModal(); }, 2000);
+                if (!closedByEscape)
+                    sheet.EndModal(wxID_CANCEL);
+            },
+            &ran);
+        // the sheet comes once the window is on the screen, after the start-up has returned
+        ASSERT_TRUE(Start({wxS("-nosplash"), path}));
+        EXPECT_TRUE(RunLoopUntil([&] { return ran; }, 15000));
+        EXPECT_GE(frameAt, 0);
+        EXPECT_GT(sheetAt, frameAt);
+        EXPECT_TRUE(closedByEscape);
+        ASSERT_TRUE(CloseMainFrame(false));
+        Pump(50);
+    }
+}
+
+TEST_F(StartupTest, TheScheduledUpdateQuestionIsCentredOnTheMainWindow)
+{
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    LoopbackHttpServer server({{.body = "No update!"}});
+    ASSERT_TRUE(server.Started());
+    WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+    WriteSettingInt(wxS("Update"), wxS("Frequency"), 1);
+    WriteSettingInt(wxS("Update"), wxS("LastCheck"), 1);
+    WriteSettingInt(wxS("Update"), wxS("Prompt"), 1);
+    // the program's own boxes, as GTK shows them
+    App().makeHost = [] { return std::make_unique<CAppHost>(); };
+    wxRect box;
+    wxRect mainWindow;
+    unsigned long question = 0;
+    wxLongLong questionSeen = 0;
+    bool answered = false;
+    int others = 0;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (unsigned long shown : MessageBoxWindows()) {
+            if (!IsXWindowViewable(shown))
+                continue;
+            if (question == 0) {
+                question = shown;
+                questionSeen = wxGetLocalTimeMillis();
+            } else if (shown != question) {
+                ++others;
+                DismissMessageBox(shown);
+            } else if (!answered && wxGetLocalTimeMillis() - questionSeen > 500) {
+                // where the question stands once the manager has placed it
+                box = ScreenRectOf(question);
+                mainWindow = ScreenRectOf(XWindowOf(GetMainFrame()));
+                answered = true;
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+        }
+    });
+    watch.Start(100);
+    ASSERT_TRUE(Start({wxS("-nosplash")}));
+    EXPECT_TRUE(RunLoopUntil([&] { return answered && MessageBoxWindows().empty(); }, 15000));
+    watch.Stop();
+    App().makeHost = nullptr;
+    EXPECT_EQ(others, 0); // Escape is no "Yes": no check followed
+    ASSERT_FALSE(box.IsEmpty());
+    ASSERT_FALSE(mainWindow.IsEmpty());
+    EXPECT_NEAR(box.x + box.width / 2, mainWindow.x + mainWindow.width / 2, 30)
+        << box.x << "," << box.y << " over " << mainWindow.x << "," << mainWindow.y;
+    EXPECT_NEAR(box.y + box.height / 2, mainWindow.y + mainWindow.height / 2, 30)
+        << box.x << "," << box.y << " over " << mainWindow.x << "," << mainWindow.y;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(StartupTest, ADamagedFileOnTheCommandLineIsNamedWithWhyAsFileOpenNamesIt)
+{
+    const wxString good = dir.File(wxS("good.tam"));
+    {
+        CTamDocCore core;
+        core.DeleteContents();
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxS("Thaler"));
+        core.GetRootContainer()->AddItem(coin);
+        core.RebuildAllItems();
+        ASSERT_TRUE(core.SaveFile(good));
+    }
+    const std::string bytes = ReadFile(good);
+    ASSERT_GT(bytes.size(), 100u);
+    // A header that cannot be read is refused before the open with the sentence of its own; a
+    // file that fails further on gets the load box, with the file and where the reader stopped.
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool header;
+        wxString why;
+    };
+    const Case cases[] = {
+        {"cut short in its collectibles", bytes.substr(0, 60), false, wxS("cut short at byte 60")},
+        {"cut short in its header", bytes.substr(0, 3), true,
+         wxS("The file ends inside its header: it is cut short or damaged.")},
+        {"of a version to come", std::string(1, '\x0e') + bytes.substr(1), true,
+         wxS("It is not a collection file, or one of a version this program does not know.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(wxString::FromUTF8(c.name) + wxS(".tam"));
+        ASSERT_TRUE(WriteFile(path, c.bytes));
+        const wxString expected = c.header ? GetUnopenedFileText(path, c.why) : GetLoadSaveFailureText(path, c.why);
+        RecordingHost::Messages().clear();
+        // the program goes on with a new collection
+        ASSERT_TRUE(Start({wxS("-nosplash"), path}));
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(RecordingHost::Messages()[0].utf8_string(), expected.utf8_string());
+        EXPECT_FALSE(App().GetDocument()->GetDocumentSaved());
+        EXPECT_EQ(App().GetDocument()->GetCollection().GetAllItems()->GetCount(), 0u);
+        // File > Open of the same file says the same
+        RecordingHost::Messages().clear();
+        EXPECT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), nullptr);
+        ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(RecordingHost::Messages()[0].utf8_string(), expected.utf8_string());
+        ASSERT_TRUE(CloseMainFrame(false));
+        Pump(50);
+    }
 }
 
 TEST_F(StartupTest, NewCollectionDialogOffersEveryKindAndReturnsTheChosenOne)

@@ -40,6 +40,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -408,6 +409,121 @@ WindowManager::~WindowManager()
     XSync(display, False);
     // the windows it managed go back to the root window
     Pump(200);
+}
+
+} // namespace vrtest
+
+// GTK's and GDK's calls for the windows GTK shows by itself (wx links GTK; its headers are not
+// needed for these few).
+extern "C" {
+void* gtk_widget_get_window(void* widget);
+unsigned long gdk_x11_window_get_xid(void* window);
+struct VrGList
+{
+    void* data;
+    VrGList* next;
+    VrGList* prev;
+};
+VrGList* gtk_window_list_toplevels();
+void g_list_free(VrGList* list);
+unsigned long gtk_message_dialog_get_type();
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+int gtk_widget_get_visible(void* widget);
+void gtk_dialog_response(void* dialog, int response);
+}
+
+namespace vrtest {
+
+namespace {
+
+Display* TestDisplay()
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    return info.type == wxDisplayX11 ? static_cast<Display*>(info.dpy) : nullptr;
+}
+
+unsigned long XWindowOfWidget(void* widget)
+{
+    void* native = widget ? gtk_widget_get_window(widget) : nullptr;
+    return native ? gdk_x11_window_get_xid(native) : 0;
+}
+
+// The GTK message dialogs that are shown now.
+std::vector<void*> ShownMessageDialogs()
+{
+    std::vector<void*> dialogs;
+    VrGList* all = gtk_window_list_toplevels();
+    for (VrGList* item = all; item; item = item->next)
+        if (g_type_check_instance_is_a(item->data, gtk_message_dialog_get_type()) && gtk_widget_get_visible(item->data))
+            dialogs.push_back(item->data);
+    g_list_free(all);
+    return dialogs;
+}
+
+} // namespace
+
+unsigned long XWindowOf(const wxWindow* window) { return window ? XWindowOfWidget(window->GetHandle()) : 0; }
+
+std::vector<unsigned long> ClientStacking()
+{
+    std::vector<unsigned long> windows;
+    Display* display = TestDisplay();
+    if (!display)
+        return windows;
+    XSync(display, False);
+    const Atom stacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), stacking, 0, 4096, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+        if (type == XA_WINDOW && format == 32) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            windows.assign(items, items + count);
+        }
+        XFree(data);
+    }
+    return windows;
+}
+
+bool IsXWindowViewable(unsigned long xWindow)
+{
+    Display* display = TestDisplay();
+    XWindowAttributes attributes{};
+    return display && xWindow && XGetWindowAttributes(display, xWindow, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+wxRect ScreenRectOf(unsigned long xWindow)
+{
+    Display* display = TestDisplay();
+    XWindowAttributes attributes{};
+    if (!display || !xWindow || !XGetWindowAttributes(display, xWindow, &attributes))
+        return wxRect();
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, xWindow, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return wxRect();
+    return wxRect(x, y, attributes.width, attributes.height);
+}
+
+std::vector<unsigned long> MessageBoxWindows()
+{
+    std::vector<unsigned long> windows;
+    for (void* dialog : ShownMessageDialogs())
+        if (const unsigned long xWindow = XWindowOfWidget(dialog))
+            windows.push_back(xWindow);
+    return windows;
+}
+
+void DismissMessageBox(unsigned long xWindow)
+{
+    constexpr int kGtkResponseNo = -9;
+    for (void* dialog : ShownMessageDialogs())
+        if (XWindowOfWidget(dialog) == xWindow)
+            gtk_dialog_response(dialog, kGtkResponseNo);
 }
 
 namespace {

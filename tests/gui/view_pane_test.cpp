@@ -16,9 +16,12 @@
 #include "controls/WebBrowser2.h"
 #include "controls/WorldMapWnd.h"
 #include "kinds/Coin.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
@@ -31,6 +34,7 @@
 #include "model/ReferenceLists.h"
 #include "tests/common/RecordingItemEditor.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/PopupMenus.h"
 #include "tests/gui/ProgramTest.h"
@@ -39,6 +43,7 @@
 #include <wx/clipbrd.h>
 #include <wx/odcombo.h>
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -354,6 +359,47 @@ TEST_F(ViewPaneTest, StatisticsLinksOpenTheCollectibleOrSayItIsGone)
     EXPECT_EQ(editor.edited.size(), 1u);
 }
 
+TEST_F(ViewPaneTest, TheStatisticsPageNamesOnlyCollectiblesThatHaveTheValue)
+{
+    doc->GetCollection().SetPricesUsed(1);
+    struct Case
+    {
+        const char* what;
+        float price, catalogue; // of coin 3
+        bool dearest, mostValued;
+    };
+    const Case cases[] = {
+        {"a price paid, no catalogue value", 7.5f, 0.0f, true, false},
+        {"a catalogue value, no price paid", 0.0f, 12.0f, false, true},
+        {"both", 7.5f, 12.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* coin = dynamic_cast<CCoin*>(Coin(3));
+        ASSERT_TRUE(coin);
+        coin->SetPrice(c.price);
+        coin->SetCatalogPrice(c.catalogue);
+        Show(kNodeCollection);
+        Show(kNodeStatistics);
+        ASSERT_TRUE(pane->GetBrowser()->IsShown());
+        // the text the page shows
+        const wxString text = pane->GetBrowser()->ToText();
+        EXPECT_TRUE(text.Contains(wxS("Average price paid:"))) << text;
+        EXPECT_EQ(text.Contains(wxS("Most paid for:")), c.dearest) << text;
+        EXPECT_EQ(text.Contains(wxS("Highest catalogue value:")), c.mostValued) << text;
+        EXPECT_FALSE(text.Contains(wxS("()"))) << text;
+        const wxString title = Coin(3)->GetDisplayTitle();
+        const size_t named = static_cast<size_t>(c.dearest) + static_cast<size_t>(c.mostValued);
+        size_t count = 0;
+        for (size_t at = text.find(title); at != wxString::npos; at = text.find(title, at + 1))
+            ++count;
+        EXPECT_EQ(count, named) << text;
+        // and no link that leads nowhere
+        EXPECT_FALSE(pane->GetBrowser()->GetLastHtml().Contains(wxS("\"vr:\""))) << pane->GetBrowser()->GetLastHtml();
+    }
+    Screenshot(pane, wxS("pane-statistics-prices.png"));
+}
+
 TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
 {
     SelectCoin(Coin(1));
@@ -444,6 +490,68 @@ TEST_F(ViewPaneTest, ANewCollectionChoosesNoPicture)
     EXPECT_FALSE(pane->GetPreview()->HasImage());
     EXPECT_EQ(pane->GetCurrentOwner(), nullptr);
     Screenshot(pane, wxS("pane-new-collection.png"));
+}
+
+TEST_F(ViewPaneTest, AfterAnOpenTheBarsAndPicturesShowTheRowThatLooksSelected)
+{
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto* treeBar = dynamic_cast<CCollectionTreeBar*>(frame->GetTreeBar());
+    ASSERT_TRUE(treeBar);
+    CMainBar* summary = frame->GetMainBar();
+    // How many pixels of the row's top line have the highlight colour: the frame of the
+    // selected row while the keys are in the tree.
+    const auto framed = [this, &highlight](long row) {
+        wxWindow* body = list->GetBodyWindow();
+        const wxImage shot = CaptureWindow(body, true);
+        const int y = static_cast<int>(row - list->GetTopRow()) * list->GetRowHeight();
+        const int width = std::min(shot.GetWidth(), list->GetHeader()->GetTotalWidth());
+        int count = 0;
+        for (int x = 0; x < width; ++x)
+            count += wxColour(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y)) == highlight;
+        return count * 10 > width * 9;
+    };
+    // The picture area shows the disc of the first coin's first picture.
+    const auto discShown = [this] {
+        const wxImage shot = CaptureWindow(pane->GetPreview(), true);
+        int count = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                count += std::abs(shot.GetRed(x, y) - 190) + std::abs(shot.GetGreen(x, y) - 140) +
+                             std::abs(shot.GetBlue(x, y) - 60) < 30;
+        return count > 500;
+    };
+    const wxString path = dir.File(wxS("coins.tam"));
+    for (const char* way : {"named on the command line", "File > Open"}) {
+        SCOPED_TRACE(way);
+        if (wxString(way) == wxS("File > Open")) {
+            wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(path));
+            Pump(200);
+            root = doc->GetCollection().GetRootContainer();
+        }
+        ASSERT_TRUE(FocusOn(treeBar->GetTree()));
+        Pump(100);
+        const long row = list->GetFirstSelectedRow();
+        ASSERT_EQ(row, 0) << "the first row is chosen after an open";
+        CCatalogItem* item = list->GetItem(row);
+        ASSERT_EQ(item, Coin(1));
+        EXPECT_TRUE(framed(row));
+        for (long other = 1; other < 4; ++other)
+            EXPECT_FALSE(framed(other)) << other;
+        // the bars and the pictures tell of that row's coin
+        CStringArray lines;
+        item->GetSummaryLines(lines, CMainBar::kShownLines);
+        EXPECT_TRUE(PumpUntil([summary, &lines] { return summary->GetInfoLines() == lines; }));
+        EXPECT_EQ(pane->GetCurrentOwner(), item);
+        EXPECT_EQ(pane->GetChooser()->GetValue(), item->GetImageCaption(0));
+        EXPECT_TRUE(discShown());
+    }
+    // A node without rows: nothing is selected, and nothing is shown.
+    Show(kNodeContacts);
+    ASSERT_EQ(list->GetFirstSelectedRow(), -1);
+    EXPECT_TRUE(PumpUntil([summary] { return !summary->HasInfoLines(); }));
+    EXPECT_EQ(pane->GetCurrentOwner(), nullptr);
+    EXPECT_FALSE(discShown());
+    Screenshot(frame, wxS("pane-no-selection.png"));
 }
 
 TEST_F(ViewPaneTest, TheCloseButtonHidesThePaneForTheKind)

@@ -196,9 +196,9 @@ TEST(WebLinks, RemoveDuplicates)
     }
 }
 
-// A damaged file may hold a list of hundreds of thousands of links: its load, duplicates removed,
-// takes time that grows with the list, not with its square (minutes for this one).
-TEST(WebLinks, ALongListLoadsInTimeThatGrowsWithItsLength)
+// A damaged file may hold a list of hundreds of thousands of links. Its duplicates are dropped in
+// one pass: a pass per link would hold this load past the test's time limit.
+TEST(WebLinks, ALongListWithCopiesLoadsWithoutTheCopies)
 {
     constexpr uint32_t kLinks = 200000;
     Bytes record = Concat({Bytes{0x01}, DWord(kLinks + 2)});
@@ -210,9 +210,7 @@ TEST(WebLinks, ALongListLoadsInTimeThatGrowsWithItsLength)
     append(LinkRecord("u1", "T", ""));
     CArchive ar(record);
     CWebLinks links;
-    const wxLongLong start = wxGetLocalTimeMillis();
     ASSERT_TRUE(links.Serialize(ar));
-    EXPECT_LT((wxGetLocalTimeMillis() - start).GetValue(), 20000);
     ASSERT_EQ(links.GetCount(), size_t{kLinks});
     EXPECT_EQ(FieldsOf(links)[1], Fields("u2", "", ""));
     EXPECT_EQ(FieldsOf(links).back(), Fields("u1", "T", ""));

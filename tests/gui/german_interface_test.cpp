@@ -1,0 +1,141 @@
+// The program with the German language file it ships: chosen from the language menu, the menu
+// bar, the list's column titles, the message pane and the main bar speak German as the window
+// shows them, and English comes back.
+#include "doc/TamDocCore.h"
+#include "kinds/Coin.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/EnhancedListCtrlHeader.h"
+#include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/SummaryBar.h"
+#include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "model/CollectionData.h"
+#include "model/Container.h"
+#include "app/TamDoc.h"
+#include "tests/common/TestUtil.h"
+#include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+
+using namespace vr;
+using namespace vrtest;
+
+namespace {
+
+class GermanInterfaceTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+        ASSERT_TRUE(wxCopyFile(BinDir() + wxS("Lng/German.lng"), dir.Path() + wxS("Lng/German.lng")));
+        ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1100, 760)));
+        CCollectionData& collection = doc->GetCollection();
+        auto* coin = new CCoin;
+        coin->SetTitleText(wxS("Taler"));
+        coin->SetCountry(wxS("Austria"));
+        coin->SetYear(1780);
+        collection.GetRootContainer()->AddItem(coin);
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("coins.tam")));
+        Pump(200);
+    }
+
+    std::vector<wxString> ColumnTitles() const
+    {
+        const CEnhancedListCtrlHeader* header = frame->GetMainView()->GetList()->GetHeader();
+        std::vector<wxString> titles;
+        for (int i = 0; i < header->GetItemCount(); ++i)
+            titles.push_back(header->GetItemText(i));
+        return titles;
+    }
+    static bool Has(const std::vector<wxString>& texts, const wxString& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+} // namespace
+
+TEST_F(GermanInterfaceTest, ChoosingGermanFromTheLanguageMenu)
+{
+    const int germanItem = cmd::WxIdOf(61001);
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(germanItem);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetItemLabelText(), wxS("German"));
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuLabel(0), wxS("&File"));
+    ASSERT_TRUE(Has(ColumnTitles(), wxS("Country")));
+
+    ASSERT_TRUE(frame->ProcessCommand(germanItem));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&Datei"); }));
+    wxMenuBar* bar = frame->GetMenuBar();
+    const wxString captions[] = {wxS("&Datei"), wxS("&Sammlung"), wxS("E&xtras"), wxS("&Ansicht"), wxS("&Hilfe")};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->GetMenuLabel(i), captions[i]);
+    EXPECT_EQ(bar->FindItem(wxID_NEW)->GetItemLabel(), wxS("&Neu...\tCtrl+N"));
+    EXPECT_EQ(bar->FindItem(cmd::WxIdOf(command::kNewCoin))->GetItemLabel(), U8("&Neue Münze...\tCtrl+1"));
+    EXPECT_TRUE(bar->FindItem(germanItem)->IsChecked());
+
+    // the coins' columns as the header shows them
+    Pump(200);
+    const std::vector<wxString> titles = ColumnTitles();
+    for (const char* german : {"Land", "Währung", "Jahr", "Nennwert"})
+        EXPECT_TRUE(Has(titles, U8(german))) << german;
+    EXPECT_FALSE(Has(titles, wxS("Country")));
+
+    // the prompt of a highlighted item in the message pane
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, wxID_NEW, bar->GetMenu(0));
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), wxS("Eine neue Sammlung anlegen"));
+
+    // the main bar's German labels fit under their buttons, none cut short
+    CMainBar* mainBar = frame->GetMainBar();
+    ASSERT_TRUE(mainBar);
+    wxClientDC dc(mainBar);
+    dc.SetFont(mainBar->GetSmallBoldFont(false));
+    const int width = mainBar->GetClientSize().x;
+    for (int button : {CMainBar::kOpen, CMainBar::kSave, CMainBar::kSettings, CMainBar::kHelp, CMainBar::kExit}) {
+        const wxString label = mainBar->GetButtonLabel(button);
+        EXPECT_LE(dc.GetTextExtent(label).x, CMainBar::LabelRect(button, width).width) << label;
+    }
+
+    // the picture of the German window with its File menu open, to look at
+    frame->Raise();
+    Pump(200);
+    bool menuOpen = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
+        menuOpen = true;
+        event.Skip();
+    });
+    frame->Bind(wxEVT_MENU_CLOSE, [&menuOpen](wxMenuEvent& event) {
+        menuOpen = false;
+        event.Skip();
+    });
+    wxUIActionSimulator sim;
+    const wxRect rect = frame->GetScreenRect();
+    sim.MouseMove(rect.x + 20, bar->GetScreenPosition().y + 10);
+    sim.MouseClick();
+    EXPECT_TRUE(PumpUntil([&menuOpen] { return menuOpen; }));
+    Pump(500);
+    EXPECT_TRUE(SaveScreenshot(CaptureScreen(rect), wxS("german-interface.png")));
+    sim.Char(WXK_ESCAPE);
+    if (!PumpUntil([&menuOpen] { return !menuOpen; }, 1000)) {
+        sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        sim.MouseClick();
+    }
+    EXPECT_TRUE(PumpUntil([&menuOpen] { return !menuOpen; }));
+
+    // back to English
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&File"); }));
+    EXPECT_TRUE(Has(ColumnTitles(), wxS("Country")));
+    EXPECT_EQ(frame->GetMainBar()->GetButtonLabel(CMainBar::kSettings), wxS("Settings"));
+}
