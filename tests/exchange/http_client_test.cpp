@@ -225,12 +225,16 @@ TEST(HttpClient, TheTimeOutBoundsTheWholeReply)
         {"ten bytes a second without end", {.drip = 0.1}, false, {}},
         {"a slow reply that ends", {.body = "No update!\n", .drip = 0.1}, true, {"No update!"}},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add({c.reply});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({c.reply});
-        ASSERT_TRUE(server.Started());
         const auto start = std::chrono::steady_clock::now();
-        const Exchange e = Post(server.Url(), 2);
+        const Exchange e = Post(server.Url(k), 2);
         const double seconds = SecondsSince(start);
         EXPECT_EQ(e.sent, c.sent) << e.errorText;
         EXPECT_EQ(e.lines, c.lines);

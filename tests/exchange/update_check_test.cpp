@@ -137,15 +137,17 @@ TEST(UpdateCheck, ServersThatCannotBeReached)
         << refused.log;
 
     // accepts and never answers: the exchange ends by the time-out
-    LoopbackHttpServer silent({{.silent = true}});
-    const UpdateCheckResult waited = Exchange(silent.Url());
+    HttpSitePlans sites;
+    const size_t silent = sites.Add({{.silent = true}});
+    const size_t dripping = sites.Add({{.drip = 0.5}});
+    LoopbackHttpServer server(sites);
+    const UpdateCheckResult waited = Exchange(server.Url(silent));
     EXPECT_EQ(waited.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(waited.log, "Unable to send request to server!")) << waited.log;
 
     // answers, then sends a byte now and then without end: the time-out ends the whole reply
-    LoopbackHttpServer dripping({{.drip = 0.5}});
     const auto start = std::chrono::steady_clock::now();
-    const UpdateCheckResult dripped = Exchange(dripping.Url());
+    const UpdateCheckResult dripped = Exchange(server.Url(dripping));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     EXPECT_EQ(dripped.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(dripped.log, "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"
