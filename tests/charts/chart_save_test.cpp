@@ -195,7 +195,7 @@ protected:
         world = new CWorldMapWnd(frame, wxID_ANY, wxPoint(0, 230), wxSize(290, 150));
         CItemList rows;
         world->LoadMap(rows, 373);
-        Pump(50);
+        PumpUntilSettled([this] { return world->IsShownOnScreen(); });
     }
 
     struct Chart
@@ -312,7 +312,8 @@ TEST_F(ChartSaveTest, CoveredOrHiddenChartSavesItsChart)
     cover->Destroy();
 
     histogram->Hide();
-    Pump(50);
+    PumpUntilGone(cover);
+    PumpUntilSettled();
     wxTEST_DIALOG(histogram->SaveImageAs(), ExpectFileChoice(dir.File(wxS("hidden.bmp"))));
     EXPECT_EQ(DifferentPixels(ReadBmp(dir.File(wxS("hidden.bmp"))), shown), 0);
 }

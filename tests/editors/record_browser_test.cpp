@@ -83,7 +83,7 @@ protected:
         coins[1]->GetImages().Add(picture);
         collection.RebuildAllItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(200);
+        PumpUntilSettled();
         list = frame->GetMainView()->GetList();
         ASSERT_TRUE(list);
         ASSERT_EQ(list->GetItemCount(), 3);
@@ -92,7 +92,7 @@ protected:
     {
         if (dialog)
             dialog->Destroy();
-        Pump(50);
+        PumpUntilGone(dialog);
         SetUrlLauncher(nullptr);
         ProgramTest::TearDown();
     }
@@ -108,7 +108,7 @@ protected:
     {
         wxCommandEvent click(wxEVT_BUTTON, id);
         dialog->ProcessWindowEvent(click);
-        Pump(50);
+        PumpUntilSettled();
         for (const wxString& file : dialog->GetTempFiles())
             everyTempFile.insert(file);
     }
@@ -214,7 +214,7 @@ TEST_F(RecordBrowserTest, StepsThroughTheListWithTheLastTemplate)
 
     // the page's web link goes to the desktop
     dialog->GetBrowser()->FollowLink(wxS("https://www.example.org/coins"));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(launcher.opened, (std::vector<wxString>{wxS("https://www.example.org/coins")}));
 
     // closing deletes every page and picture written, and keeps where the window was

@@ -59,7 +59,7 @@ TEST_F(HelpersTest, DragByTheBodyFollowsTheSetting)
     WriteSettingInt(wxS("Settings"), wxS("DlgEnhDrag"), 0);
     EXPECT_EQ(EnhancedDragHitTest(frame, inside), 0);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
@@ -68,36 +68,37 @@ TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
     EnableEnhancedDrag(frame);
     frame->Show();
     vrtest::PumpUntilShown(frame);
-    vrtest::Pump(100);
+    vrtest::PumpUntilSettled();
     const wxPoint start = frame->GetPosition();
     const wxPoint grip = frame->ClientToScreen(wxPoint(20, 20));
     wxUIActionSimulator sim;
     sim.MouseMove(grip);
-    vrtest::Pump(50);
+    vrtest::PumpUntilPointerAt(grip);
     sim.MouseDown();
-    vrtest::Pump(50);
+    vrtest::PumpUntilSettled();
     for (int step = 1; step <= 4; ++step) {
         sim.MouseMove(grip + wxPoint(10 * step, 5 * step));
-        vrtest::Pump(30);
+        vrtest::PumpUntilPointerAt(grip + wxPoint(10 * step, 5 * step));
     }
     sim.MouseUp();
-    vrtest::Pump(100);
+    vrtest::PumpUntilSettled([&] { return frame->GetPosition() == start + wxPoint(40, 20); });
     EXPECT_EQ(frame->GetPosition(), start + wxPoint(40, 20));
 
     // Near the left edge of the work area it lands on the edge.
     const wxRect area = wxDisplay().GetClientArea();
     const wxPoint from = frame->ClientToScreen(wxPoint(20, 20));
     sim.MouseMove(from);
-    vrtest::Pump(50);
+    vrtest::PumpUntilPointerAt(from);
     sim.MouseDown();
-    vrtest::Pump(50);
-    sim.MouseMove(from - wxPoint(frame->GetPosition().x - area.x - 12, 0));
-    vrtest::Pump(50);
+    vrtest::PumpUntilSettled();
+    const wxPoint nearEdge = from - wxPoint(frame->GetPosition().x - area.x - 12, 0);
+    sim.MouseMove(nearEdge);
+    vrtest::PumpUntilPointerAt(nearEdge);
     sim.MouseUp();
-    vrtest::Pump(100);
+    vrtest::PumpUntilSettled([&] { return frame->GetPosition().x == area.x; });
     EXPECT_EQ(frame->GetPosition().x, area.x);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 TEST_F(HelpersTest, GradientBackgroundRunsFromLightToDark)

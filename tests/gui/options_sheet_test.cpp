@@ -88,7 +88,7 @@ protected:
         doc->SetCollectionKind(kind);
         CancelDialogs sheets;
         ASSERT_TRUE(doc->OnNewDocument());
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_EQ(sheets.count, kind == kKindCustom ? 1 : 0);
         recorder->hints.clear();
     }
@@ -108,7 +108,7 @@ protected:
                     *state = true;
                     *waiting = false;
                     EXPECT_TRUE(PumpUntilShown(sheet));
-                    Pump(100);
+                    PumpUntilSettled();
                     drive(*sheet);
                     if (sheet->IsModal()) {
                         ADD_FAILURE() << "the sheet is still open";
@@ -128,7 +128,7 @@ protected:
         }
         *waiting = false;
         *find = nullptr;
-        Pump(50);
+        PumpUntilSettled();
         return *state;
     }
 
@@ -313,7 +313,7 @@ TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOp
         {
             CancelDialogs previous;
             ASSERT_TRUE(doc->OnNewDocument());
-            Pump(50);
+            PumpUntilSettled();
         }
         int activeTab = -1;
         ScriptedDialogs sheets({[&activeTab](wxDialog* dialog) {
@@ -324,7 +324,7 @@ TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOp
         ASSERT_TRUE(c.open());
         // not while the open runs: once it is over
         EXPECT_EQ(sheets.count, 0);
-        Pump(200);
+        PumpUntilSettled();
         if (c.asks) {
             EXPECT_EQ(sheets.titles, std::vector<wxString>{wxS("Collection Options")});
             EXPECT_EQ(activeTab, kOptionsFieldsPage);
@@ -338,7 +338,7 @@ TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOp
     doc->SetCollectionKind(kKindCustom);
     ASSERT_TRUE(doc->OnNewDocument());
     ASSERT_EQ(App().GetDocManager()->CreateDocument(empty, wxDOC_SILENT), doc);
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_EQ(sheets.count, 1);
 }
 
@@ -905,8 +905,11 @@ TEST_F(OptionsSheetTest, CustomFieldsRenamedAndSwitchedAtOkOnly)
             Press(WXK_F2);
             ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
             tree->GetEditControl()->SelectAll();
-            wxUIActionSimulator().Text("Mint");
-            Pump(100);
+            {
+                InputWatch typed;
+                wxUIActionSimulator().Text("Mint");
+                typed.WaitForKey('t');
+            }
             Press(WXK_RETURN);
             EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
             EXPECT_TRUE(sheet.IsModal());
@@ -952,7 +955,7 @@ TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
         CTreeCtrlEx* tree = page.GetTree();
         // F2 and Edit on a group row start nothing; Edit is greyed there
         tree->SelectItem(page.GetGroupRows()[1]);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_FALSE(page.GetEditButton()->IsEnabled());
         EXPECT_TRUE(FocusOn(tree));
         Press(WXK_F2);
@@ -962,13 +965,16 @@ TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
         // Escape in an edit discards it and leaves the sheet open
         const wxTreeItemId field = FieldRow(page, 1, 0);
         tree->SelectItem(field);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_TRUE(page.GetEditButton()->IsEnabled());
         page.GetEditButton()->Click();
         ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
         tree->GetEditControl()->SelectAll();
-        wxUIActionSimulator().Text("Lost");
-        Pump(100);
+        {
+            InputWatch typed;
+            wxUIActionSimulator().Text("Lost");
+            typed.WaitForKey('t');
+        }
         Press(WXK_ESCAPE);
         EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
         EXPECT_TRUE(sheet.IsModal());

@@ -60,7 +60,7 @@ protected:
         collection.RebuildAllItems();
         collection.RebuildStatisticsItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(100);
+        PumpUntilSettled();
     }
     int CommandOf(const char* menuName) const
     {
@@ -73,7 +73,7 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        Pump(50);
+        PumpUntilSettled();
     }
     std::vector<wxString> Titles() const
     {
@@ -117,7 +117,7 @@ TEST_F(PluginWindowTest, ListedInTheMenusWithTheirHelp)
     ASSERT_TRUE(context);
     EXPECT_TRUE(context->FindItem(CommandOf("Echo")));
     list->SelectRow(0);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_TRUE(frame->IsCommandEnabled(CommandOf("Mark Title")));
 
     folder.ClearLog();
@@ -132,7 +132,7 @@ TEST_F(PluginWindowTest, APluginChangesACoinAndTheFileKeepsIt)
     ASSERT_TRUE(Start());
     AddCoins();
     ASSERT_TRUE(list->SelectItem(doc->GetCollection().GetRootContainer()->GetAt(1)));
-    Pump(50);
+    PumpUntilSettled();
     doc->Modify(false);
 
     // a reply that is no text of a collectible says so and changes nothing
