@@ -37,6 +37,7 @@
 #include "exchange/UpdateCheck.h"
 #include "kinds/KindFactory.h"
 #include "imaging/ImageHandlers.h"
+#include "imaging/ItemPicture.h"
 #include "imaging/Picture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -250,6 +251,7 @@ void CTamApp::InstallServices()
     EnsureImageHandlers();
     // every collectible the documents load or make comes from here
     InstallKindFactory();
+    InstallPictureDecoder();
 
     // The single-document template; a manager left by an earlier start (tests) goes first.
     delete m_docManager;
@@ -399,6 +401,7 @@ int CTamApp::OnExit()
     SetUrlLauncher(nullptr);
     SetAttachmentFileDialog(nullptr);
     SetPictureUi(nullptr);
+    SetPictureClipboard(nullptr);
     m_launcher.reset();
     delete m_docManager;
     m_docManager = nullptr;

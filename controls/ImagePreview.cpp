@@ -68,7 +68,7 @@ void CImagePreview::Init()
 
 void CImagePreview::SetImage(const CItemImage& image)
 {
-    m_image = image;
+    m_picture.SetImage(image);
     m_hasImage = true;
     RedrawNow();
 }
@@ -78,7 +78,7 @@ void CImagePreview::ClearImage()
     const bool hadImage = m_hasImage;
     m_hasImage = false;
     // the copy goes too: nothing of a removed item stays behind the control
-    m_image = CItemImage();
+    m_picture = CItemPicture();
     // A preview without a picture already shows its message: opening a collection clears the
     // pane several times, and an immediate paint for each would be paid for nothing; the next
     // paint of the loop is soon enough.
@@ -88,25 +88,25 @@ void CImagePreview::ClearImage()
         Refresh(false);
 }
 
-bool CImagePreview::HasImage() { return m_hasImage && m_image.EnsureLoaded(); }
+bool CImagePreview::HasImage() { return m_hasImage && m_picture.EnsureLoaded(); }
 
 void CImagePreview::SaveImage()
 {
     if (m_hasImage)
-        m_image.SaveAs(m_image.GetTitle());
+        GetImage().SaveAs(GetImage().GetTitle());
 }
 
 void CImagePreview::CopyImage()
 {
     // the clipboard takes the decoded picture, which the control may not have needed yet
-    if (m_hasImage && m_image.EnsureLoaded())
-        m_image.CopyToClipboard();
+    if (m_hasImage && m_picture.EnsureLoaded())
+        m_picture.CopyToClipboard();
 }
 
 void CImagePreview::ShowExif()
 {
     if (m_hasImage)
-        m_image.ShowExif();
+        vr::ShowExif(GetImage());
 }
 
 bool CImagePreview::Rotated(bool ok)
@@ -117,8 +117,8 @@ bool CImagePreview::Rotated(bool ok)
 }
 
 // a picture that was cleared is still held until the next SetImage: never turn that one
-bool CImagePreview::RotateLeft() { return Rotated(m_hasImage && m_image.RotateLeft()); }
-bool CImagePreview::RotateRight() { return Rotated(m_hasImage && m_image.RotateRight()); }
+bool CImagePreview::RotateLeft() { return Rotated(m_hasImage && m_picture.RotateLeft()); }
+bool CImagePreview::RotateRight() { return Rotated(m_hasImage && m_picture.RotateRight()); }
 
 void CImagePreview::ReloadTexts()
 {
@@ -141,7 +141,7 @@ bool CImagePreview::RunCommand(int command)
 wxString CImagePreview::GetMessageText() const
 {
     if (m_hasImage)
-        return WholeLangText(kUnreadableTextId) + wxS("\n\n") + m_image.GetUrl();
+        return WholeLangText(kUnreadableTextId) + wxS("\n\n") + GetImage().GetUrl();
     return m_focusWindow ? m_paneText : m_editorText;
 }
 
@@ -150,7 +150,7 @@ void CImagePreview::Draw(wxDC& dc, const wxSize& size) const
     DrawGradientBackground(dc, size.x, size.y);
     if (m_hasImage) {
         CDcPictureCanvas canvas(dc);
-        if (m_image.DrawFitted(canvas, size.x, size.y))
+        if (m_picture.DrawFitted(canvas, size.x, size.y))
             return;
     }
     // the message's first line sits a little above the middle, each line centred

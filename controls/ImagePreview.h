@@ -7,8 +7,8 @@
 // Two owners: the lower pane sets a focus window (pane use: the pane's menus, the focus moves on,
 // a double click asks the main window to edit); the item editor's Images page does not.
 #include "controls/ChartWnd.h"
+#include "imaging/ItemPicture.h"
 #include "model/CurrentNodeKind.h"
-#include "model/ItemImage.h"
 
 #include <wx/weakref.h>
 
@@ -54,10 +54,11 @@ public:
     void ClearImage();
     // A picture is set and it decodes.
     bool HasImage();
-    // The picture shown (meaningful while one is set).
-    const CItemImage& GetImage() const { return m_image; }
+    // The picture shown (meaningful while one is set), and its decoded side.
+    const CItemImage& GetImage() const { return m_picture.GetImage(); }
+    const CItemPicture& GetPicture() const { return m_picture; }
 
-    // Without a picture these do nothing; CItemImage reports its own failures.
+    // Without a picture these do nothing; the picture reports its own failures.
     void SaveImage();
     void CopyImage();
     void ShowExif();
@@ -89,7 +90,7 @@ private:
     void OnSetFocus(wxFocusEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
 
-    mutable CItemImage m_image; // decoded on first paint
+    mutable CItemPicture m_picture; // decoded on first paint
     bool m_hasImage = false;
     wxWeakRef<wxWindow> m_focusWindow;
     wxString m_paneText;

@@ -14,6 +14,7 @@
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/DocumentAccess.h"
+#include "imaging/ItemPicture.h"
 #include "model/ItemImages.h"
 
 #include <wx/checkbox.h>
@@ -193,7 +194,7 @@ CImageProperties CImagePropertiesDlg::GetFields() const
 void CImagePropertiesDlg::OnExif(wxCommandEvent&)
 {
     if (m_image)
-        m_image->ShowExif();
+        ShowExif(*m_image);
 }
 
 // --- the picture seams answered by the program's windows
@@ -224,7 +225,7 @@ const ClipboardFormat* OfferedPictureFormat()
 const wxChar* const kPictureChooser = wxS("Picture");
 const wxChar* const kPictureSaveChooser = wxS("PictureSave");
 
-class CWindowPictureUi : public IPictureUi
+class CWindowPictureUi : public IPictureUi, public IPictureClipboard
 {
 public:
     bool EditImageProperties(CItemImage& image, const ICollectionAccess* owner, const wxString& text, bool flag,
@@ -305,6 +306,7 @@ void InstallPictureUi()
 {
     static CWindowPictureUi ui;
     SetPictureUi(&ui);
+    SetPictureClipboard(&ui);
 }
 
 } // namespace vr

@@ -90,7 +90,7 @@ private:
 
 // Makes the program's windows answer the picture seams: this dialog for the properties, the
 // desktop's file choosers (over the active window) and the clipboard. Off again with
-// SetPictureUi(nullptr).
+// SetPictureUi(nullptr) and SetPictureClipboard(nullptr).
 void InstallPictureUi();
 
 } // namespace vr

@@ -11,6 +11,7 @@
 #include "editors/CategoryTreePage.h"
 #include "editors/EditorSettings.h"
 #include "editors/PageFactories.h"
+#include "imaging/ItemPicture.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/HelpBook.h"
@@ -298,7 +299,7 @@ wxString CItemPageImages::GetTooltipHtml()
         return wxString();
     // the preview's copy is the decoded one: it gives the dimensions
     m_preview->HasImage();
-    return m_preview->GetImage().GetInfoHtml(m_displayTitle);
+    return m_preview->GetPicture().GetInfoHtml(m_displayTitle);
 }
 
 void CItemPageImages::ShowTooltip()
@@ -516,7 +517,7 @@ void CItemPageImages::OnPaste()
 {
     CItemImage image;
     wxString report;
-    if (!image.PasteFromClipboard(report)) {
+    if (!PasteFromClipboard(image, report)) {
         AppHost().ShowMessage(wxS("Error: Unable to paste image from clipboard."), wxOK | wxICON_ERROR);
         return;
     }

@@ -6,6 +6,8 @@
 #include "exchange/ImportRow.h"
 #include "model/ItemList.h"
 
+#include <wx/hashmap.h>
+
 #include <algorithm>
 #include <memory>
 #include <unordered_set>

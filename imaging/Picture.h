@@ -4,6 +4,7 @@
 // Headless: needs no display. Damaged bytes give a failure, never a crash, and no size read
 // from a header is allocated before it has been checked against the bytes and the limits below.
 #include "imaging/ImageHandlers.h"
+#include "model/PictureFormats.h"
 
 #include <wx/image.h>
 
@@ -12,30 +13,6 @@
 #include <vector>
 
 namespace vr {
-
-// Picture format codes as the collection file stores them.
-enum PictureFormat : int
-{
-    kPictureNone = 0,
-    kPictureBmp = 1,
-    kPictureGif = 2,
-    kPictureJpeg = 3,
-    kPicturePng = 4,
-    kPictureIco = 5,
-    kPictureTiff = 6,
-    kPictureTga = 7,
-    kPicturePcx = 8,
-    kPictureWbmp = 9,
-    kPictureMetafile = 10, // WMF or EMF: kept as bytes, never drawn here
-};
-
-// Resampling modes: nearest pixel, bicubic, bilinear.
-enum PictureResample : int
-{
-    kResampleNearest = 1,
-    kResampleBicubic = 2,
-    kResampleBilinear = 3,
-};
 
 // A mode outside 1..3 counts as bilinear.
 int NormalizeResampleMode(int mode);

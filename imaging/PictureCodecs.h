@@ -1,9 +1,10 @@
 #pragma once
 // The inside of the imaging layer: header probes that size a picture before anything is
-// allocated, and the readers and writers of the small formats that we keep ourselves (BMP and
-// the bitmaps inside icons, ICO, TGA, PCX, WBMP, and GIF). wx's own readers of these formats
-// overrun their buffers on damaged files, so the layer does not hand them such bytes; JPEG goes
-// to libjpeg directly, whose messages wx would let through to the terminal.
+// allocated (PictureProbe.cpp), and the readers and writers of the small formats that we keep
+// ourselves, one file each (BMP and the bitmaps inside icons, ICO, TGA, PCX, WBMP, and GIF).
+// wx's own readers of these formats overrun their buffers on damaged files, so the layer does not
+// hand them such bytes; JPEG goes to libjpeg directly, whose messages wx would let through to the
+// terminal.
 #include <wx/image.h>
 
 #include <cstddef>

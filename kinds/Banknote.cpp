@@ -7,6 +7,8 @@
 #include "model/ReferenceEntries.h"
 #include "model/SqlDump.h"
 
+#include <wx/wxcrt.h>
+
 namespace vr {
 
 namespace {

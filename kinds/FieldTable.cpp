@@ -13,6 +13,8 @@
 #include "model/SortText.h"
 #include "model/SqlDump.h"
 
+#include <wx/wxcrt.h>
+
 #include <algorithm>
 #include <climits>
 #include <optional>

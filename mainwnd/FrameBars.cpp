@@ -135,13 +135,6 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         m_infoBar->RefreshContainerTitles();
         break;
     case UpdateHint::SelectionMoved:
-        // Only the selected object's pictures stay decoded.
-        if (const CTamView* view = GetMainView())
-            if (const CFilteredCollectionList* list = view->GetList())
-                if (CItemList* items = list->GetItems())
-                    items->FreeImageCaches();
-        ShowSelectionSummary();
-        break;
     case UpdateHint::NodeChanged:
     case UpdateHint::ItemChanged:
     case UpdateHint::PictureChosen: ShowSelectionSummary(); break;

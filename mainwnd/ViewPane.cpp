@@ -506,7 +506,7 @@ wxString CViewPane::GetToolTipHtml() const
 {
     if (!ShowsImageTooltips() || !GetCurrentPicture() || !m_preview->HasImage())
         return wxString();
-    return m_preview->GetImage().GetInfoHtml(m_caption);
+    return m_preview->GetPicture().GetInfoHtml(m_caption);
 }
 
 void CViewPane::OnPreviewMotion(wxMouseEvent& event)

@@ -318,8 +318,6 @@ void CCatalogItem::AddPropertyLinkPair(CStringArray& names, CStringArray& values
     AddPropertyHtmlPair(names, values, showEmpty, caption, html);
 }
 
-void CCatalogItem::FreeImageCache() { GetImages().ReleasePictures(); }
-
 // --- templates and the HTML view
 
 bool CCatalogItem::ReplaceTags(CHtmlTemplate& view, bool full)

@@ -153,9 +153,6 @@ public:
     // Whether pictures may be added to objects of this kind ("ItemImages" settings).
     bool CanHaveImages() const;
 
-    // Drops the decoded pictures; the stored bytes stay.
-    void FreeImageCache();
-
     // A pair whose value links to an internal action ("vr:<action>:<value>"); the browser bar
     // acts on it. An empty value gives an empty pair.
     static void AddPropertyLinkPair(CStringArray& names, CStringArray& values, bool showEmpty,

@@ -11,7 +11,6 @@
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "imaging/ExifReport.h"
 #include "model/CatalogHelpers.h"
 #include "model/ExportFormat.h"
 #include "model/ModelSettings.h"
@@ -20,7 +19,7 @@
 #include <wx/defs.h>
 #include <wx/filename.h>
 
-#include <climits>
+#include <atomic>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -32,51 +31,6 @@ namespace {
 constexpr unsigned kIdsViewFace = 14407;
 constexpr unsigned kIdsViewBack = 14408;
 constexpr unsigned kIdsSaveImageAs = 32821;
-
-// The record stores the size as a signed 32-bit number: nothing larger can be kept.
-constexpr uint64_t kMaxPictureBytes = INT32_MAX;
-
-struct FormatRow
-{
-    int code;
-    const wchar_t* description;
-    const wchar_t* patterns;
-    bool open;
-    bool save;
-};
-
-constexpr FormatRow kFormats[] = {
-    {-1, L"All Supported files", L"*.bmp;*.gif;*.jpg;*.jpeg;*.tif;*.tiff;*.tga;*.png;*.pcx;*.wbmp;*.wmf;*.emf", true, true},
-    {kPictureBmp, L"BMP files", L"*.bmp", true, true},
-    {kPictureGif, L"GIF files", L"*.gif", true, true},
-    {kPictureJpeg, L"JPG files", L"*.jpg;*.jpeg", true, true},
-    {kPicturePng, L"PNG files", L"*.png", true, true},
-    {kPictureIco, L"ICO files", L"*.ico", true, true},
-    {kPictureTiff, L"TIF files", L"*.tif;*.tiff", true, true},
-    {kPictureTga, L"TGA files", L"*.tga", true, true},
-    {kPicturePcx, L"PCX files", L"*.pcx", true, true},
-    {kPictureWbmp, L"WBMP files", L"*.wbmp", true, true},
-    {kPictureMetafile, L"WMF/EMF files", L"*.wmf;*.emf", true, false},
-};
-
-const FormatRow* FindFormatRow(int code)
-{
-    for (const FormatRow& row : kFormats)
-        if (row.code == code)
-            return &row;
-    return nullptr;
-}
-
-bool RowInFilter(const FormatRow& row, bool forSave) { return forSave ? row.save : row.open; }
-
-wxString RowFilter(const FormatRow& row, bool withPatterns)
-{
-    wxString text = row.description;
-    if (withPatterns)
-        text << wxS(" (") << row.patterns << wxS(")");
-    text << wxS("|") << row.patterns;
-    return text;
-}
 
 // The file name part of a path.
 wxString FileNameOf(const wxString& path)
@@ -104,102 +58,11 @@ void ShowSaveFailure(const wxString& path)
 
 IPictureUi g_silentUi;
 IPictureUi* g_ui = &g_silentUi;
+std::atomic<const IPictureDecoder*> g_decoder{nullptr};
 
 } // namespace
 
-// --- formats and file names
-
-wxString GetPathExtension(const wxString& path)
-{
-    // only the file name counts: a folder may have a point in its name
-    const wxString name = FileNameOf(path);
-    const size_t dot = name.find_last_of(wxS('.'));
-    return dot == wxString::npos ? wxString() : name.Mid(dot + 1).Lower();
-}
-
-int GetImageFormatFromExtension(const wxString& extension)
-{
-    const wxString e = extension.Lower();
-    if (e == wxS("bmp"))
-        return kPictureBmp;
-    if (e == wxS("jpg") || e == wxS("jpeg"))
-        return kPictureJpeg;
-    if (e == wxS("gif"))
-        return kPictureGif;
-    if (e == wxS("png"))
-        return kPicturePng;
-    if (e == wxS("ico"))
-        return kPictureIco;
-    if (e == wxS("tiff") || e == wxS("tif"))
-        return kPictureTiff;
-    if (e == wxS("tga"))
-        return kPictureTga;
-    if (e == wxS("pcx"))
-        return kPicturePcx;
-    if (e == wxS("wbmp"))
-        return kPictureWbmp;
-    if (e == wxS("wmf") || e == wxS("emf"))
-        return kPictureMetafile;
-    return kPictureNone;
-}
-
-bool IsImageFileName(const wxString& path)
-{
-    return GetImageFormatFromExtension(GetPathExtension(path)) != kPictureNone;
-}
-
-wxString GetImageFormatExtension(int code)
-{
-    const FormatRow* row = FindFormatRow(code);
-    if (!row)
-        return wxString();
-    const wxString patterns = row->patterns;
-    return patterns.StartsWith(wxS("*.")) ? patterns.Mid(2, 3) : wxString();
-}
-
-bool CanSaveImageFormat(int code)
-{
-    const FormatRow* row = FindFormatRow(code);
-    return row && row->save;
-}
-
-wxString BuildImageFilter(bool forSave)
-{
-    wxString filter;
-    for (const FormatRow& row : kFormats) {
-        if (!RowInFilter(row, forSave))
-            continue;
-        if (!filter.empty())
-            filter << wxS("|");
-        filter << RowFilter(row, forSave || row.code != -1);
-    }
-    return filter;
-}
-
-int GetFormatAtFilterIndex(int index, bool forSave)
-{
-    int n = 0;
-    for (const FormatRow& row : kFormats) {
-        if (!RowInFilter(row, forSave))
-            continue;
-        if (n++ == index)
-            return row.code;
-    }
-    return kPictureNone;
-}
-
-int GetFormatFilterIndex(int code, bool forSave)
-{
-    int n = 0;
-    for (const FormatRow& row : kFormats) {
-        if (!RowInFilter(row, forSave))
-            continue;
-        if (row.code == code)
-            return n;
-        ++n;
-    }
-    return -1;
-}
+// --- files
 
 wxString SaveImageTitle()
 {
@@ -228,82 +91,52 @@ wxString ResolveLinkedPath(const wxString& path)
     return wxString();
 }
 
-// --- window services
+// --- what other layers do
 
 IPictureUi& PictureUi() { return *g_ui; }
 
 void SetPictureUi(IPictureUi* ui) { g_ui = ui ? ui : &g_silentUi; }
 
-bool IsBitmapOnClipboard() { return PictureUi().HasClipboardImage(); }
+const IPictureDecoder* GetPictureDecoder() { return g_decoder.load(); }
+
+void SetPictureDecoder(const IPictureDecoder* decoder) { g_decoder.store(decoder); }
 
 // --- one picture
 
 CItemImage::CItemImage() = default;
 CItemImage::~CItemImage() = default;
+CItemImage::CItemImage(const CItemImage& other) = default;
+CItemImage& CItemImage::operator=(const CItemImage& other) = default;
 CItemImage::CItemImage(CItemImage&& other) noexcept = default;
 CItemImage& CItemImage::operator=(CItemImage&& other) noexcept = default;
-
-CItemImage::CItemImage(const CItemImage& other)
-    : m_title(other.m_title),
-      m_type(other.m_type),
-      m_url(other.m_url),
-      m_copyrights(other.m_copyrights),
-      m_comments(other.m_comments),
-      m_view(other.m_view),
-      m_specimen(other.m_specimen),
-      m_sample(other.m_sample),
-      m_isLink(other.m_isLink),
-      m_data(other.m_data),
-      m_decodeFailed(other.m_decodeFailed)
-{
-    // the decoded picture is never copied: the copy decodes its own when it needs one
-}
-
-CItemImage& CItemImage::operator=(const CItemImage& other)
-{
-    if (this != &other) {
-        CItemImage copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
 
 void CItemImage::SetUrl(const wxString& url)
 {
     m_url = url;
-    if (IsLink()) {
+    if (IsLink())
         m_data.clear();
-        m_picture.reset();
-        m_decodeFailed = false;
-    }
 }
 
 void CItemImage::SetData(std::vector<uint8_t> bytes, int type)
 {
     m_data = std::move(bytes);
     m_type = type;
-    m_picture.reset();
-    m_decodeFailed = false;
 }
 
-bool CItemImage::EnsureLoaded()
+bool CItemImage::LoadData()
 {
-    if (m_picture)
-        return true;
     if (IsLink() && !ReadFileData(m_url))
         return false;
-    if (!HasData() || m_decodeFailed)
-        return false;
-    auto picture = std::make_unique<CPicture>();
-    if (picture->Decode(m_data.data(), m_data.size(), m_type) != PictureDecode::Ok) {
-        m_decodeFailed = true;
-        return false;
-    }
-    m_picture = std::move(picture);
-    return true;
+    return HasData();
 }
 
-void CItemImage::ReleasePicture() { m_picture.reset(); }
+std::unique_ptr<IDecodedPicture> CItemImage::Decode()
+{
+    if (!LoadData())
+        return nullptr;
+    const IPictureDecoder* decoder = GetPictureDecoder();
+    return decoder ? decoder->Decode(m_data, m_type) : nullptr;
+}
 
 bool CItemImage::ReadFileData(const wxString& path)
 {
@@ -324,8 +157,6 @@ bool CItemImage::ReadFileData(const wxString& path)
     if (!ReadFileToBuffer(resolved, bytes) || bytes.size() > kMaxPictureBytes)
         return false;
     m_data = std::move(bytes);
-    m_picture.reset();
-    m_decodeFailed = false;
     return true;
 }
 
@@ -379,101 +210,17 @@ void CItemImage::SetViewFromTitle()
         m_specimen = 1;
 }
 
-// --- drawing and turning
-
-bool CItemImage::Draw(IPictureCanvas& canvas)
-{
-    if (!EnsureLoaded())
-        return false;
-    return canvas.DrawImage(m_picture->GetImage(), 0, 0, GetWidth(), GetHeight(), false);
-}
-
-bool CItemImage::DrawFitted(IPictureCanvas& canvas, int boxWidth, int boxHeight)
-{
-    if (!EnsureLoaded() || GetWidth() == 0 || GetHeight() == 0)
-        return false;
-    CFittedRect fit;
-    if (!FitPictureIntoBox(GetWidth(), GetHeight(), boxWidth, boxHeight, fit))
-        return false;
-    if (fit.width == GetWidth() && fit.height == GetHeight())
-        return canvas.DrawImage(m_picture->GetImage(), fit.left, fit.top, fit.width, fit.height, false);
-    const int mode = NormalizeResampleMode(ResampleMode());
-    CPicture scaled;
-    if (m_picture->Resample(fit.width, fit.height, mode, scaled))
-        return canvas.DrawImage(scaled.GetImage(), fit.left, fit.top, fit.width, fit.height, false);
-    return canvas.DrawImage(m_picture->GetImage(), fit.left, fit.top, fit.width, fit.height, true);
-}
-
-bool CItemImage::RotateLeft() { return EnsureLoaded() && m_picture->RotateLeft(); }
-
-bool CItemImage::RotateRight() { return EnsureLoaded() && m_picture->RotateRight(); }
-
-// --- clipboard
-
-bool CItemImage::CopyToClipboard()
-{
-    return m_picture && m_picture->IsValid() && PictureUi().SetClipboardImage(m_picture->GetImage());
-}
-
-bool CItemImage::PasteFromClipboard(wxString& info)
-{
-    IAppHost& host = AppHost();
-    host.BeginProgress(12);
-    struct EndProgress
-    {
-        ~EndProgress() { AppHost().EndProgress(); }
-    } end;
-    host.StepProgress(100);
-    if (!PictureUi().HasClipboardImage())
-        return false;
-    host.StepProgress(100);
-    std::vector<uint8_t> bytes;
-    int format = kPictureNone;
-    if (!PictureUi().GetClipboardPicture(bytes, format) || bytes.empty())
-        return false;
-    host.StepProgress(100);
-    const bool pasted = PasteBytes(bytes, format, info);
-    host.StepProgress(0);
-    return pasted;
-}
-
-bool CItemImage::PasteBytes(std::span<const uint8_t> bytes, int format, wxString& info)
-{
-    // the readers and limits of a picture from a file: a damaged or huge picture is refused
-    // before anything of its size is allocated
-    CPicture picture;
-    if (bytes.size() > kMaxPictureBytes || picture.Decode(bytes.data(), bytes.size(), format) != PictureDecode::Ok)
-        return false;
-    std::vector<uint8_t> png;
-    if (!picture.Encode(kPicturePng, png))
-        return false;
-    // a pasted picture is kept in the collection, never as a link
-    m_isLink = 0;
-    SetData(std::move(png), kPicturePng);
-    const FormatRow* row = FindFormatRow(picture.GetDecodedFormat());
-    const wxString read = row ? wxString(row->description).BeforeFirst(' ') : wxString();
-    const int width = picture.GetWidth();
-    const int height = picture.GetHeight();
-    const long long raw = static_cast<long long>(width) * height * 4;
-    const long long size = static_cast<long long>(m_data.size());
-    info = wxString::Format(wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: %s\n\tData: %lld bytes\n\n"
-                                "Inserted image in collection:\n\tFormat: PNG\n\tData: %lld bytes\n\tCompression rate: %s %%"),
-                            width, height, read, static_cast<long long>(bytes.size()), size,
-                            FormatFloat(static_cast<float>(static_cast<double>(size) * 100.0 / static_cast<double>(raw))));
-    return true;
-}
-
 // --- files
 
-void CItemImage::SaveAs(const wxString& proposedName)
+void CItemImage::SaveAs(const wxString& proposedName) const
 {
-    const FormatRow* row = FindFormatRow(m_type);
-    if (!row || row->code == -1) {
+    const wxString filter = BuildImageFormatFilter(m_type);
+    if (filter.empty()) {
         ShowSaveFailure(wxString());
         return;
     }
     wxString path;
-    if (!PictureUi().ChooseSaveFile(SaveImageTitle(), RowFilter(*row, true), GetImageFormatExtension(m_type), proposedName, path))
+    if (!PictureUi().ChooseSaveFile(SaveImageTitle(), filter, GetImageFormatExtension(m_type), proposedName, path))
         return;
     if (path.empty() || !SaveToFile(path))
         ShowSaveFailure(path);
@@ -490,14 +237,14 @@ wxString CItemImage::WriteTempFile(wxString* thumbnail)
 {
     if (thumbnail)
         thumbnail->clear();
-    if (!EnsureLoaded())
+    const std::unique_ptr<IDecodedPicture> picture = Decode();
+    if (!picture)
         return wxString();
     const wxString extension = GetImageFormatExtension(m_type);
     const int mode = ThumbnailResampleMode();
     if (thumbnail && mode != 0) {
         std::vector<uint8_t> small;
-        if (!extension.empty() &&
-            MakeThumbnail(*m_picture, 160, 80, NormalizeResampleMode(mode), m_type, small)) {
+        if (!extension.empty() && picture->MakeThumbnail(160, 80, mode, m_type, small)) {
             const std::string text = Base64EncodeBytes(
                 std::string_view(reinterpret_cast<const char*>(small.data()), small.size()));
             *thumbnail = wxS("data:image/") + extension + wxS(";base64,") + wxString::FromAscii(text.c_str());
@@ -510,12 +257,8 @@ wxString CItemImage::WriteTempFile(wxString* thumbnail)
 
 bool CItemImage::GetEncodedCopy(std::vector<uint8_t>& out) const
 {
-    out.clear();
-    if (HasData()) {
-        out = m_data;
-        return true;
-    }
-    return m_picture && m_picture->Encode(m_type, out);
+    out = m_data;
+    return HasData();
 }
 
 // --- texts
@@ -551,7 +294,7 @@ wxString CItemImage::GetSummaryText() const
     return text;
 }
 
-wxString CItemImage::GetInfoHtml(const wxString& heading) const
+wxString CItemImage::GetInfoHtml(const wxString& heading, int decodedWidth, int decodedHeight) const
 {
     wxString html;
     html << wxS("<h2>") << Html(heading) << (IsLink() ? wxS(" (link to image)") : wxS(" (inserted image)"))
@@ -565,10 +308,10 @@ wxString CItemImage::GetInfoHtml(const wxString& heading) const
         html << wxS("<tr><td>Comments:</td><td>") << PlainTextToHtml(m_comments) << wxS("</td></tr>");
     if (!m_copyrights.empty())
         html << wxS("<tr><td>Copyrights:</td><td>") << PlainTextToHtml(m_copyrights) << wxS("</td></tr>");
-    if (m_picture && m_picture->IsValid()) {
+    if (decodedWidth > 0 && decodedHeight > 0) {
         html << wxS("<tr><td colspan=2 align=right><a msg=\"edit\">edit</a><br><hr color=green><br></td></tr>")
              << wxS("<tr><td>Dimensions:</td><td>")
-             << wxString::Format(wxS("%d x %d pixels"), GetWidth(), GetHeight()) << wxS("</td></tr>");
+             << wxString::Format(wxS("%d x %d pixels"), decodedWidth, decodedHeight) << wxS("</td></tr>");
         const wxString size = FormatFileSize(m_data.size());
         if (!size.empty())
             html << wxS("<tr><td>Size:</td><td>") << size << wxS("</td></tr>");
@@ -592,18 +335,11 @@ bool CItemImage::DiffersFrom(const CItemImage& other) const
         return true;
     if (HasData() && other.HasData() && m_data != other.m_data)
         return true;
-    if (m_specimen != other.m_specimen || m_sample != other.m_sample || m_url != other.m_url ||
-        m_copyrights != other.m_copyrights || m_comments != other.m_comments || m_view != other.m_view)
-        return true;
-    if (m_picture && other.m_picture) {
-        std::vector<uint8_t> mine, theirs;
-        if (GetEncodedCopy(mine) && other.GetEncodedCopy(theirs) && !mine.empty() && !theirs.empty())
-            return mine != theirs;
-    }
-    return false;
+    return m_specimen != other.m_specimen || m_sample != other.m_sample || m_url != other.m_url ||
+           m_copyrights != other.m_copyrights || m_comments != other.m_comments || m_view != other.m_view;
 }
 
-// --- dialogs and reports
+// --- dialogs
 
 bool CItemImage::EditProperties(const wxString& text, bool flag, const ICollectionAccess* collection)
 {
@@ -641,27 +377,6 @@ bool CItemImage::EditProperties(const wxString& text, bool flag, const ICollecti
         changed = true;
     }
     return changed;
-}
-
-bool CItemImage::GetExifReport(wxString& text) const
-{
-    if (!IsLink())
-        return vr::GetExifReport(m_type, m_data.data(), m_data.size(), text);
-    // a link is read from its file as it is now
-    std::vector<uint8_t> bytes;
-    if (m_type == kPictureJpeg) {
-        const wxString path = ResolveLinkedPath(m_url);
-        if (!path.empty())
-            ReadFileToBuffer(path, bytes);
-    }
-    return vr::GetExifReport(m_type, bytes.data(), bytes.size(), text);
-}
-
-void CItemImage::ShowExif() const
-{
-    wxString text;
-    const bool ok = GetExifReport(text);
-    AppHost().ShowMessage(GetExifMessage(ok, text), wxOK);
 }
 
 // --- record and exchange
@@ -745,9 +460,10 @@ wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const
         WriteXmlElement(file, wxS("Specimen"), YesNo(IsSpecimen()), options);
         WriteXmlElement(file, wxS("Sample"), YesNo(IsSample()), options);
         WriteXmlElement(file, wxS("Link"), YesNo(IsLink()), options);
-        if (EnsureLoaded()) {
-            WriteXmlElement(file, wxS("Width"), wxString::Format(wxS("%u"), static_cast<unsigned>(GetWidth())), options);
-            WriteXmlElement(file, wxS("Height"), wxString::Format(wxS("%u"), static_cast<unsigned>(GetHeight())), options);
+        if (const std::unique_ptr<IDecodedPicture> picture = Decode()) {
+            const auto size = [](int side) { return wxString::Format(wxS("%u"), static_cast<unsigned>(side)); };
+            WriteXmlElement(file, wxS("Width"), size(picture->GetWidth()), options);
+            WriteXmlElement(file, wxS("Height"), size(picture->GetHeight()), options);
         }
         if (HasData()) {
             WriteXmlElement(file, wxS("BufferSize"), wxString::Format(wxS("%zu"), m_data.size()), options);

@@ -1,15 +1,19 @@
 #pragma once
-// One picture of a catalogue object: the bytes of its image file kept in the collection, or a
-// link to a file read when needed. The list of them is CItemImages (model/ItemImages.h).
+// One picture of a catalogue object as the collection keeps it: the bytes of its image file
+// stored in the collection, or a link to a file read when needed, with its texts and flags. The
+// list of them is CItemImages (model/ItemImages.h).
 //
 // Bytes are kept exactly as they were stored: a picture whose bytes do not decode is written
-// back unchanged and simply has nothing to draw. Decoding is lazy and can be dropped at any time
-// (ReleasePicture). What needs a window (dialogs, the clipboard, drawing on a device) goes
-// through IPictureUi and IPictureCanvas, which the window layer fills; headless they do nothing.
-#include "imaging/Picture.h"
+// back unchanged and simply has nothing to draw. The record never holds a decoded picture: the
+// picture library decodes, draws and turns (imaging/ItemPicture.h), and the few things the
+// record asks of a decoded picture (its size in exports, the thumbnails of the view) go through
+// IPictureDecoder. What needs a window (dialogs) goes through IPictureUi, which the window
+// layer fills; headless they do nothing.
+#include "model/PictureFormats.h"
 
 #include <wx/string.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,40 +29,18 @@ class ICollectionAccess;
 class CTextSink;
 class CXmlNode;
 
-// --- image formats and file names
+// The record stores the size of the bytes as a signed 32-bit number: nothing larger can be kept.
+constexpr uint64_t kMaxPictureBytes = INT32_MAX;
 
-// The lower-cased text after the last "." of the path; empty when there is none.
-wxString GetPathExtension(const wxString& path);
-// The format code of an extension ("jpg" 3, "png" 4 ...); 0 for anything else.
-int GetImageFormatFromExtension(const wxString& extension);
-// Whether the path's extension names a picture format (dropped files are taken by it).
-bool IsImageFileName(const wxString& path);
-// The three characters after "*." of the format's patterns ("jpg", "tif", "wbm").
-wxString GetImageFormatExtension(int code);
-bool CanSaveImageFormat(int code);
-// The file-dialog filter in wx form ("description (patterns)|patterns|..."): every row that
-// can be opened (the first, "All Supported files", without its patterns in the description), or
-// every row that can be saved.
-wxString BuildImageFilter(bool forSave);
-// The code of the n-th row of that filter, and a code's row (-1 when it is not there).
-int GetFormatAtFilterIndex(int index, bool forSave);
-int GetFormatFilterIndex(int code, bool forSave);
+// --- files
+
 // The path when the file can be read; for a drive path ("X:\...") from another system also the
 // same path on the open document's drive; else empty.
 wxString ResolveLinkedPath(const wxString& path);
 // The title of the save dialog of a picture or a chart: the command's text without "&" and ".".
 wxString SaveImageTitle();
 
-// --- what the window layer does for pictures
-
-// A surface a picture is drawn on.
-class IPictureCanvas
-{
-public:
-    virtual ~IPictureCanvas() = default;
-    // Draws the image scaled to width x height at (x, y), smoothing when asked; false on failure.
-    virtual bool DrawImage(const wxImage& image, int x, int y, int width, int height, bool smooth) = 0;
-};
+// --- what other layers do for pictures
 
 // The fields the image properties dialog edits.
 struct CImageProperties
@@ -95,12 +77,6 @@ public:
     {
         return false;
     }
-    virtual bool HasClipboardImage() { return false; }
-    // The clipboard's picture as the bytes of an image file, with their format code: the first
-    // of the picture formats offered that this program reads. The bytes are not decoded here:
-    // they go through the program's own readers and limits like a picture from a file.
-    virtual bool GetClipboardPicture(std::vector<uint8_t>& bytes, int& format) { return false; }
-    virtual bool SetClipboardImage(const wxImage& image) { return false; }
 };
 
 // The current picture UI; never null (one that does nothing until the window layer sets its own).
@@ -108,8 +84,32 @@ IPictureUi& PictureUi();
 // Installs the window layer's UI (the caller keeps it alive); null restores the silent one.
 void SetPictureUi(IPictureUi* ui);
 
-// Whether the clipboard holds a picture (enables Paste).
-bool IsBitmapOnClipboard();
+// A picture decoded from its bytes, as far as the record needs one.
+class IDecodedPicture
+{
+public:
+    virtual ~IDecodedPicture() = default;
+    virtual int GetWidth() const = 0;
+    virtual int GetHeight() const = 0;
+    // The picture fitted into the box (never enlarged), resampled with `mode` (one outside 1..3
+    // counts as bilinear) and encoded in `format`: the bytes of a thumbnail.
+    virtual bool MakeThumbnail(int boxWidth, int boxHeight, int mode, int format, std::vector<uint8_t>& out) const = 0;
+};
+
+// Decodes pictures for the record. The picture library installs one in the programs that link
+// it; where none is installed no picture decodes.
+class IPictureDecoder
+{
+public:
+    virtual ~IPictureDecoder() = default;
+    // What the image-file bytes of `format` hold; null when they do not decode.
+    virtual std::unique_ptr<IDecodedPicture> Decode(std::span<const uint8_t> bytes, int format) const = 0;
+};
+
+// The installed decoder, or null.
+const IPictureDecoder* GetPictureDecoder();
+// The caller keeps the decoder alive; null removes it.
+void SetPictureDecoder(const IPictureDecoder* decoder);
 
 // --- one picture
 
@@ -126,7 +126,7 @@ public:
     const wxString& GetTitle() const { return m_title; }
     void SetTitle(const wxString& title) { m_title = title; }
     const wxString& GetUrl() const { return m_url; }
-    // For a link also drops the bytes and the decoded picture: the next use reads the new file.
+    // For a link also drops the bytes: the next use reads the new file.
     void SetUrl(const wxString& url);
     const wxString& GetCopyrights() const { return m_copyrights; }
     void SetCopyrights(const wxString& text) { m_copyrights = text; }
@@ -146,16 +146,11 @@ public:
     // The image file's bytes (for a link: read from the file on first use, never stored).
     bool HasData() const { return !m_data.empty(); }
     std::span<const uint8_t> GetData() const { return m_data; }
-    // New bytes of format `type`; the decoded picture is dropped.
+    // New bytes of format `type`.
     void SetData(std::vector<uint8_t> bytes, int type);
-
-    int GetWidth() const { return m_picture ? m_picture->GetWidth() : 0; }
-    int GetHeight() const { return m_picture ? m_picture->GetHeight() : 0; }
-
-    // Decodes the bytes (reading a linked file first) unless decoded already; false, silently,
-    // when there are no bytes or they do not decode. The bytes are never changed.
-    bool EnsureLoaded();
-    void ReleasePicture();
+    // The bytes to decode: a link's are read from its file on first use. False, silently, when
+    // there are none.
+    bool LoadData();
 
     // Reads the file's bytes unless bytes are held already; the format comes from the name's
     // extension. False without an extension, when the file cannot be found or read, or when it
@@ -173,49 +168,29 @@ public:
     // or "_b"; "specimen" sets the specimen flag. Nothing is cleared.
     void SetViewFromTitle();
 
-    // Draws the picture at its own size at the origin.
-    bool Draw(IPictureCanvas& canvas);
-    // Fits the picture into a box at the origin (never enlarged, centred), resampled by the
-    // "Images"/"ResampleMode" setting.
-    bool DrawFitted(IPictureCanvas& canvas, int boxWidth, int boxHeight);
-    // A quarter turn of the decoded picture; the bytes stay as they were.
-    bool RotateLeft();
-    bool RotateRight();
-
-    // The decoded picture onto the clipboard.
-    bool CopyToClipboard();
-    // The clipboard's picture as new PNG bytes; `info` describes what was pasted. False, with
-    // nothing changed, when there is none or it does not decode within the picture limits.
-    bool PasteFromClipboard(wxString& info);
-    // The same from the bytes of an image file of `format` taken from the clipboard.
-    bool PasteBytes(std::span<const uint8_t> bytes, int format, wxString& info);
-
     // The save dialog, then SaveToFile; failures are shown to the user.
-    void SaveAs(const wxString& proposedName);
+    void SaveAs(const wxString& proposedName) const;
     // The bytes, unchanged, into the file; false without bytes or when it cannot be written.
     bool SaveToFile(const wxString& path) const;
-    // The bytes in a new temporary file (its path, or empty) and, when asked for, a thumbnail of
-    // at most 160 x 80 as a data URI (or empty).
+    // When the picture decodes: the bytes in a new temporary file (its path) and, when asked
+    // for, a thumbnail of at most 160 x 80 as a data URI (or empty). Empty otherwise.
     wxString WriteTempFile(wxString* thumbnail = nullptr);
-    // The bytes, or else the decoded picture encoded in the picture's format; false when
-    // neither is there.
+    // The bytes; false without.
     bool GetEncodedCopy(std::vector<uint8_t>& out) const;
 
     // View and flags as one text: "Face, specimen", "Sample image" ...
     wxString GetTypeText() const;
     // Title, kind of picture and type text on one line.
     wxString GetSummaryText() const;
-    // The information block of the picture page (HTML); the heading and every text escaped.
-    wxString GetInfoHtml(const wxString& heading) const;
+    // The information block of the picture page (HTML); the heading and every text escaped. With
+    // the size of the decoded picture, when one is given, its dimensions and the bytes' size.
+    wxString GetInfoHtml(const wxString& heading, int decodedWidth = 0, int decodedHeight = 0) const;
     bool ContainsText(const wxString& text, bool caseSensitive) const;
     bool DiffersFrom(const CItemImage& other) const;
 
     // The image properties dialog, offering the views of `collection`'s pictures; true when OK
     // changed anything.
     bool EditProperties(const wxString& text, bool flag, const ICollectionAccess* collection);
-    // The EXIF report of a JPEG picture, or the reason there is none.
-    bool GetExifReport(wxString& text) const;
-    void ShowExif() const;
 
     // The record in the collection file: schema 4 for a link, 3 otherwise; 2 to 4 are read.
     bool Serialize(CArchive& ar);
@@ -228,9 +203,10 @@ public:
 
 private:
     bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled, wxString* chosen);
+    // The picture the bytes decode to, through the installed decoder; nothing of it is kept.
+    std::unique_ptr<IDecodedPicture> Decode();
 
     wxString m_title;
-    std::unique_ptr<CPicture> m_picture;
     int m_type = kPictureNone;
     wxString m_url;
     wxString m_copyrights;
@@ -240,7 +216,6 @@ private:
     uint32_t m_sample = 0;
     uint32_t m_isLink = 0;
     std::vector<uint8_t> m_data;
-    bool m_decodeFailed = false; // the bytes held now did not decode: do not try them again
 };
 
 } // namespace vr

@@ -75,12 +75,6 @@ void CItemImages::AddViewsToAutoComplete(std::vector<wxString>& suggestions) con
     }
 }
 
-void CItemImages::ReleasePictures()
-{
-    for (CItemImage& image : m_images)
-        image.ReleasePicture();
-}
-
 bool CItemImages::ReplaceTags(CHtmlTemplate& view) const
 {
     const size_t count = m_images.size();

@@ -44,7 +44,6 @@ public:
     size_t GetLinkedCount() const;
     // Each picture's view, once, for the suggestions of the view field.
     void AddViewsToAutoComplete(std::vector<wxString>& suggestions) const;
-    void ReleasePictures();
 
     // "[images]", "[images_linked]" and "[images_inserted]"; false once no placeholder is left.
     bool ReplaceTags(CHtmlTemplate& view) const;

@@ -400,12 +400,4 @@ void CItemList::SetPointers(CCatalogItem* const* items, size_t count)
     m_items.assign(items, items + count);
 }
 
-size_t CItemList::FreeImageCaches()
-{
-    for (CCatalogItem* item : m_items)
-        if (item)
-            item->FreeImageCache();
-    return m_items.size();
-}
-
 } // namespace vr

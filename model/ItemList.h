@@ -60,8 +60,6 @@ public:
     void MoveAllFrom(CItemList& other);
     // The array becomes exactly `count` elements copied from `items`.
     void SetPointers(CCatalogItem* const* items, size_t count);
-    // Drops the decoded pictures of every element; returns the number of elements.
-    size_t FreeImageCaches();
 
     std::vector<CCatalogItem*>::const_iterator begin() const { return m_items.begin(); }
     std::vector<CCatalogItem*>::const_iterator end() const { return m_items.end(); }

@@ -1,7 +1,7 @@
 #include "model/ModelSettings.h"
 
 #include "base/SettingsStore.h"
-#include "imaging/Picture.h"
+#include "model/PictureFormats.h"
 
 #include <iterator>
 

@@ -2,7 +2,7 @@
 """Checks the include lines of the program's folders against their layers.
 
 A folder may include its own headers and those of the folders below it, never those of a
-folder above it nor test code. The headless folders (everything up to doc) build without a
+folder above it nor test code. The headless folders (everything up to imaging) build without a
 display: they include no window header of wx, and only imaging includes wx's image headers.
 Prints one line per offence (file:line: include) and exits with 1 when there is any.
 """
@@ -11,8 +11,10 @@ import pathlib
 import re
 import sys
 
-# Lowest first. res holds the string table every layer may read.
-HEADLESS = ["res", "base", "imaging", "model", "kinds", "exchange", "doc"]
+# Lowest first. res holds the string table every layer may read. imaging decodes the model's
+# pictures and only the programs that draw or measure them link it: it sits above the rest of the
+# headless code, so none of that includes it.
+HEADLESS = ["res", "base", "model", "kinds", "exchange", "doc", "imaging"]
 WINDOWS = ["controls", "mainwnd", "editors", "app"]
 LAYERS = HEADLESS + WINDOWS
 # Never included by the program.

@@ -198,8 +198,8 @@ TEST_F(ImagePreviewTest, RotationTurnsTheDrawnPicture)
         EXPECT_NE(PixelAt(shown, 75, 50), kRed);
         EXPECT_EQ(PixelAt(shown, 100, 25), kRed);
         EXPECT_EQ(CountColour(shown, wxRect(0, 0, 200, 100), kRed), 20 * 60);
-        EXPECT_EQ(preview->GetImage().GetWidth(), 20);
-        EXPECT_EQ(preview->GetImage().GetHeight(), 60);
+        EXPECT_EQ(preview->GetPicture().GetWidth(), 20);
+        EXPECT_EQ(preview->GetPicture().GetHeight(), 60);
     }
 }
 

@@ -4,9 +4,13 @@
   target_graph.py cycles GRAPH
       fails when the project's targets link each other in a cycle; CMake accepts such a cycle
       between static libraries and simply repeats them on the link line.
-  target_graph.py no-gtk GRAPH BINDIR LIBRARY
-      runs ldd on every test program (a program under tests/) that does not link LIBRARY,
-      directly or through others, and fails when one of them loads GTK.
+  target_graph.py no-gtk GRAPH BINDIR LIBRARY PROGRAM...
+      fails when one of the named programs (the headless test programs) links LIBRARY, the
+      picture library, directly or through others; then runs ldd on them and on every other
+      test program (a program under tests/) that does not link LIBRARY, and fails when one of
+      them loads GTK. The programs that link LIBRARY are left out: its own test program, tamtool
+      and the picture fuzz targets need wx's image classes, which live in wx's core library, and
+      that library loads GTK.
 """
 import re
 import subprocess
@@ -63,17 +67,27 @@ def find_cycle(graph):
     return None
 
 
-def reaches(graph, start, target):
-    seen, todo = set(), [start]
+def path_to(graph, start, target):
+    """The shortest chain of links from start to target as a list of names, or None."""
+    before = {start: None}
+    todo = [start]
     while todo:
-        node = todo.pop()
+        node = todo.pop(0)
         if node == target:
-            return True
-        if node in seen or node not in graph:
-            continue
-        seen.add(node)
-        todo.extend(graph[node][1])
-    return False
+            chain = []
+            while node is not None:
+                chain.append(node)
+                node = before[node]
+            return chain[::-1]
+        for dep in graph.get(node, (None, []))[1]:
+            if dep not in before:
+                before[dep] = node
+                todo.append(dep)
+    return None
+
+
+def reaches(graph, start, target):
+    return path_to(graph, start, target) is not None
 
 
 def check_cycles(graph_file):
@@ -89,23 +103,38 @@ def check_cycles(graph_file):
     return 0
 
 
-def check_no_gtk(graph_file, bin_dir, library):
+def loads_gtk(exe):
+    """The lines of ldd's answer that name GTK's libraries."""
+    out = subprocess.run(["ldd", str(exe)], capture_output=True, text=True, check=True).stdout
+    return [line.strip() for line in out.splitlines() if "libgtk" in line or "libgdk-" in line]
+
+
+def check_no_gtk(graph_file, bin_dir, library, headless):
     graph = read_graph(graph_file)
-    programs = sorted(name for name, (kind, _) in graph.items()
-                      if kind == "EXECUTABLE" and (name.startswith(("test_", "fuzz_")) or name == "tamtool")
-                      and not reaches(graph, name, library))
+    failed = False
+    for name in headless:
+        if graph.get(name, ("",))[0] != "EXECUTABLE":
+            print(f"{name}: not a program of {graph_file}")
+            failed = True
+            continue
+        chain = path_to(graph, name, library)
+        if chain:
+            print(f"{name} links {library}: " + " -> ".join(chain))
+            failed = True
+    others = {name for name, (kind, _) in graph.items()
+              if kind == "EXECUTABLE" and (name.startswith(("test_", "fuzz_")) or name == "tamtool")
+              and not reaches(graph, name, library)}
+    programs = sorted((set(headless) & set(graph)) | others)
     if not programs:
         print(f"no test program without {library}: nothing checked")
         return 1
-    failed = False
     for name in programs:
         exe = Path(bin_dir) / name
         if not exe.is_file():
             print(f"{name}: {exe} is not built")
             failed = True
             continue
-        out = subprocess.run(["ldd", str(exe)], capture_output=True, text=True, check=True).stdout
-        gtk = [line.strip() for line in out.splitlines() if "libgtk" in line or "libgdk-" in line]
+        gtk = loads_gtk(exe)
         if gtk:
             print(f"{name} loads GTK:\n  " + "\n  ".join(gtk))
             failed = True
@@ -117,8 +146,8 @@ def check_no_gtk(graph_file, bin_dir, library):
 def main(argv):
     if len(argv) == 3 and argv[1] == "cycles":
         return check_cycles(argv[2])
-    if len(argv) == 5 and argv[1] == "no-gtk":
-        return check_no_gtk(argv[2], argv[3], argv[4])
+    if len(argv) >= 6 and argv[1] == "no-gtk":
+        return check_no_gtk(argv[2], argv[3], argv[4], argv[5:])
     print(__doc__)
     return 2
 

@@ -14,6 +14,8 @@
 #include "model/ItemList.h"
 #include "model/ReferenceEntries.h"
 
+#include <wx/arrstr.h>
+
 #include <memory>
 
 using namespace doctest;

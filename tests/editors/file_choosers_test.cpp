@@ -11,6 +11,7 @@
 #include "editors/ExportCommand.h"
 #include "editors/ImagePropertiesDlg.h"
 #include "editors/ItemPageComments.h"
+#include "imaging/ItemPicture.h"
 #include "model/Attachment.h"
 #include "model/ItemImage.h"
 #include "tests/common/TestUtil.h"
@@ -176,6 +177,7 @@ TEST(FileChoosers, OpenInTheCollectionsFolderThenWhereTheUserLastChoseWithThatCh
     SetAppHost(hostBefore);
     SetAttachmentFileDialog(nullptr);
     SetPictureUi(nullptr);
+    SetPictureClipboard(nullptr);
     SetRichTextFileChooser(nullptr);
     wxSetWorkingDirectory(before);
 }

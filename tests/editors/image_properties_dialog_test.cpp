@@ -9,6 +9,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/ImagePropertiesDlg.h"
+#include "imaging/ItemPicture.h"
 #include "model/ItemImages.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,11 @@ class ProgramPictureUi
 {
 public:
     ProgramPictureUi() { InstallPictureUi(); }
-    ~ProgramPictureUi() { SetPictureUi(nullptr); }
+    ~ProgramPictureUi()
+    {
+        SetPictureUi(nullptr);
+        SetPictureClipboard(nullptr);
+    }
     ProgramPictureUi(const ProgramPictureUi&) = delete;
     ProgramPictureUi& operator=(const ProgramPictureUi&) = delete;
 };
@@ -220,7 +225,7 @@ TEST_F(ImagePropertiesRun, ViewExifReportsOnTheJpegPicture)
     EXPECT_FALSE(image.EditProperties(wxS("Thaler"), false, nullptr));
     ASSERT_EQ(host.messages.size(), 1u);
     wxString report;
-    image.GetExifReport(report);
+    GetExifReport(image, report);
     EXPECT_TRUE(host.messages[0].Contains(report.BeforeFirst('\n'))) << host.messages[0];
 }
 
@@ -272,14 +277,15 @@ TEST(ProgramClipboard, PastedPicturesGoThroughTheProgramsReaders)
         EXPECT_EQ(IsBitmapOnClipboard(), c.offered);
         CItemImage image;
         wxString info;
-        ASSERT_EQ(image.PasteFromClipboard(info), c.read != nullptr) << info;
+        ASSERT_EQ(PasteFromClipboard(image, info), c.read != nullptr) << info;
         if (!c.read) {
             EXPECT_FALSE(image.HasData());
             continue;
         }
         EXPECT_TRUE(info.Contains(wxS("\tImage size: 6 x 4 pixels\n\tFormat: ") + wxString(c.read) + wxS("\n"))) << info;
-        ASSERT_TRUE(image.EnsureLoaded());
-        EXPECT_EQ(image.GetWidth(), 6);
+        CItemPicture pasted(image);
+        ASSERT_TRUE(pasted.EnsureLoaded());
+        EXPECT_EQ(pasted.GetWidth(), 6);
     }
     wxClipboardLocker locker;
     wxTheClipboard->Clear();

@@ -11,6 +11,7 @@
 #include "controls/ImagePreview.h"
 #include "editors/EditorSettings.h"
 #include "editors/ItemPageImages.h"
+#include "imaging/ItemPicture.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionLists.h"
 
@@ -25,7 +26,7 @@ namespace {
 
 // The picture seams answered by the test: the file chooser takes the next of `choices` (none
 // left: cancelled), the clipboard holds `clipboard`, the properties dialog runs `edit`.
-class TestPictureUi : public IPictureUi
+class TestPictureUi : public IPictureUi, public IPictureClipboard
 {
 public:
     bool EditImageProperties(CItemImage&, const ICollectionAccess* collection, const wxString& text, bool flag,
@@ -97,6 +98,7 @@ protected:
         coin = money.Add();
         coin->SetTitle(wxS("Thaler"));
         SetPictureUi(&ui);
+        SetPictureClipboard(&ui);
         m_hostBefore = &AppHost();
         SetAppHost(&host);
     }
@@ -105,6 +107,7 @@ protected:
         SetInsertImagesAsLinks(m_linkBefore);
         SetShowImageTooltips(m_tipsBefore);
         SetPictureUi(nullptr);
+        SetPictureClipboard(nullptr);
         SetAppHost(m_hostBefore);
     }
     void AddPictures(std::initializer_list<const wchar_t*> titles)

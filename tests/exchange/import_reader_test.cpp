@@ -4,6 +4,7 @@
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 using namespace vr;
 using vrtest::U8;

@@ -15,7 +15,6 @@
 #include "mainwnd/TamMainFrame.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
-#include "model/ItemImage.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
@@ -366,28 +365,6 @@ TEST_F(BarsTest, LanguageSwitchRelabelsBothBars)
     ASSERT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
     PumpUntilSettled();
     EXPECT_EQ(summary->GetButtonLabel(CMainBar::kSave), wxS("Save"));
-}
-
-TEST_F(BarsTest, MovingTheSelectionFreesTheListsDecodedPictures)
-{
-    const wxString file = WriteCoinPicture(dir.File(wxS("coin.png")));
-    CItemList* items = frame->GetMainView()->GetList()->GetItems();
-    ASSERT_TRUE(items);
-    ASSERT_GE(items->GetCount(), 3u);
-    for (size_t i = 0; i < items->GetCount(); ++i) {
-        CItemImage picture;
-        ASSERT_TRUE(picture.LoadFromFile(file));
-        items->GetAt(i)->GetImages().Add(picture);
-        ASSERT_TRUE(items->GetAt(i)->GetImages().GetAt(0).EnsureLoaded());
-    }
-    frame->GetMainView()->GetList()->SelectRow(1);
-    PumpUntilSettled();
-    // the row left behind and the rows never shown keep only their bytes
-    for (size_t i : {size_t(0), size_t(2)}) {
-        const CItemImage& picture = items->GetAt(i)->GetImages().GetAt(0);
-        EXPECT_EQ(picture.GetWidth(), 0) << i;
-        EXPECT_TRUE(picture.HasData()) << i;
-    }
 }
 
 TEST_F(BarsTest, BothBarsArePainted)

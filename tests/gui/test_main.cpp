@@ -12,6 +12,7 @@
 #include "model/Container.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "imaging/ItemPicture.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
@@ -737,6 +738,8 @@ int main(int argc, char** argv)
     wxTheApp->CallOnInit();
     wxTheApp->SetExitOnFrameDelete(false);
     wxInitAllImageHandlers();
+    // the program's pictures decode as they do once it has started
+    vr::InstallPictureDecoder();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailOnAssert);
     int result = 0;

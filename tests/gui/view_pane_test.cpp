@@ -637,14 +637,14 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     SelectCoin(Coin(1));
     for (int command : {32821, 32822, 32831, 32833, 32834})
         EXPECT_TRUE(enabled(command)) << command;
-    const wxSize before(pane->GetPreview()->GetImage().GetWidth(), pane->GetPreview()->GetImage().GetHeight());
+    const wxSize before(pane->GetPreview()->GetPicture().GetWidth(), pane->GetPreview()->GetPicture().GetHeight());
     // as the preview's menu sends it to the main window
     wxCommandEvent turn(wxEVT_MENU, cmd::WxIdOf(32833));
     turn.SetEventObject(frame);
     frame->ProcessWindowEvent(turn);
     PumpUntilSettled();
-    EXPECT_EQ(pane->GetPreview()->GetImage().GetWidth(), before.y);
-    EXPECT_EQ(pane->GetPreview()->GetImage().GetHeight(), before.x);
+    EXPECT_EQ(pane->GetPreview()->GetPicture().GetWidth(), before.y);
+    EXPECT_EQ(pane->GetPreview()->GetPicture().GetHeight(), before.x);
     // the stored picture is not turned, and nothing is modified
     EXPECT_FALSE(doc->IsModified());
     // a chart saves and copies itself, but has no picture to turn or read; the statistics page

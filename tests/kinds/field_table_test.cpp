@@ -13,6 +13,7 @@
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
+#include <wx/wxcrt.h>
 
 #include <functional>
 #include <memory>

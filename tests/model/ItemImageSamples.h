@@ -1,11 +1,16 @@
 #pragma once
-// Hand-written picture records and pictures shared by the item picture tests, and a canvas that
-// records what the pictures ask of the window layer.
+// Hand-written picture records and pictures shared by the item picture tests, and a host that
+// records what the pictures ask of the application.
 #include "base/AppContext.h"
 #include "model/ItemImage.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 
+namespace vr {
+class CXmlDocument;
+}
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,28 +49,33 @@ Bytes Schema2(const RecordFields& f);
 
 // A picture loaded from a record; fails the test when the record does not load.
 vr::CItemImage LoadImage(const Bytes& record);
+// An inserted picture of the bytes, and a link to a file.
+vr::CItemImage Inserted(const std::string& title, const Bytes& data = TinyPng());
+vr::CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.png");
+// The document of an XML text; fails the test when it does not parse.
+std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text);
 // The bytes a picture stores.
-Bytes StoreImage(vr::CItemImage& image);
+Bytes StoreImage(const vr::CItemImage& image);
 
-// Keeps every drawing call.
-class RecordingCanvas : public vr::IPictureCanvas
+// A host that keeps every message and counts the progress calls.
+class RecordingHost : public vr::IAppHost
 {
 public:
-    struct Call
+    RecordingHost() { vr::SetAppHost(this); }
+    ~RecordingHost() override { vr::SetAppHost(nullptr); }
+    int ShowMessage(const wxString& text, long style) override
     {
-        int x, y, width, height;
-        bool smooth;
-        int imageWidth, imageHeight;
-    };
-    bool DrawImage(const wxImage& image, int x, int y, int width, int height, bool smooth) override
-    {
-        calls.push_back({x, y, width, height, smooth, image.GetWidth(), image.GetHeight()});
-        return true;
+        messages.push_back(text);
+        return wxOK;
     }
-    std::vector<Call> calls;
-};
+    void BeginProgress(uint32_t steps) override { ++begins; }
+    void EndProgress() override { ++ends; }
+    wxString GetDocumentPath() const override { return documentPath; }
 
-// A picture of width x height as PNG bytes.
-Bytes PngOfSize(int width, int height);
+    std::vector<wxString> messages;
+    int begins = 0;
+    int ends = 0;
+    wxString documentPath;
+};
 
 } // namespace vrtest

@@ -1,7 +1,7 @@
 #include "tests/model/ItemImageSamples.h"
 
 #include "base/Archive.h"
-#include "imaging/Picture.h"
+#include "base/XmlDom.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +56,30 @@ vr::CItemImage LoadImage(const Bytes& record)
     return image;
 }
 
-Bytes StoreImage(vr::CItemImage& image)
+vr::CItemImage Inserted(const std::string& title, const Bytes& data)
 {
-    vr::CArchive ar;
-    EXPECT_TRUE(image.Serialize(ar));
-    return ar.TakeBytes();
+    return LoadImage(Schema3({title, 4, data}));
 }
 
-Bytes PngOfSize(int width, int height)
+vr::CItemImage Link(const std::string& title, const std::string& url)
 {
-    wxImage image(width, height);
-    image.SetRGB(wxRect(0, 0, width, height), 10, 200, 30);
-    std::vector<uint8_t> png;
-    EXPECT_TRUE(vr::CPicture(image).Encode(vr::kPicturePng, png));
-    return png;
+    return LoadImage(Schema4({title, 0, {}, url}));
+}
+
+std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text)
+{
+    auto doc = std::make_unique<vr::CXmlDocument>();
+    EXPECT_TRUE(doc->Load(text)) << text;
+    return doc;
+}
+
+Bytes StoreImage(const vr::CItemImage& image)
+{
+    vr::CArchive ar;
+    // storing leaves the record as it is; a copy of it stores the same
+    vr::CItemImage copy = image;
+    EXPECT_TRUE(copy.Serialize(ar));
+    return ar.TakeBytes();
 }
 
 } // namespace vrtest

@@ -1,12 +1,7 @@
-// One item picture: its record in every schema, the format table, names and views, texts,
-// files, drawing, the clipboard and dialog seams and the EXIF report.
+// One item picture's record: its schemas, the format table, names and views, texts, saving and
+// the dialog seams. What needs the picture decoded is tested with the picture library.
 #include "base/Archive.h"
-#include "base/Base64.h"
-#include "base/FileUtil.h"
-#include "base/SettingsStore.h"
-#include "imaging/Picture.h"
 #include "model/ItemImage.h"
-#include "tests/common/DesktopFakes.h"
 #include "tests/model/ItemImageSamples.h"
 
 #include <gtest/gtest.h>
@@ -16,45 +11,6 @@ using namespace vrtest;
 using vr::CItemImage;
 
 // --- the record
-
-TEST(ItemImageRecord, SchemasLoadAndStoreBack)
-{
-    const RecordFields png{"Coin", 4, TinyPng(), "/pics/coin.png", "(c) me", "nice", "Face", 1, 0};
-    const RecordFields garbage{"Broken", 3, Ascii("not a picture at all"), "", "", "", "", 0, 1};
-    const RecordFields oversized{"Huge", 4, OversizedPng(), "", "", "", "", 0, 0};
-    const RecordFields empty{"Nothing", 4, {}, "u", "c", "m", "v", 0, 0};
-    const RecordFields link{"Linked", 0, {}, "/nowhere/missing.jpg", "c", "m", "Back", 0, 1};
-    // values a damaged file may hold in the flags and the type are kept as they are
-    const RecordFields odd{"Odd", 99, Ascii("xyz"), "", "", "", "", 7, 0xFFFFFFFF};
-    struct Case
-    {
-        const char* what;
-        Bytes record;
-        bool link;
-        bool decodes;
-        int width;
-    };
-    const Case cases[] = {
-        {"inserted PNG", Schema3(png), false, true, 2},
-        {"bytes that are no picture", Schema3(garbage), false, false, 0},
-        {"header beyond its data", Schema3(oversized), false, false, 0},
-        {"inserted without bytes", Schema3(empty), false, false, 0},
-        {"link to a missing file", Schema4(link), true, false, 0},
-        {"odd numbers", Schema3(odd), false, false, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        CItemImage image = LoadImage(c.record);
-        EXPECT_EQ(image.IsLink(), c.link);
-        // drawing a picture that does not decode stays quiet and leaves the bytes alone
-        EXPECT_EQ(image.EnsureLoaded(), c.decodes);
-        EXPECT_EQ(image.GetWidth(), c.width);
-        EXPECT_EQ(Hex(StoreImage(image)), Hex(c.record));
-        // a copy stores the same bytes
-        CItemImage copy = image;
-        EXPECT_EQ(Hex(StoreImage(copy)), Hex(c.record));
-    }
-}
 
 TEST(ItemImageRecord, FieldsOfEachSchema)
 {
@@ -111,24 +67,6 @@ TEST(ItemImageRecord, BadRecordsFail)
     vr::CArchive cut(Concat({{4}, Str("Title"), {20, 'a'}}));
     CItemImage image;
     EXPECT_THROW(image.Serialize(cut), vr::CArchiveException);
-}
-
-TEST(ItemImageRecord, LinkReadsItsFileOnFirstUseAndNeverStoresIt)
-{
-    TempDir dir;
-    const wxString path = dir.File(wxS("coin.png"));
-    ASSERT_TRUE(WriteFile(path, std::string(TinyPng().begin(), TinyPng().end())));
-    const RecordFields fields{"Coin", 0, {}, std::string(path.utf8_str()), "", "", "", 0, 0};
-    CItemImage link = LoadImage(Schema4(fields));
-    EXPECT_TRUE(link.EnsureLoaded());
-    EXPECT_EQ(link.GetType(), 4);
-    EXPECT_EQ(link.GetWidth(), 2);
-    EXPECT_EQ(Hex(StoreImage(link)), Hex(Schema4(fields)));
-
-    // a new path drops the cached bytes: the next use reads the new file
-    link.SetUrl(dir.File(wxS("gone.png")));
-    EXPECT_FALSE(link.HasData());
-    EXPECT_FALSE(link.EnsureLoaded());
 }
 
 // --- formats and names
@@ -206,37 +144,9 @@ TEST(ItemImageNames, ViewFromTitle)
     EXPECT_TRUE(kept.IsSpecimen());
 }
 
-TEST(ItemImageFiles, LoadFromFileNamesThePicture)
-{
-    TempDir dir;
-    const std::string png(TinyPng().begin(), TinyPng().end());
-    ASSERT_TRUE(WriteFile(dir.File(wxS("coin.front.jpg")), png));
-    ASSERT_TRUE(WriteFile(dir.File(wxS("reverse_b.png")), png));
-    ASSERT_TRUE(WriteFile(dir.File(wxS("noextension")), png));
-
-    CItemImage image;
-    ASSERT_TRUE(image.LoadFromFile(dir.File(wxS("coin.front.jpg"))));
-    EXPECT_EQ(image.GetTitle(), "coin");
-    EXPECT_EQ(image.GetUrl(), dir.File(wxS("coin.front.jpg")));
-    EXPECT_EQ(image.GetType(), 3);
-    EXPECT_FALSE(image.IsLink());
-    // the bytes are PNG whatever the name says: they decode as what they are and stay as they are
-    EXPECT_TRUE(image.EnsureLoaded());
-    EXPECT_EQ(Hex(Bytes(image.GetData().begin(), image.GetData().end())), Hex(TinyPng()));
-
-    CItemImage back;
-    ASSERT_TRUE(back.LoadFromFile(dir.File(wxS("reverse_b.png"))));
-    EXPECT_EQ(back.GetView(), "Back");
-
-    CItemImage none;
-    EXPECT_FALSE(none.LoadFromFile(dir.File(wxS("noextension"))));
-    EXPECT_FALSE(none.LoadFromFile(dir.File(wxS("missing.png"))));
-    EXPECT_EQ(none.GetTitle(), wxString());
-}
-
 TEST(ItemImageFiles, LinkOnAnotherDriveFollowsTheDocument)
 {
-    MessageHost host;
+    RecordingHost host;
     // no drives here: a drive path that cannot be opened resolves to nothing
     host.documentPath = wxS("D:\\collections\\coins.tam");
     EXPECT_EQ(vr::ResolveLinkedPath(wxS("C:\\pictures\\coin.jpg")), wxString());
@@ -279,85 +189,7 @@ TEST(ItemImageTexts, TypeAndSummary)
     }
 }
 
-TEST(ItemImageTexts, InfoHtmlEscapesItsTexts)
-{
-    CItemImage image = LoadImage(Schema3({"<b>Coin</b> & co", 4, TinyPng(), "", "\"quoted\"", "line1\r\n<i>", "Face", 0, 0}));
-    const wxString bare = image.GetInfoHtml(wxS("My <coin>"));
-    EXPECT_EQ(bare, wxS("<h2>My &lt;coin&gt; (inserted image)</h2><br><hr color=green><table border=0>"
-                        "<tr><td>Title:</td><td>&lt;b&gt;Coin&lt;/b&gt; &amp; co</td></tr>"
-                        "<tr><td>Type:</td><td>Face</td></tr>"
-                        "<tr><td>Comments:</td><td>line1<br>&lt;i&gt;</td></tr>"
-                        "<tr><td>Copyrights:</td><td>&quot;quoted&quot;</td></tr>"
-                        "<tr><td colspan=2 align=right><a msg=\"edit\">edit</a></td></tr></table>"));
-    ASSERT_TRUE(image.EnsureLoaded());
-    const wxString loaded = image.GetInfoHtml(wxS("H"));
-    EXPECT_TRUE(loaded.EndsWith(wxS("<tr><td colspan=2 align=right><a msg=\"edit\">edit</a><br><hr color=green><br>"
-                                    "</td></tr><tr><td>Dimensions:</td><td>2 x 1 pixels</td></tr>"
-                                    "<tr><td>Size:</td><td>70  Bytes</td></tr></table>")))
-        << loaded;
-}
-
-TEST(ItemImageTexts, ContainsTextAndDifferences)
-{
-    CItemImage image = LoadImage(Schema3({"Title", 4, TinyPng(), "/p/Url.png", "Copy", "Comment", "View", 0, 0}));
-    for (const char* part : {"url", "itl", "omm", "opy", "iew"})
-        EXPECT_TRUE(image.ContainsText(part, false)) << part;
-    EXPECT_FALSE(image.ContainsText(wxS("URL"), true));
-    EXPECT_FALSE(image.ContainsText(wxS("absent"), false));
-
-    CItemImage same = image;
-    EXPECT_FALSE(image.DiffersFrom(same));
-    same.SetView(wxS("Back"));
-    EXPECT_TRUE(image.DiffersFrom(same));
-    CItemImage otherBytes = image;
-    otherBytes.SetData(PngOfSize(3, 3), 4);
-    EXPECT_TRUE(image.DiffersFrom(otherBytes));
-    // decoded pictures compare by their bytes
-    CItemImage a = image, b = image;
-    ASSERT_TRUE(a.EnsureLoaded());
-    ASSERT_TRUE(b.EnsureLoaded());
-    EXPECT_FALSE(a.DiffersFrom(b));
-}
-
 // --- files
-
-TEST(ItemImageFiles, TempFileAndThumbnail)
-{
-    CItemImage image;
-    image.SetData(PngOfSize(400, 100), 4);
-    wxString thumbnail;
-    const wxString path = image.WriteTempFile(&thumbnail);
-    ASSERT_FALSE(path.empty());
-    EXPECT_TRUE(path.StartsWith(vr::GetPrivateTempDir()));
-    EXPECT_TRUE(path.EndsWith(wxS(".png")));
-    const std::string written = ReadFile(path);
-    EXPECT_EQ(Hex(Bytes(written.begin(), written.end())), Hex(Bytes(image.GetData().begin(), image.GetData().end())));
-    wxRemoveFile(path);
-
-    const wxString prefix = wxS("data:image/png;base64,");
-    ASSERT_TRUE(thumbnail.StartsWith(prefix)) << thumbnail;
-    const auto small = vr::Base64DecodeBytes(std::string(thumbnail.Mid(prefix.length()).utf8_str()));
-    ASSERT_TRUE(small);
-    vr::CPicture decoded;
-    ASSERT_EQ(decoded.Decode(small->data(), small->size(), vr::kPicturePng), vr::PictureDecode::Ok);
-    EXPECT_EQ(decoded.GetWidth(), 160);
-    EXPECT_EQ(decoded.GetHeight(), 40);
-
-    // without thumbnails
-    vr::WriteSettingInt(wxS("Images"), wxS("ResampleMode.Thumbnail"), 0);
-    const wxString second = image.WriteTempFile(&thumbnail);
-    vr::WriteSettingInt(wxS("Images"), wxS("ResampleMode.Thumbnail"), 3);
-    EXPECT_TRUE(thumbnail.empty());
-    EXPECT_FALSE(second.empty());
-    wxRemoveFile(second);
-
-    // a picture that does not decode gives neither
-    CItemImage broken;
-    broken.SetData(Ascii("garbage"), 4);
-    thumbnail = wxS("old");
-    EXPECT_EQ(broken.WriteTempFile(&thumbnail), wxString());
-    EXPECT_TRUE(thumbnail.empty());
-}
 
 TEST(ItemImageFiles, SaveAsWritesTheStoredBytes)
 {
@@ -375,7 +207,7 @@ TEST(ItemImageFiles, SaveAsWritesTheStoredBytes)
         bool ok = true;
     } ui;
     vr::SetPictureUi(&ui);
-    MessageHost host;
+    RecordingHost host;
     TempDir dir;
 
     // a metafile is kept and saved as its bytes, though it cannot be drawn
@@ -406,178 +238,7 @@ TEST(ItemImageFiles, SaveAsWritesTheStoredBytes)
     vr::SetPictureUi(nullptr);
 }
 
-// --- drawing
-
-TEST(ItemImageDrawing, FittedIntoABox)
-{
-    const struct
-    {
-        int width, height, box;
-        RecordingCanvas::Call call;
-    } cases[] = {
-        {1000, 500, 200, {0, 50, 200, 100, false, 200, 100}},
-        {100, 50, 200, {50, 75, 100, 50, false, 100, 50}},
-        {50, 400, 200, {87, 0, 25, 200, false, 25, 200}},
-    };
-    for (const auto& c : cases) {
-        CItemImage image;
-        image.SetData(PngOfSize(c.width, c.height), 4);
-        RecordingCanvas canvas;
-        ASSERT_TRUE(image.DrawFitted(canvas, c.box, c.box));
-        ASSERT_EQ(canvas.calls.size(), 1u);
-        const auto& got = canvas.calls[0];
-        EXPECT_EQ(got.x, c.call.x);
-        EXPECT_EQ(got.y, c.call.y);
-        EXPECT_EQ(got.width, c.call.width);
-        EXPECT_EQ(got.height, c.call.height);
-        EXPECT_EQ(got.imageWidth, c.call.imageWidth);
-        EXPECT_EQ(got.imageHeight, c.call.imageHeight);
-    }
-    // nothing to draw, and nothing drawn
-    CItemImage broken;
-    broken.SetData(OversizedPng(), 4);
-    RecordingCanvas canvas;
-    EXPECT_FALSE(broken.DrawFitted(canvas, 100, 100));
-    EXPECT_FALSE(broken.Draw(canvas));
-    EXPECT_TRUE(canvas.calls.empty());
-}
-
-TEST(ItemImageDrawing, RotationTurnsOnlyTheDecodedPicture)
-{
-    CItemImage image = LoadImage(Schema3({"T", 4, TinyPng()}));
-    ASSERT_TRUE(image.RotateRight());
-    EXPECT_EQ(image.GetWidth(), 1);
-    EXPECT_EQ(image.GetHeight(), 2);
-    EXPECT_EQ(Hex(StoreImage(image)), Hex(Schema3({"T", 4, TinyPng()})));
-    image.ReleasePicture();
-    EXPECT_EQ(image.GetWidth(), 0);
-    ASSERT_TRUE(image.RotateLeft());
-    EXPECT_EQ(image.GetHeight(), 2);
-}
-
-// --- clipboard and dialogs
-
-// The clipboard seam: it hands over the bytes it is given.
-struct ClipboardUi : vr::IPictureUi
-{
-    bool HasClipboardImage() override { return has; }
-    bool GetClipboardPicture(std::vector<uint8_t>& out, int& type) override
-    {
-        out = bytes;
-        type = format;
-        return true;
-    }
-    bool SetClipboardImage(const wxImage& image) override
-    {
-        copied = image.GetWidth();
-        return true;
-    }
-    bool has = true;
-    Bytes bytes;
-    int format = vr::kPictureNone;
-    int copied = 0;
-};
-
-TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
-{
-    ClipboardUi ui;
-    vr::SetPictureUi(&ui);
-    MessageHost host;
-    std::vector<uint8_t> bmp;
-    ASSERT_TRUE(vr::CPicture(wxImage(10, 5)).Encode(vr::kPictureBmp, bmp));
-    struct Case
-    {
-        const char* what;
-        Bytes bytes;
-        int format;
-        int width;
-        int height;
-        const char* read;
-    };
-    const Case cases[] = {
-        {"a bitmap", bmp, vr::kPictureBmp, 10, 5, "BMP"},
-        {"a PNG", TinyPng(), vr::kPicturePng, 2, 1, "PNG"},
-        // the format the bytes hold, not the one the clipboard named
-        {"a PNG offered as a bitmap", TinyPng(), vr::kPictureBmp, 2, 1, "PNG"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui.bytes = c.bytes;
-        ui.format = c.format;
-        CItemImage image;
-        image.SetLink(true);
-        wxString info;
-        ASSERT_TRUE(image.PasteFromClipboard(info));
-        EXPECT_FALSE(image.IsLink());
-        EXPECT_EQ(image.GetType(), 4);
-        EXPECT_EQ(vr::DetectPictureFormat(image.GetData().data(), image.GetData().size()), vr::kPicturePng);
-        EXPECT_EQ(image.GetWidth(), 0); // decoded again from the bytes when needed
-        const wxString expected = wxString::Format(
-            wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: %s\n\tData: %zu bytes\n\n"
-                "Inserted image in collection:\n\tFormat: PNG\n\tData: %zu bytes\n\tCompression rate: "),
-            c.width, c.height, c.read, c.bytes.size(), image.GetData().size());
-        EXPECT_TRUE(info.StartsWith(expected)) << info;
-        EXPECT_TRUE(info.EndsWith(wxS(" %")));
-        ASSERT_TRUE(image.EnsureLoaded());
-        EXPECT_EQ(image.GetWidth(), c.width);
-        EXPECT_TRUE(image.CopyToClipboard());
-        EXPECT_EQ(ui.copied, c.width);
-    }
-    EXPECT_EQ(host.begun.size(), 3u);
-    EXPECT_EQ(host.ended, 3);
-
-    CItemImage image;
-    wxString info;
-    ui.has = false;
-    EXPECT_FALSE(image.PasteFromClipboard(info));
-    EXPECT_EQ(host.ended, 4);
-    vr::SetPictureUi(nullptr);
-    EXPECT_FALSE(vr::IsBitmapOnClipboard());
-}
-
-TEST(ItemImageSeams, PasteRefusesWhatAFileWouldNotGive)
-{
-    ClipboardUi ui;
-    vr::SetPictureUi(&ui);
-    MessageHost host;
-    auto file = [](const char* name) {
-        const std::string bytes = ReadFile(TestDataDir() + wxS("/fuzz/picture/") + wxString::FromUTF8(name));
-        EXPECT_FALSE(bytes.empty()) << name;
-        return Bytes(bytes.begin(), bytes.end());
-    };
-    // 12000 x 12000 pixels: each side within the limits, all of them not
-    Bytes tooMany(TinyPng().begin(), TinyPng().begin() + 16);
-    for (const uint8_t b : {0x00, 0x00, 0x2e, 0xe0, 0x00, 0x00, 0x2e, 0xe0, 0x08, 0x02, 0x00, 0x00, 0x00})
-        tooMany.push_back(b);
-    const struct
-    {
-        const char* what;
-        Bytes bytes;
-        int format;
-    } cases[] = {
-        // once ran for ever in the decoder
-        {"damaged PNG", file("damaged-png-hang.bin"), vr::kPicturePng},
-        {"65535 x 65535 PNG", file("damaged-png-65535-square.bin"), vr::kPicturePng},
-        {"12000 x 12000 PNG", tooMany, vr::kPicturePng},
-        {"60000 x 60000 PNG", OversizedPng(), vr::kPictureBmp},
-        {"no picture", Ascii("not a picture"), vr::kPicturePng},
-        {"nothing", {}, vr::kPicturePng},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ui.bytes = c.bytes;
-        ui.format = c.format;
-        CItemImage image;
-        wxString info;
-        EXPECT_FALSE(image.PasteFromClipboard(info));
-        EXPECT_FALSE(image.HasData());
-        EXPECT_TRUE(info.empty());
-        // a file of the same bytes is refused alike when it is to be drawn
-        vr::CPicture picture;
-        EXPECT_NE(picture.Decode(c.bytes.data(), c.bytes.size(), c.format), vr::PictureDecode::Ok);
-    }
-    vr::SetPictureUi(nullptr);
-}
+// --- dialogs
 
 TEST(ItemImageSeams, EditPropertiesWritesBackWhatChanged)
 {
@@ -615,64 +276,4 @@ TEST(ItemImageSeams, EditPropertiesWritesBackWhatChanged)
     EXPECT_TRUE(image.IsSpecimen());
     EXPECT_EQ(image.GetUrl(), "/b.png");
     vr::SetPictureUi(nullptr);
-}
-
-// --- EXIF
-
-namespace {
-
-// A JPEG with an EXIF block (little-endian) naming the camera and an exposure of 1/250 s.
-Bytes ExifJpeg()
-{
-    // IFD0 at 8: Make (in place), ExifIFD pointer; the EXIF directory at 38: ExposureTime
-    const Bytes tiff = Concat({Ascii("II"), Word(42), DWord(8),
-                               Word(2),
-                               Word(0x010F), Word(2), DWord(4), Ascii("Cam"), {0},
-                               Word(0x8769), Word(4), DWord(1), DWord(38),
-                               DWord(0),
-                               Word(1),
-                               Word(0x829A), Word(5), DWord(1), DWord(56),
-                               DWord(0),
-                               DWord(1), DWord(250)});
-    const Bytes app1 = Concat({Ascii("Exif"), {0, 0}, tiff});
-    const Bytes sof = {8, 0, 2, 0, 3, 3, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0};
-    auto segment = [](uint8_t marker, const Bytes& payload) {
-        const size_t n = payload.size() + 2;
-        return Concat({{0xFF, marker, uint8_t(n >> 8), uint8_t(n)}, payload});
-    };
-    return Concat({{0xFF, 0xD8}, segment(0xE1, app1), segment(0xC0, sof), {0xFF, 0xD9}});
-}
-
-} // namespace
-
-TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
-{
-    MessageHost host;
-    const std::string report = "Camera make: Cam\nCamera model: \nWidth x Height: 3 x 2\n"
-                               "Exposure time: 0.004 s  (1/250)\nEncoding: Baseline\n\n";
-    CItemImage inserted;
-    inserted.SetData(ExifJpeg(), 3);
-    EXPECT_TRUE(inserted.IsJpeg());
-    inserted.ShowExif();
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].utf8_string(), report);
-
-    // a link is read from its file
-    TempDir dir;
-    const Bytes jpeg = ExifJpeg();
-    ASSERT_TRUE(WriteFile(dir.File(wxS("photo.jpg")), std::string(jpeg.begin(), jpeg.end())));
-    CItemImage link = LoadImage(Schema4({"P", 0, {}, std::string(dir.File(wxS("photo.jpg")).utf8_str())}));
-    link.EnsureLoaded(); // the type comes from the file's name
-    wxString text;
-    EXPECT_TRUE(link.GetExifReport(text));
-    EXPECT_EQ(text.utf8_string(), report);
-
-    CItemImage png = LoadImage(Schema3({"P", 4, TinyPng()}));
-    png.ShowExif();
-    EXPECT_EQ(host.messages.back(), "Unable to get EXIF data.\nThere is no valid EXIF in the image file.");
-
-    CItemImage noBytes;
-    noBytes.SetData({}, 3);
-    noBytes.ShowExif();
-    EXPECT_EQ(host.messages.back(), "Unable to get EXIF data.\nUnable to create temporary file for image.");
 }

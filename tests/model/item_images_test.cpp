@@ -17,27 +17,6 @@ using namespace vrtest;
 using vr::CItemImage;
 using vr::CItemImages;
 
-namespace {
-
-CItemImage Inserted(const std::string& title, const Bytes& data = TinyPng())
-{
-    return LoadImage(Schema3({title, 4, data}));
-}
-
-CItemImage Link(const std::string& title, const std::string& url = "/nowhere/x.png")
-{
-    return LoadImage(Schema4({title, 0, {}, url}));
-}
-
-std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text)
-{
-    auto doc = std::make_unique<vr::CXmlDocument>();
-    EXPECT_TRUE(doc->Load(text)) << text;
-    return doc;
-}
-
-} // namespace
-
 TEST(ItemImagesRecord, ListOfEveryKind)
 {
     const Bytes one = Schema3({"A", 4, TinyPng()});
@@ -123,9 +102,6 @@ TEST(ItemImagesList, EditingAndComparing)
     EXPECT_TRUE(copy.ContainsText(wxS("back"), false));
     EXPECT_FALSE(copy.ContainsText(wxS("back"), true));
 
-    ASSERT_TRUE(images.GetAt(0).EnsureLoaded());
-    images.ReleasePictures();
-    EXPECT_EQ(images.GetAt(0).GetWidth(), 0);
     images.RemoveAll();
     EXPECT_EQ(images.GetCount(), 0u);
 }
@@ -166,65 +142,6 @@ TEST(ItemImagesTags, CountsAndCaptions)
 }
 
 // --- XML
-
-TEST(ItemImagesXml, ElementsAndReadingBack)
-{
-    CItemImages images;
-    images.Add(LoadImage(Schema3({"A & <B>", 4, TinyPng(), "/p/a.png", "(c)", "two lines", "Face", 1, 0})));
-    images.Add(Link("Linked"));
-    vr::CExportOptions options;
-    options.format = vr::ExportFormat::Xml;
-    vr::CStringSink sink;
-    images.WriteExport(sink, options);
-    EXPECT_EQ(options.depth, 0);
-
-    const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
-    const std::string expected =
-        "<Images>\r\n"
-        "\t<Image>\r\n"
-        "\t\t<Title>A &amp; &lt;B&gt;</Title>\r\n"
-        "\t\t<Comments>two lines</Comments>\r\n"
-        "\t\t<Copyrights>(c)</Copyrights>\r\n"
-        "\t\t<URL>/p/a.png</URL>\r\n"
-        "\t\t<View>Face</View>\r\n"
-        "\t\t<Type>4</Type>\r\n"
-        "\t\t<Specimen>Yes</Specimen>\r\n"
-        "\t\t<Sample>No</Sample>\r\n"
-        "\t\t<Link>No</Link>\r\n"
-        "\t\t<Width>2</Width>\r\n"
-        "\t\t<Height>1</Height>\r\n"
-        "\t\t<BufferSize>70</BufferSize>\r\n"
-        "\t\t<EncodedSize>96</EncodedSize>\r\n"
-        "\t\t<Data>" + data + "</Data>\r\n"
-        "\t</Image>\r\n"
-        "\t<Image>\r\n"
-        "\t\t<Title>Linked</Title>\r\n"
-        "\t\t<Comments />\r\n"
-        "\t\t<Copyrights />\r\n"
-        "\t\t<URL>/nowhere/x.png</URL>\r\n"
-        "\t\t<View />\r\n"
-        // a link's format is known once its file was looked for
-        "\t\t<Type>0</Type>\r\n"
-        "\t\t<Specimen>No</Specimen>\r\n"
-        "\t\t<Sample>No</Sample>\r\n"
-        "\t\t<Link>Yes</Link>\r\n"
-        "\t</Image>\r\n"
-        "</Images>\r\n";
-    EXPECT_EQ(sink.Bytes(), expected);
-
-    // read back from an item element: the picture with data comes back, the link without does not
-    auto doc = ParseXml("<ITEM>" + sink.Bytes() + "</ITEM>");
-    CItemImages read;
-    EXPECT_TRUE(read.ReadXml(doc->GetRoot()));
-    ASSERT_EQ(read.GetCount(), 1u);
-    EXPECT_FALSE(read.GetAt(0).DiffersFrom(images.GetAt(0)));
-
-    // no pictures, no element
-    CItemImages none;
-    vr::CStringSink nothing;
-    none.WriteExport(nothing, options);
-    EXPECT_EQ(nothing.Bytes(), "");
-}
 
 TEST(ItemImagesXml, WhatIsNotRead)
 {
@@ -355,29 +272,4 @@ TEST(ItemImagesSql, RowsAndTable)
               "  PRIMARY KEY  (`IS_ID`),\r\n"
               "  UNIQUE KEY `IS_ID` (`IS_ID`)\r\n"
               ") ENGINE=MyISAM DEFAULT CHARSET=utf8mb4;\r\n\r\n\r\n");
-}
-
-// --- the HTML view of the object that owns the pictures
-
-TEST(ItemImagesView, RenderViewWritesEachPictureThatHasBytes)
-{
-    vrtest::TestItem item(wxS("Coin"));
-    item.GetImages().Add(Inserted("<b>Map</b>"));
-    item.GetImages().Add(Inserted("Broken", Ascii("no picture")));
-    item.GetImages().Add(Link("Gone"));
-    vr::CHtmlTemplate view(wxS("[images]/[images_linked]<!--<vr_images>-->(<!--<vr_image>-->"
-                               "<a href=\"[pathfilename.href]\"><img src=\"[pathfilename.src]\" alt=\"[description]\"></a>"
-                               "<!--</vr_image>-->)<!--</vr_images>-->"),
-                           vr::CHtmlTemplate::ModeHtml);
-    std::vector<wxString> files;
-    ASSERT_TRUE(item.RenderView(view, files));
-    ASSERT_EQ(files.size(), 1u);
-    const std::string written = ReadFile(files[0]);
-    EXPECT_EQ(Hex(Bytes(written.begin(), written.end())), Hex(TinyPng()));
-    const wxString text = view.Text();
-    EXPECT_TRUE(text.StartsWith(wxS("3/1(<a href=\"file://") + files[0] + wxS("\"><img src=\"data:image/png;base64,")))
-        << text;
-    EXPECT_TRUE(text.EndsWith(wxS("\" alt=\"&lt;b&gt;Map&lt;/b&gt; (inserted image)\"></a>)"))) << text;
-    for (const wxString& file : files)
-        wxRemoveFile(file);
 }

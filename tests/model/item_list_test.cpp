@@ -242,7 +242,7 @@ TEST(ItemList, ResetDestroysOwnedItemsAndRestoresTheSettings)
     EXPECT_EQ(destroyed, 1);
 }
 
-TEST(ItemList, MoveSetPointersAndImageCaches)
+TEST(ItemList, MoveAndSetPointers)
 {
     Items items{"a", "b", "c"};
     CItemList from, to;
@@ -259,7 +259,7 @@ TEST(ItemList, MoveSetPointersAndImageCaches)
     to.SetPointers(block, 2);
     EXPECT_EQ(Order(to), (std::vector<CCatalogItem*>{items[1], items[0]}));
     to.Add(nullptr);
-    EXPECT_EQ(to.FreeImageCaches(), 3u);
+    EXPECT_EQ(to.GetCount(), 3u);
     to.SetPointers(nullptr, 0);
     EXPECT_TRUE(to.IsEmpty());
 }

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "imaging/ItemPicture.h"
 #include "kinds/KindFactory.h"
 
 #include <wx/init.h>
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
         vr::AppContext().iniPath = vr::GetProgramDir() + wxS("settings.ini");
     vr::CSettingsStore::Get().ConfigureFromContext();
     vr::InstallKindFactory();
+    vr::InstallPictureDecoder();
 
     if (i >= argc) {
         tamtool::PrintUsage();
