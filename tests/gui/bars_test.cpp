@@ -348,7 +348,7 @@ TEST_F(BarsTest, WithoutADocumentTheRightSideIsEmptyAndNoLink)
     EXPECT_FALSE(bar->IsCollectionLinkHovered());
     EXPECT_FALSE(bar->IsHandCursorShown());
     window->Destroy();
-    Pump(30);
+    PumpUntilGone(window);
 }
 
 TEST_F(BarsTest, LanguageSwitchRelabelsBothBars)
@@ -394,7 +394,7 @@ TEST_F(BarsTest, ClickingTheStatisticsSegmentSelectsStatistics)
 
     // a press that leaves the link before the release sends nothing
     doc->ChangeView(kNodeCountries, true);
-    Pump(100);
+    PumpUntilSettled();
     PointAt(info, Middle(info->GetTitleLinkRect()), [this] { return info->IsTitleLinkHovered(); });
     wxUIActionSimulator sim;
     sim.MouseDown();
@@ -472,7 +472,7 @@ TEST_F(BarsTest, SaveOfAnUnmodifiedCollectionLooksDisabled)
     const wxRect savePicture(summary->ClientToScreen(save.GetTopLeft()), wxSize(CFrameBar::kIconSize, CFrameBar::kIconSize));
     PointAt(summary, Middle(savePicture) - summary->ClientToScreen(wxPoint(0, 0)),
             [this] { return summary->GetHoverIndex() == CMainBar::kSave; });
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(summary->GetPictureState(CMainBar::kSave), CMainBar::PictureState::Disabled);
     EXPECT_FALSE(summary->IsHandCursorShown());
     EXPECT_EQ(StatusText(), wxS("Save the collection"));

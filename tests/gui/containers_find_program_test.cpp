@@ -111,11 +111,10 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
     wxUIActionSimulator sim;
     const wxRect listRect = List()->GetScreenRect();
     sim.MouseMove(listRect.x + listRect.width / 2, listRect.GetBottom() - 5);
-    {
-        InputWatch clicked;
-        sim.MouseClick();
-        clicked.WaitForButtonUp();
-    }
+    PumpUntilPointerAt(wxPoint(listRect.x + listRect.width / 2, listRect.GetBottom() - 5));
+    // the point may be on the list's scroll bar, which is GTK's own and tells nothing of clicks
+    sim.MouseClick();
+    PumpUntilSettled();
     ASSERT_TRUE(List()->SelectItem(penny));
     List()->SetFocus();
     PumpUntilSettled();

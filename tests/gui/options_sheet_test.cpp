@@ -53,6 +53,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -1057,8 +1058,10 @@ TEST_F(OptionsFieldsTest, FieldsAddedOverTwoOpeningsGetTagsOfTheirOwnThatFollowT
     auto typeInto = [](wxTextCtrl* edit, const char* text) {
         ASSERT_TRUE(FocusOn(edit));
         edit->SelectAll();
+        InputWatch typed;
         wxUIActionSimulator().Text(text);
-        Pump(100);
+        if (*text)
+            typed.WaitForKey(text[std::strlen(text) - 1]);
     };
     // the first opening: a field added and titled by typing, two more added, the last deleted
     EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {

@@ -100,7 +100,7 @@ bool LoopIdle()
 
 // GTK paints on its frame clock, a frame (1/60 s) after the change: the loop counts as settled
 // once it has been idle for longer than that.
-constexpr auto kQuietTime = std::chrono::milliseconds(25);
+constexpr auto kQuietTime = std::chrono::milliseconds(20);
 
 // A wait that ran out of time is no failure by itself (the test's own check says what went
 // wrong), but the log names it: a loop that never settles makes the tests slow.
@@ -140,8 +140,13 @@ bool PumpUntilSettled(const std::function<bool()>& condition, int timeoutMs)
 
 bool PumpUntilGone(const wxWindow* window)
 {
-    return PumpUntilSettled([window] {
-        return !wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) && !wxPendingDelete.Member(window);
+    // one pass at least: a child window goes at once, but what its going posted has to run
+    bool passed = false;
+    return PumpUntil([window, &passed] {
+        const bool gone = passed && !wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) &&
+                          !wxPendingDelete.Member(window);
+        passed = true;
+        return gone;
     });
 }
 
@@ -400,8 +405,11 @@ wxImage CaptureWindow(wxWindow* window, bool clientArea, bool settled)
         // what that set off runs first (a list lays out its rows when idle and paints nothing
         // before); the paint that follows shows the window as it is now
         PumpUntilSettled();
+        // the whole top-level window, as a native control (a toolbar) sends no paint of its own
         PaintWatch watch(window);
         window->Refresh();
+        if (wxWindow* top = wxGetTopLevelParent(window))
+            top->Refresh();
         PumpUntilSettled([&watch] { return watch.painted; });
     }
     wxRect rect = window->GetScreenRect();
