@@ -109,7 +109,8 @@ void ChoosePage(CSettingsDlg& dialog, int index)
     for (wxTreeItemId item = tree->GetFirstVisibleItem(); item.IsOk(); item = tree->GetNextVisible(item))
         if (tree->GetItemText(item) == GetSettingsPageLabel(index)) {
             tree->SelectItem(item);
-            PumpUntilSettled();
+            // a fixed pass: the web update page's spinner keeps the loop busy while a check runs
+            Pump(50);
             return;
         }
     ADD_FAILURE() << "no tree item for page " << index;

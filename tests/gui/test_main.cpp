@@ -152,7 +152,10 @@ bool PumpUntilGone(const wxWindow* window)
 
 bool PumpUntilPointerAt(const wxPoint& screen)
 {
-    return PumpUntilSettled([screen] { return wxGetMousePosition() == screen; });
+    // a point past the screen's edge leaves the pointer on the edge
+    const wxSize size = wxGetDisplaySize();
+    const wxPoint at(std::clamp(screen.x, 0, size.x - 1), std::clamp(screen.y, 0, size.y - 1));
+    return PumpUntilSettled([at] { return wxGetMousePosition() == at; });
 }
 
 int InputWatch::FilterEvent(wxEvent& event)
