@@ -62,6 +62,22 @@ inline char* PutUtf8(char* out, char32_t cp)
 
 constexpr uint64_t kHighBits = 0x8080808080808080ull;
 
+// NextUtf8CodePoint where the archive calls it for every character: the code point at `i`,
+// which moves past it.
+inline char32_t DecodeUtf8At(const uint8_t* p, size_t size, size_t& i)
+{
+    const uint8_t c = p[i++];
+    if (c < 0x80)
+        return c;
+    if (c < 0xE0 && i < size) // most: two bytes
+        return (static_cast<char32_t>(c & 0x1F) << 6) | (p[i++] & 0x3F);
+    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+    char32_t cp = c & (0x3F >> more);
+    while (more-- > 0 && i < size)
+        cp = (cp << 6) | (p[i++] & 0x3F);
+    return cp;
+}
+
 // The index of the first byte with its high bit set in a little-endian word that has one.
 inline size_t FirstHighByte(uint64_t high)
 {
@@ -120,25 +136,56 @@ const std::array<Utf8OfByte, 128>& HighCp1252Utf8()
 // Bytes a loading archive reads past before it lets go of their pages.
 constexpr size_t kReleaseStep = 4 << 20;
 
-// Bytes a storing archive gathers before it hands them to its sink.
-constexpr size_t kSinkBlock = 1 << 20;
-
 } // namespace
+
+void CArchive::FreeBlock::operator()(uint8_t* block) const { std::free(block); }
 
 CArchive::CArchive() : m_mode(Mode::Store) {}
 
 CArchive::CArchive(Sink sink) : m_mode(Mode::Store), m_sink(std::move(sink))
 {
-    m_buffer.reserve(kSinkBlock + 4096);
+    Reserve(kSinkBlock + 4096);
 }
 
 void CArchive::Flush()
 {
-    if (!m_sink || m_buffer.empty())
+    if (!m_sink || m_outSize == 0)
         return;
-    m_sink(m_buffer.data(), m_buffer.size());
-    m_flushed += m_buffer.size();
-    m_buffer.clear();
+    m_sink(m_out.get(), m_outSize);
+    m_flushed += m_outSize;
+    m_outSize = 0;
+}
+
+void CArchive::Reserve(size_t size)
+{
+    if (size <= m_outCapacity)
+        return;
+    // realloc moves a large block by remapping its pages rather than copying them
+    auto* block = static_cast<uint8_t*>(std::realloc(m_out.get(), size));
+    if (!block)
+        throw std::bad_alloc();
+    m_out.release();
+    m_out.reset(block);
+    m_outCapacity = size;
+}
+
+void CArchive::Grow(size_t size)
+{
+    Reserve(std::max({m_outCapacity * 2, m_outSize + size, size_t{256}}));
+}
+
+std::vector<uint8_t> CArchive::TakeBytes()
+{
+    std::vector<uint8_t> bytes = Bytes();
+    m_out.reset();
+    m_outSize = 0;
+    m_outCapacity = 0;
+    return bytes;
+}
+
+void CArchive::ThrowNotStoring()
+{
+    throw CArchiveException("archive is not storing");
 }
 
 CArchive::CArchive(std::vector<uint8_t> bytes)
@@ -151,31 +198,6 @@ CArchive::CArchive(std::vector<uint8_t> bytes)
 CArchive::CArchive(const void* data, size_t size)
     : m_mode(Mode::Load), m_data(static_cast<const uint8_t*>(data)), m_size(size)
 {
-}
-
-void CArchive::Append(const void* data, size_t size)
-{
-    if (!IsStoring())
-        throw CArchiveException("archive is not storing");
-    const auto* p = static_cast<const uint8_t*>(data);
-    m_buffer.insert(m_buffer.end(), p, p + size);
-    if (m_sink && m_buffer.size() >= kSinkBlock)
-        Flush();
-}
-
-void CArchive::WriteByte(uint8_t v) { Append(&v, 1); }
-
-void CArchive::WriteWord(uint16_t v)
-{
-    const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
-    Append(b, 2);
-}
-
-void CArchive::WriteDWord(uint32_t v)
-{
-    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
-                          static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-    Append(b, 4);
 }
 
 void CArchive::WriteFloat(float v)
@@ -192,8 +214,6 @@ void CArchive::WriteDouble(double v)
     WriteDWord(static_cast<uint32_t>(bits));
     WriteDWord(static_cast<uint32_t>(bits >> 32));
 }
-
-void CArchive::WriteBytes(const void* data, size_t size) { Append(data, size); }
 
 namespace {
 
@@ -225,76 +245,128 @@ void CArchive::WriteStringLength(uint32_t length)
     Append(prefix, FormatStringLength(length, prefix));
 }
 
+template <class CodePoints>
+bool CArchive::WriteUtf16String(size_t units, CodePoints codePoints)
+{
+    // the marker: byte 0xFF and the length word 0xFFFE, then the real length
+    uint8_t prefix[10] = {0xFF, 0xFE, 0xFF};
+    const size_t prefixSize = 3 + FormatStringLength(static_cast<uint32_t>(units), prefix + 3);
+    uint8_t* const start = Room(prefixSize + 2 * units);
+    std::memcpy(start, prefix, prefixSize);
+    uint8_t* out = start + prefixSize;
+    uint8_t* const end = out + 2 * units;
+    const auto put = [&out, end](uint32_t unit) {
+        if (out < end) {
+            out[0] = static_cast<uint8_t>(unit);
+            out[1] = static_cast<uint8_t>(unit >> 8);
+        }
+        out += 2;
+    };
+    codePoints([&put](uint32_t cp) {
+        if (cp >= 0x10000) {
+            const uint32_t v = cp - 0x10000;
+            put(static_cast<char16_t>(0xD800 + (v >> 10)));
+            put(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
+        } else {
+            put(static_cast<char16_t>(cp));
+        }
+    });
+    if (out != end)
+        return false;
+    Added(static_cast<size_t>(end - start));
+    return true;
+}
+
 void CArchive::WriteString(const wxString& text)
 {
     if (!IsStoring())
-        throw CArchiveException("archive is not storing");
+        ThrowNotStoring();
     // Windows-1252 straight into the output: one byte a character, so the length goes first
     const size_t length = text.length();
-    const size_t start = m_buffer.size();
+    const wchar_t* const chars = text.wx_str();
     uint8_t prefix[7];
     const size_t prefixSize = FormatStringLength(static_cast<uint32_t>(length), prefix);
-    m_buffer.resize(start + prefixSize + length);
-    std::memcpy(m_buffer.data() + start, prefix, prefixSize);
-    if (EncodeCp1252(text.wx_str(), length, m_buffer.data() + start + prefixSize)) {
-        if (m_sink && m_buffer.size() >= kSinkBlock)
-            Flush();
+    uint8_t* const out = Room(prefixSize + length);
+    std::memcpy(out, prefix, prefixSize);
+    if (EncodeCp1252(chars, length, out + prefixSize)) {
+        Added(prefixSize + length);
         return;
     }
-    m_buffer.resize(start);
     // The code page cannot hold the text: the UTF-16 form keeps what the user typed.
-    std::u16string wide;
-    wide.reserve(length);
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const uint32_t cp = (*it).GetValue();
-        if (cp >= 0x10000) {
-            const uint32_t v = cp - 0x10000;
-            wide.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
-            wide.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-        } else {
-            wide.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    WriteByte(0xFF);
-    WriteWord(0xFFFE);
-    WriteStringLength(static_cast<uint32_t>(wide.size()));
-    for (char16_t c : wide)
-        WriteWord(static_cast<uint16_t>(c));
+    size_t units = length;
+    for (size_t i = 0; i < length; ++i)
+        units += static_cast<uint32_t>(chars[i]) >= 0x10000;
+    WriteUtf16String(units, [&](const auto& emit) {
+        for (size_t i = 0; i < length; ++i)
+            emit(static_cast<uint32_t>(chars[i]));
+    });
 }
 
 void CArchive::WriteString(const CText& text)
 {
     if (!IsStoring())
-        throw CArchiveException("archive is not storing");
+        ThrowNotStoring();
     const std::string_view utf8 = text.Utf8();
-    size_t length = 0;
-    bool ascii = true;
-    for (const char c : utf8) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        ascii = ascii && b < 0x80;
-        length += (b & 0xC0) != 0x80; // continuation bytes start no character
+    const auto* const p = reinterpret_cast<const uint8_t*>(utf8.data());
+    const size_t size = utf8.size();
+    const size_t ascii = AsciiPrefixLength(p, size);
+    // the characters (continuation bytes start none) and those beyond the 16-bit plane (four-byte
+    // sequences), in passes the compiler does many bytes at a time
+    size_t length = ascii;
+    size_t astral = 0;
+    for (size_t i = ascii; i < size; ++i) {
+        length += (p[i] & 0xC0) != 0x80;
+        astral += p[i] >= 0xF0;
     }
-    const size_t start = m_buffer.size();
     uint8_t prefix[7];
     const size_t prefixSize = FormatStringLength(static_cast<uint32_t>(length), prefix);
-    m_buffer.resize(start + prefixSize + length);
-    std::memcpy(m_buffer.data() + start, prefix, prefixSize);
-    uint8_t* out = m_buffer.data() + start + prefixSize;
+    uint8_t* const start = Room(prefixSize + length);
+    std::memcpy(start, prefix, prefixSize);
+    uint8_t* out = start + prefixSize;
+    if (ascii)
+        std::memcpy(out, p, ascii);
+    out += ascii;
     bool encoded = true;
-    if (ascii) {
-        std::memcpy(out, utf8.data(), length);
-    } else {
-        for (size_t i = 0; i < utf8.size() && encoded;)
-            encoded = EncodeCp1252Char(NextUtf8CodePoint(utf8, i), *out++);
+    for (size_t i = ascii; i < size && encoded;) {
+        // ASCII eight bytes at a time between the other characters (the output has a byte for
+        // each character left, so eight more fit)
+        uint64_t word;
+        if (i + 8 <= size && (std::memcpy(&word, p + i, 8), (word & kHighBits) == 0)) {
+            std::memcpy(out, &word, 8);
+            out += 8;
+            i += 8;
+            continue;
+        }
+        const uint8_t b = p[i];
+        if (b < 0x80) {
+            *out++ = b;
+            ++i;
+            continue;
+        }
+        const char32_t cp = DecodeUtf8At(p, size, i);
+        // Latin-1's upper half is the code page's own
+        if (cp >= 0xA0 && cp <= 0xFF)
+            *out++ = static_cast<uint8_t>(cp);
+        else
+            encoded = EncodeCp1252Char(cp, *out++);
     }
     if (encoded) {
-        if (m_sink && m_buffer.size() >= kSinkBlock)
-            Flush();
+        Added(prefixSize + length);
         return;
     }
-    // the code page cannot hold it: the rare UTF-16 form goes through wxString
-    m_buffer.resize(start);
-    WriteString(text.Str());
+    // The code page cannot hold it: the UTF-16 form, from the code points the text keeps.
+    // A text holds well-formed UTF-8, where the four-byte sequences are the pairs; should the
+    // count be wrong all the same, the units are counted one by one.
+    auto emitAll = [&](const auto& emit) {
+        for (size_t i = 0; i < size;)
+            emit(static_cast<uint32_t>(DecodeUtf8At(p, size, i)));
+    };
+    size_t units = length + astral;
+    if (!WriteUtf16String(units, emitAll)) {
+        units = 0;
+        emitAll([&units](uint32_t cp) { units += cp >= 0x10000 ? 2 : 1; });
+        WriteUtf16String(units, emitAll);
+    }
 }
 
 void CArchive::WriteCount(uint32_t count)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,13 +48,22 @@ public:
     bool IsLoading() const { return m_mode == Mode::Load; }
 
     // --- storing
-    void WriteByte(uint8_t v);
-    void WriteWord(uint16_t v);
-    void WriteDWord(uint32_t v);
+    void WriteByte(uint8_t v) { Append(&v, 1); }
+    void WriteWord(uint16_t v)
+    {
+        const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+        Append(b, 2);
+    }
+    void WriteDWord(uint32_t v)
+    {
+        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                              static_cast<uint8_t>(v >> 24)};
+        Append(b, 4);
+    }
     void WriteInt(int32_t v) { WriteDWord(static_cast<uint32_t>(v)); }
     void WriteFloat(float v);
     void WriteDouble(double v);
-    void WriteBytes(const void* data, size_t size);
+    void WriteBytes(const void* data, size_t size) { Append(data, size); }
     // A text: Windows-1252 when every character has a byte there, else the UTF-16 form.
     void WriteString(const wxString& text);
     void WriteString(const CText& text);
@@ -63,12 +73,14 @@ public:
     void WriteCount(uint32_t count);
 
     // Storing: room for `size` bytes before the buffer grows again.
-    void Reserve(size_t size) { m_buffer.reserve(size); }
+    void Reserve(size_t size);
     // Storing into a sink: hands on the bytes kept so far.
     void Flush();
 
-    const std::vector<uint8_t>& Bytes() const { return m_buffer; }
-    std::vector<uint8_t> TakeBytes() { return std::move(m_buffer); }
+    // Storing: a copy of the bytes kept (with a sink, only those not handed on yet).
+    std::vector<uint8_t> Bytes() const { return std::vector<uint8_t>(m_out.get(), m_out.get() + m_outSize); }
+    // The same, and the archive keeps none of them.
+    std::vector<uint8_t> TakeBytes();
 
     // --- loading
     // The small reads check the bytes left once and read in place.
@@ -119,7 +131,7 @@ public:
 
     // Bytes not read yet (loading), or written so far (storing).
     size_t Remaining() const { return m_size - m_pos; }
-    size_t Position() const { return IsStoring() ? m_flushed + m_buffer.size() : m_pos; }
+    size_t Position() const { return IsStoring() ? m_flushed + m_outSize : m_pos; }
     bool AtEnd() const { return m_pos >= m_size; }
 
     // Loading from a file's bytes: at each RecordDone the pages passed by some megabytes leave
@@ -148,7 +160,38 @@ private:
     void Need(uint64_t size) const;
     // Why a read found too few bytes: not loading, or the end of the data.
     [[noreturn]] void ThrowShort() const;
-    void Append(const void* data, size_t size);
+    [[noreturn]] static void ThrowNotStoring();
+    // Storing: `size` more bytes at the end of the output. Most writes are a few bytes into a
+    // buffer with room: a copy, no call.
+    void Append(const void* data, size_t size)
+    {
+        if (!IsStoring())
+            ThrowNotStoring();
+        if (size == 0)
+            return;
+        std::memcpy(Room(size), data, size);
+        Added(size);
+    }
+    // Room for `size` more bytes after the output; what the caller writes there counts once
+    // Added says so. The room is not cleared first.
+    uint8_t* Room(size_t size)
+    {
+        if (m_outCapacity - m_outSize < size)
+            Grow(size);
+        return m_out.get() + m_outSize;
+    }
+    void Added(size_t size)
+    {
+        m_outSize += size;
+        if (m_sink && m_outSize >= kSinkBlock)
+            Flush();
+    }
+    void Grow(size_t size);
+    // The UTF-16 form of a text the code page cannot hold: the marker, the length in code
+    // units, the units. `codePoints` hands each code point to the function it is given; false,
+    // with nothing written, when they do not make `units` code units.
+    template <class CodePoints>
+    bool WriteUtf16String(size_t units, CodePoints codePoints);
     // Most texts are shorter than 255 and take one byte of length.
     uint32_t ReadLengthPrefix(bool& utf16)
     {
@@ -161,8 +204,19 @@ private:
     void ReadOtherString(CText& out);
     void ReleasePassed();
 
+    // Bytes a storing archive gathers before it hands them to its sink.
+    static constexpr size_t kSinkBlock = 1 << 20;
+
+    struct FreeBlock
+    {
+        void operator()(uint8_t* block) const;
+    };
+
     Mode m_mode;
-    std::vector<uint8_t> m_buffer; // storing: the output; loading: the owned input
+    std::vector<uint8_t> m_buffer; // loading: the owned input
+    std::unique_ptr<uint8_t, FreeBlock> m_out; // storing: the bytes not handed on yet
+    size_t m_outSize = 0;
+    size_t m_outCapacity = 0;
     const uint8_t* m_data = nullptr;
     size_t m_size = 0;
     size_t m_pos = 0;

@@ -85,11 +85,13 @@ public:
     // modified). Silent while the document applies its own updates.
     ListUpdateReport RunUpdateCountriesList();
     ListUpdateReport RunUpdateCurrenciesList();
-    // The whole file built in memory, the backup of the current path when the settings ask for
-    // one, then the file replaced in one step. On failure the old file is untouched and the
-    // document stays modified.
+    // The file written as it is stored into a temporary file beside `path`, the backup of the
+    // current path when the settings ask for one, then the file replaced in one step. On failure
+    // the old file is untouched and the document stays modified.
     bool SaveFile(const wxString& path, wxString* error = nullptr);
-    // The complete bytes of the collection as a file of the current version.
+    // The collection stored as a file of the current version into `sink`, block by block.
+    bool StoreTo(const CArchive::Sink& sink) { return m_format.StoreTo(sink); }
+    // The complete bytes of the collection as a file of the current version, in memory.
     bool StoreToBytes(std::vector<uint8_t>& bytes) { return m_format.StoreToBytes(bytes); }
 
     const wxString& GetPathName() const { return m_pathName; }

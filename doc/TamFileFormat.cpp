@@ -420,16 +420,25 @@ DocLoadResult CTamFileFormat::LoadFile(const wxString& path, wxString* error)
     return DocLoadResult::Loaded;
 }
 
-bool CTamFileFormat::StoreToBytes(std::vector<uint8_t>& bytes)
+bool CTamFileFormat::StoreTo(const CArchive::Sink& sink)
 {
-    CArchive ar;
-    // room for about the file last read or written, so the buffer seldom grows by copying
-    if (m_fileSizeHint)
-        ar.Reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
+    CArchive ar(sink);
     if (!Serialize(ar))
         return false;
-    bytes = ar.TakeBytes();
-    m_fileSizeHint = bytes.size();
+    ar.Flush();
+    m_fileSizeHint = ar.Position();
+    return true;
+}
+
+bool CTamFileFormat::StoreToBytes(std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> stored;
+    // room for about the file last read or written, so the bytes seldom move as they grow
+    if (m_fileSizeHint)
+        stored.reserve(m_fileSizeHint + m_fileSizeHint / 16 + 4096);
+    if (!StoreTo([&stored](const uint8_t* data, size_t size) { stored.insert(stored.end(), data, data + size); }))
+        return false;
+    bytes = std::move(stored);
     return true;
 }
 
@@ -456,10 +465,8 @@ bool CTamFileFormat::WriteBackup(const wxString& path, wxString* error)
 bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wxString* error)
 {
     // The records go straight into a temporary file beside the target, which replaces the
-    // target only after the backup; without a temporary file the bytes are gathered in memory
-    // and the write reports why it fails.
+    // target only after the backup.
     CAtomicFileWriter file;
-    std::vector<uint8_t> bytes;
     m_saveAsRequested = false;
     // the failure box names the file
     m_filePath = path;
@@ -467,16 +474,8 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
         wxString& path;
         ~Forget() { path.clear(); }
     } forget{m_filePath};
-    if (file.Open(path)) {
-        CArchive ar([&file](const uint8_t* data, size_t size) { file.Write(data, size); });
-        if (!Serialize(ar)) {
-            if (error)
-                *error = wxS("the collection could not be stored");
-            return false;
-        }
-        ar.Flush();
-        m_fileSizeHint = ar.Position();
-    } else if (file.WasFolderRefused()) {
+    const bool opened = file.Open(path);
+    if (!opened && file.WasFolderRefused()) {
         // trying again cannot help: only another folder can take the file
         const wxString text = wxString::Format(
             wxS("The collection cannot be saved in the folder %s: a save first writes a temporary file "
@@ -487,7 +486,14 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
         if (error)
             *error = text;
         return false;
-    } else if (!StoreToBytes(bytes)) {
+    }
+    // Without a temporary file the store still runs, into nowhere: a collection that cannot be
+    // stored says so first, and the file is tried again after the backup, to say why it fails.
+    const auto sink = [&file, opened](const uint8_t* data, size_t size) {
+        if (opened)
+            file.Write(data, size);
+    };
+    if (!StoreTo(sink)) {
         if (error)
             *error = wxS("the collection could not be stored");
         return false;
@@ -495,10 +501,17 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, wx
     if (!WriteBackup(backupOf, error))
         return false;
     wxString why;
-    const bool written =
-        file.IsOpen() ? file.Commit(&why)
-                      : WriteFileAtomically(
-                            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    bool written = false;
+    if (opened) {
+        written = file.Commit(&why);
+    } else if (file.Open(path, &why)) {
+        if (!StoreTo([&file](const uint8_t* data, size_t size) { file.Write(data, size); })) {
+            if (error)
+                *error = wxS("the collection could not be stored");
+            return false;
+        }
+        written = file.Commit(&why);
+    }
     if (!written) {
         const wxString text = CLangString(kIdsFailedToSave).GetText() + (why.empty() ? wxString() : wxS("\n") + why);
         AppHost().ShowMessage(text, wxOK | wxICON_ERROR);

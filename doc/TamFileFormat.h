@@ -4,6 +4,8 @@
 // file's bytes on disk with the backup copy. It works on a collection object; the document
 // that owns the collection hears what it must through IDocFileListener. Progress and message
 // boxes go to the application host, as the records' own do.
+#include "base/Archive.h"
+
 #include <wx/string.h>
 
 #include <cstddef>
@@ -13,7 +15,6 @@
 
 namespace vr {
 
-class CArchive;
 class CCollectionData;
 
 // The version this program writes; it reads 5 to 13.
@@ -83,14 +84,19 @@ public:
     // Reads a file into the collection, which the caller has emptied. Damaged files never throw
     // out of here; `error` gets a one-line reason for a failure and for a rescue.
     DocLoadResult LoadFile(const wxString& path, wxString* error = nullptr);
-    // The whole file built beside `path`, the backup of `backupOf` when the settings ask for one,
-    // then the file replaced in one step. On failure the old file is untouched.
+    // The file written as it is stored into a temporary file beside `path`, the backup of
+    // `backupOf` when the settings ask for one, then the file replaced in one step. On failure
+    // the old file is untouched.
     // A folder that refuses the temporary file gives a question instead of the failure box:
     // whether to save under another name (TakeSaveAsRequest).
     bool SaveFile(const wxString& path, const wxString& backupOf, wxString* error = nullptr);
     // Whether the user asked, in the last failed save, to save under another name; once.
     bool TakeSaveAsRequest() { return std::exchange(m_saveAsRequested, false); }
-    // The complete bytes of the collection as a file of the current version.
+    // The collection stored as a file of the current version, handed to `sink` in blocks as the
+    // records are written, so the whole file is never in memory. False (after the failure box)
+    // when a record cannot be stored; the sink may have had part of the file by then.
+    bool StoreTo(const CArchive::Sink& sink);
+    // The complete bytes of the collection as a file of the current version, in memory.
     bool StoreToBytes(std::vector<uint8_t>& bytes);
 
 private:

@@ -113,6 +113,14 @@ struct CHttpClient::Transfer {
         curl.curl_slist_free_all(headers);
         headers = nullptr;
     }
+
+    void SetHeaders(const std::string& headerLines, bool post);
+    void SetOptions(const CHttpClient& client, const std::string& url, bool post, const std::string& body,
+                    void* replySink);
+    enum class RunEnd { Done, Cancelled, ReplyTooSlow };
+    RunEnd Run(CHttpClient& client, bool post, size_t bodySize, CURLcode& result);
+    HttpFailure FailureOf(CURLcode result) const;
+    std::string ErrorText(CURLcode result) const;
 };
 
 std::string FormatHttpHeader(const std::string& name, const std::string& value)
@@ -160,6 +168,12 @@ bool CHttpClient::Fail(HttpFailure failure, std::string text)
     m_failure = failure;
     m_errorText = std::move(text);
     return false;
+}
+
+// libcurl takes 0 for no time-out at all
+long CHttpClient::TimeoutSeconds() const
+{
+    return std::max(1L, static_cast<long>(m_timeout));
 }
 
 bool CHttpClient::Open()
@@ -251,6 +265,159 @@ size_t CollectReply(char* data, size_t size, size_t count, void* target)
 
 } // namespace
 
+// The caller's lines, one header each, and empty ones that keep libcurl from adding its own.
+void CHttpClient::Transfer::SetHeaders(const std::string& headerLines, bool post)
+{
+    const CurlCalls& curl = *calls;
+    curl.curl_slist_free_all(headers);
+    headers = nullptr;
+    bool callerContentType = false;
+    for (size_t start = 0; start < headerLines.size();) {
+        size_t end = headerLines.find('\n', start);
+        if (end == std::string::npos)
+            end = headerLines.size();
+        const std::string line = Trim(headerLines.substr(start, end - start));
+        start = end + 1;
+        if (line.empty())
+            continue;
+        if (Lower(line).rfind("content-type:", 0) == 0)
+            callerContentType = true;
+        headers = curl.curl_slist_append(headers, line.c_str());
+    }
+    // libcurl's own Accept, Expect and form Content-Type would add lines the caller did not ask for
+    headers = curl.curl_slist_append(headers, "Accept:");
+    headers = curl.curl_slist_append(headers, "Expect:");
+    if (post && !callerContentType)
+        headers = curl.curl_slist_append(headers, "Content-Type:");
+}
+
+void CHttpClient::Transfer::SetOptions(const CHttpClient& client, const std::string& url, bool post,
+                                       const std::string& body, void* replySink)
+{
+    const CurlCalls& curl = *calls;
+    const long timeout = client.TimeoutSeconds();
+    overflow = false;
+    errorBuffer[0] = 0;
+    curl.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl.curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
+    // a peer that stays silent for the whole time-out ends the exchange, however far it got
+    curl.curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
+    curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpReplyLimit));
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectReply);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, replySink);
+    curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl.curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::string ca = TrustedCaFile(); !ca.empty())
+        curl.curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
+    // an empty proxy keeps libcurl from taking one from the environment
+    curl.curl_easy_setopt(easy, CURLOPT_PROXY, client.m_proxy.c_str());
+    if (!client.m_proxy.empty() && client.m_proxyAuth) {
+        curl.curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, client.m_proxyUser.c_str());
+        curl.curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, client.m_proxyPassword.c_str());
+    }
+    if (post) {
+        curl.curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+    } else {
+        curl.curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+}
+
+// Runs the exchange to its end in steps of at most 100 ms, asking the client at each whether to
+// go on. The transfer is detached from the request's buffers after.
+CHttpClient::Transfer::RunEnd CHttpClient::Transfer::Run(CHttpClient& client, bool post, size_t bodySize,
+                                                         CURLcode& result)
+{
+    const CurlCalls& curl = *calls;
+    const long timeout = client.TimeoutSeconds();
+    curl.curl_multi_add_handle(multi, easy);
+    result = CURLE_OK;
+    RunEnd end = RunEnd::Done;
+    // The time-out bounds the whole reply, from the moment the request is out: a server that
+    // sends a byte now and then would pass libcurl's low-speed check for ever.
+    std::optional<std::chrono::steady_clock::time_point> replyDeadline;
+    for (;;) {
+        if (client.IsCancelled()) {
+            end = RunEnd::Cancelled;
+            break;
+        }
+        int running = 0;
+        if (curl.curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            while (CURLMsg* msg = curl.curl_multi_info_read(multi, &left))
+                if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
+                    result = msg->data.result;
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (!replyDeadline) {
+            long headBytes = 0;
+            curl_off_t bodyBytes = 0;
+            curl.curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headBytes);
+            curl.curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
+            if (headBytes > 0 && (!post || bodyBytes >= static_cast<curl_off_t>(bodySize)))
+                replyDeadline = now + std::chrono::seconds(timeout);
+        } else if (now >= *replyDeadline) {
+            end = RunEnd::ReplyTooSlow;
+            break;
+        }
+        curl.curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    }
+    curl.curl_multi_remove_handle(multi, easy);
+    // the request's buffers live in SendRequest: drop libcurl's pointers to them
+    curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    return end;
+}
+
+HttpFailure CHttpClient::Transfer::FailureOf(CURLcode result) const
+{
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return HttpFailure::Connect;
+    case CURLE_OPERATION_TIMEDOUT: {
+        curl_off_t connected = 0;
+        calls->curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+        return connected > 0 ? HttpFailure::Timeout : HttpFailure::Connect;
+    }
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+        return HttpFailure::Untrusted;
+    case CURLE_FILESIZE_EXCEEDED:
+        return HttpFailure::TooLarge;
+    case CURLE_WRITE_ERROR:
+        return overflow ? HttpFailure::TooLarge : HttpFailure::Exchange;
+    default:
+        return HttpFailure::Exchange;
+    }
+}
+
+std::string CHttpClient::Transfer::ErrorText(CURLcode result) const
+{
+    if (FailureOf(result) == HttpFailure::TooLarge)
+        return "The reply is longer than 1 MiB.";
+    std::string text = calls->curl_easy_strerror(result);
+    if (errorBuffer[0])
+        text += std::string(": ") + errorBuffer;
+    return text;
+}
+
 bool CHttpClient::SendRequest(const std::string& path, bool post, const std::string& headerLines,
                               const std::string& body)
 {
@@ -266,148 +433,27 @@ bool CHttpClient::SendRequest(const std::string& path, bool post, const std::str
         return Fail(HttpFailure::Address, "The request path \"" + path + "\" does not start with /.");
 
     const CurlCalls& curl = *t.calls; // an open transfer has them
-    CURL* easy = t.easy;
-    curl.curl_easy_reset(easy);
-    curl.curl_slist_free_all(t.headers);
-    t.headers = nullptr;
-    bool callerContentType = false;
-    for (size_t start = 0; start < headerLines.size();) {
-        size_t end = headerLines.find('\n', start);
-        if (end == std::string::npos)
-            end = headerLines.size();
-        const std::string line = Trim(headerLines.substr(start, end - start));
-        start = end + 1;
-        if (line.empty())
-            continue;
-        if (Lower(line).rfind("content-type:", 0) == 0)
-            callerContentType = true;
-        t.headers = curl.curl_slist_append(t.headers, line.c_str());
-    }
-    // libcurl's own Accept, Expect and form Content-Type would add lines the caller did not ask for
-    t.headers = curl.curl_slist_append(t.headers, "Accept:");
-    t.headers = curl.curl_slist_append(t.headers, "Expect:");
-    if (post && !callerContentType)
-        t.headers = curl.curl_slist_append(t.headers, "Content-Type:");
-
-    const long timeout = std::max(1L, static_cast<long>(m_timeout));
+    curl.curl_easy_reset(t.easy);
+    t.SetHeaders(headerLines, post);
     const std::string url = m_url + path;
     std::pair<std::string*, bool*> sink(&m_reply, &t.overflow);
-    t.overflow = false;
-    t.errorBuffer[0] = 0;
-    curl.curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl.curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl.curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-    curl.curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-    curl.curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl.curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
-    // a peer that stays silent for the whole time-out ends the exchange, however far it got
-    curl.curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl.curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
-    curl.curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kHttpReplyLimit));
-    curl.curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, CollectReply);
-    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl.curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl.curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (const std::string ca = TrustedCaFile(); !ca.empty())
-        curl.curl_easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
-    // an empty proxy keeps libcurl from taking one from the environment
-    curl.curl_easy_setopt(easy, CURLOPT_PROXY, m_proxy.c_str());
-    if (!m_proxy.empty() && m_proxyAuth) {
-        curl.curl_easy_setopt(easy, CURLOPT_PROXYUSERNAME, m_proxyUser.c_str());
-        curl.curl_easy_setopt(easy, CURLOPT_PROXYPASSWORD, m_proxyPassword.c_str());
-    }
-    if (post) {
-        curl.curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
-    } else {
-        curl.curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    }
-
-    curl.curl_multi_add_handle(t.multi, easy);
+    t.SetOptions(*this, url, post, body, &sink);
     CURLcode result = CURLE_OK;
-    bool cancelled = false;
-    bool replyTooSlow = false;
-    // The time-out bounds the whole reply, from the moment the request is out: a server that
-    // sends a byte now and then would pass libcurl's low-speed check for ever.
-    std::optional<std::chrono::steady_clock::time_point> replyDeadline;
-    for (;;) {
-        if (IsCancelled()) {
-            cancelled = true;
-            break;
-        }
-        int running = 0;
-        if (curl.curl_multi_perform(t.multi, &running) != CURLM_OK) {
-            result = CURLE_FAILED_INIT;
-            break;
-        }
-        if (running == 0) {
-            int left = 0;
-            while (CURLMsg* msg = curl.curl_multi_info_read(t.multi, &left))
-                if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
-                    result = msg->data.result;
-            break;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        if (!replyDeadline) {
-            long headBytes = 0;
-            curl_off_t bodyBytes = 0;
-            curl.curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &headBytes);
-            curl.curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &bodyBytes);
-            if (headBytes > 0 && (!post || bodyBytes >= static_cast<curl_off_t>(body.size())))
-                replyDeadline = now + std::chrono::seconds(timeout);
-        } else if (now >= *replyDeadline) {
-            replyTooSlow = true;
-            break;
-        }
-        curl.curl_multi_poll(t.multi, nullptr, 0, 100, nullptr);
-    }
-    curl.curl_multi_remove_handle(t.multi, easy);
-    // the request's buffers live in this call: drop libcurl's pointers to them
-    curl.curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
-    curl.curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
-    curl.curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &m_status);
+    const Transfer::RunEnd end = t.Run(*this, post, body.size(), result);
+    curl.curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &m_status);
 
-    if (cancelled) {
+    if (end == Transfer::RunEnd::Cancelled) {
         m_reply.clear();
         return Fail(HttpFailure::Cancelled, "The exchange was cancelled.");
     }
-    if (replyTooSlow) {
+    if (end == Transfer::RunEnd::ReplyTooSlow) {
         m_reply.clear();
         return Fail(HttpFailure::Timeout,
-                    "The server's reply did not end within " + std::to_string(timeout) + " seconds.");
+                    "The server's reply did not end within " + std::to_string(TimeoutSeconds()) + " seconds.");
     }
     if (result != CURLE_OK) {
         m_reply.clear();
-        std::string text = curl.curl_easy_strerror(result);
-        if (t.errorBuffer[0])
-            text += std::string(": ") + t.errorBuffer;
-        switch (result) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY:
-        case CURLE_COULDNT_CONNECT:
-            return Fail(HttpFailure::Connect, text);
-        case CURLE_OPERATION_TIMEDOUT: {
-            curl_off_t connected = 0;
-            curl.curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
-            return Fail(connected > 0 ? HttpFailure::Timeout : HttpFailure::Connect, text);
-        }
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_ISSUER_ERROR:
-            return Fail(HttpFailure::Untrusted, text);
-        case CURLE_FILESIZE_EXCEEDED:
-            return Fail(HttpFailure::TooLarge, "The reply is longer than 1 MiB.");
-        case CURLE_WRITE_ERROR:
-            if (t.overflow)
-                return Fail(HttpFailure::TooLarge, "The reply is longer than 1 MiB.");
-            return Fail(HttpFailure::Exchange, text);
-        default:
-            return Fail(HttpFailure::Exchange, text);
-        }
+        return Fail(t.FailureOf(result), t.ErrorText(result));
     }
     if (m_status < 200 || m_status > 299) {
         m_reply.clear();

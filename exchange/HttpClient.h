@@ -81,6 +81,7 @@ public:
 private:
     struct Transfer;
     bool Fail(HttpFailure failure, std::string text);
+    long TimeoutSeconds() const;
 
     std::unique_ptr<Transfer> m_transfer;
     unsigned m_timeout = 30;

@@ -87,15 +87,25 @@ void AppendFolded(std::string& key, uint32_t c)
     AppendKeyCharacter(key, static_cast<uint32_t>(FoldCase(static_cast<wint_t>(c))));
 }
 
-void AppendSortKey(std::string& key, const CSortText& text)
+// Appends the key of the text, stopping once `limit` bytes of it are there (a character is never
+// split: a few bytes more may follow).
+void AppendSortKey(std::string& key, const CSortText& text, size_t limit)
 {
+    const size_t start = key.size();
+    const auto full = [&] { return key.size() - start >= limit; };
     if (!text.stored) {
-        for (wxString::const_iterator it = text.made.begin(); it != text.made.end(); ++it)
-            AppendFolded(key, static_cast<uint32_t>((*it).GetValue()));
+        for (wxString::const_iterator it = text.made.begin(); it != text.made.end() && !full(); ++it) {
+            const uint32_t c = static_cast<uint32_t>((*it).GetValue());
+            // ASCII folds as the stored texts' bytes do
+            if (c < 0x80)
+                key.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+            else
+                AppendFolded(key, c);
+        }
         return;
     }
     const std::string_view utf8 = text.stored->Utf8();
-    for (size_t i = 0; i < utf8.size();) {
+    for (size_t i = 0; i < utf8.size() && !full();) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte < 0x80) {
             key.push_back(static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte));
@@ -170,14 +180,22 @@ std::vector<uint32_t> OrderByKeys(const std::vector<std::string_view>& keys, boo
     return rows;
 }
 
-// Appends the keys of the rows to `arena`, one after the other, and their lengths to `lengths`;
-// false at the first row of another class than `type` or that does not answer GetSortText for
-// the column.
+// A key of a long text is kept to this many bytes while the rows are put in order: a column of
+// comments would otherwise hold a copy of every comment for the sort. Keys cut there carry one
+// byte more, so they sort after a key that ends there and equal each other only when they agree
+// on all those bytes; the rows of such keys are then ordered by their whole keys.
+constexpr size_t kKeyWindow = 32;
+
+// Appends the keys of the rows to `arena`, one after the other, at most `window` bytes each and
+// one byte more where a key is cut, and their lengths to `lengths`; false at the first row of
+// another class than `type` or that does not answer GetSortText for the column.
 bool AppendSortKeys(const std::type_info& type, CCatalogItem* const* first, CCatalogItem* const* last,
-                    unsigned columnId, std::string& arena, std::vector<size_t>& lengths)
+                    unsigned columnId, size_t window, std::string& arena, std::vector<size_t>& lengths)
 {
-    lengths.reserve(static_cast<size_t>(last - first));
-    arena.reserve(static_cast<size_t>(last - first) * 16);
+    const auto rows = static_cast<size_t>(last - first);
+    lengths.reserve(rows);
+    // room for every key at once where keys are cut, so the arena is never copied as it grows
+    arena.reserve(rows * (window <= kKeyWindow ? window + 1 : 16));
     CSortText text;
     for (auto it = first; it != last; ++it) {
         text.stored = nullptr;
@@ -185,17 +203,23 @@ bool AppendSortKeys(const std::type_info& type, CCatalogItem* const* first, CCat
         if (typeid(**it) != type || !(*it)->GetSortText(columnId, text))
             return false;
         const size_t before = arena.size();
-        AppendSortKey(arena, text);
+        const size_t limit = window < SIZE_MAX ? window + 1 : SIZE_MAX;
+        AppendSortKey(arena, text, limit);
+        if (arena.size() - before > window) {
+            arena.resize(before + window);
+            arena.push_back('\x01'); // the key goes on
+        }
         lengths.push_back(arena.size() - before);
     }
     return true;
 }
 
-// The key of every row (in `arenas`) when all rows are of one class and it answers GetSortText
-// for the column: then its CompareColumn orders any two of them as their keys. False otherwise.
+// The key of every row (in `arenas`), each cut to `window` bytes (SIZE_MAX: whole), when all rows
+// are of one class and it answers GetSortText for the column: then its CompareColumn orders any
+// two of them as their keys. False otherwise.
 // A long list is read on several threads, as the comparisons of a sort are: reading the rows
 // waits for memory.
-bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId,
+bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId, size_t window,
                   std::vector<std::string>& arenas, std::vector<std::string_view>& keys)
 {
     const size_t n = static_cast<size_t>(last - first);
@@ -211,7 +235,7 @@ bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigne
     for (size_t i = 0; i < parts; ++i)
         tasks.push_back([&, i] {
             answered[i] = AppendSortKeys(type, first + n * i / parts, first + n * (i + 1) / parts, columnId,
-                                         arenas[i], lengths[i]);
+                                         window, arenas[i], lengths[i]);
         });
     RunTogether(tasks);
     if (std::find(answered.begin(), answered.end(), 0) != answered.end())
@@ -226,6 +250,52 @@ bool MakeSortKeys(CCatalogItem* const* first, CCatalogItem* const* last, unsigne
         }
     }
     return true;
+}
+
+// The order of the rows by their keys, as OrderByKeys gives it, with the keys made a window at a
+// time: first the windows of every row, then the whole keys of each run of rows whose windows
+// agree and were cut, one run at a time. Empty when a row has no key for the column.
+std::vector<uint32_t> OrderByKeyWindows(CCatalogItem* const* first, CCatalogItem* const* last, unsigned columnId,
+                                        bool ascending)
+{
+    std::vector<uint32_t> order;
+    std::vector<std::pair<size_t, size_t>> runs; // in `order`, rows of one cut window
+    {
+        std::vector<std::string> arenas;
+        std::vector<std::string_view> keys;
+        if (!MakeSortKeys(first, last, columnId, kKeyWindow, arenas, keys))
+            return order;
+        order = OrderByKeys(keys, ascending);
+        for (size_t i = 0; i < order.size();) {
+            const std::string_view key = keys[order[i]];
+            size_t end = i + 1;
+            while (end < order.size() && keys[order[end]] == key)
+                ++end;
+            if (end - i > 1 && key.size() > kKeyWindow)
+                runs.emplace_back(i, end);
+            i = end;
+        }
+    } // the windows go before whole keys are made
+    std::vector<CCatalogItem*> rows;
+    std::vector<uint32_t> rowIndex;
+    for (const auto& [begin, end] : runs) {
+        // equal keys stand in the reverse of the rows' order: the run's rows in their order again,
+        // so that ordering them by their whole keys leaves equal ones reversed as before
+        rows.clear();
+        rowIndex.clear();
+        for (size_t i = end; i-- > begin;) {
+            rowIndex.push_back(order[i]);
+            rows.push_back(first[order[i]]);
+        }
+        std::vector<std::string> arenas;
+        std::vector<std::string_view> keys;
+        if (!MakeSortKeys(rows.data(), rows.data() + rows.size(), columnId, SIZE_MAX, arenas, keys))
+            return {};
+        const std::vector<uint32_t> within = OrderByKeys(keys, ascending);
+        for (size_t k = 0; k < within.size(); ++k)
+            order[begin + k] = rowIndex[within[k]];
+    }
+    return order;
 }
 
 // The same for a column of numbers: every row of one class, each with a number that is not NaN
@@ -347,13 +417,9 @@ void CItemList::Sort(unsigned columnId, bool ascending)
     const CSettingsHold hold;
     CCatalogItem* const* first = m_items.data();
     CCatalogItem* const* end = first + (last - m_items.begin());
-    std::vector<uint32_t> order;
-    std::vector<std::string> arenas;
-    std::vector<std::string_view> keys;
+    std::vector<uint32_t> order = OrderByKeyWindows(first, end, columnId, ascending);
     std::vector<std::pair<double, uint32_t>> numbers;
-    if (MakeSortKeys(first, end, columnId, arenas, keys))
-        order = OrderByKeys(keys, ascending);
-    else if (MakeSortNumbers(first, end, columnId, numbers))
+    if (order.empty() && MakeSortNumbers(first, end, columnId, numbers))
         order = OrderByNumbers(numbers, ascending);
     if (!order.empty()) {
         const std::vector<CCatalogItem*> before(first, end);

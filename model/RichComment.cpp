@@ -212,7 +212,7 @@ CRichComment& CRichComment::operator=(CRichComment&& other) noexcept
 {
     if (this != &other) {
         m_text = std::move(other.m_text);
-        delete m_plain.exchange(other.m_plain.exchange(nullptr), std::memory_order_acq_rel);
+        delete[] m_plain.exchange(other.m_plain.exchange(nullptr), std::memory_order_acq_rel);
     }
     return *this;
 }
@@ -221,14 +221,32 @@ namespace {
 
 std::string_view TrimBytes(std::string_view s, bool (*trimmed)(char));
 
-// The plain text made here, or the one another thread put there first.
-const CText* KeepFirst(std::atomic<CText*>& slot, CText* made)
+// A block holding the text's length and its bytes.
+char* MakePlainBlock(std::string_view utf8)
 {
-    CText* expected = nullptr;
+    const auto size = static_cast<uint32_t>(utf8.size());
+    char* block = new char[sizeof size + utf8.size()];
+    std::memcpy(block, &size, sizeof size);
+    if (!utf8.empty())
+        std::memcpy(block + sizeof size, utf8.data(), utf8.size());
+    return block;
+}
+
+std::string_view PlainOfBlock(const char* block)
+{
+    uint32_t size;
+    std::memcpy(&size, block, sizeof size);
+    return std::string_view(block + sizeof size, size);
+}
+
+// The plain text made here, or the one another thread put there first.
+std::string_view KeepFirst(std::atomic<char*>& slot, char* made)
+{
+    char* expected = nullptr;
     if (slot.compare_exchange_strong(expected, made, std::memory_order_acq_rel))
-        return made;
-    delete made;
-    return expected;
+        return PlainOfBlock(made);
+    delete[] made;
+    return PlainOfBlock(expected);
 }
 
 // GetPlainText of an RTF comment: its text trimmed, or the RTF as it stands when unreadable.
@@ -242,38 +260,39 @@ wxString PlainOfRtfComment(const wxString& rtf)
 
 } // namespace
 
-const CText* CRichComment::CachedPlainText() const
+bool CRichComment::CachedPlainText(std::string_view& utf8) const
 {
-    if (const CText* plain = m_plain.load(std::memory_order_acquire))
-        return plain;
+    if (const char* plain = m_plain.load(std::memory_order_acquire)) {
+        utf8 = PlainOfBlock(plain);
+        return true;
+    }
     // the RTF the program wrote itself is read by the quick reader, as the exports read it
     thread_local std::string own;
-    if (OwnRtfToPlainText(m_text.Utf8(), own, "\r\n")) {
-        auto* made = new CText;
-        made->AssignUtf8(TrimBytes(own, IsTrimmableByte));
-        return KeepFirst(m_plain, made);
-    }
-    if (RtfToPlainTextUtf8(m_text.Utf8(), own, true)) {
-        auto* made = new CText;
-        made->AssignUtf8(TrimBytes(own, IsTrimmableByte));
-        return KeepFirst(m_plain, made);
+    if (OwnRtfToPlainText(m_text.Utf8(), own, "\r\n") || RtfToPlainTextUtf8(m_text.Utf8(), own, true)) {
+        utf8 = KeepFirst(m_plain, MakePlainBlock(TrimBytes(own, IsTrimmableByte)));
+        return true;
     }
     const wxString out = PlainOfRtfComment(m_text);
     // a stored text holds no surrogate and nothing past U+10FFFF: such a text is made each time
     for (const wxUniChar c : out) {
         const uint32_t v = c.GetValue();
         if ((v >= 0xD800 && v < 0xE000) || v > 0x10FFFF)
-            return nullptr;
+            return false;
     }
-    return KeepFirst(m_plain, new CText(out));
+    utf8 = KeepFirst(m_plain, MakePlainBlock(CText(out).Utf8()));
+    return true;
 }
 
 wxString CRichComment::GetPlainText() const
 {
     if (!IsRtf())
         return m_text;
-    if (const CText* plain = CachedPlainText())
-        return plain->Str();
+    std::string_view plain;
+    if (CachedPlainText(plain)) {
+        CText text;
+        text.AssignUtf8(plain);
+        return text.Str();
+    }
     return PlainOfRtfComment(m_text);
 }
 
@@ -281,8 +300,9 @@ bool CRichComment::PlainTextContains(const wxString& part, bool caseSensitive) c
 {
     if (!IsRtf())
         return TextContains(m_text, part, caseSensitive);
-    if (const CText* plain = CachedPlainText())
-        return TextContains(*plain, part, caseSensitive);
+    std::string_view plain;
+    if (CachedPlainText(plain))
+        return Utf8TextContains(plain, part, caseSensitive);
     return TextContains(PlainOfRtfComment(m_text), part, caseSensitive);
 }
 
@@ -424,8 +444,8 @@ std::string_view CRichComment::PlainTextUtf8(std::string& buffer) const
 {
     if (!IsRtf())
         return m_text.Utf8();
-    if (const CText* plain = m_plain.load(std::memory_order_acquire))
-        return plain->Utf8();
+    if (const char* plain = m_plain.load(std::memory_order_acquire))
+        return PlainOfBlock(plain);
     // the reader's line feeds become "\r\n" as in GetPlainText: it gives no carriage return of its own
     if (OwnRtfToPlainText(m_text.Utf8(), buffer, "\r\n"))
         return TrimBytes(buffer, IsTrimmableByte);

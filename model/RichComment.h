@@ -72,11 +72,14 @@ public:
 private:
     // The plain text of RTF made once: Find reads it for every item, and the RTF readers cost
     // far more than the search. Made on the first call (by any thread), dropped on every change.
-    const CText* CachedPlainText() const;
-    void ForgetPlainText() { delete m_plain.exchange(nullptr, std::memory_order_acq_rel); }
+    // False when the text cannot be kept (it is made each time then).
+    bool CachedPlainText(std::string_view& utf8) const;
+    void ForgetPlainText() { delete[] m_plain.exchange(nullptr, std::memory_order_acq_rel); }
 
     CText m_text;
-    mutable std::atomic<CText*> m_plain{nullptr};
+    // The plain text's length (four bytes) and its UTF-8 in one block: a million comments keep
+    // theirs after a Find.
+    mutable std::atomic<char*> m_plain{nullptr};
 };
 
 // A plain text as HTML: escaped, line breaks as "<br>", (c), (r) and (tm) as their symbols.

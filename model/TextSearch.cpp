@@ -128,14 +128,21 @@ bool TextContains(const wxString& text, const wxString& part, bool caseSensitive
 
 bool TextContains(const CText& text, const wxString& part, bool caseSensitive)
 {
+    return Utf8TextContains(text.Utf8(), part, caseSensitive);
+}
+
+bool Utf8TextContains(std::string_view bytes, const wxString& part, bool caseSensitive)
+{
     if (part.empty())
         return true;
-    if (text.empty())
+    if (bytes.empty())
         return false;
     // other parts are rare: they take the way through wxString
-    if (!IsAsciiText(part))
+    if (!IsAsciiText(part)) {
+        CText text;
+        text.AssignUtf8(bytes);
         return TextContains(text.Str(), part, caseSensitive);
-    const std::string_view bytes = text.Utf8();
+    }
     // an ASCII byte of UTF-8 is always that character
     if (caseSensitive) {
         thread_local std::string narrow;

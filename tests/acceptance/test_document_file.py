@@ -161,6 +161,29 @@ class ResaveThroughLinksTest(unittest.TestCase):
             self.assertEqual(read(os.path.join(folder, "real", "new.tam")), read(src))
 
 
+class FailedResaveTest(unittest.TestCase):
+    """A resave onto a disk that fills up (a file-size limit) keeps the previous file of that
+    name, leaves no temporary file and says why."""
+
+    def test_the_previous_file_stays(self):
+        def small_disk():
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (100, resource.RLIM_INFINITY))
+
+        with TempFolder() as folder:
+            doc = save_fixture(folder, "coin")
+            out = os.path.join(folder, "out.tam")
+            write(out, b"the previous file")
+            proc = subprocess.run([TAMTOOL, "resave", doc, out], capture_output=True, preexec_fn=small_disk)
+            self.assertNotEqual(proc.returncode, 0)
+            self.assertIn("resave: cannot write " + out + ": ", proc.stderr.decode())
+            self.assertIn(os.strerror(errno.EFBIG), proc.stderr.decode())
+            self.assertEqual(read(out), b"the previous file")
+            self.assertEqual(sorted(os.listdir(folder)), ["coin.tam", "out.tam"])
+            run_tamtool("resave", doc, out)
+            self.assertEqual(read(out), read(doc))
+
+
 class FailedExportTest(unittest.TestCase):
     """An export that fails part way (the disk fills up: a file-size limit) keeps the previous
     export of that name as it was and leaves no temporary file."""

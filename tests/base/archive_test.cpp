@@ -129,6 +129,49 @@ TEST(Archive, TextOutsideTheCodePageUsesUtf16Form)
     EXPECT_EQ(Loaded(stored), longText);
 }
 
+// Where the code page fails part way through a text (after ASCII read eight bytes at a time, or
+// after a character of its own), the whole text takes the UTF-16 form; its length counts the
+// units, so a pair of surrogates counts two and can move the text to the longer prefix.
+TEST(Archive, TextsMixingEveryKindOfCharacterGiveTheBytesWrittenByHand)
+{
+    const auto units = [](std::initializer_list<uint16_t> list) {
+        Bytes bytes;
+        for (const uint16_t u : list) {
+            bytes.push_back(static_cast<uint8_t>(u));
+            bytes.push_back(static_cast<uint8_t>(u >> 8));
+        }
+        return bytes;
+    };
+    const auto utf16 = [](const Bytes& prefix, const Bytes& body) { return Concat({{0xFF, 0xFE, 0xFF}, prefix, body}); };
+    const wxString emoji = U8("😀");
+    struct Case
+    {
+        const char* what;
+        wxString text;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"ASCII runs between characters of the code page", U8("abcdefghé12345678Ü€œxyz"),
+         Concat({{0x17}, Bytes{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xE9}, Bytes{'1', '2', '3', '4', '5', '6', '7', '8'},
+                 Bytes{0xDC, 0x80, 0x9C, 'x', 'y', 'z'}})},
+        {"the undefined byte between the C1 controls", U8("a\u0081b"), Bytes{0x03, 'a', 0x81, 'b'}},
+        {"a character the code page lacks after a long ASCII start", U8("abcdefghijŁ"),
+         utf16({0x0B}, units({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 0x0141}))},
+        {"after a character of the code page", U8("é€Ж"), utf16({0x03}, units({0xE9, 0x20AC, 0x0416}))},
+        {"pairs next to each other", U8("😀😀a"), utf16({0x05}, units({0xD83D, 0xDE00, 0xD83D, 0xDE00, 'a'}))},
+        {"127 pairs: 254 units", [&] { wxString s; for (int i = 0; i < 127; ++i) s += emoji; return s; }(),
+         utf16({0xFE}, [&] { Bytes b; for (int i = 0; i < 127; ++i) b = Concat({b, units({0xD83D, 0xDE00})}); return b; }())},
+        {"128 pairs: 256 units, the WORD prefix", [&] { wxString s; for (int i = 0; i < 128; ++i) s += emoji; return s; }(),
+         utf16({0xFF, 0x00, 0x01},
+               [&] { Bytes b; for (int i = 0; i < 128; ++i) b = Concat({b, units({0xD83D, 0xDE00})}); return b; }())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Hex(Stored(c.text)), Hex(c.bytes));
+        EXPECT_EQ(Loaded(c.bytes), c.text);
+    }
+}
+
 TEST(Archive, Counts)
 {
     struct Case
@@ -204,6 +247,25 @@ TEST(Archive, SinkGetsTheSameBytesInBlocks)
     EXPECT_GT(calls, 2u);
     EXPECT_EQ(sunk, memory.Bytes());
     EXPECT_EQ(streamed.Position(), sunk.size());
+}
+
+// Taking the bytes leaves an empty archive that writes on; an empty block (an empty picture's
+// bytes) adds nothing; a loading archive refuses every write.
+TEST(Archive, TakenBytesLeaveAnArchiveThatWritesOn)
+{
+    CArchive ar;
+    ar.WriteBytes(nullptr, 0);
+    ar.WriteString(wxString(wxS("ab")));
+    EXPECT_EQ(ar.TakeBytes(), (Bytes{0x02, 'a', 'b'}));
+    EXPECT_TRUE(ar.Bytes().empty());
+    ar.WriteWord(0x0102);
+    EXPECT_EQ(ar.Bytes(), (Bytes{0x02, 0x01}));
+
+    CArchive in(Bytes{0x01});
+    EXPECT_THROW(in.WriteByte(1), CArchiveException);
+    EXPECT_THROW(in.WriteString(wxString(wxS("x"))), CArchiveException);
+    EXPECT_THROW(in.WriteString(vr::CText(wxS("x"))), CArchiveException);
+    EXPECT_EQ(in.ReadByte(), 0x01);
 }
 
 TEST(Archive, ReadingIntoATextReplacesItOnlyWhenTheReadSucceeds)

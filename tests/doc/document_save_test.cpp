@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <random>
 
 using namespace doctest;
@@ -57,9 +59,80 @@ protected:
         EXPECT_EQ(FilesIn(dir.Path()), std::vector<wxString>{path});
     }
 
+    // Items enough for several blocks of the store, with texts of every form the file takes: a
+    // byte a character, characters beyond the code page (UTF-16), the longer length prefixes.
+    void FillSeveralBlocks()
+    {
+        const wxString forms[] = {wxS("plain"), wxString::FromUTF8("M\u00fcnze \u20ac"),
+                                  wxString::FromUTF8("Z\u0142oty \U0001F600"), wxString(wxS('l'), 300),
+                                  wxString(wxS('w'), 70000)};
+        for (int i = 0; i < 3000; ++i) {
+            auto* item = new FieldedItem(wxString::Format(wxS("item %d "), i) + forms[i % 4]);
+            item->GetCommentsRef().SetText(forms[(i + 1) % 4] + wxString(wxS('c'), static_cast<size_t>(i % 700)));
+            doc.GetRootContainer()->AddItem(item);
+        }
+        doc.SetComments(forms[4]);
+        doc.RebuildAllItems();
+    }
+    // The bytes of a store into one buffer, as the document stored before it wrote in blocks.
+    std::string StoredInOneBuffer()
+    {
+        vr::CArchive ar;
+        EXPECT_TRUE(doc.Serialize(ar));
+        const std::vector<uint8_t> bytes = ar.Bytes();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
     TestDoc doc;
     wxString path;
 };
+
+// The save hands the file its bytes block by block as the store writes them: the file holds
+// exactly the bytes of a store into memory, and so does any other sink.
+TEST_F(DocumentSaveTest, AStreamedSaveWritesTheBytesOfTheStoreInMemory)
+{
+    FillSeveralBlocks();
+    const std::string memory = StoredInOneBuffer();
+    ASSERT_GT(memory.size(), 2u << 20);
+    ASSERT_TRUE(doc.SaveFile(path));
+    const std::string file = ReadFile(path);
+    EXPECT_EQ(file.size(), memory.size());
+    EXPECT_TRUE(file == memory);
+    EXPECT_TRUE(Stored(doc) == memory);
+    std::string sunk;
+    int blocks = 0;
+    ASSERT_TRUE(doc.StoreTo([&](const uint8_t* data, size_t size) {
+        sunk.append(reinterpret_cast<const char*>(data), size);
+        ++blocks;
+    }));
+    EXPECT_GT(blocks, 2);
+    EXPECT_TRUE(sunk == memory);
+}
+
+// A disk that fills up after the first blocks went into the temporary file: the previous file
+// stays, nothing is left beside it, the message says why; with room again the save succeeds.
+TEST_F(DocumentSaveTest, ADiskThatFillsUpHalfWayThroughTheStreamKeepsThePreviousFile)
+{
+    FillSeveralBlocks();
+    const std::string memory = StoredInOneBuffer();
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
+        vr::CAtomicFileWriter::AllowUnnamedTemporaries(unnamed);
+        wxString error;
+        bool saved = true;
+        {
+            FileSizeLimit limit(memory.size() / 2);
+            saved = doc.SaveFile(path, &error);
+        }
+        EXPECT_FALSE(saved);
+        ExpectNothingChanged();
+        EXPECT_TRUE(error.StartsWith(wxS("Failed to save document."))) << error;
+        EXPECT_TRUE(error.Contains(wxString::FromUTF8(std::strerror(EFBIG)))) << error;
+    }
+    vr::CAtomicFileWriter::AllowUnnamedTemporaries(true);
+    ASSERT_TRUE(doc.SaveFile(path));
+    EXPECT_TRUE(ReadFile(path) == memory);
+}
 
 TEST_F(DocumentSaveTest, FullDiskLeavesThePreviousFile)
 {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace vr;
@@ -104,4 +105,55 @@ TEST(SortKeys, ListsOfTwoClassesStandAsTheirComparisonOrdersThem)
     const std::vector<CCatalogItem*> rows = {&coin, &note, &other};
     for (const unsigned id : {kColumnCountry, kColumnMint, kColumnNominal, kColumnTitle})
         ExpectListOrder(rows, id);
+}
+
+// Keys are kept to their first bytes while the rows are put in order, and rows whose first bytes
+// agree are then ordered by their whole keys: texts that agree up to that point and part just
+// before it, at it or after it, a character split by it, letter case past it, equal long texts;
+// in a short list, and in one long enough to be read on several threads (by a stored text there:
+// a comment's comparison reads its text anew each time).
+TEST(SortKeys, TextsAgreeingOnTheirFirstBytesStandAsTheirComparisonOrdersThem)
+{
+    const std::string base = "abcdefghijklmnopqrstuvwxyz012345"; // 32 bytes
+    const std::string texts[] = {
+        base,
+        base.substr(0, 31),
+        base.substr(0, 31) + "5",
+        base + "a",
+        base + "A",
+        base + "b",
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345b",
+        base + "a" + std::string(40, 'z'),
+        base + "a" + std::string(40, 'z') + "!",
+        base + "a" + std::string(40, 'Z'),
+        base.substr(0, 31) + "\xc3\xa9",     // é across the 32nd byte
+        base.substr(0, 31) + "\xc3\x89",     // É: the same key
+        base.substr(0, 31) + "\xc3\xa4",     // ä
+        base.substr(0, 30) + "\xe2\x82\xacx", // € across it
+        base + "\xf0\x9f\x98\x80",           // a character past U+FFFF
+        base + "\xef\xbf\xbf",               // U+FFFF
+        "",
+        "b",
+    };
+    std::vector<std::unique_ptr<CCoin>> coins;
+    const auto rowsOf = [&](size_t count, unsigned seed, bool comments) {
+        std::vector<CCatalogItem*> rows;
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& text = texts[(i * seed) % std::size(texts)];
+            // in the long list most rows differ only far behind the first bytes
+            const std::string tail = count > std::size(texts) && i % 3 ? " " + std::to_string(i % 97) : "";
+            auto coin = std::make_unique<CCoin>();
+            if (comments)
+                coin->GetCommentsRef().SetText(wxString::FromUTF8(text + tail));
+            coin->SetCountry(wxString::FromUTF8(text + tail));
+            rows.push_back(coin.get());
+            coins.push_back(std::move(coin));
+        }
+        return rows;
+    };
+    const std::vector<CCatalogItem*> shortList = rowsOf(2 * std::size(texts), 7, true);
+    const std::vector<CCatalogItem*> longList = rowsOf(17000, 5, false);
+    for (const unsigned id : {kColumnComments, kColumnCountry})
+        ExpectListOrder(shortList, id);
+    ExpectListOrder(longList, kColumnCountry);
 }

@@ -6,8 +6,6 @@
 
 #include "base/FileIO.h"
 
-#include <string_view>
-
 namespace {
 
 int RunResave(const tamtool::Args& a)
@@ -24,13 +22,19 @@ int RunResave(const tamtool::Args& a)
     if (loaded == vr::DocLoadResult::Recovered)
         tamtool::Err(wxString::Format(wxS("resave: %s; saving the %zu collectibles recovered\n"), why,
                                       doc.GetAllItems()->GetCount()));
-    std::vector<uint8_t> bytes;
-    if (!doc.StoreToBytes(bytes)) {
+    // the records go into a temporary file beside OUT as they are stored; without one the store
+    // still runs, so a collection that cannot be stored says so first
+    vr::CAtomicFileWriter file;
+    const bool opened = file.Open(a[1], &why);
+    const bool stored = doc.StoreTo([&file, opened](const uint8_t* data, size_t size) {
+        if (opened)
+            file.Write(data, size);
+    });
+    if (!stored) {
         tamtool::Err(wxS("resave: the collection could not be stored\n"));
         return 1;
     }
-    if (!vr::WriteFileAtomically(a[1], std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                 &why)) {
+    if (!opened || !file.Commit(&why)) {
         tamtool::Err(wxS("resave: cannot write ") + a[1] + wxS(": ") + why + wxS("\n"));
         return 1;
     }
