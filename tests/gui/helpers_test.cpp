@@ -68,34 +68,33 @@ TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
     EnableEnhancedDrag(frame);
     frame->Show();
     vrtest::PumpUntilShown(frame);
-    vrtest::PumpUntilSettled();
+    vrtest::Pump(100);
     const wxPoint start = frame->GetPosition();
     const wxPoint grip = frame->ClientToScreen(wxPoint(20, 20));
     wxUIActionSimulator sim;
     sim.MouseMove(grip);
-    vrtest::PumpUntilPointerAt(grip);
+    vrtest::Pump(50);
     sim.MouseDown();
-    vrtest::PumpUntilSettled();
+    vrtest::Pump(50);
     for (int step = 1; step <= 4; ++step) {
         sim.MouseMove(grip + wxPoint(10 * step, 5 * step));
-        vrtest::PumpUntilPointerAt(grip + wxPoint(10 * step, 5 * step));
+        vrtest::Pump(30);
     }
     sim.MouseUp();
-    vrtest::PumpUntilSettled([&] { return frame->GetPosition() == start + wxPoint(40, 20); });
+    vrtest::Pump(100);
     EXPECT_EQ(frame->GetPosition(), start + wxPoint(40, 20));
 
     // Near the left edge of the work area it lands on the edge.
     const wxRect area = wxDisplay().GetClientArea();
     const wxPoint from = frame->ClientToScreen(wxPoint(20, 20));
     sim.MouseMove(from);
-    vrtest::PumpUntilPointerAt(from);
+    vrtest::Pump(50);
     sim.MouseDown();
-    vrtest::PumpUntilSettled();
-    const wxPoint nearEdge = from - wxPoint(frame->GetPosition().x - area.x - 12, 0);
-    sim.MouseMove(nearEdge);
-    vrtest::PumpUntilPointerAt(nearEdge);
+    vrtest::Pump(50);
+    sim.MouseMove(from - wxPoint(frame->GetPosition().x - area.x - 12, 0));
+    vrtest::Pump(50);
     sim.MouseUp();
-    vrtest::PumpUntilSettled([&] { return frame->GetPosition().x == area.x; });
+    vrtest::Pump(100);
     EXPECT_EQ(frame->GetPosition().x, area.x);
     frame->Destroy();
     vrtest::PumpUntilGone(frame);
