@@ -10,7 +10,7 @@
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
 #include "controls/SmallStatics.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/HelpBook.h"

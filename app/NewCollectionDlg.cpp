@@ -2,9 +2,9 @@
 
 #include "app/SplashWnd.h"
 #include "app/StartupPictures.h"
-#include "doc/NewCollectionChoice.h"
+#include "document/NewCollectionChoice.h"
 #include "base/AppContext.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
 #include "controls/SideBanner.h"

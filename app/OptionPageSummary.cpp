@@ -6,7 +6,7 @@
 #include "base/NumberFormat.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
-#include "doc/PasswordText.h"
+#include "document/PasswordText.h"
 #include "mainwnd/AppIcons.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"

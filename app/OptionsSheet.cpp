@@ -8,7 +8,7 @@
 #include "app/TamDoc.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "editors/PropertySheetDlg.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"

@@ -1,7 +1,7 @@
 #include "app/PasswordDlg.h"
 
 #include "app/StartupPictures.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"

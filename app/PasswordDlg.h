@@ -1,7 +1,7 @@
 #pragma once
 // The password dialog ("Open Collection"): the collection's title and owner, read-only, and the
 // password field; and the check of a protected collection through it.
-#include "doc/PasswordText.h"
+#include "document/PasswordText.h"
 
 #include <wx/dialog.h>
 

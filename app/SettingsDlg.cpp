@@ -5,7 +5,7 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/BannerDialog.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/WindowHelpers.h"

@@ -1,14 +1,13 @@
 #include "app/SettingsOptionRows.h"
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "controls/OptionListCtrl.h"
+#include "mainwnd/WindowSettings.h"
 
 namespace vr {
 
 namespace {
 constexpr wxWindowID kOptionListId = 1337;
-const wxChar* const kSettings = wxS("Settings");
 } // namespace
 
 std::vector<int> ReadSettingsOptions(std::span<const SettingsOptionRow> rows)
@@ -18,8 +17,8 @@ std::vector<int> ReadSettingsOptions(std::span<const SettingsOptionRow> rows)
         const SettingsOptionRow& row = rows[i];
         if (!row.key)
             continue;
-        values[i] = row.readAsBool ? (GetSettingBool(kSettings, row.key, row.def != 0) ? 1 : 0)
-                                   : GetSettingInt(kSettings, row.key, row.def);
+        const int stored = SettingsSwitch(row.key, row.readAsBool ? (row.def != 0 ? 1 : 0) : row.def);
+        values[i] = row.readAsBool ? (stored != 0 ? 1 : 0) : stored;
     }
     return values;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The option-list pages of the Settings dialog: each row a group heading or a switch of section
-// "Settings", held by the page as an integer the list flips.
+// "Settings" (SettingsSwitch), held by the page as an integer the list flips.
 #include <wx/string.h>
 
 #include <span>

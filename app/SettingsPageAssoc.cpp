@@ -3,7 +3,7 @@
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
-#include "doc/FileAssociation.h"
+#include "document/FileAssociation.h"
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>

@@ -1,8 +1,8 @@
 #include "app/SettingsPageCollectible.h"
 
 #include "app/SettingsOptionRows.h"
-#include "base/SettingsStore.h"
 #include "controls/OptionListCtrl.h"
+#include "mainwnd/WindowSettings.h"
 
 #include <wx/sizer.h>
 
@@ -52,7 +52,7 @@ CSettingsPageCollectible::CSettingsPageCollectible(wxWindow* parent)
 void CSettingsPageCollectible::Apply(bool&, bool&)
 {
     for (const wxChar* key : kWriteOrder)
-        WriteSettingInt(wxS("Settings"), key, m_values[FindSettingsOption(kRows, key)]);
+        SetSettingsSwitch(key, m_values[FindSettingsOption(kRows, key)]);
 }
 
 } // namespace vr

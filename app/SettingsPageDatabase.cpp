@@ -5,7 +5,7 @@
 #include "base/CountryData.h"
 #include "base/LangString.h"
 #include "base/Settings.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "model/ReferenceEntries.h"
 
 #include <wx/choice.h>

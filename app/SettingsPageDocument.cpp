@@ -2,8 +2,9 @@
 
 #include "app/SettingsOptionRows.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "controls/OptionListCtrl.h"
+#include "document/DocSettings.h"
+#include "mainwnd/WindowSettings.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -13,7 +14,6 @@ namespace vr {
 
 namespace {
 
-const wxChar* const kSettings = wxS("Settings");
 const wxChar* const kRemoteDatabase = wxS("UseRemoteDatabase");
 const wxChar* const kContainers = wxS("UseContainers");
 
@@ -55,8 +55,8 @@ const wxChar* const kStartupChoices[] = {
 CSettingsPageDocument::CSettingsPageDocument(wxWindow* parent)
     : CSettingsPage(parent), m_values(ReadSettingsOptions(kRows))
 {
-    m_skipNewOpenDialog = GetSettingInt(kSettings, wxS("SNDASU"), 1);
-    m_startupChoice = GetSettingInt(kSettings, wxS("SNDASUID"), 0);
+    m_skipNewOpenDialog = AskNewCollectionAtStartUp() ? 0 : 1;
+    m_startupChoice = StartUpCollectionChoice();
 
     m_startup = new wxCheckBox(this, 1086, CLangString(12941).GetText());
     m_startup->SetValue(m_skipNewOpenDialog != 0);
@@ -89,19 +89,19 @@ void CSettingsPageDocument::Apply(bool&, bool& menu)
 {
     auto value = [this](const wxChar* key) { return m_values[FindSettingsOption(kRows, key)]; };
     for (const wxChar* key : kWrittenBefore)
-        WriteSettingInt(kSettings, key, value(key));
-    WriteSettingInt(kSettings, wxS("SNDASU"), m_skipNewOpenDialog);
-    WriteSettingInt(kSettings, wxS("SNDASUID"), m_startupChoice);
+        SetSettingsSwitch(key, value(key));
+    SetAskNewCollectionAtStartUp(m_skipNewOpenDialog == 0);
+    SetStartUpCollectionChoice(m_startupChoice);
     for (const wxChar* key : kWrittenAfter)
-        WriteSettingInt(kSettings, key, value(key));
+        SetSettingsSwitch(key, value(key));
     // these two change the menus: written, and the menu rebuilt, only when they changed
-    if ((value(kRemoteDatabase) != 0) != GetSettingBool(kSettings, kRemoteDatabase, false)) {
-        WriteSettingInt(kSettings, kRemoteDatabase, value(kRemoteDatabase) != 0 ? 1 : 0);
+    if ((value(kRemoteDatabase) != 0) != UseRemoteDatabase()) {
+        SetUseRemoteDatabase(value(kRemoteDatabase) != 0);
         menu = true;
     }
     // the menus read it as a switch: another non-zero number is no change
-    if ((value(kContainers) != 0) != GetSettingBool(kSettings, kContainers, true)) {
-        WriteSettingInt(kSettings, kContainers, value(kContainers) != 0 ? 1 : 0);
+    if ((value(kContainers) != 0) != UseContainers()) {
+        SetUseContainers(value(kContainers) != 0);
         menu = true;
     }
 }

@@ -1,7 +1,8 @@
 #include "app/SettingsPageFilename.h"
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
+#include "controls/ChartSettings.h"
+#include "editors/EditorSettings.h"
 
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -12,25 +13,26 @@ namespace vr {
 
 namespace {
 
+// Each pattern through the accessors of the layer that names the files.
 struct PatternField
 {
-    const wxChar* key;
-    const wxChar* def;
+    wxString (*read)();
+    void (*write)(const wxString&);
     wxWindowID edit;
     unsigned label;
 };
 
 // In the order of CSettingsPageFilename::Pattern; the page shows the view's pattern first.
 const PatternField kFields[CSettingsPageFilename::kPatternCount] = {
-    {wxS("SaveIncomeImageFileFormat"), wxS("Income into Collection, %B %d, %Y"), 1185, 12960},
-    {wxS("SaveStatisticsByCenturyFileFormat"), wxS("Collection by Century, %B %d, %Y"), 1186, 12961},
-    {wxS("SaveViewFileFormat"), wxS("My Collection, %B %d, %Y"), 1184, 12959},
+    {[] { return ChartFileNamePattern(ChartNamePattern::Income); },
+     [](const wxString& pattern) { SetChartFileNamePattern(ChartNamePattern::Income, pattern); }, 1185, 12960},
+    {[] { return ChartFileNamePattern(ChartNamePattern::ByCentury); },
+     [](const wxString& pattern) { SetChartFileNamePattern(ChartNamePattern::ByCentury, pattern); }, 1186, 12961},
+    {&SaveViewFileNamePattern, &SetSaveViewFileNamePattern, 1184, 12959},
 };
 constexpr CSettingsPageFilename::Pattern kShownOrder[] = {CSettingsPageFilename::kSaveView,
                                                           CSettingsPageFilename::kIncomeImage,
                                                           CSettingsPageFilename::kCenturyImage};
-const wxChar* const kSettings = wxS("Settings");
-
 } // namespace
 
 CSettingsPageFilename::CSettingsPageFilename(wxWindow* parent) : CSettingsPage(parent)
@@ -38,7 +40,7 @@ CSettingsPageFilename::CSettingsPageFilename(wxWindow* parent) : CSettingsPage(p
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, CLangString(12958).GetText());
     for (Pattern p : kShownOrder) {
         const PatternField& field = kFields[p];
-        m_patterns[p] = GetSettingString(kSettings, field.key, field.def);
+        m_patterns[p] = field.read();
         group->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, CLangString(field.label).GetText()), 0,
                    wxLEFT | wxRIGHT | wxTOP, 6);
         m_edits[p] = new wxTextCtrl(group->GetStaticBox(), field.edit, m_patterns[p]);
@@ -58,7 +60,7 @@ void CSettingsPageFilename::TakeData()
 void CSettingsPageFilename::Apply(bool&, bool&)
 {
     for (int p = 0; p < kPatternCount; ++p)
-        WriteSettingString(kSettings, kFields[p].key, m_patterns[p]);
+        kFields[p].write(m_patterns[p]);
 }
 
 } // namespace vr

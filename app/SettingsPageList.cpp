@@ -5,8 +5,8 @@
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/SmallStatics.h"
-#include "doc/StatusColorRows.h"
-#include "doc/TamDocCore.h"
+#include "document/StatusColorRows.h"
+#include "document/TamDocCore.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/ItemStatus.h"
 

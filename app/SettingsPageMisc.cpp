@@ -1,7 +1,9 @@
 #include "app/SettingsPageMisc.h"
 
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
+#include "base/Settings.h"
+#include "mainwnd/WindowSettings.h"
+#include "model/ModelSettings.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -17,43 +19,43 @@ namespace vr {
 
 namespace {
 
+// Each value through the accessors of the layer that reads it.
 struct Switch
 {
-    const wxChar* key;
-    int def;
+    bool (*read)();
+    void (*write)(bool);
     wxWindowID id;
     unsigned text;
 };
 
 struct Text
 {
-    const wxChar* key;
-    const wxChar* def;
+    wxString (*read)();
+    void (*write)(const wxString&);
     wxWindowID id;
     unsigned label;
 };
-
-const wxChar* const kSettings = wxS("Settings");
-const wxChar* const kDateFormatKey = wxS("DateFormat");
-const wxChar* const kUseDateFormatKey = wxS("UseDateFormat");
 constexpr wxWindowID kDateComboId = 1028;
 constexpr wxWindowID kUseDateFormatId = 1364;
 constexpr size_t kFormatBuffer = 256;
 
 // In the order they are shown; the first three are written before the texts, the others after.
 const Switch kSwitches[] = {
-    {wxS("SavePos"), 1, 1044, 12929},          {wxS("SaveSize"), 1, 1045, 12930},
-    {wxS("MaximizeAtStartUp"), 0, 1127, 12928}, {wxS("DlgSnap"), 1, 1099, 12931},
-    {wxS("DlgEnhDrag"), 1, 1109, 12932},       {wxS("ShowSplashScreen"), 1, 1400, 12927},
+    {&SaveMainFramePosition, &SetSaveMainFramePosition, 1044, 12929},
+    {&SaveMainFrameSize, &SetSaveMainFrameSize, 1045, 12930},
+    {&MaximizeAtStartUp, &SetMaximizeAtStartUp, 1127, 12928},
+    {&SnapWindowsToWorkArea, &SetSnapWindowsToWorkArea, 1099, 12931},
+    {&DragWindowsByBody, &SetDragWindowsByBody, 1109, 12932},
+    {&ShowSplashAtStartUp, &SetShowSplashAtStartUp, 1400, 12927},
 };
 constexpr size_t kSwitchesBeforeTexts = 3;
 constexpr int kShownSwitches[] = {5, 2, 0, 1, 3, 4};
 
 // In the order they are written (after the date format); shown in the order of kShownTexts.
 const Text kTexts[] = {
-    {wxS("PriceSign"), wxS("$"), 1016, 12934},
-    {wxS("EmptyYear"), wxS("N/A"), 1029, 12936},
-    {wxS("EmptyPrice"), wxS("Free"), 1030, 12935},
+    {&PriceSign, &SetPriceSign, 1016, 12934},
+    {&EmptyYearText, &SetEmptyYearText, 1029, 12936},
+    {&EmptyPriceText, &SetEmptyPriceText, 1030, 12935},
 };
 constexpr int kShownTexts[] = {0, 2, 1};
 
@@ -71,11 +73,11 @@ CSettingsPageMisc::CSettingsPageMisc(wxWindow* parent, std::time_t pageTime)
     : CSettingsPage(parent), m_pageTime(pageTime ? pageTime : std::time(nullptr))
 {
     for (const Switch& s : kSwitches)
-        m_switches.push_back(GetSettingInt(kSettings, s.key, s.def));
+        m_switches.push_back(s.read() ? 1 : 0);
     for (const Text& t : kTexts)
-        m_texts.push_back(GetSettingString(kSettings, t.key, t.def));
-    m_dateFormat = GetSettingString(kSettings, kDateFormatKey, wxS("%B %d, %Y, %A"));
-    m_useDate = GetSettingBool(kSettings, kUseDateFormatKey, false) ? 1 : 0;
+        m_texts.push_back(t.read());
+    m_dateFormat = CustomDateFormat();
+    m_useDate = UseCustomDateFormat() ? 1 : 0;
 
     auto* window = new wxStaticBoxSizer(wxVERTICAL, this, CLangString(12926).GetText());
     m_checks.resize(std::size(kSwitches));
@@ -203,13 +205,13 @@ void CSettingsPageMisc::TakeData()
 void CSettingsPageMisc::Apply(bool&, bool&)
 {
     for (size_t i = 0; i < kSwitchesBeforeTexts; ++i)
-        WriteSettingInt(kSettings, kSwitches[i].key, m_switches[i]);
-    WriteSettingString(kSettings, kDateFormatKey, m_dateFormat);
+        kSwitches[i].write(m_switches[i] != 0);
+    SetCustomDateFormat(m_dateFormat);
     for (size_t i = 0; i < std::size(kTexts); ++i)
-        WriteSettingString(kSettings, kTexts[i].key, m_texts[i]);
+        kTexts[i].write(m_texts[i]);
     for (size_t i = kSwitchesBeforeTexts; i < std::size(kSwitches); ++i)
-        WriteSettingInt(kSettings, kSwitches[i].key, m_switches[i]);
-    WriteSettingInt(kSettings, kUseDateFormatKey, m_useDate);
+        kSwitches[i].write(m_switches[i] != 0);
+    SetUseCustomDateFormat(m_useDate != 0);
 }
 
 } // namespace vr

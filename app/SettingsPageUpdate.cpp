@@ -3,6 +3,7 @@
 #include "base/LangString.h"
 #include "controls/AnimatedPicture.h"
 #include "controls/ImageButton.h"
+#include "exchange/ExchangeSettings.h"
 #include "exchange/UpdateCheck.h"
 
 #include <wx/checkbox.h>

@@ -11,7 +11,7 @@
 #include "app/SettingsPageSounds.h"
 #include "app/SettingsPageUpdate.h"
 #include "base/LangString.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 
 namespace vr {
 

@@ -1,7 +1,7 @@
 #include "app/TamApp.h"
 
 #include "app/DesktopLauncher.h"
-#include "doc/PluginManager.h"
+#include "document/PluginManager.h"
 #include "base/CountryData.h"
 #include "base/UrlLauncher.h"
 
@@ -13,9 +13,9 @@
 #include "app/SplashWnd.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "doc/DocSettings.h"
-#include "doc/SubmitCommand.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/SubmitCommand.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"

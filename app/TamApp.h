@@ -2,7 +2,7 @@
 // The application object: starts the program (settings store, interface language, the one
 // collection document and the main frame), keeps the shared image lists and the printer
 // defaults, and ends it. It is the main window's host: the window asks it for menus and images.
-#include "doc/StartupOptions.h"
+#include "document/StartupOptions.h"
 #include "mainwnd/FrameHost.h"
 
 #include <wx/app.h>

@@ -1,8 +1,8 @@
 #include "app/TamDoc.h"
 
-#include "doc/DocSettings.h"
-#include "doc/ItemCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/ItemCommands.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"

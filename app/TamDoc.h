@@ -1,7 +1,7 @@
 #pragma once
 // The collection document: one object for the whole run, which new and open refill. The
 // collection with its file format, hints and modified flag is the headless document of
-// doc; this class joins it to wx's document and view classes and the main window.
+// document/; this class joins it to wx's document and view classes and the main window.
 #include "mainwnd/FrameHost.h"
 #include "model/NodeKinds.h"
 #include "model/UpdateHint.h"
@@ -28,7 +28,7 @@ public:
     CTamDoc();
     ~CTamDoc() override;
 
-    // A new collection of the kind set before: defaults, title, not modified, hint 0.
+    // A new collection of the kind set before: defaults, title, not modified, NewOrOpened.
     // The views: the filter strip first, then the main view.
     bool OnCreate(const wxString& path, long flags) override;
     bool OnNewDocument() override;
@@ -49,7 +49,7 @@ public:
     void UpdateViews(UpdateHint hint) override;
     void RefreshListColors() override;
 
-    // Selects another node kind; with notify, the views hear of it (hint 201). Selecting the
+    // Selects another node kind; with notify, the views hear of it (NodeChanged). Selecting the
     // kind that is selected already, or any while a file is read or written, does nothing.
     void ChangeView(NodeKind kind, bool notify = true) override;
 

@@ -1,11 +1,11 @@
 // The document's item and reference-entry commands: what they do to the collection is in
-// doc/ItemCommands; here they meet the menus and the list of the main view.
+// document/ItemCommands; here they meet the menus and the list of the main view.
 #include "app/TamDoc.h"
 
-#include "doc/CommandTable.h"
-#include "doc/DocSettings.h"
-#include "doc/ItemCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/CommandTable.h"
+#include "document/DocSettings.h"
+#include "document/ItemCommands.h"
+#include "document/TamDocCore.h"
 #include "editors/ExportCommand.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -57,8 +57,6 @@ void CTamDoc::BindItemCommands()
     std::map<int, std::function<void()>> actions;
     for (int command : itemcmd::kNewCollectibleIds)
         actions[command] = [this] { OnNewCollectible(); };
-    for (int command : {itemcmd::kNewCurrency, itemcmd::kNewCountry, itemcmd::kNewQuality, itemcmd::kNewContact})
-        actions[command] = [core, command] { AddNewReferenceEntry(*core, command); };
 
     actions[itemcmd::kDelete] = [this, core, selected] {
         CFilteredCollectionList* list = GetMainList();
@@ -87,20 +85,6 @@ void CTamDoc::BindItemCommands()
     };
 
     actions[itemcmd::kSetNewStatus] = [core, selected] { SetNewStatus(*core, selected()); };
-
-    actions[itemcmd::kComments] = [core, selected] {
-        if (CCatalogItem* item = selected())
-            EditComments(*core, *item, nullptr);
-    };
-    actions[itemcmd::kAddImages] = [core, selected] {
-        if (CCatalogItem* item = selected())
-            EditAddImages(*core, *item, nullptr);
-    };
-    for (int command : {itemcmd::kEditCountry, itemcmd::kEditCurrency, itemcmd::kEditContact, itemcmd::kEditQuality})
-        actions[command] = [core, selected, command] {
-            if (CCatalogItem* entry = FindNamedEntry(*core, selected(), command))
-                EditExisting(*core, *entry, nullptr);
-        };
 
     actions[itemcmd::kRemoveUnusedCountries] = [core] { RemoveUnusedCountries(*core); };
     actions[itemcmd::kRemoveUnusedCurrencies] = [core] { RemoveUnusedCurrencies(*core); };
@@ -133,9 +117,13 @@ void CTamDoc::BindItemCommands()
     std::map<int, CommandBinding> commands;
     for (const CCommandInfo& info : GetCommandTable()) {
         const auto action = actions.find(info.id);
-        if (!info.rule || action == actions.end())
+        std::function<void()> run = action != actions.end() ? action->second : nullptr;
+        // any other one on the selected row
+        if (!run && info.dialog)
+            run = [core, selected, id = info.id] { RunCommandHandler(id, CommandContext{*core, selected()}); };
+        if (!info.rule || !run)
             continue;
-        commands[info.id] = {[run = action->second](wxCommandEvent&) { run(); },
+        commands[info.id] = {[run](wxCommandEvent&) { run(); },
                              [core, selected, id = info.id, checkable = info.checkable](wxUpdateUIEvent& event) {
                                  const CommandState state = GetCommandState(id, *core, selected());
                                  event.Enable(state.enabled);

@@ -3,10 +3,10 @@
 // is a plug-in of that name.
 #include "app/TamDoc.h"
 
-#include "doc/MenuModel.h"
-#include "doc/PluginManager.h"
-#include "doc/PluginRuns.h"
-#include "doc/TamDocCore.h"
+#include "document/MenuModel.h"
+#include "document/PluginManager.h"
+#include "document/PluginRuns.h"
+#include "document/TamDocCore.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"

@@ -1,6 +1,7 @@
 #include "base/Cp1252.h"
 
 #include <array>
+#include <utility>
 
 namespace vr {
 
@@ -199,6 +200,25 @@ wxString DecodeTextFile(std::string_view bytes, bool* wasUtf8)
     if (wasUtf8)
         *wasUtf8 = false;
     return DecodeCp1252(bytes);
+}
+
+std::vector<wxString> SplitTextLines(const wxString& text)
+{
+    std::vector<wxString> lines;
+    size_t start = 0;
+    const size_t n = text.length();
+    for (size_t i = 0; i <= n; ++i) {
+        if (i < n && text[i] != '\n')
+            continue;
+        wxString line = text.Mid(start, i - start);
+        start = i + 1;
+        if (!line.empty() && line.Last() == '\r')
+            line.RemoveLast();
+        if (i == n && line.empty())
+            break;
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::string ToUtf8(const wxString& text)

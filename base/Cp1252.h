@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vr {
 
@@ -48,6 +49,9 @@ bool IsValidUtf8(std::string_view bytes);
 // A data or import file's text: UTF-8 with a leading BOM dropped, or Windows-1252 when the
 // bytes are not valid UTF-8. `wasUtf8` tells which one was used.
 wxString DecodeTextFile(std::string_view bytes, bool* wasUtf8 = nullptr);
+// A decoded text file's lines, split at '\n' with a '\r' before it dropped; an empty last line
+// (after a final line break) is no line.
+std::vector<wxString> SplitTextLines(const wxString& text);
 
 // UTF-8 bytes of a text (wxString::ToUTF8 as std::string).
 std::string ToUtf8(const wxString& text);

@@ -30,17 +30,7 @@ bool CIniFile::Load(const wxString& path)
     size_t current = 0;
     wxString currentName;
 
-    size_t start = 0;
-    const size_t n = text.length();
-    for (size_t i = 0; i <= n; ++i) {
-        if (i < n && text[i] != '\n')
-            continue;
-        wxString line = text.Mid(start, i - start);
-        start = i + 1;
-        if (!line.empty() && line.Last() == '\r')
-            line.RemoveLast();
-        if (i == n && line.empty())
-            break;
+    for (const wxString& line : SplitTextLines(text)) {
         if (line.length() >= 2 && line[0] == '[' && line.Last() == ']') {
             currentName = line.Mid(1, line.length() - 2);
             m_sections.push_back(Section{});

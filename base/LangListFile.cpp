@@ -67,13 +67,7 @@ wxString UnescapeListText(const wxString& text)
 {
     wxString v = text;
     v.Trim(false).Trim(true);
-    v.Replace(wxS("\\n"), wxS("\n"));
-    v.Replace(wxS("\\t"), wxS("\t"));
-    v.Replace(wxS("\\r"), wxS("\r"));
-    v.Replace(wxS("\\b"), wxS("\b"));
-    v.Replace(wxS("\\v"), wxS("\v"));
-    v.Replace(wxS("\\'"), wxS("'"));
-    v.Replace(wxS("\\\""), wxS("\""));
+    DecodeLangEscapes(v);
     if (v.StartsWith(wxS("* ")))
         v.Remove(0, 2);
     v.Trim(false).Trim(true);

@@ -182,16 +182,21 @@ bool ReadLangFileValue(const wxString& section, const wxString& key, wxString& v
     return true;
 }
 
+void DecodeLangEscapes(wxString& text)
+{
+    text.Replace(wxS("\\n"), wxS("\n"));
+    text.Replace(wxS("\\t"), wxS("\t"));
+    text.Replace(wxS("\\r"), wxS("\r"));
+    text.Replace(wxS("\\b"), wxS("\b"));
+    text.Replace(wxS("\\v"), wxS("\v"));
+    text.Replace(wxS("\\'"), wxS("'"));
+    text.Replace(wxS("\\\""), wxS("\""));
+}
+
 wxString UnescapeLangText(const wxString& value)
 {
     wxString v = value;
-    v.Replace(wxS("\\n"), wxS("\n"));
-    v.Replace(wxS("\\t"), wxS("\t"));
-    v.Replace(wxS("\\r"), wxS("\r"));
-    v.Replace(wxS("\\b"), wxS("\b"));
-    v.Replace(wxS("\\v"), wxS("\v"));
-    v.Replace(wxS("\\'"), wxS("'"));
-    v.Replace(wxS("\\\""), wxS("\""));
+    DecodeLangEscapes(v);
     if (v.StartsWith(wxS("* ")) && !ShowLanguageAsterisks())
         v.Remove(0, 2);
     return v;

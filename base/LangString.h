@@ -93,6 +93,8 @@ const wxString& GetNoText();
 // character boundary; false when the file or the key is missing.
 bool ReadLangFileValue(const wxString& section, const wxString& key, wxString& value,
                        size_t bufferSize, const wxString& path);
+// The escapes of a language-file value (\n \t \r \b \v \' \"), each decoded in that order.
+void DecodeLangEscapes(wxString& text);
 // The escapes of a language-file value, and the "* " mark of untranslated texts.
 wxString UnescapeLangText(const wxString& value);
 

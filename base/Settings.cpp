@@ -17,6 +17,8 @@ const wxChar* const kLanguageNotChosen = wxS("n/a");
 
 wxString EmptyYearText() { return GetSettingString(kSettings, wxS("EmptyYear"), wxS("N/A")); }
 
+void SetEmptyYearText(const wxString& text) { WriteSettingString(kSettings, wxS("EmptyYear"), text); }
+
 std::optional<wxString> ChosenInterfaceLanguage()
 {
     const wxString name = GetSettingString(kLanguage, wxS("Language"), kLanguageNotChosen);

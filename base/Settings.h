@@ -11,6 +11,7 @@ struct CXmlLayoutSwitches;
 
 // What stands in for a year that is not set ("N/A").
 wxString EmptyYearText();
+void SetEmptyYearText(const wxString& text);
 
 // The interface language chosen by its name; none before the first start has chosen one.
 std::optional<wxString> ChosenInterfaceLanguage();

@@ -1,7 +1,7 @@
 // The coins of the benchmarks.
 #include "bench/BenchCoins.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"

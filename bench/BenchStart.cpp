@@ -1,7 +1,7 @@
 #include "bench/BenchStart.h"
 
 #include "bench/BenchCoins.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "kinds/KindFactory.h"
 #include "model/CollectionListSource.h"
 #include "model/CurrentNodeKind.h"

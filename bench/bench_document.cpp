@@ -22,12 +22,13 @@
 // processes of its own, and the row gives the slowest click and the highest peak (--each-column
 // prints every column, --column the one of that title alone). Find looks for WORD (default "4711", in the titles of a few coins only,
 // so nearly every coin is searched through all its fields).
+#include "bench/BenchChild.h"
 #include "bench/BenchCoins.h"
 
 #include "base/FileIO.h"
 #include "base/VersionInfo.h"
-#include "doc/FindSearch.h"
-#include "doc/TamDocCore.h"
+#include "document/FindSearch.h"
+#include "document/TamDocCore.h"
 #include "exchange/ItemExport.h"
 #include "model/CollectionListSource.h"
 #include "model/DocumentAccess.h"
@@ -40,8 +41,6 @@
 #include <wx/init.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -218,43 +217,7 @@ ChildFigures RunChild(const Collection& c, const std::string& action)
 // One run in a child process; false when it failed.
 bool RunOnce(const Collection& c, const std::string& action, ChildFigures& figures)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        ChildFigures f;
-        {
-            f = RunChild(c, action);
-        }
-        const bool written = write(fds[1], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
-        _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
-    const bool read = child > 0 && ::read(fds[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
-    close(fds[0]);
-    int status = 0;
-    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return read && ended && figures.ok;
-}
-
-std::vector<std::string> SplitCommas(const char* text)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char* p = text;; ++p) {
-        if (*p == ',' || *p == '\0') {
-            if (!part.empty())
-                parts.push_back(part);
-            part.clear();
-            if (*p == '\0')
-                return parts;
-        } else {
-            part += *p;
-        }
-    }
+    return bench::RunInChild([&] { return RunChild(c, action); }, figures) && figures.ok;
 }
 
 } // namespace
@@ -281,7 +244,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--actions") == 0 && i + 1 < argc) {
-            actions = SplitCommas(argv[++i]);
+            actions = bench::SplitCommas(argv[++i]);
         } else if (std::strcmp(argv[i], "--each-column") == 0) {
             eachColumn = true;
         } else if (std::strcmp(argv[i], "--column") == 0 && i + 1 < argc) {

@@ -3,8 +3,8 @@
 // refilled and repainted), and the other pages shown for the first time; then Collection >
 // Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
 // styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
-#include "doc/ItemCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/ItemCommands.h"
+#include "document/TamDocCore.h"
 #include "base/RtfStyledText.h"
 #include "editors/PropertySheetDlg.h"
 #include "kinds/Coin.h"

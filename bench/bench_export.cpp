@@ -8,9 +8,10 @@
 // folder first (and removed at the end); a FILE given is written once when it is not there and
 // kept. The whole run is timed from the fork to the child's end (its memory given back
 // included); load and export are timed inside the child.
+#include "bench/BenchChild.h"
 #include "bench/BenchCoins.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/VersionInfo.h"
 #include "exchange/ItemExport.h"
 #include "model/DocumentAccess.h"
@@ -19,8 +20,6 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -76,45 +75,12 @@ ChildFigures LoadAndExport(const wxString& path, const wxString& out, size_t cou
 // One whole run in a child process; false when it failed.
 bool RunOnce(const Collection& c, const wxString& out, ChildFigures& figures, double& wholeSeconds)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        ChildFigures f;
-        {
-            f = LoadAndExport(c.path, out, c.count);
-        } // the document is destroyed here, as at the end of tamtool
-        const bool written = write(fds[1], &f, sizeof f) == static_cast<ssize_t>(sizeof f);
-        _exit(written ? 0 : 1);
-    }
-    close(fds[1]);
-    const bool read = child > 0 && ::read(fds[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
-    close(fds[0]);
-    int status = 0;
-    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // the document is destroyed inside the child's run, as at the end of tamtool
+    const bool ran = bench::RunInChild([&] { return LoadAndExport(c.path, out, c.count); }, figures);
     wholeSeconds = Seconds(start);
     wxRemoveFile(out);
-    return read && ended && figures.ok;
-}
-
-std::vector<std::string> SplitCommas(const char* text)
-{
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char* p = text;; ++p) {
-        if (*p == ',' || *p == '\0') {
-            if (!part.empty())
-                parts.push_back(part);
-            part.clear();
-            if (*p == '\0')
-                return parts;
-        } else {
-            part += *p;
-        }
-    }
+    return ran && figures.ok;
 }
 
 } // namespace
@@ -134,7 +100,7 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--formats") == 0 && i + 1 < argc) {
-            formats = SplitCommas(argv[++i]);
+            formats = bench::SplitCommas(argv[++i]);
         } else if (i + 1 < argc) {
             collections.push_back({wxString::FromUTF8(argv[i]), std::strtoul(argv[i + 1], nullptr, 10), true});
             ++i;

@@ -15,7 +15,7 @@
 #include "app/TamApp.h"
 #include "app/TamDoc.h"
 #include "controls/ImageButton.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "editors/FindDlg.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"

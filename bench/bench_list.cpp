@@ -6,7 +6,7 @@
 // is the median of several runs, each from the node shown anew.
 //
 //   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "bench/BenchStart.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"

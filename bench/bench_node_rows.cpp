@@ -1,8 +1,9 @@
-// Building the rows of every statistics node over 100,000 collectibles, asked of the collection
-// object as the list asks each time a node is selected: prints the time per node kind. The values are spread so that the
+// Building the rows of every statistics node over 100,000 collectibles, asked of the collection's
+// list source as the list asks each time a node is selected: prints the time per node kind. The values are spread so that the
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
 #include "model/CollectionData.h"
+#include "model/CollectionListSource.h"
 #include "model/CollectionKind.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"
@@ -111,7 +112,7 @@ int main()
     std::mt19937 random(7);
     const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
-    // the rows are asked of the collection object, as the list asks for them
+    // the rows are asked of the collection's list source, as the list asks for them
     vr::CCollectionData collection;
     collection.Reset();
     for (int i = 0; i < 200; ++i) {
@@ -166,7 +167,7 @@ int main()
         bool any = false;
         for (int run = 0; run < kRuns; ++run) {
             const auto start = std::chrono::steady_clock::now();
-            std::unique_ptr<vr::CItemList> rows(collection.BuildNodeItems(kind));
+            std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(collection).BuildNodeItems(kind));
             any = rows != nullptr;
             count = rows ? rows->GetCount() : 0;
             rows.reset();

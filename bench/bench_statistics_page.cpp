@@ -1,11 +1,12 @@
 // The statistics page over 100,000 coins, as the lower pane shows it: the template read, filled
 // with the collection's figures, and a link on it followed to its collectible. Prints the time
 // of each step.
-#include "doc/StatisticsPage.h"
+#include "document/StatisticsPage.h"
 #include "bench/BenchCoins.h"
 #include "kinds/Coin.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
+#include "model/CollectionStatistics.h"
 #include "model/HtmlTemplate.h"
 
 #include <wx/init.h>
@@ -43,15 +44,16 @@ int main()
     collection.RebuildStatisticsItems();
     std::printf("coins: %zu\n", collection.GetStatisticsItems()->GetCount());
 
+    const vr::CCollectionStatistics statistics(collection);
     vr::CHtmlTemplate page;
     wxString error;
     std::printf("read the template:           %8.1f ms\n", Time([&] {
                     if (!vr::LoadStatisticsTemplate(page, error))
                         std::printf("%s\n", static_cast<const char*>(error.utf8_str()));
                 }));
-    std::printf("figures in one pass:         %8.1f ms\n", Time([&] { collection.GetStatisticsFigures(); }));
-    std::printf("countries used:              %8.1f ms\n", Time([&] { collection.CountUsedCountries(); }));
-    std::printf("entries used, one pass:      %8.1f ms\n", Time([&] { collection.CountUsedEntries(); }));
+    std::printf("figures in one pass:         %8.1f ms\n", Time([&] { statistics.GetStatisticsFigures(); }));
+    std::printf("countries used:              %8.1f ms\n", Time([&] { statistics.CountUsedCountries(); }));
+    std::printf("entries used, one pass:      %8.1f ms\n", Time([&] { statistics.CountUsedEntries(); }));
     std::printf("fill the page:               %8.1f ms\n", Time([&] { vr::FillStatistics(page, collection); }));
     const wxString link = vr::kStatisticsLinkPrefix +
                           wxString::Format(wxS("%lu"), root->GetAt(root->GetCount() - 1)->GetItemId());

@@ -32,6 +32,9 @@ bool ShowChartMenuAtMouse(const ChartCommandRunner& runOwn)
     wxWindow* owner = host->GetChartMenuOwner();
     if (!menu || !owner)
         return false;
+    // a menu whose choice is handed back gets no update-UI events while it is open: the owner
+    // sets its items' states (full screen checked, Save View only with rows) before it shows
+    menu->UpdateUI(owner->GetEventHandler());
     const int chosen =
         owner->GetPopupMenuSelectionFromUser(*menu, owner->ScreenToClient(ChartMenuPoint(wxGetMousePosition())));
     RouteChartCommand(chosen, runOwn);

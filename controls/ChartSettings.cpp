@@ -30,13 +30,32 @@ void SetHistogramLook(const CHistogramLook& look)
     store.WriteSettingInt(kHistogram, wxS("LineSpacing"), look.lineSpacing);
 }
 
+namespace {
+
+struct NamePatternKey
+{
+    const wxChar* key;
+    const wxChar* def;
+};
+
+NamePatternKey KeyOf(ChartNamePattern which)
+{
+    if (which == ChartNamePattern::Income)
+        return {wxS("SaveIncomeImageFileFormat"), wxS("Income into Collection, %B %d, %Y")};
+    return {wxS("SaveStatisticsByCenturyFileFormat"), wxS("Collection by Century, %B %d, %Y")};
+}
+
+} // namespace
+
 wxString ChartFileNamePattern(ChartNamePattern which)
 {
-    CSettingsStore& store = CSettingsStore::Get();
-    if (which == ChartNamePattern::Income)
-        return store.GetSettingString(kSettings, wxS("SaveIncomeImageFileFormat"), wxS("Income into Collection, %B %d, %Y"));
-    return store.GetSettingString(kSettings, wxS("SaveStatisticsByCenturyFileFormat"),
-                                  wxS("Collection by Century, %B %d, %Y"));
+    const NamePatternKey k = KeyOf(which);
+    return CSettingsStore::Get().GetSettingString(kSettings, k.key, k.def);
+}
+
+void SetChartFileNamePattern(ChartNamePattern which, const wxString& pattern)
+{
+    CSettingsStore::Get().WriteSettingString(kSettings, KeyOf(which).key, pattern);
 }
 
 } // namespace vr

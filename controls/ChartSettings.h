@@ -28,5 +28,6 @@ enum class ChartNamePattern
     ByCentury,
 };
 wxString ChartFileNamePattern(ChartNamePattern which);
+void SetChartFileNamePattern(ChartNamePattern which, const wxString& pattern);
 
 } // namespace vr

@@ -1,6 +1,6 @@
 #include "controls/ImagePreview.h"
 
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "controls/ControlTexts.h"
 #include "controls/Gradient.h"
 

@@ -7,6 +7,7 @@
 // Two owners: the lower pane sets a focus window (pane use: the pane's menus, the focus moves on,
 // a double click asks the main window to edit); the item editor's Images page does not.
 #include "controls/ChartWnd.h"
+#include "document/ProgramCommands.h"
 #include "imaging/ItemPicture.h"
 #include "model/CurrentNodeKind.h"
 
@@ -40,10 +41,10 @@ class CImagePreview : public CChartWnd
 {
 public:
     // The commands the control runs itself, and the one a double click asks for.
-    static constexpr int kEditCommand = 32800;
-    static constexpr int kSaveCommand = 32821;
-    static constexpr int kCopyCommand = 32830;
-    static constexpr int kExifCommand = 32831;
+    static constexpr int kEditCommand = command::kEdit;
+    static constexpr int kSaveCommand = command::kSaveImageAs;
+    static constexpr int kCopyCommand = command::kCopyToClipboard;
+    static constexpr int kExifCommand = command::kViewExif;
 
     CImagePreview();
     CImagePreview(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -74,7 +75,7 @@ public:
     void SetFocusWindow(wxWindow* window) { m_focusWindow = window; }
     wxWindow* GetFocusWindow() const { return m_focusWindow.get(); }
 
-    // Runs save (32821), copy (32830) or EXIF (32831); false for any other command.
+    // Runs save, copy or EXIF; false for any other command.
     bool RunCommand(int command);
 
     // The message shown when no picture is drawn: the pane's or the editor's hint, or for a

@@ -1,7 +1,7 @@
 #include "editors/AttachmentDlg.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ReferencedLists.h"
+#include "document/HelpTopics.h"
+#include "document/ReferencedLists.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "controls/AutoCompleteEdit.h"

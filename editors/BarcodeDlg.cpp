@@ -1,6 +1,6 @@
 #include "editors/BarcodeDlg.h"
 
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"

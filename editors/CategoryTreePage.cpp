@@ -1,6 +1,6 @@
 #include "editors/CategoryTreePage.h"
 
-#include "doc/CategoryTree.h"
+#include "document/CategoryTree.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/HtmlToolTip.h"

@@ -1,7 +1,7 @@
 #include "editors/ContainerDlg.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/SubmitCommand.h"
+#include "document/HelpTopics.h"
+#include "document/SubmitCommand.h"
 #include "exchange/ServerSettings.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"

@@ -4,7 +4,7 @@
 // bin never count. Changing the kind of a container whose title is still a kind's default gives
 // it the new kind's default; a typed title stays. The web part (folder and visibility on the
 // product's web site) shows only while the remote database is on.
-#include "doc/ContainerCommands.h"
+#include "document/ContainerCommands.h"
 
 #include <wx/dialog.h>
 

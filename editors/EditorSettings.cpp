@@ -4,7 +4,12 @@
 
 namespace vr {
 
-bool AutoNumberNewCollectibles() { return GetSettingInt(wxS("Settings"), wxS("AutoCalcIndexID"), 1) != 0; }
+namespace {
+const wxChar* const kSettings = wxS("Settings");
+const wxChar* const kDefaultExportNamePattern = wxS("My Collection, %B %d, %Y");
+} // namespace
+
+bool AutoNumberNewCollectibles() { return GetSettingInt(kSettings, wxS("AutoCalcIndexID"), 1) != 0; }
 
 wxRect SheetPlacement(const wxString& section, const wxSize& defaultSize)
 {
@@ -78,14 +83,14 @@ bool AddsDefaultList(DefaultList list)
     case DefaultList::AwardTypes: key = wxS("AddDefaultAwardTypes"); break;
     case DefaultList::AwardCategories: key = wxS("AddDefaultAwardCategories"); break;
     }
-    return GetSettingInt(wxS("Settings"), key, 1) != 0;
+    return GetSettingInt(kSettings, key, 1) != 0;
 }
 
-bool UseRichComments() { return GetSettingInt(wxS("Settings"), wxS("UseExtendedComments"), 1) != 0; }
+bool UseRichComments() { return GetSettingInt(kSettings, wxS("UseExtendedComments"), 1) != 0; }
 
-bool ShowsCountryComments() { return GetSettingInt(wxS("Settings"), wxS("ShowCommentsCountry"), 1) != 0; }
+bool ShowsCountryComments() { return GetSettingInt(kSettings, wxS("ShowCommentsCountry"), 1) != 0; }
 
-bool ShowsCurrencyComments() { return GetSettingInt(wxS("Settings"), wxS("ShowCommentsCurrency"), 1) != 0; }
+bool ShowsCurrencyComments() { return GetSettingInt(kSettings, wxS("ShowCommentsCurrency"), 1) != 0; }
 
 bool InsertsAttachmentsAsLinks() { return GetSettingInt(wxS("Attachments"), wxS("InsertAsLink"), 0) != 0; }
 
@@ -94,6 +99,25 @@ void SetInsertAttachmentsAsLinks(bool link) { WriteSettingInt(wxS("Attachments")
 bool InsertsImagesAsLinks() { return GetSettingInt(wxS("Images"), wxS("InsertLink"), 0) != 0; }
 
 void SetInsertImagesAsLinks(bool link) { WriteSettingInt(wxS("Images"), wxS("InsertLink"), link ? 1 : 0); }
+
+int ChooserLastFilter(const wxString& key) { return GetSettingInt(kSettings, key, 1); }
+
+void SetChooserLastFilter(const wxString& key, int filter) { WriteSettingInt(kSettings, key, filter); }
+
+wxString ExportFileNamePattern()
+{
+    return GetSettingString(wxS("Export"), wxS("ExportFileFormat"), kDefaultExportNamePattern);
+}
+
+wxString SaveViewFileNamePattern()
+{
+    return GetSettingString(kSettings, wxS("SaveViewFileFormat"), kDefaultExportNamePattern);
+}
+
+void SetSaveViewFileNamePattern(const wxString& pattern)
+{
+    WriteSettingString(kSettings, wxS("SaveViewFileFormat"), pattern);
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The settings the item editor reads and writes, each by what it means; every key's section,
-// name and default is spelled in EditorSettings.cpp alone.
+// The settings the item editor and the other dialogs of this layer read and write, each by what
+// it means; every key's section, name and default is spelled in EditorSettings.cpp alone.
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -60,6 +60,15 @@ void SetInsertAttachmentsAsLinks(bool link);
 // in the document). Kept across sheets and runs.
 bool InsertsImagesAsLinks();
 void SetInsertImagesAsLinks(bool link);
+
+// The export choosers: the filter a chooser showed last (1-based; 1 until then) under its own key
+// of section "Settings", and the strftime patterns that name the file at first, Export's (for a
+// whole container) and Save View's.
+int ChooserLastFilter(const wxString& key);
+void SetChooserLastFilter(const wxString& key, int filter);
+wxString ExportFileNamePattern();
+wxString SaveViewFileNamePattern();
+void SetSaveViewFileNamePattern(const wxString& pattern);
 
 // The rich editor's options, kept across sheets.
 enum class RichEditorOption

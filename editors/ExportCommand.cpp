@@ -3,14 +3,14 @@
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/LangString.h"
-#include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "controls/ChooserFolders.h"
-#include "doc/ProgramCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/ProgramCommands.h"
+#include "document/TamDocCore.h"
+#include "editors/EditorSettings.h"
+#include "exchange/ExportFormat.h"
 #include "exchange/ItemExport.h"
 #include "exchange/ListViewExport.h"
-#include "model/ExportFormat.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
@@ -34,9 +34,6 @@ const wxChar* const kSaveViewFilters =
         "CSV (semicolon divider) (*.csv)|*.csv");
 
 namespace {
-
-const wxString kSettings = wxS("Settings");
-const wxString kDefaultNamePattern = wxS("My Collection, %B %d, %Y");
 
 // The title of a command's chooser: its text without "&", cut at its first line break (unless
 // the text starts with one), without dots and blanks at either end.
@@ -72,13 +69,13 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
         wxFileDialog dialog(parent, choice.title, folder, name, choice.filters, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         // a stored index past the list (an edited settings file) takes the first filter
         const int filterCount = static_cast<int>(choice.filters.Freq(wxS('|')) + 1) / 2;
-        const int last = GetSettingInt(kSettings, choice.lastSelectionKey, 1);
+        const int last = ChooserLastFilter(choice.lastSelectionKey);
         dialog.SetFilterIndex(last >= 1 && last <= filterCount ? last - 1 : 0);
         if (choice.customize)
             dialog.SetCustomizeHook(*choice.customize);
         if (dialog.ShowModal() != wxID_OK)
             return wxString();
-        WriteSettingInt(kSettings, choice.lastSelectionKey, dialog.GetFilterIndex() + 1);
+        SetChooserLastFilter(choice.lastSelectionKey, dialog.GetFilterIndex() + 1);
         wxString path = dialog.GetPath();
         RememberChooserFolder(choice.chooser, path);
         // GTK's chooser leaves a name without an extension as it was typed
@@ -111,7 +108,7 @@ bool RunItemExport(wxWindow* parent, const ICollectionAccess* collection, const 
     choice.filters = kExportFilters;
     choice.lastSelectionKey = wxS("ExportLastSelection");
     if (currentContainer)
-        choice.defaultName = DefaultExportName(GetSettingString(wxS("Export"), wxS("ExportFileFormat"), kDefaultNamePattern));
+        choice.defaultName = DefaultExportName(ExportFileNamePattern());
     choice.writes = [](ExportFormat format) { return GetExportFormat(format).ExportsItems(); };
     const wxString path = ChooseExportTarget(parent, choice);
     if (path.empty())
@@ -156,7 +153,7 @@ bool RunSaveView(wxWindow* parent, const IListViewTable& table)
     choice.chooser = wxS("SaveView");
     choice.filters = kSaveViewFilters;
     choice.lastSelectionKey = wxS("SaveViewLastSelection");
-    choice.defaultName = DefaultExportName(GetSettingString(kSettings, wxS("SaveViewFileFormat"), kDefaultNamePattern));
+    choice.defaultName = DefaultExportName(SaveViewFileNamePattern());
     choice.writes = IsListViewFormat;
     choice.customize = &autoOpen;
     const wxString path = ChooseExportTarget(parent, choice);

@@ -23,7 +23,7 @@ struct ExportChoice
     wxString title;
     wxString chooser;          // the chooser's own name: where it opens next (controls/ChooserFolders.h)
     wxString filters;          // wx's "text|*.ext|..." list
-    wxString lastSelectionKey; // Settings/<key>: the filter, 1-based (0 also the first)
+    wxString lastSelectionKey; // where ChooserLastFilter keeps its filter (0 also the first)
     wxString defaultName;
     // Whether the command writes files of the format; others are refused and the chooser comes
     // again.

@@ -1,9 +1,9 @@
 #include "editors/FindDlg.h"
 
-#include "doc/DocSettings.h"
-#include "doc/HelpTopics.h"
-#include "doc/ItemCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/HelpTopics.h"
+#include "document/ItemCommands.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"

@@ -4,7 +4,7 @@
 // names of the reference entries are offered while typing but never enter the history. Find
 // fills the search results, shows their node and closes; the typed word "-clear-history"
 // empties the history instead. The dialog opens where it was closed, on a display there is.
-#include "doc/FindSearch.h"
+#include "document/FindSearch.h"
 
 #include <wx/dialog.h>
 

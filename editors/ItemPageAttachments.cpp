@@ -1,8 +1,8 @@
 #include "editors/ItemPageAttachments.h"
 
-#include "doc/CategoryTree.h"
-#include "doc/HelpTopics.h"
-#include "doc/ReferencedLists.h"
+#include "document/CategoryTree.h"
+#include "document/HelpTopics.h"
+#include "document/ReferencedLists.h"
 #include "base/LangString.h"
 #include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"

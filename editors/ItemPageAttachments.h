@@ -3,7 +3,7 @@
 // add button makes the kind chosen last in the small menu beside it (a setting kept across
 // sessions); choosing in that menu adds at once. Adding takes the file chooser's file as it is,
 // without a properties dialog; F2 edits.
-#include "doc/ReferencedLists.h"
+#include "document/ReferencedLists.h"
 #include "editors/CategoryTreePage.h"
 #include "mainwnd/CommandIds.h"
 #include "model/Attachment.h"
@@ -24,9 +24,9 @@ public:
     {
         kTreeId = 1365,
         kAddMenuId = 1410,
-        // the add menu's entries (the program's commands 32828 and 32947 as wx takes them)
-        kInsertCommand = cmd::WxIdOf(32828),
-        kLinkCommand = cmd::WxIdOf(32947),
+        // the add menu's entries, the Images tab's commands as wx takes them
+        kInsertCommand = cmd::WxIdOf(command::kAddImage),
+        kLinkCommand = cmd::WxIdOf(command::kAddImageLink),
     };
     enum
     {

@@ -1,7 +1,7 @@
 #include "editors/ItemPageCollectibles.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ItemCommands.h"
+#include "document/HelpTopics.h"
+#include "document/ItemCommands.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "editors/EntryFlags.h"

@@ -1,7 +1,7 @@
 #include "editors/ItemPageComments.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/MenuModel.h"
+#include "document/HelpTopics.h"
+#include "document/MenuModel.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/RichTextFile.h"

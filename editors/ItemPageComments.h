@@ -85,17 +85,17 @@ public:
     enum
     {
         kOptionsId = 1408,
-        kShowButtons = cmd::WxIdOf(32928),
-        kShowRuler = cmd::WxIdOf(32929),
-        kLoad = cmd::WxIdOf(32930),
-        kSave = cmd::WxIdOf(32931),
-        kHelp = cmd::WxIdOf(32932),
-        kWrap = cmd::WxIdOf(32933),
-        kClose = cmd::WxIdOf(32938),
-        kItalic = cmd::WxIdOf(32939),
-        kBold = cmd::WxIdOf(32940),
-        kUnderline = cmd::WxIdOf(32941),
-        kHelpKey = cmd::WxIdOf(32778),
+        kShowButtons = cmd::WxIdOf(command::kShowEditorButtons),
+        kShowRuler = cmd::WxIdOf(command::kShowRuler),
+        kLoad = cmd::WxIdOf(command::kLoadComments),
+        kSave = cmd::WxIdOf(command::kSaveComments),
+        kHelp = cmd::WxIdOf(command::kCommentsHelp),
+        kWrap = cmd::WxIdOf(command::kWrapToWindow),
+        kClose = cmd::WxIdOf(command::kCloseSheet),
+        kItalic = cmd::WxIdOf(command::kItalic),
+        kBold = cmd::WxIdOf(command::kBold),
+        kUnderline = cmd::WxIdOf(command::kUnderline),
+        kHelpKey = cmd::WxIdOf(command::kHelp),
     };
 
     // Writes only when the user changed the text or its formatting: our RTF differs in bytes

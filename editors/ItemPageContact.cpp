@@ -1,7 +1,7 @@
 #include "editors/ItemPageContact.h"
 
 #include "base/ExportedUtil.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"

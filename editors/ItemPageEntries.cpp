@@ -1,7 +1,7 @@
 #include "editors/ItemPageEntries.h"
 
 #include "base/AppContext.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/SmallStatics.h"
 #include "editors/EntryFlags.h"

@@ -1,7 +1,7 @@
 #include "editors/ItemPageImages.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ReferencedLists.h"
+#include "document/HelpTopics.h"
+#include "document/ReferencedLists.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ControlTexts.h"

@@ -6,6 +6,7 @@
 // on the page; the add button makes the kind chosen last in the small menu beside it (a setting
 // kept across sessions). Everything acts on a working copy that OK writes back only when it
 // differs.
+#include "document/ProgramCommands.h"
 #include "editors/ItemPage.h"
 #include "model/ItemImages.h"
 
@@ -38,16 +39,16 @@ public:
     // The program's commands of the keys and the picture's menu.
     enum
     {
-        kAddImageCommand = 32828,
-        kAddLinkCommand = 32947,
-        kDeleteCommand = 32826,
-        kEditCommand = 32934,
-        kSaveCommand = 32821,
-        kCopyCommand = 32830,
-        kExifCommand = 32831,
-        kPasteCommand = 32945,
-        kTooltipsCommand = 32946,
-        kHelpCommand = 32778,
+        kAddImageCommand = command::kAddImage,
+        kAddLinkCommand = command::kAddImageLink,
+        kDeleteCommand = command::kDeleteImage,
+        kEditCommand = command::kEditImage,
+        kSaveCommand = command::kSaveImageAs,
+        kCopyCommand = command::kCopyToClipboard,
+        kExifCommand = command::kViewExif,
+        kPasteCommand = command::kPasteFromClipboard,
+        kTooltipsCommand = command::kShowImageTooltips,
+        kHelpCommand = command::kHelp,
     };
 
     CItemPageImages();

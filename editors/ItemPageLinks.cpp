@@ -1,7 +1,7 @@
 #include "editors/ItemPageLinks.h"
 
-#include "doc/CategoryTree.h"
-#include "doc/HelpTopics.h"
+#include "document/CategoryTree.h"
+#include "document/HelpTopics.h"
 #include "editors/LinkDlg.h"
 #include "editors/PageFactories.h"
 #include "model/CatalogItem.h"

@@ -3,8 +3,8 @@
 // while the collection's links switch for the type is on: the object's web links grouped by
 // category. A collectible also shows the links of the country, currency, quality grade and
 // contact it names, which it can open, and copy by editing them; OK writes back only what
-// became the collectible's own (doc/ReferencedLists.h).
-#include "doc/ReferencedLists.h"
+// became the collectible's own (document/ReferencedLists.h).
+#include "document/ReferencedLists.h"
 #include "editors/CategoryTreePage.h"
 #include "model/WebLink.h"
 

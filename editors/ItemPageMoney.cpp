@@ -1,5 +1,5 @@
 #include "editors/ItemPageMoney.h"
-#include "doc/PluginManager.h"
+#include "document/PluginManager.h"
 #include "base/NumberFormat.h"
 
 #include "base/LangString.h"

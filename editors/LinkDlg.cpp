@@ -1,7 +1,7 @@
 #include "editors/LinkDlg.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ReferencedLists.h"
+#include "document/HelpTopics.h"
+#include "document/ReferencedLists.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"

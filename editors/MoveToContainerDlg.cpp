@@ -1,7 +1,7 @@
 #include "editors/MoveToContainerDlg.h"
 
-#include "doc/ContainerCommands.h"
-#include "doc/HelpTopics.h"
+#include "document/ContainerCommands.h"
+#include "document/HelpTopics.h"
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"

@@ -1,8 +1,8 @@
 #include "editors/NewStatusDlg.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ReferencedLists.h"
-#include "doc/TamDocCore.h"
+#include "document/HelpTopics.h"
+#include "document/ReferencedLists.h"
+#include "document/TamDocCore.h"
 #include "base/LangString.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"

@@ -1,7 +1,7 @@
 #include "editors/PropertySheetDlg.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ItemCommands.h"
+#include "document/HelpTopics.h"
+#include "document/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/ProductContact.h"
@@ -672,17 +672,14 @@ void InstallItemEditor()
 {
     static CSheetItemEditor editor;
     SetItemEditor(&editor);
-    // every object has a comments tab for Collection > Comments to open
-    GetItemCommandServices().commentsPage = true;
-    // and the entries their own tabs, for the New and Edit entry commands
-    GetItemCommandServices().referencePages = true;
+    // every object has a comments tab for Collection > Comments to open, a pictures' tab for Add
+    // Images, and the entries their own tabs, for the New and Edit entry commands
+    SetEditorPageCommands(true);
     SetCommandHandler(command::kSetNewStatus, [](const CommandContext& context) {
         CStatusHistoryEntry entry;
         return context.selected && RunNewStatusDialog(context.doc, *context.selected, entry) &&
                ApplyNewStatus(context.doc, *context.selected, entry);
     });
-    // and the pictures' tab for Collection > Add Images
-    GetItemCommandServices().imagesPage = true;
 }
 
 } // namespace vr

@@ -1,6 +1,6 @@
 #include "editors/RecordBrowserDlg.h"
 
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/FileUtil.h"

@@ -6,7 +6,7 @@
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "editors/EditorSettings.h"
 #include "editors/ProxyAuthDlg.h"
 #include "exchange/RemoteDbForm.h"

@@ -2,13 +2,13 @@
 
 #include "base/AppContext.h"
 #include "base/FileUtil.h"
+#include "exchange/ExportFormat.h"
+#include "exchange/ItemRow.h"
 #include "kinds/Collectible.h"
 #include "model/DocumentAccess.h"
-#include "model/ExportFormat.h"
 #include "model/ItemList.h"
 
 #include <wx/defs.h>
-#include <wx/filename.h>
 
 #include <algorithm>
 #include <memory>
@@ -69,6 +69,16 @@ void ClearUnusedIncludeFlags(const CItemList& items, CExportOptions& options)
     }
 }
 
+void WriteItemExportHeader(CCollectible& item, CTextSink& file, CExportOptions& options)
+{
+    GetExportFormat(options).WriteHeader(file, options, CItemRow(item));
+}
+
+void WriteItemExportRow(CCollectible& item, CTextSink& file, CExportOptions& options)
+{
+    GetExportFormat(options).WriteRow(file, options, CItemRow(item));
+}
+
 void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& options,
                      const wxString& title)
 {
@@ -80,14 +90,15 @@ void WriteItemExport(CTextSink& file, const CItemList& items, CExportOptions& op
     bool headerWritten = false;
     for (CCatalogItem* entry : items) {
         if (CCollectible* item = AsCollectibleItem(entry)) {
+            const CItemRow row(*item);
             // the first collectible writes the header, so every row has its columns named
             if (!headerWritten) {
                 options.headerRow = true;
-                item->WriteExportHeader(file, options);
+                format.WriteHeader(file, options, row);
                 options.headerRow = false;
                 headerWritten = true;
             }
-            item->WriteExportRow(file, options);
+            format.WriteRow(file, options, row);
         }
         AppHost().StepProgress(0);
     }
@@ -113,7 +124,8 @@ bool ExportItems(const CItemList& items, const wxString& path, CExportOptions& o
 bool ExportItems(const ICollectionAccess* collection, const CItemList& items, const wxString& path,
                  CExportOptions& options, wxString* error)
 {
-    if (!GetExportFormat(options).ExportsItems()) {
+    const IExportFormat& format = GetExportFormat(options);
+    if (!format.ExportsItems()) {
         if (error)
             *error = wxS("no export format for this file name");
         return false;
@@ -123,13 +135,7 @@ bool ExportItems(const ICollectionAccess* collection, const CItemList& items, co
     bool begun = false;
     try {
         CFileSink file(path);
-        std::unique_ptr<CExportPictureFolder> pictures;
-        if (GetExportFormat(options).HasPictureCells()) {
-            // a fresh folder of pictures that replaces the old one together with the page
-            wxFileName target(path);
-            target.MakeAbsolute();
-            pictures = std::make_unique<CExportPictureFolder>(target.GetFullPath() + wxS("_images"));
-        }
+        std::unique_ptr<CExportPictureFolder> pictures = format.MakePictureFolder(path);
         // the row writers reach the set through the options while it lives
         struct Handed
         {

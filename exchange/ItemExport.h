@@ -1,7 +1,7 @@
 #pragma once
 // The export of collectibles into one file: the format's preamble, a header written by the
-// first collectible, one row per collectible, the epilogue. The rows are the collectibles' own
-// (CCollectible::WriteExportHeader and WriteExportRow); this part decides which optional
+// first collectible, one row per collectible, the epilogue. The rows are the walks over the
+// collectibles' fields (ItemRow.h) that the format writes; this part decides which optional
 // columns the file carries and wraps the rows into a document of the format. The Tools/Export
 // command asks for the file and the XML layout, then calls ExportItems.
 //
@@ -14,6 +14,7 @@
 
 namespace vr {
 
+class CCollectible;
 class CItemList;
 class ICollectionAccess;
 
@@ -24,6 +25,11 @@ CExportOptions MakeItemExportOptions(const wxString& path);
 // Clears each optional column's include flag (Duplicates to Links) that no collectible of the
 // list has a value for; the Images flag keeps its value. Stops early once every flag is set.
 void ClearUnusedIncludeFlags(const CItemList& items, CExportOptions& options);
+
+// The header the first collectible writes (the caller sets the header-row flag around it) and
+// one collectible's row, in the options' format.
+void WriteItemExportHeader(CCollectible& item, CTextSink& file, CExportOptions& options);
+void WriteItemExportRow(CCollectible& item, CTextSink& file, CExportOptions& options);
 
 // The preamble of the format, the header of the first collectible, a row per collectible in
 // list order, the epilogue. Entries that are no collectibles (none, reference entries,

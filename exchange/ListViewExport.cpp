@@ -4,10 +4,10 @@
 #include "base/AppContext.h"
 #include "base/ProductContact.h"
 #include "base/XmlWriter.h"
+#include "exchange/ExportFormat.h"
 #include "exchange/ItemExport.h"
 #include "kinds/CustomCollectible.h"
 #include "model/ColumnIds.h"
-#include "model/ExportFormat.h"
 #include "model/ListColumns.h"
 
 #include <wx/defs.h>

@@ -2,8 +2,8 @@
 
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
-#include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
+#include "exchange/ExchangeSettings.h"
 #include "exchange/HttpClient.h"
 #include "exchange/NameValueList.h"
 
@@ -21,12 +21,10 @@ namespace vr {
 
 namespace {
 
-const wxChar* const kSection = wxS("Update");
 const char* const kUpdatePath = "/en/get_update_info/";
 constexpr unsigned kTimeoutSeconds = 5;
 // 0: the address's scheme decides, 80 for http and 443 for https, unless it names a port
 constexpr unsigned kDefaultPort = 0;
-constexpr int kDefaultFrequency = 3;
 
 const std::time_t kIntervals[] = {0, 86400, 604800, 2592000, 7776000, 15552000};
 
@@ -53,23 +51,9 @@ private:
 
 } // namespace
 
-int GetUpdateFrequency()
-{
-    const int frequency = GetSettingInt(kSection, wxS("Frequency"), kDefaultFrequency);
-    return frequency >= 0 && frequency <= 5 ? frequency : kDefaultFrequency;
-}
-
-void SetUpdateFrequency(int frequency) { WriteSettingInt(kSection, wxS("Frequency"), frequency); }
-
-bool GetUpdatePrompt() { return GetSettingInt(kSection, wxS("Prompt"), 1) == 1; }
-
-void SetUpdatePrompt(bool prompt) { WriteSettingInt(kSection, wxS("Prompt"), prompt ? 1 : 0); }
-
-wxString GetUpdateServer() { return GetSettingString(kSection, wxS("Server"), wxString()).Trim(true).Trim(false); }
-
 std::time_t UpdateInterval(int frequency)
 {
-    return frequency >= 0 && frequency <= 5 ? kIntervals[frequency] : kIntervals[kDefaultFrequency];
+    return frequency >= 0 && frequency <= 5 ? kIntervals[frequency] : kIntervals[kDefaultUpdateFrequency];
 }
 
 std::string UpdateRequestBody(const wxString& version)
@@ -168,7 +152,7 @@ bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now)
     const bool quietAllowed = result.manual || GetUpdatePrompt();
     switch (result.outcome) {
     case Outcome::Found: {
-        WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+        SetLastUpdateCheck(now);
         const wxString text = wxS("Update checking is finished.\r\n\r\n")
             + wxString::Format(wxS("There is a new Vandrel %s (%s) available on server.\r\n"), result.version,
                                result.date.Format())
@@ -176,7 +160,7 @@ bool ReportUpdateResult(const UpdateCheckResult& result, std::time_t now)
         return AppHost().ShowMessage(text, wxYES_NO | wxICON_QUESTION) == wxYES;
     }
     case Outcome::NoUpdate:
-        WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+        SetLastUpdateCheck(now);
         if (quietAllowed)
             AppHost().ShowMessage(wxS("Update checking is finished.\r\n\r\nThere are no available updates of Vandrel."),
                                   wxOK | wxICON_INFORMATION);
@@ -232,9 +216,9 @@ bool CUpdateCheck::CheckForUpdates(bool scheduled)
         if (interval == 0)
             return false;
         const std::time_t now = Now();
-        const std::time_t last = GetSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+        const std::time_t last = LastUpdateCheck(now);
         if (last == now) {
-            WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+            SetLastUpdateCheck(now);
             return false;
         }
         if (last + interval > now)
@@ -244,7 +228,7 @@ bool CUpdateCheck::CheckForUpdates(bool scheduled)
                                          "Check for updates now?"),
                                      wxYES_NO | wxICON_QUESTION)
                 != wxYES) {
-            WriteSettingInt(kSection, wxS("LastCheck"), static_cast<int>(now));
+            SetLastUpdateCheck(now);
             return false;
         }
     }

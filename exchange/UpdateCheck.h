@@ -18,15 +18,7 @@ namespace vr {
 
 class CHttpClient;
 
-// Section "Update": 0 Manual, 1 Daily, 2 Weekly, 3 Monthly, 4 Every Three Months, 5 Every Six
-// Months; a stored value outside 0-5 reads as Monthly.
-int GetUpdateFrequency();
-void SetUpdateFrequency(int frequency);
-bool GetUpdatePrompt();
-void SetUpdatePrompt(bool prompt);
-// The server's base address ("https://host:port"); empty (as shipped) means no check ever runs.
-wxString GetUpdateServer();
-// Seconds between scheduled checks; 0 for Manual.
+// Seconds between scheduled checks of a frequency (ExchangeSettings.h); 0 for Manual.
 std::time_t UpdateInterval(int frequency);
 
 // The request's body and header lines for the program's version.

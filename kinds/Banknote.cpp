@@ -33,31 +33,20 @@ wxString OrientationKey(const wxString& text)
 
 // --- record
 
-bool CBanknote::Serialize(CArchive& ar)
+bool CBanknote::Serialize(CArchive& ar) { return SerializeMoney(ar, kVersion); }
+
+void CBanknote::StoreMoneyLevel(CArchive& ar) const
 {
-    if (!CCollectible::Serialize(ar))
-        return false;
-    if (ar.IsStoring()) {
-        ar.WriteByte(kVersion);
-        StoreMoneyHead(ar);
-        ar.WriteInt(m_orientation);
-        ar.WriteFloat(m_width);
-        ar.WriteFloat(m_height);
-        ar.WriteString(m_serialNumber);
-        ar.WriteString(m_signatory);
-        ar.WriteString(m_krause);
-        return true;
-    }
-    const uint8_t version = ar.ReadByte();
-    if (version < 1 || version > kVersion)
-        return false;
-    return LoadLevel(ar, version);
+    ar.WriteInt(m_orientation);
+    ar.WriteFloat(m_width);
+    ar.WriteFloat(m_height);
+    ar.WriteString(m_serialNumber);
+    ar.WriteString(m_signatory);
+    ar.WriteString(m_krause);
 }
 
-bool CBanknote::LoadLevel(CArchive& ar, uint8_t version)
+bool CBanknote::LoadMoneyLevel(CArchive& ar, uint8_t version)
 {
-    if (!LoadMoneyHead(ar, version))
-        return true;
     const int32_t orientation = ar.ReadInt();
     // before version 6 a flag: set for portrait, clear for landscape
     if (version >= 6)

@@ -67,7 +67,8 @@ public:
     static const CKindFields& KindFields();
 
 private:
-    bool LoadLevel(CArchive& ar, uint8_t version);
+    void StoreMoneyLevel(CArchive& ar) const override;
+    bool LoadMoneyLevel(CArchive& ar, uint8_t version) override;
 
     int32_t m_orientation = kOrientationLandscape;
     float m_width = 0.0f;

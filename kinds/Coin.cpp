@@ -17,32 +17,21 @@ const unsigned kCoinTypeTexts[] = {kIdsCoinTypeRegular, kIdsCoinTypeCommemorativ
 
 // --- record
 
-bool CCoin::Serialize(CArchive& ar)
+bool CCoin::Serialize(CArchive& ar) { return SerializeMoney(ar, kVersion); }
+
+void CCoin::StoreMoneyLevel(CArchive& ar) const
 {
-    if (!CCollectible::Serialize(ar))
-        return false;
-    if (ar.IsStoring()) {
-        ar.WriteByte(kVersion);
-        StoreMoneyHead(ar);
-        ar.WriteString(m_herdType);
-        ar.WriteFloat(m_diameter);
-        ar.WriteFloat(m_thickness);
-        ar.WriteFloat(m_reversRotation);
-        ar.WriteFloat(m_weight);
-        ar.WriteInt(m_coinType);
-        ar.WriteString(m_krause);
-        return true;
-    }
-    const uint8_t version = ar.ReadByte();
-    if (version < 1 || version > kVersion)
-        return false;
-    return LoadLevel(ar, version);
+    ar.WriteString(m_herdType);
+    ar.WriteFloat(m_diameter);
+    ar.WriteFloat(m_thickness);
+    ar.WriteFloat(m_reversRotation);
+    ar.WriteFloat(m_weight);
+    ar.WriteInt(m_coinType);
+    ar.WriteString(m_krause);
 }
 
-bool CCoin::LoadLevel(CArchive& ar, uint8_t version)
+bool CCoin::LoadMoneyLevel(CArchive& ar, uint8_t version)
 {
-    if (!LoadMoneyHead(ar, version))
-        return true;
     if (version < 4)
         return true;
     ar.ReadString(m_herdType);

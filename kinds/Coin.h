@@ -66,7 +66,8 @@ public:
     static const CKindFields& KindFields();
 
 private:
-    bool LoadLevel(CArchive& ar, uint8_t version);
+    void StoreMoneyLevel(CArchive& ar) const override;
+    bool LoadMoneyLevel(CArchive& ar, uint8_t version) override;
 
     CText m_herdType;
     float m_diameter = 0.0f;

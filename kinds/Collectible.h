@@ -28,12 +28,23 @@
 
 namespace vr {
 
-class CSubmitRecord;
+class CFieldValue;
 class CTextSink;
 class CXmlNode;
 struct CFieldDesc;
+struct CKindFields;
 struct CSqlColumn;
 struct CSqlRow;
+struct CSqlTable;
+
+// A field the item's collection defines, as the exports read it: its header caption, its
+// element and its value.
+struct CUserFieldCell
+{
+    wxString caption;
+    wxString element;
+    const CFieldValue* value = nullptr;
+};
 
 // Interface texts the base uses.
 constexpr unsigned kIdsCatalogValue = 13530;     // "Catalog &Value:"
@@ -78,14 +89,6 @@ public:
 
     // The item's value for a grouping node of the tree; empty for other node kinds.
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    // Formats 1, 7 and 8: the base's header captions (kinds write the row start and end
-    // around them). Nothing for the other formats: kinds write the SQL dump's structure.
-    virtual void WriteExportHeader(CTextSink& file, CExportOptions& options);
-    // The comment block that opens an SQL dump.
-    virtual void WriteSqlDumpHeader(CTextSink& file, CExportOptions& options);
-    // The base's cells of one item (kinds write the row start and end around them); nothing
-    // for the SQL dump, whose rows the kinds build.
-    virtual void WriteExportRow(CTextSink& file, CExportOptions& options);
     // Whether the kind writes the title among its own cells; the base then leaves out the
     // "Title" element it writes for every other kind's item document.
     virtual bool WritesOwnTitle() const { return false; }
@@ -166,36 +169,31 @@ public:
     // --- the field table
 
     // The base's fields: the export cells from the title to the barcode, the structure
-    // descriptors, the SQL columns up to the comments and the item elements. The custom fields,
-    // pictures, links and status follow them in their own code.
+    // descriptors, the SQL columns up to the comments and the item elements. The export takes
+    // the custom fields, pictures, status and links after them.
     static std::span<const CFieldDesc> Fields();
 
-    // --- the item document
+    // --- what the exports read beyond the base's fields (exchange/ItemRow.h walks them)
 
-    // The item document ("Collection", "ItemType", the export row in XML) with these options;
-    // false, with the text emptied, when it cannot be built. Steps the progress when asked.
-    bool BuildItemXml(wxString& xml, CExportOptions& options, bool stepProgress);
-    // The web account's record of this item: web id, display title, document and its CRC-32.
-    bool BuildItemSubmitRecord(CSubmitRecord& record);
-    // The options of the two producers of item documents.
+    // The kind's fields: the tables of the levels between the base and the kind, its SQL table
+    // and the prefix of its columns. The base has no levels.
+    virtual const CKindFields& GetKindFields() const;
+    // The SQL dump's table of the kind: the base's columns and the kind's own, in table order.
+    virtual CSqlTable GetSqlTable(const CExportOptions& options) const;
+    // The fields the item's collection defines (the custom kind's), whose cells follow the
+    // kind's own and whose SQL values come before the base's; none for the built-in kinds.
+    virtual void GetUserFieldCells(std::vector<CUserFieldCell>& cells) const {}
+    virtual void AppendUserSqlValues(CSqlRow& row, const CExportOptions& options) const {}
+
+    // The options of the two producers of item documents (exchange/ItemXml.h).
     static CExportOptions MakePluginXmlOptions();
     static CExportOptions MakeWebAccountXmlOptions();
 
     // --- SQL dump pieces the kinds share
 
-    // The pictures table's structure, when some collectible of the item's collection has a
-    // picture.
-    void WriteSqlImagesTable(CTextSink& file, CExportOptions& options) const;
-    // One row of the pictures table for each picture of this item.
-    void WriteSqlImageRows(CTextSink& file, CExportOptions& options) const;
-    // A kind's table: its structure, the pictures table and the comment before the rows.
-    void WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
-                           const wxString& idColumn, const std::vector<CSqlColumn>& columns) const;
-    // One item of a kind's table: its picture rows, then its own row.
-    void WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table, const CSqlRow& row) const;
     // The columns every kind's table ends with, from INDEX to CUSTOM_FIELD5, each name after
-    // `prefix` ("VR_"), the optional ones under their include flags; and one item's values in
-    // the same order. A kind that lacks a column says so here.
+    // `prefix` ("VR_"), the optional ones under their include flags. A kind that lacks a
+    // column says so here.
     struct SqlBaseColumns
     {
         enum class Year { Number, Text, None };
@@ -207,8 +205,6 @@ public:
     };
     static void AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
                                   const CExportOptions& options, SqlBaseColumns which);
-    void AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, const CExportOptions& options,
-                             SqlBaseColumns which) const;
 
 private:
     bool LoadLevel(CArchive& ar, uint8_t schema);

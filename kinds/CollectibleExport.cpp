@@ -1,17 +1,14 @@
-// The base's fields, the list cells, sort keys and search derived from them, its cells of every
-// export format and the SQL dump's shared pieces.
+// The base's fields, the list cells, sort keys and search derived from them, and the SQL dump's
+// table of a kind.
 #include "kinds/Collectible.h"
 
 #include "base/DecimalText.h"
 #include "base/LangString.h"
-#include "base/VersionInfo.h"
 #include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
-#include "model/ExportCells.h"
 #include "model/ItemImages.h"
-#include "model/ItemList.h"
 #include "model/SqlDump.h"
 
 namespace vr {
@@ -22,20 +19,6 @@ bool FullFieldSet(const CFieldContext& context) { return context.options.fullFie
 bool FullFieldSetWithPrices(const CFieldContext& context)
 {
     return context.options.fullFieldSet && context.facts.prices;
-}
-
-// Whether the collection has a picture anywhere; without a document the table is written.
-bool CollectionHasPictures(ICollectionAccess* doc)
-{
-    if (!doc)
-        return true;
-    const CItemList* all = doc->GetAllItems();
-    if (!all)
-        return false;
-    for (const CCatalogItem* item : *all)
-        if (item && item->GetImages().GetCount() > 0)
-            return true;
-    return false;
 }
 
 const CText* StoredTitle(const CCollectible& item) { return &item.GetTitleText(); }
@@ -96,10 +79,8 @@ std::span<const CFieldDesc> CCollectible::Fields()
     using Which = SqlBaseColumns;
     static const CFieldDesc fields[] = {
         // the item document names its item, so a reader can show what it read
-        {.element = wxS("Title"),
-         .shown = [](const CFieldContext& c) {
-             return GetExportFormat(c.options).NestsRecords() && !c.item.WritesOwnTitle();
-         },
+        {.element = wxS("Title"), .shown = [](const CFieldContext& c) { return !c.item.WritesOwnTitle(); },
+         .namesItem = true,
          .value = FieldVia<&CCollectible::GetTitle, &CCollectible::SetTitle, StoredTitle>},
         {.element = wxS("Quality"), .sqlColumn = wxS("QUALITY"), .sqlType = kSqlTypeText, .sqlOrder = 4,
          .structureType = wxS("quality"), .title = ColumnTitle(kColumnQuality),
@@ -143,17 +124,11 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .shown = [](const CFieldContext& c) { return c.facts.year; }, .include = ExportInclude::Year,
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetYearText(); },
                    [](CCollectible& item, const wxString& text) { item.m_year.SetText(text); }},
-         .writeCell =
-             [](CTextSink& file, const CExportOptions& options, std::string_view element, const CCollectible& item,
-                bool include) {
-                 if (item.IsYearSet()) {
-                     WriteExportIntCell(file, options, element, item.GetYearValue(), include);
-                 } else {
-                     const wxString year = item.GetYearText();
-                     const wxScopedCharBuffer text = year.utf8_str();
-                     WriteExportUtf8Cell(file, options, element, std::string_view(text.data(), text.length()), include);
-                 }
-             },
+         .cell = [](const CCollectible& item) -> CCellValue {
+             if (item.IsYearSet())
+                 return static_cast<int32_t>(item.GetYearValue());
+             return item.GetYearText();
+         },
          .sqlValue = [](const CCollectible& item) -> CCellValue { return item.GetYearValue(); },
          // the century orders by the year; Find looks for the digits of a set year
          .column = kColumnYear, .orderColumn = kColumnCentury, .search = FieldSearch::Contains,
@@ -180,24 +155,8 @@ std::span<const CFieldDesc> CCollectible::Fields()
          .structureType = wxS("text"), .title = ColumnTitle(kColumnComments),
          .value = {[](const CCollectible& item) -> CCellValue { return item.GetCommentsRef().GetPlainText(); },
                    [](CCollectible& item, const wxString& text) { item.GetCommentsRef().SetText(text); }},
-         .writeCell =
-             [](CTextSink& file, const CExportOptions& options, std::string_view element, const CCollectible& item,
-                bool include) {
-                 if (!include)
-                     return;
-                 // made in memory kept from row to row
-                 thread_local std::string plainBuffer, htmlBuffer;
-                 const CRichComment& comments = item.GetCommentsRef();
-                 const std::string_view plain = comments.PlainTextUtf8(plainBuffer);
-                 const bool htmlCell = GetExportFormat(options).HasMarkupCells() && !plain.empty();
-                 WriteExportRichTextCell(file, options, element, htmlCell ? comments.HtmlUtf8(htmlBuffer) : std::string_view(),
-                                         plain, include);
-             },
-         .appendSql =
-             [](const CCollectible& item, CSqlRow& row, std::string_view column) {
-                 thread_local std::string rtf;
-                 AppendSqlString(row, column, item.GetCommentsRef().RtfUtf8(rtf));
-             }},
+         .cell = [](const CCollectible& item) -> CCellValue { return CRichTextValue{&item.GetCommentsRef()}; },
+         .sqlValue = [](const CCollectible& item) -> CCellValue { return CRichTextValue{&item.GetCommentsRef()}; }},
         // the rest only in the full field set
         {.element = wxS("Index"), .sqlColumn = wxS("INDEX"), .sqlType = kSqlTypeUnsigned, .sqlOrder = 0,
          .structureType = wxS("number"), .title = ColumnTitle(kColumnIndex), .shown = FullFieldSet,
@@ -270,82 +229,15 @@ std::span<const CFieldDesc> CCollectible::Fields()
     return fields;
 }
 
-void CCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
+const CKindFields& CCollectible::GetKindFields() const
 {
-    if (!GetExportFormat(options).HasHeaderRow())
-        return;
-    const CCollectionFacts facts(GetDocument());
-    const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
-    WriteFieldCaptions(file, options, Fields(), *this, &facts);
-    if (options.fullFieldSet) {
-        if (facts.rootFields)
-            for (int i = 0; i < kCustomFieldCount; ++i)
-                if (facts.rootFields->IsFieldShown(i))
-                    WriteExportTextCell(file, options, wxString(), wxString::Format(wxS("CustomField%d"), i + 1),
-                                        included(CustomFieldInclude(i + 1)));
-        // the pictures and the status stand with the fields the row writes only in full
-        if (included(ExportInclude::Images))
-            GetImages().WriteExport(file, options);
-        GetStatus().WriteExport(file, options);
-    }
-    if (included(ExportInclude::Links))
-        GetLinks().WriteExport(file, options);
+    static const CKindFields none;
+    return none;
 }
 
-void CCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
+CSqlTable CCollectible::GetSqlTable(const CExportOptions& options) const
 {
-    if (!GetExportFormat(options).HasCells())
-        return;
-    const CCollectionFacts facts(GetDocument());
-    const auto included = [&](ExportInclude field) { return options.IsIncluded(field); };
-    WriteFieldCells(file, options, Fields(), *this, &facts);
-    if (options.fullFieldSet) {
-        if (facts.rootFields)
-            WriteExportFields(file, options, *facts.rootFields);
-        if (included(ExportInclude::Images))
-            GetImages().WriteExport(file, options);
-        m_status.WriteExport(file, options);
-    }
-    if (included(ExportInclude::Links))
-        GetLinks().WriteExport(file, options);
-}
-
-void CCollectible::WriteSqlDumpHeader(CTextSink& file, CExportOptions& options)
-{
-    const ICollectionAccess* doc = GetDocument();
-    wxString text;
-    text << wxS("# Vandrel ") << CVersionInfo::Program().GetProductVersion() << wxS("\r\n#\r\n")
-         << wxS("# Collection: ") << MakeSqlCommentText(doc ? doc->GetTitle() : wxString())
-         << wxS("\r\n#\r\n\r\n\r\n")
-         // the script is UTF-8, whatever the client's own character set is
-         << wxS("SET NAMES utf8mb4;\r\n\r\n");
-    file.Write(text);
-}
-
-void CCollectible::WriteSqlImagesTable(CTextSink& file, CExportOptions& options) const
-{
-    if (CollectionHasPictures(GetDocument()))
-        vr::WriteSqlImagesTable(file);
-}
-
-void CCollectible::WriteSqlImageRows(CTextSink& file, CExportOptions& options) const
-{
-    GetImages().WriteSqlRows(file, m_index);
-}
-
-void CCollectible::WriteSqlKindTable(CTextSink& file, CExportOptions& options, const wxString& table,
-                                     const wxString& idColumn, const std::vector<CSqlColumn>& columns) const
-{
-    WriteSqlTableStructure(file, table, idColumn, columns);
-    WriteSqlImagesTable(file, options);
-    WriteSqlDumpingComment(file, table);
-}
-
-void CCollectible::WriteSqlItemRow(CTextSink& file, CExportOptions& options, const wxString& table,
-                                   const CSqlRow& row) const
-{
-    WriteSqlImageRows(file, options);
-    WriteSqlInsert(file, CUtf8Name(table).View(), row);
+    return GetKindSqlTable(GetKindFields(), options);
 }
 
 void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxString& prefix,
@@ -356,22 +248,6 @@ void CCollectible::AddSqlBaseColumns(std::vector<CSqlColumn>& columns, const wxS
     if (which.customFields)
         for (int i = 1; i <= kCustomFieldCount; ++i)
             columns.push_back(CSqlColumn{prefix + wxString::Format(wxS("CUSTOM_FIELD%d"), i), kSqlTypeText, true});
-}
-
-void CCollectible::AppendSqlBaseValues(CSqlRow& row, const wxString& prefix, const CExportOptions& options,
-                                       SqlBaseColumns which) const
-{
-    const CFieldTable tables[] = {Fields()};
-    AppendFieldSqlValues(tables, *this, prefix, options, which, row);
-    if (!which.customFields)
-        return;
-    std::string column;
-    for (int i = 0; i < kCustomFieldCount; ++i) {
-        column.assign(CUtf8Name(prefix).View());
-        column += "CUSTOM_FIELD";
-        column += static_cast<char>('1' + i);
-        AppendSqlString(row, column, GetStoredFieldAt(i).Utf8());
-    }
 }
 
 // --- search and list cells

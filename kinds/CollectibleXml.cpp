@@ -1,20 +1,16 @@
-// The item document: a collectible as a small XML text of its own (plug-ins, the web account,
-// the XML adders of lists and containers) and the field descriptors of its kind.
+// The item document as a collectible reads it (plug-ins, the web account, the XML adders of
+// lists and containers; exchange/ItemXml.h writes it), the options of its two producers and the
+// field descriptors of its kind.
 #include "kinds/Collectible.h"
 
-#include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "kinds/CollectionFacts.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
-#include "model/ExportCells.h"
 #include "model/ItemImages.h"
 #include "model/ReferenceEntries.h"
-#include "model/SubmitRecord.h"
-
-#include <zlib.h>
 
 namespace vr {
 
@@ -56,45 +52,6 @@ CExportOptions CCollectible::MakeWebAccountXmlOptions()
     options.SetIncluded(ExportInclude::Links, false);
     options.SetIncluded(ExportInclude::Images, false);
     return options;
-}
-
-bool CCollectible::BuildItemXml(wxString& xml, CExportOptions& options, bool stepProgress)
-{
-    xml.clear();
-    if (stepProgress)
-        AppHost().StepProgress(0);
-    options.format = ExportFormat::Xml;
-    options.headerRow = false;
-    options.depth = 0;
-    CStringSink file;
-    WriteXmlOpenTag(file, wxS("Collection"), options);
-    WriteXmlElement(file, wxS("ItemType"), wxS("Collectible"), options);
-    WriteExportRow(file, options);
-    WriteXmlCloseTag(file, wxS("Collection"), options);
-    if (stepProgress)
-        AppHost().StepProgress(0);
-    xml = wxString::FromUTF8(file.Bytes().data(), file.Bytes().size());
-    if (xml.empty() && !file.Bytes().empty())
-        return false;
-    if (stepProgress)
-        AppHost().StepProgress(0);
-    return true;
-}
-
-bool CCollectible::BuildItemSubmitRecord(CSubmitRecord& record)
-{
-    record.url = GetWebId().GetId();
-    record.title = GetDisplayTitle();
-    CExportOptions options = MakeWebAccountXmlOptions();
-    wxString xml;
-    if (!BuildItemXml(xml, options, false))
-        return false;
-    record.xml = xml;
-    const wxScopedCharBuffer bytes = xml.utf8_str();
-    record.crc = static_cast<uint32_t>(
-        crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.length()));
-    record.needsSubmit = 0;
-    return true;
 }
 
 void CCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)

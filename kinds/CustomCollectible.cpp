@@ -5,10 +5,10 @@
 #include "base/Settings.h"
 #include "base/XmlDom.h"
 #include "kinds/CollectionFacts.h"
+#include "kinds/FieldTable.h"
 #include "kinds/KindHelpers.h"
 #include "model/ColumnIds.h"
 #include "model/DocumentAccess.h"
-#include "model/ExportCells.h"
 #include "model/FieldDef.h"
 #include "model/HtmlTemplate.h"
 #include "model/NodeKinds.h"
@@ -456,57 +456,54 @@ void CCustomCollectible::SetReferenceText(ReferenceField field, const wxString& 
 
 // --- exports
 
-void CCustomCollectible::WriteExportHeader(CTextSink& file, CExportOptions& options)
+const CKindFields& CCustomCollectible::GetKindFields() const
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.HasHeaderRow()) {
-        WriteExportRowStart(file, options);
-        CCollectible::WriteExportHeader(file, options);
-        for (size_t i = 0; i < m_values.GetCount(); ++i)
-            WriteExportTextCell(file, options, wxString(), FieldTitle(GetDocument(), i));
-        WriteExportRowEnd(file, options);
-        return;
-    }
-    if (!format.IsSqlDump())
-        return;
-    WriteSqlDumpHeader(file, options);
-    const std::vector<wxString> names = UserSqlColumnNames(GetDocument(), options);
-    const CFieldDefs* defs = Definitions(GetDocument());
-    std::vector<CSqlColumn> columns;
-    for (size_t i = 0; i < names.size(); ++i)
-        columns.push_back(CSqlColumn{names[i], SqlColumnType(defs->GetAt(i).GetType()), true});
-    for (CSqlColumn& column : FixedSqlColumns(options))
-        columns.push_back(std::move(column));
-    WriteSqlKindTable(file, options, kSqlTable, wxString(kSqlPrefix) + wxS("ID"), columns);
+    static const CKindFields kind{{}, kSqlTable, kSqlPrefix, BaseColumns()};
+    return kind;
 }
 
-void CCustomCollectible::WriteExportRow(CTextSink& file, CExportOptions& options)
+CSqlTable CCustomCollectible::GetSqlTable(const CExportOptions& options) const
 {
-    if (GetExportFormat(options).IsSqlDump()) {
-        const std::vector<wxString> names = UserSqlColumnNames(GetDocument(), options);
-        const CFieldDefs* defs = Definitions(GetDocument());
-        wxString columns, values;
-        for (size_t i = 0; i < names.size(); ++i) {
-            const int type = defs->GetAt(i).GetType();
-            CFieldValue value = i < m_values.GetCount() ? m_values.GetAt(i) : CFieldValue(type);
-            // the value goes into the column its definition made
-            if (value.GetType() != type)
-                value.ChangeType(type);
-            value.AppendSqlValue(columns, values, names[i]);
-        }
-        const wxScopedCharBuffer ownColumns = columns.utf8_str(), ownValues = values.utf8_str();
-        CSqlRow row{std::string(ownColumns.data(), ownColumns.length()), std::string(ownValues.data(), ownValues.length())};
-        AppendSqlBaseValues(row, kSqlPrefix, options, BaseColumns());
-        WriteSqlItemRow(file, options, kSqlTable, row);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    CCollectible::WriteExportRow(file, options);
+    const std::vector<wxString> names = UserSqlColumnNames(GetDocument(), options);
+    const CFieldDefs* defs = Definitions(GetDocument());
+    CSqlTable table{kSqlTable, wxString(kSqlPrefix) + wxS("ID"), {}};
+    for (size_t i = 0; i < names.size(); ++i)
+        table.columns.push_back(CSqlColumn{names[i], SqlColumnType(defs->GetAt(i).GetType()), true});
+    for (CSqlColumn& column : FixedSqlColumns(options))
+        table.columns.push_back(std::move(column));
+    return table;
+}
+
+void CCustomCollectible::GetUserFieldCells(std::vector<CUserFieldCell>& cells) const
+{
     for (size_t i = 0; i < m_values.GetCount(); ++i) {
         const CFieldDef* def = DefinitionAt(GetDocument(), i);
-        m_values.GetAt(i).WriteExportCell(file, options, MakeFieldElementName(def ? def->GetTag() : wxString(), i));
+        cells.push_back(CUserFieldCell{FieldTitle(GetDocument(), i),
+                                       MakeFieldElementName(def ? def->GetTag() : wxString(), i), &m_values.GetAt(i)});
     }
-    WriteExportRowEnd(file, options);
+}
+
+void CCustomCollectible::AppendUserSqlValues(CSqlRow& row, const CExportOptions& options) const
+{
+    const std::vector<wxString> names = UserSqlColumnNames(GetDocument(), options);
+    const CFieldDefs* defs = Definitions(GetDocument());
+    wxString columns, values;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const int type = defs->GetAt(i).GetType();
+        CFieldValue value = i < m_values.GetCount() ? m_values.GetAt(i) : CFieldValue(type);
+        // the value goes into the column its definition made
+        if (value.GetType() != type)
+            value.ChangeType(type);
+        value.AppendSqlValue(columns, values, names[i]);
+    }
+    if (columns.empty())
+        return;
+    for (auto [list, part] : {std::pair<std::string*, const wxString*>{&row.columns, &columns}, {&row.values, &values}}) {
+        if (!list->empty())
+            *list += ',';
+        const wxScopedCharBuffer utf8 = part->utf8_str();
+        list->append(utf8.data(), utf8.length());
+    }
 }
 
 void CCustomCollectible::WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter)

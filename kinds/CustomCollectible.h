@@ -47,8 +47,14 @@ public:
     bool ReplaceTags(CHtmlTemplate& view, bool full) override;
 
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override;
+    // No levels of its own: the values follow the base's cells and precede its SQL values in
+    // the table "vr_collectibles", whose user columns come first.
+    const CKindFields& GetKindFields() const override;
+    CSqlTable GetSqlTable(const CExportOptions& options) const override;
+    // Each value under its definition's title and its tag made an element name.
+    void GetUserFieldCells(std::vector<CUserFieldCell>& cells) const override;
+    // Each value in its definition's column and of its definition's type.
+    void AppendUserSqlValues(CSqlRow& row, const CExportOptions& options) const override;
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override;
     bool ReadXmlItem(const CXmlNode* item) override;
 

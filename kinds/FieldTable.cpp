@@ -7,7 +7,7 @@
 #include "kinds/CollectionFacts.h"
 #include "kinds/KindHelpers.h"
 #include "model/CatalogHelpers.h"
-#include "model/ExportCells.h"
+#include "model/FieldDef.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/SortText.h"
@@ -34,45 +34,6 @@ bool IsYes(const wxString& text) { return IsYesText(text); }
 
 namespace {
 
-struct CellWriter
-{
-    CTextSink& file;
-    const CExportOptions& options;
-    std::string_view element;
-    bool include;
-
-    void operator()(const wxString& text) const
-    {
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        WriteExportUtf8Cell(file, options, element, std::string_view(utf8.data(), utf8.length()), include);
-    }
-    void operator()(float value) const { WriteExportFloatCell(file, options, element, value, include); }
-    void operator()(double value) const { WriteExportDoubleCell(file, options, element, value, include); }
-    void operator()(int32_t value) const { WriteExportIntCell(file, options, element, value, include); }
-    void operator()(uint32_t value) const { WriteExportUnsignedCell(file, options, element, value, include); }
-    void operator()(bool value) const { WriteExportYesNoCell(file, options, element, value, include); }
-    void operator()(const CItemDate& date) const { WriteExportDateCell(file, options, element, date, include); }
-};
-
-struct SqlAppender
-{
-    CSqlRow& row;
-    std::string_view column;
-    bool include;
-
-    void operator()(const wxString& text) const
-    {
-        const wxScopedCharBuffer utf8 = text.utf8_str();
-        AppendSqlString(row, column, std::string_view(utf8.data(), utf8.length()), include);
-    }
-    void operator()(float value) const { AppendSqlNumber(row, column, value, include); }
-    void operator()(double value) const { AppendSqlNumber(row, column, value, include); }
-    void operator()(int32_t value) const { AppendSqlInt(row, column, value, include); }
-    void operator()(uint32_t value) const { AppendSqlUnsigned(row, column, value, include); }
-    void operator()(bool value) const { AppendSqlUnsigned(row, column, value ? 1 : 0, include); }
-    void operator()(const CItemDate& date) const { AppendSqlDate(row, column, date, include); }
-};
-
 // Asks the fields' conditions, reading the collection's facts once when none were given.
 class ShownTest
 {
@@ -98,18 +59,20 @@ private:
     std::optional<CCollectionFacts> m_made;
 };
 
-bool IsIncluded(const CFieldDesc& field, const CExportOptions& options)
+} // namespace
+
+bool IsFieldIncluded(const CFieldDesc& field, const CExportOptions& options)
 {
     return !field.include || options.IsIncluded(*field.include);
 }
 
-bool IsSqlIncluded(const CFieldDesc& field, const CExportOptions& options)
+bool IsFieldSqlIncluded(const CFieldDesc& field, const CExportOptions& options)
 {
-    return field.sqlIgnoresInclude || IsIncluded(field, options);
+    return field.sqlIgnoresInclude || IsFieldIncluded(field, options);
 }
 
-// The tables' fields that have a column `which` keeps, in SQL order.
-std::vector<const CFieldDesc*> SqlFields(std::span<const CFieldTable> tables, const CCollectible::SqlBaseColumns& which)
+std::vector<const CFieldDesc*> GetSqlFields(std::span<const CFieldTable> tables,
+                                            const CCollectible::SqlBaseColumns& which)
 {
     std::vector<const CFieldDesc*> fields;
     for (CFieldTable table : tables)
@@ -120,8 +83,6 @@ std::vector<const CFieldDesc*> SqlFields(std::span<const CFieldTable> tables, co
                      [](const CFieldDesc* a, const CFieldDesc* b) { return a->sqlOrder < b->sqlOrder; });
     return fields;
 }
-
-} // namespace
 
 wxString CFieldTitle::Get() const
 {
@@ -136,41 +97,6 @@ wxString CFieldTitle::Get() const
         return make();
     }
     return wxString();
-}
-
-void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
-                        const CCollectionFacts* facts)
-{
-    ShownTest shown(options, item, facts);
-    for (const CFieldDesc& field : fields)
-        if (field.element && shown(field))
-            WriteExportTextCell(file, options, wxString(), field.header ? field.header : field.element,
-                                IsIncluded(field, options));
-}
-
-void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
-                     const CCollectionFacts* facts)
-{
-    ShownTest shown(options, item, facts);
-    // only the formats that name their cells (XML) need the names in UTF-8
-    const bool named = GetExportFormat(options).NestsRecords();
-    for (const CFieldDesc& field : fields) {
-        if (!field.element || !shown(field))
-            continue;
-        const bool include = IsIncluded(field, options);
-        const CUtf8Name element(named ? field.element : L"");
-        if (field.writeCell) {
-            field.writeCell(file, options, element.View(), item, include);
-            continue;
-        }
-        if (field.value.stored) {
-            if (const CText* text = field.value.stored(item)) {
-                WriteExportUtf8Cell(file, options, element.View(), text->Utf8(), include);
-                continue;
-            }
-        }
-        std::visit(CellWriter{file, options, element.View(), include}, field.value.get(item));
-    }
 }
 
 void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
@@ -200,29 +126,8 @@ void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CField
                         const wxString& prefix, const CExportOptions& options,
                         const CCollectible::SqlBaseColumns& which)
 {
-    for (const CFieldDesc* field : SqlFields(tables, which))
-        columns.push_back(CSqlColumn{prefix + field->sqlColumn, field->sqlType, IsSqlIncluded(*field, options)});
-}
-
-void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
-                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which, CSqlRow& row)
-{
-    const CUtf8Name prefixUtf8(prefix);
-    std::string column;
-    for (const CFieldDesc* field : SqlFields(tables, which)) {
-        const bool include = IsSqlIncluded(*field, options);
-        if (!include)
-            continue;
-        column.assign(prefixUtf8.View());
-        column.append(CUtf8Name(field->sqlColumn).View());
-        const CText* stored = field->value.stored && !field->sqlValue ? field->value.stored(item) : nullptr;
-        if (field->appendSql)
-            field->appendSql(item, row, column);
-        else if (stored)
-            AppendSqlString(row, column, stored->Utf8());
-        else
-            std::visit(SqlAppender{row, column, include}, field->sqlValue ? field->sqlValue(item) : field->value.get(item));
-    }
+    for (const CFieldDesc* field : GetSqlFields(tables, which))
+        columns.push_back(CSqlColumn{prefix + field->sqlColumn, field->sqlType, IsFieldSqlIncluded(*field, options)});
 }
 
 std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExportOptions& options)
@@ -232,49 +137,21 @@ std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExport
     return columns;
 }
 
-void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options)
+CSqlTable GetKindSqlTable(const CKindFields& kind, const CExportOptions& options)
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.HasHeaderRow()) {
-        WriteExportRowStart(file, options);
-        item.CCollectible::WriteExportHeader(file, options);
-        for (CFieldTable level : kind.levels)
-            WriteFieldCaptions(file, options, level, item);
-        WriteExportRowEnd(file, options);
-    } else if (format.IsSqlDump()) {
-        item.WriteSqlDumpHeader(file, options);
-        std::vector<CSqlColumn> columns;
-        CCollectible::AddSqlBaseColumns(columns, kind.sqlPrefix, options, kind.sqlBase);
-        auto at = columns.begin();
-        if (kind.sqlOwnAfter) {
-            const wxString after = kind.sqlPrefix + wxString(kind.sqlOwnAfter);
-            at = std::find_if(columns.begin(), columns.end(),
-                              [&](const CSqlColumn& column) { return column.name == after; });
-            at = at == columns.end() ? at : at + 1;
-        }
-        const std::vector<CSqlColumn> own = GetKindSqlColumns(kind, options);
-        columns.insert(at, own.begin(), own.end());
-        item.WriteSqlKindTable(file, options, kind.sqlTable, kind.sqlPrefix + wxString(wxS("ID")), columns);
+    CSqlTable table{kind.sqlTable, wxString(kind.sqlPrefix) + wxS("ID"), {}};
+    std::vector<CSqlColumn>& columns = table.columns;
+    CCollectible::AddSqlBaseColumns(columns, kind.sqlPrefix, options, kind.sqlBase);
+    auto at = columns.begin();
+    if (kind.sqlOwnAfter) {
+        const wxString after = kind.sqlPrefix + wxString(kind.sqlOwnAfter);
+        at = std::find_if(columns.begin(), columns.end(),
+                          [&](const CSqlColumn& column) { return column.name == after; });
+        at = at == columns.end() ? at : at + 1;
     }
-}
-
-void WriteKindExportRow(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options)
-{
-    if (GetExportFormat(options).IsSqlDump()) {
-        // the row's lists keep their memory from item to item
-        thread_local CSqlRow row;
-        row.columns.clear();
-        row.values.clear();
-        AppendFieldSqlValues(kind.levels, item, kind.sqlPrefix, options, kind.sqlBase, row);
-        item.AppendSqlBaseValues(row, kind.sqlPrefix, options, kind.sqlBase);
-        item.WriteSqlItemRow(file, options, kind.sqlTable, row);
-        return;
-    }
-    WriteExportRowStart(file, options);
-    item.CCollectible::WriteExportRow(file, options);
-    for (CFieldTable level : kind.levels)
-        WriteFieldCells(file, options, level, item);
-    WriteExportRowEnd(file, options);
+    const std::vector<CSqlColumn> own = GetKindSqlColumns(kind, options);
+    columns.insert(at, own.begin(), own.end());
+    return table;
 }
 
 void WriteKindStructure(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options,

@@ -1,8 +1,9 @@
 #pragma once
 // The fields of a collectible level, described once. Each entry names the field's export element,
 // its header caption, its SQL column and type, its structure type and title, and how its value
-// is read and set; the export header and rows of every format, the SQL dump's table and rows,
-// the structure description and the reading of item elements are all produced from the tables.
+// is read and set; the export (exchange/ItemRow.h) walks the tables for the header and rows of
+// every format and the SQL dump's values, and the SQL dump's table, the structure description
+// and the reading of item elements are produced from them here.
 //
 // The same entries give the list's column (its text, order and setting from a cell), the
 // property view's pair, the template's tag, what Find searches and how the item editor reads
@@ -27,17 +28,25 @@
 namespace vr {
 
 class CHtmlTemplate;
+class CRichComment;
 class CTextSink;
 class CXmlNode;
 struct CCollectionFacts;
 struct CSortText;
 struct CSqlColumn;
 struct CSqlRow;
+struct CSqlTable;
+
+// A rich comment as a value: each format takes its plain text, its markup or its RTF.
+struct CRichTextValue
+{
+    const CRichComment* comment = nullptr;
+};
 
 // A field's value as its cell takes it: a text, a float or a double with two decimals, a signed
-// or unsigned integer, yes/no or a date. The SQL literal follows the same alternative (yes/no
-// is 1 or 0).
-using CCellValue = std::variant<wxString, float, double, int32_t, uint32_t, bool, CItemDate>;
+// or unsigned integer, yes/no, a date or a rich comment. The SQL literal follows the same
+// alternative (yes/no is 1 or 0, a comment its RTF).
+using CCellValue = std::variant<wxString, float, double, int32_t, uint32_t, bool, CItemDate, CRichTextValue>;
 
 // Where the structure description takes a field's title from: a list column's caption, an
 // interface text without its "&" and ":", a fixed text, or a text made of several.
@@ -78,9 +87,6 @@ struct CFieldContext
     const CCollectible& item;
 };
 using CFieldCondition = bool (*)(const CFieldContext&);
-// A cell the value types do not give (a rich text, a year that may be a text).
-using CFieldCellWriter = void (*)(CTextSink& file, const CExportOptions& options, std::string_view element,
-                                  const CCollectible& item, bool include);
 
 // When a field's tag is filled: before the base's tags, after them, or after the kind's others.
 enum class TagTurn : uint8_t { BeforeBase, AfterBase, Last };
@@ -165,12 +171,16 @@ struct CFieldDesc
     CFieldTitle title{};
     // Whether the header, the row and the structure have the field; null for always.
     CFieldCondition shown = nullptr;
+    // The element names the item in the item's own document: only the formats that name their
+    // items write it, and no header has it.
+    bool namesItem = false;
     // The option that leaves the caption, the cell and the SQL column out.
     std::optional<ExportInclude> include{};
     // The SQL column stays whatever the include flag says.
     bool sqlIgnoresInclude = false;
     CFieldAccess value{};
-    CFieldCellWriter writeCell = nullptr;
+    // The cell's value where it is not the value's (a year that is a number only when set).
+    CFieldGetter cell = nullptr;
     // The SQL column's value where it is not the cell's (a code where the cell has its text).
     CFieldGetter sqlValue = nullptr;
     // Writes the SQL literal itself where no cell value gives it.
@@ -199,29 +209,25 @@ struct CFieldDesc
 using CFieldTable = std::span<const CFieldDesc>;
 
 // --- one level's table
-//
-// The conditions of the fields are asked with `facts`; without them the writers read the
-// collection's facts when a field has a condition.
 
-// The header captions (formats 1, 7 and 8).
-void WriteFieldCaptions(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
-                        const CCollectionFacts* facts = nullptr);
-// The cells of one item in the options' format.
-void WriteFieldCells(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
-                     const CCollectionFacts* facts = nullptr);
-// The structure descriptors of the described fields.
+// Whether the options leave the field's caption, cell and SQL column in.
+bool IsFieldIncluded(const CFieldDesc& field, const CExportOptions& options);
+bool IsFieldSqlIncluded(const CFieldDesc& field, const CExportOptions& options);
+// The structure descriptors of the described fields. The fields' conditions are asked with
+// `facts`; without them the collection's facts are read when a field has a condition.
 void WriteFieldDescriptors(CTextSink& file, CExportOptions& options, CFieldTable fields, const CCollectible& item,
                            const CCollectionFacts* facts = nullptr);
 // Sets the field whose element (or alias) is `lowerName` from its text; false when no field has
 // that name.
 bool ReadFieldElement(CFieldTable fields, CCollectible& item, const wxString& lowerName, const wxString& value);
+// The tables' fields that have an SQL column `which` keeps, in SQL order.
+std::vector<const CFieldDesc*> GetSqlFields(std::span<const CFieldTable> tables,
+                                            const CCollectible::SqlBaseColumns& which);
 // The SQL columns of the tables' fields in SQL order, each name after `prefix`, those `which`
-// leaves out skipped; and one item's values of the same columns.
+// leaves out skipped.
 void AddFieldSqlColumns(std::vector<CSqlColumn>& columns, std::span<const CFieldTable> tables,
                         const wxString& prefix, const CExportOptions& options,
                         const CCollectible::SqlBaseColumns& which);
-void AppendFieldSqlValues(std::span<const CFieldTable> tables, const CCollectible& item, const wxString& prefix,
-                          const CExportOptions& options, const CCollectible::SqlBaseColumns& which, CSqlRow& row);
 
 // --- one field as the list, the sorts and Find see it
 
@@ -308,18 +314,16 @@ bool FillFieldTags(const CKindFields& kind, const CCollectible& item, CHtmlTempl
 
 // The kind's own SQL columns (every level's, in SQL order), without the base's.
 std::vector<CSqlColumn> GetKindSqlColumns(const CKindFields& kind, const CExportOptions& options);
-// Formats 1, 7 and 8: the header row, base captions first; SQL: the dump's comment, the kind's
-// table (own columns, then the base's) and the pictures table. Nothing for the other formats.
-void WriteKindExportHeader(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options);
-// SQL: the item's picture rows and its INSERT; else its row, base cells first.
-void WriteKindExportRow(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options);
+// The kind's SQL table: the base's columns with the kind's own after `sqlOwnAfter` (first
+// without it), keyed by the prefix and "ID".
+CSqlTable GetKindSqlTable(const CKindFields& kind, const CExportOptions& options);
 // The kind's descriptors, its own level first, then the base's.
 void WriteKindStructure(CCollectible& item, const CKindFields& kind, CTextSink& file, CExportOptions& options,
                         int& fieldCounter);
 // The base's elements, then every level's.
 void ReadKindXmlItem(CCollectible& item, const CKindFields& kind, const CXmlNode* element);
 
-// A kind whose export header and rows, structure and item elements all come from its tables:
+// A kind whose export cells and SQL table, structure and item elements all come from its tables:
 // `Kind` names them with a static KindFields().
 template <class Base, class Kind>
 class CTableKind : public Base
@@ -327,17 +331,7 @@ class CTableKind : public Base
 public:
     using Base::Base;
 
-    // Formats 1, 7, 8: the header row; 9: the dump's comment, the kind's table and the pictures
-    // table.
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override
-    {
-        WriteKindExportHeader(*this, Kind::KindFields(), file, options);
-    }
-    // Format 9: the item's picture rows and its INSERT; else the row of the format.
-    void WriteExportRow(CTextSink& file, CExportOptions& options) override
-    {
-        WriteKindExportRow(*this, Kind::KindFields(), file, options);
-    }
+    const CKindFields& GetKindFields() const override { return Kind::KindFields(); }
     void WriteStructure(CTextSink& file, CExportOptions& options, int& fieldCounter) override
     {
         WriteKindStructure(*this, Kind::KindFields(), file, options, fieldCounter);

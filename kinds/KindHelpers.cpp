@@ -4,7 +4,6 @@
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
 #include "model/DocumentAccess.h"
-#include "model/ExportCells.h"
 #include "model/ItemEditor.h"
 #include "model/ReferenceEntries.h"
 

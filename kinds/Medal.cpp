@@ -4,7 +4,6 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "kinds/KindHelpers.h"
-#include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/SqlDump.h"
 
@@ -174,32 +173,20 @@ const CKindFields& CMedal::KindFields()
     return kind;
 }
 
-void CMedal::WriteExportHeader(CTextSink& file, CExportOptions& options)
+CSqlTable CMedal::GetSqlTable(const CExportOptions& options) const
 {
-    if (!GetExportFormat(options).IsSqlDump()) {
-        WriteKindExportHeader(*this, KindFields(), file, options);
-        return;
-    }
-    WriteSqlDumpHeader(file, options);
-    std::vector<CSqlColumn> columns = GetKindSqlColumns(KindFields(), options);
+    CSqlTable table{kTable, wxS("MS_ID"), GetKindSqlColumns(KindFields(), options)};
     // the table has the currency column the rows never fill
     SqlBaseColumns which = KindFields().sqlBase;
     which.currency = true;
-    AddSqlBaseColumns(columns, kPrefix, options, which);
+    AddSqlBaseColumns(table.columns, kPrefix, options, which);
     // the table always has the year's text column; the rows fill it only when asked
-    for (CSqlColumn& column : columns)
+    for (CSqlColumn& column : table.columns)
         if (column.name == wxS("MS_YEAR"))
             column.include = true;
-    CStringSink table;
-    WriteSqlTableStructure(table, kTable, wxS("MS_ID"), columns);
     // the medal table has always written its key with a single blank
-    std::string text = table.TakeBytes();
-    const std::string key = "PRIMARY KEY  (";
-    if (const size_t at = text.find(key); at != std::string::npos)
-        text.replace(at, key.size(), "PRIMARY KEY (");
-    file.WriteBytes(text);
-    WriteSqlImagesTable(file, options);
-    WriteSqlDumpingComment(file, kTable);
+    table.keyWithOneBlank = true;
+    return table;
 }
 
 } // namespace vr

@@ -38,7 +38,9 @@ public:
     void GetSummaryLines(CStringArray& lines, size_t maxCount) const override;
     int GetImageIndex() const override;
     wxString GetGroupingText(NodeKind nodeKind) const override;
-    void WriteExportHeader(CTextSink& file, CExportOptions& options) override;
+    // The table has the currency column its rows never fill, the year's text column whatever
+    // the Year flag says, and its key written as it always was.
+    CSqlTable GetSqlTable(const CExportOptions& options) const override;
 
     wxString GetType() const { return m_type; }
     const CText& GetTypeText() const { return m_type; }

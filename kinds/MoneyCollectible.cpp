@@ -6,7 +6,6 @@
 #include "kinds/KindHelpers.h"
 #include "kinds/KindSettings.h"
 #include "model/DocumentAccess.h"
-#include "model/ExportCells.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
@@ -54,6 +53,24 @@ bool CMoneyCollectible::LoadMoneyHead(CArchive& ar, uint8_t version)
         return false;
     ar.ReadString(m_material);
     return true;
+}
+
+bool CMoneyCollectible::SerializeMoney(CArchive& ar, uint8_t latest)
+{
+    if (!CCollectible::Serialize(ar))
+        return false;
+    if (ar.IsStoring()) {
+        ar.WriteByte(latest);
+        StoreMoneyHead(ar);
+        StoreMoneyLevel(ar);
+        return true;
+    }
+    const uint8_t version = ar.ReadByte();
+    if (version < 1 || version > latest)
+        return false;
+    if (!LoadMoneyHead(ar, version))
+        return true;
+    return LoadMoneyLevel(ar, version);
 }
 
 void CMoneyCollectible::GetSummaryLines(CStringArray& lines, size_t maxCount) const

@@ -2,8 +2,8 @@
 // What coins and banknotes share beyond the collectible base: the face value, whether the piece
 // is in circulation, a regional issue and its region, the mint, the material and the Krause
 // catalogue number. Both money records begin with the same fields (StoreMoneyHead and
-// LoadMoneyHead); the rest of each record is the kind's own, so this level keeps the base's
-// Serialize.
+// LoadMoneyHead); the rest of each record is the kind's own (StoreMoneyLevel, LoadMoneyLevel)
+// under the kind's own version byte (SerializeMoney).
 #include "base/CompactText.h"
 #include "kinds/Collectible.h"
 #include "kinds/FieldTable.h"
@@ -76,6 +76,12 @@ protected:
     // answers whether the record goes on past the head (version 3 and later).
     void StoreMoneyHead(CArchive& ar) const;
     bool LoadMoneyHead(CArchive& ar, uint8_t version);
+    // The whole record: the base's, the byte `latest` (versions 1 to `latest` load), the head and
+    // the kind's own fields; a record that ends after the head loads as it stands.
+    bool SerializeMoney(CArchive& ar, uint8_t latest);
+    // The kind's fields after the head, as the kind's version holds them.
+    virtual void StoreMoneyLevel(CArchive& ar) const = 0;
+    virtual bool LoadMoneyLevel(CArchive& ar, uint8_t version) = 0;
     // The item editor with the money kinds' caption: "New: " and the item noun, or the title.
     bool RunEditor(bool isNew, bool imagesPage, bool addImage, bool commentsPage, CItemList* navigation);
     // The face value into its numeric SQL column: the number whatever the list shows (one half

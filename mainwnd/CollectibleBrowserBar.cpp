@@ -1,11 +1,12 @@
 #include "mainwnd/CollectibleBrowserBar.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ItemCommands.h"
+#include "document/HelpTopics.h"
+#include "document/ItemCommands.h"
 #include "base/AppContext.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"
 #include "base/FileIO.h"
+#include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/XmlWriter.h"
 #include "controls/WebBrowser2.h"
@@ -27,7 +28,7 @@ namespace vr {
 
 namespace {
 
-const wxChar* const kBarCaption = wxS("Collectible Browser");
+constexpr unsigned kIdsBarTitle = 14697; // "Collectible Browser"
 
 wxString ViewTemplatesFolder() { return GetProgramDir() + wxS("viewtemplates") + wxFILE_SEP_PATH; }
 
@@ -80,7 +81,9 @@ void CCollectibleBrowserBar::OnDocumentHint(UpdateHint hint, NodeKind kind, cons
     case UpdateHint::ItemsMoved:
     case UpdateHint::ItemChanged:
     case UpdateHint::SelectionMoved:
-    case UpdateHint::PictureChosen: ShowSelectedObject(); break;
+    case UpdateHint::PictureChosen:
+    // a loaded field structure takes every collectible away, the one shown too
+    case UpdateHint::OptionsApplied: ShowSelectedObject(); break;
     case UpdateHint::ContainerDeleted: ShowBlankPage(); break;
     case UpdateHint::NodeChanged:
         // Elsewhere than in the gallery the list's selection follows as its own hint.
@@ -205,7 +208,17 @@ void CCollectibleBrowserBar::ShowBlankPage()
     DeleteTempFiles();
     m_browser->ShowFile(ViewTemplatesFolder() + wxS("none.html"));
     // no object shown: the bar's own name
-    SetCaption(kBarCaption);
+    SetCaption(Title());
+}
+
+wxString CCollectibleBrowserBar::Title() { return CLangString(kIdsBarTitle).GetText(); }
+
+void CCollectibleBrowserBar::ReloadTexts()
+{
+    if (IsShown())
+        ShowSelectedObject();
+    else
+        m_behind = true;
 }
 
 void CCollectibleBrowserBar::DeleteTempFiles() { DeleteFiles(m_tempFiles); }

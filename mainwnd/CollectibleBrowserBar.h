@@ -42,8 +42,11 @@ public:
     bool RenderItem(CCatalogItem* object);
     // The program's blank page ("viewtemplates/none.html").
     void ShowBlankPage();
-    // The bar's texts come from the objects and templates: nothing to reload.
-    void ReloadTexts() {}
+    // The bar's own name in the interface language: its caption while it shows no object.
+    static wxString Title();
+    // Another interface language: the page and the caption in it (a hidden bar catches up
+    // when it is shown).
+    void ReloadTexts();
 
     CWebBrowser2* GetBrowser() const { return m_browser; }
     // How many pages were written into the browser (an identical page is not written again).

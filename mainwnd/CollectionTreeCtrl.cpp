@@ -1,6 +1,6 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "controls/ChartMenu.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/FrameBar.h"

@@ -4,7 +4,7 @@
 // by a fixed offset per range (standard commands take wx's own ids, which the document manager
 // and the application handle). WxIdOf and ProgramIdOf turn one into the other; the constants
 // below are wx's ids.
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 
 #include <wx/defs.h>
 

@@ -2,8 +2,8 @@
 // How a window offers a command to the main window's menus, toolbar and keys. A command runs
 // only while its update handler enables it, and a command whose update event nobody answers is
 // disabled: every command handler comes with an update handler.
-#include "doc/CommandTable.h"
-#include "doc/ProgramCommands.h"
+#include "document/CommandTable.h"
+#include "document/ProgramCommands.h"
 #include "mainwnd/CommandIds.h"
 
 #include <wx/debug.h>

@@ -1,8 +1,8 @@
 // The frame's information bar and summary bar: what they show follows the document's hints.
 #include "mainwnd/TamMainFrame.h"
 
-#include "doc/MenuModel.h"
-#include "doc/TamDocCore.h"
+#include "document/MenuModel.h"
+#include "document/TamDocCore.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/InfoBar.h"
@@ -148,6 +148,8 @@ void CTamMainFrame::ReloadBarTexts()
         m_infoBar->ReloadTexts();
     if (m_summaryBar)
         m_summaryBar->ReloadTexts();
+    // the summary lines' captions are the language's too
+    ShowSelectionSummary();
 }
 
 CCatalogItem* CTamMainFrame::GetSelectedObject() const

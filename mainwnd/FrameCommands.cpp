@@ -4,8 +4,8 @@
 #include "mainwnd/TamMainFrame.h"
 
 #include "base/AppContext.h"
-#include "doc/CommandPrompt.h"
-#include "doc/PluginManager.h"
+#include "document/CommandPrompt.h"
+#include "document/PluginManager.h"
 #include "base/LangString.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"

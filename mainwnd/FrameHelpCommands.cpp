@@ -1,8 +1,8 @@
 // The Help menu: the help book and the program's web pages.
 #include "mainwnd/TamMainFrame.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/TamDocCore.h"
+#include "document/HelpTopics.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/ExportedUtil.h"
 #include "base/LangString.h"

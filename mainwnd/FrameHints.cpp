@@ -1,7 +1,7 @@
 // The frame's share of every document change: the bars, the toolbar, the menus and the filter
 // row follow the hint the document sent.
 #include "mainwnd/TamMainFrame.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 
 #include "base/AppContext.h"
 #include "base/LangString.h"
@@ -191,8 +191,7 @@ void CTamMainFrame::ApplyInterfaceLanguage()
         view->RefreshForLanguage();
     if (auto* filter = dynamic_cast<CTamViewFilter*>(GetFilterView()))
         filter->RefreshPage();
-    if (m_browserBar)
-        m_browserBar->ReloadTexts();
+    ApplyDockCaptions();
     ReloadBarTexts();
     Repaint(m_infoBar);
     Repaint(m_summaryBar);

@@ -2,8 +2,8 @@
 // through the installed frame host.
 #include "mainwnd/FrameHost.h"
 
-#include "doc/MenuModel.h"
-#include "doc/TamDocCore.h"
+#include "document/MenuModel.h"
+#include "document/TamDocCore.h"
 #include "controls/ChartMenu.h"
 #include "controls/ImagePreview.h"
 #include "mainwnd/CommandIds.h"

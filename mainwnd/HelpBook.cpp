@@ -1,7 +1,7 @@
 #include "mainwnd/HelpBook.h"
 
-#include "doc/CommandPrompt.h"
-#include "doc/HelpTopics.h"
+#include "document/CommandPrompt.h"
+#include "document/HelpTopics.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "mainwnd/WindowHelpers.h"

@@ -8,7 +8,7 @@ class wxWindow;
 
 namespace vr {
 
-// Opens the topic's page (a page file name of the book, see doc/HelpTopics.h); a topic
+// Opens the topic's page (a page file name of the book, see document/HelpTopics.h); a topic
 // without a page opens the contents. Without a readable book the user is told where it was looked for.
 void ShowHelpTopic(const wxString& topic);
 

@@ -1,7 +1,7 @@
 #include "mainwnd/InfoBar.h"
 
-#include "doc/ProgramCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/ProgramCommands.h"
+#include "document/TamDocCore.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"

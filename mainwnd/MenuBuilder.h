@@ -2,7 +2,7 @@
 // Turns the program's menu data into wx menus: command ids become wx's ids for the standard
 // commands, every item gets its status prompt, and the recent-file entry becomes a sub-menu that
 // the document manager fills.
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 
 #include <wx/accel.h>
 

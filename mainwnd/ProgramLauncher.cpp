@@ -1,6 +1,6 @@
 #include "mainwnd/ProgramLauncher.h"
 
-#include "doc/CommandPrompt.h"
+#include "document/CommandPrompt.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "mainwnd/X11Desktop.h"

@@ -1,7 +1,7 @@
 #include "mainwnd/TamMainFrame.h"
 
-#include "doc/CommandTable.h"
-#include "doc/TamDocCore.h"
+#include "document/CommandTable.h"
+#include "document/TamDocCore.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
 #include "mainwnd/AppIcons.h"
@@ -375,13 +375,13 @@ void CTamMainFrame::CreateDockingBars()
     m_browserBar = new CCollectibleBrowserBar(this, kBrowserBarId);
     m_dock.AddPane(m_treeBar, wxAuiPaneInfo()
                                   .Name(kTreeBarName)
-                                  .Caption(wxS("Collection Tree"))
+                                  .Caption(ToolTipOf(cmd::kViewCollectionTree))
                                   .Left()
                                   .BestSize(300, 150)
                                   .FloatingSize(250, 450));
     m_dock.AddPane(m_browserBar, wxAuiPaneInfo()
                                      .Name(kBrowserBarName)
-                                     .Caption(wxS("Collectible Browser"))
+                                     .Caption(CCollectibleBrowserBar::Title())
                                      .Right()
                                      .BestSize(300, 150)
                                      .FloatingSize(250, 450));
@@ -518,9 +518,18 @@ bool CTamMainFrame::LoadBarState()
     if (layout.empty() || !ValidateBarState(m_dock, layout) || !m_dock.LoadPerspective(layout, false))
         return false;
     // The stored captions are those of the language of the time.
-    m_dock.GetPane(kTreeBarName).Caption(wxS("Collection Tree"));
-    m_dock.GetPane(kBrowserBarName).Caption(wxS("Collectible Browser"));
+    m_dock.GetPane(kTreeBarName).Caption(ToolTipOf(cmd::kViewCollectionTree));
+    m_dock.GetPane(kBrowserBarName).Caption(CCollectibleBrowserBar::Title());
     return true;
+}
+
+void CTamMainFrame::ApplyDockCaptions()
+{
+    m_dock.GetPane(kTreeBarName).Caption(ToolTipOf(cmd::kViewCollectionTree));
+    // the browser bar's caption names the object it shows, else the bar
+    if (m_browserBar)
+        m_browserBar->ReloadTexts();
+    m_dock.Update();
 }
 
 void CTamMainFrame::OnClose(wxCloseEvent& event)

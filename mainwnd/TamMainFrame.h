@@ -3,7 +3,7 @@
 // collectible browser bar on the right (docking bars whose layout is kept in the settings),
 // and between them the information bar, the two-row splitter (filter row above the main view)
 // and the summary bar. Its placement is restored at creation and saved when it closes.
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "controls/ImageToolBar.h"
 #include "mainwnd/DockManager.h"
 #include "mainwnd/FrameBar.h"
@@ -95,6 +95,8 @@ public:
     static bool ValidateBarState(wxAuiManager& dock, const wxString& layout);
     void SaveBarState();
     bool LoadBarState();
+    // The docking bars' captions in the interface language, after a switch.
+    void ApplyDockCaptions();
 
     // Menus and commands (FrameCommands.cpp). The menu bar and the accelerators of a menu; the
     // bar it replaces goes once the event being handled is over.
@@ -140,7 +142,7 @@ public:
     // Everything that shows interface texts, after the interface language changed.
     void ApplyInterfaceLanguage();
     // Collection > Options: the options sheet of the open collection on the tab index
-    // `startPage` (0: the tab shown last; see mainwnd/OptionsPages.h), then hint 204 when it
+    // `startPage` (0: the tab shown last; see mainwnd/OptionsPages.h), then OptionsApplied when it
     // changed the collection, or only the modified flag for a change of the web account.
     void ShowOptionsSheet(int startPage);
 
@@ -212,8 +214,8 @@ private:
     int SelectedItemKind() const;
     // The node kind of the document; 0 without one.
     int DocumentNodeKind() const;
-    // A custom collection without collectibles in a shown window, outside start-up: hint 0
-    // opens the options sheet on its Fields page.
+    // A custom collection without collectibles in a shown window, outside start-up:
+    // NewOrOpened opens the options sheet on its Fields page.
     bool AsksForFields() const;
 
     // Ended with the frame, after everything else (it stops the calculator it started).
@@ -251,7 +253,7 @@ private:
     long long m_onScreenWaitEnds = 0;
     wxRect m_onScreenLastRect;
     int m_onScreenSteadyTicks = 0;
-    // Counts hint 0: a sheet waiting for the open to end is dropped when another open came.
+    // Counts NewOrOpened: a sheet waiting for the open to end is dropped when another open came.
     unsigned m_newOrOpenedSerial = 0;
     bool m_inPrintPreview = false;
     // The bars full screen or the preview hid, each shown again (toggled) when it ends.

@@ -1,5 +1,5 @@
 #include "mainwnd/TamView.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 
 #include "base/ExportedUtil.h"
 #include "controls/SplitPaneStatic.h"

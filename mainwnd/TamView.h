@@ -58,7 +58,7 @@ public:
     // Builds the view's window in the main frame and reads the per-kind flags.
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC* dc) override;
-    // Lays out the panes (hints 0, 201, 228), refills the field chooser and passes the hint to
+    // Lays out the panes (NewOrOpened, NodeChanged, ImageBarToggled), refills the field chooser and passes the hint to
     // the list, the lower pane and the frame, in that order.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     // The document outlives its views: closing a view does not close it.

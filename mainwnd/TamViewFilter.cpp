@@ -1,7 +1,7 @@
 #include "mainwnd/TamViewFilter.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/TamDocCore.h"
+#include "document/HelpTopics.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "controls/PeriodMenu.h"

@@ -41,8 +41,9 @@ public:
     // Builds the strip's browser in the frame's filter row.
     bool OnCreate(wxDocument* doc, long flags) override;
     void OnDraw(wxDC* dc) override;
-    // 0: the page, once the browser shows a blank one; 100: the list shows all rows again,
-    // the conditions stay; 132 and 201: the page of the now current node kind.
+    // NewOrOpened: the page, once the browser shows a blank one; ItemAdded: the list shows all
+    // rows again, the conditions stay; ContainerDeleted and NodeChanged: the page of the now
+    // current node kind.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     // The document outlives its views.
     bool OnClose(bool deleteWindow) override;

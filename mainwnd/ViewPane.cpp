@@ -1,8 +1,8 @@
 #include "mainwnd/ViewPane.h"
 
-#include "doc/HelpTopics.h"
-#include "doc/ItemCommands.h"
-#include "doc/StatisticsPage.h"
+#include "document/HelpTopics.h"
+#include "document/ItemCommands.h"
+#include "document/StatisticsPage.h"
 #include "base/AppContext.h"
 #include "controls/ContinentMapWnd.h"
 #include "controls/ControlTexts.h"

@@ -94,8 +94,8 @@ public:
     CViewPane(wxWindow* parent, IViewPaneOwner* view);
     ~CViewPane() override;
 
-    // Every hint of the document after the list has heard it; 224 when the list's selection
-    // moved; 201 when the field of "By Field" changed.
+    // Every hint of the document after the list has heard it; SelectionMoved when the list's
+    // selection moved; NodeChanged when the field of "By Field" changed.
     void OnDocumentHint(UpdateHint hint);
 
     // The main view's remembered row of the kind; in the gallery -1 reads as 0 while there are

@@ -1,6 +1,6 @@
 // What the lower pane's charts show of the list's rows. Kept apart from the pane's windows: the
 // chart data's continent count and the continent chart's are declared alike.
-#include "doc/ChartData.h"
+#include "document/ChartData.h"
 #include "controls/HistogramWnd.h"
 #include "mainwnd/ViewPane.h"
 #include "mainwnd/WindowSettings.h"

@@ -59,10 +59,13 @@ void SetMainFrameSize(const wxSize& size)
 
 bool SaveMainFramePosition() { return GetSettingBool(kSettings, wxS("SavePos"), true); }
 bool SaveMainFrameSize() { return GetSettingBool(kSettings, wxS("SaveSize"), true); }
+void SetSaveMainFramePosition(bool save) { WriteSettingBool(kSettings, wxS("SavePos"), save); }
+void SetSaveMainFrameSize(bool save) { WriteSettingBool(kSettings, wxS("SaveSize"), save); }
 
 bool MainFrameMaximized() { return GetSettingBool(kSettings, wxS("Maximized"), false); }
 void SetMainFrameMaximized(bool maximized) { WriteSettingBool(kSettings, wxS("Maximized"), maximized); }
 bool MaximizeAtStartUp() { return GetSettingBool(kSettings, wxS("MaximizeAtStartUp"), false); }
+void SetMaximizeAtStartUp(bool maximize) { WriteSettingBool(kSettings, wxS("MaximizeAtStartUp"), maximize); }
 
 bool InfoBarShown() { return GetSettingBool(kSettings, wxS("InfoBar"), true); }
 void SetInfoBarShown(bool shown) { WriteSettingInt(kSettings, wxS("InfoBar"), shown ? kShownBarSetting : 0); }
@@ -117,6 +120,8 @@ void SetOpenSavedViewFile(bool open) { WriteSettingBool(kSettings, wxS("OpenSave
 
 bool SnapWindowsToWorkArea() { return GetSettingBool(kSettings, wxS("DlgSnap"), true); }
 bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), true); }
+void SetSnapWindowsToWorkArea(bool snap) { WriteSettingBool(kSettings, wxS("DlgSnap"), snap); }
+void SetDragWindowsByBody(bool drag) { WriteSettingBool(kSettings, wxS("DlgEnhDrag"), drag); }
 
 bool ShowsImageTooltips() { return GetSettingBool(wxS("Images"), wxS("ShowTooltips"), true); }
 void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }
@@ -146,5 +151,11 @@ void SetOptionsSheetPosition(const wxPoint& position)
 bool ShowSplashAtStartUp() { return GetSettingBool(kSettings, wxS("ShowSplashScreen"), true); }
 bool UseRemoteDatabase() { return GetSettingBool(kSettings, wxS("UseRemoteDatabase"), false); }
 bool UseContainers() { return GetSettingBool(kSettings, wxS("UseContainers"), true); }
+void SetShowSplashAtStartUp(bool show) { WriteSettingBool(kSettings, wxS("ShowSplashScreen"), show); }
+void SetUseRemoteDatabase(bool use) { WriteSettingBool(kSettings, wxS("UseRemoteDatabase"), use); }
+void SetUseContainers(bool use) { WriteSettingBool(kSettings, wxS("UseContainers"), use); }
+
+int SettingsSwitch(const wxString& key, int def) { return GetSettingInt(kSettings, key, def); }
+void SetSettingsSwitch(const wxString& key, int value) { WriteSettingInt(kSettings, key, value); }
 
 } // namespace vr

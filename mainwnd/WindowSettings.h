@@ -21,10 +21,13 @@ void SetMainFrameSize(const wxSize& size);
 // Whether closing the frame keeps its position and its size.
 bool SaveMainFramePosition();
 bool SaveMainFrameSize();
+void SetSaveMainFramePosition(bool save);
+void SetSaveMainFrameSize(bool save);
 // Whether the frame was maximized when it closed, and whether it always starts so.
 bool MainFrameMaximized();
 void SetMainFrameMaximized(bool maximized);
 bool MaximizeAtStartUp();
+void SetMaximizeAtStartUp(bool maximize);
 
 // Whether the information and summary bars around the views show.
 bool InfoBarShown();
@@ -73,6 +76,8 @@ void SetOpenSavedViewFile(bool open);
 // Whether windows snap to the work area's edges and drag by their body.
 bool SnapWindowsToWorkArea();
 bool DragWindowsByBody();
+void SetSnapWindowsToWorkArea(bool snap);
+void SetDragWindowsByBody(bool drag);
 
 // Whether resting the pointer on a picture's preview (the view pane's, the images tab's) shows
 // the picture's details; any stored value but 0 is on, as the toggle writes its negation back.
@@ -90,5 +95,14 @@ void SetOptionsSheetPosition(const wxPoint& position);
 bool ShowSplashAtStartUp();
 bool UseRemoteDatabase();
 bool UseContainers();
+void SetShowSplashAtStartUp(bool show);
+void SetUseRemoteDatabase(bool use);
+void SetUseContainers(bool use);
+
+// The switches of the Settings dialog's option lists, by their keys in section "Settings", as
+// stored: a number the list shows as checked when it is not 0, and writes back as it holds it.
+// What each one means is read through the accessor of the layer that acts on it.
+int SettingsSwitch(const wxString& key, int def);
+void SetSettingsSwitch(const wxString& key, int value);
 
 } // namespace vr

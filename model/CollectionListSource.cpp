@@ -1,6 +1,8 @@
 #include "model/CollectionListSource.h"
 
+#include "model/CatalogItem.h"
 #include "model/CollectionData.h"
+#include "model/CollectionStatistics.h"
 #include "model/ListColumns.h"
 
 namespace vr {
@@ -14,7 +16,17 @@ bool CCollectionListSource::IsCollectibleListNode(NodeKind kind) const
     return IsCollectibleListKind(m_collection, kind);
 }
 
-CItemList* CCollectionListSource::BuildNodeItems(NodeKind kind) { return m_collection.BuildNodeItems(kind); }
+CItemList* CCollectionListSource::BuildNodeItems(NodeKind kind)
+{
+    if (CItemList* rows = m_collection.BuildNodeItems(kind))
+        return rows;
+    // the statistics rows are made on the spot and belong to this collection
+    CItemList* rows = CCollectionStatistics(m_collection).BuildStatisticsNodeItems(kind);
+    if (rows)
+        for (CCatalogItem* row : *rows)
+            row->SetCollection(&m_collection);
+    return rows;
+}
 
 CItemList* CCollectionListSource::MakeRowList() { return m_collection.MakeRowList(); }
 

@@ -2,8 +2,7 @@
 // The collection object, second level: the four reference lists, the collection-wide texts and
 // switches the document file carries (comments, owner, password text, item nouns, display-title
 // template, picture, link and attachment switches, status and price switches, web-account
-// strings), the item nouns and custom-field questions, the statistics page's figures and the
-// rows of the tree nodes that list existing objects.
+// strings), the item nouns and custom-field questions and the rows of the nodes that list objects.
 #include "model/CollectionBase.h"
 #include "model/CollectionKind.h"
 #include "model/ModelSettings.h"
@@ -30,38 +29,6 @@ constexpr unsigned kIdsFirstKindNoun = 12501;
 // interface texts for kinds 0-7, the collection's own nouns for kind 8 (none without a
 // collection), empty for other kinds.
 wxString MakeKindTitle(bool upper, bool singular, CollectionKind kind, const class CCollectionLists* collection);
-
-// The statistics page's figures over the collectibles used in statistics, gathered in one pass.
-// The chosen collectibles are the first of equal prices, values and years; null when none.
-struct CStatisticsFigures
-{
-    int count = 0; // the statistics list's size (N)
-    int priced = 0;
-    int unpriced = 0;
-    int valued = 0;
-    int unvalued = 0;
-    float priceSum = 0.0f;
-    float valueSum = 0.0f;
-    CCatalogItem* dearest = nullptr;
-    CCatalogItem* mostValued = nullptr;
-    int commemorative = 0;  // coin type 1
-    int nonCirculating = 0; // coin type 2
-    int inCirculation = 0;  // in-circulation flag set
-    int withoutYear = 0;
-    int withYear = 0;
-    int64_t yearSum = 0;
-    CCatalogItem* oldest = nullptr;
-    CCatalogItem* youngest = nullptr;
-};
-
-// How many entries of each reference list some collectible carries.
-struct CUsedEntryCounts
-{
-    int countries = 0;
-    int currencies = 0;
-    int qualities = 0;
-    int contacts = 0;
-};
 
 class CCollectionLists : public CCollectionBase
 {
@@ -155,38 +122,12 @@ public:
     // title text or a field; otherwise its message is shown and the result is false.
     bool LoadStructureFile(const wxString& path, bool replace = false);
 
-    // --- figures of the statistics page (over the statistics list)
-
-    CStatisticsFigures GetStatisticsFigures() const;
-
-    // Collectibles without a year are counted; the oldest and youngest (first among equals)
-    // start from what is passed. The span is set when both exist, the average (integer) when
-    // any collectible has a year.
-    void GetYearStatistics(int& withoutYear, int& averageYear, int& yearSpan, CCatalogItem*& oldest,
-                           CCatalogItem*& youngest) const;
-    // Counters and sums are added to what is passed; the dearest and most valued are the first
-    // of the highest price and catalogue value.
-    void GetPriceStatistics(int& priced, int& unpriced, int& valued, int& unvalued, float& priceSum,
-                            float& valueSum, CCatalogItem*& dearest, CCatalogItem*& mostValued) const;
-    // Collectibles of coin type 1 (commemorative) and 2 (non-circulating).
-    void GetCoinTypeCounts(int& commemorative, int& nonCirculating) const;
-    // Entries whose name some collectible of the root container carries: all four lists in one
-    // pass, or one list.
-    CUsedEntryCounts CountUsedEntries() const;
-    int CountUsedCountries() const;
-    int CountUsedCurrencies() const;
-    int CountUsedQuality() const;
-    int CountUsedContacts() const;
-
     // --- rows of a tree node
 
-    // A new list of the node kind's rows, owned by the caller; null when the node kind has no
-    // rows. Lists of existing objects only refer to them and lose an object before it is
-    // destroyed.
+    // The rows of the collection, a container, a reference list or the search results in a new
+    // list owned by the caller, which only refers to them and loses an object before it is
+    // destroyed; null for other node kinds (the statistics object makes their rows).
     CItemList* BuildNodeItems(int nodeKind);
-    // The collectibles in statistics with the smallest and the largest income year (the first
-    // of equals); both stay as passed when there is none.
-    void FindIncomeYearRange(CCatalogItem*& oldest, CCatalogItem*& newest) const;
 
     // --- what the collection tree asks
 
@@ -204,11 +145,6 @@ public:
     CQualityList* GetQualityList() override { return &m_qualities; }
     CContactList* GetContactList() override { return &m_contacts; }
     void GetItemNouns(wxString& singular, wxString& plural, wxString& titleTemplate) const override;
-
-protected:
-    // The statistics groupings and the other node kinds whose rows are made on the spot
-    // (statistics rows, duplicates, groupings by field); null until they are built here.
-    CItemList* BuildStatisticsNodeItems(int nodeKind);
 
 private:
     CCurrencyList m_currencies;

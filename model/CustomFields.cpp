@@ -3,9 +3,9 @@
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
 #include "base/LangString.h"
-#include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/ColumnIds.h"
+#include "model/FieldDef.h"
 #include "model/HtmlTemplate.h"
 
 namespace vr {
@@ -122,19 +122,6 @@ bool CCustomFields::ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSett
         if (!view.SetValueOf(kNameKeys[i], [&settings, i] { return settings.GetFieldAt(i); }))
             return false;
     return true;
-}
-
-void CCustomFields::WriteExportFields(CTextSink& file, const CExportOptions& options,
-                                      const CCustomFieldSettings& settings) const
-{
-    static constexpr std::string_view kElements[kCustomFieldCount] = {"customfield1", "customfield2", "customfield3",
-                                                                      "customfield4", "customfield5"};
-    for (int i = 0; i < kCustomFieldCount; ++i) {
-        if (!settings.IsFieldShown(i))
-            continue;
-        WriteExportUtf8Cell(file, options, kElements[i], m_fields[i].Utf8(),
-                            options.IsIncluded(CustomFieldInclude(i + 1)));
-    }
 }
 
 // --- settings

@@ -63,10 +63,6 @@ public:
     // "[customfieldname5]" with the settings' titles; false at the first fill that finds no
     // placeholder left.
     bool ReplaceFieldTags(CHtmlTemplate& view, const CCustomFieldSettings& settings) const;
-    // The cells "customfield1" ... "customfield5" of the fields the settings show, each under the
-    // options' include flag of its field.
-    void WriteExportFields(CTextSink& file, const CExportOptions& options,
-                           const CCustomFieldSettings& settings) const;
 
 protected:
     void SetDefaultTitles();

@@ -2,7 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/ExportedUtil.h"
-#include "model/ExportCells.h"
+#include "base/XmlWriter.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
 #include "model/TagFiller.h"
@@ -528,6 +528,18 @@ bool CFieldDefs::Serialize(CArchive& ar)
     } catch (const CArchiveException&) {
         return false;
     }
+}
+
+// --- structure descriptions
+
+void WriteFieldDescriptor(CTextSink& file, CExportOptions& options, const wxString& tag,
+                          const wxString& type, const wxString& title)
+{
+    WriteXmlOpenTag(file, wxS("F"), options);
+    WriteXmlElement(file, wxS("Tag"), tag, options);
+    WriteXmlElement(file, wxS("Type"), type, options);
+    WriteXmlElement(file, wxS("Title"), title, options);
+    WriteXmlCloseTag(file, wxS("F"), options);
 }
 
 } // namespace vr

@@ -224,4 +224,17 @@ private:
     std::vector<CFieldDef> m_defs;
 };
 
+// --- structure descriptions
+
+// One element "F" with the children "Tag", "Type" and "Title", in this order.
+void WriteFieldDescriptor(CTextSink& file, CExportOptions& options, const wxString& tag,
+                          const wxString& type, const wxString& title);
+// The same with a fixed caption.
+inline void WriteFieldDescriptorText(CTextSink& file, CExportOptions& options,
+                                     const wxString& tag, const wxString& type,
+                                     const wxString& title)
+{
+    WriteFieldDescriptor(file, options, tag, type, title);
+}
+
 } // namespace vr

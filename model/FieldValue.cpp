@@ -6,8 +6,7 @@
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
-#include "model/ExportFormat.h"
+#include "model/SqlDump.h"
 #include "model/TextSearch.h"
 
 #include <algorithm>
@@ -386,14 +385,9 @@ void CFieldValue::SetDouble(double value)
 
 // --- exports
 
-void CFieldValue::WriteExportCell(CTextSink& file, const CExportOptions& options,
-                                  const wxString& element) const
+bool CFieldValue::IsNumberCell() const
 {
-    // numbers and dates are no texts: a CSV cell keeps a leading minus as it is
-    if (IsNumberType(m_type) || m_type == kFieldFloats || m_type == kFieldDate)
-        GetExportFormat(options).WriteNumberCell(file, options, element, GetExportText(), false);
-    else
-        vr::WriteExportCell(file, options, element, GetExportText(), true);
+    return IsNumberType(m_type) || m_type == kFieldFloats || m_type == kFieldDate;
 }
 
 void CFieldValue::AppendSqlValue(wxString& columns, wxString& values, const wxString& column) const

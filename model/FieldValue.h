@@ -73,9 +73,9 @@ public:
     const CRichComment& GetComment() const { return m_comment; }
     CRichComment& GetComment() { return m_comment; }
 
-    // The export cell of the value (its export text) as element `element`.
-    void WriteExportCell(CTextSink& file, const CExportOptions& options,
-                         const wxString& element) const;
+    // Whether the export writes the export text as a number's (numbers, decimals and dates):
+    // the text formats then give a leading minus no formula guard.
+    bool IsNumberCell() const;
     // The value in an INSERT statement: numbers, years and check boxes as numbers, a date as a
     // date or NULL, every other value's SQL text as a string.
     void AppendSqlValue(wxString& columns, wxString& values, const wxString& column) const;

@@ -568,13 +568,7 @@ void ReadTemplateSection(const wxString& path, const wxString& section, wxString
         return;
     const wxString text = DecodeTextFile(bytes);
     bool inSection = false, seen = false, haveTitle = false, haveDescription = false;
-    size_t start = 0;
-    const size_t n = text.length();
-    for (size_t i = 0; i <= n; ++i) {
-        if (i < n && text[i] != '\n')
-            continue;
-        wxString line = text.Mid(start, i - start);
-        start = i + 1;
+    for (wxString line : SplitTextLines(text)) {
         line.Trim(true).Trim(false);
         if (line.StartsWith(wxS("[")) && line.Find(']') != wxNOT_FOUND) {
             if (inSection)

@@ -12,7 +12,6 @@
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogHelpers.h"
-#include "model/ExportFormat.h"
 #include "model/ModelSettings.h"
 #include "model/RichComment.h"
 
@@ -446,61 +445,58 @@ bool CItemImage::Serialize(CArchive& ar)
     return true;
 }
 
-wxString CItemImage::WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath)
+void CItemImage::WriteXml(CTextSink& file, CExportOptions& options)
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.NestsRecords()) {
-        WriteXmlOpenTag(file, wxS("Image"), options);
-        WriteXmlElement(file, wxS("Title"), m_title, options);
-        WriteXmlElement(file, wxS("Comments"), m_comments, options);
-        WriteXmlElement(file, wxS("Copyrights"), m_copyrights, options);
-        WriteXmlElement(file, wxS("URL"), m_url, options);
-        WriteXmlElement(file, wxS("View"), m_view, options);
-        WriteXmlElement(file, wxS("Type"), wxString::Format(wxS("%d"), m_type), options);
-        WriteXmlElement(file, wxS("Specimen"), YesNo(IsSpecimen()), options);
-        WriteXmlElement(file, wxS("Sample"), YesNo(IsSample()), options);
-        WriteXmlElement(file, wxS("Link"), YesNo(IsLink()), options);
-        if (const std::unique_ptr<IDecodedPicture> picture = Decode()) {
-            const auto size = [](int side) { return wxString::Format(wxS("%u"), static_cast<unsigned>(side)); };
-            WriteXmlElement(file, wxS("Width"), size(picture->GetWidth()), options);
-            WriteXmlElement(file, wxS("Height"), size(picture->GetHeight()), options);
+    WriteXmlOpenTag(file, wxS("Image"), options);
+    WriteXmlElement(file, wxS("Title"), m_title, options);
+    WriteXmlElement(file, wxS("Comments"), m_comments, options);
+    WriteXmlElement(file, wxS("Copyrights"), m_copyrights, options);
+    WriteXmlElement(file, wxS("URL"), m_url, options);
+    WriteXmlElement(file, wxS("View"), m_view, options);
+    WriteXmlElement(file, wxS("Type"), wxString::Format(wxS("%d"), m_type), options);
+    WriteXmlElement(file, wxS("Specimen"), YesNo(IsSpecimen()), options);
+    WriteXmlElement(file, wxS("Sample"), YesNo(IsSample()), options);
+    WriteXmlElement(file, wxS("Link"), YesNo(IsLink()), options);
+    if (const std::unique_ptr<IDecodedPicture> picture = Decode()) {
+        const auto size = [](int side) { return wxString::Format(wxS("%u"), static_cast<unsigned>(side)); };
+        WriteXmlElement(file, wxS("Width"), size(picture->GetWidth()), options);
+        WriteXmlElement(file, wxS("Height"), size(picture->GetHeight()), options);
+    }
+    if (HasData()) {
+        WriteXmlElement(file, wxS("BufferSize"), wxString::Format(wxS("%zu"), m_data.size()), options);
+        const std::string text = Base64EncodeBytes(
+            std::string_view(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
+        // the text and its end mark in a buffer of twice the bytes
+        if (text.size() + 1 <= 2 * m_data.size()) {
+            WriteXmlElement(file, wxS("EncodedSize"), wxString::Format(wxS("%zu"), text.size()), options);
+            WriteXmlElement(file, wxS("Data"), wxString::FromAscii(text.c_str()), options);
         }
-        if (HasData()) {
-            WriteXmlElement(file, wxS("BufferSize"), wxString::Format(wxS("%zu"), m_data.size()), options);
-            const std::string text = Base64EncodeBytes(
-                std::string_view(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
-            // the text and its end mark in a buffer of twice the bytes
-            if (text.size() + 1 <= 2 * m_data.size()) {
-                WriteXmlElement(file, wxS("EncodedSize"), wxString::Format(wxS("%zu"), text.size()), options);
-                WriteXmlElement(file, wxS("Data"), wxString::FromAscii(text.c_str()), options);
-            }
-        }
-        WriteXmlCloseTag(file, wxS("Image"), options);
+    }
+    WriteXmlCloseTag(file, wxS("Image"), options);
+}
+
+wxString CItemImage::WriteThumbnail(CExportOptions& options, const wxString& exportPath)
+{
+    if (options.headerRow || exportPath.empty())
         return wxString();
-    }
-    if (format.HasPictureCells()) {
-        if (options.headerRow || exportPath.empty())
-            return wxString();
-        if (IsLink())
-            ReadFileData(m_url);
-        if (!HasData())
-            return wxString();
-        wxFileName target(exportPath);
-        target.MakeAbsolute();
-        const wxString fullPath = target.GetFullPath();
-        const wxString folder = fullPath + wxS("_images");
-        const wxString extension = GetImageFormatExtension(m_type);
-        CExportPictureFolder* pictures =
-            options.pictures && options.pictures->GetFolder() == folder ? options.pictures : nullptr;
-        const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size())
-                                       : WriteNumberedFile(folder, extension, m_data.data(), m_data.size());
-        if (name.empty())
-            return wxString();
-        return HtmlLinkOrText(wxS("file://") + folder + wxS("/") + name,
-                              wxS("<img width=\"50\" src=\"") + Html(target.GetFullName() + wxS("_images/") + name) +
-                                  wxS("\">"));
-    }
-    return wxString();
+    if (IsLink())
+        ReadFileData(m_url);
+    if (!HasData())
+        return wxString();
+    wxFileName target(exportPath);
+    target.MakeAbsolute();
+    const wxString fullPath = target.GetFullPath();
+    const wxString folder = fullPath + wxS("_images");
+    const wxString extension = GetImageFormatExtension(m_type);
+    CExportPictureFolder* pictures =
+        options.pictures && options.pictures->GetFolder() == folder ? options.pictures : nullptr;
+    const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size())
+                                   : WriteNumberedFile(folder, extension, m_data.data(), m_data.size());
+    if (name.empty())
+        return wxString();
+    return HtmlLinkOrText(wxS("file://") + folder + wxS("/") + name,
+                          wxS("<img width=\"50\" src=\"") + Html(target.GetFullName() + wxS("_images/") + name) +
+                              wxS("\">"));
 }
 
 bool CItemImage::ReadXml(const CXmlNode* node)

@@ -194,10 +194,12 @@ public:
 
     // The record in the collection file: schema 4 for a link, 3 otherwise; 2 to 4 are read.
     bool Serialize(CArchive& ar);
-    // XML: the "Image" element. HTML with pictures (8): the bytes go to a numbered file in the
-    // folder `exportPath` + "_images", and the result is a link with a small preview of it.
-    // Nothing for the other formats.
-    wxString WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath);
+    // The "Image" element of an item's XML.
+    void WriteXml(CTextSink& file, CExportOptions& options);
+    // For an export page: the bytes go to a numbered file in the folder `exportPath` +
+    // "_images", and the result is a link with a small preview of it; empty without a path or
+    // bytes.
+    wxString WriteThumbnail(CExportOptions& options, const wxString& exportPath);
     // Reads an "Image" element; false without a title, a type or valid Base64 data.
     bool ReadXml(const CXmlNode* node);
 

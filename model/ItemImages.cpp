@@ -4,9 +4,9 @@
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
+#include "model/SqlDump.h"
 
 #include <algorithm>
 #include <string>
@@ -118,33 +118,26 @@ bool CItemImages::Serialize(CArchive& ar)
     return true;
 }
 
-void CItemImages::WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath)
+void CItemImages::WriteXml(CTextSink& file, CExportOptions& options)
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.NestsRecords()) {
-        if (m_images.empty() || options.headerRow)
-            return;
-        WriteXmlOpenTag(file, wxS("Images"), options);
-        for (CItemImage& image : m_images)
-            image.WriteExport(file, options, exportPath);
-        WriteXmlCloseTag(file, wxS("Images"), options);
-    } else if (format.HasPictureCells()) {
-        const bool include = options.IsIncluded(ExportInclude::Images);
-        if (options.headerRow) {
-            WriteExportTextCell(file, options, wxS("Images"), wxS("Images"), include);
-            return;
-        }
-        if (!include)
-            return;
-        wxString path = exportPath;
-        if (path.empty())
-            if (const CFileSink* sink = dynamic_cast<const CFileSink*>(&file))
-                path = sink->GetPath();
-        wxString html;
-        for (CItemImage& image : m_images)
-            html += image.WriteExport(file, options, path);
-        WriteExportHtmlCell(file, options, wxS("Images"), html, true);
-    }
+    if (m_images.empty())
+        return;
+    WriteXmlOpenTag(file, wxS("Images"), options);
+    for (CItemImage& image : m_images)
+        image.WriteXml(file, options);
+    WriteXmlCloseTag(file, wxS("Images"), options);
+}
+
+wxString CItemImages::WriteThumbnails(const CTextSink& file, CExportOptions& options, const wxString& exportPath)
+{
+    wxString path = exportPath;
+    if (path.empty())
+        if (const CFileSink* sink = dynamic_cast<const CFileSink*>(&file))
+            path = sink->GetPath();
+    wxString html;
+    for (CItemImage& image : m_images)
+        html += image.WriteThumbnail(options, path);
+    return html;
 }
 
 bool CItemImages::ReadXml(const CXmlNode* item)

@@ -53,11 +53,12 @@ public:
 
     // BYTE 1, DWORD count, the pictures' records.
     bool Serialize(CArchive& ar);
-    // XML: the "Images" element (nothing for no pictures). HTML with pictures: the "Images"
-    // header cell on the header row, else one cell of every picture's link and preview; the
-    // files go beside `exportPath` (the export file), or, without one, beside the file the sink
+    // The "Images" element of an item's XML; nothing for no pictures.
+    void WriteXml(CTextSink& file, CExportOptions& options);
+    // Every picture's link and preview as the markup of one cell of an export page; the files
+    // go beside `exportPath` (the export file), or, without one, beside the file the sink
     // writes.
-    void WriteExport(CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
+    wxString WriteThumbnails(const CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
     // Appends the pictures of every "Images" child of an item element; always true.
     bool ReadXml(const CXmlNode* item);
     // One INSERT INTO vr_images per picture, for the collectible of index number `index`.

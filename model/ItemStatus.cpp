@@ -4,7 +4,6 @@
 #include "base/NumberFormat.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/ModelSettings.h"
 #include "model/StatusList.h"
@@ -327,26 +326,15 @@ bool CItemStatus::Serialize(CArchive& ar)
     return true;
 }
 
-void CItemStatus::WriteExport(CTextSink& file, CExportOptions& options) const
+void CItemStatus::WriteXml(CTextSink& file, CExportOptions& options) const
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.NestsRecords()) {
-        if (options.headerRow)
-            return;
-        const Data& data = Get();
-        WriteXmlOpenTag(file, wxS("ItemStatus"), options);
-        WriteXmlElementUtf8(file, "LoanContact", data.contact.Utf8(), options);
-        WriteXmlElementUtf8(file, "Status", data.statusName.Utf8(), options);
-        for (const CStatusHistoryEntry& entry : data.history)
-            entry.WriteXml(file, options);
-        WriteXmlCloseTag(file, wxS("ItemStatus"), options);
-    } else if (format.HasMarkupCells()) {
-        const bool include = options.IsIncluded(ExportInclude::Status);
-        if (options.headerRow)
-            WriteExportTextCell(file, options, wxS("Status"), wxS("Status"), include);
-        else
-            WriteExportCell(file, options, wxS("Status"), GetStatusName(), include);
-    }
+    const Data& data = Get();
+    WriteXmlOpenTag(file, wxS("ItemStatus"), options);
+    WriteXmlElementUtf8(file, "LoanContact", data.contact.Utf8(), options);
+    WriteXmlElementUtf8(file, "Status", data.statusName.Utf8(), options);
+    for (const CStatusHistoryEntry& entry : data.history)
+        entry.WriteXml(file, options);
+    WriteXmlCloseTag(file, wxS("ItemStatus"), options);
 }
 
 bool CItemStatus::ReadXml(const CXmlNode* item)

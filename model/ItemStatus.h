@@ -126,10 +126,8 @@ public:
     // CArchiveException before anything is allocated.
     bool Serialize(CArchive& ar);
 
-    // XML: the element "ItemStatus" (not on the header row). HTML (formats 7 and 8): the
-    // "Status" caption on the header row, else the status name; under the Status include flag.
-    // Other formats get nothing.
-    void WriteExport(CTextSink& file, CExportOptions& options) const;
+    // The element "ItemStatus" of an item's XML.
+    void WriteXml(CTextSink& file, CExportOptions& options) const;
     // Reads every "ItemStatus" child of the item element (names in any case). The current
     // status is not synchronised with the history read. True unless an entry fails.
     bool ReadXml(const CXmlNode* item);

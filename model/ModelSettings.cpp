@@ -61,6 +61,10 @@ wxString EmptyPriceText() { return GetSettingString(kSettings, wxS("EmptyPrice")
 
 wxString PriceSign() { return GetSettingString(kSettings, wxS("PriceSign"), wxS("$")); }
 
+void SetEmptyPriceText(const wxString& text) { WriteSettingString(kSettings, wxS("EmptyPrice"), text); }
+
+void SetPriceSign(const wxString& sign) { WriteSettingString(kSettings, wxS("PriceSign"), sign); }
+
 bool HigherQualityMarkIsBest() { return GetSettingBool(wxS("Settings.Quality"), wxS("HigherMarkIsBest"), true); }
 
 namespace {
@@ -127,5 +131,9 @@ int FilterMinRowsToGroup() { return GetSettingInt(wxS("Settings.List.Filter"), w
 bool UseCustomDateFormat() { return GetSettingBool(kSettings, wxS("UseDateFormat"), false); }
 
 wxString CustomDateFormat() { return GetSettingString(kSettings, wxS("DateFormat"), wxS("%B %d, %Y, %A")); }
+
+void SetUseCustomDateFormat(bool use) { WriteSettingInt(kSettings, wxS("UseDateFormat"), use ? 1 : 0); }
+
+void SetCustomDateFormat(const wxString& pattern) { WriteSettingString(kSettings, wxS("DateFormat"), pattern); }
 
 } // namespace vr

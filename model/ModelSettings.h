@@ -48,6 +48,8 @@ void SetLastAttachmentFilter(int filterIndex);
 // What stands in for a price of zero, and the currency sign of prices.
 wxString EmptyPriceText();
 wxString PriceSign();
+void SetEmptyPriceText(const wxString& text);
+void SetPriceSign(const wxString& sign);
 // Whether the highest quality mark is the best grade.
 bool HigherQualityMarkIsBest();
 // Whether a donator new to a status history becomes a contact.
@@ -70,5 +72,7 @@ int FilterMinRowsToGroup();
 // Whether dates show in the user's strftime pattern, and that pattern.
 bool UseCustomDateFormat();
 wxString CustomDateFormat();
+void SetUseCustomDateFormat(bool use);
+void SetCustomDateFormat(const wxString& pattern);
 
 } // namespace vr

@@ -8,7 +8,6 @@
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
 #include "model/CatalogHelpers.h"
 #include "model/HtmlTemplate.h"
 
@@ -290,28 +289,23 @@ bool CWebLinks::Serialize(CArchive& ar)
     return true;
 }
 
-void CWebLinks::WriteExport(CTextSink& file, CExportOptions& options) const
+void CWebLinks::WriteXml(CTextSink& file, CExportOptions& options) const
 {
-    const IExportFormat& format = GetExportFormat(options);
-    if (format.NestsRecords()) {
-        if (m_links.empty())
-            return;
-        WriteXmlOpenTag(file, wxS("Links"), options);
-        for (const CWebLink& link : m_links)
-            link.WriteXml(file, options);
-        WriteXmlCloseTag(file, wxS("Links"), options);
-    } else if (format.HasMarkupCells()) {
-        const bool include = options.IsIncluded(ExportInclude::Links);
-        if (options.headerRow) {
-            WriteExportTextCell(file, options, wxS("Links"), wxS("Links"), include);
-            return;
-        }
-        wxString list = wxS("<ul>");
-        for (const CWebLink& link : m_links)
-            list += wxS("<li>") + link.GetAnchor() + wxS("</li>");
-        list += wxS("</ul>");
-        WriteExportHtmlCell(file, options, wxS("Links"), list, include);
-    }
+    if (m_links.empty())
+        return;
+    WriteXmlOpenTag(file, wxS("Links"), options);
+    for (const CWebLink& link : m_links)
+        link.WriteXml(file, options);
+    WriteXmlCloseTag(file, wxS("Links"), options);
+}
+
+wxString CWebLinks::GetHtmlList() const
+{
+    wxString list = wxS("<ul>");
+    for (const CWebLink& link : m_links)
+        list += wxS("<li>") + link.GetAnchor() + wxS("</li>");
+    list += wxS("</ul>");
+    return list;
 }
 
 bool CWebLinks::ReadXml(const CXmlNode* itemElement)

@@ -4,7 +4,7 @@
 //
 // HTML: every text the blocks, anchors and cells below give is markup the program made, with
 // the link's own texts (title, URL, category) escaped once inside it. Hand it on as markup
-// (CHtmlTemplate::SetHtml, WriteExportHtmlCell), never through an escaping writer again.
+// (CHtmlTemplate::SetHtml, IExportFormat::WriteMarkupCell), never through an escaping writer again.
 #include "base/CompactText.h"
 #include "base/RareVector.h"
 #include <wx/string.h>
@@ -119,9 +119,10 @@ public:
     // read so far kept; after a complete load the duplicates are gone.
     bool Serialize(CArchive& ar);
 
-    // XML: the "Links" element (nothing for no links); formats 7 and 8: the "Links" cell (its
-    // caption on the header row), under the Links include flag; other formats: nothing.
-    void WriteExport(CTextSink& file, CExportOptions& options) const;
+    // The "Links" element of an item's XML; nothing for no links.
+    void WriteXml(CTextSink& file, CExportOptions& options) const;
+    // The links as the list of an export page's cell: "<ul>", "<li>" and each anchor, "</ul>".
+    wxString GetHtmlList() const;
     // Every "Link" of every "Links" child of the item element, added by the rule of AddUnique.
     bool ReadXml(const CXmlNode* itemElement);
 

@@ -3,11 +3,10 @@ import csv
 import html.parser
 import os
 import shutil
-import subprocess
 import tempfile
 import unittest
 
-from tamtool_env import TempFolder, run_tamtool
+from tamtool_env import TempFolder, libreoffice_csv_rows, run_tamtool
 
 # The values tamtool writes (tests/tamtool/cmd_cells.cpp), in order.
 VALUES = [
@@ -102,14 +101,7 @@ class ExportCellsTest(unittest.TestCase):
         self.assertIsNotNone(soffice, "soffice missing: scripts/install-deps.sh installs libreoffice-calc-nogui")
         with TempFolder() as folder, tempfile.TemporaryDirectory(prefix="vrlo.") as profile:
             path = self.write(folder, "csv", "row.csv")
-            out = os.path.join(folder, "out")
-            done = subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                                   "--infilter=CSV:59,34,76", "--convert-to",
-                                   "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, path],
-                                  capture_output=True, timeout=240)
-            self.assertEqual(done.returncode, 0, done.stderr)
-            with open(os.path.join(out, "row.csv"), encoding="utf-8", newline="") as f:
-                rows = list(csv.reader(f))
+            rows = libreoffice_csv_rows(self, soffice, profile, path, folder)
         values = rows[1]
         checked = 0
         for i, value in enumerate(VALUES):

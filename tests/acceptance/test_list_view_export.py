@@ -11,7 +11,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-from tamtool_env import TempFolder, run_tamtool
+from tamtool_env import TempFolder, libreoffice_csv_rows, run_tamtool
 
 URL_COLUMN = 32864
 # id, width, shown, title; "Hidden" is switched off and "Zero" was narrowed to nothing
@@ -234,14 +234,7 @@ class ListViewExportTest(unittest.TestCase):
                 f.write("".join(escape(cell) + "\n" for cell in cells))
             path = os.path.join(folder, "view.csv")
             run_tamtool("listview", table, path)
-            out = os.path.join(folder, "out")
-            done = subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                                   "--infilter=CSV:59,34,76", "--convert-to",
-                                   "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, path],
-                                  capture_output=True, timeout=240)
-            self.assertEqual(done.returncode, 0, done.stderr)
-            with open(os.path.join(out, "view.csv"), encoding="utf-8", newline="") as f:
-                rows = list(csv.reader(f))
+            rows = libreoffice_csv_rows(self, soffice, profile, path, folder)
         shown = [row[1] for row in rows[2:]]
         self.assertEqual(shown, ["'" + cell for cell in cells[:6]] + ["-5", "12.5"])
 

@@ -10,7 +10,8 @@ using namespace vrtest;
 TEST(BaseSettings, EachAccessorKeepsItsSectionKeyAndDefault)
 {
     ExpectSettingKeys({
-        {"Settings", "EmptyYear", [] { return SettingText(EmptyYearText()); }, "N/A", "----", "----"},
+        {"Settings", "EmptyYear", [] { return SettingText(EmptyYearText()); }, "N/A", "----", "----",
+         [] { SetEmptyYearText(wxS("?")); }, "?"},
         {"Language", "Language", [] { return SettingText(ChosenInterfaceLanguage()); }, "<none>", "Deutsch",
          "Deutsch", [] { SetChosenInterfaceLanguage(wxS("Fran\u00e7ais")); }, "Fran\xC3\xA7" "ais"},
         // the marker of no choice, in any case

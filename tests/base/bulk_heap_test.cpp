@@ -5,8 +5,10 @@
 
 #include <dirent.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -53,7 +55,13 @@ TEST(BulkHeapScopeTest, EndingTheScopeLeavesNoWorkerRunningEvenWhenOpenedAndClos
         if (round % 20 == 0)
             FillBlocks(2000, 256); // some rounds grow the heap, the others end at once
     }
-    EXPECT_EQ(ThreadCount(), before);
+    // a joined thread can stay listed in /proc for a moment after the join returns
+    int after = ThreadCount();
+    for (int wait = 0; wait < 200 && after != before; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        after = ThreadCount();
+    }
+    EXPECT_EQ(after, before);
 }
 
 TEST(BulkHeapScopeTest, MemoryAllocatedInsideTheScopeKeepsWhatWasWritten)

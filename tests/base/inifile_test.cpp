@@ -1,3 +1,4 @@
+#include "base/Cp1252.h"
 #include "base/IniFile.h"
 #include "base/ProgramDir.h"
 #include "base/VersionInfo.h"
@@ -9,6 +10,7 @@
 #include <wx/utils.h>
 
 #include <cstdlib>
+#include <vector>
 #include <sys/stat.h>
 
 using vr::CIniFile;
@@ -60,6 +62,28 @@ TEST(IniFile, LookupRules)
     }
     EXPECT_EQ(ini.FindSection(wxS("Empty")), -1);
     EXPECT_EQ(ini.FindSection(wxS("Main")), 1);
+}
+
+TEST(IniFile, TextLinesSplitAtLineFeedsAndDropOnlyTheirCarriageReturn)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        std::vector<wxString> lines;
+    };
+    const Case cases[] = {
+        {L"", {}},
+        {L"a", {L"a"}},
+        {L"a\n", {L"a"}},                     // no line after the last break
+        {L"a\r\nb\r\n", {L"a", L"b"}},
+        {L"\n\n", {L"", L""}},                // empty lines inside count
+        {L"a\rb\r", {L"a\rb"}},              // a lone CR is no break; only the one at the end goes
+        {L"\r\n\r", {L""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.text).utf8_string());
+        EXPECT_EQ(vr::SplitTextLines(c.text), c.lines);
+    }
 }
 
 TEST(IniFile, SamePathIsReadOnce)

@@ -1,6 +1,6 @@
 // The picture preview: its messages, the picture drawn and turned, its menus through a recording
 // host, the focus and the double click of pane use.
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "controls/ImagePreview.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"

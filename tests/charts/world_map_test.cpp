@@ -1,6 +1,6 @@
 // The map window: countries coloured from statistics rows, the legend, zoom, pan, the chart
 // menu and a faulty map document.
-#include "doc/MenuModel.h"
+#include "document/MenuModel.h"
 #include "controls/ChartMenu.h"
 #include "controls/WorldMapWnd.h"
 #include "imaging/BuiltInMaps.h"

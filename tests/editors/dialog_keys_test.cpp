@@ -7,7 +7,7 @@
 #include "tests/editors/FreshSettings.h"
 #include "tests/gui/DialogAnswers.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
 #include "editors/AttachmentDlg.h"

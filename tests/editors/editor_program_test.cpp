@@ -12,7 +12,7 @@
 
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/FileUtil.h"
 #include "base/ProgramDir.h"
 #include "base/UrlLauncher.h"

@@ -4,8 +4,8 @@
 #include "tests/common/FindHistory.h"
 #include "tests/editors/FreshSettings.h"
 
-#include "doc/DocSettings.h"
-#include "doc/TamDocCore.h"
+#include "document/DocSettings.h"
+#include "document/TamDocCore.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"

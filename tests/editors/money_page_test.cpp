@@ -2,7 +2,7 @@
 // region, mint and coin type.
 #include "tests/editors/CollectiblePageKit.h"
 
-#include "doc/PluginManager.h"
+#include "document/PluginManager.h"
 #include "tests/common/TestPlugins.h"
 
 #include "controls/ImageButton.h"

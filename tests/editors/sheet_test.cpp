@@ -5,7 +5,7 @@
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/WindowManager.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"

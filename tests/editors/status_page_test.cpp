@@ -2,9 +2,9 @@
 // list shows it, setting, editing and deleting events through the dialog, what the sheet's OK and
 // Cancel keep, and the dialog's suggestions, dates and OK rule.
 #include "tests/editors/CollectiblePageKit.h"
-#include "tests/doc/DocTestSupport.h"
+#include "tests/document/DocTestSupport.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/AutoCompleteEdit.h"

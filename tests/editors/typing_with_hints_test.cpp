@@ -7,7 +7,7 @@
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/WindowManager.h"
 
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
 #include "editors/FindDlg.h"

@@ -1,6 +1,7 @@
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
+#include "exchange/ExchangeSettings.h"
 #include "exchange/HttpClient.h"
 #include "exchange/UpdateCheck.h"
 #include "tests/common/DesktopFakes.h"
@@ -269,6 +270,8 @@ TEST(UpdateCheck, SettingKeys)
          [] { vr::SetUpdatePrompt(false); }, "0"},
         {"Update", "Server", [] { return vrtest::SettingText(vr::GetUpdateServer()); }, "", " https://h:1 ",
          "https://h:1"},
+        {"Update", "LastCheck", [] { return vrtest::SettingText(static_cast<int>(vr::LastUpdateCheck(7))); }, "7",
+         "1700000000", "1700000000", [] { vr::SetLastUpdateCheck(1700000001); }, "1700000001"},
     });
     EXPECT_EQ(vr::UpdateInterval(0), 0);
     EXPECT_EQ(vr::UpdateInterval(1), 86400);

@@ -5,7 +5,7 @@
 // program's own nine kinds (VR_FUZZ_PROGRAM_KINDS, fuzz_document_kinds), where the kind byte of
 // the input's header chooses which kind's records are read.
 // Built only with clang and VR_FUZZ; ctest runs them for a short while over their seeds.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/Archive.h"
 #include "model/CollectibleFactory.h"
 #include "model/DocumentAccess.h"

@@ -3,7 +3,7 @@
 // matched as the import dialog does. Built only with clang and VR_FUZZ; ctest runs it for a short
 // while over tests/data/fuzz/import.
 #include "base/Cp1252.h"
-#include "doc/ImportCommand.h"
+#include "document/ImportCommand.h"
 #include "exchange/ImportReader.h"
 #include "model/ItemList.h"
 #include "tests/fuzz/FuzzInit.h"

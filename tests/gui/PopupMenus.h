@@ -19,6 +19,8 @@ struct OpenedMenu
 {
     // the menu's items by id, and whether each was enabled while the menu was open
     std::map<int, bool> enabled;
+    // the ids of the items that showed a check mark
+    std::map<int, bool> checked;
     // the window that owns the menu: its commands go there
     wxWindow* owner = nullptr;
     // the screen just right of and below the pointer, where the menu lies
@@ -75,8 +77,10 @@ inline OpenedMenu RightClickMenu(wxWindow* owner, const wxPoint& at)
     RightClickWhileOpen(owner, at, [&opened](wxMenu& menu, const wxPoint& pointer) {
         opened.owner = menu.GetWindow();
         for (const wxMenuItem* entry : menu.GetMenuItems())
-            if (!entry->IsSeparator())
+            if (!entry->IsSeparator()) {
                 opened.enabled[entry->GetId()] = entry->IsEnabled();
+                opened.checked[entry->GetId()] = entry->IsCheckable() && entry->IsChecked();
+            }
         opened.picture = CaptureScreen(wxRect(pointer.x - 18, pointer.y - 3, 140, 60));
     });
     opened.closed = !opened.enabled.empty();

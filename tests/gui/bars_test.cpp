@@ -4,7 +4,7 @@
 // buttons, and what the user sees of them.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"

@@ -3,7 +3,7 @@
 // Export's real chooser shows the folder, and Escape closes it.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/NodeKinds.h"

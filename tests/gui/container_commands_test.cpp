@@ -1,8 +1,8 @@
 // The container commands and the item-count pane in the main window: the commands run from the
 // frame with the container dialogs answered by the test, and the pane follows what the list shows.
 #include "app/TamDoc.h"
-#include "doc/ContainerCommands.h"
-#include "doc/TamDocCore.h"
+#include "document/ContainerCommands.h"
+#include "document/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/CommandIds.h"

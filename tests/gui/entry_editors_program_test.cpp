@@ -6,7 +6,7 @@
 #include "tests/gui/ProgramTest.h"
 
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "editors/ItemPageCollectibles.h"
 #include "editors/ItemPageEntries.h"

@@ -3,7 +3,7 @@
 // again; the value pop-up offers the values of all rows; the conditions of each node kind;
 // View > List Filter and the kinds without a filter row; Enter in the strip edits the row.
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "controls/ThinSplitterWnd.h"
 #include "controls/WebBrowser2.h"

@@ -1,7 +1,7 @@
 // The program with the German language file it ships: chosen from the language menu, the menu
 // bar, the list's column titles, the message pane and the main bar speak German as the window
 // shows them, and English comes back.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
@@ -17,6 +17,7 @@
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -138,4 +139,56 @@ TEST_F(GermanInterfaceTest, ChoosingGermanFromTheLanguageMenu)
     ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&File"); }));
     EXPECT_TRUE(Has(ColumnTitles(), wxS("Country")));
     EXPECT_EQ(frame->GetMainBar()->GetButtonLabel(CMainBar::kSettings), wxS("Settings"));
+}
+
+TEST_F(GermanInterfaceTest, TheDockingBarsAreCaptionedInTheChosenLanguage)
+{
+    wxAuiManager& dock = frame->GetDockManager();
+    wxWindow* tree = frame->GetTreeBar();
+    wxWindow* browser = frame->GetBrowserBar();
+    const auto caption = [&dock](wxWindow* bar) { return dock.GetPane(bar).caption; };
+    ASSERT_TRUE(dock.GetPane(tree).IsShown());
+    ASSERT_TRUE(dock.GetPane(browser).IsShown());
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    // nothing chosen: the browser bar is captioned with its own name
+    list->ClearSelection();
+    doc->UpdateViews(UpdateHint::SelectionMoved);
+    ASSERT_TRUE(PumpUntil([&] { return caption(browser) == wxS("Collectible Browser"); }));
+    EXPECT_EQ(caption(tree), wxS("Collection Tree"));
+
+    ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&Datei"); }));
+    EXPECT_EQ(caption(tree), wxS("Sammlungsbaum"));
+    EXPECT_EQ(caption(browser), U8("Sammlungsstück-Browser"));
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("german-docking-bars.png")));
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&File"); }));
+    EXPECT_EQ(caption(tree), wxS("Collection Tree"));
+    EXPECT_EQ(caption(browser), wxS("Collectible Browser"));
+}
+
+TEST_F(GermanInterfaceTest, TheMainBarsSummaryLinesFollowTheLanguageSwitch)
+{
+    CMainBar* summary = frame->GetMainBar();
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    frame->SetSize(wxSize(1250, 760));
+    ASSERT_TRUE(PumpUntil([summary] { return summary->GetClientSize().x >= 500; }));
+    list->SelectRow(0);
+    ASSERT_TRUE(PumpUntil([summary] { return summary->HasInfoLines(); }));
+    const auto lineStarting = [summary](const wxString& caption) {
+        const std::vector<wxString>& lines = summary->GetInfoLines();
+        return std::any_of(lines.begin(), lines.end(), [&](const wxString& line) { return line.StartsWith(caption); });
+    };
+    ASSERT_TRUE(lineStarting(wxS("Income date: ")));
+
+    // the same coin stays chosen: its lines change language with the window
+    ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&Datei"); }));
+    EXPECT_TRUE(PumpUntil([&] { return lineStarting(wxS("Erwerbsdatum: ")); }));
+    EXPECT_FALSE(lineStarting(wxS("Income date")));
+    EXPECT_EQ(list->GetFirstSelectedRow(), 0);
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    EXPECT_TRUE(PumpUntil([&] { return lineStarting(wxS("Income date: ")); }));
 }

@@ -4,7 +4,7 @@
 #include "app/SettingsDlg.h"
 #include "app/SettingsPages.h"
 #include "controls/ImageButton.h"
-#include "doc/HelpTopics.h"
+#include "document/HelpTopics.h"
 #include "editors/SubmitDlg.h"
 #include "base/ProgramDir.h"
 #include "controls/ImagePreview.h"

@@ -2,7 +2,7 @@
 // a column header gives it the field Country, the first row is marked as the header and the
 // import adds the collectibles and the countries they name; Cancel in the preview changes nothing.
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "controls/ImageButton.h"
 #include "editors/ImportDlg.h"
 #include "mainwnd/CommandIds.h"

@@ -4,7 +4,7 @@
 // the Loan Status tab shows the change, which Save and Open keep with its new contact.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "editors/ItemPageStatus.h"
 #include "editors/NewStatusDlg.h"

@@ -11,7 +11,7 @@
 #include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
 #include "controls/ThinSplitterWnd.h"
-#include "doc/CommandTable.h"
+#include "document/CommandTable.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
@@ -342,7 +342,7 @@ TEST_F(MenuTest, RecentFilesThroughTheMenu)
     EXPECT_EQ(GetSettingString(wxS("Recent File List"), wxS("File2"), wxS("?")), wxString());
     EXPECT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 1u);
 
-    // The menu that hint 0 rebuilds keeps the list.
+    // The menu that NewOrOpened rebuilds keeps the list.
     App().GetDocument()->UpdateViews(UpdateHint::NewOrOpened);
     wxMenuItem* rebuilt = frame->GetMenuBar()->FindItem(cmd::kRecentFile);
     ASSERT_TRUE(rebuilt && rebuilt->GetSubMenu());

@@ -15,11 +15,13 @@
 #include "controls/MenuHyperlink.h"
 #include "controls/OptionListCtrl.h"
 #include "controls/TreeCtrlEx.h"
-#include "doc/PasswordText.h"
-#include "doc/TamFileFormat.h"
+#include "document/PasswordText.h"
+#include "document/TamFileFormat.h"
 #include "kinds/Coin.h"
 #include "kinds/CustomCollectible.h"
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
+#include "controls/WebBrowser2.h"
+#include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -33,8 +35,10 @@
 #include "model/CustomFields.h"
 #include "model/FieldDef.h"
 #include "model/FieldValue.h"
+#include "model/HtmlTemplate.h"
 #include "model/ItemImage.h"
 #include "model/ModelSettings.h"
+#include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/HintRecorder.h"
@@ -43,6 +47,7 @@
 #include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/framemanager.h>
 #include <wx/bookctrl.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
@@ -1276,4 +1281,39 @@ TEST_F(OptionsFieldsTest, LoadingAStructureEmptiesTheBarsOfTheCollectiblesItTook
     EXPECT_FALSE(summary->HasInfoLines());
     EXPECT_EQ(boxPixels(), 0);
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("options-structure-loaded.png")));
+}
+
+TEST_F(OptionsFieldsTest, LoadingAStructureLeavesTheBrowserBarNoCollectibleItTookAway)
+{
+    const wxString path = dir.File(wxS("fields.tams"));
+    auto* bar = dynamic_cast<CCollectibleBrowserBar*>(frame->GetBrowserBar());
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(bar && list);
+    wxAuiPaneInfo& pane = frame->GetDockManager().GetPane(bar);
+    ASSERT_TRUE(pane.IsOk() && pane.IsShown());
+    // the program's page templates, as it ships them
+    CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
+    CViewTemplateList::Program().Reload();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    Pump(50);
+    ASSERT_EQ(list->GetCount(), 2);
+    list->SelectRow(1);
+    // the second collectible's page, captioned with its title
+    const auto page = [bar] { return bar->GetBrowser()->GetLastHtml(); };
+    ASSERT_TRUE(PumpUntil([&] { return page().Contains(wxS("b1")); })) << page();
+    ASSERT_EQ(pane.caption, items[1]->GetDisplayTitle());
+
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        COptionPageFields* page = FieldsOf(sheet);
+        ASSERT_TRUE(page->SaveStructureTo(path));
+        // the question whether the collectibles may go is answered Yes
+        wxTEST_DIALOG(page->LoadStructure(), ExpectFileChoice(path));
+        EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 0u);
+        PressIn(sheet, WXK_RETURN);
+    }, kOptionsFieldsPage));
+    ASSERT_TRUE(Hinted(UpdateHint::OptionsApplied));
+    // the blank page under the bar's own name, not the page of a collectible that went
+    EXPECT_TRUE(PumpUntil([&] { return pane.caption == CCollectibleBrowserBar::Title(); })) << pane.caption;
+    EXPECT_FALSE(page().Contains(wxS("b1"))) << page();
+    EXPECT_FALSE(page().Contains(wxS("a1"))) << page();
 }

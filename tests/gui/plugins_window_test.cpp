@@ -3,7 +3,7 @@
 // them on the selected coin or on all, the Dates Calculator runs from the Tools menu, and what
 // a plug-in changed is in the file after Save and a new start.
 #include "app/TamDoc.h"
-#include "doc/PluginManager.h"
+#include "document/PluginManager.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"

@@ -1,7 +1,7 @@
 // The Search Results node of a stamp collection: the toolbar follows the kind of the selected
 // found object.
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "controls/ImageToolBar.h"

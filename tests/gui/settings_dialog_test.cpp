@@ -17,7 +17,7 @@
 #include "controls/ImageButton.h"
 #include "controls/OptionListCtrl.h"
 #include "controls/SideBanner.h"
-#include "doc/ProgramCommands.h"
+#include "document/ProgramCommands.h"
 #include "exchange/UpdateCheck.h"
 #include "controls/ChartSettings.h"
 #include "mainwnd/CommandIds.h"

@@ -2,7 +2,7 @@
 // the offer of the options' Web account page without an account, then a run through the Submit
 // dialog against a web server of the test's own. The program itself keeps the switch off.
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "editors/ContainerDlg.h"
 #include "editors/SubmitDlg.h"
 #include "mainwnd/CommandIds.h"

@@ -1,5 +1,5 @@
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "base/ProgramDir.h"
 #include "controls/ChartMenu.h"

@@ -3,7 +3,7 @@
 // pictures), the statistics page's links, choosing a picture, the picture's tooltip link, the
 // close button, and a picture whose coin is deleted.
 #include "app/TamDoc.h"
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
@@ -332,7 +332,7 @@ TEST_F(ViewPaneTest, KindsWithoutALowerPaneIgnoreEveryHint)
     EXPECT_EQ(pane->GetFace(), PaneFace::None);
     for (UpdateHint hint : {UpdateHint::NewOrOpened, UpdateHint::SelectionMoved, UpdateHint::PictureChosen})
         pane->OnDocumentHint(hint);
-    // the picture of before was not cleared by the hint 0 either
+    // the picture of before was not cleared by NewOrOpened either
     EXPECT_EQ(pane->GetCurrentOwner(), Coin(1));
     // and a kind with a pane lays it out again
     Show(kNodeByYear);
@@ -699,4 +699,36 @@ TEST_F(ViewPaneTest, ThePicturesMenuOffersPictureCommandsOnlyWithAPicture)
     for (int command : pictureCommands)
         EXPECT_FALSE(opened.enabled[cmd::WxIdOf(command)]) << command;
     EXPECT_TRUE(opened.enabled[cmd::WxIdOf(32893)]);
+}
+
+TEST_F(ViewPaneTest, TheChartMenuShowsTheFramesStatesOfItsItems)
+{
+    const int saveImage = cmd::WxIdOf(32821), copyImage = cmd::WxIdOf(32822);
+    const int fullScreen = cmd::kViewFullScreen, saveView = cmd::kSaveView;
+    auto openMenu = [this] {
+        const wxRect chart = pane->GetHistogram()->GetScreenRect();
+        return RightClickMenu(frame, chart.GetPosition() + wxPoint(chart.width / 2, chart.height / 2));
+    };
+    Show(kNodeByYear);
+    ASSERT_TRUE(pane->GetHistogram()->IsShownOnScreen());
+    ASSERT_GT(list->GetItemCount(), 0);
+    OpenedMenu opened = openMenu();
+    ASSERT_EQ(opened.enabled.size(), 4u);
+    EXPECT_EQ(opened.owner, frame);
+    for (int item : {saveImage, copyImage, fullScreen, saveView})
+        EXPECT_TRUE(opened.enabled[item]) << item;
+    EXPECT_FALSE(opened.checked[fullScreen]);
+    EXPECT_TRUE(SaveScreenshot(opened.picture, wxS("pane-chart-menu.png")));
+
+    // in full screen the item carries its check mark, as in the View menu
+    ASSERT_TRUE(frame->ProcessCommand(fullScreen));
+    ASSERT_TRUE(PumpUntil([this] { return frame->IsFullScreenActive(); }));
+    ASSERT_TRUE(PumpUntil([this] { return pane->GetHistogram()->IsShownOnScreen(); }));
+    Pump(200);
+    opened = openMenu();
+    EXPECT_TRUE(opened.checked[fullScreen]);
+    EXPECT_TRUE(opened.enabled[fullScreen]);
+    ASSERT_TRUE(frame->ProcessCommand(fullScreen));
+    ASSERT_TRUE(PumpUntil([this] { return !frame->IsFullScreenActive(); }));
+    Pump(200);
 }

@@ -26,7 +26,7 @@ TEST(ItemImagesXml, ElementsAndReadingBack)
     vr::CExportOptions options;
     options.format = vr::ExportFormat::Xml;
     vr::CStringSink sink;
-    images.WriteExport(sink, options);
+    images.WriteXml(sink, options);
     EXPECT_EQ(options.depth, 0);
 
     const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
@@ -73,7 +73,7 @@ TEST(ItemImagesXml, ElementsAndReadingBack)
     // no pictures, no element
     CItemImages none;
     vr::CStringSink nothing;
-    none.WriteExport(nothing, options);
+    none.WriteXml(nothing, options);
     EXPECT_EQ(nothing.Bytes(), "");
 }
 

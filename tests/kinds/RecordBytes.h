@@ -3,6 +3,7 @@
 // as the export driver writes them, and the texts of an export as UTF-8.
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
+#include "exchange/ItemExport.h"
 #include "kinds/Collectible.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
@@ -24,11 +25,11 @@ inline std::string ExportItems(vr::ExportFormat format, std::initializer_list<vr
     for (vr::CCollectible* item : items) {
         if (first) {
             options.headerRow = true;
-            item->WriteExportHeader(sink, options);
+            vr::WriteItemExportHeader(*item, sink, options);
             options.headerRow = false;
             first = false;
         }
-        item->WriteExportRow(sink, options);
+        vr::WriteItemExportRow(*item, sink, options);
     }
     return sink.Bytes();
 }

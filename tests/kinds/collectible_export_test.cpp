@@ -4,7 +4,9 @@
 #include "base/VersionInfo.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
+#include "exchange/ItemExport.h"
+#include "exchange/ItemRow.h"
+#include "model/SqlDump.h"
 #include "model/SubmitRecord.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/RecordBytes.h"
@@ -183,13 +185,13 @@ TEST(CollectibleExport, IncludeFlagsLeaveOutHeaderAndCells)
     CExportOptions options;
     options.format = ExportFormat::Csv;
     CStringSink sink;
-    item.WriteExportRow(sink, options);
+    vr::WriteItemExportRow(item, sink, options);
     const std::string all = sink.Bytes();
     EXPECT_NE(all.find(";0123;"), std::string::npos);
     options.SetIncluded(ExportInclude::Barcode, false);
     options.SetIncluded(ExportInclude::Storage, false);
     sink.Clear();
-    item.WriteExportRow(sink, options);
+    vr::WriteItemExportRow(item, sink, options);
     EXPECT_EQ(sink.Bytes().find("0123"), std::string::npos);
     EXPECT_EQ(sink.Bytes().find("Box"), std::string::npos);
     EXPECT_EQ(CountOf(all, ";") - CountOf(sink.Bytes(), ";"), 2u);
@@ -197,9 +199,28 @@ TEST(CollectibleExport, IncludeFlagsLeaveOutHeaderAndCells)
     options.fullFieldSet = false;
     options.format = ExportFormat::Html;
     sink.Clear();
-    item.WriteExportRow(sink, options);
+    vr::WriteItemExportRow(item, sink, options);
     // quality, country, currency, value, year, comments, links, and the kind's maker and weight
     EXPECT_EQ(CountOf(sink.Bytes(), "\t\t<td"), 9u);
+}
+
+// The root's custom fields: those the settings show, each under its include flag, whatever the
+// master flag says.
+TEST(CollectibleExport, CustomFieldCellsOfShownFields)
+{
+    TestKindCollection collection;
+    TestKind item;
+    collection.Take(item);
+    const char* values[] = {"a", "b;c", "c", "d", "e"};
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        item.SetField(i, wxString::FromUTF8(values[i]));
+    collection.rootFields.SetFieldShown(2, false);
+    collection.rootFields.SetMasterFlag(false);
+    CExportOptions options(wxS("out.csv"));
+    options.SetIncluded(ExportInclude::CustomField4, false);
+    CStringSink sink;
+    vr::WriteItemExportRow(item, sink, options);
+    EXPECT_NE(sink.Bytes().find(";a;\"b;c\";e;"), std::string::npos) << sink.Bytes();
 }
 
 TEST(CollectibleExport, ValuesAreEscapedOnceWhereTheyEnter)
@@ -226,16 +247,16 @@ TEST(CollectibleExport, SqlDumpHeaderAndPictures)
     CExportOptions options;
     options.format = ExportFormat::Sql;
     CStringSink sink;
-    plain.WriteSqlDumpHeader(sink, options);
+    vr::WriteItemExportHeader(plain, sink, options);
     // a line break in the title stays inside the comment
-    EXPECT_EQ(sink.Bytes(), "# Vandrel " + Utf8(CVersionInfo::Program().GetProductVersion()) +
-                                "\r\n#\r\n# Collection: Mine  DROP TABLE x;\r\n#\r\n\r\n\r\nSET NAMES utf8mb4;\r\n\r\n");
+    EXPECT_EQ(sink.Bytes().rfind("# Vandrel " + Utf8(CVersionInfo::Program().GetProductVersion()) +
+                                     "\r\n#\r\n# Collection: Mine  DROP TABLE x;\r\n#\r\n\r\n\r\nSET NAMES utf8mb4;\r\n\r\n",
+                                 0),
+              0u);
 
     // no picture in the collection: no pictures table, no picture rows
-    sink.Clear();
-    plain.WriteSqlImagesTable(sink, options);
-    plain.WriteSqlImageRows(sink, options);
-    EXPECT_EQ(sink.Bytes(), "");
+    vr::WriteItemExportRow(plain, sink, options);
+    EXPECT_EQ(sink.Bytes().find("vr_images"), std::string::npos);
 
     TestKind& pictured = collection.Add(1, wxS("pictured"));
     pictured.SetIndex(5);
@@ -244,10 +265,10 @@ TEST(CollectibleExport, SqlDumpHeaderAndPictures)
     picture.SetData({10, 255, 34}, kPicturePng);
     pictured.GetImages().Add(picture);
     sink.Clear();
-    pictured.WriteSqlImagesTable(sink, options);
+    vr::WriteItemExportHeader(pictured, sink, options);
     EXPECT_NE(sink.Bytes().find("CREATE TABLE `vr_images`"), std::string::npos);
     sink.Clear();
-    pictured.WriteExportRow(sink, options);
+    vr::WriteItemExportRow(pictured, sink, options);
     const std::string rows = sink.Bytes();
     const size_t image = rows.find("INSERT INTO `vr_images`");
     const size_t own = rows.find("INSERT INTO `vr_tests`");
@@ -269,10 +290,11 @@ TEST(CollectibleExport, SqlTableAndRowNameTheSameColumns)
         CExportOptions options;
         options.format = ExportFormat::Sql;
         options.SetIncluded(ExportInclude::Storage, storage);
-        std::vector<CSqlColumn> columns;
-        CCollectible::AddSqlBaseColumns(columns, wxS("VR_"), options, {});
+        // the kind's own columns first, then the base's, in the table and in the row
+        const CItemRow itemRow(item);
+        const std::vector<CSqlColumn> columns = itemRow.GetSqlTable(options).columns;
         CSqlRow row;
-        item.AppendSqlBaseValues(row, wxS("VR_"), options, {});
+        itemRow.AppendSqlValues(row, options);
         const wxString names = wxString::FromUTF8(row.columns), values = wxString::FromUTF8(row.values);
         wxString fromTable;
         for (const CSqlColumn& column : columns)

@@ -1,5 +1,6 @@
 // The item document: written byte for byte, read back with names in any letter case, its CRC.
 #include "base/TextSink.h"
+#include "exchange/ItemXml.h"
 #include "model/CollectibleFactory.h"
 #include "model/Container.h"
 #include "model/SubmitRecord.h"
@@ -100,7 +101,7 @@ TEST(ItemDocument, PluginFormByteForByte)
     Fill(item);
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     wxString xml;
-    ASSERT_TRUE(item.BuildItemXml(xml, options, true));
+    ASSERT_TRUE(vr::BuildItemXml(item, xml, options, true));
     EXPECT_EQ(Utf8(xml), kPluginDocument);
 }
 
@@ -111,7 +112,7 @@ TEST(ItemDocument, SubmitRecordOfTheWebAccount)
     collection.Take(item);
     Fill(item);
     CSubmitRecord record;
-    ASSERT_TRUE(item.BuildItemSubmitRecord(record));
+    ASSERT_TRUE(vr::BuildItemSubmitRecord(item, record));
     EXPECT_EQ(Utf8(record.xml), kWebDocument);
     EXPECT_EQ(record.url, wxS("a-b"));
     EXPECT_EQ(record.title, wxS("#3 A & B"));
@@ -120,10 +121,10 @@ TEST(ItemDocument, SubmitRecordOfTheWebAccount)
 
     // the same item gives the same CRC; one character more in any field changes it
     CSubmitRecord again;
-    ASSERT_TRUE(item.BuildItemSubmitRecord(again));
+    ASSERT_TRUE(vr::BuildItemSubmitRecord(item, again));
     EXPECT_EQ(again.crc, record.crc);
     item.SetStorage(wxS("x"));
-    ASSERT_TRUE(item.BuildItemSubmitRecord(again));
+    ASSERT_TRUE(vr::BuildItemSubmitRecord(item, again));
     EXPECT_NE(again.crc, record.crc);
 }
 
@@ -142,7 +143,7 @@ TEST(ItemDocument, WrittenAndReadBack)
     item.GetStatus().SetStatusName(wxS("Sold"));
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     wxString xml;
-    ASSERT_TRUE(item.BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(item, xml, options, false));
 
     TestKind copy;
     collection.Take(copy);
@@ -170,7 +171,7 @@ TEST(ItemDocument, WrittenAndReadBack)
     // the same document written again is the same text
     wxString again;
     CExportOptions options2 = CCollectible::MakePluginXmlOptions();
-    ASSERT_TRUE(copy.BuildItemXml(again, options2, false));
+    ASSERT_TRUE(vr::BuildItemXml(copy, again, options2, false));
     EXPECT_EQ(Utf8(again), Utf8(xml));
 }
 
@@ -317,7 +318,7 @@ TEST(ItemDocument, ReadOntoACopyOfTheItemItself)
 
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     wxString xml;
-    ASSERT_TRUE(item->BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(*item, xml, options, false));
     xml.Replace(wxS("<Storage />"), wxS("<Storage>shelf</Storage>"));
     auto* replaced = dynamic_cast<TestKind*>(container.ReplaceFromXml(item, xml));
     SetCollectibleFactory(before);

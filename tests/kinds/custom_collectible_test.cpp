@@ -2,16 +2,18 @@
 // its list columns, bars, templates, item XML and exports.
 #include "base/Archive.h"
 #include "base/TextSink.h"
+#include "exchange/ItemExport.h"
+#include "exchange/ItemXml.h"
 #include "kinds/Banknote.h"
 #include "kinds/Book.h"
 #include "kinds/Coin.h"
 #include "kinds/CustomCollectible.h"
 #include "kinds/Disc.h"
+#include "kinds/KindFactory.h"
 #include "kinds/Medal.h"
 #include "kinds/Movie.h"
 #include "kinds/Poster.h"
 #include "kinds/Stamp.h"
-#include "kinds/KindFactory.h"
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
 #include "model/ReferenceEntries.h"
@@ -371,7 +373,7 @@ TEST_F(CustomKindTest, ItemXmlKeepsEveryFieldWhateverTheLetterCaseOfItsTag)
 
     CExportOptions options = CCollectible::MakePluginXmlOptions();
     wxString xml;
-    ASSERT_TRUE(item->BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(*item, xml, options, false));
     EXPECT_TRUE(xml.Contains(wxS("<MakerName>Tom &amp; &lt;Co&gt;</MakerName>"))) << Utf8(xml);
     EXPECT_TRUE(xml.Contains(wxS("<bought>15.01.2001</bought>"))) << Utf8(xml);
     EXPECT_TRUE(xml.Contains(wxS("<a_b>odd</a_b>"))) << Utf8(xml);
@@ -421,7 +423,7 @@ TEST_F(CustomKindTest, TableHeaderAndRowsCarryTheFields)
     html.include.fill(true);
     html.headerRow = true;
     CStringSink header;
-    item->WriteExportHeader(header, html);
+    vr::WriteItemExportHeader(*item, header, html);
     const std::string h = Text(header);
     EXPECT_EQ(h.rfind("\t<tr>\r\n", 0), 0u) << h;
     EXPECT_NE(h.find("<th nowrap>Name &lt;1&gt;</th>\r\n\t\t<th nowrap>Bought</th>\r\n\t</tr>\r\n"), std::string::npos)
@@ -431,7 +433,7 @@ TEST_F(CustomKindTest, TableHeaderAndRowsCarryTheFields)
     csv.format = ExportFormat::Csv;
     csv.include.fill(true);
     CStringSink row;
-    item->WriteExportRow(row, csv);
+    vr::WriteItemExportRow(*item, row, csv);
     const std::string r = Text(row);
     EXPECT_NE(r.find(";\"a;b\";15.01.2001;\r\n"), std::string::npos) << r;
 
@@ -439,7 +441,7 @@ TEST_F(CustomKindTest, TableHeaderAndRowsCarryTheFields)
         CExportOptions o;
         o.format = format;
         CStringSink none;
-        item->WriteExportHeader(none, o);
+        vr::WriteItemExportHeader(*item, none, o);
         EXPECT_TRUE(none.Bytes().empty()) << static_cast<int>(format);
     }
 }
@@ -464,8 +466,8 @@ TEST_F(CustomKindTest, SqlDumpNamesEveryColumnOnceAndWritesValuesByType)
     sql.format = ExportFormat::Sql;
     sql.include.fill(true);
     CStringSink dump;
-    item->WriteExportHeader(dump, sql);
-    item->WriteExportRow(dump, sql);
+    vr::WriteItemExportHeader(*item, dump, sql);
+    vr::WriteItemExportRow(*item, dump, sql);
     const std::string text = Text(dump);
     EXPECT_NE(text.find("CREATE TABLE `vr_collectibles` (\r\n  `VR_ID` "), std::string::npos) << text;
     EXPECT_NE(text.find(") ENGINE=MyISAM"), std::string::npos);

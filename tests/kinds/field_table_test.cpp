@@ -1,5 +1,6 @@
 // The field tables of every kind: what the item document writes of a field is what it reads
 // back under the same element.
+#include "exchange/ItemXml.h"
 #include "kinds/Banknote.h"
 #include "kinds/Book.h"
 #include "kinds/Coin.h"
@@ -67,6 +68,7 @@ wxString SampleText(const CCellValue& value, size_t n)
         wxString operator()(uint32_t) const { return wxString::Format(wxS("%zu"), n + 2); }
         wxString operator()(bool) const { return wxS("No"); }
         wxString operator()(const CItemDate&) const { return wxString::Format(wxS("%02zu.03.2011"), n % 28 + 1); }
+        wxString operator()(const CRichTextValue&) const { return wxString::Format(wxS("text %zu"), n); }
     };
     return std::visit(Sample{n}, value);
 }
@@ -83,6 +85,7 @@ wxString ValueText(const CCellValue& value)
         wxString operator()(uint32_t v) const { return wxString::Format(wxS("%u"), v); }
         wxString operator()(bool v) const { return v ? wxS("yes") : wxS("no"); }
         wxString operator()(const CItemDate& date) const { return date.FormatNumeric(); }
+        wxString operator()(const CRichTextValue&) const { return wxString(); }
     };
     return std::visit(Text{}, value);
 }
@@ -175,7 +178,7 @@ TEST(FieldTables, ItemDocumentReadsBackEveryFieldItWrites)
 
         CExportOptions options = CCollectible::MakePluginXmlOptions();
         wxString xml;
-        ASSERT_TRUE(written->BuildItemXml(xml, options, false));
+        ASSERT_TRUE(vr::BuildItemXml(*written, xml, options, false));
         std::unique_ptr<CCollectible> read = c.make();
         ASSERT_TRUE(read->LoadFromXml(xml)) << xml;
 

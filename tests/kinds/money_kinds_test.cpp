@@ -2,6 +2,7 @@
 // kind columns, views, item XML and the rows of every export.
 #include "base/LangString.h"
 #include "base/SettingsStore.h"
+#include "exchange/ItemXml.h"
 #include "kinds/Banknote.h"
 #include "kinds/Coin.h"
 #include "model/ColumnIds.h"
@@ -517,7 +518,7 @@ TEST_F(MoneyKinds, OrientationSurvivesTheItemDocument)
         note.SetNominal(0.5);
         CExportOptions options = CCollectible::MakePluginXmlOptions();
         wxString xml;
-        ASSERT_TRUE(note.BuildItemXml(xml, options, false));
+        ASSERT_TRUE(vr::BuildItemXml(note, xml, options, false));
         EXPECT_NE(xml.Find(wxS("<Orientation>") + note.GetOrientationText() + wxS("</Orientation>")), wxNOT_FOUND);
         CBanknote back;
         back.SetOrientation(code == 1 ? 0 : 1);

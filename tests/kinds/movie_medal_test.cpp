@@ -1,6 +1,8 @@
 // Movies and medals: their records of every version, searches, list columns, views, templates,
 // exports, SQL tables and item XML.
 #include "base/XmlDom.h"
+#include "exchange/ItemExport.h"
+#include "exchange/ItemXml.h"
 #include "kinds/Medal.h"
 #include "kinds/Movie.h"
 #include "model/HtmlTemplate.h"
@@ -199,7 +201,7 @@ TEST(MovieXml, OneTitleElementAndItsFieldsReadBack)
     movie.SetOrigTitle(wxS("M"));
     wxString xml;
     CExportOptions options = CCollectible::MakePluginXmlOptions();
-    ASSERT_TRUE(movie.BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(movie, xml, options, false));
     CXmlDocument doc;
     ASSERT_TRUE(doc.Load(xml));
     const CXmlNode* item = doc.GetRoot()->GetChildren()->GetNext();
@@ -225,7 +227,7 @@ TEST(MovieXml, OneTitleElementAndItsFieldsReadBack)
     // other kinds keep the base's title element
     TestKind other(wxS("Coin"));
     collection.Take(other);
-    ASSERT_TRUE(other.BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(other, xml, options, false));
     EXPECT_NE(xml.Find(wxS("<Title>Coin</Title>")), wxNOT_FOUND);
 }
 
@@ -308,8 +310,8 @@ TEST(MovieSql, OwnColumnsAfterTheCountryAndNoCurrency)
     CExportOptions options;
     options.format = ExportFormat::Sql;
     CStringSink sink;
-    movie.WriteExportHeader(sink, options);
-    movie.WriteExportRow(sink, options);
+    vr::WriteItemExportHeader(movie, sink, options);
+    vr::WriteItemExportRow(movie, sink, options);
     const std::string sql = sink.Bytes();
     const std::vector<std::string> created = CreatedColumns(sql, "vr_movies");
     EXPECT_EQ(created,
@@ -517,7 +519,7 @@ TEST(MedalXml, ElementsReadBack)
 
     wxString xml;
     CExportOptions options = CCollectible::MakePluginXmlOptions();
-    ASSERT_TRUE(medal.BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(medal, xml, options, false));
     CMedal read;
     ASSERT_TRUE(read.LoadFromXml(xml));
     EXPECT_EQ(read.GetManufacturedFrom().GetYear(), 1941);
@@ -577,8 +579,8 @@ TEST(MedalSql, TableKeyLineAndRows)
         options.format = ExportFormat::Sql;
         options.SetIncluded(ExportInclude::Year, year);
         CStringSink sink;
-        medal.WriteExportHeader(sink, options);
-        medal.WriteExportRow(sink, options);
+        vr::WriteItemExportHeader(medal, sink, options);
+        vr::WriteItemExportRow(medal, sink, options);
         const std::string sql = sink.Bytes();
         EXPECT_NE(sql.find("  PRIMARY KEY (`MS_ID`),\r\n"), std::string::npos);
         const std::vector<std::string> created = CreatedColumns(sql, "vr_medals");

@@ -1,5 +1,7 @@
 // Stamps and discs: their records of every version, searches, list columns, views, templates,
 // exports, SQL tables and item XML.
+#include "exchange/ItemExport.h"
+#include "exchange/ItemXml.h"
 #include "kinds/Disc.h"
 #include "kinds/Stamp.h"
 #include "model/HtmlTemplate.h"
@@ -336,7 +338,7 @@ TEST(StampXml, ReadsItsElementsInAnyCase)
     written.SetCategory(wxS("Air"));
     wxString xml;
     CExportOptions options = CCollectible::MakePluginXmlOptions();
-    ASSERT_TRUE(written.BuildItemXml(xml, options, false));
+    ASSERT_TRUE(vr::BuildItemXml(written, xml, options, false));
     CStamp read;
     ASSERT_TRUE(read.LoadFromXml(xml));
     EXPECT_EQ(read.GetNominal(), 0.75);
@@ -380,8 +382,8 @@ TEST(StampSql, TableAndRowNameTheSameColumns)
         options.format = ExportFormat::Sql;
         options.SetIncluded(ExportInclude::Storage, storage);
         CStringSink sink;
-        stamp.WriteExportHeader(sink, options);
-        stamp.WriteExportRow(sink, options);
+        vr::WriteItemExportHeader(stamp, sink, options);
+        vr::WriteItemExportRow(stamp, sink, options);
         const std::string sql = sink.Bytes();
         const std::vector<std::string> created = CreatedColumns(sql, "vr_stamps");
         const std::vector<std::string> expected = {
@@ -410,7 +412,7 @@ TEST(StampSql, TableAndRowNameTheSameColumns)
     CExportOptions options;
     options.format = ExportFormat::Sql;
     CStringSink sink;
-    stamp.WriteExportRow(sink, options);
+    vr::WriteItemExportRow(stamp, sink, options);
     EXPECT_EQ(InsertedValues(sink.Bytes(), "vr_stamps").substr(0, 7), "NULL,0,");
 }
 
@@ -570,7 +572,7 @@ TEST(DiscExport, SixCellsOfItsOwn)
         CStringSink sink;
         CExportOptions options = CompactXmlOptions();
         options.format = format;
-        disc.WriteExportHeader(sink, options);
+        vr::WriteItemExportHeader(disc, sink, options);
         EXPECT_TRUE(sink.Bytes().empty()) << int(format);
     }
 }
@@ -626,8 +628,8 @@ TEST(DiscSql, TableAndRowNameTheSameColumns)
     options.format = ExportFormat::Sql;
     options.SetIncluded(ExportInclude::Year, false);
     CStringSink sink;
-    disc.WriteExportHeader(sink, options);
-    disc.WriteExportRow(sink, options);
+    vr::WriteItemExportHeader(disc, sink, options);
+    vr::WriteItemExportRow(disc, sink, options);
     const std::string sql = sink.Bytes();
     const std::vector<std::string> created = CreatedColumns(sql, "vr_discs");
     const std::vector<std::string> expected = {

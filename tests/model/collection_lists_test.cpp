@@ -1,5 +1,6 @@
 #include "base/SettingsStore.h"
 #include "model/CollectionData.h"
+#include "model/CollectionStatistics.h"
 #include "model/ReferenceEntries.h"
 #include "tests/model/CollectionTestSupport.h"
 
@@ -205,10 +206,11 @@ TEST_F(CollectionListsTest, YearPriceAndCoinTypeFigures)
     CContainer* root = collection.GetRootContainer();
     TestCollectible* none = AddItem(*root, "none");
     collection.RebuildStatisticsItems();
+    const CCollectionStatistics statistics(collection);
 
     int withoutYear = -1, average = -5, span = -5;
     CCatalogItem *oldest = nullptr, *youngest = nullptr;
-    collection.GetYearStatistics(withoutYear, average, span, oldest, youngest);
+    statistics.GetYearStatistics(withoutYear, average, span, oldest, youngest);
     EXPECT_EQ(withoutYear, 1);
     EXPECT_EQ(average, -5);
     EXPECT_EQ(span, -5);
@@ -228,7 +230,7 @@ TEST_F(CollectionListsTest, YearPriceAndCoinTypeFigures)
         items.push_back(item);
     }
     collection.RebuildStatisticsItems();
-    collection.GetYearStatistics(withoutYear, average, span, oldest, youngest);
+    statistics.GetYearStatistics(withoutYear, average, span, oldest, youngest);
     EXPECT_EQ(withoutYear, 1);
     EXPECT_EQ(average, 1916);
     EXPECT_EQ(span, 51);
@@ -238,7 +240,7 @@ TEST_F(CollectionListsTest, YearPriceAndCoinTypeFigures)
     int priced = 0, unpriced = 0, valued = 0, unvalued = 0;
     float priceSum = 0, valueSum = 0;
     CCatalogItem *dearest = nullptr, *mostValued = nullptr;
-    collection.GetPriceStatistics(priced, unpriced, valued, unvalued, priceSum, valueSum, dearest, mostValued);
+    statistics.GetPriceStatistics(priced, unpriced, valued, unvalued, priceSum, valueSum, dearest, mostValued);
     EXPECT_EQ(priced, 3);
     EXPECT_EQ(unpriced, 1);
     EXPECT_EQ(valued, 2);
@@ -249,7 +251,7 @@ TEST_F(CollectionListsTest, YearPriceAndCoinTypeFigures)
     EXPECT_EQ(mostValued, items[2]);
 
     int commemorative = -1, nonCirculating = -1;
-    collection.GetCoinTypeCounts(commemorative, nonCirculating);
+    statistics.GetCoinTypeCounts(commemorative, nonCirculating);
     EXPECT_EQ(commemorative, 2);
     EXPECT_EQ(nonCirculating, 1);
     EXPECT_NE(none, nullptr);
@@ -271,11 +273,12 @@ TEST_F(CollectionListsTest, UsedEntriesCountTheRootContainerOnly)
     collection.GetCurrencies().Add(NewEntry<CCurrencyEntry>("Sol"));
     collection.GetQualities().Add(NewEntry<CQualityEntry>("VF"));
     collection.GetContacts().Add(NewEntry<CContactEntry>("Ann"));
-    EXPECT_EQ(collection.CountUsedCountries(), 1);
-    EXPECT_EQ(collection.CountUsedCurrencies(), 1);
-    EXPECT_EQ(collection.CountUsedQuality(), 0);
-    EXPECT_EQ(collection.CountUsedContacts(), 1);
-    const CUsedEntryCounts all = collection.CountUsedEntries();
+    const CCollectionStatistics statistics(collection);
+    EXPECT_EQ(statistics.CountUsedCountries(), 1);
+    EXPECT_EQ(statistics.CountUsedCurrencies(), 1);
+    EXPECT_EQ(statistics.CountUsedQuality(), 0);
+    EXPECT_EQ(statistics.CountUsedContacts(), 1);
+    const CUsedEntryCounts all = statistics.CountUsedEntries();
     EXPECT_EQ(all.countries, 1);
     EXPECT_EQ(all.currencies, 1);
     EXPECT_EQ(all.qualities, 0);

@@ -1,10 +1,12 @@
-// The statistics nodes' rows as the collection object builds them: from the containers used in
+// The statistics nodes' rows as the collection's list source builds them: from the containers used in
 // statistics only, with its reference lists and collection kind, in lists that lose an object
 // the collection destroys; and a row opened while the collection is the open document.
 #include "base/CountryData.h"
 #include "base/ProgramDir.h"
 #include "model/CollectionData.h"
+#include "model/CollectionListSource.h"
 #include "model/CollectionKind.h"
+#include "model/CollectionStatistics.h"
 #include "model/DocumentAccess.h"
 #include "model/NodeKinds.h"
 #include "model/ReferenceEntries.h"
@@ -63,7 +65,10 @@ protected:
 
     TestCollectible& Item(size_t i) { return static_cast<TestCollectible&>(*collection.GetRootContainer()->GetAt(i)); }
 
-    std::unique_ptr<CItemList> Build(int kind) { return std::unique_ptr<CItemList>(collection.BuildNodeItems(kind)); }
+    std::unique_ptr<CItemList> Build(int kind)
+    {
+        return std::unique_ptr<CItemList>(CCollectionListSource(collection).BuildNodeItems(kind));
+    }
 
     CCollectionData collection;
 };
@@ -153,7 +158,7 @@ TEST_F(CollectionNodeRowsTest, IncomeYearRange)
     CCatalogItem* newest = nullptr;
     collection.GetRootContainer()->Reset();
     collection.RebuildStatisticsItems();
-    collection.FindIncomeYearRange(oldest, newest);
+    CCollectionStatistics(collection).FindIncomeYearRange(oldest, newest);
     EXPECT_EQ(oldest, nullptr);
     EXPECT_EQ(newest, nullptr);
 
@@ -165,7 +170,7 @@ TEST_F(CollectionNodeRowsTest, IncomeYearRange)
         items.push_back(item);
     }
     collection.RebuildStatisticsItems();
-    collection.FindIncomeYearRange(oldest, newest);
+    CCollectionStatistics(collection).FindIncomeYearRange(oldest, newest);
     // the first of equals
     EXPECT_EQ(oldest, items[1]);
     EXPECT_EQ(newest, items[2]);

@@ -257,17 +257,11 @@ TEST(CustomFields, ReplaceFieldTags)
     EXPECT_EQ(last.Text(), wxS("x  y"));
 }
 
-TEST(CustomFields, ExportCellsOfShownFields)
+TEST(CustomFields, StructureOfShownFields)
 {
-    CCustomFields values = Values("a", "b;c", "c", "d", "e");
     CCustomFieldSettings settings;
     settings.SetFieldShown(2, false);
-    settings.SetMasterFlag(false); // export cells follow the field flags alone
-    CExportOptions options(wxS("out.csv"));
-    options.SetIncluded(ExportInclude::CustomField4, false);
-    CStringSink sink;
-    values.WriteExportFields(sink, options, settings);
-    EXPECT_EQ(sink.Bytes(), "a;\"b;c\";e;");
+    settings.SetMasterFlag(false);
 
     CStringSink structure;
     CExportOptions xml(wxS("s.xml"));

@@ -339,12 +339,11 @@ TEST_F(FieldValueTest, TemplateFill)
 
 TEST_F(FieldValueTest, ExportCellAndSqlValue)
 {
-    CExportOptions o;
-    o.format = ExportFormat::Xml;
-    CStringSink sink;
-    DateValue(2001, 0, 15).WriteExportCell(sink, o, wxS("bought"));
-    Value(kFieldString, wxS("a & b")).WriteExportCell(sink, o, wxS("name"));
-    EXPECT_EQ(sink.Bytes(), "<bought>15.01.2001</bought>\r\n<name>a &amp; b</name>\r\n");
+    // a date's cell is a number's, a text's is a text's
+    EXPECT_EQ(DateValue(2001, 0, 15).GetExportText(), wxS("15.01.2001"));
+    EXPECT_TRUE(DateValue(2001, 0, 15).IsNumberCell());
+    EXPECT_EQ(Value(kFieldString, wxS("a & b")).GetExportText(), wxS("a & b"));
+    EXPECT_FALSE(Value(kFieldString, wxS("a & b")).IsNumberCell());
 
     struct Case
     {

@@ -5,6 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
+#include "exchange/ExportFormat.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
 #include "tests/model/CatalogTestSupport.h"
@@ -194,12 +195,12 @@ TEST(ItemImagesCells, HtmlWithPicturesWritesFilesBesideTheExport)
     options.format = vr::ExportFormat::HtmlWithPictures;
     vr::CStringSink header;
     options.headerRow = true;
-    images.WriteExport(header, options, exportPath);
+    vr::GetExportFormat(options).WritePictures(header, options, images);
     EXPECT_EQ(header.Bytes(), "\t\t<th nowrap>Images</th>\r\n");
 
     options.headerRow = false;
     vr::CStringSink row;
-    images.WriteExport(row, options, exportPath);
+    vr::GetExportFormat(options).WriteMarkupCell(row, options, wxS("Images"), images.WriteThumbnails(row, options, exportPath));
     const wxString folder = exportPath + wxS("_images/");
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files);
@@ -219,7 +220,7 @@ TEST(ItemImagesCells, HtmlWithPicturesWritesFilesBesideTheExport)
     // without the Images column nothing at all
     options.SetIncluded(vr::ExportInclude::Images, false);
     vr::CStringSink skipped;
-    images.WriteExport(skipped, options, exportPath);
+    vr::GetExportFormat(options).WritePictures(skipped, options, images);
     EXPECT_EQ(skipped.Bytes(), "");
 }
 
@@ -232,7 +233,7 @@ TEST(ItemImagesCells, OtherFormatsWriteNothing)
         vr::CExportOptions options;
         options.format = f;
         vr::CStringSink sink;
-        images.WriteExport(sink, options, wxS("/tmp/never"));
+        vr::GetExportFormat(options).WritePictures(sink, options, images);
         EXPECT_EQ(sink.Bytes(), "") << static_cast<int>(f);
     }
 }

@@ -4,6 +4,7 @@
 #include "base/SettingsStore.h"
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemStatus.h"
 #include "model/StatusList.h"
 #include "tests/common/ArchiveBytes.h"
@@ -76,7 +77,7 @@ std::string ExportXml(const CItemStatus& status, bool writeEmptyTags)
     CExportOptions o;
     o.format = ExportFormat::Xml;
     o.writeEmptyTags = writeEmptyTags;
-    status.WriteExport(sink, o);
+    status.WriteXml(sink, o);
     EXPECT_EQ(o.depth, 0);
     return sink.Bytes();
 }
@@ -547,7 +548,7 @@ TEST_F(ItemStatusTest, XmlElement)
     CExportOptions o;
     o.format = ExportFormat::Xml;
     o.headerRow = true;
-    status.WriteExport(sink, o);
+    GetExportFormat(o).WriteStatus(sink, o, status);
     EXPECT_EQ(sink.Bytes(), "");
 }
 
@@ -585,10 +586,10 @@ TEST_F(ItemStatusTest, CellsPerFormat)
             o.SetIncluded(ExportInclude::Status, include);
             CStringSink header, row, hostileRow;
             o.headerRow = true;
-            status.WriteExport(header, o);
+            GetExportFormat(o).WriteStatus(header, o, status);
             o.headerRow = false;
-            status.WriteExport(row, o);
-            hostile.WriteExport(hostileRow, o);
+            GetExportFormat(o).WriteStatus(row, o, status);
+            GetExportFormat(o).WriteStatus(hostileRow, o, hostile);
             EXPECT_EQ(header.Bytes(), include ? c.header : "");
             EXPECT_EQ(row.Bytes(), include ? c.row : "");
             EXPECT_EQ(hostileRow.Bytes(), include ? c.hostileRow : "");

@@ -3,6 +3,7 @@
 #include "base/TextSink.h"
 #include "base/UrlLauncher.h"
 #include "base/XmlDom.h"
+#include "exchange/ExportFormat.h"
 #include "model/HtmlTemplate.h"
 #include "model/WebLink.h"
 #include "tests/common/ArchiveBytes.h"
@@ -464,7 +465,7 @@ TEST(WebLinks, ExportPerFormat)
         o.depth = 1;
         o.SetIncluded(ExportInclude::Links, c.include);
         CStringSink sink;
-        c.list->WriteExport(sink, o);
+        GetExportFormat(o).WriteLinks(sink, o, *c.list);
         EXPECT_EQ(sink.Bytes(), c.expected) << c.what;
         EXPECT_EQ(o.depth, 1) << c.what;
     }

@@ -29,9 +29,9 @@ class IncludeCheck(unittest.TestCase):
             ("kinds/Coin.cpp", '#include "model/Item.h"\n'),
             ("imaging/Picture.h", "#include <wx/image.h>\n#include <wx/palette.h>\n"),
             ("imaging/ItemPicture.cpp", '#include "model/ItemImage.h"\n#include "base/AppContext.h"\n'),
-            ("doc/Core.cpp", '#include "exchange/Export.h"\n#include <wx/filename.h>\n'),
-            ("mainwnd/Frame.cpp", '#include "doc/Menu.h"\n#include "controls/Bar.h"\n#include <wx/frame.h>\n'),
-            ("app/App.cpp", '#include "mainwnd/Frame.h"\n#include "doc/Core.h"\n'),
+            ("document/Core.cpp", '#include "exchange/Export.h"\n#include <wx/filename.h>\n'),
+            ("mainwnd/Frame.cpp", '#include "document/Menu.h"\n#include "controls/Bar.h"\n#include <wx/frame.h>\n'),
+            ("app/App.cpp", '#include "mainwnd/Frame.h"\n#include "document/Core.h"\n'),
             ("base/Lang.cpp", '#include "res/StringTable.h"\n#include "Local.h"\n'),
             ("tests/gui/frame_test.cpp", '#include "app/App.h"\n'),
             ("bench/bench.cpp", '#include "mainwnd/List.h"\n'),
@@ -46,9 +46,9 @@ class IncludeCheck(unittest.TestCase):
             ("model/Item.h", '#include "kinds/Coin.h"\n', "model/Item.h:1: kinds/Coin.h (model is below kinds)"),
             ("model/Item.cpp", '#  include "imaging/Picture.h"\n',
              "model/Item.cpp:1: imaging/Picture.h (model is below imaging)"),
-            ("doc/Core.cpp", '#include "imaging/ItemPicture.h"\n',
-             "doc/Core.cpp:1: imaging/ItemPicture.h (doc is below imaging)"),
-            ("doc/Core.cpp", '#include "app/App.h"\n', "doc/Core.cpp:1: app/App.h (doc is below app)"),
+            ("document/Core.cpp", '#include "imaging/ItemPicture.h"\n',
+             "document/Core.cpp:1: imaging/ItemPicture.h (document is below imaging)"),
+            ("document/Core.cpp", '#include "app/App.h"\n', "document/Core.cpp:1: app/App.h (document is below app)"),
             ("mainwnd/Frame.cpp", '#include "app/App.h"\n', "mainwnd/Frame.cpp:1: app/App.h (mainwnd is below app)"),
             ("controls/Bar.cpp", '#include "mainwnd/Frame.h"\n',
              "controls/Bar.cpp:1: mainwnd/Frame.h (controls is below mainwnd)"),
@@ -56,7 +56,8 @@ class IncludeCheck(unittest.TestCase):
              "exchange/Export.cpp:1: controls/Bar.h (exchange is below controls)"),
             ("model/Item.cpp", '#include "tests/common/TestUtil.h"\n',
              "model/Item.cpp:1: tests/common/TestUtil.h (test code)"),
-            ("doc/Core.cpp", "#include <wx/frame.h>\n", "doc/Core.cpp:1: wx/frame.h (not a headless wx header)"),
+            ("document/Core.cpp", "#include <wx/frame.h>\n",
+             "document/Core.cpp:1: wx/frame.h (not a headless wx header)"),
             ("base/Settings.cpp", "#include <wx/aui/framemanager.h>\n",
              "base/Settings.cpp:1: wx/aui/framemanager.h (not a headless wx header)"),
             ("imaging/Picture.cpp", "#include <wx/bitmap.h>\n",
@@ -68,8 +69,8 @@ class IncludeCheck(unittest.TestCase):
              "imaging/Picture.cpp:1: wx/rawbmp.h (not a headless wx header)"),
             # A path climbing out of the folder would pass every layer rule unseen.
             ("model/Item.cpp", '#include "../kinds/Coin.h"\n', "model/Item.cpp:1: ../kinds/Coin.h (written with ../)"),
-            ("mainwnd/Frame.cpp", '#include "doc/../doc/Menu.h"\n',
-             "mainwnd/Frame.cpp:1: doc/../doc/Menu.h (written with ../)"),
+            ("mainwnd/Frame.cpp", '#include "document/../document/Menu.h"\n',
+             "mainwnd/Frame.cpp:1: document/../document/Menu.h (written with ../)"),
             ("kinds/Coin.cpp", "#include <wx/image.h>\n", "kinds/Coin.cpp:1: wx/image.h (image header outside imaging)"),
         ]
         for name, text, line in cases:
@@ -98,8 +99,9 @@ class IncludeCheck(unittest.TestCase):
                 "mainwnd/View.h": '#include "mainwnd/Pane.h"\n',
                 "mainwnd/Pane.cpp": '#include "mainwnd/Frame.h"\n'},
              "mainwnd/Frame.cpp:2: mainwnd/View.h (include loop: Frame -> View -> Pane -> Frame)"),
-            ("written without folder", {"doc/Core.h": '#include "Menu.h"\n', "doc/Menu.cpp": '#include "doc/Core.h"\n'},
-             "doc/Core.h:1: Menu.h (include loop: Core -> Menu -> Core)"),
+            ("written without folder", {"document/Core.h": '#include "Menu.h"\n',
+                                        "document/Menu.cpp": '#include "document/Core.h"\n'},
+             "document/Core.h:1: Menu.h (include loop: Core -> Menu -> Core)"),
         ]
         for name, files, line in cases:
             with self.subTest(name):

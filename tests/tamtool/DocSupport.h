@@ -1,7 +1,7 @@
 #pragma once
 // What the tamtool commands that read or write collection documents share: the test kind's
 // export fixtures and the collections of the kinds' samples.
-#include "doc/TamDocCore.h"
+#include "document/TamDocCore.h"
 #include "model/DocumentAccess.h"
 
 namespace tamtool {

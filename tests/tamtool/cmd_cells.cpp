@@ -3,7 +3,7 @@
 
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
-#include "model/ExportCells.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemDate.h"
 
 #include <exception>
@@ -46,35 +46,36 @@ constexpr int kValueCount = 23;
 
 void WriteRow(vr::CTextSink& out, vr::CExportOptions& o)
 {
+    const vr::IExportFormat& f = vr::GetExportFormat(o);
     o.headerRow = true;
-    vr::WriteExportRowStart(out, o);
+    f.WriteRowStart(out, o);
     for (int i = 0; i < kValueCount; ++i)
-        vr::WriteExportTextCell(out, o, wxString(), wxString::Format(wxS("V%d"), i));
+        f.WriteCell(out, o, wxString(), wxString::Format(wxS("V%d"), i));
     for (const wxChar* caption : {wxS("F12"), wxS("F0"), wxS("F12.5"), wxS("D12.5"), wxS("I"),
                                   wxS("U"), wxS("Yes"), wxS("No"), wxS("Date"), wxS("NoDate"),
                                   wxS("Links"), wxS("Comments")})
-        vr::WriteExportTextCell(out, o, wxString(), caption);
-    vr::WriteExportRowEnd(out, o);
+        f.WriteCell(out, o, wxString(), caption);
+    f.WriteRowEnd(out, o);
     o.headerRow = false;
 
-    vr::WriteExportRowStart(out, o);
+    f.WriteRowStart(out, o);
     for (int i = 0; i < kValueCount; ++i)
-        vr::WriteExportCell(out, o, wxString::Format(wxS("V%d"), i), Value(i));
-    vr::WriteExportFloatCell(out, o, wxS("F12"), 12.0f);
-    vr::WriteExportFloatCell(out, o, wxS("F0"), 0.0f);
-    vr::WriteExportFloatCell(out, o, wxS("F12.5"), 12.5f);
-    vr::WriteExportDoubleCell(out, o, wxS("D12.5"), 12.5);
-    vr::WriteExportIntCell(out, o, wxS("I"), -7);
-    vr::WriteExportUnsignedCell(out, o, wxS("U"), 4000000000u);
-    vr::WriteExportYesNoCell(out, o, wxS("Yes"), true);
-    vr::WriteExportYesNoCell(out, o, wxS("No"), false);
-    vr::WriteExportDateCell(out, o, wxS("Date"), vr::CItemDate(2012, 2, 7));
-    vr::WriteExportDateCell(out, o, wxS("NoDate"), vr::CItemDate(0, 0, 0));
-    vr::WriteExportHtmlCell(out, o, wxS("Links"),
-                            wxS("<ul><li><a href=\"http://example.org/?a=1&amp;b=2\">site</a></li></ul>"));
-    vr::WriteExportRichTextCell(out, o, wxS("Comments"), wxS("<b>bold</b> &amp; plain"),
-                                wxS("bold & plain"));
-    vr::WriteExportRowEnd(out, o);
+        f.WriteCell(out, o, wxString::Format(wxS("V%d"), i), Value(i));
+    f.WriteFloatCell(out, o, "F12", 12.0f);
+    f.WriteFloatCell(out, o, "F0", 0.0f);
+    f.WriteFloatCell(out, o, "F12.5", 12.5f);
+    f.WriteDoubleCell(out, o, "D12.5", 12.5);
+    f.WriteIntCell(out, o, "I", -7);
+    f.WriteUnsignedCell(out, o, "U", 4000000000u);
+    f.WriteYesNoCell(out, o, "Yes", true);
+    f.WriteYesNoCell(out, o, "No", false);
+    f.WriteDateCellUtf8(out, o, "Date", vr::CItemDate(2012, 2, 7));
+    f.WriteDateCellUtf8(out, o, "NoDate", vr::CItemDate(0, 0, 0));
+    f.WriteMarkupCell(out, o, wxS("Links"),
+                      wxS("<ul><li><a href=\"http://example.org/?a=1&amp;b=2\">site</a></li></ul>"));
+    f.WriteRichTextCell(out, o, wxS("Comments"), wxS("<b>bold</b> &amp; plain"),
+                         wxS("bold & plain"));
+    f.WriteRowEnd(out, o);
 }
 
 int RunCells(const tamtool::Args& a)

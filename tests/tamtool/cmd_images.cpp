@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
+#include "exchange/ExportFormat.h"
 #include "imaging/Picture.h"
 #include "model/ItemImages.h"
 
@@ -69,21 +69,21 @@ int RunImages(const tamtool::Args& a)
             o.format = vr::ExportFormat::Xml;
             vr::WriteXmlDeclaration(out);
             vr::WriteXmlOpenTag(out, wxS("Collection"), o);
-            vr::WriteExportRowStart(out, o);
-            images.WriteExport(out, o);
-            vr::WriteExportRowEnd(out, o);
+            vr::GetExportFormat(o).WriteRowStart(out, o);
+            vr::GetExportFormat(o).WritePictures(out, o, images);
+            vr::GetExportFormat(o).WriteRowEnd(out, o);
             vr::WriteXmlCloseTag(out, wxS("Collection"), o);
         } else if (a[0] == wxS("html")) {
             o.format = vr::ExportFormat::HtmlWithPictures;
             out.Write(wxS("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n<table>\r\n"));
             o.headerRow = true;
-            vr::WriteExportRowStart(out, o);
-            images.WriteExport(out, o);
-            vr::WriteExportRowEnd(out, o);
+            vr::GetExportFormat(o).WriteRowStart(out, o);
+            vr::GetExportFormat(o).WritePictures(out, o, images);
+            vr::GetExportFormat(o).WriteRowEnd(out, o);
             o.headerRow = false;
-            vr::WriteExportRowStart(out, o);
-            images.WriteExport(out, o);
-            vr::WriteExportRowEnd(out, o);
+            vr::GetExportFormat(o).WriteRowStart(out, o);
+            vr::GetExportFormat(o).WritePictures(out, o, images);
+            vr::GetExportFormat(o).WriteRowEnd(out, o);
             out.Write(wxS("</table>\r\n</body></html>\r\n"));
         } else if (a[0] == wxS("sql")) {
             vr::WriteSqlImagesTable(out);

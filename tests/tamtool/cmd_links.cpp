@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
+#include "exchange/ExportFormat.h"
 #include "model/Attachment.h"
 #include "model/WebLink.h"
 
@@ -40,7 +40,7 @@ int RunLinks(const tamtool::Args& a)
             vr::WriteXmlDeclaration(out);
             vr::WriteXmlOpenTag(out, wxS("Collection"), o);
             vr::WriteXmlOpenTag(out, wxS("ITEM"), o);
-            links.WriteExport(out, o);
+            vr::GetExportFormat(o).WriteLinks(out, o, links);
             vr::WriteXmlCloseTag(out, wxS("ITEM"), o);
             vr::WriteXmlCloseTag(out, wxS("Collection"), o);
         } else if (a[0] == wxS("html")) {
@@ -48,13 +48,13 @@ int RunLinks(const tamtool::Args& a)
             o.format = vr::ExportFormat::Html;
             out.Write(wxS("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n<table>\r\n"));
             o.headerRow = true;
-            vr::WriteExportRowStart(out, o);
-            links.WriteExport(out, o);
-            vr::WriteExportRowEnd(out, o);
+            vr::GetExportFormat(o).WriteRowStart(out, o);
+            vr::GetExportFormat(o).WriteLinks(out, o, links);
+            vr::GetExportFormat(o).WriteRowEnd(out, o);
             o.headerRow = false;
-            vr::WriteExportRowStart(out, o);
-            links.WriteExport(out, o);
-            vr::WriteExportRowEnd(out, o);
+            vr::GetExportFormat(o).WriteRowStart(out, o);
+            vr::GetExportFormat(o).WriteLinks(out, o, links);
+            vr::GetExportFormat(o).WriteRowEnd(out, o);
             out.Write(wxS("</table>\r\n</body></html>\r\n"));
         } else if (a[0] == wxS("blocks")) {
             out.Write(wxS("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"));

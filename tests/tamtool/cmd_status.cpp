@@ -5,7 +5,7 @@
 #include "base/ExportOptions.h"
 #include "base/TextSink.h"
 #include "base/XmlWriter.h"
-#include "model/ExportCells.h"
+#include "exchange/ExportFormat.h"
 #include "model/ItemStatus.h"
 
 #include <exception>
@@ -31,9 +31,9 @@ void WriteXml(vr::CTextSink& out, const vr::CItemStatus& status)
     o.format = vr::ExportFormat::Xml;
     vr::WriteXmlDeclaration(out);
     vr::WriteXmlOpenTag(out, wxS("Collection"), o);
-    vr::WriteExportRowStart(out, o);
-    status.WriteExport(out, o);
-    vr::WriteExportRowEnd(out, o);
+    vr::GetExportFormat(o).WriteRowStart(out, o);
+    vr::GetExportFormat(o).WriteStatus(out, o, status);
+    vr::GetExportFormat(o).WriteRowEnd(out, o);
     vr::WriteXmlCloseTag(out, wxS("Collection"), o);
 }
 
@@ -44,13 +44,13 @@ void WriteHtml(vr::CTextSink& out, const vr::CItemStatus& status)
     out.Write(wxS("<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"></head><body>\r\n"));
     out.Write(wxS("<p id=\"display\">") + status.GetDisplayHtml() + wxS("</p>\r\n<table>\r\n"));
     o.headerRow = true;
-    vr::WriteExportRowStart(out, o);
-    status.WriteExport(out, o);
-    vr::WriteExportRowEnd(out, o);
+    vr::GetExportFormat(o).WriteRowStart(out, o);
+    vr::GetExportFormat(o).WriteStatus(out, o, status);
+    vr::GetExportFormat(o).WriteRowEnd(out, o);
     o.headerRow = false;
-    vr::WriteExportRowStart(out, o);
-    status.WriteExport(out, o);
-    vr::WriteExportRowEnd(out, o);
+    vr::GetExportFormat(o).WriteRowStart(out, o);
+    vr::GetExportFormat(o).WriteStatus(out, o, status);
+    vr::GetExportFormat(o).WriteRowEnd(out, o);
     out.Write(wxS("</table>\r\n</body></html>\r\n"));
 }
 

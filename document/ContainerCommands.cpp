@@ -1,0 +1,186 @@
+#include "document/ContainerCommands.h"
+
+#include "document/DocSettings.h"
+#include "document/ProgramCommands.h"
+#include "document/TamDocCore.h"
+#include "base/AppContext.h"
+#include "model/CatalogItem.h"
+#include "model/Container.h"
+#include "model/NodeKinds.h"
+
+namespace vr {
+
+ContainerValues ContainerValues::From(const CContainer& container)
+{
+    ContainerValues values;
+    values.name = container.GetName();
+    values.kind = container.GetKind();
+    values.useInStatistics = container.GetUseInStatistics();
+    values.webFolder = container.GetWebId().GetId();
+    values.visibleForAll = container.GetWebId().GetFlag() != 0;
+    return values;
+}
+
+void ContainerValues::ApplyTo(CContainer& container) const
+{
+    container.SetName(name);
+    container.SetKind(kind);
+    container.SetUseInStatistics(useInStatistics);
+    container.GetWebId().SetId(webFolder);
+    container.GetWebId().SetFlag(visibleForAll ? 1 : 0);
+}
+
+namespace {
+
+// What the dialogs' commands do once the dialog answered: the container's values written, the
+// item moved. Run through the command table, which holds them while the dialog is there.
+bool NewContainerThrough(IContainerDialog& dialog, CTamDocCore& doc)
+{
+    ContainerValues values;
+    if (!dialog.Edit(values, true))
+        return false;
+    CContainer* container = doc.AddContainer();
+    if (!container)
+        return false;
+    values.ApplyTo(*container);
+    doc.UpdateViews(UpdateHint::ContainerAdded);
+    if (AutoSelectNewContainer())
+        doc.ChangeView(static_cast<NodeKind>(kNodeFirstContainer - 1 + doc.GetLastContainerIndex()), true);
+    return true;
+}
+
+bool ContainerPropertiesThrough(IContainerDialog& dialog, CTamDocCore& doc)
+{
+    CContainer* container = doc.GetCurrentContainer();
+    if (!container)
+        return false;
+    ContainerValues values = ContainerValues::From(*container);
+    if (!dialog.Edit(values, false))
+        return false;
+    values.ApplyTo(*container);
+    doc.UpdateViews(UpdateHint::ContainerChanged);
+    return true;
+}
+
+bool MoveIntoThrough(IMoveToContainerDialog& dialog, CTamDocCore& doc, CCatalogItem* item)
+{
+    if (!item)
+        return false;
+    // the container that holds the item, also where the list shows items of many containers
+    const int source = doc.FindContainerOf(item);
+    int chosen = -1;
+    if (!dialog.Choose(source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
+        return false;
+    const MoveResult result = MoveCollectible(doc, item, chosen);
+    if (result == MoveResult::Failed)
+        AppHost().ShowMessage(wxS("Unable to move collectible item."), wxOK | wxICON_ERROR);
+    return result == MoveResult::Moved;
+}
+
+} // namespace
+
+void SetContainerDialog(IContainerDialog* dialog)
+{
+    if (!dialog) {
+        SetCommandHandler(command::kNewContainer, nullptr);
+        SetCommandHandler(command::kContainerProperties, nullptr);
+        return;
+    }
+    SetCommandHandler(command::kNewContainer,
+                      [dialog](const CommandContext& context) { return NewContainerThrough(*dialog, context.doc); });
+    SetCommandHandler(command::kContainerProperties, [dialog](const CommandContext& context) {
+        return ContainerPropertiesThrough(*dialog, context.doc);
+    });
+}
+
+void SetMoveToContainerDialog(IMoveToContainerDialog* dialog)
+{
+    if (!dialog) {
+        SetCommandHandler(command::kMoveIntoContainer, nullptr);
+        return;
+    }
+    SetCommandHandler(command::kMoveIntoContainer, [dialog](const CommandContext& context) {
+        return MoveIntoThrough(*dialog, context.doc, context.selected);
+    });
+}
+
+// --- enabling
+
+bool CanNewContainer(const CTamDocCore& doc)
+{
+    return HasCommandHandler(command::kNewContainer) && doc.CanAddUserContainer();
+}
+
+bool CanDeleteContainer(const CTamDocCore& doc)
+{
+    return doc.GetCurrentContainerIndex() > 0 && IsCollectibleListKind(doc, doc.GetCurrentNodeKind());
+}
+
+bool CanEditContainer(const CTamDocCore& doc)
+{
+    return HasCommandHandler(command::kContainerProperties) && IsCollectibleListKind(doc, doc.GetCurrentNodeKind());
+}
+
+bool CanMoveIntoContainer(const CCatalogItem* selected)
+{
+    return HasCommandHandler(command::kMoveIntoContainer) && selected;
+}
+
+// --- commands
+
+int RunNewContainer(CTamDocCore& doc)
+{
+    // the 51st user container would have no node of its own: the dialog is not even shown
+    if (!doc.CanAddUserContainer() || !RunCommandHandler(command::kNewContainer, CommandContext{doc}))
+        return 0;
+    return doc.GetLastContainerIndex();
+}
+
+bool RunDeleteContainer(CTamDocCore& doc)
+{
+    const int index = doc.GetCurrentContainerIndex();
+    const CContainer* container = doc.GetContainer(index);
+    if (index <= 0 || !container)
+        return false;
+    if (!container->IsEmpty()) {
+        const wxString question = wxString::Format(wxS("Delete \"%s\" container?\n\nIt contains %d collectibles."),
+                                                   container->GetName(), static_cast<int>(container->GetCount()));
+        if (AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) != wxYES)
+            return false;
+    }
+    if (!doc.DeleteContainer(index))
+        return false;
+    doc.UpdateViews(UpdateHint::ContainerDeleted);
+    return true;
+}
+
+bool RunContainerProperties(CTamDocCore& doc)
+{
+    return RunCommandHandler(command::kContainerProperties, CommandContext{doc});
+}
+
+MoveResult MoveCollectible(CTamDocCore& doc, CCatalogItem* item, int target)
+{
+    const int source = doc.FindContainerOf(item);
+    CContainer* to = doc.GetContainer(target);
+    if (!item || source < 0 || !to || target == source)
+        return MoveResult::Invalid;
+    if (!doc.GetContainer(source)->Remove(item, false))
+        return MoveResult::Failed;
+    to->AddItem(item);
+    doc.RebuildAllItems();
+    doc.RebuildStatisticsItems();
+    return MoveResult::Moved;
+}
+
+bool RunMoveInto(CTamDocCore& doc, CCatalogItem* item, const std::function<void(CCatalogItem*)>& removeRow)
+{
+    if (!item || !RunCommandHandler(command::kMoveIntoContainer, CommandContext{doc, item}))
+        return false;
+    if (removeRow)
+        removeRow(item);
+    doc.UpdateViews(UpdateHint::ItemsMoved);
+    return true;
+}
+
+} // namespace vr

@@ -1,0 +1,410 @@
+#include "document/ItemCommands.h"
+
+#include "document/DocSettings.h"
+#include "document/TamDocCore.h"
+#include "base/AppContext.h"
+#include "base/LangString.h"
+#include "kinds/Collectible.h"
+#include "model/CatalogItem.h"
+#include "model/CollectibleAccess.h"
+#include "model/ColumnIds.h"
+#include "model/Container.h"
+#include "model/DocumentAccess.h"
+#include "model/ItemImage.h"
+#include "model/ModelSettings.h"
+#include "model/CurrentNodeKind.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+constexpr unsigned kIdsAskDelete = 14605;
+constexpr unsigned kIdsAskDeleteForGood = 64103;
+constexpr unsigned kIdsAskRemoveCountries = 14601;
+constexpr unsigned kIdsAskRemoveCurrencies = 14602;
+
+template <size_t N>
+bool Contains(const int (&ids)[N], int id)
+{
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+bool AskYes(const wxString& question)
+{
+    return AppHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) == wxYES;
+}
+
+// The text of a language file when it has one, else the built-in one.
+wxString Translated(unsigned id)
+{
+    CLangString text;
+    return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
+}
+
+void ShowError(const wxString& text) { AppHost().ShowMessage(text, wxOK | wxICON_ERROR); }
+void ShowPlain(const wxString& text) { AppHost().ShowMessage(text, wxOK); }
+
+const IReferenceTexts* SelectedCollectibleTexts(const CCatalogItem* selected)
+{
+    return selected && selected->GetKind() == kItemCollectible ? AsReferenceTexts(selected) : nullptr;
+}
+
+template <class List>
+bool ListHolds(const List& list, const CCatalogItem* item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The reference-list node a Delete removes entries from, with its failure text.
+struct ReferenceNode
+{
+    NodeKind node;
+    const wxChar* failure;
+};
+constexpr ReferenceNode kReferenceNodes[] = {
+    {kNodeCurrencies, wxS("Unable to delete currency information.")},
+    {kNodeCountries, wxS("Unable to delete country information.\n")},
+    {kNodeQualities, wxS("Unable to delete quality information.\n")},
+    {kNodeContacts, wxS("Unable to delete contact information.")},
+};
+
+bool ReferenceListHolds(CTamDocCore& doc, NodeKind node, const CCatalogItem* item)
+{
+    switch (node) {
+    case kNodeCurrencies: return ListHolds(doc.GetCurrencies(), item);
+    case kNodeCountries: return ListHolds(doc.GetCountries(), item);
+    case kNodeQualities: return ListHolds(doc.GetQualities(), item);
+    default: return ListHolds(doc.GetContacts(), item);
+    }
+}
+
+DeleteOutcome DeleteCollectible(CTamDocCore& doc, CCatalogItem* item,
+                                const std::function<void(CCatalogItem*)>& beforeRemoval)
+{
+    // the container that holds it, wherever the list shows it from
+    CContainer* holder = doc.GetContainer(doc.FindContainerOf(item));
+    if (!holder) {
+        ShowError(wxS("Unable to delete collectible item."));
+        return DeleteOutcome::NotFound;
+    }
+    if (beforeRemoval)
+        beforeRemoval(item);
+    CContainer* bin = doc.FindRecycleBin(holder);
+    DeleteOutcome outcome = DeleteOutcome::Destroyed;
+    if (bin) {
+        holder->Remove(item, false);
+        bin->AddItem(item);
+        // the user deleted the hit: it leaves the results, though it still lives in the bin
+        doc.GetSearchResults().Remove(item, false);
+        outcome = DeleteOutcome::MovedToBin;
+    } else {
+        doc.DeleteCollectible(item);
+    }
+    doc.RebuildAllItems();
+    doc.RebuildStatisticsItems();
+    return outcome;
+}
+
+int RemoveUnused(CTamDocCore& doc, bool countries)
+{
+    if (!AskYes(Translated(countries ? kIdsAskRemoveCountries : kIdsAskRemoveCurrencies)))
+        return 0;
+    const CContainer* all = doc.GetAllItems();
+    auto removeFrom = [&](auto& list) {
+        int removed = 0;
+        doc.BeginProgress(static_cast<uint32_t>(list.GetCount()));
+        for (size_t i = 0; i < list.GetCount();) {
+            const wxString name = list.GetNameAt(i);
+            const int uses = countries ? all->CountWithCountry(name) : all->CountWithCurrency(name);
+            if (uses == 0) {
+                doc.DeleteReferenceEntry(list.GetAt(i));
+                ++removed;
+            } else {
+                ++i;
+            }
+            doc.StepProgress();
+        }
+        return removed;
+    };
+    const int removed = countries ? removeFrom(doc.GetCountries()) : removeFrom(doc.GetCurrencies());
+    if (removed > 0)
+        doc.UpdateViews(countries ? UpdateHint::UnusedCountriesRemoved : UpdateHint::UnusedCurrenciesRemoved);
+    doc.EndProgress();
+    return removed;
+}
+
+} // namespace
+
+int ViewCommandNode(int command)
+{
+    using namespace itemcmd;
+    if (Contains(kViewCollectibleIds, command))
+        return kNodeCollection;
+    switch (command) {
+    case kViewCurrencies: return kNodeCurrencies;
+    case kViewCountries: return kNodeCountries;
+    case kViewQuality: return kNodeQualities;
+    case kViewContacts: return kNodeContacts;
+    case kCollectionStatistics: return kNodeStatistics;
+    default: return -1;
+    }
+}
+
+CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogItem* selected)
+{
+    using namespace itemcmd;
+    const NodeKind node = doc.GetCurrentNodeKind();
+    const bool collectible = selected && selected->GetKind() == kItemCollectible;
+    const bool deletable = selected && selected->IsNotStatsItem();
+
+    if (Contains(kNewCollectibleIds, command))
+        return {true, false};
+    if (command == kCollectionStatistics)
+        return {true, false};
+    if (const int shows = ViewCommandNode(command); shows >= 0) {
+        bool applies = true;
+        if (command == kViewCurrencies)
+            applies = doc.HasCurrencies();
+        else if (command == kViewCountries)
+            applies = doc.HasCountries();
+        else if (command == kViewQuality)
+            applies = doc.HasQuality();
+        if (!applies)
+            return {};
+        return {node != shows, node == shows};
+    }
+    switch (command) {
+    case kNewCurrency: return {HasCommandHandler(command) && doc.HasCurrencies(), false};
+    case kNewCountry: return {HasCommandHandler(command) && doc.HasCountries(), false};
+    case kNewQuality:
+    case kNewContact: return {HasCommandHandler(command), false};
+    case kDelete: return {deletable, false};
+    case kDuplicate: return {collectible, false};
+    case kSetNewStatus: return {collectible && HasCommandHandler(kSetNewStatus), false};
+    case kComments: return {HasCommandHandler(command) && deletable, false};
+    case kAddImages: return {HasCommandHandler(command) && selected && selected->CanHaveImages(), false};
+    case kEditCountry:
+    case kEditCurrency:
+    case kEditContact:
+    case kEditQuality: return {HasCommandHandler(command) && FindNamedEntry(doc, selected, command), false};
+    case kRemoveUnusedCountries: return {doc.HasCountries() && doc.GetCountries().GetCount() > 0, false};
+    case kRemoveUnusedCurrencies: return {doc.HasCurrencies() && doc.GetCurrencies().GetCount() > 0, false};
+    case kFind: return {HasCommandHandler(kFind), false};
+    case kExport: {
+        const CContainer* current = doc.GetCurrentContainer();
+        return {HasCommandHandler(kExport) && current && !current->IsEmpty(), false};
+    }
+    case kImport: return {HasCommandHandler(kImport) && IsCollectibleListKind(doc, node), false};
+    default: return {};
+    }
+}
+
+CCatalogItem* FindNamedEntry(CTamDocCore& doc, const CCatalogItem* item, int command)
+{
+    const IReferenceTexts* texts = SelectedCollectibleTexts(item);
+    if (!texts)
+        return nullptr;
+    switch (command) {
+    case itemcmd::kEditCountry:
+        return doc.HasCountries() ? doc.GetCountries().FindByName(texts->GetReferenceText(ReferenceField::Country))
+                                  : nullptr;
+    case itemcmd::kEditCurrency:
+        return doc.HasCurrencies()
+                   ? doc.GetCurrencies().FindByName(texts->GetReferenceText(ReferenceField::Currency))
+                   : nullptr;
+    case itemcmd::kEditQuality:
+        return doc.HasQuality() ? doc.GetQualities().FindByName(texts->GetReferenceText(ReferenceField::Quality))
+                                : nullptr;
+    case itemcmd::kEditContact: {
+        const wxString donator = texts->GetReferenceText(ReferenceField::Donator);
+        return donator.empty() ? nullptr : doc.GetContacts().FindByName(donator);
+    }
+    default: return nullptr;
+    }
+}
+
+DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const std::function<void(CCatalogItem*)>& beforeRemoval)
+{
+    if (!item || !item->IsNotStatsItem())
+        return DeleteOutcome::NothingToDo;
+    // a collectible that no recycle bin will take (none, or it lies in the only one) is gone
+    // for good after Yes, and the question says so
+    bool forGood = false;
+    if (item->GetKind() == kItemCollectible)
+        if (const CContainer* holder = doc.GetContainer(doc.FindContainerOf(item)))
+            forGood = !doc.FindRecycleBin(holder);
+    CLangString question;
+    // the built-in table's text under this id is another one: the question is spelled here
+    const wxString format = forGood ? Translated(kIdsAskDeleteForGood)
+                            : question.LoadString(kIdsAskDelete)
+                                ? question.GetText()
+                                : wxString(wxS("Are you sure to delete selected item?\n\n%s"));
+    if (!AskYes(wxString::Format(format, item->GetDisplayTitle())))
+        return DeleteOutcome::Declined;
+
+    DeleteOutcome outcome = DeleteOutcome::NothingToDo;
+    if (item->GetKind() == kItemCollectible) {
+        outcome = DeleteCollectible(doc, item, beforeRemoval);
+    } else {
+        const NodeKind node = doc.GetCurrentNodeKind();
+        const auto* entry = std::find_if(std::begin(kReferenceNodes), std::end(kReferenceNodes),
+                                         [&](const ReferenceNode& r) { return r.node == node; });
+        if (entry == std::end(kReferenceNodes))
+            return DeleteOutcome::NothingToDo;
+        if (!ReferenceListHolds(doc, node, item)) {
+            ShowPlain(entry->failure);
+            return DeleteOutcome::NotFound;
+        }
+        if (beforeRemoval)
+            beforeRemoval(item);
+        doc.DeleteReferenceEntry(item);
+        outcome = DeleteOutcome::Destroyed;
+    }
+    if (outcome == DeleteOutcome::MovedToBin || outcome == DeleteOutcome::Destroyed)
+        doc.UpdateViews(UpdateHint::ItemDeleted);
+    return outcome;
+}
+
+CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item)
+{
+    if (!item || item->GetKind() != kItemCollectible)
+        return nullptr;
+    CContainer* container = doc.FindItemContainer(item);
+    CCatalogItem* copy = container ? container->DuplicateItem(item) : nullptr;
+    if (!copy) {
+        ShowError(wxS("Unable to duplicate selected item!"));
+        return nullptr;
+    }
+    if (DuplicateWithNextIndex())
+        copy->SetColumnText(kColumnIndexText, wxString::Format(wxS("%u"), container->GetNextIndex()));
+    doc.RebuildAllItems();
+    doc.RebuildStatisticsItems();
+    doc.SetModifiedFlag(true);
+    doc.UpdateViews(UpdateHint::ItemAdded);
+    return copy;
+}
+
+int RemoveUnusedCountries(CTamDocCore& doc) { return RemoveUnused(doc, true); }
+int RemoveUnusedCurrencies(CTamDocCore& doc) { return RemoveUnused(doc, false); }
+
+bool AddNewReferenceEntry(CTamDocCore& doc, int command)
+{
+    auto add = [&doc](auto& list, unsigned sortColumn, const wxChar* failure) {
+        bool added = false;
+        if (!list.NewEntry(added))
+            ShowError(failure);
+        if (!added)
+            return false;
+        SortEntriesByColumn(list, sortColumn);
+        doc.UpdateViews(UpdateHint::ItemAdded);
+        return true;
+    };
+    switch (command) {
+    case itemcmd::kNewCurrency:
+        return add(doc.GetCurrencies(), kSortColumnOthers, wxS("Unable to add new currency information."));
+    case itemcmd::kNewCountry:
+        return add(doc.GetCountries(), kSortColumnOthers, wxS("Unable to add new country information."));
+    case itemcmd::kNewQuality:
+        return add(doc.GetQualities(), kSortColumnQuality, wxS("Unable to add new quality level information."));
+    case itemcmd::kNewContact:
+        return add(doc.GetContacts(), kSortColumnOthers, wxS("Unable to add new contact information."));
+    default: return false;
+    }
+}
+
+namespace {
+
+bool EditWith(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation, bool imagesPage, bool addImage,
+              bool commentsPage)
+{
+    if (doc.GetCurrentNode().GetKind() == kNodeGallery)
+        navigation = nullptr;
+    const bool confirmed = item.Edit(false, imagesPage, addImage, commentsPage, navigation);
+    if (confirmed)
+        doc.UpdateViews(UpdateHint::ItemChanged);
+    return confirmed;
+}
+
+} // namespace
+
+bool EditExisting(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
+{
+    return EditWith(doc, item, navigation, false, false, false);
+}
+
+bool EditComments(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
+{
+    return EditWith(doc, item, navigation, false, false, true);
+}
+
+bool EditAddImages(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation)
+{
+    return EditWith(doc, item, navigation, true, true, false);
+}
+
+void SetEditorPageCommands(bool offered)
+{
+    using namespace itemcmd;
+    const auto offer = [offered](int id, CommandHandler handler) {
+        SetCommandHandler(id, offered ? std::move(handler) : CommandHandler());
+    };
+    offer(kComments, [](const CommandContext& context) {
+        return context.selected && EditComments(context.doc, *context.selected, nullptr);
+    });
+    offer(kAddImages, [](const CommandContext& context) {
+        return context.selected && EditAddImages(context.doc, *context.selected, nullptr);
+    });
+    for (int id : {kNewCurrency, kNewCountry, kNewQuality, kNewContact})
+        offer(id, [id](const CommandContext& context) { return AddNewReferenceEntry(context.doc, id); });
+    for (int id : {kEditCountry, kEditCurrency, kEditContact, kEditQuality})
+        offer(id, [id](const CommandContext& context) {
+            CCatalogItem* entry = FindNamedEntry(context.doc, context.selected, id);
+            return entry && EditExisting(context.doc, *entry, nullptr);
+        });
+}
+
+bool EditPictureProperties(ICollectionAccess& doc, CItemImage& picture, const wxString& caption, bool contact)
+{
+    if (!picture.EditProperties(caption, contact, &doc))
+        return false;
+    doc.UpdateViews(UpdateHint::ModifiedChanged);
+    return true;
+}
+
+bool AddStatusContact(CCollectionLists& doc, const wxString& contact)
+{
+    if (contact.empty() || !AddNewContactOnNewDonator())
+        return false;
+    const size_t before = doc.GetContacts().GetCount();
+    doc.GetOrAddContact(contact);
+    return doc.GetContacts().GetCount() != before;
+}
+
+bool SetNewStatus(CTamDocCore& doc, CCatalogItem* item)
+{
+    if (!dynamic_cast<CCollectible*>(item))
+        return false;
+    return RunCommandHandler(itemcmd::kSetNewStatus, CommandContext{doc, item});
+}
+
+bool ApplyNewStatus(CTamDocCore& doc, CCatalogItem& item, const CStatusHistoryEntry& entry)
+{
+    auto* collectible = dynamic_cast<CCollectible*>(&item);
+    if (!collectible)
+        return false;
+    bool added = false;
+    collectible->GetStatus().AddChange(entry, [&doc, &added](const wxString& contact) {
+        added = AddStatusContact(doc, contact) || added;
+    });
+    // a new contact entry gets its row in the lists
+    if (added)
+        doc.UpdateViews(UpdateHint::ItemAdded);
+    doc.UpdateViews(UpdateHint::ItemChanged);
+    return true;
+}
+
+} // namespace vr

@@ -1,0 +1,97 @@
+#include "document/PluginRuns.h"
+
+#include "document/PluginManager.h"
+#include "document/TamDocCore.h"
+#include "base/AppContext.h"
+#include "exchange/ItemXml.h"
+#include "kinds/Collectible.h"
+#include "model/Container.h"
+
+#include <vector>
+
+namespace vr {
+
+wxString PluginStepMessage(PluginStep step)
+{
+    switch (step) {
+    case PluginStep::NotBuilt:
+    case PluginStep::NotReplaced:
+        return wxS("Unable to run selected plugin for specified collectible!");
+    case PluginStep::EmptyReply:
+        return wxS("Error: Wrong return value from plugin!");
+    default:
+        return wxString();
+    }
+}
+
+PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBase& collection, CCatalogItem* item,
+                           CCatalogItem** replacement)
+{
+    if (replacement)
+        *replacement = nullptr;
+    auto* collectible = dynamic_cast<CCollectible*>(item);
+    CExportOptions options = CCollectible::MakePluginXmlOptions();
+    wxString xml;
+    if (!collectible || !BuildItemXml(*collectible, xml, options, false))
+        return PluginStep::NotBuilt;
+    const wxString reply = plugins.RunPlugin(plugin, xml, &collection);
+    if (reply.empty())
+        return PluginStep::EmptyReply;
+    if (reply == xml)
+        return PluginStep::Unchanged;
+    CCatalogItem* made = collection.ReplaceItemFromXml(item, reply);
+    if (!made)
+        return PluginStep::NotReplaced;
+    if (replacement)
+        *replacement = made;
+    return PluginStep::Replaced;
+}
+
+void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
+                      const std::function<void(CCatalogItem*, CCatalogItem*)>& onReplaced)
+{
+    bool replaced = false;
+    const auto step = [&](CCatalogItem* item) {
+        CCatalogItem* made = nullptr;
+        const PluginStep result = RunPluginOnItem(plugins, plugin, doc, item, &made);
+        if (made) {
+            replaced = true;
+            if (onReplaced)
+                onReplaced(item, made);
+            doc.SetModifiedFlag(true);
+        }
+        return result;
+    };
+    if (plugins.IsPluginRunForAll(plugin)) {
+        CContainer* container = doc.GetCurrentContainer();
+        const size_t count = container ? container->GetCount() : 0;
+        doc.BeginProgress(static_cast<uint32_t>(count));
+        // a replacement takes the old one's place, so the positions stay valid
+        for (size_t i = 0; container && i < container->GetCount(); ++i) {
+            step(container->GetAt(i));
+            doc.StepProgress();
+        }
+        doc.RebuildAllItems();
+        doc.RebuildStatisticsItems();
+        plugins.UnloadPlugin();
+        doc.RefreshViews();
+        doc.EndProgress();
+    } else if (selected) {
+        doc.BeginProgress(6);
+        // the plug-in may show windows of its own: no progress meanwhile
+        doc.EndProgress();
+        const PluginStep result = step(selected);
+        doc.BeginProgress(4);
+        if (const wxString message = PluginStepMessage(result); !message.empty())
+            AppHost().ShowMessage(message, wxOK);
+        doc.RebuildAllItems();
+        doc.RebuildStatisticsItems();
+        plugins.UnloadPlugin();
+        // an unchanged reply leaves the modified flag as it was
+        if (replaced)
+            doc.UpdateViews(UpdateHint::ItemChanged);
+        doc.EndProgress();
+    }
+}
+
+} // namespace vr
