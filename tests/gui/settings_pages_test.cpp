@@ -346,6 +346,9 @@ class DatabasePageTest : public ProgramTest
 protected:
     void SetUp() override
     {
+        // an earlier test may have left the caches holding its own folder's files (or none)
+        ResetCountryFlagMap();
+        ClearContinentMaps();
         SetProgramDirOverride(dir.Path());
         CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
         CopyFolder(BinDir() + wxS("Continents"), dir.Path() + wxS("Continents"));
