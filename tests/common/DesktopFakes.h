@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the desktop and the user in tests: a launcher that records what would be opened,
-// a sound player that records what would be played, and hosts that record the messages and
-// answer every question the same way.
+// a sound player that records what would be played, and hosts that record the messages and the
+// progress and answer every question the same way.
 #include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/UrlLauncher.h"
@@ -94,7 +94,7 @@ private:
     vr::IEventSoundPlayer* m_before;
 };
 
-// Records each message and its style and gives `answer`.
+// Records each message and its style and the progress calls, and gives `answer` to every message.
 class AnsweringHost : public vr::IAppHost
 {
 public:
@@ -105,19 +105,45 @@ public:
         styles.push_back(style);
         return answer;
     }
+    void BeginProgress(uint32_t count) override
+    {
+        begun.push_back(count);
+        // a progress begun inside another keeps the outer one's range
+        if (!inProgress)
+            range = count;
+        inProgress = true;
+    }
+    void StepProgress(int) override { ++steps; }
+    void EndProgress() override
+    {
+        ++ended;
+        inProgress = false;
+    }
+    wxString GetDocumentPath() const override { return documentPath; }
+
     int answer;
     std::vector<wxString> messages;
     std::vector<long> styles;
+    std::vector<uint32_t> begun; // the count of each BeginProgress
+    uint32_t range = 0;          // the count of the last progress begun outside another
+    long steps = 0;
+    int ended = 0;
+    bool inProgress = false;
+    wxString documentPath;
 };
 
-// Records the messages and answers OK; the program's host while it lives.
+// An AnsweringHost, answering OK unless told otherwise, that is the program's host while it
+// lives; the one before comes back.
 class MessageHost : public AnsweringHost
 {
 public:
-    MessageHost() : AnsweringHost(wxOK) { vr::SetAppHost(this); }
-    ~MessageHost() override { vr::SetAppHost(nullptr); }
+    explicit MessageHost(int answer = wxOK) : AnsweringHost(answer), m_before(&vr::AppHost()) { vr::SetAppHost(this); }
+    ~MessageHost() override { vr::SetAppHost(m_before); }
     MessageHost(const MessageHost&) = delete;
     MessageHost& operator=(const MessageHost&) = delete;
+
+private:
+    vr::IAppHost* m_before;
 };
 
 } // namespace vrtest

@@ -1,11 +1,12 @@
 #pragma once
 // The document tests: document files written out by hand, a collectible with user field values,
-// a host that records its message boxes, and a fixture with private settings and the test kind.
+// and a fixture with private settings, the test kind and a host that records its message boxes.
 #include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "model/CollectionKind.h"
 #include "model/FieldValue.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/model/CollectionTestBytes.h"
 #include "tests/model/TestCollectible.h"
@@ -114,49 +115,6 @@ inline Bytes Header(uint8_t version, const std::string& owner, const std::string
 
 inline std::string AsString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-// --- a host that records message boxes and progress
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        styles.push_back(style);
-        return wxOK;
-    }
-    void BeginProgress(uint32_t n) override
-    {
-        if (!inProgress)
-            range = n;
-        inProgress = true;
-    }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { inProgress = false; }
-
-    std::vector<wxString> messages;
-    std::vector<long> styles;
-    uint32_t range = 0;
-    int steps = 0;
-    bool inProgress = false;
-};
-
-// Records the questions and gives one answer to all of them.
-class AnsweringHost : public RecordingHost
-{
-public:
-    explicit AnsweringHost(int answer) : m_answer(answer) {}
-    int ShowMessage(const wxString& text, long style) override
-    {
-        RecordingHost::ShowMessage(text, style);
-        return m_answer;
-    }
-
-private:
-    int m_answer;
-};
-
 // A poster document that records what it tells the windows.
 class TestDoc : public vr::CTamDocCore
 {
@@ -202,7 +160,7 @@ protected:
     }
 
     vrtest::TempDir dir;
-    RecordingHost host;
+    vrtest::MessageHost host;
 
 private:
     vr::CollectibleFactory m_factoryBefore = nullptr;

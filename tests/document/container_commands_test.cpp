@@ -201,7 +201,7 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
     };
     for (const Case& c : cases) {
         TestDoc d;
-        AnsweringHost answers(c.answer);
+        vrtest::MessageHost answers(c.answer);
         const int bin = c.withBin ? 1 : 0;
         if (c.withBin) {
             vr::CContainer* recycle = d.AddContainer();

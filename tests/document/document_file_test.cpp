@@ -338,7 +338,7 @@ TEST_F(DocumentFileTest, AFolderThatRefusesTheTemporaryFileOffersSaveAs)
         GTEST_SKIP() << "a read-only remount is not permitted here: " << std::strerror(errno);
 
     for (const int answer : {wxYES, wxNO}) {
-        doctest::AnsweringHost host(answer);
+        MessageHost host(answer);
         doc.SetModifiedFlag(true);
         wxString error;
         EXPECT_FALSE(doc.SaveFile(path, &error));
@@ -355,7 +355,7 @@ TEST_F(DocumentFileTest, AFolderThatRefusesTheTemporaryFileOffersSaveAs)
         EXPECT_EQ(ReadFile(path), "previous bytes");
     }
     // a full disk is no matter of the folder: the failure box, no offer
-    doctest::AnsweringHost host(wxYES);
+    MessageHost host(wxYES);
     {
         FileSizeLimit full(4);
         EXPECT_FALSE(doc.SaveFile(dir.File(wxS("c.tam"))));

@@ -54,7 +54,7 @@ protected:
         return text;
     }
 
-    RecordingHost host;
+    vrtest::MessageHost host;
     TestDoc doc;
     CItemList wide{true};
 

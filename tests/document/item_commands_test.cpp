@@ -30,16 +30,16 @@ public:
     int GetKind() const override { return vr::kItemStatistics; }
 };
 
-// Answers every question with `answer` and records the texts.
-class AnsweringHost : public RecordingHost
+// Answers every question with `answer` (Yes unless told) and any other message with OK.
+class QuestionHost : public vrtest::MessageHost
 {
 public:
+    QuestionHost() : MessageHost(wxYES) {}
     int ShowMessage(const wxString& text, long style) override
     {
-        RecordingHost::ShowMessage(text, style);
-        return (style & wxYES_NO) ? answer : wxOK;
+        const int answered = MessageHost::ShowMessage(text, style);
+        return (style & wxYES_NO) ? answered : wxOK;
     }
-    int answer = wxYES;
 };
 
 // Stands in for the dialogs whose windows register the commands' handlers.
@@ -93,7 +93,7 @@ vr::CCountryEntry* AddCountry(TestDoc& doc, const wxString& name)
 class ItemCommandsTest : public DocTest
 {
 protected:
-    AnsweringHost yes;
+    QuestionHost yes;
 };
 
 TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelection)

@@ -44,7 +44,7 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
         if (c.prefill)
             vr::UpdateCountriesList(doc.GetCountries(), vr::kKindDisc, true);
         const size_t linksBefore = LinkCount(doc.GetCountries());
-        AnsweringHost answering(c.answer);
+        vrtest::MessageHost answering(c.answer);
         const vr::ListUpdateReport report = doc.RunUpdateCountriesList();
         ASSERT_EQ(answering.messages.size(), 1u);
         EXPECT_TRUE(answering.messages[0].StartsWith(wxS("Are you sure to add countries into your collection database?")));
@@ -67,7 +67,7 @@ TEST_F(ReferenceUpdateCommandTest, CurrenciesAskThenMarkTheDocumentModified)
     doc.SetCollectionKind(vr::kKindBanknote);
     doc.DeleteContents();
     {
-        AnsweringHost answering(wxNO);
+        vrtest::MessageHost answering(wxNO);
         EXPECT_TRUE(doc.RunUpdateCurrenciesList().cancelled);
         ASSERT_EQ(answering.messages.size(), 1u);
         EXPECT_TRUE(answering.messages[0].StartsWith(wxS("Are you sure to add currencies into your collection database?")));
@@ -75,7 +75,7 @@ TEST_F(ReferenceUpdateCommandTest, CurrenciesAskThenMarkTheDocumentModified)
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(doc.hints.empty());
     }
-    AnsweringHost answering(wxYES);
+    vrtest::MessageHost answering(wxYES);
     EXPECT_EQ(doc.RunUpdateCurrenciesList().entriesAdded, 90);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::CurrenciesUpdated});

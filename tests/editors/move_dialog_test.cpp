@@ -202,7 +202,7 @@ TEST_F(MoveDialogTest, ALongTitleWidensTheDialogSoTheBannerShowsItWhole)
     CMoveToContainerDlg dialog(nullptr, 0, title, &m_four);
     dialog.Show();
     ASSERT_TRUE(PumpUntilShown(&dialog));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(dialog.GetBanner()->GetTitle(), wxS("Move: ") + title);
     EXPECT_GT(dialog.GetSize().x, CResizableDlg::kDefaultSize);
     EXPECT_GE(dialog.GetBanner()->GetSize().x, dialog.GetBanner()->GetBestSize().x);
@@ -214,7 +214,7 @@ TEST_F(MoveDialogTest, LaidOutBesideTheButtons)
 {
     auto dialog = Shown(m_four, 0, 1);
     dialog->SetSize(420, 360);
-    Pump(50);
+    PumpUntilSettled();
     const wxSize client = dialog->GetClientSize();
     const wxRect tree = dialog->GetTree()->GetRect();
     const wxRect ok = dialog->GetOkButton()->GetRect();

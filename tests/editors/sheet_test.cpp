@@ -374,13 +374,13 @@ TEST_F(SheetTest, UnderAWindowManagerEveryOpeningTakesTheStoredPlaceAndKeepsIt)
         wxRect shown;
         WhenSheetShown([&](CPropertySheetDlg& s) {
             // what the manager does with the window comes after it is mapped
-            Pump(400);
+            PumpUntilSettled();
             shown = s.GetScreenRect();
             ClickSheetButton(s, wxID_CANCEL);
         });
         sheet->RunSheet(*coins[0], &doc, nullptr);
         sheet->Destroy();
-        Pump(50);
+        PumpUntilGone(sheet);
         EXPECT_LE(std::abs(shown.x - stored.x) + std::abs(shown.y - stored.y), 60)
             << "shown at " << shown.x << "," << shown.y;
         EXPECT_EQ(shown.GetSize(), stored.GetSize()) << shown.width << " x " << shown.height;

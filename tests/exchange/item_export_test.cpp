@@ -2,6 +2,7 @@
 #include "base/AppContext.h"
 #include "base/TextSink.h"
 #include "exchange/ItemExport.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
@@ -18,26 +19,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-class RecordingHost : public IAppHost
-{
-public:
-    RecordingHost() { SetAppHost(this); }
-    ~RecordingHost() override { SetAppHost(nullptr); }
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        return wxOK;
-    }
-    void BeginProgress(uint32_t steps) override { begun = steps; }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { ++ended; }
-
-    std::vector<wxString> messages;
-    uint32_t begun = 0;
-    int steps = 0;
-    int ended = 0;
-};
 
 std::string Write(const CItemList& items, ExportFormat format, const wxString& title = wxS("T"))
 {
@@ -145,7 +126,7 @@ TEST(ItemExport, NoItemsWritePreambleAndEpilogueOnly)
 
 TEST(ItemExport, FirstCollectibleWritesTheHeaderAndOthersAreSkipped)
 {
-    RecordingHost host;
+    MessageHost host;
     TestKindCollection collection;
     TestKind a(wxS("a")), b(wxS("b"));
     CCountryEntry country;
@@ -171,7 +152,7 @@ TEST(ItemExport, FirstCollectibleWritesTheHeaderAndOthersAreSkipped)
 
 TEST(ItemExport, ToAFile)
 {
-    RecordingHost host;
+    MessageHost host;
     TestKindCollection collection;
     BuildExportFixture(wxS("awkward"), collection);
     TempDir dir;
@@ -179,7 +160,7 @@ TEST(ItemExport, ToAFile)
     const wxString path = dir.File(wxS("out.csv"));
     CExportOptions options = MakeItemExportOptions(path);
     ASSERT_TRUE(ExportItems(collection.all, path, options));
-    EXPECT_EQ(host.begun, 4u);
+    EXPECT_EQ(host.begun, std::vector<uint32_t>{4u});
     EXPECT_EQ(host.ended, 1);
     EXPECT_TRUE(host.messages.empty());
     const std::string csv = ReadFile(path);
@@ -205,7 +186,7 @@ TEST(ItemExport, ToAFile)
 
 TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
 {
-    RecordingHost host;
+    MessageHost host;
     TestKindCollection collection;
     BuildExportFixture(wxS("awkward"), collection);
     TempDir dir;
@@ -242,7 +223,7 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
 // as it was, nothing left beside it, whichever piece of a row or tag the disk filled on.
 TEST(ItemExport, AnExportOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
 {
-    RecordingHost host;
+    MessageHost host;
     TestKindCollection collection;
     ASSERT_TRUE(BuildExportFixture(wxS("many"), collection));
     TempDir dir;
@@ -313,7 +294,7 @@ struct PicturedExport
         return ExportItems(collection.all, path, options);
     }
 
-    RecordingHost host;
+    MessageHost host;
     TestKindCollection collection;
     TempDir dir;
     wxString path;

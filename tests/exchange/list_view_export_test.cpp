@@ -18,18 +18,6 @@ using namespace vrtest;
 
 namespace {
 
-class ProgressHost : public MessageHost
-{
-public:
-    void BeginProgress(uint32_t count) override { begun = count; }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { ++ended; }
-
-    uint32_t begun = 0;
-    long steps = 0;
-    int ended = 0;
-};
-
 // Columns "A" (shown), "B" (hidden), "C" (shown, width 0), "D" (shown); cell "rR cC".
 struct Fixture
 {
@@ -168,13 +156,13 @@ TEST(ListViewExport, TextAndCsvCellsAreNoFormulas)
 
 TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
 {
-    ProgressHost host;
+    MessageHost host;
     Fixture f(70000);
     TempDir dir;
     const wxString path = dir.File(wxS("big.csv"));
     CExportOptions options(path);
     ASSERT_TRUE(SaveListView(f.table, path, options, {}));
-    EXPECT_EQ(host.begun, 70000u);
+    EXPECT_EQ(host.begun, std::vector<uint32_t>{70000u});
     EXPECT_EQ(host.steps, 70000);
     EXPECT_EQ(host.ended, 1);
     EXPECT_TRUE(host.messages.empty());
@@ -182,7 +170,7 @@ TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
 
 TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
 {
-    ProgressHost host;
+    MessageHost host;
     Fixture f(3);
     TempDir dir;
     for (const wxChar* name : {wxS("view.sql"), wxS("view.doc"), wxS("view")}) {
@@ -198,12 +186,12 @@ TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
         EXPECT_TRUE(sink.Bytes().empty());
     }
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.begun, 0u);
+    EXPECT_TRUE(host.begun.empty());
 }
 
 TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
 {
-    ProgressHost host;
+    MessageHost host;
     Fixture f(500);
     TempDir dir;
     const wxString path = dir.File(wxS("view.html"));
@@ -229,7 +217,7 @@ TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
 // first buffer, in a later one, or with the last bytes: one message, the previous file as it was.
 TEST(ListViewExport, AViewOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
 {
-    ProgressHost host;
+    MessageHost host;
     Fixture f(9000);
     TempDir dir;
     for (const wxChar* name : {wxS("view.xml"), wxS("view.html"), wxS("view.htm"), wxS("view.rtf"), wxS("view.xls"),

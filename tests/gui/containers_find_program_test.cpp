@@ -106,17 +106,19 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
 
     // Ctrl+M on the selected coin of the collection: the move dialog offers the wish list
     doc->ChangeView(kNodeCollection, true);
-    Pump(100);
+    PumpUntilSettled();
     CCatalogItem* penny = root->GetAt(1);
     frame->Raise();
     wxUIActionSimulator sim;
     const wxRect listRect = List()->GetScreenRect();
     sim.MouseMove(listRect.x + listRect.width / 2, listRect.GetBottom() - 5);
+    PumpUntilPointerAt(wxPoint(listRect.x + listRect.width / 2, listRect.GetBottom() - 5));
+    // the point may be on the list's scroll bar, which is GTK's own and tells nothing of clicks
     sim.MouseClick();
-    Pump(200);
+    PumpUntilSettled();
     ASSERT_TRUE(List()->SelectItem(penny));
     List()->SetFocus();
-    Pump(200);
+    PumpUntilSettled();
     ASSERT_TRUE(Listed(penny));
     ran = false;
     WhenShown<CMoveToContainerDlg>(

@@ -60,7 +60,7 @@ TEST_F(HelpersTest, DragByTheBodyFollowsTheSetting)
     WriteSettingInt(wxS("Settings"), wxS("DlgEnhDrag"), 0);
     EXPECT_EQ(EnhancedDragHitTest(frame, inside), 0);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
@@ -98,7 +98,7 @@ TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
     vrtest::Pump(100);
     EXPECT_EQ(frame->GetPosition().x, area.x);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 TEST_F(HelpersTest, GradientBackgroundRunsFromLightToDark)

@@ -136,7 +136,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     std::unique_ptr<CListPrinter> MakePrinter(const CListPrinter::Margins& margins = {200, 200, 200, 200})

@@ -67,7 +67,7 @@ TEST_F(SynchronizeProgramTest, OfferedOnlyWithTheSwitchAndTheSetting)
                          Case{true, true, true}}) {
         App().SetRemoteDatabaseSwitchForTests(c.app);
         WriteSettingInt(wxS("Settings"), wxS("UseRemoteDatabase"), c.setting ? 1 : 0);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_EQ(frame->IsCommandEnabled(cmd::WxIdOf(command::kSynchronize)), c.enabled) << c.app << c.setting;
     }
 }
@@ -115,7 +115,7 @@ TEST_F(SynchronizeProgramTest, ARunSendsTheCollectionAndTheMissingCoins)
     WhenShown<CSubmitDlg>(
         [&](CSubmitDlg& dialog) {
             EXPECT_TRUE(PumpUntil([&] { return !dialog.IsWorkerRunning(); }, 15000));
-            Pump(600);
+            PumpUntilSettled();
             for (const LogWindowLine& line : dialog.GetLogList()->GetLines())
                 lines.push_back(line.text);
             dialog.Cancel();

@@ -1,7 +1,7 @@
 #pragma once
 // Collectibles that name reference entries, a collection holding the four lists and flat lists
-// of such collectibles, a host that records questions and progress, and bytes of records written
-// by hand, for the tests of the reference entries, lists and updates.
+// of such collectibles, and bytes of records written by hand, for the tests of the reference
+// entries, lists and updates.
 #include "base/AppContext.h"
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
@@ -101,29 +101,6 @@ public:
     vr::CCountryList countries;
     vr::CQualityList qualities;
     vr::CContactList contacts;
-};
-
-// Records the questions and progress calls and answers every question with `answer`.
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-
-    int ShowMessage(const wxString& text, long style) override
-    {
-        questions.push_back(text);
-        return answer;
-    }
-    void BeginProgress(uint32_t steps) override { begun.push_back(steps); }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { ++ended; }
-
-    int answer = wxYES;
-    std::vector<wxString> questions;
-    std::vector<uint32_t> begun;
-    int steps = 0;
-    int ended = 0;
 };
 
 } // namespace reftest

@@ -1,5 +1,6 @@
 #include "model/BuiltInTables.h"
 #include "model/ReferenceUpdates.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/model/ReferenceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ bool IsSortedByTitle(const std::vector<wxString>& titles)
 
 TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
 {
-    RecordingHost host;
+    vrtest::MessageHost host(wxYES);
     CCountryList countries;
     const ListUpdateReport first = UpdateCountriesList(countries, kCoin, false);
     EXPECT_FALSE(first.cancelled);
@@ -59,9 +60,9 @@ TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
     EXPECT_TRUE(IsSortedByTitle(Titles(countries)));
 
     // asked once, with the whole question; progress over the table's slots
-    ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_TRUE(host.questions[0].StartsWith(wxS("Are you sure to add countries into your collection database?")));
-    EXPECT_TRUE(host.questions[0].Contains(wxS("Later you can remove unused countries")));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].StartsWith(wxS("Are you sure to add countries into your collection database?")));
+    EXPECT_TRUE(host.messages[0].Contains(wxS("Later you can remove unused countries")));
     EXPECT_EQ(host.begun, std::vector<uint32_t>{280});
     EXPECT_EQ(host.steps, 279);
     EXPECT_EQ(host.ended, 1);
@@ -110,7 +111,7 @@ TEST(CountryUpdate, LinksAloneAskForTheHint)
     EXPECT_EQ(discs.linksAdded, 0);
     EXPECT_EQ(CountLinks(countries, wxS("National Bank")), 0u);
 
-    RecordingHost host;
+    vrtest::MessageHost host(wxYES);
     const ListUpdateReport coins = UpdateCountriesList(countries, kCoin, false);
     EXPECT_EQ(coins.entriesAdded, 0);
     EXPECT_EQ(coins.linksAdded, 36);
@@ -219,7 +220,7 @@ TEST(CountryUpdate, InstitutionLinksNeedCountries)
 
 TEST(CountryUpdate, NoMeansNothingChanges)
 {
-    RecordingHost host;
+    vrtest::MessageHost host(wxYES);
     host.answer = wxNO;
     CCountryList countries;
     const ListUpdateReport report = UpdateCountriesList(countries, kCoin, false);
@@ -232,7 +233,7 @@ TEST(CountryUpdate, NoMeansNothingChanges)
 
 TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
 {
-    RecordingHost host;
+    vrtest::MessageHost host(wxYES);
     for (bool startingUp : {false, true}) {
         SCOPED_TRACE(startingUp);
         AppContext().progressOff = startingUp;
@@ -242,7 +243,7 @@ TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
         EXPECT_EQ(report.entriesAdded, 279);
         EXPECT_FALSE(report.hint);
     }
-    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.begun.empty());
     EXPECT_EQ(host.steps, 0);
     EXPECT_EQ(host.ended, 0);
@@ -250,7 +251,7 @@ TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
 
 TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
 {
-    RecordingHost host;
+    vrtest::MessageHost host(wxYES);
     CCurrencyList currencies;
     auto add = [&](const char* name, const char* origin) {
         auto* currency = new CCurrencyEntry;
@@ -269,8 +270,8 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
     EXPECT_EQ(first.originsCompleted, 1);
     EXPECT_EQ(first.hint, UpdateHint::CurrenciesUpdated);
     EXPECT_EQ(currencies.GetCount(), 91u);
-    ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_TRUE(host.questions[0].StartsWith(wxS("Are you sure to add currencies")));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].StartsWith(wxS("Are you sure to add currencies")));
     EXPECT_EQ(host.begun, std::vector<uint32_t>{91});
     EXPECT_EQ(host.steps, 90);
 
@@ -300,7 +301,7 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
 
 TEST(CurrencyUpdate, EmptyListSilentAndCancelled)
 {
-    RecordingHost host;
+    vrtest::MessageHost host(wxYES);
     CCurrencyList currencies;
     host.answer = wxNO;
     EXPECT_TRUE(UpdateCurrenciesList(currencies, false).cancelled);
@@ -309,7 +310,7 @@ TEST(CurrencyUpdate, EmptyListSilentAndCancelled)
     const ListUpdateReport report = UpdateCurrenciesList(currencies, true);
     EXPECT_EQ(report.entriesAdded, 90);
     EXPECT_FALSE(report.hint);
-    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.begun.empty());
     for (int i = 0; i < GetBuiltInCurrencyCount(); ++i) {
         const wxString name = GetBuiltInCurrencyName(i);
