@@ -15,6 +15,7 @@
 #include "exchange/ImportRow.h"
 #include "mainwnd/AppIcons.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowHelpers.h"
@@ -49,6 +50,10 @@ CImportDlg::CImportDlg(wxWindow* parent, CTamDocCore& doc, CItemList& rows)
     : CResizableDlg(parent, CLangString(14503).GetText()), m_doc(doc), m_rows(rows)
 {
     m_list = new CFilteredCollectionList;
+    // the column titles and the field menu follow the open document's collection
+    if (CTamMainFrame* frame = GetMainFrame())
+        if (ICollectionDocument* owner = frame->GetCollectionDocument())
+            m_list->SetSource(&owner->GetListSource());
     m_list->Create(this, kListId);
     m_list->EnableGridLines(true);
     m_list->EnableColumnDrag(true);
