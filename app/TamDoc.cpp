@@ -110,9 +110,6 @@ CTamDoc::CTamDoc()
     : m_collection(std::make_unique<CDocumentCollection>(*this)),
       m_listSource(std::make_unique<CDocumentListSource>(*this, *m_collection))
 {
-    // the tree and the node kinds ask the collection itself
-    SetActiveTreeSource(m_collection.get());
-    SetActiveListSource(m_listSource.get());
     // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
     // that have the list)
     BindTableCommands(*this, {{command::kUpdateCountriesList,
@@ -136,19 +133,18 @@ void CTamDoc::OnNewCollectible()
             list->SelectItem(added);
 }
 
-CTamDoc::~CTamDoc()
-{
-    if (HasActiveTreeSource() && &GetActiveTreeSource() == m_collection.get())
-        SetActiveTreeSource(nullptr);
-    if (GetActiveListSource() == m_listSource.get())
-        SetActiveListSource(nullptr);
-}
+CTamDoc::~CTamDoc() = default;
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
 
 CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
 
 const CTamDocCore& CTamDoc::GetCore() const { return *m_collection; }
+
+// the tree asks the collection itself
+const ICollectionTreeSource& CTamDoc::GetTreeSource() const { return *m_collection; }
+
+IListSource& CTamDoc::GetListSource() { return *m_listSource; }
 
 size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount(); }
 

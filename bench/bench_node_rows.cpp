@@ -179,7 +179,7 @@ int main()
             continue;
         slowest = std::max(slowest, ms);
         std::printf("%4d  %6zu  %7.1f  %s\n", kind, count, ms,
-                    vr::GetNodeKindName(static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
+                    vr::GetNodeKindName(collection, static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
     }
     std::printf("slowest: %.1f ms\n", slowest);
     return 0;

@@ -17,6 +17,8 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "controls/HelpBook.h"
 #include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
+#include "mainwnd/TamMainFrame.h"
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
@@ -48,6 +50,10 @@ CImportDlg::CImportDlg(wxWindow* parent, CTamDocCore& doc, CItemList& rows)
     : CResizableDlg(parent, CLangString(14503).GetText()), m_doc(doc), m_rows(rows)
 {
     m_list = new CFilteredCollectionList;
+    // the column titles and the field menu follow the open document's collection
+    if (CTamMainFrame* frame = GetMainFrame())
+        if (ICollectionDocument* owner = frame->GetCollectionDocument())
+            m_list->SetSource(&owner->GetListSource());
     m_list->Create(this, kListId);
     m_list->EnableGridLines(true);
     m_list->EnableColumnDrag(true);

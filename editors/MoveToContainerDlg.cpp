@@ -31,11 +31,11 @@ bool IsRecycleBin(const ICollectionTreeSource& source, int index)
 } // namespace
 
 CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wxString& itemTitle,
-                                         const ICollectionTreeSource* source)
+                                         const ICollectionTreeSource& source)
     : CResizableDlg(parent, CLangString(13022).GetText()), m_source(source), m_current(current)
 {
     m_tree = new CCollectionTreeCtrl(false, false);
-    m_tree->SetSource(source);
+    m_tree->SetSource(&source);
     m_tree->Create(this, kTreeId);
     InitResizable(kHelpTopicMoveCollectible);
     SetIcons(DrawProgramIcons());
@@ -44,8 +44,8 @@ CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wx
 
     m_tree->Rebuild(true);
     const int stored = DialogSelection(GetSection(), kNoChoiceKept);
-    m_target = stored == kNoChoiceKept ? FirstTarget(Collection(), m_current)
-                                       : InitialTarget(stored, Collection().GetContainerCount(), m_current);
+    m_target = stored == kNoChoiceKept ? FirstTarget(m_source, m_current)
+                                       : InitialTarget(stored, m_source.GetContainerCount(), m_current);
     m_tree->SetItemGrayed(m_tree->GetNthNode(m_current), true);
     // the current container is never selected, not even by the rebuild
     if (IsSelectionValid())
@@ -89,15 +89,10 @@ int CMoveToContainerDlg::ContainerOfKind(int kind)
     return kind == kNodeCollection ? 0 : kind - (kNodeFirstContainer - 1);
 }
 
-const ICollectionTreeSource& CMoveToContainerDlg::Collection() const
-{
-    return m_source ? *m_source : GetActiveTreeSource();
-}
-
 void CMoveToContainerDlg::UpdateChoice()
 {
     GetOkButton()->EnableWindow(IsSelectionValid());
-    const ICollectionTreeSource& collection = Collection();
+    const ICollectionTreeSource& collection = m_source;
     const auto name = [&collection](int index) {
         return index >= 0 && index < collection.GetContainerCount() ? collection.GetContainerName(index) : wxString();
     };
@@ -166,9 +161,10 @@ class CMoveDialogService : public IMoveToContainerDialog
 {
 public:
     explicit CMoveDialogService(DialogParent parent) : m_parent(std::move(parent)) {}
-    bool Choose(int current, const wxString& itemTitle, int& chosen) override
+    bool Choose(const ICollectionTreeSource& collection, int current, const wxString& itemTitle,
+                int& chosen) override
     {
-        CMoveToContainerDlg dialog(ParentOf(m_parent), current, itemTitle);
+        CMoveToContainerDlg dialog(ParentOf(m_parent), current, itemTitle, collection);
         if (dialog.ShowModal() != wxID_OK || !dialog.IsSelectionValid())
             return false;
         chosen = dialog.GetTarget();

@@ -55,8 +55,6 @@ CCollectionList::~CCollectionList()
         delete m_items;
 }
 
-IListSource* CCollectionList::GetSource() const { return m_source ? m_source : GetActiveListSource(); }
-
 // --- rows
 
 void CCollectionList::ReplaceItem(CCatalogItem* oldItem, CCatalogItem* newItem)

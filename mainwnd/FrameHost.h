@@ -20,6 +20,8 @@ namespace vr {
 
 class CTamDocCore;
 class CTamMainFrame;
+class ICollectionTreeSource;
+class IListSource;
 class CTamView;
 
 class IFrameHost
@@ -84,6 +86,9 @@ public:
     // The headless document: the collection with its selected node, file format and hints.
     virtual CTamDocCore& GetCore() = 0;
     virtual const CTamDocCore& GetCore() const = 0;
+    // What the tree, the bars and the views show of the collection, and what its lists read.
+    virtual const ICollectionTreeSource& GetTreeSource() const = 0;
+    virtual IListSource& GetListSource() = 0;
     // The main list reloads its background, row and status colours from the settings and
     // repaints, when there is one.
     virtual void RefreshListColors() = 0;

@@ -115,16 +115,16 @@ CFilteredCollectionList* CTamViewFilter::GetList() const
 
 NodeKind CTamViewFilter::GetNodeKind() const
 {
-    if (const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument()))
-        return doc->GetCore().GetCurrentNodeKind();
-    const IListSource* source = GetActiveListSource();
-    return source ? source->GetNodeKind() : kNodeCollection;
+    const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument());
+    return doc ? doc->GetCore().GetCurrentNodeKind() : kNodeCollection;
 }
 
 CFilterConditionSet* CTamViewFilter::GetConditions() const
 {
     const CFilteredCollectionList* list = GetList();
-    IListSource* source = list ? list->GetSource() : GetActiveListSource();
+    IListSource* source = list ? list->GetSource() : nullptr;
+    if (auto* doc = dynamic_cast<ICollectionDocument*>(GetDocument()); doc && !source)
+        source = &doc->GetListSource();
     return source ? source->GetViewState(GetNodeKind()) : nullptr;
 }
 

@@ -300,26 +300,4 @@ bool HasLowerPane(const ICollectionTreeSource& source, NodeKind kind)
     return kind <= kLastBuiltIn && kRows[kind].lowerPane;
 }
 
-wxString GetNodeKindName(NodeKind kind) { return GetNodeKindName(GetActiveTreeSource(), kind); }
-
-wxString GetNodeKindTitle(NodeKind kind) { return GetNodeKindTitle(GetActiveTreeSource(), kind); }
-
-bool IsNodeKindVisible(NodeKind kind) { return IsNodeKindVisible(GetActiveTreeSource(), kind); }
-
-NodeKind GetFirstChildKind(NodeKind parent, bool containerOnly)
-{
-    return GetFirstChildKind(GetActiveTreeSource(), parent, containerOnly);
-}
-
-NodeKind GetNextSiblingKind(NodeKind parent, NodeKind current, bool containerOnly)
-{
-    return GetNextSiblingKind(GetActiveTreeSource(), parent, current, containerOnly);
-}
-
-bool IsCollectibleListKind(NodeKind kind) { return IsCollectibleListKind(GetActiveTreeSource(), kind); }
-
-bool HasLowerPane(NodeKind kind) { return HasLowerPane(GetActiveTreeSource(), kind); }
-
-bool CCurrentNodeKind::IsCollectibleListNode() const { return IsCollectibleListKind(GetKind()); }
-
 } // namespace vr

@@ -117,13 +117,4 @@ bool IsNonReferenceKind(NodeKind kind);
 // Whether the lower pane can be shown for the kind.
 bool HasLowerPane(const ICollectionTreeSource& source, NodeKind kind);
 
-// The same, asked of the active document's collection.
-wxString GetNodeKindName(NodeKind kind);
-wxString GetNodeKindTitle(NodeKind kind);
-bool IsNodeKindVisible(NodeKind kind);
-NodeKind GetFirstChildKind(NodeKind parent, bool containerOnly);
-NodeKind GetNextSiblingKind(NodeKind parent, NodeKind current, bool containerOnly);
-bool IsCollectibleListKind(NodeKind kind);
-bool HasLowerPane(NodeKind kind);
-
 } // namespace vr

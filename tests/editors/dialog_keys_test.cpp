@@ -125,7 +125,7 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
                                       CStatusHistoryEntry(wxS("Sold"), wxS("Ann"), wxString(), CItemDate()));
          },
          [](wxDialog& d) { return static_cast<CNewStatusDlg&>(d).GetContactBox(); }},
-        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), &containers); },
+        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), containers); },
          [](wxDialog& d) { return static_cast<CMoveToContainerDlg&>(d).GetTree(); }},
         {"Image properties",
          [] { return new CImagePropertiesDlg(nullptr, CImageProperties(), wxS("Lira"), false, nullptr, nullptr); },
