@@ -5,7 +5,6 @@
 #include "controls/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/WindowHelpers.h"
 
 #include <wx/dc.h>
 #include <wx/dcclient.h>
