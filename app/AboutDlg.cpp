@@ -11,10 +11,10 @@
 #include "controls/SideBanner.h"
 #include "controls/SmallStatics.h"
 #include "document/HelpTopics.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/ColorListCtrl.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/iconbndl.h>
 #include <wx/listbase.h>

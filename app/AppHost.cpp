@@ -1,7 +1,7 @@
 #include "app/AppHost.h"
 
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 
 #include <wx/app.h>
 #include <wx/docview.h>

@@ -8,8 +8,8 @@
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
 #include "controls/SideBanner.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 #include "model/CollectionKind.h"
 
 #include <wx/button.h>
@@ -24,7 +24,7 @@
 
 #include <wx/stattext.h>
 
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 
 namespace vr {
 

@@ -4,7 +4,7 @@
 #include "base/LangString.h"
 #include "controls/ImageButton.h"
 #include "controls/TreeCtrlEx.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/CustomFields.h"

@@ -3,7 +3,7 @@
 #include "base/ExportedUtil.h"
 #include "base/ProductContact.h"
 #include "controls/ImageButton.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "model/CollectionData.h"
 #include "model/ModelSettings.h"
 

@@ -7,7 +7,7 @@
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "document/PasswordText.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 

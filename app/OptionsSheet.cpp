@@ -10,8 +10,8 @@
 #include "controls/ImageButton.h"
 #include "document/HelpTopics.h"
 #include "editors/PropertySheetDlg.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionData.h"
 

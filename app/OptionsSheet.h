@@ -6,7 +6,7 @@
 // this run, where it was last closed.
 #include "app/OptionPage.h"
 #include "mainwnd/OptionsPages.h"
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/bookctrl.h>
 #include <wx/propdlg.h>

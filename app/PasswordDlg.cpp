@@ -3,8 +3,8 @@
 #include "app/StartupPictures.h"
 #include "document/HelpTopics.h"
 #include "base/LangString.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>

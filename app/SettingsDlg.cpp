@@ -6,9 +6,9 @@
 #include "controls/SideBanner.h"
 #include "editors/BannerDialog.h"
 #include "document/HelpTopics.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 
 #include <wx/artprov.h>

@@ -4,7 +4,7 @@
 // order; Cancel writes none. The dialog opens on the page shown at the last OK of this run and
 // where it was last closed.
 #include "app/SettingsPages.h"
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/dialog.h>
 #include <wx/treebase.h>

@@ -2,6 +2,7 @@
 
 #include "base/LangString.h"
 #include "base/Settings.h"
+#include "controls/WindowSizeSettings.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/ModelSettings.h"
 

@@ -6,7 +6,7 @@
 #include "base/UrlLauncher.h"
 
 #include "app/AppHost.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "app/CanberraSoundPlayer.h"
 #include "app/AboutDlg.h"
 #include "app/PrintSetupDialog.h"
@@ -44,7 +44,7 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
@@ -129,19 +129,21 @@ CTamApp::CTamApp()
 {
     // the main window's parts ask the application through the host
     SetFrameHost(this);
-    InstallItemEditor();
-    InstallContainerDialog([this] { return IsRemoteDatabaseEnabled(); },
+    // the program's dialogs open over the main window
+    const DialogParent mainWindow = [this] { return GetMainWindow(); };
+    InstallItemEditor(mainWindow);
+    InstallContainerDialog(mainWindow, [this] { return IsRemoteDatabaseEnabled(); },
                            [this] {
                                CTamDoc* doc = GetDocument();
                                return doc ? doc->GetCore().GetWebUserName() : wxString();
                            },
                            [this] { ShowWebAccountOptions(); });
-    InstallMoveToContainerDialog();
-    InstallFindDialog();
-    InstallXmlOptionsDialog();
-    InstallExportCommand();
+    InstallMoveToContainerDialog(mainWindow);
+    InstallFindDialog(mainWindow);
+    InstallXmlOptionsDialog(mainWindow);
+    InstallExportCommand(mainWindow);
     InstallRichTextFileChooser();
-    InstallImportDialog();
+    InstallImportDialog(mainWindow);
     InstallAssertLogging();
     Bind(wxEVT_IDLE, &CTamApp::OnIdle, this);
     Bind(wxEVT_MENU, &CTamApp::OnFilePrintSetup, this, wxID_PRINT_SETUP);

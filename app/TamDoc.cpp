@@ -8,6 +8,7 @@
 #include "controls/ChooserFolders.h"
 #include "controls/UserMessages.h"
 #include "controls/WindowHost.h"
+#include "listing/CollectionListSource.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -15,12 +16,11 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
 #include "mainwnd/UpdateHintObject.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
-#include "model/CollectionListSource.h"
 #include "model/CollectionTreeSource.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
@@ -114,9 +114,6 @@ CTamDoc::CTamDoc()
     : m_collection(std::make_unique<CDocumentCollection>(*this)),
       m_listSource(std::make_unique<CDocumentListSource>(*this, *m_collection))
 {
-    // the tree and the node kinds ask the collection itself
-    SetActiveTreeSource(m_collection.get());
-    SetActiveListSource(m_listSource.get());
     // Tools: the reference lists from the built-in tables (the menu offers them to the kinds
     // that have the list)
     BindTableCommands(*this, {{command::kUpdateCountriesList,
@@ -140,19 +137,18 @@ void CTamDoc::OnNewCollectible()
             list->SelectItem(added);
 }
 
-CTamDoc::~CTamDoc()
-{
-    if (HasActiveTreeSource() && &GetActiveTreeSource() == m_collection.get())
-        SetActiveTreeSource(nullptr);
-    if (GetActiveListSource() == m_listSource.get())
-        SetActiveListSource(nullptr);
-}
+CTamDoc::~CTamDoc() = default;
 
 CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
 
 CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
 
 const CTamDocCore& CTamDoc::GetCore() const { return *m_collection; }
+
+// the tree asks the collection itself
+const ICollectionTreeSource& CTamDoc::GetTreeSource() const { return *m_collection; }
+
+IListSource& CTamDoc::GetListSource() { return *m_listSource; }
 
 size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount(); }
 

@@ -63,6 +63,8 @@ public:
     // The same collection as the headless document, for the command handlers.
     CTamDocCore& GetCore() override;
     const CTamDocCore& GetCore() const override;
+    const ICollectionTreeSource& GetTreeSource() const override;
+    IListSource& GetListSource() override;
     // The number of rows the main list shows (Save View and export read it).
     size_t GetShownRowCount() const;
 

@@ -7,7 +7,7 @@
 #include "editors/SubmitDlg.h"
 #include "exchange/SubmitRun.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "document/ContainerCommands.h"
 #include "document/ItemCountText.h"
 #include "document/TamDocCore.h"

@@ -12,7 +12,7 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"
 

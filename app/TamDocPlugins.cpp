@@ -12,7 +12,7 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamView.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectibleAccess.h"
 
 #include <map>

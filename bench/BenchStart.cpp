@@ -3,7 +3,7 @@
 #include "bench/BenchCoins.h"
 #include "document/TamDocCore.h"
 #include "kinds/KindFactory.h"
-#include "model/CollectionListSource.h"
+#include "listing/CollectionListSource.h"
 #include "model/CurrentNodeKind.h"
 
 #include <algorithm>

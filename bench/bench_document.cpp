@@ -30,10 +30,10 @@
 #include "document/FindSearch.h"
 #include "document/TamDocCore.h"
 #include "exchange/ItemExport.h"
-#include "model/CollectionListSource.h"
+#include "listing/CollectionListSource.h"
+#include "listing/ListColumns.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
-#include "model/ListColumns.h"
 #include "model/NodeKinds.h"
 
 #include <wx/filefn.h>

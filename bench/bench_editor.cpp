@@ -9,6 +9,7 @@
 #include "editors/PropertySheetDlg.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectibleFactory.h"
 #include "model/CollectionKind.h"
 #include "model/Container.h"
@@ -91,7 +92,7 @@ void Fill(BenchDoc& doc, vr::CItemList& rows)
 void Run()
 {
     vr::InstallKindFactory();
-    vr::InstallItemEditor();
+    vr::InstallItemEditor(&vr::GetMainWindow);
     BenchDoc doc;
     vr::CItemList rows(false);
     Fill(doc, rows);

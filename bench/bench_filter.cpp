@@ -3,9 +3,9 @@
 // applying it does.
 #include "bench/BenchCoins.h"
 #include "kinds/Coin.h"
+#include "listing/FilterPage.h"
 #include "model/ColumnIds.h"
 #include "model/FilterCondition.h"
-#include "model/FilterPage.h"
 #include "model/ItemList.h"
 
 #include <wx/init.h>

@@ -8,15 +8,15 @@
 //   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
 #include "document/TamDocCore.h"
 #include "bench/BenchStart.h"
+#include "listing/CollectionListSource.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "model/CatalogItem.h"
-#include "model/CollectionListSource.h"
 #include "model/CurrentNodeKind.h"
 #include "model/DocumentAccess.h"
 #include "model/FilterCondition.h"
 #include "model/ItemList.h"
-#include "model/ListColumns.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>

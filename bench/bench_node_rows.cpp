@@ -2,8 +2,8 @@
 // list source as the list asks each time a node is selected: prints the time per node kind. The values are spread so that the
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
+#include "listing/CollectionListSource.h"
 #include "model/CollectionData.h"
-#include "model/CollectionListSource.h"
 #include "model/CollectionKind.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"
@@ -179,7 +179,7 @@ int main()
             continue;
         slowest = std::max(slowest, ms);
         std::printf("%4d  %6zu  %7.1f  %s\n", kind, count, ms,
-                    vr::GetNodeKindName(static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
+                    vr::GetNodeKindName(collection, static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
     }
     std::printf("slowest: %.1f ms\n", slowest);
     return 0;

@@ -9,11 +9,11 @@
 #include "bench/BenchCoins.h"
 #include "bench/BenchStart.h"
 #include "exchange/ListPrintLayout.h"
+#include "listing/CollectionListSource.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/ListPrintPreview.h"
 #include "mainwnd/ListPrinter.h"
-#include "model/CollectionListSource.h"
-#include "model/ListColumns.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>

@@ -27,17 +27,17 @@
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
 #include "controls/WebBrowser2.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
 #include "model/FilterCondition.h"
-#include "model/ListColumns.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>

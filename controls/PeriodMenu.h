@@ -1,8 +1,8 @@
 #pragma once
 // The pop-up menu of a filter condition's values: flat when short, else grouped (PeriodGroups.h).
 // Item i of the caller's list has the id 1025 + i; the menu owns its sub-menus.
+#include "listing/PeriodGroups.h"
 #include "model/DateYMD.h"
-#include "model/PeriodGroups.h"
 
 #include <wx/menu.h>
 #include <wx/string.h>

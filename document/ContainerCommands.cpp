@@ -68,7 +68,7 @@ bool MoveIntoThrough(IMoveToContainerDialog& dialog, const TellUser& tell, CTamD
     // the container that holds the item, also where the list shows items of many containers
     const int source = doc.FindContainerOf(item);
     int chosen = -1;
-    if (!dialog.Choose(source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
+    if (!dialog.Choose(doc, source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
         return false;
     const MoveResult result = MoveCollectible(doc, item, chosen);
     if (result == MoveResult::Failed && tell)

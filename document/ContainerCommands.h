@@ -16,6 +16,7 @@ namespace vr {
 class CCatalogItem;
 class CContainer;
 class CTamDocCore;
+class ICollectionTreeSource;
 
 // The five values the container dialog edits.
 struct ContainerValues
@@ -42,9 +43,11 @@ class IMoveToContainerDialog
 {
 public:
     virtual ~IMoveToContainerDialog() = default;
-    // Runs the dialog for the item of the container `current`; on OK `chosen` is the index the
-    // user picked and the result is true. An invalid pick is the caller's to refuse.
-    virtual bool Choose(int current, const wxString& itemTitle, int& chosen) = 0;
+    // Runs the dialog over the containers of `collection` for the item of the container
+    // `current`; on OK `chosen` is the index the user picked and the result is true. An invalid
+    // pick is the caller's to refuse.
+    virtual bool Choose(const ICollectionTreeSource& collection, int current, const wxString& itemTitle,
+                        int& chosen) = 0;
 };
 
 // Registers the dialog as what New container and Container properties run (the move dialog:

@@ -11,9 +11,9 @@
 #include "controls/SideBanner.h"
 #include "controls/SortedComboBox.h"
 #include "editors/PageGrid.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 

@@ -5,9 +5,9 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/EditorSettings.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/iconbndl.h>
 #include <wx/sizer.h>

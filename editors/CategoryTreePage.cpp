@@ -5,8 +5,8 @@
 #include "base/LangString.h"
 #include "controls/HtmlToolTip.h"
 #include "controls/ImageButton.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
 
 #include <wx/bookctrl.h>
 #include <wx/graphics.h>

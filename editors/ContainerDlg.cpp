@@ -9,10 +9,9 @@
 #include "controls/ImageButton.h"
 #include "editors/BannerDialog.h"
 #include "editors/LinkDlg.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 #include "model/Container.h"
 #include "model/WebId.h"
 
@@ -242,14 +241,15 @@ namespace {
 class CContainerDialogService : public IContainerDialog
 {
 public:
-    CContainerDialogService(std::function<bool()> webPart, std::function<wxString()> userName,
+    CContainerDialogService(DialogParent parent, std::function<bool()> webPart, std::function<wxString()> userName,
                             std::function<void()> openOptions)
-        : m_webPart(std::move(webPart)), m_userName(std::move(userName)), m_openOptions(std::move(openOptions))
+        : m_parent(std::move(parent)), m_webPart(std::move(webPart)), m_userName(std::move(userName)),
+          m_openOptions(std::move(openOptions))
     {
     }
     bool Edit(ContainerValues& values, bool isNew) override
     {
-        CContainerDlg dialog(GetMainFrame(), values, isNew, m_webPart && m_webPart());
+        CContainerDlg dialog(ParentOf(m_parent), values, isNew, m_webPart && m_webPart());
         dialog.SetWebAccount(m_userName, m_openOptions);
         if (dialog.ShowModal() != wxID_OK)
             return false;
@@ -258,6 +258,7 @@ public:
     }
 
 private:
+    DialogParent m_parent;
     std::function<bool()> m_webPart;
     std::function<wxString()> m_userName;
     std::function<void()> m_openOptions;
@@ -265,11 +266,12 @@ private:
 
 } // namespace
 
-void InstallContainerDialog(std::function<bool()> webPart, std::function<wxString()> userName,
-                            std::function<void()> openOptions)
+void InstallContainerDialog(DialogParent parent, std::function<bool()> webPart,
+                            std::function<wxString()> userName, std::function<void()> openOptions)
 {
     static std::unique_ptr<CContainerDialogService> service;
-    service = std::make_unique<CContainerDialogService>(std::move(webPart), std::move(userName), std::move(openOptions));
+    service = std::make_unique<CContainerDialogService>(std::move(parent), std::move(webPart), std::move(userName),
+                                                        std::move(openOptions));
     SetContainerDialog(service.get());
 }
 

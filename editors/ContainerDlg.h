@@ -4,6 +4,7 @@
 // bin never count. Changing the kind of a container whose title is still a kind's default gives
 // it the new kind's default; a typed title stays. The web part (folder and visibility on the
 // product's web site) shows only while the remote database is on.
+#include "controls/DialogParent.h"
 #include "document/ContainerCommands.h"
 
 #include <wx/dialog.h>
@@ -93,9 +94,9 @@ private:
     std::function<void()> m_openOptions;
 };
 
-// Makes the container commands use this dialog; `webPart` tells whether the remote database is
-// on at the time a dialog opens, and the other two are the web button's (SetWebAccount).
-void InstallContainerDialog(std::function<bool()> webPart, std::function<wxString()> userName = {},
-                            std::function<void()> openOptions = {});
+// Makes the container commands use this dialog over `parent`; `webPart` tells whether the remote
+// database is on at the time a dialog opens, and the other two are the web button's (SetWebAccount).
+void InstallContainerDialog(DialogParent parent, std::function<bool()> webPart,
+                            std::function<wxString()> userName = {}, std::function<void()> openOptions = {});
 
 } // namespace vr

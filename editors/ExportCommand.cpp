@@ -12,8 +12,6 @@
 #include "exchange/ExportFormat.h"
 #include "exchange/ItemExport.h"
 #include "exchange/ListViewExport.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/ItemList.h"
 
@@ -182,12 +180,12 @@ bool RunSaveView(wxWindow* parent, const IListViewTable& table)
     return true;
 }
 
-void InstallExportCommand()
+void InstallExportCommand(DialogParent parent)
 {
-    SetCommandHandler(command::kExport, [](const CommandContext& context) {
+    SetCommandHandler(command::kExport, [parent = std::move(parent)](const CommandContext& context) {
         if (!context.items)
             return false;
-        return RunItemExport(GetMainFrame(), &context.doc, *context.items, context.currentContainer);
+        return RunItemExport(ParentOf(parent), &context.doc, *context.items, context.currentContainer);
     });
 }
 

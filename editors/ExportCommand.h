@@ -3,6 +3,7 @@
 // filter used last time, the default name), the XML options, the writing, the event sound and,
 // for Save View, opening the file afterwards. The writers are headless (exchange/).
 #include "base/ExportOptions.h"
+#include "controls/DialogParent.h"
 
 #include <wx/string.h>
 
@@ -48,7 +49,7 @@ bool RunSaveView(wxWindow* parent, const IListViewTable& table);
 extern const wxChar* const kExportFilters;
 extern const wxChar* const kSaveViewFilters;
 
-// Registers Tools > Export as the export command's handler.
-void InstallExportCommand();
+// Registers Tools > Export as the export command's handler, its dialogs over `parent`.
+void InstallExportCommand(DialogParent parent);
 
 } // namespace vr

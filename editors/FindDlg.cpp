@@ -9,10 +9,9 @@
 #include "controls/AutoCompleteEdit.h"
 #include "controls/ImageButton.h"
 #include "editors/BannerDialog.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -217,10 +216,10 @@ void CFindDlg::RunFind()
 
 void CFindDlg::OnFind(wxCommandEvent&) { RunFind(); }
 
-void InstallFindDialog()
+void InstallFindDialog(DialogParent parent)
 {
-    SetCommandHandler(command::kFind, [](const CommandContext& context) {
-        CFindDlg dialog(GetMainFrame(), context.doc);
+    SetCommandHandler(command::kFind, [parent = std::move(parent)](const CommandContext& context) {
+        CFindDlg dialog(ParentOf(parent), context.doc);
         return dialog.ShowModal() == wxID_OK;
     });
 }

@@ -4,6 +4,7 @@
 // names of the reference entries are offered while typing but never enter the history. Find
 // fills the search results, shows their node and closes; the typed word "-clear-history"
 // empties the history instead. The dialog opens where it was closed, on a display there is.
+#include "controls/DialogParent.h"
 #include "document/FindSearch.h"
 
 #include <wx/dialog.h>
@@ -78,7 +79,7 @@ private:
     CSideBanner* m_banner = nullptr;
 };
 
-// Makes Tools > Find use this dialog.
-void InstallFindDialog();
+// Makes Tools > Find use this dialog, over `parent`.
+void InstallFindDialog(DialogParent parent);
 
 } // namespace vr

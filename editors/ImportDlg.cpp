@@ -14,11 +14,12 @@
 #include "editors/EditorSettings.h"
 #include "exchange/ImportReader.h"
 #include "exchange/ImportRow.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
 
 #include <wx/artprov.h>
 #include <wx/checkbox.h>
@@ -50,6 +51,10 @@ CImportDlg::CImportDlg(wxWindow* parent, CTamDocCore& doc, CItemList& rows)
     : CResizableDlg(parent, CLangString(14503).GetText()), m_doc(doc), m_rows(rows)
 {
     m_list = new CFilteredCollectionList;
+    // the column titles and the field menu follow the open document's collection
+    if (CTamMainFrame* frame = GetMainFrame())
+        if (ICollectionDocument* owner = frame->GetCollectionDocument())
+            m_list->SetSource(&owner->GetListSource());
     m_list->Create(this, kListId);
     m_list->EnableGridLines(true);
     m_list->EnableColumnDrag(true);
@@ -169,9 +174,16 @@ namespace {
 
 const wxChar* const kImportChooser = wxS("Import");
 
+// The window the import's windows open over, from InstallImportDialog.
+DialogParent& ImportParent()
+{
+    static DialogParent parent;
+    return parent;
+}
+
 bool DesktopFileChooser(const wxString& title, const wxString& filters, int& filterIndex, wxString& path)
 {
-    wxFileDialog dialog(GetMainFrame(), title, ChooserFolder(kImportChooser), wxString(), filters,
+    wxFileDialog dialog(ParentOf(ImportParent()), title, ChooserFolder(kImportChooser), wxString(), filters,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     dialog.SetFilterIndex(filterIndex);
     if (dialog.ShowModal() != wxID_OK)
@@ -230,7 +242,7 @@ public:
             m_window = new wxGenericProgressDialog(
                 CLangString(14502).GetText(),
                 wxString::Format(CLangString(kIdsReadingFile).GetText(), wxFileName(m_path).GetFullName()), 100,
-                GetMainFrame(), wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+                ParentOf(ImportParent()), wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
         }
         // the window's update also lets the Cancel button and Escape be heard
         return !m_window || m_window->Update(std::clamp(percent, 0, 99));
@@ -269,7 +281,7 @@ bool RunImportCommand(CTamDocCore& doc)
     ImportChoices choices;
     std::vector<int> fieldIds;
     {
-        CImportDlg dialog(GetMainFrame(), doc, rows);
+        CImportDlg dialog(ParentOf(ImportParent()), doc, rows);
         if (dialog.ShowModal() != wxID_OK)
             return false;
         choices.firstRowIsHeader = dialog.IsFirstRowHeader();
@@ -297,8 +309,9 @@ void SetImportFileChooser(ImportFileChooser chooser)
     FileChooser() = chooser ? std::move(chooser) : ImportFileChooser(&DesktopFileChooser);
 }
 
-void InstallImportDialog()
+void InstallImportDialog(DialogParent parent)
 {
+    ImportParent() = std::move(parent);
     SetCommandHandler(command::kImport, [](const CommandContext& context) { return RunImportCommand(context.doc); });
 }
 

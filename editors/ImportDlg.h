@@ -3,6 +3,7 @@
 // gives fields by a right click on their header, with the fields the program could guess given
 // already; whether the first row is a header and whether a year of 0 means no year. The dialog
 // opens where it was closed and keeps its size.
+#include "controls/DialogParent.h"
 #include "editors/ResizableDlg.h"
 
 #include "exchange/ImportReader.h"
@@ -72,8 +73,9 @@ private:
     bool m_columnsMade = false;
 };
 
-// Registers Tools > Import: the file chooser, the reading, the dialog, the import and its report.
-void InstallImportDialog();
+// Registers Tools > Import: the file chooser, the reading, the dialog, the import and its report,
+// each window over `parent`.
+void InstallImportDialog(DialogParent parent);
 
 // How long the reading of a file goes on before a window shows its progress with a Cancel
 // button; a quick reading shows none.

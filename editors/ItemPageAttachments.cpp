@@ -10,7 +10,7 @@
 #include "editors/AttachmentDlg.h"
 #include "editors/EditorSettings.h"
 #include "editors/PageFactories.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionLists.h"

@@ -11,8 +11,8 @@
 #include "editors/EditorSettings.h"
 #include "editors/FieldValidators.h"
 #include "editors/PageFactories.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/MenuBuilder.h"
 #include "model/CatalogItem.h"
 

@@ -12,9 +12,9 @@
 #include "editors/LinkDlg.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "editors/PageValidators.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "model/CollectionData.h"
 #include "model/ReferenceLists.h"
 

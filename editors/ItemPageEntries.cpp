@@ -7,7 +7,7 @@
 #include "editors/EntryFlags.h"
 #include "editors/PageFactories.h"
 #include "editors/PageGrid.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "editors/PageValidators.h"
 #include "model/ReferenceEntries.h"
 

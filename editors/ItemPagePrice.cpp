@@ -9,7 +9,7 @@
 #include "kinds/Collectible.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/ModelSettings.h"
 

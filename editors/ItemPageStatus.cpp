@@ -10,7 +10,7 @@
 #include "editors/NewStatusDlg.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "model/CollectionData.h"
 #include "model/ReferenceLists.h"
 

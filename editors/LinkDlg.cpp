@@ -10,9 +10,9 @@
 #include "controls/SortedComboBox.h"
 #include "editors/BannerDialog.h"
 #include "editors/CategoryTreePage.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/graphics.h>
 #include <wx/sizer.h>

@@ -7,14 +7,13 @@
 #include "controls/UserMessages.h"
 #include "controls/SideBanner.h"
 #include "editors/EditorSettings.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/CollectionTreeCtrl.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
 #include "model/CollectionBase.h"
 #include "model/Container.h"
 
 #include <climits>
+#include <memory>
 
 namespace vr {
 
@@ -33,11 +32,11 @@ bool IsRecycleBin(const ICollectionTreeSource& source, int index)
 } // namespace
 
 CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wxString& itemTitle,
-                                         const ICollectionTreeSource* source)
+                                         const ICollectionTreeSource& source)
     : CResizableDlg(parent, CLangString(13022).GetText()), m_source(source), m_current(current)
 {
     m_tree = new CCollectionTreeCtrl(false, false);
-    m_tree->SetSource(source);
+    m_tree->SetSource(&source);
     m_tree->Create(this, kTreeId);
     InitResizable(kHelpTopicMoveCollectible);
     SetIcons(DrawProgramIcons());
@@ -46,8 +45,8 @@ CMoveToContainerDlg::CMoveToContainerDlg(wxWindow* parent, int current, const wx
 
     m_tree->Rebuild(true);
     const int stored = DialogSelection(GetSection(), kNoChoiceKept);
-    m_target = stored == kNoChoiceKept ? FirstTarget(Collection(), m_current)
-                                       : InitialTarget(stored, Collection().GetContainerCount(), m_current);
+    m_target = stored == kNoChoiceKept ? FirstTarget(m_source, m_current)
+                                       : InitialTarget(stored, m_source.GetContainerCount(), m_current);
     m_tree->SetItemGrayed(m_tree->GetNthNode(m_current), true);
     // the current container is never selected, not even by the rebuild
     if (IsSelectionValid())
@@ -91,15 +90,10 @@ int CMoveToContainerDlg::ContainerOfKind(int kind)
     return kind == kNodeCollection ? 0 : kind - (kNodeFirstContainer - 1);
 }
 
-const ICollectionTreeSource& CMoveToContainerDlg::Collection() const
-{
-    return m_source ? *m_source : GetActiveTreeSource();
-}
-
 void CMoveToContainerDlg::UpdateChoice()
 {
     GetOkButton()->EnableWindow(IsSelectionValid());
-    const ICollectionTreeSource& collection = Collection();
+    const ICollectionTreeSource& collection = m_source;
     const auto name = [&collection](int index) {
         return index >= 0 && index < collection.GetContainerCount() ? collection.GetContainerName(index) : wxString();
     };
@@ -167,22 +161,28 @@ namespace {
 class CMoveDialogService : public IMoveToContainerDialog
 {
 public:
-    bool Choose(int current, const wxString& itemTitle, int& chosen) override
+    explicit CMoveDialogService(DialogParent parent) : m_parent(std::move(parent)) {}
+    bool Choose(const ICollectionTreeSource& collection, int current, const wxString& itemTitle,
+                int& chosen) override
     {
-        CMoveToContainerDlg dialog(GetMainFrame(), current, itemTitle);
+        CMoveToContainerDlg dialog(ParentOf(m_parent), current, itemTitle, collection);
         if (dialog.ShowModal() != wxID_OK || !dialog.IsSelectionValid())
             return false;
         chosen = dialog.GetTarget();
         return true;
     }
+
+private:
+    DialogParent m_parent;
 };
 
 } // namespace
 
-void InstallMoveToContainerDialog()
+void InstallMoveToContainerDialog(DialogParent parent)
 {
-    static CMoveDialogService service;
-    SetMoveToContainerDialog(&service, ShowUserMessage);
+    static std::unique_ptr<CMoveDialogService> service;
+    service = std::make_unique<CMoveDialogService>(std::move(parent));
+    SetMoveToContainerDialog(service.get(), ShowUserMessage);
 }
 
 } // namespace vr

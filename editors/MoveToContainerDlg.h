@@ -3,6 +3,7 @@
 // the collectible is grey and cannot be chosen. The last choice is kept and chosen again next
 // time (the next container, or the one before, when it is the current one); the banner names
 // where the collectible comes from and where it goes.
+#include "controls/DialogParent.h"
 #include "editors/ResizableDlg.h"
 
 class wxTreeEvent;
@@ -18,9 +19,8 @@ public:
     static constexpr int kTreeId = 1502;
 
     // `current`: the index of the container that holds the collectible (0 the collection
-    // itself). `source`: the collection the tree shows; null for the open one.
-    CMoveToContainerDlg(wxWindow* parent, int current, const wxString& itemTitle,
-                        const ICollectionTreeSource* source = nullptr);
+    // itself). `source`: the collection the tree shows.
+    CMoveToContainerDlg(wxWindow* parent, int current, const wxString& itemTitle, const ICollectionTreeSource& source);
 
     wxString GetSection() const override { return wxS("DlgMove"); }
 
@@ -45,20 +45,18 @@ protected:
     void LayoutControls(const wxSize& client) override;
 
 private:
-    // The collection the tree shows.
-    const ICollectionTreeSource& Collection() const;
     void UpdateChoice();
     void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
 
     CCollectionTreeCtrl* m_tree = nullptr;
-    const ICollectionTreeSource* m_source;
+    const ICollectionTreeSource& m_source;
     int m_target = 0;
     int m_current = 0;
 };
 
-// Makes the Move into command use this dialog.
-void InstallMoveToContainerDialog();
+// Makes the Move into command use this dialog, over `parent`.
+void InstallMoveToContainerDialog(DialogParent parent);
 
 } // namespace vr

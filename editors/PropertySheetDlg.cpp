@@ -18,13 +18,13 @@
 #include "editors/NewStatusDlg.h"
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/CollectionList.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/TamView.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/ItemEditor.h"
@@ -179,10 +179,9 @@ wxBEGIN_EVENT_TABLE(CPropertySheetDlg, wxPropertySheetDialog)
     EVT_BUTTON(CNavButtons::kLastId, CPropertySheetDlg::OnNavigate)
 wxEND_EVENT_TABLE()
 
-CPropertySheetDlg::CPropertySheetDlg(const wxString& caption)
+CPropertySheetDlg::CPropertySheetDlg(const wxString& caption, wxWindow* parent)
 {
-    Create(GetMainFrame() ? reinterpret_cast<wxWindow*>(GetMainFrame()) : nullptr, wxID_ANY, caption,
-           wxDefaultPosition, wxSize(650, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    Create(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(650, 500), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     // the sheet places its parts itself, as the old one did
     SetSizer(nullptr);
     SetMinSize(wxSize(kMinWidth, kMinHeight));
@@ -644,12 +643,13 @@ namespace {
 class CSheetItemEditor : public IItemEditor
 {
 public:
+    explicit CSheetItemEditor(DialogParent parent) : m_parent(std::move(parent)) {}
     bool EditItem(CCatalogItem& item, const wxString& caption, bool isNew, CItemList* navigation, bool imagesPage,
                   bool addImage, bool commentsPage) override
     {
         // the object's own collection: the one whose item commands run the editor
         auto* collection = dynamic_cast<CCollectionData*>(item.GetDocument());
-        auto* sheet = new CPropertySheetDlg(caption);
+        auto* sheet = new CPropertySheetDlg(caption, ParentOf(m_parent));
         const bool result =
             sheet->EditItem(item, collection, isNew, navigation, imagesPage, addImage, commentsPage);
         sheet->Destroy();
@@ -661,18 +661,22 @@ public:
         auto page = std::make_unique<CItemPageCollectibles>();
         if (!page->SetRowItems(collection, row, collectibles))
             return;
-        auto* sheet = new CPropertySheetDlg(caption);
+        auto* sheet = new CPropertySheetDlg(caption, ParentOf(m_parent));
         sheet->AddItemPage(std::move(page), NounCaption(collection, false), kCollectiblesImage);
         sheet->RunForItem(row, nullptr);
         sheet->Destroy();
     }
+
+private:
+    DialogParent m_parent;
 };
 } // namespace
 
-void InstallItemEditor()
+void InstallItemEditor(DialogParent parent)
 {
-    static CSheetItemEditor editor;
-    SetItemEditor(&editor);
+    static std::unique_ptr<CSheetItemEditor> editor;
+    editor = std::make_unique<CSheetItemEditor>(std::move(parent));
+    SetItemEditor(editor.get());
     // every object has a comments tab for Collection > Comments to open, a pictures' tab for Add
     // Images, and the entries their own tabs, for the New and Edit entry commands
     SetEditorPageCommands(true, ShowUserMessage);

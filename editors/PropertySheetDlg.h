@@ -3,9 +3,10 @@
 // place and size per type of object, steps to the neighbouring rows of the list it was opened
 // from without closing, and on OK has every page write its changes back. The sheet changes
 // objects only; the document hears of changes through its update hints.
+#include "controls/DialogParent.h"
 #include "controls/NavButtons.h"
 #include "controls/NavigationRows.h"
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/bitmap.h>
 #include <wx/bookctrl.h>
@@ -40,7 +41,8 @@ private:
 class CPropertySheetDlg : public wxPropertySheetDialog
 {
 public:
-    explicit CPropertySheetDlg(const wxString& caption);
+    // Over `parent`; none leaves the sheet without one.
+    explicit CPropertySheetDlg(const wxString& caption, wxWindow* parent = nullptr);
     ~CPropertySheetDlg() override;
 
     // Offers the object to every page, runs the sheet and on OK has each page write back. True
@@ -136,7 +138,8 @@ wxBitmap DrawSheetTabImage(int index);
 // their captions.
 int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter);
 
-// The editor the program installs: EditItem on a sheet with the object's own collection.
-void InstallItemEditor();
+// The editor the program installs: EditItem on a sheet over `parent` with the object's own
+// collection.
+void InstallItemEditor(DialogParent parent);
 
 } // namespace vr

@@ -3,8 +3,8 @@
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
 #include "editors/EditorSettings.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/app.h>
 #include <wx/dcclient.h>

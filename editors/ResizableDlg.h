@@ -2,7 +2,7 @@
 // The base of the dialogs the user may resize: a minimum size while dragging, a size grip in the
 // bottom-right corner, the size kept in a settings section of the subclass's, opened centred
 // over the parent, the banner along the top and the image OK and Cancel buttons, F1 for help.
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/dialog.h>
 

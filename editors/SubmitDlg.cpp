@@ -11,9 +11,9 @@
 #include "editors/ProxyAuthDlg.h"
 #include "exchange/RemoteDbForm.h"
 #include "exchange/ServerSettings.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>

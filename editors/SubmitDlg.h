@@ -4,7 +4,7 @@
 // window hears of it through queued events and two timers, and never waits for the worker.
 #include "exchange/RemoteDbLog.h"
 #include "exchange/SubmitRun.h"
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>

@@ -8,10 +8,9 @@
 #include "controls/SideBanner.h"
 #include "document/HelpTopics.h"
 #include "editors/BannerDialog.h"
-#include "mainwnd/AppIcons.h"
-#include "mainwnd/HelpBook.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/AppIcons.h"
+#include "controls/HelpBook.h"
+#include "controls/WindowHelpers.h"
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -125,10 +124,10 @@ void CXmlExportOptionsDlg::SetDefault()
     UpdateDefaultButton();
 }
 
-void InstallXmlOptionsDialog()
+void InstallXmlOptionsDialog(DialogParent parent)
 {
-    SetXmlOptionsDialog([](CXmlLayoutSwitches& switches, const wxString& targetPath) {
-        CXmlExportOptionsDlg dialog(GetMainFrame(), switches, targetPath);
+    SetXmlOptionsDialog([parent = std::move(parent)](CXmlLayoutSwitches& switches, const wxString& targetPath) {
+        CXmlExportOptionsDlg dialog(ParentOf(parent), switches, targetPath);
         if (dialog.ShowModal() != wxID_OK)
             return kDialogCancel;
         switches = dialog.GetSwitches();

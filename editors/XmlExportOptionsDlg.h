@@ -3,6 +3,7 @@
 // tags by their level, one tag per line, write empty tags. It names the target's folder, as a
 // link that opens it, and its file name. "Set default" ticks all three again.
 #include "base/XmlLayoutSwitches.h"
+#include "controls/DialogParent.h"
 
 #include <wx/dialog.h>
 
@@ -61,7 +62,7 @@ private:
     CSideBanner* m_banner = nullptr;
 };
 
-// Makes CExportOptions::EditXmlOptions run the dialog over the main window.
-void InstallXmlOptionsDialog();
+// Makes CExportOptions::EditXmlOptions run the dialog over `parent` (the main window).
+void InstallXmlOptionsDialog(DialogParent parent);
 
 } // namespace vr

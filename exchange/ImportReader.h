@@ -2,7 +2,7 @@
 // Reading an import file into import rows: delimited text (one separator character, double quotes
 // protecting separators and line breaks) or the records of an XML file, then the preparation that
 // makes all rows equally long and drops columns that hold nothing. No window code.
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
 #include "exchange/ListPrintLayout.h"
 
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include <algorithm>
 

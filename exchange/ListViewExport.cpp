@@ -7,8 +7,8 @@
 #include "exchange/ExportFormat.h"
 #include "exchange/ItemExport.h"
 #include "kinds/CustomCollectible.h"
+#include "listing/ListColumns.h"
 #include "model/ColumnIds.h"
-#include "model/ListColumns.h"
 
 #include <wx/defs.h>
 

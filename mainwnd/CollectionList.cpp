@@ -2,6 +2,8 @@
 
 #include "base/LangString.h"
 #include "controls/ChartMenu.h"
+#include "listing/ListRows.h"
+#include "listing/ListSource.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FrameHost.h"
@@ -11,8 +13,6 @@
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
-#include "model/ListRows.h"
-#include "model/ListSource.h"
 #include "model/NodeKinds.h"
 
 #include <wx/control.h>
@@ -54,8 +54,6 @@ CCollectionList::~CCollectionList()
     if (m_ownsItems)
         delete m_items;
 }
-
-IListSource* CCollectionList::GetSource() const { return m_source ? m_source : GetActiveListSource(); }
 
 // --- rows
 

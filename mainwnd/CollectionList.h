@@ -6,8 +6,8 @@
 // document's update hints, sorts on a header click keeping the selected item, finds rows as the
 // user types (barcodes first), and offers the column menu on its header.
 #include "exchange/ListViewExport.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/ColorListCtrl.h"
-#include "model/ListColumns.h"
 #include "model/UpdateHint.h"
 
 class wxMenu;
@@ -30,9 +30,9 @@ public:
     CCollectionList();
     ~CCollectionList() override;
 
-    // The collection the list shows; null (the default) is the active one.
+    // The collection the list shows; null (the default) shows none.
     void SetSource(IListSource* source) { m_source = source; }
-    IListSource* GetSource() const;
+    IListSource* GetSource() const { return m_source; }
     // The per-node-kind rows to restore (93 entries), owned by the main view.
     void SetRememberedRows(int* rows) { m_rememberedRows = rows; }
 

@@ -2,10 +2,9 @@
 
 #include "document/MenuModel.h"
 #include "controls/ChartMenu.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/FrameBar.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/WindowHelpers.h"
 
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -46,7 +45,14 @@ void CCollectionTreeCtrl::InitControl()
 
 const ICollectionTreeSource& CCollectionTreeCtrl::Source() const
 {
-    return m_source ? *m_source : GetActiveTreeSource();
+    if (m_source)
+        return *m_source;
+    // the document of the window the tree lies in, else the main window's (a floating bar)
+    auto* frame = dynamic_cast<const IFrameBarOwner*>(wxGetTopLevelParent(const_cast<CCollectionTreeCtrl*>(this)));
+    if (!frame)
+        frame = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
+    const ICollectionDocument* doc = frame ? frame->GetCollectionDocument() : nullptr;
+    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
 }
 
 void CCollectionTreeCtrl::Rebuild(bool containerOnly)

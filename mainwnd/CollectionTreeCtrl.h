@@ -26,7 +26,7 @@ public:
                 const wxSize& size = wxDefaultSize, long style = wxBORDER_THEME);
     // The tree's style and its 17 x 17 pictures.
     void InitControl();
-    // The collection the tree shows; null (the default) is the active document's.
+    // The collection the tree shows; null (the default) is the main window's document's.
     void SetSource(const ICollectionTreeSource* source) { m_source = source; }
 
     // Builds the whole tree anew and selects the collection, without switching the node kind.

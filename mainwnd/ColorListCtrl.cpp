@@ -1,9 +1,9 @@
 #include "mainwnd/ColorListCtrl.h"
 
 #include "controls/Scrollbars.h"
+#include "listing/ListColumns.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/WindowSettings.h"
-#include "model/ListColumns.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/imaglist.h>

@@ -1,6 +1,6 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include <wx/control.h>
 #include <wx/dcbuffer.h>

@@ -1,9 +1,9 @@
 #include "mainwnd/FilteredCollectionList.h"
 
+#include "listing/ListSource.h"
 #include "model/CatalogItem.h"
 #include "model/ItemList.h"
 #include "model/ItemStatus.h"
-#include "model/ListSource.h"
 #include "model/StatusList.h"
 
 namespace vr {

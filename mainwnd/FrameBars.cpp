@@ -9,7 +9,6 @@
 #include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
-#include "mainwnd/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/ItemList.h"
 

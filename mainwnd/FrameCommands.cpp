@@ -16,7 +16,6 @@
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamView.h"
-#include "mainwnd/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/HtmlTemplate.h"

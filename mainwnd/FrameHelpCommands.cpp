@@ -12,7 +12,7 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>

@@ -1,5 +1,8 @@
 #include "mainwnd/FrameHost.h"
 
+#include "base/AppContext.h"
+#include "controls/HelpBook.h"
+
 namespace vr {
 
 namespace {
@@ -14,6 +17,18 @@ void SetFrameHost(IFrameHost* host)
 {
     g_frameHost = host;
     InstallFrameMenuHosts(host != nullptr);
+    SetHelpBookOwner(host ? &GetMainWindow : nullptr);
+}
+
+CTamMainFrame* GetMainFrame() { return g_frameHost ? g_frameHost->GetMainFrame() : nullptr; }
+
+wxWindow* GetMainWindow() { return g_frameHost ? g_frameHost->GetMainWindow() : nullptr; }
+
+CTamView* GetMainView()
+{
+    if (AppContext().startingUp)
+        return nullptr;
+    return g_frameHost ? g_frameHost->GetMainView() : nullptr;
 }
 
 } // namespace vr

@@ -20,6 +20,8 @@ namespace vr {
 
 class CTamDocCore;
 class CTamMainFrame;
+class ICollectionTreeSource;
+class IListSource;
 class CTamView;
 
 class IFrameHost
@@ -62,10 +64,17 @@ public:
 
 // The installed host, or null (no application runs).
 IFrameHost* GetFrameHost();
-// Also installs the charts' and the picture preview's menu hosts, or removes them with null.
+// Also installs the charts' and the picture preview's menu hosts and the help viewer's way to the
+// main window, or removes them with null.
 void SetFrameHost(IFrameHost* host);
 // Those menu hosts alone; SetFrameHost calls it.
 void InstallFrameMenuHosts(bool on);
+
+// The installed host's main frame, that frame as a window, and its view; null without a host
+// or a frame. The view is also null while the program is starting up.
+CTamMainFrame* GetMainFrame();
+wxWindow* GetMainWindow();
+CTamView* GetMainView();
 
 // What the windows need of the wx document. What they only read of the collection (its kind,
 // title, counts, selected node, last Find) they ask the headless document it holds.
@@ -77,6 +86,9 @@ public:
     // The headless document: the collection with its selected node, file format and hints.
     virtual CTamDocCore& GetCore() = 0;
     virtual const CTamDocCore& GetCore() const = 0;
+    // What the tree, the bars and the views show of the collection, and what its lists read.
+    virtual const ICollectionTreeSource& GetTreeSource() const = 0;
+    virtual IListSource& GetListSource() = 0;
     // The main list reloads its background, row and status colours from the settings and
     // repaints, when there is one.
     virtual void RefreshListColors() = 0;

@@ -10,7 +10,6 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ViewPane.h"
-#include "mainwnd/WindowHelpers.h"
 
 #include <wx/menu.h>
 

@@ -2,7 +2,7 @@
 
 #include "document/ProgramCommands.h"
 #include "document/TamDocCore.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FrameHost.h"
 
@@ -19,7 +19,7 @@ const wxString kSeparator = wxS(">");
 constexpr int kSegmentGap = 5;
 constexpr int kRightMargin = 7;
 
-BarPicture PictureOfKind(int kind)
+BarPicture PictureOfKind(const ICollectionTreeSource& source, int kind)
 {
     switch (kind) {
     case kNodeCurrencies: return BarPicture::Currencies;
@@ -31,7 +31,8 @@ BarPicture PictureOfKind(int kind)
     case kNodeContacts: return BarPicture::Contacts;
     default: break;
     }
-    return IsCollectibleListKind(static_cast<NodeKind>(kind)) ? BarPicture::Collectibles : BarPicture::Groupings;
+    return IsCollectibleListKind(source, static_cast<NodeKind>(kind)) ? BarPicture::Collectibles
+                                                                      : BarPicture::Groupings;
 }
 
 // The node pictures fit the bar's height: drawn smaller, in the middle of the picture's width.
@@ -64,24 +65,35 @@ CInfoBar::CInfoBar(wxWindow* parent, wxWindowID id) : CFrameBar(parent, id, kHei
     });
 }
 
+const ICollectionTreeSource& CInfoBar::TreeSource() const
+{
+    // the main window's document also while the bar floats
+    const IFrameBarOwner* owner = GetOwner();
+    if (!owner)
+        owner = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
+    const ICollectionDocument* doc = owner ? owner->GetCollectionDocument() : nullptr;
+    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+}
+
 void CInfoBar::ReloadTexts()
 {
+    const ICollectionTreeSource& source = TreeSource();
     for (int kind = 0; kind < kNodeFirstContainer; ++kind)
-        m_titles[static_cast<size_t>(kind)] = GetNodeKindTitle(static_cast<NodeKind>(kind));
+        m_titles[static_cast<size_t>(kind)] = GetNodeKindTitle(source, static_cast<NodeKind>(kind));
     RefreshContainerTitles();
 }
 
 void CInfoBar::RefreshContainerTitles()
 {
     // Titles of containers that are gone keep their text: no node of theirs can be shown.
-    const ICollectionTreeSource& source = GetActiveTreeSource();
+    const ICollectionTreeSource& source = TreeSource();
     for (int kind = kNodeFirstContainer; kind <= kNodeLastContainer && kind - 42 < source.GetContainerCount(); ++kind)
         m_titles[static_cast<size_t>(kind)] = source.GetContainerName(kind - 42);
 }
 
-void CInfoBar::RefreshRootTitle() { m_titles[kNodeCollection] = GetNodeKindTitle(kNodeCollection); }
+void CInfoBar::RefreshRootTitle() { m_titles[kNodeCollection] = GetNodeKindTitle(TreeSource(), kNodeCollection); }
 
-void CInfoBar::RefreshCustomFieldTitle() { m_titles[kNodeByField] = GetNodeKindTitle(kNodeByField); }
+void CInfoBar::RefreshCustomFieldTitle() { m_titles[kNodeByField] = GetNodeKindTitle(TreeSource(), kNodeByField); }
 
 const wxString& CInfoBar::Title(int kind) const
 {
@@ -159,7 +171,10 @@ int CInfoBar::GetLinkCommand(bool collectionLink) const
     return view != 0 ? cmd::WxIdOf(view) : 0;
 }
 
-const wxBitmap& CInfoBar::Picture() const { return m_pictures[static_cast<size_t>(PictureOfKind(m_kind))]; }
+const wxBitmap& CInfoBar::Picture() const
+{
+    return m_pictures[static_cast<size_t>(PictureOfKind(TreeSource(), m_kind))];
+}
 
 void CInfoBar::PaintBar(wxDC& dc, const wxSize& client)
 {

@@ -68,6 +68,8 @@ protected:
 private:
     void SetHover(bool title, bool collection);
     const wxString& Title(int kind) const;
+    // The collection of the main window's document; an empty one without a document.
+    const ICollectionTreeSource& TreeSource() const;
     const wxBitmap& Picture() const;
 
     std::array<wxString, kNodeKindCount> m_titles;

@@ -2,7 +2,7 @@
 // The print preview's window: its bar speaks the interface language, it shows one page or two
 // side by side, and the main frame hides its information and summary bars while the preview
 // shows and brings them back after.
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/bitmap.h>
 #include <wx/print.h>

@@ -1,7 +1,7 @@
 #include "mainwnd/SummaryBar.h"
 
 #include "base/LangString.h"
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "mainwnd/CommandIds.h"
 
 #include <wx/dc.h>

@@ -3,6 +3,7 @@
 
 #include "base/ExportedUtil.h"
 #include "controls/SplitPaneStatic.h"
+#include "listing/ListSource.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
@@ -13,12 +14,11 @@
 #include "mainwnd/ListPrinter.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/ViewPane.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"
 #include "model/CustomFields.h"
-#include "model/ListSource.h"
 
 #include <wx/choice.h>
 #include <wx/listbase.h>
@@ -145,6 +145,8 @@ void CTamView::CreateWindows()
     m_split = new CSplitPaneStatic;
     m_split->Create(m_window.get(), wxID_ANY, wxPoint(0, 0), wxSize(200, 200));
     m_list = new CFilteredCollectionList;
+    if (auto* doc = dynamic_cast<ICollectionDocument*>(GetDocument()))
+        m_list->SetSource(&doc->GetListSource());
     m_list->Create(m_split, kListId);
     m_lowerPane = new CViewPane(m_split, this);
     m_split->SetPanes(m_list, m_lowerPane);
@@ -188,8 +190,16 @@ wxPrintout* CTamView::OnCreatePrintout()
 
 NodeKind CTamView::GetCurrentKind() const
 {
-    const IListSource* source = m_list ? m_list->GetSource() : GetActiveListSource();
+    const IListSource* source = m_list ? m_list->GetSource() : nullptr;
+    if (auto* doc = dynamic_cast<ICollectionDocument*>(GetDocument()); doc && !source)
+        source = &doc->GetListSource();
     return source ? source->GetNodeKind() : kNodeCollection;
+}
+
+const ICollectionTreeSource& CTamView::TreeSource() const
+{
+    const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument());
+    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
 }
 
 void CTamView::OnUpdate(wxView*, wxObject* hintObject)
@@ -276,7 +286,7 @@ bool CTamView::IsListShown() const
 bool CTamView::IsLowerPaneShown() const
 {
     const NodeKind kind = GetCurrentKind();
-    return GetDocument() && kind < kNodeKindCount && HasLowerPane(kind) && m_imageBar[kind] == 1;
+    return GetDocument() && kind < kNodeKindCount && HasLowerPane(TreeSource(), kind) && m_imageBar[kind] == 1;
 }
 
 bool CTamView::ShowsLowerPane() const { return !IsListShown() || (m_lowerPane && IsLowerPaneShown()); }
@@ -305,7 +315,7 @@ void CTamView::HideImageBar()
 bool CTamView::CanShowImageBar() const
 {
     const NodeKind kind = GetCurrentKind();
-    return GetDocument() && kind < kNodeKindCount && HasLowerPane(kind) && IsListShown();
+    return GetDocument() && kind < kNodeKindCount && HasLowerPane(TreeSource(), kind) && IsListShown();
 }
 
 void CTamView::ToggleImageBar()

@@ -115,6 +115,8 @@ public:
 
 private:
     NodeKind GetCurrentKind() const;
+    // The collection of the view's document; an empty one without a document.
+    const ICollectionTreeSource& TreeSource() const;
     void CreateWindows();
     void ReadFlags();
     void WriteFlags() const;

@@ -7,18 +7,18 @@
 #include "controls/PeriodMenu.h"
 #include "controls/ThinSplitterWnd.h"
 #include "controls/WebBrowser2.h"
+#include "listing/FilterPage.h"
+#include "listing/ListSource.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/FrameHost.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/UpdateHintObject.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
 #include "model/CatalogItem.h"
 #include "model/FilterCondition.h"
-#include "model/FilterPage.h"
-#include "model/ListSource.h"
 
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -115,16 +115,16 @@ CFilteredCollectionList* CTamViewFilter::GetList() const
 
 NodeKind CTamViewFilter::GetNodeKind() const
 {
-    if (const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument()))
-        return doc->GetCore().GetCurrentNodeKind();
-    const IListSource* source = GetActiveListSource();
-    return source ? source->GetNodeKind() : kNodeCollection;
+    const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument());
+    return doc ? doc->GetCore().GetCurrentNodeKind() : kNodeCollection;
 }
 
 CFilterConditionSet* CTamViewFilter::GetConditions() const
 {
     const CFilteredCollectionList* list = GetList();
-    IListSource* source = list ? list->GetSource() : GetActiveListSource();
+    IListSource* source = list ? list->GetSource() : nullptr;
+    if (auto* doc = dynamic_cast<ICollectionDocument*>(GetDocument()); doc && !source)
+        source = &doc->GetListSource();
     return source ? source->GetViewState(GetNodeKind()) : nullptr;
 }
 

@@ -12,13 +12,14 @@
 #include "controls/ImagePreview.h"
 #include "controls/WebBrowser2.h"
 #include "controls/WorldMapWnd.h"
+#include "listing/CollectionListSource.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
-#include "model/CollectionListSource.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemList.h"
@@ -152,10 +153,18 @@ CViewPane::~CViewPane() = default;
 
 // --- what the pane asks of the view and the document
 
+ICollectionDocument* CViewPane::Document() const
+{
+    return m_view ? dynamic_cast<ICollectionDocument*>(m_view->GetViewDocument()) : nullptr;
+}
+
 IListSource* CViewPane::Source() const
 {
     const CFilteredCollectionList* list = m_view ? m_view->GetList() : nullptr;
-    return list ? list->GetSource() : GetActiveListSource();
+    if (IListSource* source = list ? list->GetSource() : nullptr)
+        return source;
+    ICollectionDocument* doc = Document();
+    return doc ? &doc->GetListSource() : nullptr;
 }
 
 NodeKind CViewPane::CurrentKind() const
@@ -173,7 +182,9 @@ CCollectionData* CViewPane::Collection() const
 PaneFace CViewPane::GetFace() const
 {
     const NodeKind kind = CurrentKind();
-    return PaneFaceOfKind(kind, kind < kNodeKindCount && HasLowerPane(kind));
+    const ICollectionDocument* doc = Document();
+    const ICollectionTreeSource& tree = doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+    return PaneFaceOfKind(kind, kind < kNodeKindCount && HasLowerPane(tree, kind));
 }
 
 bool CViewPane::IsPictureKind() const

@@ -30,6 +30,7 @@ class CFilteredCollectionList;
 class CItemList;
 class CWebBrowser2;
 class CWorldMapWnd;
+class ICollectionDocument;
 class IListSource;
 
 // What the pane shows for a node kind.
@@ -143,6 +144,8 @@ public:
 
 private:
     IListSource* Source() const;
+    // The collection document of the view; null without one.
+    ICollectionDocument* Document() const;
     NodeKind CurrentKind() const;
     CCollectionData* Collection() const;
     bool IsPictureKind() const;

@@ -1,6 +1,7 @@
 #include "mainwnd/WindowSettings.h"
 
 #include "base/SettingsStore.h"
+#include "controls/WindowSizeSettings.h"
 
 #include <algorithm>
 
@@ -20,13 +21,6 @@ void WriteIndexedIfChanged(const wxString& section, int index, int value)
         store.WriteSettingIntByIndex(section, index, value);
 }
 } // namespace
-
-bool IsSaneWindowPlace(int coordinate)
-{
-    return coordinate >= -kFarthestWindowPlace && coordinate <= kFarthestWindowPlace;
-}
-
-bool IsSaneWindowSize(int length) { return length >= 0 && length <= kFarthestWindowPlace; }
 
 wxRect MainFrameRect(const wxSize& screen)
 {
@@ -117,11 +111,6 @@ void SetListRowColor1(int colour) { WriteSettingInt(kSettings, wxS("ListItemBkCo
 void SetListRowColor2(int colour) { WriteSettingInt(kSettings, wxS("ListItemBkColor2"), colour); }
 bool OpenSavedViewFile() { return GetSettingBool(kSettings, wxS("OpenSaveViewFile"), true); }
 void SetOpenSavedViewFile(bool open) { WriteSettingBool(kSettings, wxS("OpenSaveViewFile"), open); }
-
-bool SnapWindowsToWorkArea() { return GetSettingBool(kSettings, wxS("DlgSnap"), true); }
-bool DragWindowsByBody() { return GetSettingBool(kSettings, wxS("DlgEnhDrag"), true); }
-void SetSnapWindowsToWorkArea(bool snap) { WriteSettingBool(kSettings, wxS("DlgSnap"), snap); }
-void SetDragWindowsByBody(bool drag) { WriteSettingBool(kSettings, wxS("DlgEnhDrag"), drag); }
 
 bool ShowsImageTooltips() { return GetSettingBool(wxS("Images"), wxS("ShowTooltips"), true); }
 void SetShowImageTooltips(bool on) { WriteSettingInt(wxS("Images"), wxS("ShowTooltips"), on ? 1 : 0); }

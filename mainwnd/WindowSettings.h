@@ -1,17 +1,12 @@
 #pragma once
 // The settings the windows read and write, each by what it means: the main frame, its bars and
 // views, the collection list and the application's start-up. Every key's section, name and
-// default is spelled in WindowSettings.cpp alone; the store does the locking.
+// default is spelled in WindowSettings.cpp alone, but for those of placing any window
+// (controls/WindowSizeSettings.cpp); the store does the locking.
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
 namespace vr {
-
-// A stored place or size farther than any display reaches (a damaged settings file) is read as
-// none at all.
-constexpr int kFarthestWindowPlace = 1000000;
-bool IsSaneWindowPlace(int coordinate);
-bool IsSaneWindowSize(int length);
 
 // The main frame's rectangle; what is not stored, or is a place or size no display has, puts it
 // 10% in from the top left of a screen of `screen` size, at 80% of that size.
@@ -72,12 +67,6 @@ void SetListRowColor2(int colour);
 // Whether the file Save View writes is opened afterwards.
 bool OpenSavedViewFile();
 void SetOpenSavedViewFile(bool open);
-
-// Whether windows snap to the work area's edges and drag by their body.
-bool SnapWindowsToWorkArea();
-bool DragWindowsByBody();
-void SetSnapWindowsToWorkArea(bool snap);
-void SetDragWindowsByBody(bool drag);
 
 // Whether resting the pointer on a picture's preview (the view pane's, the images tab's) shows
 // the picture's details; any stored value but 0 is on, as the toggle writes its negation back.

@@ -16,7 +16,7 @@ BuiltInKindFields GetBuiltInKindFields(uint8_t collectionKind)
 
 namespace {
 
-// What the node kinds see while no collection is open.
+// What the windows see while no collection is open.
 class CEmptyTreeSource : public ICollectionTreeSource
 {
 public:
@@ -34,18 +34,12 @@ public:
     wxString GetStatisticsFieldTitle() const override { return wxString(); }
 };
 
-const ICollectionTreeSource* g_activeSource = nullptr;
-
 } // namespace
 
-const ICollectionTreeSource& GetActiveTreeSource()
+const ICollectionTreeSource& GetEmptyTreeSource()
 {
     static const CEmptyTreeSource empty;
-    return g_activeSource ? *g_activeSource : empty;
+    return empty;
 }
-
-void SetActiveTreeSource(const ICollectionTreeSource* source) { g_activeSource = source; }
-
-bool HasActiveTreeSource() { return g_activeSource != nullptr; }
 
 } // namespace vr

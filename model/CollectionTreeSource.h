@@ -1,6 +1,6 @@
 #pragma once
 // What the collection tree and the node kinds ask of the open collection. The collection object
-// answers it; the document makes it the active one while it is open.
+// answers it; the document hands it to the windows that show the tree.
 #include <wx/string.h>
 
 #include <cstdint>
@@ -47,11 +47,7 @@ struct BuiltInKindFields
 };
 BuiltInKindFields GetBuiltInKindFields(uint8_t collectionKind);
 
-// The source the one-argument node-kind functions read: the active one, else an empty coin
-// collection without containers.
-const ICollectionTreeSource& GetActiveTreeSource();
-// Set by the document while it is open; null when none is.
-void SetActiveTreeSource(const ICollectionTreeSource* source);
-bool HasActiveTreeSource();
+// What a window without a collection shows: an empty coin collection without containers.
+const ICollectionTreeSource& GetEmptyTreeSource();
 
 } // namespace vr

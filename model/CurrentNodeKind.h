@@ -19,8 +19,6 @@ public:
     NodeKind GetKind() const { return m_kind; }
     NodeKind Set(NodeKind kind) { return m_kind = kind; }
     void Reset() { m_kind = kNodeCollection; }
-    // Whether the held kind lists collectibles (IsCollectibleListKind of the open collection).
-    bool IsCollectibleListNode() const;
 
 private:
     NodeKind m_kind = kNodeCollection;

@@ -1,6 +1,7 @@
 #include "model/NodeKinds.h"
 
 #include "base/LangString.h"
+#include "model/CollectionKind.h"
 
 #include <initializer_list>
 
@@ -97,15 +98,21 @@ bool IsExcludedByCollectionKind(uint8_t collectionKind, NodeKind kind)
     const bool authors = IsInRange(kind, 15, 19);
     const bool materials = IsInRange(kind, 25, 27);
     switch (collectionKind) {
-    case 0: return authors;
-    case 1: return authors || kind == 29;
-    case 2: return IsIn(kind, {8, 9, 29}) || materials;
-    case 3: return authors || materials || kind == 29;
-    case 4: return IsIn(kind, {1, 8, 9, 29}) || materials;
-    case 5:
-    case 6: return IsIn(kind, {1, 8, 9, 29}) || authors || materials;
-    case 7: return IsIn(kind, {1, 8, 9, 26, 27, 29}) || authors;
-    case 8: return kind == 8 || authors || materials || kind == 29;
+    case kKindCoin: return authors;
+    case kKindBanknote: return authors || kind == kNodeCommemorative;
+    case kKindPoster: return IsIn(kind, {kNodeByFaceValue, kNodeByCurrencyName, kNodeCommemorative}) || materials;
+    case kKindStamp: return authors || materials || kind == kNodeCommemorative;
+    case kKindBook:
+        return IsIn(kind, {kNodeCurrencies, kNodeByFaceValue, kNodeByCurrencyName, kNodeCommemorative}) || materials;
+    case kKindDisc:
+    case kKindMovie:
+        return IsIn(kind, {kNodeCurrencies, kNodeByFaceValue, kNodeByCurrencyName, kNodeCommemorative}) || authors ||
+               materials;
+    case kKindMedal:
+        return IsIn(kind, {kNodeCurrencies, kNodeByFaceValue, kNodeByCurrencyName, kNodeByMint, kNodeByRegion,
+                           kNodeCommemorative}) ||
+               authors;
+    case kKindCustom: return kind == kNodeByFaceValue || authors || materials || kind == kNodeCommemorative;
     default: return false;
     }
 }
@@ -121,12 +128,12 @@ const NodeKind* GetChildOrderTable(NodeKind parent)
 {
     switch (parent) {
     case kNodeNone: return kTopOrder;
-    case 0: return kCollectionOrder;
-    case 4: return kStatisticsOrder;
-    case 5: return kByCountryOrder;
-    case 30: return kByContinentOrder;
-    case 6: return kByYearOrder;
-    case 13: return kByIncomeYearOrder;
+    case kNodeCollection: return kCollectionOrder;
+    case kNodeStatistics: return kStatisticsOrder;
+    case kNodeByCountry: return kByCountryOrder;
+    case kNodeByContinent: return kByContinentOrder;
+    case kNodeByYear: return kByYearOrder;
+    case kNodeByIncomeYear: return kByIncomeYearOrder;
     default: return nullptr;
     }
 }
@@ -144,7 +151,7 @@ int GetNodeKindContinent(NodeKind kind)
 {
     // Europe, Africa, South America, North America, Asia, Oceania.
     static const int continents[] = {2, 0, 4, 3, 1, 5};
-    return IsContinentKind(kind) ? continents[kind - 31] : -1;
+    return IsContinentKind(kind) ? continents[kind - kNodeEurope] : -1;
 }
 
 wxString GetNodeKindName(const ICollectionTreeSource& source, NodeKind kind)
@@ -196,17 +203,17 @@ bool IsNodeKindVisible(const ICollectionTreeSource& source, NodeKind kind)
     if (!IsBuiltInNodeKind(kind))
         return false;
     switch (kind) {
-    case 6:
-    case 10:
-    case 12: return source.HasYear();
-    case 37:
-        return source.GetCollectionKind() == 8 ? source.GetFieldDefinitionCount() > 0
+    case kNodeByYear:
+    case kNodeByCentury:
+    case kNodeWithoutYear: return source.HasYear();
+    case kNodeByField:
+        return source.GetCollectionKind() == kKindCustom ? source.GetFieldDefinitionCount() > 0
                                                : source.HasShownRootCustomFields();
-    case 38: return source.HasCountries();
-    case 39: return source.HasCurrencies();
-    case 40:
-    case 41:
-    case 42: return source.UsesPrices();
+    case kNodeNewCountries: return source.HasCountries();
+    case kNodeNewCurrencies: return source.HasCurrencies();
+    case kNodeByPrice:
+    case kNodeSpendPerYear:
+    case kNodeByCatalogValue: return source.UsesPrices();
     default: break;
     }
     if ((IsCountryKind(kind) && !source.HasCountries()) || (IsCurrencyKind(kind) && !source.HasCurrencies()) ||
@@ -271,15 +278,15 @@ bool IsCollectibleListKind(const ICollectionTreeSource& source, NodeKind kind)
     return IsIn(kind, {0, 12, 21, 24, 29}) || ContainerExists(source, kind);
 }
 
-bool IsCountryKind(NodeKind kind) { return kind == 2 || kind == 5 || IsContinentKind(kind); }
+bool IsCountryKind(NodeKind kind) { return kind == kNodeCountries || kind == kNodeByCountry || IsContinentKind(kind); }
 
-bool IsContinentKind(NodeKind kind) { return IsInRange(kind, 31, 36); }
+bool IsContinentKind(NodeKind kind) { return IsInRange(kind, kNodeEurope, kNodeOceania); }
 
-bool IsCurrencyKind(NodeKind kind) { return kind == 1 || kind == 9; }
+bool IsCurrencyKind(NodeKind kind) { return kind == kNodeCurrencies || kind == kNodeByCurrencyName; }
 
-bool IsQualityKind(NodeKind kind) { return kind == 3 || kind == 7; }
+bool IsQualityKind(NodeKind kind) { return kind == kNodeQualities || kind == kNodeByQuality; }
 
-bool IsContactKind(NodeKind kind) { return kind == 28 || kind == 14; }
+bool IsContactKind(NodeKind kind) { return kind == kNodeContacts || kind == kNodeByDonator; }
 
 bool IsNonReferenceKind(NodeKind kind)
 {
@@ -292,27 +299,5 @@ bool HasLowerPane(const ICollectionTreeSource& source, NodeKind kind)
         return ContainerExists(source, kind);
     return kind <= kLastBuiltIn && kRows[kind].lowerPane;
 }
-
-wxString GetNodeKindName(NodeKind kind) { return GetNodeKindName(GetActiveTreeSource(), kind); }
-
-wxString GetNodeKindTitle(NodeKind kind) { return GetNodeKindTitle(GetActiveTreeSource(), kind); }
-
-bool IsNodeKindVisible(NodeKind kind) { return IsNodeKindVisible(GetActiveTreeSource(), kind); }
-
-NodeKind GetFirstChildKind(NodeKind parent, bool containerOnly)
-{
-    return GetFirstChildKind(GetActiveTreeSource(), parent, containerOnly);
-}
-
-NodeKind GetNextSiblingKind(NodeKind parent, NodeKind current, bool containerOnly)
-{
-    return GetNextSiblingKind(GetActiveTreeSource(), parent, current, containerOnly);
-}
-
-bool IsCollectibleListKind(NodeKind kind) { return IsCollectibleListKind(GetActiveTreeSource(), kind); }
-
-bool HasLowerPane(NodeKind kind) { return HasLowerPane(GetActiveTreeSource(), kind); }
-
-bool CCurrentNodeKind::IsCollectibleListNode() const { return IsCollectibleListKind(GetKind()); }
 
 } // namespace vr

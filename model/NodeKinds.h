@@ -26,6 +26,13 @@ constexpr NodeKind kNodeDuplicates = 24;
 constexpr NodeKind kNodeContacts = 28;
 constexpr NodeKind kNodeCommemorative = 29;
 constexpr NodeKind kNodeByContinent = 30;
+// The continents under kNodeByContinent, in tree order.
+constexpr NodeKind kNodeEurope = 31;
+constexpr NodeKind kNodeAfrica = 32;
+constexpr NodeKind kNodeSouthAmerica = 33;
+constexpr NodeKind kNodeNorthAmerica = 34;
+constexpr NodeKind kNodeAsia = 35;
+constexpr NodeKind kNodeOceania = 36;
 constexpr NodeKind kNodeByField = 37;
 // The groupings of the statistics.
 constexpr NodeKind kNodeByQuality = 7;
@@ -109,14 +116,5 @@ bool IsContactKind(NodeKind kind);
 bool IsNonReferenceKind(NodeKind kind);
 // Whether the lower pane can be shown for the kind.
 bool HasLowerPane(const ICollectionTreeSource& source, NodeKind kind);
-
-// The same, asked of the active document's collection.
-wxString GetNodeKindName(NodeKind kind);
-wxString GetNodeKindTitle(NodeKind kind);
-bool IsNodeKindVisible(NodeKind kind);
-NodeKind GetFirstChildKind(NodeKind parent, bool containerOnly);
-NodeKind GetNextSiblingKind(NodeKind parent, NodeKind current, bool containerOnly);
-bool IsCollectibleListKind(NodeKind kind);
-bool HasLowerPane(NodeKind kind);
 
 } // namespace vr

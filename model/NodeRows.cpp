@@ -658,7 +658,9 @@ bool CStatsItemBase::Edit(bool isNew, bool, bool, bool, CItemList*)
     CItemList collectibles;
     if (!CollectRowItems(*statistics, doc->GetCountryList(), *this, collectibles))
         return false;
-    wxString caption = GetNodeKindTitle(m_nodeKind);
+    // the collection answers the tree's questions when it is one (the "By Field" title)
+    const auto* tree = dynamic_cast<const ICollectionTreeSource*>(doc);
+    wxString caption = GetNodeKindTitle(tree ? *tree : GetEmptyTreeSource(), m_nodeKind);
     if (!GetTitle().empty())
         caption += wxS(", ") + GetTitle();
     if (IItemEditor* editor = GetItemEditor())

@@ -14,7 +14,7 @@ import sys
 # Lowest first. res holds the string table every layer may read. imaging decodes the model's
 # pictures and only the programs that draw or measure them link it: it sits above the rest of the
 # headless code, so none of that includes it.
-HEADLESS = ["res", "base", "model", "kinds", "exchange", "document", "imaging"]
+HEADLESS = ["res", "base", "model", "kinds", "listing", "exchange", "document", "imaging"]
 WINDOWS = ["controls", "mainwnd", "editors", "app"]
 LAYERS = HEADLESS + WINDOWS
 # Never included by the program.

@@ -26,7 +26,7 @@ status=0
 ) || status=$?
 
 if [ "${VR_PLAIN_TESTS:-1}" != 0 ]; then
-  headless=(test_base test_imaging test_model test_kinds test_exchange test_document)
+  headless=(test_base test_imaging test_model test_kinds test_listing test_exchange test_document)
   cmake -S . -B "$plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DVR_SANITIZE=OFF -DVR_FUZZ=OFF -DVR_BUILD_BENCH=OFF >/dev/null

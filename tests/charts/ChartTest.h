@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     // The chart as the memory bitmap gets it.
     static wxImage Rendered(const vr::CChartWnd& chart) { return chart.RenderBitmap().ConvertToImage(); }

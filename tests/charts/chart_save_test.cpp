@@ -11,6 +11,7 @@
 #include "mainwnd/CommandIds.h"
 #include "model/ItemList.h"
 #include "tests/charts/ChartTest.h"
+#include "tests/common/WindowFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 
@@ -29,28 +30,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-// Keeps the messages instead of showing them.
-class MessageRecorder : public IWindowHost
-{
-public:
-    MessageRecorder() : m_before(&AppHost()) { SetAppHost(this); }
-    ~MessageRecorder() override { SetAppHost(m_before); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    int ShowMessage(const wxString& text, long style) override
-    {
-        messages.push_back(text);
-        styles.push_back(style);
-        return wxOK;
-    }
-    std::vector<wxString> messages;
-    std::vector<long> styles;
-
-private:
-    IAppHost* m_before;
-};
 
 // The names in a folder.
 std::vector<wxString> FolderEntries(const wxString& path)
@@ -217,7 +196,7 @@ protected:
         world = new CWorldMapWnd(frame, wxID_ANY, wxPoint(0, 230), wxSize(290, 150));
         CItemList rows;
         world->LoadMap(rows, 373);
-        Pump(50);
+        PumpUntilSettled([this] { return world->IsShownOnScreen(); });
     }
 
     struct Chart
@@ -261,7 +240,7 @@ wxImage ReadBmp(const wxString& path)
 
 TEST_F(ChartSaveTest, SaveWritesABmpOthersReadAtTheChartsSize)
 {
-    MessageRecorder recorder;
+    MessageHost recorder;
     TempDir dir;
     for (const Chart& chart : Charts()) {
         SCOPED_TRACE(chart.name);
@@ -285,7 +264,7 @@ TEST_F(ChartSaveTest, SaveWritesABmpOthersReadAtTheChartsSize)
 
 TEST_F(ChartSaveTest, DefaultNameAndExtension)
 {
-    MessageRecorder recorder;
+    MessageHost recorder;
     TempDir dir;
     const wxString today = wxDateTime::Now().Format(wxS("%B %d, %Y"));
 
@@ -334,7 +313,8 @@ TEST_F(ChartSaveTest, CoveredOrHiddenChartSavesItsChart)
     cover->Destroy();
 
     histogram->Hide();
-    Pump(50);
+    PumpUntilGone(cover);
+    PumpUntilSettled();
     wxTEST_DIALOG(histogram->SaveImageAs(), ExpectFileChoice(dir.File(wxS("hidden.bmp"))));
     EXPECT_EQ(DifferentPixels(ReadBmp(dir.File(wxS("hidden.bmp"))), shown), 0);
 }
@@ -352,7 +332,7 @@ TEST_F(ChartSaveTest, FailedSaveShowsTheMessageAndLeavesNoFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MessageRecorder recorder;
+        MessageHost recorder;
         TempDir dir;
         const wxString path = dir.File(wxS("chart.bmp"));
         if (c.folderInPlace)
@@ -403,7 +383,7 @@ TEST_F(ChartSaveTest, CopyPutsTheChartOnTheClipboard)
 
 TEST_F(ChartSaveTest, ChartsRunOnlySaveAndCopy)
 {
-    MessageRecorder recorder;
+    MessageHost recorder;
     TempDir dir;
     for (const Chart& chart : Charts()) {
         SCOPED_TRACE(chart.name);

@@ -162,20 +162,21 @@ TEST_F(ContinentMapTest, Screenshot)
 
 TEST_F(ContinentMapTest, RedrawNowPaintsOnlyAShownWindow)
 {
-    Pump(100);
+    // the paints of the first show are over before counting starts
+    PumpUntilSettled();
     int paints = 0;
     map->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
         ++paints;
         event.Skip();
     });
     map->Hide();
-    Pump(50);
+    PumpUntilSettled();
     paints = 0;
     map->RedrawNow();
     EXPECT_EQ(paints, 0);
     map->Show();
     ASSERT_TRUE(PumpUntilShown(map));
-    Pump(100);
+    PumpUntilSettled();
     paints = 0;
     map->RedrawNow();
     EXPECT_EQ(paints, 1) << "painted before it returns";

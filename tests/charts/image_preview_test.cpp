@@ -78,7 +78,7 @@ protected:
         ChartFrameTest::SetUp();
         preview = new CImagePreview(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
         focus = new wxTextCtrl(frame, wxID_ANY, wxString(), wxPoint(0, 120), wxSize(100, 30));
-        Pump(50);
+        PumpUntilSettled([this] { return preview->IsShownOnScreen() && focus->IsShownOnScreen(); });
     }
 
     wxImage Shown() const { return Rendered(*preview); }
@@ -317,7 +317,7 @@ TEST_F(ImagePreviewTest, Screenshot)
     frame->SetClientSize(420, 260);
     preview->SetSize(0, 0, 400, 240);
     preview->SetImage(RedPicture(120, 80));
-    Pump(100);
+    PumpUntilSettled();
     const wxImage shown = CaptureWindow(preview, true);
     EXPECT_TRUE(BlankPictureReason(shown).empty()) << BlankPictureReason(shown);
     EXPECT_TRUE(SaveScreenshot(shown, wxS("preview.png")));

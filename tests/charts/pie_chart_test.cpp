@@ -64,7 +64,7 @@ protected:
     {
         ChartFrameTest::SetUp();
         pie = new CPieChartCtrl(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
-        Pump(50);
+        PumpUntilSettled([this] { return pie->IsShownOnScreen(); });
     }
 
     // The colour half way out from the centre at the angle.

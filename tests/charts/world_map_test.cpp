@@ -106,12 +106,12 @@ protected:
         frame->Show();
         PumpUntilShown(frame);
         map->SetSize(0, 0, 600, 360);
-        Pump(50);
+        PumpUntilSettled([this] { return map->IsShownOnScreen(); });
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     // What the window paints, drawn into a bitmap through its own routine.

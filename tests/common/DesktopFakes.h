@@ -1,12 +1,14 @@
 #pragma once
 // Stand-ins for the desktop and the user in tests: a launcher that records what would be opened
-// and asked, a sound player that records what would be played, and an asker that records the
-// questions of headless code and answers every one the same way. (The message boxes of the
-// windows have their stand-ins in WindowFakes.h.)
+// and asked, a sound player that records what would be played, an asker that records the
+// questions of headless code and answers every one the same way, and a host that records the
+// progress. (The message boxes of the windows have their stand-ins in WindowFakes.h.)
+#include "base/AppContext.h"
 #include "base/EventSounds.h"
 #include "base/UrlLauncher.h"
 #include "base/UserMessage.h"
 
+#include <wx/defs.h>
 #include <wx/string.h>
 
 #include <vector>
@@ -128,6 +130,60 @@ public:
     }
     bool answer;
     std::vector<vr::CUserMessage> questions;
+};
+
+// Records the progress calls of a host built on `Base` (an application or a window host).
+template <class Base>
+class ProgressRecording : public Base
+{
+public:
+    void BeginProgress(uint32_t count) override
+    {
+        begun.push_back(count);
+        // a progress begun inside another keeps the outer one's range
+        if (!inProgress)
+            range = count;
+        inProgress = true;
+    }
+    void StepProgress(int) override { ++steps; }
+    void EndProgress() override
+    {
+        ++ended;
+        inProgress = false;
+    }
+    wxString GetDocumentPath() const override { return documentPath; }
+
+    std::vector<uint32_t> begun; // the count of each BeginProgress
+    uint32_t range = 0;          // the count of the last progress begun outside another
+    long steps = 0;
+    int ended = 0;
+    bool inProgress = false;
+    wxString documentPath;
+};
+
+// Records the progress, and the questions put to its asker, each answered with `answer` (wxYES
+// or wxNO); the program's host while it lives, the one before comes back.
+class HeadlessHost : public ProgressRecording<vr::IAppHost>
+{
+public:
+    explicit HeadlessHost(int answer = wxYES) : answer(answer), m_before(&vr::AppHost()) { vr::SetAppHost(this); }
+    ~HeadlessHost() override { vr::SetAppHost(m_before); }
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    vr::AskUser Ask()
+    {
+        return [this](const vr::CUserMessage& question) {
+            questions.push_back(question);
+            return answer == wxYES;
+        };
+    }
+
+    int answer;
+    std::vector<vr::CUserMessage> questions;
+
+private:
+    vr::IAppHost* m_before;
 };
 
 } // namespace vrtest

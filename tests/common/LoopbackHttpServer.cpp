@@ -57,6 +57,21 @@ std::string PlanJson(const std::vector<HttpReply>& plan)
     return out + "]";
 }
 
+std::string SitesJson(const std::vector<std::vector<HttpReply>>& plans)
+{
+    std::string out = "[";
+    for (const std::vector<HttpReply>& plan : plans)
+        out += (out.size() > 1 ? "," : "") + PlanJson(plan);
+    return out + "]";
+}
+
+HttpSitePlans OneSite(std::vector<HttpReply> plan)
+{
+    HttpSitePlans sites;
+    sites.Add(std::move(plan));
+    return sites;
+}
+
 std::string Lower(std::string s)
 {
     for (char& c : s)
@@ -110,14 +125,20 @@ bool HttpRequest::HasHeader(const std::string& name) const
 
 LoopbackHttpServer::LoopbackHttpServer(std::vector<HttpReply> plan, const std::string& certFile,
                                        const std::string& keyFile)
-    : m_tls(!certFile.empty())
+    : LoopbackHttpServer(OneSite(std::move(plan)), certFile, keyFile)
+{
+}
+
+LoopbackHttpServer::LoopbackHttpServer(const HttpSitePlans& sites, const std::string& certFile,
+                                       const std::string& keyFile)
+    : m_tls(!certFile.empty()), m_siteCount(sites.Plans().size())
 {
     char pattern[] = "/tmp/vrhttp.XXXXXX";
     if (!mkdtemp(pattern))
         return;
     m_dir = pattern;
     const std::string planFile = m_dir + "/plan.json";
-    std::ofstream(planFile, std::ios::binary) << PlanJson(plan);
+    std::ofstream(planFile, std::ios::binary) << SitesJson(sites.Plans());
     std::filesystem::create_directory(m_dir + "/requests");
 
     int in[2], out[2];
@@ -150,7 +171,19 @@ LoopbackHttpServer::LoopbackHttpServer(std::vector<HttpReply> plan, const std::s
     while (read(out[0], &c, 1) == 1 && c != '\n')
         portLine += c;
     close(out[0]);
-    m_port = static_cast<unsigned>(std::atoi(portLine.c_str()));
+    std::istringstream ports(portLine);
+    for (unsigned port = 0; ports >> port;)
+        m_ports.push_back(port);
+}
+
+bool LoopbackHttpServer::Started() const
+{
+    if (m_siteCount == 0 || m_ports.size() != m_siteCount)
+        return false;
+    for (unsigned port : m_ports)
+        if (port == 0)
+            return false;
+    return true;
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
@@ -177,16 +210,17 @@ LoopbackHttpServer::~LoopbackHttpServer()
     }
 }
 
-std::string LoopbackHttpServer::Url() const
+std::string LoopbackHttpServer::Url(size_t site) const
 {
-    return (m_tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_port);
+    return (m_tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(Port(site));
 }
 
-std::vector<HttpRequest> LoopbackHttpServer::Requests() const
+std::vector<HttpRequest> LoopbackHttpServer::Requests(size_t site) const
 {
     std::vector<HttpRequest> requests;
+    const std::string folder = m_dir + "/requests/" + std::to_string(site + 1) + "/request-";
     for (int n = 1;; ++n) {
-        std::ifstream file(m_dir + "/requests/request-" + std::to_string(n) + ".raw", std::ios::binary);
+        std::ifstream file(folder + std::to_string(n) + ".raw", std::ios::binary);
         if (!file)
             break;
         std::ostringstream raw;

@@ -1,6 +1,7 @@
 #pragma once
 // A web server of the test's own (tests/common/loopback_http_server.py) on 127.0.0.1 and a free
 // port: answers each connection with the next reply of its plan and keeps every request it got.
+// One server serves every case of a test: each case's plan gets a site, a port of its own.
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,27 +33,49 @@ struct HttpRequest {
     bool HasHeader(const std::string& name) const;
 };
 
+// The plans of a server's sites, numbered from 0 in the order they are added.
+class HttpSitePlans
+{
+public:
+    // Adds a site; its number.
+    size_t Add(std::vector<HttpReply> plan)
+    {
+        m_plans.push_back(std::move(plan));
+        return m_plans.size() - 1;
+    }
+    const std::vector<std::vector<HttpReply>>& Plans() const { return m_plans; }
+
+private:
+    std::vector<std::vector<HttpReply>> m_plans;
+};
+
 class LoopbackHttpServer
 {
 public:
-    // With certificate and key files it speaks TLS.
+    // One site. With certificate and key files it speaks TLS.
     explicit LoopbackHttpServer(std::vector<HttpReply> plan, const std::string& certFile = {},
+                                const std::string& keyFile = {});
+    // A site for each plan, all in one server process.
+    explicit LoopbackHttpServer(const HttpSitePlans& sites, const std::string& certFile = {},
                                 const std::string& keyFile = {});
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    bool Started() const { return m_port != 0; }
-    unsigned Port() const { return m_port; }
+    // Every site listens.
+    bool Started() const;
+    size_t SiteCount() const { return m_ports.size(); }
+    unsigned Port(size_t site = 0) const { return site < m_ports.size() ? m_ports[site] : 0; }
     // "http://127.0.0.1:PORT" (https with TLS).
-    std::string Url() const;
-    // The requests received so far, in order.
-    std::vector<HttpRequest> Requests() const;
+    std::string Url(size_t site = 0) const;
+    // The requests the site received so far, in order.
+    std::vector<HttpRequest> Requests(size_t site = 0) const;
 
 private:
     std::string m_dir;
     bool m_tls = false;
-    unsigned m_port = 0;
+    size_t m_siteCount = 0;
+    std::vector<unsigned> m_ports;
     pid_t m_pid = -1;
     int m_stdin = -1;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// Stand-ins for the user in window tests: hosts that record the message boxes and answer every
-// question the same way.
+// Stand-ins for the user in window tests: hosts that record the message boxes and the progress
+// and answer every question the same way.
 #include "controls/WindowHost.h"
+#include "tests/common/DesktopFakes.h"
 
 #include <wx/defs.h>
 #include <wx/string.h>
@@ -10,8 +11,8 @@
 
 namespace vrtest {
 
-// Records each message and its style and gives `answer`.
-class AnsweringHost : public vr::IWindowHost
+// Records each message and its style and the progress calls, and gives `answer` to every message.
+class AnsweringHost : public ProgressRecording<vr::IWindowHost>
 {
 public:
     explicit AnsweringHost(int answer = wxNO) : answer(answer) {}
@@ -26,14 +27,18 @@ public:
     std::vector<long> styles;
 };
 
-// Records the messages and answers OK; the program's host while it lives.
+// An AnsweringHost, answering OK unless told otherwise, that is the program's host while it
+// lives; the one before comes back.
 class MessageHost : public AnsweringHost
 {
 public:
-    MessageHost() : AnsweringHost(wxOK) { vr::SetAppHost(this); }
-    ~MessageHost() override { vr::SetAppHost(nullptr); }
+    explicit MessageHost(int answer = wxOK) : AnsweringHost(answer), m_before(&vr::AppHost()) { vr::SetAppHost(this); }
+    ~MessageHost() override { vr::SetAppHost(m_before); }
     MessageHost(const MessageHost&) = delete;
     MessageHost& operator=(const MessageHost&) = delete;
+
+private:
+    vr::IAppHost* m_before;
 };
 
 } // namespace vrtest

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""A web server of the test's own on 127.0.0.1 and a free port, for the tests of the HTTP client.
+"""A web server of the test's own on 127.0.0.1, for the tests of the HTTP client.
 
-    loopback_http_server.py PLAN RECORD_DIR [--cert FILE --key FILE] [--lifetime SECONDS]
+    loopback_http_server.py PLANS RECORD_DIR [--cert FILE --key FILE] [--lifetime SECONDS]
 
-PLAN is a JSON list with one reply per connection, in order (the last one serves any further
-connection). A reply is an object with any of:
+PLANS is a JSON list of plans, one per site: each site listens on a free port of its own, so one
+process serves every case of a test. A plan is a list with one reply per connection to its site,
+in order (the last one serves any further connection). A reply is an object with any of:
     "status": int (200), "reason": text ("OK"), "body": text sent as UTF-8 (""), "latin1": true to
     send the body's characters as bytes of the same codes instead (bytes that are no UTF-8),
     "headers": [[name, value], ...], "chunked": bool (split the body into chunks of "chunk" bytes),
@@ -12,13 +13,15 @@ connection). A reply is an object with any of:
     "raw": text sent as it stands instead of a built reply, then the connection is closed,
     "drip": seconds between the bytes of the body, sent one at a time after a head without a
     length (an empty body: "x" without end, as a server that never finishes its reply).
-Each request is written whole, head and body as received, to RECORD_DIR/request-N.raw. The port
-is printed on the first line of standard output once the server listens. The server ends by itself
-after the lifetime (60 s), or when its standard input closes.
+Each request is written whole, head and body as received, to RECORD_DIR/K/request-N.raw for the
+Nth connection to site K (both from 1). The ports, in the order of the plans and separated by
+blanks, are printed on the first line of standard output once the server listens. The server ends
+by itself after the lifetime (60 s), or as soon as its standard input closes.
 """
 import argparse
 import json
 import os
+import selectors
 import socket
 import sys
 import threading
@@ -103,60 +106,75 @@ def serve(conn, number, reply, record_dir, stop):
             pass
 
 
+class Site:
+    def __init__(self, plan, record_dir):
+        self.plan = plan or [{}]
+        self.record_dir = record_dir
+        self.connections = 0
+        os.makedirs(record_dir, exist_ok=True)
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(16)
+        self.listener.setblocking(False)
+
+
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("plan")
+    parser.add_argument("plans")
     parser.add_argument("record_dir")
     parser.add_argument("--cert")
     parser.add_argument("--key")
     parser.add_argument("--lifetime", type=float, default=60)
     args = parser.parse_args()
-    with open(args.plan, encoding="utf-8") as f:
-        plan = json.load(f) or [{}]
+    with open(args.plans, encoding="utf-8") as f:
+        plans = json.load(f) or [[{}]]
 
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(16)
-    listener.settimeout(0.1)
+    sites = [Site(plan, os.path.join(args.record_dir, str(k + 1))) for k, plan in enumerate(plans)]
     context = None
     if args.cert:
         import ssl  # slow to load: only for the servers that speak TLS
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.cert, args.key)
-    print(listener.getsockname()[1], flush=True)
+    print(" ".join(str(site.listener.getsockname()[1]) for site in sites), flush=True)
 
+    # one wait covers every site's listener and the end of standard input
+    selector = selectors.DefaultSelector()
+    for site in sites:
+        selector.register(site.listener, selectors.EVENT_READ, site)
+    selector.register(sys.stdin.fileno(), selectors.EVENT_READ, None)
     stop = threading.Event()
-
-    def watch_stdin():
-        try:
-            sys.stdin.read()
-        except OSError:
-            pass
-        stop.set()
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
     end = time.monotonic() + args.lifetime
-    number = 0
-    while not stop.is_set() and time.monotonic() < end:
-        try:
-            conn, _ = listener.accept()
-        except socket.timeout:
-            continue
-        if context:
-            conn.settimeout(5)
+    while not stop.is_set():
+        left = end - time.monotonic()
+        if left <= 0:
+            break
+        for key, _ in selector.select(left):
+            site = key.data
+            if site is None:
+                if not os.read(sys.stdin.fileno(), 4096):
+                    stop.set()
+                continue
             try:
-                conn = context.wrap_socket(conn, server_side=True)
-            except OSError:
-                conn.close()
-                continue  # a client that refused the certificate
-        conn.settimeout(args.lifetime)
-        number += 1
-        reply = plan[min(number, len(plan)) - 1]
-        threading.Thread(target=serve, args=(conn, number, reply, args.record_dir, stop),
-                         daemon=True).start()
+                conn, _ = site.listener.accept()
+            except (BlockingIOError, InterruptedError):
+                continue
+            conn.setblocking(True)
+            if context:
+                conn.settimeout(5)
+                try:
+                    conn = context.wrap_socket(conn, server_side=True)
+                except OSError:
+                    conn.close()
+                    continue  # a client that refused the certificate
+            conn.settimeout(args.lifetime)
+            site.connections += 1
+            reply = site.plan[min(site.connections, len(site.plan)) - 1]
+            threading.Thread(target=serve, args=(conn, site.connections, reply, site.record_dir, stop),
+                             daemon=True).start()
     stop.set()
-    listener.close()
+    for site in sites:
+        site.listener.close()
 
 
 if __name__ == "__main__":

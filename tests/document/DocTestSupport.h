@@ -1,12 +1,13 @@
 #pragma once
 // The document tests: document files written out by hand, a collectible with user field values,
-// a host that records its message boxes, and a fixture with private settings and the test kind.
+// and a fixture with private settings, the test kind and a host that records its message boxes.
 #include "document/TamDocCore.h"
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
 #include "base/UserMessage.h"
 #include "model/CollectionKind.h"
 #include "model/FieldValue.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/model/CollectionTestBytes.h"
 #include "tests/model/TestCollectible.h"
@@ -24,6 +25,9 @@ using vrtest::DWord;
 using vrtest::Hex;
 using vrtest::Str;
 using vrtest::Word;
+// the recording host answers every question put to its asker the same way
+using RecordingHost = vrtest::HeadlessHost;
+using AnsweringHost = vrtest::HeadlessHost;
 
 // The test collectible followed by its user field values; it can be told to fail its store.
 class FieldedItem : public vrtest::TestCollectible
@@ -115,44 +119,6 @@ inline Bytes Header(uint8_t version, const std::string& owner, const std::string
 
 inline std::string AsString(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
-// --- a host that records progress
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    void BeginProgress(uint32_t n) override
-    {
-        if (!inProgress)
-            range = n;
-        inProgress = true;
-    }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { inProgress = false; }
-
-    uint32_t range = 0;
-    int steps = 0;
-    bool inProgress = false;
-};
-
-// Records the questions put to its asker and gives one answer (wxYES or wxNO) to all of them.
-class AnsweringHost : public RecordingHost
-{
-public:
-    explicit AnsweringHost(int answer) : m_answer(answer) {}
-    vr::AskUser Ask()
-    {
-        return [this](const vr::CUserMessage& question) {
-            questions.push_back(question);
-            return m_answer == wxYES;
-        };
-    }
-    std::vector<vr::CUserMessage> questions;
-
-private:
-    int m_answer;
-};
-
 // A poster document that records what it tells the windows.
 class TestDoc : public vr::CTamDocCore
 {
@@ -198,7 +164,7 @@ protected:
     }
 
     vrtest::TempDir dir;
-    RecordingHost host;
+    vrtest::HeadlessHost host;
 
 private:
     vr::CollectibleFactory m_factoryBefore = nullptr;

@@ -37,8 +37,10 @@ class MoveDialog : public vr::IMoveToContainerDialog
 public:
     MoveDialog() { vr::SetMoveToContainerDialog(this); }
     ~MoveDialog() override { vr::SetMoveToContainerDialog(nullptr); }
-    bool Choose(int current, const wxString& itemTitle, int& chosen) override
+    bool Choose(const vr::ICollectionTreeSource& collection, int current, const wxString& itemTitle,
+                int& chosen) override
     {
+        shownContainers = collection.GetContainerCount();
         shownCurrent = current;
         shownTitle = itemTitle;
         chosen = choice;
@@ -46,6 +48,7 @@ public:
     }
     bool ok = true;
     int choice = 0;
+    int shownContainers = 0;
     int shownCurrent = -1;
     wxString shownTitle;
 };
@@ -201,7 +204,7 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
     };
     for (const Case& c : cases) {
         TestDoc d;
-        AnsweringHost answers(c.answer);
+        vrtest::HeadlessHost answers(c.answer);
         const int bin = c.withBin ? 1 : 0;
         if (c.withBin) {
             vr::CContainer* recycle = d.AddContainer();
@@ -282,6 +285,7 @@ TEST_F(ContainerCommandsTest, MoveIntoActsOnTheContainerHoldingTheItem)
     std::vector<vr::CCatalogItem*> removedRows;
     auto removeRow = [&removedRows](vr::CCatalogItem* it) { removedRows.push_back(it); };
     EXPECT_TRUE(vr::RunMoveInto(doc, item, removeRow));
+    EXPECT_EQ(dialog.shownContainers, doc.GetContainerCount());
     EXPECT_EQ(dialog.shownCurrent, box);
     EXPECT_EQ(dialog.shownTitle, item->GetDisplayTitle());
     EXPECT_EQ(doc.GetContainer(box)->Find(item), -1);

@@ -54,7 +54,7 @@ protected:
         return text;
     }
 
-    RecordingHost host;
+    vrtest::HeadlessHost host;
     TestDoc doc;
     CItemList wide{true};
 

@@ -30,21 +30,6 @@ public:
     int GetKind() const override { return vr::kItemStatistics; }
 };
 
-// Records the progress, and the questions put to its asker, each answered with `answer`.
-class AnsweringHost : public RecordingHost
-{
-public:
-    vr::AskUser Ask()
-    {
-        return [this](const vr::CUserMessage& question) {
-            questions.push_back(question);
-            return answer == wxYES;
-        };
-    }
-    int answer = wxYES;
-    std::vector<vr::CUserMessage> questions;
-};
-
 // Stands in for the dialogs whose windows register the commands' handlers.
 class NoDialogs
 {

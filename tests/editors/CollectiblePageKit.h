@@ -127,7 +127,7 @@ public:
     ~OpenSheet()
     {
         sheet->Destroy();
-        Pump(30);
+        PumpUntilGone(sheet);
     }
     OpenSheet(const OpenSheet&) = delete;
     OpenSheet& operator=(const OpenSheet&) = delete;
@@ -141,7 +141,7 @@ public:
             if (auto* page = dynamic_cast<Page*>(sheet->GetItemPage(i))) {
                 sheet->GetBookCtrl()->SetSelection(i);
                 page->Initialise();
-                Pump(30);
+                PumpUntilSettled();
                 return page;
             }
         return nullptr;
@@ -168,10 +168,11 @@ inline bool TypeAndLeaveByFirstTab(OpenSheet& open, wxTextCtrl* field, const wxS
     field->SetFocus();
     field->ChangeValue(text);
     const wxPoint tab = book->GetScreenPosition() + wxPoint(30, 14);
+    InputWatch watch;
     wxUIActionSimulator sim;
     sim.MouseMove(tab);
     sim.MouseClick();
-    Pump(200);
+    watch.WaitForButtonUp();
     return book->GetSelection() == selected;
 }
 

@@ -100,7 +100,7 @@ TEST(AttachmentDialog, RunNeedsALocationAndTheTextStaysAsTyped)
     dialog->GetLocationEdit()->SetFocus();
     dialog->GetLocationEdit()->SetValue(wxS("example.org"));
     dialog->GetTitleEdit()->SetFocus();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(dialog->GetLocation(), wxS("example.org"));
     EXPECT_TRUE(run->IsEnabled());
 }
@@ -216,5 +216,5 @@ TEST(AttachmentDialog, OkHandsBackTheFields)
     EXPECT_EQ(dialog->GetLocation(), wxS("new.txt"));
     EXPECT_EQ(dialog->GetCategory(), wxS("Receipts"));
     dialog->Destroy();
-    Pump(20);
+    PumpUntilGone(dialog);
 }

@@ -31,7 +31,7 @@ protected:
         auto* dialog = new CBarcodeDlg;
         dialog->Show();
         EXPECT_TRUE(PumpUntilShown(dialog));
-        Pump(50);
+        PumpUntilSettled();
         return dialog;
     }
 
@@ -104,7 +104,7 @@ TEST_F(BarcodeDialogTest, ShowsItsTextsAndOpensWhereItWasClosed)
     EXPECT_GE(dialog->GetBarcodeEdit()->GetPosition().y, CSideBanner::kHeight);
     EXPECT_EQ(wxWindow::FindFocus(), dialog->GetBarcodeEdit());
     dialog->Destroy();
-    Pump(30);
+    PumpUntilGone(dialog);
 }
 
 TEST_F(BarcodeDialogTest, TypedCodeIsTakenExactly)
@@ -172,5 +172,5 @@ TEST_F(BarcodeDialogTest, Screenshot)
     dialog->SetBarcode(wxS("4006381333931"));
     EXPECT_TRUE(SaveWindowScreenshot(dialog, wxS("barcode_dialog.png")));
     dialog->Destroy();
-    Pump(30);
+    PumpUntilGone(dialog);
 }

@@ -57,12 +57,12 @@ protected:
         sheet->Show();
         ASSERT_TRUE(PumpUntilShown(sheet));
         page->Initialise();
-        Pump(50);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
         sheet->Destroy();
-        Pump(30);
+        PumpUntilGone(sheet);
     }
     wxTreeItemId NodeNamed(const wxString& text) const { return FindTreeNode(page->GetTree(), text); }
 
@@ -126,9 +126,12 @@ TEST_F(CategoryTreePageTest, ADoubleClickOpensAnEntryAndFoldsACategory)
         wxRect rect;
         ASSERT_TRUE(tree->GetBoundingRect(node, rect, true));
         sim.MouseMove(tree->ClientToScreen(rect.GetPosition() + wxPoint(4, rect.height / 2)));
-        Pump(50);
-        sim.MouseDblClick();
-        Pump(200);
+        PumpUntilPointerAt(tree->ClientToScreen(rect.GetPosition() + wxPoint(4, rect.height / 2)));
+        {
+            InputWatch clicked;
+            sim.MouseDblClick();
+            clicked.WaitForButtonUp();
+        }
     };
     doubleClick(NodeNamed(wxS("Stamps")));
     EXPECT_EQ(page->done, std::vector<wxString>{wxS("open Stamps")});
@@ -143,11 +146,14 @@ TEST_F(CategoryTreePageTest, KeysAndButtonsRunTheCommands)
     wxTreeCtrl* tree = page->GetTree();
     tree->SelectItem(NodeNamed(wxS("Bank")));
     tree->SetFocus();
-    Pump(50);
+    PumpUntilSettled();
     wxUIActionSimulator sim;
     for (int key : {WXK_INSERT, WXK_DELETE, WXK_F2}) {
-        sim.Char(key);
-        Pump(50);
+        {
+            InputWatch typed;
+            sim.Char(key);
+            typed.WaitForKey(key);
+        }
     }
     ClickButton(page->GetEditButton());
     EXPECT_EQ(page->done, (std::vector<wxString>{wxS("add"), wxS("delete 2"), wxS("edit 2"), wxS("edit 2")}));
@@ -171,7 +177,7 @@ TEST_F(CategoryTreePageTest, TheSummaryUnderThePointerEditsTheEntryItIsAbout)
     wxHtmlLinkEvent edit(tip->GetHtmlWindow()->GetId(), wxHtmlLinkInfo(wxS("edit")));
     edit.SetEventObject(tip->GetHtmlWindow());
     tip->GetHtmlWindow()->ProcessWindowEvent(edit);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(page->done, std::vector<wxString>{wxS("edit 2")});
     EXPECT_EQ(page->GetSelectedIndex(), 2);
 

@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
 #include "editors/ItemPageCollectibles.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
@@ -46,7 +47,7 @@ protected:
     void TearDown() override
     {
         // the program's editor again, as the other tests find it
-        InstallItemEditor();
+        InstallItemEditor(&GetMainWindow);
         CSettingsStore::Get().Configure(false, wxString());
     }
     CMoneyCollectible* AddCoin(const wxString& title, const wxString& country, CContainer* into = nullptr)
@@ -273,7 +274,7 @@ TEST_F(CollectiblesPageTest, AStatisticsRowShowsWhatItCountedOrNothing)
 
 TEST_F(CollectiblesPageTest, TheProgramsEditorShowsARowsCollectiblesOnTheirOwnTab)
 {
-    InstallItemEditor();
+    InstallItemEditor(&GetMainWindow);
     AddCoin(wxS("Thaler"), wxS("Austria"));
     CStatsItem row(kNodeByStorage);
     row.SetTitleText(wxS("Box"));

@@ -176,7 +176,7 @@ TEST_F(CollectionPageTest, ChosenAndTypedTextsAreStoredExactly)
     }
     // a donator nobody had, typed
     page->GetDonatorCombo()->SetValue(wxS("Dora"));
-    Pump(30);
+    PumpUntilSettled();
     ASSERT_TRUE(page->SaveControls());
     EXPECT_TRUE(page->ApplyToItem(*coin));
     EXPECT_EQ(coin->GetDonator(), wxS("Dora"));
@@ -244,7 +244,7 @@ TEST_F(CollectionPageTest, EveryFieldIsWrittenWhenChanged)
     page->GetDonatorCombo()->SetValue(wxS("Eve"));
     page->GetDuplicatesEdit()->ChangeValue(wxS("5"));
     static_cast<wxTextCtrl*>(page->FindWindow(CItemPageCollection::kBarcodeId))->ChangeValue(wxS("978"));
-    Pump(30);
+    PumpUntilSettled();
     ASSERT_TRUE(page->SaveControls());
     EXPECT_TRUE(open.sheet->ApplyPages(*coin));
     EXPECT_EQ(coin->GetIndex(), 44u);

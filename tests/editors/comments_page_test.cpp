@@ -132,7 +132,7 @@ TEST_F(CommentsPageTest, PlainPageRestoresTheSelectionWhenTheEditComesBack)
         wxFocusEvent event(type, edit->GetId());
         event.SetEventObject(edit);
         edit->ProcessWindowEvent(event);
-        Pump(30);
+        PumpUntilSettled();
     };
     struct Case
     {
@@ -244,7 +244,7 @@ TEST_F(CommentsPageTest, EntryCommentTabsAreReadOnly)
             ASSERT_TRUE(page);
             ASSERT_TRUE(ShowPage(*open.sheet, page));
             page->Initialise();
-            Pump(30);
+            PumpUntilSettled();
             EXPECT_TRUE(page->IsReadOnly());
             const wxString before = tab.entry->GetCommentsRef().GetText();
             if (auto* richPage = dynamic_cast<CItemPageRichComments*>(page)) {
@@ -364,7 +364,7 @@ TEST_F(CommentsPageTest, EntryCommentTabsFollowTheCollectibleOnAMove)
     });
     sheet->RunSheet(*rows.GetAt(0), &local.data, &rows);
     sheet->Destroy();
-    Pump(30);
+    PumpUntilGone(sheet);
     EXPECT_EQ(shown, (std::vector<wxString>{wxS("Lions"), wxS("Emerald"), wxS(""), wxS("Lions")}));
     EXPECT_EQ(local.data.GetCountryList()->FindByName(wxS("Narnia"))->GetCommentsRef().GetText(), wxS("Lions"));
     EXPECT_EQ(local.data.GetCountryList()->FindByName(wxS("Oz"))->GetCommentsRef().GetText(), wxS("Emerald"));
@@ -399,7 +399,7 @@ TEST_F(CommentsPageTest, OpenedOnCommentsAndEscClosesWithoutApplying)
     auto* sheet = new CPropertySheetDlg(wxS("Comments"));
     EXPECT_FALSE(sheet->EditItem(*coin, &coins.data, false, nullptr, false, false, true));
     sheet->Destroy();
-    Pump(30);
+    PumpUntilGone(sheet);
     EXPECT_TRUE(closed) << "Esc in the editor closes the sheet";
     EXPECT_EQ(shownTab, commentsTab) << "the sheet opens on the comments tab";
     EXPECT_EQ(coin->GetCommentsRef().GetText(), kForeignRtf);
@@ -520,7 +520,7 @@ TEST_F(CommentsPageTest, WithoutWrappingALongLineStaysOneLine)
     EXPECT_GT(firstParagraphLines(), 1u);
     page->GetEditorControl()->SetWrap(false);
     EXPECT_EQ(firstParagraphLines(), 1u);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_GT(editor->GetVirtualSize().x, editor->GetClientSize().x) << "the line scrolls sideways";
     page->GetEditorControl()->SetWrap(true);
     EXPECT_GT(firstParagraphLines(), 1u);

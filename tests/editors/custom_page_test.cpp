@@ -146,7 +146,7 @@ TEST_F(CustomPageTest, HiddenFieldsKeepTheirValues)
     page->GetRowField(4)->SetValue(wxS("typed"));
     TypeInto(page->GetRowField(0), wxS("first"));
     TypeInto(page->GetRowField(2), wxString());
-    Pump(30);
+    PumpUntilSettled();
     ASSERT_TRUE(page->SaveControls());
     EXPECT_TRUE(open.sheet->ApplyPages(*coin));
     const std::array<const wxChar*, 5> after = {wxS("first"), wxS("keep me"), wxS(""), wxS("and me"), wxS("")};
@@ -218,7 +218,7 @@ TEST_F(CustomPageTest, ScreenshotOfTheCustomFieldsTab)
     coin->SetField(3, wxS("Policy 12-345"));
     OpenSheet open(*coin, coins.data);
     ASSERT_TRUE(open.Show<CItemPageCustom>());
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_TRUE(SaveWindowScreenshot(open.sheet, wxS("editor_custom_fields.png")));
 }
 

@@ -83,7 +83,7 @@ protected:
         for (size_t i = 0; i < sheet.GetItemPageCount(); ++i)
             if (auto* page = dynamic_cast<Page*>(sheet.GetItemPage(i))) {
                 sheet.GetBookCtrl()->SetSelection(i);
-                Pump(50);
+                PumpUntilSettled();
                 return page;
             }
         return nullptr;
@@ -125,7 +125,7 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
                                       CStatusHistoryEntry(wxS("Sold"), wxS("Ann"), wxString(), CItemDate()));
          },
          [](wxDialog& d) { return static_cast<CNewStatusDlg&>(d).GetContactBox(); }},
-        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), &containers); },
+        {"Move into", [&] { return new CMoveToContainerDlg(nullptr, 1, wxS("Lira 1950"), containers); },
          [](wxDialog& d) { return static_cast<CMoveToContainerDlg&>(d).GetTree(); }},
         {"Image properties",
          [] { return new CImagePropertiesDlg(nullptr, CImageProperties(), wxS("Lira"), false, nullptr, nullptr); },
@@ -156,7 +156,7 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
             }, c.run ? [&] { return c.run(*dialog); } : std::function<int()>());
             EXPECT_EQ(answer, key == WXK_RETURN ? wxID_OK : wxID_CANCEL);
             dialog->Destroy();
-            Pump(30);
+            PumpUntilGone(dialog);
         }
     }
     // the find ran: the word was searched
@@ -205,7 +205,7 @@ TEST_F(DialogKeysTest, EnterStaysWithWhatTakesIt)
         EXPECT_TRUE(looksRight);
         EXPECT_EQ(answer, c.escapeAnswer);
         dialog->Destroy();
-        Pump(30);
+        PumpUntilGone(dialog);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(DialogKeysTest, EnterInAnOpenListTakesTheEntryAndKeepsTheSheet)
         EXPECT_EQ(shown, c.chosen);
         EXPECT_EQ(answer, wxID_CANCEL);
         sheet->Destroy();
-        Pump(30);
+        PumpUntilGone(sheet);
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabEvenFromTheQualityList)
         Press(WXK_PAGEDOWN, wxMOD_CONTROL);
         afterDown = sheet->GetBookCtrl()->GetSelection();
         sheet->GetBookCtrl()->SetSelection(static_cast<size_t>(qualityTab));
-        Pump(50);
+        PumpUntilSettled();
         ASSERT_TRUE(FocusOn(page->GetGradeList()));
         Press(WXK_PAGEUP, wxMOD_CONTROL);
         afterUp = sheet->GetBookCtrl()->GetSelection();
@@ -306,5 +306,5 @@ TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabEvenFromTheQualityList)
     EXPECT_EQ(afterUp, (qualityTab + tabs - 1) % tabs);
     EXPECT_EQ(gradeAfter, wxS("VF"));
     sheet->Destroy();
-    Pump(30);
+    PumpUntilGone(sheet);
 }

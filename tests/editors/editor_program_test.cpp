@@ -131,7 +131,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram());
-        Pump(100);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
@@ -150,7 +150,7 @@ protected:
         collection.RebuildAllItems();
         Doc()->UpdateViews(UpdateHint::ItemAdded);
         Doc()->Modify(false);
-        Pump(100);
+        PumpUntilSettled();
         ASSERT_EQ(List()->GetVirtualCount(), 1);
         List()->SelectRow(0);
     }
@@ -163,7 +163,7 @@ protected:
         auto note = [&reached](wxCommandEvent&) { reached = true; };
         Doc()->Bind(wxEVT_MENU, note, command);
         List()->GetBodyWindow()->SetFocus();
-        Pump(100);
+        PumpUntilSettled();
         wxUIActionSimulator sim;
         sim.Char(letter, wxMOD_CONTROL);
         const bool ok = PumpUntil([&reached] { return reached; }, 3000);
@@ -191,7 +191,7 @@ protected:
         ASSERT_EQ(Doc()->GetCore().GetCollectionKind(), kind);
         // a new custom collection asks for its fields once the command is over
         CancelDialogs fields;
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_EQ(fields.count, kind == kKindCustom ? 1 : 0);
     }
     // Types each text into the field beside its label on the page with that caption.
@@ -289,7 +289,7 @@ TEST_F(EditorProgramTest, EachKindAddsACollectibleThatIsSavedOpenedAndExported)
         {
             CancelDialogs fields;
             ASSERT_TRUE(Doc()->OnNewDocument());
-            Pump(100);
+            PumpUntilSettled();
         }
         EXPECT_EQ(List()->GetVirtualCount(), 0);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(file));
@@ -324,11 +324,17 @@ TEST_F(EditorProgramTest, AYearBeforeTheCommonEraIsTypedSavedAndCountedInItsCent
         year->SelectAll();
         wxUIActionSimulator sim;
         // a second sign, a sign behind digits, a digit before the sign and a letter are refused
-        sim.Text("-3-0x0");
-        Pump(100);
+        {
+            InputWatch typed;
+            sim.Text("-3-0x0");
+            typed.WaitForKey('0');
+        }
         year->SetInsertionPoint(0);
-        sim.Text("7-");
-        Pump(100);
+        {
+            InputWatch typed;
+            sim.Text("7-");
+            typed.WaitForKey('-');
+        }
         typed = year->GetValue();
         ClickSheetButton(sheet, wxID_OK);
     });
@@ -351,7 +357,7 @@ TEST_F(EditorProgramTest, AYearBeforeTheCommonEraIsTypedSavedAndCountedInItsCent
     // the program's templates)
     CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
     Doc()->ChangeView(kNodeByCentury);
-    Pump(100);
+    PumpUntilSettled();
     CFilteredCollectionList* list = List();
     ASSERT_EQ(list->GetVirtualCount(), 1);
     EXPECT_EQ(list->GetShownItems()->GetAt(0)->GetTitle(), wxS("IV B.C."));
@@ -370,7 +376,7 @@ TEST_F(EditorProgramTest, StepsWithChangesAreKeptAfterCancel)
     collection.RebuildAllItems();
     Doc()->UpdateViews(UpdateHint::ItemAdded);
     Doc()->Modify(false);
-    Pump(100);
+    PumpUntilSettled();
     CFilteredCollectionList* list = List();
     ASSERT_EQ(list->GetVirtualCount(), 4);
 
@@ -437,7 +443,7 @@ TEST_F(EditorProgramTest, ThePlaceIsKeptPerItemTypeAcrossARestart)
     const wxRect wanted(120, 90, 700, 540);
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
         sheet.SetSize(wanted);
-        Pump(100);
+        PumpUntilSettled();
         ClickSheetButton(sheet, wxID_CANCEL);
     });
     AddCollectible();
@@ -496,7 +502,7 @@ TEST_F(EditorProgramTest, ThePictureMenuOffersWhatTheShownPictureAllows)
             for (const Case& c : cases) {
                 if (!c.added.empty())
                     page->DropFiles(wxArrayString(1, &c.added));
-                Pump(100);
+                PumpUntilSettled();
                 const wxRect area = page->GetPreview()->GetScreenRect();
                 menus.push_back(RightClickMenu(page, area.GetPosition() + wxPoint(area.width / 2, area.height / 2)));
             }
@@ -600,7 +606,7 @@ TEST_F(EditorProgramTest, UnderAWindowManagerTheSizeTheUserGaveStaysOverOpenings
         SCOPED_TRACE(opening);
         WhenSheetShown([&](CPropertySheetDlg& sheet) {
             // what the window manager does with the window comes after it is mapped
-            Pump(300);
+            PumpUntilSettled();
             if (opening == 0) {
                 sheet.SetSize(given);
                 PumpUntil([&] { return sheet.GetSize() == given; }, 2000);
@@ -610,7 +616,7 @@ TEST_F(EditorProgramTest, UnderAWindowManagerTheSizeTheUserGaveStaysOverOpenings
             // shows taller, but the user gave it no other size
             const wxSize before = sheet.GetSize();
             sheet.SetTitle(wxS("Sheet whose frame grows"));
-            Pump(100);
+            PumpUntilSettled();
             EXPECT_TRUE(AnnounceTallerFrame(sheet, 4));
             EXPECT_TRUE(PumpUntil([&] { return sheet.GetSize() != before; }, 2000));
             EXPECT_TRUE(FocusOn(sheet.GetBookCtrl()));
@@ -686,12 +692,12 @@ TEST_F(EditorProgramTest, LinksAddedOnACoinAreSavedOpenedAndShownWithTheirSummar
             ClickSheetButton(sheet, wxID_CANCEL);
             return;
         }
-        Pump(100);
+        PumpUntilSettled();
         wxTEST_DIALOG(ClickButton(page->GetAddButton()),
                       typeLink(wxS("Bank of Testland"), wxS("example.org"), wxS("National Bank")));
         wxTEST_DIALOG(ClickButton(page->GetAddButton()), typeLink(wxS("Forum"), wxS("forum.example.org"), wxS("")));
         wxTreeCtrl* tree = page->GetTree();
-        Pump(200);
+        PumpUntilSettled();
         EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("links-tab.png")));
 
         // a double click on the link opens its address
@@ -699,7 +705,7 @@ TEST_F(EditorProgramTest, LinksAddedOnACoinAreSavedOpenedAndShownWithTheirSummar
         const wxTreeItemId forum = FindTreeNode(tree, wxS("Forum"));
         EXPECT_TRUE(forum.IsOk());
         sim.MouseMove(NodeOnScreen(tree, forum));
-        Pump(100);
+        PumpUntilPointerAt(NodeOnScreen(tree, forum));
         sim.MouseDblClick();
         PumpUntil([&] { return !launcher.opened.empty(); }, 3000);
 
@@ -726,7 +732,7 @@ TEST_F(EditorProgramTest, LinksAddedOnACoinAreSavedOpenedAndShownWithTheirSummar
         }
         // the pointer off the sheet again
         sim.MouseMove(wxPoint(1, 1));
-        Pump(50);
+        PumpUntilPointerAt(wxPoint(1, 1));
         ClickSheetButton(sheet, wxID_OK);
     });
     EXPECT_TRUE(AddCollectible());
@@ -778,7 +784,7 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
             sim.Char('b', wxMOD_CONTROL);
             sim.Text("Bold words");
             typed = PumpUntil([editor] { return editor->GetValue().Contains(wxS("Bold words")); }, 3000);
-            Pump(200);
+            PumpUntilSettled();
             EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("editor_rich_comments.png")));
         }
         ClickSheetButton(sheet, wxID_OK);
@@ -833,7 +839,7 @@ TEST_F(EditorProgramTest, TheCalculatorButtonAsksTheMainWindowWhileTheSheetStays
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
             button->ProcessWindowEvent(click);
-            Pump(50);
+            PumpUntilSettled();
             openAfter = sheet.IsModal() && sheet.IsShown() && RunningSheet() == &sheet;
         }
         ClickSheetButton(sheet, wxID_CANCEL);
@@ -954,13 +960,13 @@ TEST_F(EditorProgramTest, AFileInsertedOnACoinIsSavedAndOpensFromThePrivateFolde
         auto* page = dynamic_cast<CItemPageAttachments*>(PageNamed(sheet, wxS("&Attachments")));
         ASSERT_TRUE(page);
         ASSERT_TRUE(ShowPage(sheet, page));
-        Pump(100);
+        PumpUntilSettled();
         const wxTreeItemId node = page->FindNode(0);
         wxRect rect;
         ASSERT_TRUE(page->GetTree()->GetBoundingRect(node, rect, true));
         wxUIActionSimulator sim;
         sim.MouseMove(page->GetTree()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-        Pump(50);
+        PumpUntilPointerAt(page->GetTree()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
         sim.MouseDblClick();
         opened = PumpUntil([&] { return !launcher->documents.empty(); }, 3000);
         ClickSheetButton(sheet, wxID_CANCEL);
@@ -1057,7 +1063,7 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
             page->RunCommand(CItemPageImages::kPasteCommand);
             previewed = page->GetPreview()->HasImage() && page->GetPreview()->GetImage().GetTitle() == wxS("Image 2") &&
                         !page->IsCommandEnabled(CItemPageImages::kExifCommand);
-            Pump(200);
+            PumpUntilSettled();
             EXPECT_TRUE(SaveWindowScreenshot(&sheet, wxS("editor_images_tab.png")));
         }
         ClickSheetButton(sheet, wxID_OK);

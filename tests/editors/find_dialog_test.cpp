@@ -213,7 +213,7 @@ TEST_F(FindDialogTest, CancelChangesNothingButWhereTheDialogWas)
             dialog.GetKeywordBox()->SetValue(wxS("gold"));
             dialog.GetScopeBox(CFindDlg::kMatchCaseId)->SetValue(true);
             dialog.Move(230, 170);
-            Pump(50);
+            PumpUntilSettled();
             at = dialog.GetPosition();
             dialog.EndModal(wxID_CANCEL);
         });

@@ -533,7 +533,7 @@ TEST_F(ImagesPageTest, OpenedToAddTheSheetStartsOnTheTabAndACancelledFirstChoose
         auto* sheet = new CPropertySheetDlg(wxS("Sheet"));
         const bool result = sheet->EditItem(*coin, &money.data, false, nullptr, true, true, false);
         sheet->Destroy();
-        Pump(30);
+        PumpUntilGone(sheet);
         EXPECT_EQ(result, c.confirmed);
         EXPECT_EQ(sawSheet, c.confirmed);
         EXPECT_EQ(stayedOpen, c.confirmed);

@@ -99,7 +99,7 @@ public:
         SetAppHost(before);
         for (const auto& [key, value] : saved)
             WriteSettingString(wxS("Settings"), key, value);
-        Pump(20);
+        PumpUntilSettled();
     }
 
     void MakeCollection(CollectionKind kind)

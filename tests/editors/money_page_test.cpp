@@ -156,7 +156,7 @@ TEST_F(MoneyPageTest, EveryFieldRoundTripsForCoinsAndBanknotes)
             ASSERT_TRUE(ChooseInList(page->GetMintCombo(), wxS("Brussels")));
             if (kind == kKindCoin)
                 ASSERT_TRUE(ChooseInList(page->GetCoinTypeList(), wxS("Circulating commemoratives")));
-            Pump(30);
+            PumpUntilSettled();
             ASSERT_TRUE(page->SaveControls());
             EXPECT_TRUE(open.sheet->ApplyPages(*item));
         }
@@ -267,7 +267,7 @@ TEST_F(MoneyPageTest, YearAndRegionBoxes)
     EXPECT_FALSE(page->GetRegionCombo()->IsEnabled());
     EXPECT_EQ(page->GetRegionCombo()->GetValue(), wxS("Tyrol"));
     page->GetRegionCombo()->SetValue(wxS("Salzburg"));
-    Pump(30);
+    PumpUntilSettled();
     ASSERT_TRUE(page->SaveControls());
     EXPECT_TRUE(page->ApplyToItem(*coin));
     EXPECT_EQ(coin->GetYearValue(), 1930);
@@ -383,14 +383,23 @@ TEST_F(MoneyPageTest, AMintIsCompletedFromTypedLetters)
         return focus == mint || (focus && focus->GetParent() == mint);
     }));
     wxUIActionSimulator sim;
-    sim.Text("phi");
-    Pump(100);
+    {
+        InputWatch typed;
+        sim.Text("phi");
+        typed.WaitForKey('i');
+    }
     CAutoCompleteList* list = page->GetMintCompletion().GetList();
     ASSERT_TRUE(PumpUntil([list] { return list->IsShown(); }));
-    sim.Char(WXK_DOWN);
-    Pump(100);
-    sim.Char(WXK_RETURN);
-    Pump(100);
+    {
+        InputWatch typed;
+        sim.Char(WXK_DOWN);
+        typed.WaitForKey(WXK_DOWN);
+    }
+    {
+        InputWatch typed;
+        sim.Char(WXK_RETURN);
+        typed.WaitForKey(WXK_RETURN);
+    }
     EXPECT_EQ(mint->GetValue(), wxS("Philadelphia"));
     ASSERT_TRUE(page->SaveControls());
     EXPECT_TRUE(page->ApplyToItem(*coin));
@@ -457,7 +466,7 @@ TEST_F(MoneyPageTest, ThePickedCountryShowsItsFlag)
         auto* page = open.Show<CItemPageMoney>();
         ASSERT_TRUE(page);
         CReferenceCombo* picker = page->GetCountryPicker();
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_EQ(RedPixels(CaptureWindow(picker)), 0);
         ASSERT_TRUE(ChooseInList(picker, wxS("Austria")));
         // the display may be shared with other tests' windows: on top, and a few looks
@@ -487,7 +496,7 @@ TEST_F(MoneyPageTest, ScreenshotOfACoin)
     coin->SetRegion(wxS("Tyrol"));
     OpenSheet open(*coin, coins.data);
     ASSERT_TRUE(open.Show<CItemPageMoney>());
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_TRUE(SaveWindowScreenshot(open.sheet, wxS("editor_coin.png")));
 }
 

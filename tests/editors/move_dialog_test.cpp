@@ -28,7 +28,7 @@ protected:
     std::unique_ptr<CMoveToContainerDlg> Shown(const Containers& source, int current, int stored)
     {
         WriteSettingInt(wxS("DlgMove"), wxS("Selection"), stored);
-        auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, current, wxS("Lira 1950"), &source);
+        auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, current, wxS("Lira 1950"), source);
         dialog->Show();
         EXPECT_TRUE(PumpUntilShown(dialog.get()));
         return dialog;
@@ -112,7 +112,7 @@ TEST_F(MoveDialogTest, FirstOpeningOffersTheFirstContainerThatIsNotARecycleBin)
 {
     CCollectionData collection;
     SetContainers(collection, {kContainerRecycleBin, kContainerCommon});
-    auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), &collection);
+    auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), collection);
     dialog->Show();
     ASSERT_TRUE(PumpUntilShown(dialog.get()));
     EXPECT_EQ(dialog->GetTarget(), 2);
@@ -122,7 +122,7 @@ TEST_F(MoveDialogTest, FirstOpeningOffersTheFirstContainerThatIsNotARecycleBin)
     dialog->GetTree()->SelectItem(dialog->GetTree()->GetNthNode(1));
     EXPECT_TRUE(dialog->Validate());
     dialog.reset();
-    dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), &collection);
+    dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), collection);
     EXPECT_EQ(dialog->GetTarget(), 1);
 }
 
@@ -199,10 +199,10 @@ TEST_F(MoveDialogTest, ALongTitleWidensTheDialogSoTheBannerShowsItWhole)
 {
     WriteSettingInt(wxS("DlgMove"), wxS("Selection"), 1);
     const wxString title = wxS("#2 10 Mark, German Democratic Republic 1972, Friedrich Schiller");
-    CMoveToContainerDlg dialog(nullptr, 0, title, &m_four);
+    CMoveToContainerDlg dialog(nullptr, 0, title, m_four);
     dialog.Show();
     ASSERT_TRUE(PumpUntilShown(&dialog));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(dialog.GetBanner()->GetTitle(), wxS("Move: ") + title);
     EXPECT_GT(dialog.GetSize().x, CResizableDlg::kDefaultSize);
     EXPECT_GE(dialog.GetBanner()->GetSize().x, dialog.GetBanner()->GetBestSize().x);
@@ -214,7 +214,7 @@ TEST_F(MoveDialogTest, LaidOutBesideTheButtons)
 {
     auto dialog = Shown(m_four, 0, 1);
     dialog->SetSize(420, 360);
-    Pump(50);
+    PumpUntilSettled();
     const wxSize client = dialog->GetClientSize();
     const wxRect tree = dialog->GetTree()->GetRect();
     const wxRect ok = dialog->GetOkButton()->GetRect();

@@ -173,6 +173,6 @@ TEST_F(PricePageTest, ScreenshotOfThePriceTab)
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->GetCalculatorButton()->IsEnabled());
     EXPECT_GT(page->GetCalculatorButton()->GetIconWidth(), 0);
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_TRUE(SaveWindowScreenshot(open.sheet, wxS("editor_price.png")));
 }

@@ -261,6 +261,6 @@ TEST_F(QualityLevelPageTest, ScreenshotOfTheQualityLevelTab)
     coin->SetQuality(wxS("VF"));
     OpenSheet open(*coin, coins.data);
     ASSERT_TRUE(open.Show<CItemPageQualityLevel>());
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_TRUE(SaveWindowScreenshot(open.sheet, wxS("editor_quality_level.png")));
 }

@@ -77,20 +77,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         SetUrlLauncher(&launcher);
         CCollectionData& collection = doc->GetCollection();
-        for (int i = 1; i <= 3; ++i) {
-            auto* coin = new CCoin;
-            coin->SetIndex(static_cast<uint32_t>(i));
-            coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
-            coin->SetYear(1990 + i);
-            coins.push_back(coin);
-            collection.GetRootContainer()->AddItem(coin);
-        }
+        coins = AddNumberedCoins(*collection.GetRootContainer(), 3);
         CItemImage picture;
         ASSERT_TRUE(picture.LoadFromFile(WriteCoinPicture(dir.File(wxS("Obverse.png")))));
         coins[1]->GetImages().Add(picture);
         collection.RebuildAllItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(200);
+        PumpUntilSettled();
         list = frame->GetMainView()->GetList();
         ASSERT_TRUE(list);
         ASSERT_EQ(list->GetItemCount(), 3);
@@ -99,7 +92,7 @@ protected:
     {
         if (dialog)
             dialog->Destroy();
-        Pump(50);
+        PumpUntilGone(dialog);
         SetUrlLauncher(nullptr);
         ProgramTest::TearDown();
     }
@@ -115,7 +108,7 @@ protected:
     {
         wxCommandEvent click(wxEVT_BUTTON, id);
         dialog->ProcessWindowEvent(click);
-        Pump(50);
+        PumpUntilSettled();
         for (const wxString& file : dialog->GetTempFiles())
             everyTempFile.insert(file);
     }
@@ -221,7 +214,7 @@ TEST_F(RecordBrowserTest, StepsThroughTheListWithTheLastTemplate)
 
     // the page's web link goes to the desktop
     dialog->GetBrowser()->FollowLink(wxS("https://www.example.org/coins"));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(launcher.opened, (std::vector<wxString>{wxS("https://www.example.org/coins")}));
 
     // closing deletes every page and picture written, and keeps where the window was

@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         m_parent->Destroy();
-        Pump(30);
+        PumpUntilGone(m_parent);
     }
     // Nothing stored for a negative width.
     void Store(int cx, int cy)
@@ -102,7 +102,7 @@ TEST_F(ResizableDialogTest, OpensAtTheStoredSizeCentredAndKeepsTheSizeItClosedAt
             TestDialog dialog(m_parent);
             dialog.Show();
             ASSERT_TRUE(PumpUntilShown(&dialog));
-            Pump(50);
+            PumpUntilSettled();
             EXPECT_EQ(dialog.GetSize(), c.opened);
             EXPECT_EQ(dialog.GetMinSize(), c.minimum);
             const wxPoint centred = CResizableDlg::CentredOver(m_parent->GetScreenRect(), c.opened);
@@ -136,7 +136,7 @@ TEST_F(ResizableDialogTest, UnderAWindowManagerEveryOpeningIsCentredOverTheParen
         dialog.Show();
         ASSERT_TRUE(PumpUntilShown(&dialog));
         // what the manager does with the window comes after it is mapped
-        Pump(400);
+        PumpUntilSettled();
         EXPECT_EQ(dialog.GetSize(), wxSize(420, 360));
         const wxPoint centred = CResizableDlg::CentredOver(m_parent->GetScreenRect(), dialog.GetSize());
         const wxPoint at = dialog.GetScreenPosition();
@@ -153,7 +153,7 @@ TEST_F(ResizableDialogTest, ASizeChangedWhileOpenIsTheOneKept)
         dialog.Show();
         ASSERT_TRUE(PumpUntilShown(&dialog));
         dialog.SetSize(420, 360);
-        Pump(50);
+        PumpUntilSettled();
         // the buttons follow the corner
         const wxSize client = dialog.GetClientSize();
         EXPECT_LE(dialog.GetCancelButton()->GetRect().GetRight(), client.x);

@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     // Whether the editor's content may be undone (a fill must leave nothing to undo).

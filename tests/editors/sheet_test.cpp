@@ -13,6 +13,7 @@
 #include "editors/PageValidators.h"
 #include "kinds/Coin.h"
 #include "kinds/KindFactory.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectibleFactory.h"
 #include "model/CollectionKind.h"
 #include "model/Container.h"
@@ -168,7 +169,7 @@ TEST_F(SheetTest, PlacementSectionsAndSizesByItemType)
 TEST_F(SheetTest, TheProgramsEditorOpensOnTheCollectionTheObjectBelongsTo)
 {
     // a coin and a banknote collection in one process: each object gets its own collection's tabs
-    InstallItemEditor();
+    InstallItemEditor(&GetMainWindow);
     HintDoc coinDoc;
     AddCoins(coinDoc, 1);
     HintDoc noteDoc;
@@ -373,13 +374,13 @@ TEST_F(SheetTest, UnderAWindowManagerEveryOpeningTakesTheStoredPlaceAndKeepsIt)
         wxRect shown;
         WhenSheetShown([&](CPropertySheetDlg& s) {
             // what the manager does with the window comes after it is mapped
-            Pump(400);
+            PumpUntilSettled();
             shown = s.GetScreenRect();
             ClickSheetButton(s, wxID_CANCEL);
         });
         sheet->RunSheet(*coins[0], &doc, nullptr);
         sheet->Destroy();
-        Pump(50);
+        PumpUntilGone(sheet);
         EXPECT_LE(std::abs(shown.x - stored.x) + std::abs(shown.y - stored.y), 60)
             << "shown at " << shown.x << "," << shown.y;
         EXPECT_EQ(shown.GetSize(), stored.GetSize()) << shown.width << " x " << shown.height;

@@ -427,7 +427,7 @@ TEST_F(StatusPageTest, NewEventModeEnablesOkOnlyForAnotherStatus)
     ASSERT_TRUE(ChooseInList(dialog->GetStatusBox(), wxS("Loaned")));
     EXPECT_TRUE(dialog->GetOkButton()->HasDisabledLook());
     dialog->Destroy();
-    Pump(30);
+    PumpUntilGone(dialog);
 }
 
 TEST_F(StatusPageTest, TheDialogSuggestsStatusesAndContactsOfTheCollection)
@@ -484,5 +484,5 @@ TEST_F(StatusPageTest, TheDialogSuggestsStatusesAndContactsOfTheCollection)
     ASSERT_TRUE(PumpUntilShown(edit));
     EXPECT_TRUE(SaveWindowScreenshot(edit, wxS("new_status_edit.png")));
     edit->Destroy();
-    Pump(30);
+    PumpUntilGone(edit);
 }

@@ -129,7 +129,7 @@ protected:
         sheet->Show();
         EXPECT_TRUE(PumpUntilShown(sheet));
         page->Initialise();
-        Pump(80);
+        PumpUntilSettled();
         return page;
     }
     CItemPageCustomFields* FindPage() const
@@ -145,7 +145,7 @@ protected:
             return;
         sheet->Destroy();
         sheet = nullptr;
-        Pump(20);
+        PumpUntilSettled();
     }
     // The click of a row's button, as the button sends it.
     static void Click(wxWindow* button)
@@ -333,7 +333,7 @@ TEST_F(UserFieldsPageTest, RowsGoDownThePageAsPlacedAndFollowTheRightEdge)
                              RectOf(page->GetRow(4).control), RectOf(page->GetRow(7).control)};
     sheet->SetSize(sheet->GetSize() + wxSize(100, 0));
     ASSERT_TRUE(PumpUntil([&] { return page->GetScrollArea()->GetClientSize().x == cx + 100; }));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(RectOf(name.control).width, before[0].width + 100);
     EXPECT_EQ(RectOf(page->GetRow(2).control).width, before[1].width);
     EXPECT_EQ(RectOf(page->GetRow(3).control).width, before[2].width);
@@ -368,7 +368,7 @@ TEST_F(UserFieldsPageTest, RowsThatDoNotFitAreReachedByScrollingAndFieldsAfterTh
     wxWindow* last = page->GetRow(29).control;
     EXPECT_GE(last->GetPosition().y, clientHeight) << "below the edge before scrolling";
     area->Scroll(0, area->GetVirtualSize().y);
-    Pump(50);
+    PumpUntilSettled();
     const wxRect shown = last->GetRect();
     EXPECT_GE(shown.y, 0);
     EXPECT_LE(shown.GetBottom(), clientHeight);
@@ -402,7 +402,7 @@ TEST_F(UserFieldsPageTest, EveryTypeOnTheFirstTabOfTheSheetAsItOpensScrollsToThe
     // the tab the sheet opens on is made before the sheet has its size
     bool reached = false;
     WhenSheetShown([&](CPropertySheetDlg& shown) {
-        Pump(200);
+        PumpUntilSettled();
         auto* page = dynamic_cast<CItemPageCustomFields*>(shown.GetItemPage(0));
         ASSERT_TRUE(page);
         wxScrolledWindow* area = page->GetScrollArea();
@@ -416,7 +416,7 @@ TEST_F(UserFieldsPageTest, EveryTypeOnTheFirstTabOfTheSheetAsItOpensScrollsToThe
             EXPECT_TRUE(area->HasScrollbar(wxVERTICAL)) << "rows below the edge are reached by scrolling";
         EXPECT_TRUE(SaveWindowScreenshot(&shown, wxS("user_fields_every_type.png")));
         area->Scroll(0, area->GetVirtualSize().y);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_LE(last.label->GetRect().GetBottom(), client.y) << "the last label shows whole once scrolled";
         reached = true;
         ClickSheetButton(shown, wxID_CANCEL);
@@ -425,7 +425,7 @@ TEST_F(UserFieldsPageTest, EveryTypeOnTheFirstTabOfTheSheetAsItOpensScrollsToThe
     running->AddTablePages(*item, collection.get(), false, false, false);
     running->RunSheet(*item, collection.get(), nullptr);
     running->Destroy();
-    Pump(20);
+    PumpUntilGone(running);
     EXPECT_TRUE(reached);
 }
 
@@ -690,7 +690,7 @@ TEST_F(UserFieldsPageTest, OkWithoutChangesWritesNothing)
     auto* editor = new CPropertySheetDlg(wxS("Item"));
     EXPECT_FALSE(editor->EditItem(*item, collection.get(), false, nullptr, false, false, false));
     editor->Destroy();
-    Pump(20);
+    PumpUntilGone(editor);
 
     const CFieldValues& after = item->GetValues();
     ASSERT_EQ(after.GetCount(), before.GetCount());
@@ -820,7 +820,7 @@ TEST_F(UserFieldsPageTest, ScreenshotOfSixFieldTypes)
     const int criticals = GtkCriticalCount();
     CItemPageCustomFields* page = OpenPage(*item);
     ASSERT_TRUE(page);
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_EQ(GtkCriticalCount(), criticals);
     EXPECT_TRUE(SaveWindowScreenshot(sheet, wxS("editor_custom.png")));
 }

@@ -12,6 +12,7 @@
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
 #include "editors/XmlExportOptionsDlg.h"
+#include "mainwnd/FrameHost.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -61,7 +62,7 @@ CXmlExportOptionsDlg* OpenOptionsDialog()
 int EditDriven(CExportOptions& options, const wxString& section, const wxString& path,
                const std::function<void(CXmlExportOptionsDlg&)>& drive)
 {
-    InstallXmlOptionsDialog();
+    InstallXmlOptionsDialog(&GetMainWindow);
     bool driven = false;
     wxTheApp->CallAfter([&] {
         CXmlExportOptionsDlg* dialog = nullptr;

@@ -11,6 +11,7 @@
 using vr::CHttpClient;
 using vr::HttpFailure;
 using vrtest::HttpReply;
+using vrtest::HttpSitePlans;
 using vrtest::LoopbackHttpServer;
 
 namespace {
@@ -111,22 +112,24 @@ TEST(HttpClient, RepliesAndWhatTheClientReadsOfThem)
         {"no status line", {.raw = "hello\r\n\r\n"}, false, {}},
         {"closed without a word", {.raw = " "}, false, {}},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add({c.reply});
+    const size_t many = sites.Add({{.body = manyLines, .chunked = true}});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({c.reply});
-        ASSERT_TRUE(server.Started());
-        const Exchange e = Post(server.Url());
+        const Exchange e = Post(server.Url(i));
         EXPECT_EQ(e.sent, c.sent) << e.errorText;
         EXPECT_EQ(e.lines, c.lines);
         if (!c.sent)
             EXPECT_FALSE(e.errorText.empty());
     }
-    {
-        LoopbackHttpServer server({{.body = manyLines, .chunked = true}});
-        const Exchange e = Post(server.Url());
-        ASSERT_EQ(e.lines.size(), 500u);
-        EXPECT_EQ(e.lines[499], "line 499");
-    }
+    const Exchange e = Post(server.Url(many));
+    ASSERT_EQ(e.lines.size(), 500u);
+    EXPECT_EQ(e.lines[499], "line 499");
 }
 
 TEST(HttpClient, ANonSuccessStatusIsAFailureNamingTheStatus)
@@ -140,17 +143,21 @@ TEST(HttpClient, ANonSuccessStatusIsAFailureNamingTheStatus)
 TEST(HttpClient, RepliesOverOneMebibyteAreRefused)
 {
     const std::string big(CHttpClient::kHttpReplyLimit + 1, 'y');
-    for (bool chunked : {false, true}) {
-        SCOPED_TRACE(chunked ? "chunked" : "with a length");
-        LoopbackHttpServer server({{.body = big, .chunked = chunked}});
-        const Exchange e = Post(server.Url());
+    HttpSitePlans sites;
+    for (bool chunked : {false, true})
+        sites.Add({{.body = big, .chunked = chunked}});
+    const size_t atLimit = sites.Add({{.body = std::string(CHttpClient::kHttpReplyLimit, 'z'), .chunked = true}});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t site : {0, 1}) {
+        SCOPED_TRACE(site ? "chunked" : "with a length");
+        const Exchange e = Post(server.Url(site));
         EXPECT_FALSE(e.sent);
         EXPECT_EQ(e.failure, HttpFailure::TooLarge);
         EXPECT_TRUE(e.lines.empty());
     }
     // exactly at the limit is still read
-    LoopbackHttpServer server({{.body = std::string(CHttpClient::kHttpReplyLimit, 'z'), .chunked = true}});
-    const Exchange e = Post(server.Url());
+    const Exchange e = Post(server.Url(atLimit));
     EXPECT_TRUE(e.sent) << e.errorText;
 }
 
@@ -178,11 +185,16 @@ TEST(HttpClient, APeerThatClosesIsNoticedAtOnce)
         {"ended by the close", "HTTP/1.0 200 OK\r\n\r\nNo update!\n", true, {"No update!"}},
         {"cut short", "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nshort", false, {}},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add({{.raw = c.raw}});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({{.raw = c.raw}});
         const auto start = std::chrono::steady_clock::now();
-        const Exchange e = Post(server.Url(), 60);
+        const Exchange e = Post(server.Url(i), 60);
         EXPECT_EQ(e.sent, c.sent) << e.errorText;
         EXPECT_EQ(e.lines, c.lines);
         EXPECT_LT(SecondsSince(start), 60.0);
@@ -213,12 +225,16 @@ TEST(HttpClient, TheTimeOutBoundsTheWholeReply)
         {"ten bytes a second without end", {.drip = 0.1}, false, {}},
         {"a slow reply that ends", {.body = "No update!\n", .drip = 0.1}, true, {"No update!"}},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add({c.reply});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({c.reply});
-        ASSERT_TRUE(server.Started());
         const auto start = std::chrono::steady_clock::now();
-        const Exchange e = Post(server.Url(), 2);
+        const Exchange e = Post(server.Url(k), 2);
         const double seconds = SecondsSince(start);
         EXPECT_EQ(e.sent, c.sent) << e.errorText;
         EXPECT_EQ(e.lines, c.lines);
@@ -242,7 +258,12 @@ TEST(HttpClient, IsCancelledStopsAWaitingExchange)
             return cancel;
         }
     };
-    LoopbackHttpServer server({{.silent = true}});
+    // the second site for the client that gets no wake-up
+    HttpSitePlans sites;
+    sites.Add({{.silent = true}});
+    const size_t quiet = sites.Add({{.silent = true}});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
     Cancellable client;
     std::thread canceller([&] {
         // wait until the request has reached the server, so the client is inside its wait
@@ -259,14 +280,13 @@ TEST(HttpClient, IsCancelledStopsAWaitingExchange)
     EXPECT_LT(SecondsSince(start), 60.0);
 
     // without a wake-up the flag is still seen at the next step
-    LoopbackHttpServer quiet({{.silent = true}});
     Cancellable other;
     std::thread late([&] {
-        for (int i = 0; i < 500 && quiet.Requests().empty(); ++i)
+        for (int i = 0; i < 500 && server.Requests(quiet).empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         other.cancel = true;
     });
-    const Exchange f = Post(quiet.Url(), 60, "<xml/>", &other);
+    const Exchange f = Post(server.Url(quiet), 60, "<xml/>", &other);
     late.join();
     EXPECT_EQ(f.failure, HttpFailure::Cancelled);
     EXPECT_GT(other.asked.load(), 1);

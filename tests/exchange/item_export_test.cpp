@@ -2,6 +2,7 @@
 #include "base/AppContext.h"
 #include "base/TextSink.h"
 #include "exchange/ItemExport.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
@@ -18,20 +19,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-class RecordingHost : public IAppHost
-{
-public:
-    RecordingHost() { SetAppHost(this); }
-    ~RecordingHost() override { SetAppHost(nullptr); }
-    void BeginProgress(uint32_t steps) override { begun = steps; }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { ++ended; }
-
-    uint32_t begun = 0;
-    int steps = 0;
-    int ended = 0;
-};
 
 std::string Write(const CItemList& items, ExportFormat format, const wxString& title = wxS("T"))
 {
@@ -139,7 +126,7 @@ TEST(ItemExport, NoItemsWritePreambleAndEpilogueOnly)
 
 TEST(ItemExport, FirstCollectibleWritesTheHeaderAndOthersAreSkipped)
 {
-    RecordingHost host;
+    HeadlessHost host;
     TestKindCollection collection;
     TestKind a(wxS("a")), b(wxS("b"));
     CCountryEntry country;
@@ -165,7 +152,7 @@ TEST(ItemExport, FirstCollectibleWritesTheHeaderAndOthersAreSkipped)
 
 TEST(ItemExport, ToAFile)
 {
-    RecordingHost host;
+    HeadlessHost host;
     TestKindCollection collection;
     BuildExportFixture(wxS("awkward"), collection);
     TempDir dir;
@@ -173,7 +160,7 @@ TEST(ItemExport, ToAFile)
     const wxString path = dir.File(wxS("out.csv"));
     CExportOptions options = MakeItemExportOptions(path);
     ASSERT_TRUE(ExportItems(collection.all, path, options));
-    EXPECT_EQ(host.begun, 4u);
+    EXPECT_EQ(host.begun, std::vector<uint32_t>{4u});
     EXPECT_EQ(host.ended, 1);
     const std::string csv = ReadFile(path);
     EXPECT_EQ(csv.rfind("\"VF; fine\";", 0), 0u);
@@ -200,7 +187,7 @@ TEST(ItemExport, ToAFile)
 
 TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
 {
-    RecordingHost host;
+    HeadlessHost host;
     TestKindCollection collection;
     BuildExportFixture(wxS("awkward"), collection);
     TempDir dir;
@@ -236,7 +223,7 @@ TEST(ItemExport, AnExportThatFailsPartWayLeavesThePreviousFile)
 // as it was, nothing left beside it, whichever piece of a row or tag the disk filled on.
 TEST(ItemExport, AnExportOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
 {
-    RecordingHost host;
+    HeadlessHost host;
     TestKindCollection collection;
     ASSERT_TRUE(BuildExportFixture(wxS("many"), collection));
     TempDir dir;
@@ -307,7 +294,7 @@ struct PicturedExport
         return ExportItems(collection.all, path, options, &error);
     }
 
-    RecordingHost host;
+    HeadlessHost host;
     TestKindCollection collection;
     TempDir dir;
     wxString path;

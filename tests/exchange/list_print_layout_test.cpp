@@ -1,5 +1,5 @@
 #include "exchange/ListPrintLayout.h"
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // What the formats hold is read back by other parsers in tests/acceptance/test_list_view_export.py.
 #include "base/AppContext.h"
 #include "exchange/ListViewExport.h"
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
@@ -18,20 +18,6 @@ using namespace vr;
 using namespace vrtest;
 
 namespace {
-
-class ProgressHost : public IAppHost
-{
-public:
-    ProgressHost() { SetAppHost(this); }
-    ~ProgressHost() override { SetAppHost(nullptr); }
-    void BeginProgress(uint32_t count) override { begun = count; }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { ++ended; }
-
-    uint32_t begun = 0;
-    long steps = 0;
-    int ended = 0;
-};
 
 // Columns "A" (shown), "B" (hidden), "C" (shown, width 0), "D" (shown); cell "rR cC".
 struct Fixture
@@ -171,20 +157,20 @@ TEST(ListViewExport, TextAndCsvCellsAreNoFormulas)
 
 TEST(ListViewExport, ProgressCountsEveryRowPast16Bits)
 {
-    ProgressHost host;
+    HeadlessHost host;
     Fixture f(70000);
     TempDir dir;
     const wxString path = dir.File(wxS("big.csv"));
     CExportOptions options(path);
     ASSERT_TRUE(SaveListView(f.table, path, options, {}));
-    EXPECT_EQ(host.begun, 70000u);
+    EXPECT_EQ(host.begun, std::vector<uint32_t>{70000u});
     EXPECT_EQ(host.steps, 70000);
     EXPECT_EQ(host.ended, 1);
 }
 
 TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
 {
-    ProgressHost host;
+    HeadlessHost host;
     Fixture f(3);
     TempDir dir;
     for (const wxChar* name : {wxS("view.sql"), wxS("view.doc"), wxS("view")}) {
@@ -201,12 +187,12 @@ TEST(ListViewExport, EndingsItDoesNotWriteGiveNoFile)
         EXPECT_FALSE(ExportListView(sink, f.table, options, {}));
         EXPECT_TRUE(sink.Bytes().empty());
     }
-    EXPECT_EQ(host.begun, 0u);
+    EXPECT_TRUE(host.begun.empty());
 }
 
 TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
 {
-    ProgressHost host;
+    HeadlessHost host;
     Fixture f(500);
     TempDir dir;
     const wxString path = dir.File(wxS("view.html"));
@@ -232,7 +218,7 @@ TEST(ListViewExport, AWriteThatFailsPartWayKeepsThePreviousFile)
 // first buffer, in a later one, or with the last bytes: one message, the previous file as it was.
 TEST(ListViewExport, AViewOntoAFullDiskEndsWithOneMessageWhereverTheDiskFills)
 {
-    ProgressHost host;
+    HeadlessHost host;
     Fixture f(9000);
     TempDir dir;
     for (const wxChar* name : {wxS("view.xml"), wxS("view.html"), wxS("view.htm"), wxS("view.rtf"), wxS("view.xls"),

@@ -23,6 +23,7 @@ using vr::CUpdateCheck;
 using vr::UpdateCheckResult;
 using Outcome = vr::UpdateCheckResult::Outcome;
 using vrtest::HttpReply;
+using vrtest::HttpSitePlans;
 using vrtest::LoopbackHttpServer;
 
 namespace {
@@ -110,15 +111,19 @@ TEST(UpdateCheck, RepliesAndTheirOutcomes)
         {"a 300 KB one-line reply", {.body = longFound}, Outcome::Found, "3.0", "Update was found!"},
         {"chunked", {.body = longFound, .chunked = true}, Outcome::Found, "3.0", "Update was found!"},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add({c.reply});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server({c.reply});
-        ASSERT_TRUE(server.Started());
-        const UpdateCheckResult result = Exchange(server.Url());
+        const UpdateCheckResult result = Exchange(server.Url(i));
         EXPECT_EQ(result.outcome, c.outcome) << result.log;
         EXPECT_EQ(result.version.utf8_string(), c.version);
         EXPECT_TRUE(Contains(result.log, c.logHas)) << result.log;
-        EXPECT_TRUE(Contains(result.log, "Connect to 127.0.0.1:" + std::to_string(server.Port()) + ", timeout 5 ...\r\n"))
+        EXPECT_TRUE(Contains(result.log, "Connect to 127.0.0.1:" + std::to_string(server.Port(i)) + ", timeout 5 ...\r\n"))
             << result.log;
     }
 }
@@ -148,15 +153,17 @@ TEST(UpdateCheck, ServersThatCannotBeReached)
         << refused.log;
 
     // accepts and never answers: the exchange ends by the time-out
-    LoopbackHttpServer silent({{.silent = true}});
-    const UpdateCheckResult waited = Exchange(silent.Url());
+    HttpSitePlans sites;
+    const size_t silent = sites.Add({{.silent = true}});
+    const size_t dripping = sites.Add({{.drip = 0.5}});
+    LoopbackHttpServer server(sites);
+    const UpdateCheckResult waited = Exchange(server.Url(silent));
     EXPECT_EQ(waited.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(waited.log, "Unable to send request to server!")) << waited.log;
 
     // answers, then sends a byte now and then without end: the time-out ends the whole reply
-    LoopbackHttpServer dripping({{.drip = 0.5}});
     const auto start = std::chrono::steady_clock::now();
-    const UpdateCheckResult dripped = Exchange(dripping.Url());
+    const UpdateCheckResult dripped = Exchange(server.Url(dripping));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
     EXPECT_EQ(dripped.outcome, Outcome::Error);
     EXPECT_TRUE(Contains(dripped.log, "Sending search query ... Failed.\r\nError: Unable to send request to server!\r\n"

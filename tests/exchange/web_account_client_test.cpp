@@ -129,18 +129,22 @@ TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
          {"[ERR]Error: Unable to create a new collectible catalogue on the server.", "[ERR]Error: Ung\xC3\xBCltiges Passwort"},
          1},
     };
-    for (const Case& c : cases) {
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add(c.plan);
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server(c.plan);
-        ASSERT_TRUE(server.Started());
-        UseServer(server.Url());
+        UseServer(server.Url(i));
         LogLines lines;
         CSubmitJob job;
         FillJob(job, wxS("collector"), wxS("pw"));
         job.Run(&lines, &cancel);
         for (const char* text : c.expected)
             EXPECT_TRUE(lines.Has(wxString::FromUTF8(text))) << text;
-        EXPECT_EQ(server.Requests().size(), c.requests);
+        EXPECT_EQ(server.Requests(i).size(), c.requests);
         EXPECT_FALSE(lines.Has(wxS("was submitted")));
     }
 }

@@ -160,12 +160,13 @@ inline bool FocusOn(wxWindow* window)
     });
 }
 
-// Types the key as the user does, and lets the windows answer.
-inline void Press(int key, int modifiers = wxMOD_NONE)
+// Types the key as the user does, and waits until the windows have had it; false when it did
+// not reach them.
+inline bool Press(int key, int modifiers = wxMOD_NONE)
 {
-    wxUIActionSimulator sim;
-    sim.Char(key, modifiers);
-    Pump(100);
+    InputWatch watch;
+    wxUIActionSimulator().Char(key, modifiers);
+    return watch.WaitForKey(key, 2000);
 }
 
 // Runs `act` on the modal dialog of type D once it shows (from the loop the dialog runs); a

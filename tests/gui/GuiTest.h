@@ -5,6 +5,7 @@
 #include "app/TamApp.h"
 #include "base/AppContext.h"
 
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -63,7 +64,37 @@ wxString ListCellText(const vr::CCollectionList& list, long row, int column);
 // Runs pending events, idle processing (which deletes closed windows) and paints until the
 // condition holds or the time is up; returns the condition.
 bool PumpUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// At least one pass of the loop, then PumpUntil the condition (none: true) holds and nothing is
+// ready to run in the loop any more: what the last change posted or queued has run too.
+bool PumpUntilSettled(const std::function<bool()>& condition = nullptr, int timeoutMs = 5000);
+// Until the window given to Destroy is deleted (a top-level window goes at idle time).
+bool PumpUntilGone(const wxWindow* window);
+// Until the pointer is at the point of the screen and the loop has settled.
+bool PumpUntilPointerAt(const wxPoint& screen);
+// A fixed time; only where no condition tells that the wait is over (the time is what is
+// tested, or the test shows that something does not happen).
 void Pump(int ms = 100);
+
+// Notes the keys and clicks the program receives while it lives, so a test waits until what it
+// typed or clicked has arrived instead of for a fixed time.
+class InputWatch : public wxEventFilter
+{
+public:
+    InputWatch() { wxEvtHandler::AddFilter(this); }
+    ~InputWatch() override { wxEvtHandler::RemoveFilter(this); }
+    InputWatch(const InputWatch&) = delete;
+    InputWatch& operator=(const InputWatch&) = delete;
+    int FilterEvent(wxEvent& event) override;
+    // Until the key's press has reached a window (in either letter case) and what it started
+    // has run; false when it did not come in time.
+    bool WaitForKey(int key, int timeoutMs = 2000);
+    // Until a mouse button has been released over a window and what that started has run.
+    bool WaitForButtonUp(int timeoutMs = 2000);
+
+private:
+    std::vector<int> m_keys;
+    int m_buttonUps = 0;
+};
 // How many critical messages GTK and GLib have logged in this process so far (each one a
 // layout or a call GTK refused).
 int GtkCriticalCount();

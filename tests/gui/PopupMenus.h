@@ -60,12 +60,12 @@ inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
     owner->Bind(wxEVT_MENU_CLOSE, onClose);
     wxUIActionSimulator sim;
     sim.MouseMove(at);
-    Pump(50);
+    PumpUntilPointerAt(at);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(PumpUntil([&closed] { return closed; }));
     owner->Unbind(wxEVT_MENU_OPEN, onOpen);
     owner->Unbind(wxEVT_MENU_CLOSE, onClose);
-    Pump(100);
+    PumpUntilSettled();
     return closed;
 }
 

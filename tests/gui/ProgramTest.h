@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace vr {
+class CCoin;
+class CContainer;
 class CTamDoc;
 }
 
@@ -37,5 +39,9 @@ protected:
     vr::CTamMainFrame* frame = nullptr;
     vr::CTamDoc* doc = nullptr;
 };
+
+// Coins "Coin 1" to "Coin <count>", of the indexes 1 on and the years 1991 on, added to the
+// container (nothing announced); the coins in order.
+std::vector<vr::CCoin*> AddNumberedCoins(vr::CContainer& container, int count);
 
 } // namespace vrtest

@@ -115,7 +115,7 @@ TEST_F(AboutTest, BannerAndGeneralInformation)
 
         // the whole box within the screen, banner and all
         EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(about.GetScreenRect()));
-        Pump(200);
+        PumpUntilSettled();
         EXPECT_TRUE(SaveScreenshot(CaptureWindow(&about, false, true), wxS("about.png")));
         ASSERT_TRUE(FocusOn(about.GetOkButton()));
         Press(WXK_RETURN);

@@ -137,7 +137,7 @@ TEST(SummaryBar, LinesChangeOnlyWhenTheyDiffer)
         EXPECT_EQ(bar->GetInfoLines(), s.clear ? Lines() : s.lines);
     }
     frame->Destroy();
-    Pump(30);
+    PumpUntilGone(frame);
 }
 
 TEST(FrameBarText, LongTextIsBrokenAtBlanksAndEndsWithAnEllipsis)
@@ -206,7 +206,7 @@ protected:
         summary = frame->GetMainBar();
         ASSERT_TRUE(info && summary);
         ASSERT_TRUE(PumpUntil([this] { return info->IsShownOnScreen() && summary->IsShownOnScreen(); }));
-        Pump(200);
+        PumpUntilSettled();
     }
 
     wxString StatusText() const { return frame->GetStatusBar()->GetStatusText(0); }
@@ -261,7 +261,7 @@ TEST_F(BarsTest, CaptionAndLinksOfEachKindOfNode)
         doc->ChangeView(c.kind, true);
         if (c.kind == kNodeSearchResults)
             doc->UpdateViews(UpdateHint::AfterFind);
-        Pump(50);
+        PumpUntilSettled();
         ASSERT_EQ(info->GetNodeKind(), c.kind);
         EXPECT_EQ(info->GetCaption(), c.caption);
         // the right side shows the collection and its count whatever the node
@@ -305,7 +305,7 @@ TEST_F(BarsTest, TitlesAndCountFollowTheCollection)
     using Texts = std::vector<wxString>;
     CCollectionData& collection = doc->GetCollection();
     doc->ChangeView(static_cast<NodeKind>(45), true);
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_EQ(info->GetCaption(), (Texts{wxS("Coins of Europe"), wxS("Third box")}));
 
     collection.GetContainer(3)->SetName(wxS("Drawer"));
@@ -321,7 +321,7 @@ TEST_F(BarsTest, TitlesAndCountFollowTheCollection)
     ASSERT_TRUE(collection.DeleteContainer(1));
     doc->UpdateViews(UpdateHint::ContainerDeleted);
     doc->ChangeView(static_cast<NodeKind>(43), true);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(info->GetCaption(), (Texts{wxS("Old coins"), wxS("Drawer")}));
 
     auto* coin = new CCoin;
@@ -348,29 +348,29 @@ TEST_F(BarsTest, WithoutADocumentTheRightSideIsEmptyAndNoLink)
     EXPECT_FALSE(bar->IsCollectionLinkHovered());
     EXPECT_FALSE(bar->IsHandCursorShown());
     window->Destroy();
-    Pump(30);
+    PumpUntilGone(window);
 }
 
 TEST_F(BarsTest, LanguageSwitchRelabelsBothBars)
 {
     doc->ChangeView(kNodeCountries, true);
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_EQ(info->GetCaption().back(), wxS("List of Countries"));
     ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(info->GetCaption().back(), wxS("Liste des pays"));
     EXPECT_EQ(summary->GetButtonLabel(CMainBar::kSave), wxS("Enregistrer"));
     EXPECT_EQ(summary->GetButtonLabel(CMainBar::kExit), wxS("Quitter"));
     EXPECT_EQ(summary->GetButtonLabel(CMainBar::kOpen), wxS("Open")) << "no translation";
     ASSERT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(summary->GetButtonLabel(CMainBar::kSave), wxS("Save"));
 }
 
 TEST_F(BarsTest, BothBarsArePainted)
 {
     doc->ChangeView(kNodeByCurrencyName, true);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("bars.png")));
     for (wxWindow* bar : {static_cast<wxWindow*>(info), static_cast<wxWindow*>(summary)}) {
         SCOPED_TRACE(bar == info ? "information bar" : "summary bar");
@@ -384,7 +384,7 @@ TEST_F(BarsTest, BothBarsArePainted)
 TEST_F(BarsTest, ClickingTheStatisticsSegmentSelectsStatistics)
 {
     doc->ChangeView(kNodeByCurrencyName, true);
-    Pump(100);
+    PumpUntilSettled();
     const wxRect link = info->GetTitleLinkRect();
     ASSERT_FALSE(link.IsEmpty());
     PointAt(info, Middle(link), [this] { return info->IsTitleLinkHovered(); });
@@ -394,14 +394,17 @@ TEST_F(BarsTest, ClickingTheStatisticsSegmentSelectsStatistics)
 
     // a press that leaves the link before the release sends nothing
     doc->ChangeView(kNodeCountries, true);
-    Pump(100);
+    PumpUntilSettled();
     PointAt(info, Middle(info->GetTitleLinkRect()), [this] { return info->IsTitleLinkHovered(); });
     wxUIActionSimulator sim;
     sim.MouseDown();
-    Pump(50);
+    PumpUntilSettled();
     PointAt(info, wxPoint(info->GetClientSize().x / 2, 25), [this] { return !info->IsTitleLinkHovered(); });
-    sim.MouseUp();
-    Pump(200);
+    {
+        InputWatch clicked;
+        sim.MouseUp();
+        clicked.WaitForButtonUp();
+    }
     EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCountries);
 }
 
@@ -469,14 +472,17 @@ TEST_F(BarsTest, SaveOfAnUnmodifiedCollectionLooksDisabled)
     const wxRect savePicture(summary->ClientToScreen(save.GetTopLeft()), wxSize(CFrameBar::kIconSize, CFrameBar::kIconSize));
     PointAt(summary, Middle(savePicture) - summary->ClientToScreen(wxPoint(0, 0)),
             [this] { return summary->GetHoverIndex() == CMainBar::kSave; });
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(summary->GetPictureState(CMainBar::kSave), CMainBar::PictureState::Disabled);
     EXPECT_FALSE(summary->IsHandCursorShown());
     EXPECT_EQ(StatusText(), wxS("Save the collection"));
     EXPECT_EQ(ColouredPixels(CaptureScreen(savePicture)), 0) << "the disabled picture is grey";
     // a click does nothing
-    wxUIActionSimulator().MouseClick();
-    Pump(200);
+    {
+        InputWatch clicked;
+        wxUIActionSimulator().MouseClick();
+        clicked.WaitForButtonUp();
+    }
     EXPECT_FALSE(doc->IsModified());
 
     // with a change to save, the same place shows the lit picture and the hand
@@ -486,7 +492,7 @@ TEST_F(BarsTest, SaveOfAnUnmodifiedCollectionLooksDisabled)
     EXPECT_TRUE(summary->IsHandCursorShown());
     summary->Refresh();
     summary->Update();
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_GT(ColouredPixels(CaptureScreen(savePicture)), 200);
 }
 
@@ -529,8 +535,11 @@ TEST_F(BarsTest, OpenShowsTheFileChooser)
     PointAt(summary, Middle(open), [this] { return summary->GetHoverIndex() == CMainBar::kOpen; });
     wxTEST_DIALOG(
         {
-            wxUIActionSimulator().MouseClick();
-            Pump(300);
+            {
+                InputWatch clicked;
+                wxUIActionSimulator().MouseClick();
+                clicked.WaitForButtonUp();
+            }
         },
         ExpectFileChoice(dir.File(wxS("coins.tam")), wxID_CANCEL));
 }
@@ -542,8 +551,11 @@ TEST_F(BarsTest, ExitWithUnsavedChangesAsksFirst)
     PointAt(summary, Middle(exit), [this] { return summary->GetHoverIndex() == CMainBar::kExit; });
     wxTEST_DIALOG(
         {
-            wxUIActionSimulator().MouseClick();
-            Pump(300);
+            {
+                InputWatch clicked;
+                wxUIActionSimulator().MouseClick();
+                clicked.WaitForButtonUp();
+            }
         },
         wxExpectModal<wxMessageDialog>(wxID_CANCEL));
     // cancelled: the window and the changes stay

@@ -111,7 +111,7 @@ protected:
         }
         collection.RebuildAllItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(200);
+        PumpUntilSettled();
         list = frame->GetMainView()->GetList();
         ASSERT_TRUE(list);
     }
@@ -127,20 +127,20 @@ protected:
     void Select(long row)
     {
         list->SelectRow(row);
-        Pump(50);
+        PumpUntilSettled();
     }
     // A link of the page, followed as a click does once the click is over.
     void Follow(const wxString& address)
     {
         bar->GetBrowser()->FollowLink(address);
-        Pump(50);
+        PumpUntilSettled();
     }
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        Pump(50);
+        PumpUntilSettled();
     }
     // The enabled and checked state the command's update handler gives.
     std::pair<bool, bool> CommandState(int id)
@@ -183,7 +183,7 @@ TEST_F(BrowserBarTest, SelectingRowsRendersEachObjectOnce)
                                   UpdateHint::CountriesUpdated, UpdateHint::PictureChosen}) {
         SCOPED_TRACE(static_cast<int>(hint));
         doc->UpdateViews(hint);
-        Pump(30);
+        PumpUntilSettled();
         EXPECT_EQ(bar->GetPagesWritten(), before + 2);
         EXPECT_EQ(Page(), third);
     }
@@ -191,7 +191,7 @@ TEST_F(BrowserBarTest, SelectingRowsRendersEachObjectOnce)
     // a change of the object shows
     coins[2]->SetTitleText(wxS("Coin three"));
     doc->UpdateViews(UpdateHint::ItemChanged);
-    Pump(30);
+    PumpUntilSettled();
     EXPECT_EQ(bar->GetPagesWritten(), before + 3);
     EXPECT_NE(Page().Find(wxS("Coin three")), wxNOT_FOUND);
     EXPECT_EQ(Caption(), coins[2]->GetDisplayTitle());
@@ -205,7 +205,7 @@ TEST_F(BrowserBarTest, SelectingRowsRendersEachObjectOnce)
     EXPECT_EQ(bar->GetPagesWritten(), before + 3);
     dock.GetPane(bar).Show();
     dock.Update();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(bar->GetPagesWritten(), before + 4);
     EXPECT_NE(Page().Find(wxS("Coin 5")), wxNOT_FOUND);
 }
@@ -246,7 +246,7 @@ TEST_F(BrowserBarTest, TheBlankPageWhereNothingIsSelected)
     EXPECT_NE(Page().Find(wxS("Coin 4")), wxNOT_FOUND);
     // the gallery has no row of the list to show
     doc->ChangeView(kNodeGallery);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_TRUE(Page().empty());
 }
 
@@ -267,7 +267,7 @@ TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
         condition.SetOperator(kFilterEqual);
         condition.SetValue(country);
         strip->ApplyFilter();
-        Pump(50);
+        PumpUntilSettled();
     };
 
     // row 0 again, but another coin: the bar and the lower pane show it
@@ -287,7 +287,7 @@ TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
 
     // clear: every row, the first selected and shown, the plain count
     strip->ClearFilter();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(list->IsFiltered());
     EXPECT_EQ(frame->GetMainView()->GetSelectedItem(), coins[0]);
     EXPECT_EQ(Caption(), coins[0]->GetDisplayTitle());
@@ -312,10 +312,10 @@ TEST_F(BrowserBarTest, EachReferenceEntryShowsThroughItsOwnTemplate)
         ASSERT_TRUE(c.entry);
         SCOPED_TRACE(c.entry->GetTitle().utf8_string());
         doc->ChangeView(c.node);
-        Pump(100);
+        PumpUntilSettled();
         list->SelectRow(-1);
         ASSERT_TRUE(list->SelectItem(c.entry));
-        Pump(50);
+        PumpUntilSettled();
         ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), c.entry);
         EXPECT_EQ(Caption(), c.entry->GetDisplayTitle());
         const wxString text = bar->GetBrowser()->ToText();
@@ -398,7 +398,7 @@ TEST_F(BrowserBarTest, TheLinksOfARenderedPageWork)
     // check is asked about first (the recording host says no)
     coins[0]->GetLinks().Add(CWebLink(wxS("https://coins.example.org/10"), wxS("Catalogue"), wxString()));
     doc->UpdateViews(UpdateHint::ItemChanged);
-    Pump(30);
+    PumpUntilSettled();
     links.clear();
     CollectLinks(bar->GetBrowser()->GetInternalRepresentation(), links);
     EXPECT_TRUE(links.count(wxS("https://coins.example.org/10"))) << Page();
@@ -527,7 +527,7 @@ TEST_F(BrowserBarTest, ViewUsingRendersTheSelectedCollectibleWithTheChosenTempla
 
     // a reference entry is no collectible: the commands are off
     doc->ChangeView(kNodeCountries);
-    Pump(100);
+    PumpUntilSettled();
     ASSERT_TRUE(frame->GetMainView()->GetSelectedItem());
     EXPECT_FALSE(CommandState(kFirstViewTemplate + 1).first);
     EXPECT_FALSE(frame->IsCommandEnabled(kFirstViewTemplate + 1));

@@ -64,7 +64,7 @@ protected:
         AddCollectibles({wxS("Coin 1"), wxS("Coin 2")});
         ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("shelf/coins.tam")));
         doc->ChangeView(kNodeCollection, true);
-        Pump(100);
+        PumpUntilSettled();
         // the program runs in its own folder
         ASSERT_TRUE(SameFolder(wxGetCwd(), dir.Path()));
     }

@@ -193,7 +193,7 @@ protected:
     {
         CTamMainFrame* frame = ShownMainFrame();
         if (frame)
-            Pump(100);
+            PumpUntilSettled();
         return frame;
     }
     void Close()
@@ -339,7 +339,7 @@ TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
     EXPECT_EQ(*indexes.rbegin(), 20u);
 
     frame->GetMainView()->HideImageBar();
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_GE(list->GetCountPerPage(), 20);
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("command-line-twenty-coins.png")));
 }

@@ -40,7 +40,7 @@ class ChoosingDialog : public IMoveToContainerDialog
 public:
     ChoosingDialog() { SetMoveToContainerDialog(this); }
     ~ChoosingDialog() override { SetMoveToContainerDialog(nullptr); }
-    bool Choose(int, const wxString&, int& chosen) override
+    bool Choose(const ICollectionTreeSource&, int, const wxString&, int& chosen) override
     {
         chosen = choice;
         return true;

@@ -12,6 +12,7 @@
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
@@ -59,9 +60,9 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         // the program's dialogs, whatever an earlier test put in their place
-        InstallContainerDialog([] { return false; });
-        InstallMoveToContainerDialog();
-        InstallFindDialog();
+        InstallContainerDialog(&GetMainWindow, [] { return false; });
+        InstallMoveToContainerDialog(&GetMainWindow);
+        InstallFindDialog(&GetMainWindow);
     }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
     bool Listed(const CCatalogItem* item) const
@@ -105,17 +106,19 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
 
     // Ctrl+M on the selected coin of the collection: the move dialog offers the wish list
     doc->ChangeView(kNodeCollection, true);
-    Pump(100);
+    PumpUntilSettled();
     CCatalogItem* penny = root->GetAt(1);
     frame->Raise();
     wxUIActionSimulator sim;
     const wxRect listRect = List()->GetScreenRect();
     sim.MouseMove(listRect.x + listRect.width / 2, listRect.GetBottom() - 5);
+    PumpUntilPointerAt(wxPoint(listRect.x + listRect.width / 2, listRect.GetBottom() - 5));
+    // the point may be on the list's scroll bar, which is GTK's own and tells nothing of clicks
     sim.MouseClick();
-    Pump(200);
+    PumpUntilSettled();
     ASSERT_TRUE(List()->SelectItem(penny));
     List()->SetFocus();
-    Pump(200);
+    PumpUntilSettled();
     ASSERT_TRUE(Listed(penny));
     ran = false;
     WhenShown<CMoveToContainerDlg>(

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram());
-        Pump(100);
+        PumpUntilSettled();
         ASSERT_EQ(Doc()->GetCore().GetCollectionKind(), kKindCoin);
     }
     void TearDown() override
@@ -88,7 +88,7 @@ protected:
         collection.RebuildStatisticsItems();
         Doc()->UpdateViews(UpdateHint::ItemAdded);
         Doc()->Modify(false);
-        Pump(100);
+        PumpUntilSettled();
     }
     // Whether some cell of the row shows the text.
     static bool RowShows(long row, const wxString& text)
@@ -121,7 +121,7 @@ TEST_F(EntryEditorsProgramTest, NewCountryAddsACountryThatTheCountriesListShows)
         ASSERT_TRUE(page);
         page->Initialise();
         page->GetTitleEdit()->ChangeValue(wxS("Ruritania"));
-        Pump(100);
+        PumpUntilSettled();
         shot = SaveWindowScreenshot(&sheet, wxS("entry_country_sheet.png"));
         ClickSheetButton(sheet, wxID_OK);
     });
@@ -132,7 +132,7 @@ TEST_F(EntryEditorsProgramTest, NewCountryAddsACountryThatTheCountriesListShows)
     CCountryEntry* added = Doc()->GetCollection().GetCountryList()->FindByName(wxS("Ruritania"));
     ASSERT_TRUE(added);
     Doc()->ChangeView(kNodeCountries);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_GE(List()->IndexOf(added), 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(EntryEditorsProgramTest, ARenamedCurrencyShowsInTheCoinsRows)
     AddCoins();
     CCollectionData& collection = Doc()->GetCollection();
     Doc()->ChangeView(kNodeCurrencies);
-    Pump(100);
+    PumpUntilSettled();
     CCurrencyEntry* gulden = collection.GetCurrencyList()->FindByName(wxS("Gulden"));
     ASSERT_TRUE(gulden);
     const int row = List()->IndexOf(gulden);
@@ -159,7 +159,7 @@ TEST_F(EntryEditorsProgramTest, ARenamedCurrencyShowsInTheCoinsRows)
     EXPECT_TRUE(Doc()->IsModified());
 
     Doc()->ChangeView(kNodeCollection);
-    Pump(100);
+    PumpUntilSettled();
     auto* thaler = dynamic_cast<CCoin*>(collection.GetAllItems()->GetAt(0));
     auto* peso = dynamic_cast<CCoin*>(collection.GetAllItems()->GetAt(2));
     EXPECT_TRUE(RowShows(List()->IndexOf(thaler), wxS("Florin")));
@@ -174,7 +174,7 @@ TEST_F(EntryEditorsProgramTest, TheCollectiblesTabOfACountryListsItsCoinsAndOpen
     CCountryEntry* austria = collection.GetCountryList()->FindByName(wxS("Austria"));
     ASSERT_TRUE(austria);
     Doc()->ChangeView(kNodeCountries);
-    Pump(100);
+    PumpUntilSettled();
     std::vector<wxString> listed;
     CCatalogItem* opened = nullptr;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
@@ -228,7 +228,7 @@ TEST_F(EntryEditorsProgramTest, StatisticsRowsShowTheCollectiblesTheyCounted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         Doc()->ChangeView(c.node);
-        Pump(100);
+        PumpUntilSettled();
         CFilteredCollectionList* list = List();
         long found = -1;
         for (long row = 0; row < list->GetVirtualCount(); ++row)
@@ -263,13 +263,13 @@ TEST_F(EntryEditorsProgramTest, AContactSheetShowsItsTabs)
     ann->Set(CContactEntry::PhoneWork, wxS("+43 1 234 567"));
     Doc()->GetCollection().GetContactList()->Add(ann);
     Doc()->ChangeView(kNodeContacts);
-    Pump(100);
+    PumpUntilSettled();
     bool shot = false;
     std::vector<wxString> tabs;
     WhenSheetShown([&](CPropertySheetDlg& sheet) {
         for (size_t i = 0; i < sheet.GetItemPageCount(); ++i)
             tabs.push_back(sheet.GetPageCaption(i));
-        Pump(100);
+        PumpUntilSettled();
         shot = SaveWindowScreenshot(&sheet, wxS("entry_contact_sheet.png"));
         ClickSheetButton(sheet, wxID_OK);
     });

@@ -189,7 +189,7 @@ protected:
         doc->GetCollection().RebuildAllItems();
         doc->UpdateViews(UpdateHint::ItemAdded);
         doc->ChangeView(kNodeCollection, true);
-        Pump(100);
+        PumpUntilSettled();
         RecordingHost::Messages().clear();
     }
 };
@@ -355,7 +355,7 @@ TEST_F(ExportCommandsTest, ExportAndSaveViewPlayTheirSoundsOnlyOnceTheFileIsWrit
 TEST_F(ExportCommandsTest, SaveViewIsOffWhileTheListShowsNoRow)
 {
     doc->ChangeView(kNodeContacts, true);
-    Pump(100);
+    PumpUntilSettled();
     ASSERT_EQ(frame->GetMainView()->GetList()->GetItemCount(), 0);
     EXPECT_FALSE(IsEnabled(kSaveViewCommand));
 }
@@ -377,7 +377,7 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
         SetOpenSavedViewFile(open);
         // a last filter past the chooser's list (an edited settings file) opens on the first
         WriteSettingInt(wxS("Settings"), wxS("SaveViewLastSelection"), open ? 2 : 99);
-        Pump(50);
+        PumpUntilSettled();
         const std::vector<wxString> before = files();
         NoteFileChooser note;
         ChooserSeen seen;
@@ -438,7 +438,7 @@ TEST_F(ExportCommandsTest, SaveViewsRealChooserTicksItsBoxAsTheSettingSaysAndEsc
         // Escape is Cancel: the setting stays as it was
         EXPECT_EQ(OpenSavedViewFile(), open);
         EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("SaveViewLastSelection"), -1), open ? 2 : 99);
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_EQ(files(), before);
     }
     EXPECT_TRUE(launcher.calls.empty());
@@ -497,12 +497,12 @@ TEST_F(ExportCommandsTest, SaveViewWritesTheColumnsAsTheHeaderShowsThem)
     const wxPoint from = centre(face, 0), to = centre(country, list->GetHeader()->GetItemRect(country).width / 4);
     wxUIActionSimulator sim;
     sim.MouseMove(from);
-    Pump(30);
+    PumpUntilPointerAt(from);
     sim.MouseDown();
-    Pump(30);
+    PumpUntilSettled();
     for (int i = 1; i <= 12; ++i) {
         sim.MouseMove(from + (to - from) * i / 12);
-        Pump(15);
+        PumpUntilPointerAt(from + (to - from) * i / 12);
     }
     sim.MouseUp();
     ASSERT_TRUE(PumpUntil([&] { return HeaderTitlesOnScreen(*list) != shown; }, 3000));
@@ -540,7 +540,7 @@ TEST_F(ExportCommandsTest, AnXmlFileOntoAFullDiskShowsOneMessageAndChangesNothin
     doc->GetCollection().RebuildAllItems();
     doc->UpdateViews(UpdateHint::ItemAdded);
     doc->ChangeView(kNodeCollection, true);
-    Pump(100);
+    PumpUntilSettled();
     CFilteredCollectionList* list = frame->GetMainView()->GetList();
     ASSERT_EQ(list->GetItemCount(), 2000);
     const bool modified = doc->IsModified();

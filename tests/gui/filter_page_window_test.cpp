@@ -1,6 +1,6 @@
 #include "base/LangString.h"
+#include "listing/FilterPage.h"
 #include "model/FilterCondition.h"
-#include "model/FilterPage.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST(FilterPageWindow, LinksAndTextsAsTheWindowShowsThem)
     frame->Show();
     ASSERT_TRUE(PumpUntilShown(frame));
     html->SetPage(BuildFilterPage(set));
-    Pump();
+    PumpUntilSettled();
 
     std::set<std::string> links;
     CollectLinks(html->GetInternalRepresentation(), links);
@@ -64,5 +64,5 @@ TEST(FilterPageWindow, LinksAndTextsAsTheWindowShowsThem)
     EXPECT_EQ(BlankPictureReason(shot), wxString());
     EXPECT_TRUE(SaveScreenshot(shot, wxS("filter-page.png")));
     frame->Destroy();
-    Pump();
+    PumpUntilGone(frame);
 }

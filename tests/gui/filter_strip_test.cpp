@@ -102,7 +102,7 @@ protected:
         const wxString path = dir.File(wxS("twenty.tam"));
         ASSERT_TRUE(WriteTwentyCoins(path));
         ASSERT_NO_FATAL_FAILURE(StartProgram({path}, wxRect(0, 0, 1200, 900)));
-        Pump(100);
+        PumpUntilSettled();
         ASSERT_EQ(doc->GetFilename(), path);
         strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
         ASSERT_TRUE(strip);
@@ -143,7 +143,7 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        Pump(50);
+        PumpUntilSettled();
     }
     bool IsEnabled(int id) { return frame->IsCommandEnabled(id); }
     // A click on a link the page shows; the strip acts once the click is over.
@@ -151,7 +151,7 @@ protected:
     {
         ASSERT_NE(Page().Find(wxS("href=\"") + address + wxS("\"")), wxNOT_FOUND) << address << "\n" << Page();
         strip->GetBrowser()->FollowLink(address);
-        Pump(150);
+        PumpUntilSettled();
     }
     // A change link answered by choosing the item with this text.
     void Choose(const wxString& address, const wxString& text)
@@ -243,7 +243,7 @@ TEST_F(FilterStripTest, LinksBuildAConditionThatFiltersTheListAndClearShowsEvery
     // a condition is part of the view, not a change of the collection
     EXPECT_FALSE(doc->IsModified());
 
-    Pump(200);
+    PumpUntilSettled();
     const wxImage strip_ = CaptureWindow(strip->GetBrowser());
     EXPECT_EQ(BlankPictureReason(strip_), wxString());
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("filter-strip.png")));
@@ -260,7 +260,7 @@ TEST_F(FilterStripTest, LinksBuildAConditionThatFiltersTheListAndClearShowsEvery
     EXPECT_EQ(list->GetVirtualCount(), 20);
     EXPECT_EQ(list->GetFirstSelected(), 0);
     // the status bar counts the rows without the filter's figure
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(frame->GetMainStatusBar()->GetStatusText(CMainStatusBar::kItemCountPane), wxS(" Coins: 20"));
     EXPECT_EQ(Conditions().GetCount(), 1u);
     EXPECT_TRUE(Conditions()[0].IsBlank());
@@ -273,14 +273,14 @@ TEST_F(FilterStripTest, LinksTheStripDoesNotKnowDoNothing)
     for (const wxChar* address : {wxS("vr:Command_apply"), wxS("vr:change_value_7"), wxS("vr:change_column_0"),
                                   wxS("vr:change_operator_x"), wxS("vr:")}) {
         strip->GetBrowser()->FollowLink(address);
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_TRUE(menus.empty()) << address;
         EXPECT_EQ(Conditions().GetCount(), 1u) << address;
         EXPECT_EQ(Page(), page) << address;
     }
     // the scheme in any case
     strip->GetBrowser()->FollowLink(wxS("VR:command_add"));
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(Conditions().GetCount(), 2u);
     // a pop-up closed without a choice changes nothing
     Follow(wxS("vr:change_operator_2"));
@@ -288,7 +288,7 @@ TEST_F(FilterStripTest, LinksTheStripDoesNotKnowDoNothing)
     EXPECT_TRUE(Conditions()[1].IsBlank());
     // a column without a value (a blank condition) offers no value pop-up
     strip->GetBrowser()->FollowLink(wxS("vr:change_value_2"));
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(menus.size(), 1u);
 }
 
@@ -324,7 +324,7 @@ TEST_F(FilterStripTest, EachNodeKindKeepsItsConditions)
 
     // the countries list: its own set, fresh
     doc->ChangeView(kNodeCountries);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(strip->GetNodeKind(), kNodeCountries);
     EXPECT_EQ(Page().Find(wxS("Egypt")), wxNOT_FOUND);
     EXPECT_EQ(Page().Find(wxS("vr:command_clear")), wxNOT_FOUND);
@@ -333,11 +333,11 @@ TEST_F(FilterStripTest, EachNodeKindKeepsItsConditions)
 
     // back: the first set as it was
     doc->ChangeView(kNodeCollection);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_TRUE(Conditions().GetCount() == coins.GetCount() && Conditions()[0] == coins[0]);
     EXPECT_EQ(Page(), coinsPage);
     doc->ChangeView(kNodeCountries);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(Conditions().GetCount(), 2u);
     EXPECT_FALSE(doc->IsModified());
 }
@@ -404,7 +404,7 @@ TEST_F(FilterStripTest, ListFilterOpensAndClosesTheRowOfEachKind)
 
     // another kind keeps its own (closed) row; back again the row opens
     doc->ChangeView(kNodeCountries);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(splitter->GetUpperRowHeight(), 0);
     EXPECT_EQ(flags[kNodeCountries], 0);
     EXPECT_EQ(flags[kNodeCollection], 1);
@@ -413,10 +413,10 @@ TEST_F(FilterStripTest, ListFilterOpensAndClosesTheRowOfEachKind)
     for (NodeKind kind : {kNodeStatistics, kNodeGallery}) {
         flags[kind] = 1;
         doc->ChangeView(kNodeCollection);
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_GT(splitter->GetUpperRowHeight(), 0) << int(kind);
         doc->ChangeView(kind);
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_EQ(splitter->GetUpperRowHeight(), 0) << int(kind);
         EXPECT_EQ(flags[kind], 0) << int(kind);
         EXPECT_FALSE(IsEnabled(cmd::kViewListFilter)) << int(kind);
@@ -424,10 +424,10 @@ TEST_F(FilterStripTest, ListFilterOpensAndClosesTheRowOfEachKind)
     }
 
     doc->ChangeView(kNodeCollection);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(splitter->GetUpperRowHeight(), CTamMainFrame::kFilterRowHeight);
     Command(cmd::kViewListFilter);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(splitter->GetUpperRowHeight(), 0);
     EXPECT_EQ(flags[kNodeCollection], 0);
     EXPECT_FALSE(checked());
@@ -455,7 +455,7 @@ TEST_F(FilterStripTest, EnterInTheStripEditsTheSelectedRow)
     ASSERT_EQ(editor.edited.size(), 2u);
     EXPECT_EQ(editor.edited[1], selected);
     doc->ChangeView(kNodeGallery);
-    Pump(100);
+    PumpUntilSettled();
     wxUpdateUIEvent probe(cmd::kEdit);
     strip->ProcessEvent(probe);
     EXPECT_FALSE(probe.GetEnabled());
@@ -492,14 +492,14 @@ TEST_F(FilterStripTest, TheApplyLinkSaysWhetherTheFilterIsAppliedAndARefreshKeep
     ASSERT_TRUE(PumpUntil([this] { return strip->GetBrowser()->IsShownOnScreen(); }));
     EXPECT_NE(Shown().Find(wxS("apply")), wxNOT_FOUND) << Shown();
     EXPECT_FALSE(ShowsApplied()) << Shown();
-    Pump(200);
+    PumpUntilSettled();
     const wxImage before = CaptureWindow(strip->GetBrowser());
     EXPECT_EQ(BlankPictureReason(before), wxString());
 
     FilterByCountry(wxS("Canada"));
     ASSERT_TRUE(PumpUntil([this] { return ShowsApplied(); })) << Shown();
     EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Canada")));
-    Pump(200);
+    PumpUntilSettled();
     // the link looks otherwise too: the strip is not painted as before
     const wxImage applied = CaptureWindow(strip->GetBrowser());
     EXPECT_EQ(BlankPictureReason(applied), wxString());
@@ -514,7 +514,7 @@ TEST_F(FilterStripTest, TheApplyLinkSaysWhetherTheFilterIsAppliedAndARefreshKeep
     EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Canada")));
     // rows built again keep what was applied, not the edit
     doc->UpdateViews(UpdateHint::NodeChanged);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Canada")));
     EXPECT_FALSE(ShowsApplied()) << Shown();
 
@@ -530,11 +530,11 @@ TEST_F(FilterStripTest, TheApplyLinkSaysWhetherTheFilterIsAppliedAndARefreshKeep
             doc->UpdateViews(UpdateHint::NodeChanged);
         } else {
             doc->ChangeView(kNodeCountries);
-            Pump(100);
+            PumpUntilSettled();
             EXPECT_FALSE(ShowsApplied()) << Shown();
             doc->ChangeView(kNodeCollection);
         }
-        Pump(150);
+        PumpUntilSettled();
         EXPECT_TRUE(list->IsFiltered());
         EXPECT_EQ(ShownCountries(), std::vector<wxString>(4, wxS("Egypt")));
         EXPECT_TRUE(ShowsApplied()) << Shown();
@@ -547,7 +547,7 @@ TEST_F(FilterStripTest, TheApplyLinkSaysWhetherTheFilterIsAppliedAndARefreshKeep
     ASSERT_TRUE(PumpUntil([this] { return !list->IsFiltered(); }));
     EXPECT_FALSE(ShowsApplied()) << Shown();
     doc->UpdateViews(UpdateHint::NodeChanged);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(list->GetVirtualCount(), 20);
 }
 

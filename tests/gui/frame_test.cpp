@@ -1,4 +1,4 @@
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 #include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
@@ -10,7 +10,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -56,7 +56,7 @@ protected:
         EXPECT_TRUE(App().StartUp(args, dir.Path()));
         CTamMainFrame* frame = ShownMainFrame();
         EXPECT_TRUE(frame);
-        Pump(200);
+        PumpUntilSettled();
         return frame;
     }
 
@@ -289,7 +289,7 @@ TEST_F(FrameTest, PlacementAndBarLayoutComeBackAtTheNextStart)
     frame->SetSize(wxRect(120, 90, 900, 700));
     frame->GetDockManager().GetPane(frame->GetBrowserBar()).Hide();
     frame->GetDockManager().Update();
-    Pump(300);
+    PumpUntilSettled();
     const wxRect placed = frame->GetRect();
     EXPECT_EQ(placed.GetSize(), wxSize(900, 700));
     Close();
@@ -468,7 +468,7 @@ TEST_F(FrameTest, ADamagedStoredLayoutStartsQuicklyWithTheDefaultOne)
         const wxAuiPaneInfo& browser = frame->GetDockManager().GetPane(frame->GetBrowserBar());
         EXPECT_TRUE(browser.IsShown());
         EXPECT_EQ(browser.dock_direction, wxAUI_DOCK_RIGHT);
-        Pump(200);
+        PumpUntilSettled();
         EXPECT_GT(frame->GetTreeBar()->GetSize().GetWidth(), 0);
         EXPECT_GT(frame->GetBrowserBar()->GetSize().GetWidth(), 0);
         Close();
@@ -769,7 +769,7 @@ TEST_F(FrameTest, ButtonsOfCommandsWithoutAHandlerAreDisabledAndLookIt)
     ASSERT_TRUE(frame);
     // what opening a file does to the toolbar
     App().GetDocument()->UpdateViews(UpdateHint::NewOrOpened);
-    Pump(300);
+    PumpUntilSettled();
     CImageToolBar* bar = frame->GetMainToolBar();
     const std::vector<int> ids = ToolIds(bar);
     // (adding a collectible, Find, the statistics, Print, Import and Settings are enabled in an

@@ -35,7 +35,7 @@ protected:
         if (!manager.Running())
             GTEST_SKIP() << "openbox could not be started on the display";
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, kPlaced));
-        Pump(300);
+        PumpUntilSettled();
         placed = frame->GetRect();
     }
 
@@ -70,7 +70,7 @@ protected:
     {
         const wxRect screen = wxDisplay(0u).GetGeometry();
         PumpUntil([this, full, screen] { return full ? ClientArea() == screen : frame->GetRect() == placed; });
-        Pump(200);
+        PumpUntilSettled();
     }
     // Where the window's inside lies on the screen.
     wxRect ClientArea() const { return wxRect(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize()); }
@@ -183,7 +183,7 @@ TEST_F(FullScreenTest, ClosingInFullScreenAndStartingAgainRestoresTheEarlierPlac
         EXPECT_EQ(GetSettingInt(wxS("Settings"), key, -1), value) << key;
 
     ASSERT_NO_FATAL_FAILURE(StartProgram());
-    Pump(300);
+    PumpUntilSettled();
     EXPECT_EQ(frame->GetRect(), placed);
     EXPECT_FALSE(frame->IsFullScreen());
     EXPECT_EQ(BarsShown(), (std::vector<bool>{true, true, false, true}));
@@ -200,7 +200,7 @@ TEST_F(FullScreenTest, LeavingFullScreenBringsTheSelectedRowIntoView)
     }
     collection.RebuildAllItems();
     doc->UpdateViews(UpdateHint::NewOrOpened);
-    Pump(200);
+    PumpUntilSettled();
     CFilteredCollectionList* list = frame->GetMainView()->GetList();
     ASSERT_EQ(list->GetVirtualCount(), 300);
     const long pageBefore = list->GetCountPerPage();
@@ -212,7 +212,7 @@ TEST_F(FullScreenTest, LeavingFullScreenBringsTheSelectedRowIntoView)
     const long row = list->GetCountPerPage() - 1;
     ASSERT_GE(row, pageBefore + 2);
     list->SelectRow(row);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(list->GetTopRow(), 0);
 
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewFullScreen));
@@ -229,7 +229,7 @@ TEST_F(FullScreenTest, MenusBuiltAgainInFullScreenShowOnlyWhenItEnds)
     Settle(true);
     // a language switched or a file opened meanwhile gives the window a new menu bar
     App().ReloadMainMenu();
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_FALSE(frame->GetMenuBar()->IsShown());
     EXPECT_EQ(ClientArea(), wxDisplay(0u).GetGeometry());
 

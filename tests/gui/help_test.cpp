@@ -11,7 +11,7 @@
 #include "controls/WebBrowser2.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CommandIds.h"
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"

@@ -1,6 +1,7 @@
 #include "base/AppContext.h"
 #include "base/SettingsStore.h"
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 
@@ -59,7 +60,7 @@ TEST_F(HelpersTest, DragByTheBodyFollowsTheSetting)
     WriteSettingInt(wxS("Settings"), wxS("DlgEnhDrag"), 0);
     EXPECT_EQ(EnhancedDragHitTest(frame, inside), 0);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
@@ -97,7 +98,7 @@ TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
     vrtest::Pump(100);
     EXPECT_EQ(frame->GetPosition().x, area.x);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 TEST_F(HelpersTest, GradientBackgroundRunsFromLightToDark)

@@ -60,12 +60,12 @@ protected:
         ASSERT_TRUE(PumpUntilShown(frame));
         // A pointer left over the button by an earlier test would light it.
         wxUIActionSimulator().MouseMove(2, 2);
-        Pump(30);
+        PumpUntilPointerAt(wxPoint(2, 2));
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     wxImage Shot()
     {

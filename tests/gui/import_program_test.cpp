@@ -8,6 +8,7 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
@@ -105,7 +106,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
-        InstallImportDialog();
+        InstallImportDialog(&GetMainWindow);
         ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
         csv = dir.File(wxS("coins.csv"));
         ASSERT_TRUE(WriteFile(csv, "Name;Land;Year\r\nGold crown;Zembla;1990\r\n\"Silver; penny\";Ruritania;0\r\n"

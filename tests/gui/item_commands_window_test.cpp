@@ -12,6 +12,7 @@
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
@@ -65,7 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallItemEditor();
+        InstallItemEditor(&GetMainWindow);
         ProgramTest::TearDown();
     }
     CFilteredCollectionList* List() const { return frame->GetMainView()->GetList(); }
@@ -104,7 +105,7 @@ TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)
 
     // Delete moves the selected coin to the recycle bin (the question is answered Yes)
     ASSERT_TRUE(List()->SelectItem(coin));
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_TRUE(IsEnabled(32801));
     // Submit follows the selected collectible; Get info from web never runs
     EXPECT_TRUE(IsEnabled(32952));
@@ -121,7 +122,7 @@ TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)
 
     // the recycle bin shows the coin
     doc->ChangeView(kNodeFirstContainer, true);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(List()->GetCount(), 1);
     ASSERT_TRUE(PumpUntilLaidOut(frame));
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("commands.png")));
@@ -144,7 +145,7 @@ TEST_F(ItemCommandsWindowTest, DuplicateSelectsTheCopyAndOpensItsEditor)
     ASSERT_EQ(Root()->GetCount(), 1u);
     CCatalogItem* coin = Root()->GetAt(0);
     ASSERT_TRUE(List()->SelectItem(coin));
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_TRUE(IsEnabled(32825));
     Command(32825);
     ASSERT_EQ(Root()->GetCount(), 2u);
@@ -211,7 +212,7 @@ void Click(wxWindow* window, int id)
 TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatusTab)
 {
     // the program's own dialog and editor
-    InstallItemEditor();
+    InstallItemEditor(&GetMainWindow);
     RecordingHost::Messages().clear();
     ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
     auto* coin = new CCoin;
@@ -220,9 +221,9 @@ TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatus
     doc->GetCollection().RebuildAllItems();
     doc->UpdateViews(UpdateHint::ItemAdded);
     doc->ChangeView(kNodeCollection, true);
-    Pump(100);
+    PumpUntilSettled();
     ASSERT_TRUE(List()->SelectItem(coin));
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_TRUE(IsEnabled(32958));
 
     // Collection > Set new status: "Loaned" to a contact the collection does not know
@@ -281,7 +282,7 @@ TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatus
     ASSERT_TRUE(doc->OnSaveDocument(path));
     ASSERT_TRUE(Reopen(path));
     doc->ChangeView(kNodeCollection, true);
-    Pump(100);
+    PumpUntilSettled();
     ASSERT_EQ(Root()->GetCount(), 1u);
     auto* reopened = dynamic_cast<CCoin*>(Root()->GetAt(0));
     ASSERT_TRUE(reopened);

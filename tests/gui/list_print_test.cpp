@@ -1,9 +1,9 @@
 // Printing the list: a list of 70 rows printed into a PDF through cairo, read back with
 // poppler's tools, and the cell clipping painted into a bitmap.
+#include "listing/ListColumns.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/ListPrinter.h"
 #include "mainwnd/PrintPageLayout.h"
-#include "model/ListColumns.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/Pixels.h"
@@ -136,7 +136,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     std::unique_ptr<CListPrinter> MakePrinter(const CListPrinter::Margins& margins = {200, 200, 200, 200})

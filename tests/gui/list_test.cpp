@@ -5,7 +5,7 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "model/ItemStatus.h"
 #include "tests/gui/GuiTest.h"
-#include "tests/model/ListTestSupport.h"
+#include "tests/listing/ListTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -57,12 +57,12 @@ protected:
         PumpUntilShown(frame);
         frame->Layout();
         list->OnDocumentHint(UpdateHint::NewOrOpened);
-        Pump(100);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     int Column(unsigned id) const { return list->GetLayout().FindColumn(id); }
@@ -93,25 +93,31 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(at);
-        Pump(30);
-        sim.MouseClick();
-        Pump(80);
+        PumpUntilPointerAt(at);
+        {
+            InputWatch clicked;
+            sim.MouseClick();
+            clicked.WaitForButtonUp();
+        }
     }
     // Presses at one point, moves in steps to another and releases.
     void Drag(const wxPoint& from, const wxPoint& to)
     {
         wxUIActionSimulator sim;
         sim.MouseMove(from);
-        Pump(30);
+        PumpUntilPointerAt(from);
         sim.MouseDown();
-        Pump(30);
+        PumpUntilSettled();
         const int steps = 12;
         for (int i = 1; i <= steps; ++i) {
             sim.MouseMove(from + (to - from) * i / steps);
-            Pump(15);
+            PumpUntilPointerAt(from + (to - from) * i / steps);
         }
-        sim.MouseUp();
-        Pump(80);
+        {
+            InputWatch clicked;
+            sim.MouseUp();
+            clicked.WaitForButtonUp();
+        }
     }
     void TypeChar(wxChar c)
     {
@@ -505,15 +511,18 @@ TEST_F(ListTest, DoubleClickEditsTheSelectedRowWithTheShownRows)
 {
     list->SelectRow(4);
     list->EnsureVisible(4);
-    Pump(50);
+    PumpUntilSettled();
     const wxRect body = list->GetBodyWindow()->GetScreenRect();
     const wxPoint at(body.x + 60, body.y + (4 - static_cast<int>(list->GetTopRow())) * list->GetRowHeight() +
                                       list->GetRowHeight() / 2);
     wxUIActionSimulator sim;
     sim.MouseMove(at);
-    Pump(30);
-    sim.MouseDblClick();
-    Pump(150);
+    PumpUntilPointerAt(at);
+    {
+        InputWatch clicked;
+        sim.MouseDblClick();
+        clicked.WaitForButtonUp();
+    }
     ListRow* row = source.Row(0, 4);
     ASSERT_EQ(row->editedWith.size(), 1u);
     EXPECT_EQ(row->editedWith[0], list->GetShownItems());
@@ -578,7 +587,7 @@ TEST_F(ListTest, ColumnsWiderThanTheListShowAHorizontalScrollbar)
 
     frame->SetSize(wxSize(std::max(300, total / 2), 560));
     ASSERT_TRUE(PumpUntil([body, total] { return body->GetClientSize().x < total; }));
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_GE(body->GetSize().y - body->GetClientSize().y, 6);
     EXPECT_GT(sliderPixels(), 50);
     EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("list-scrollbar.png")));
@@ -586,6 +595,6 @@ TEST_F(ListTest, ColumnsWiderThanTheListShowAHorizontalScrollbar)
     // every column in sight: no scrollbar below the rows
     frame->SetSize(wxSize(std::min(1250, total + 80), 560));
     ASSERT_TRUE(PumpUntil([body, total] { return body->GetClientSize().x >= total; }));
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_EQ(sliderPixels(), 0);
 }

@@ -95,7 +95,7 @@ protected:
             ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), Settings()));
         CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1200, 900)));
-        Pump(200);
+        PumpUntilSettled();
         view = frame->GetMainView();
         ASSERT_TRUE(view);
         list = view->GetList();
@@ -108,7 +108,7 @@ protected:
         }
         collection.RebuildAllItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(200);
+        PumpUntilSettled();
     }
 
     // What the screen shows of the window, which holds the list: the rows are painted with
@@ -132,9 +132,12 @@ protected:
         const wxRect rect = list->GetHeader()->GetItemRect(column);
         wxUIActionSimulator sim;
         sim.MouseMove(list->GetHeader()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-        Pump(30);
-        sim.MouseClick();
-        Pump(100);
+        PumpUntilPointerAt(list->GetHeader()->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        {
+            InputWatch clicked;
+            sim.MouseClick();
+            clicked.WaitForButtonUp();
+        }
     }
     wxString YearAt(long row) const
     {
@@ -197,14 +200,14 @@ TEST_F(MainViewTest, WithoutALowerPaneTheListTakesTheWholeView)
     // nodes whose pane would show nothing leave the list the whole view
     for (NodeKind kind : {NodeKind(8), NodeKind(11), NodeKind(20)}) {
         doc->ChangeView(kind);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_FALSE(view->GetLowerPane()->IsShown()) << static_cast<int>(kind);
         EXPECT_EQ(list->GetSize().y, split) << static_cast<int>(kind);
     }
     doc->ChangeView(kNodeCollection);
-    Pump(50);
+    PumpUntilSettled();
     view->HideImageBar();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(view->GetLowerPane()->IsShown());
     EXPECT_FALSE(view->GetSplitPane()->GetGrip()->IsShown());
     const int area = view->GetViewWindow()->GetClientSize().y;
@@ -218,7 +221,7 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
 {
     // the list alone shows all twenty rows
     view->HideImageBar();
-    Pump(50);
+    PumpUntilSettled();
     CListLayout& layout = list->GetLayout();
     const int year = layout.FindColumn(32851), face = layout.FindColumn(32838), country = layout.FindColumn(32839);
     list->SelectRow(4);
@@ -238,7 +241,7 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
 
     // another node stores the layout in the collection's view state of node 0
     doc->ChangeView(kNodeCurrencies);
-    Pump(50);
+    PumpUntilSettled();
     const CNodeViewState& state = doc->GetCollection().GetViewState(0);
     EXPECT_EQ(state.GetSortColumn(), year);
     EXPECT_TRUE(state.IsAscending());
@@ -250,7 +253,7 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
 
     // and back: columns where they were, rows sorted again, the same row selected
     doc->ChangeView(kNodeCollection);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(list->GetColumnPositions(), positions);
     EXPECT_EQ(list->GetHeader()->GetSortColumn(), year);
     for (long row = 1; row < list->GetCount(); ++row)
@@ -281,7 +284,7 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredShare)
     auto* pane = new wxPanel(split);
     pane->SetBackgroundColour(*wxWHITE);
     view->SetLowerPane(pane);
-    Pump(100);
+    PumpUntilSettled();
     ASSERT_EQ(view->GetLowerPane(), pane);
     EXPECT_TRUE(pane->IsShown());
     EXPECT_TRUE(split->GetGrip()->IsShown());
@@ -309,12 +312,12 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredShare)
 
     // Without the image bar the list has the whole height again; with it, the split returns.
     view->HideImageBar();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(pane->IsShown());
     EXPECT_EQ(list->GetSize().y, split->GetClientSize().y);
     view->GetImageBarFlags()[kNodeCollection] = 1;
     doc->UpdateViews(UpdateHint::ImageBarToggled);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_TRUE(pane->IsShown());
     EXPECT_EQ(list->GetSize().y, top);
 
@@ -322,7 +325,7 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredShare)
     const int before = split->GetClientSize().y;
     frame->SetSize(frame->GetSize() + wxSize(0, 100));
     ASSERT_TRUE(PumpUntil([split, before] { return split->GetClientSize().y == before + 100; }));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(list->GetSize().y, ListHeight(split, 250));
     EXPECT_NEAR(list->GetSize().y - top, 75, 1);
 
@@ -330,15 +333,18 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredShare)
     const wxPoint grip = split->GetGrip()->GetScreenPosition() + wxPoint(split->GetGrip()->GetSize().x / 2, 2);
     wxUIActionSimulator sim;
     sim.MouseMove(grip);
-    Pump(50);
+    PumpUntilPointerAt(grip);
     sim.MouseDown();
-    Pump(50);
+    PumpUntilSettled();
     for (int step = 1; step <= 4; ++step) {
         sim.MouseMove(grip + wxPoint(0, step * 25));
-        Pump(30);
+        PumpUntilPointerAt(grip + wxPoint(0, step * 25));
     }
-    sim.MouseUp();
-    Pump(100);
+    {
+        InputWatch clicked;
+        sim.MouseUp();
+        clicked.WaitForButtonUp();
+    }
     const int dragged = split->GetLowerShare();
     const int room = split->GetClientSize().y - CSplitPaneStatic::kBarSize;
     EXPECT_NEAR(list->GetSize().y, ListHeight(split, 250) + 100, 1);
@@ -351,19 +357,19 @@ TEST_F(StoredSplitTest, AGivenLowerPaneLiesBelowTheListAtTheStoredShare)
 TEST_F(MainViewTest, StatisticsAndGalleryHideTheList)
 {
     doc->ChangeView(kNodeStatistics);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(view->IsListShown());
     EXPECT_FALSE(list->IsShown());
     EXPECT_TRUE(view->GetLowerPane()->IsShown());
     EXPECT_EQ(list->GetColumnCount(), 0);
     doc->ChangeView(kNodeCollection);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_TRUE(list->IsShown());
     EXPECT_EQ(list->GetVirtualCount(), 20);
 
     // without its lower pane the node gives the whole view to the list
     view->HideImageBar();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(view->GetLowerPane()->IsShown());
     EXPECT_FALSE(view->GetSplitPane()->GetGrip()->IsShown());
     EXPECT_EQ(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
@@ -372,7 +378,7 @@ TEST_F(MainViewTest, StatisticsAndGalleryHideTheList)
 TEST_F(MainViewTest, ChoosingAFieldRepaintsTheInformationBarAlone)
 {
     doc->ChangeView(kNodeByField);
-    Pump(100);
+    PumpUntilSettled();
     wxChoice* chooser = view->GetFieldChooser();
     ASSERT_TRUE(chooser && chooser->IsShownOnScreen());
     ASSERT_GT(chooser->GetCount(), 1u);
@@ -383,7 +389,7 @@ TEST_F(MainViewTest, ChoosingAFieldRepaintsTheInformationBarAlone)
         wxPaintDC dc(bar);
         ++*paints;
     });
-    Pump(100);
+    PumpUntilSettled();
     *paints = 0;
     doc->Modify(false);
 
@@ -392,7 +398,7 @@ TEST_F(MainViewTest, ChoosingAFieldRepaintsTheInformationBarAlone)
     choice.SetEventObject(chooser);
     choice.SetInt(1);
     chooser->ProcessWindowEvent(choice);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(view->GetChosenField(), 1);
     EXPECT_GT(*paints, 0) << "the information bar names the chosen field";
     EXPECT_FALSE(doc->IsModified());
@@ -426,7 +432,7 @@ TEST_F(MainViewTest, EnterEditsTheSelectedItemWithTheShownRows)
     wxKeyEvent enter(wxEVT_KEY_DOWN);
     enter.m_keyCode = WXK_RETURN;
     list->GetBodyWindow()->GetEventHandler()->ProcessEvent(enter);
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_EQ(rows[2]->edits.size(), 1u);
     EXPECT_EQ(rows[2]->edits[0], list->GetShownItems());
     // a confirmed edit tells the views that the item changed
@@ -445,11 +451,11 @@ TEST_F(MainViewTest, DeletingAnItemLeavesNoRowBehind)
     // painting before the hint finds no destroyed object
     list->Refresh();
     list->Update();
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(list->GetCount(), 19);
     list->RemoveItem(gone);
     doc->UpdateViews(UpdateHint::ItemDeleted);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(list->GetVirtualCount(), 19);
     EXPECT_EQ(list->GetFirstSelectedRow(), 5);
     EXPECT_EQ(list->IndexOf(gone), -1);

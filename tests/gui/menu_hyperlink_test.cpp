@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     // The menu answers `choice`; what it offered is kept.
     void Answer(int choice)
@@ -123,7 +123,7 @@ TEST_F(MenuHyperlinkTest, ARightClickOpensTheMenu)
     wxUIActionSimulator sim;
     const wxRect rect = link->GetScreenRect();
     sim.MouseMove(rect.x + 5, rect.y + rect.height / 2);
-    Pump(30);
+    PumpUntilPointerAt(wxPoint(rect.x + 5, rect.y + rect.height / 2));
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     ASSERT_TRUE(PumpUntil([&] { return !copied.empty(); }, 2000));
     EXPECT_EQ(copied[0], kProductSupportMail);

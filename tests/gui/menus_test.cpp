@@ -77,7 +77,7 @@ protected:
         EXPECT_TRUE(StartPortable(dir.Path()));
         CTamMainFrame* frame = ShownMainFrame();
         EXPECT_TRUE(frame);
-        Pump(200);
+        PumpUntilSettled();
         SetUrlLauncher(&launcher);
         if (frame)
             frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -247,7 +247,7 @@ TEST_F(MenuTest, ViewCommandsShowAndHideTheBars)
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewStatusBar));
     EXPECT_FALSE(frame->GetStatusBar()->IsShown());
     EXPECT_FALSE(checked(cmd::kViewStatusBar));
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_GT(frame->GetClientSize().y, clientHeight);
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewToolbar));
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewStatusBar));
@@ -367,11 +367,11 @@ TEST_F(MenuTest, NamesWithAnAmpersandShowItInTheMenus)
     {
         CancelDialogs fields;
         ASSERT_TRUE(doc->OnNewDocument());
-        Pump(100);
+        PumpUntilSettled();
     }
     doc->GetCollection().SetItemNounPlural(U8("grüße & Co"));
     doc->UpdateViews(UpdateHint::OptionsApplied);
-    Pump(50);
+    PumpUntilSettled();
 
     wxMenuBar* bar = frame->GetMenuBar();
     struct Case
@@ -446,9 +446,9 @@ TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), U8("Créer une nouvelle collection"));
 
     // The picture of the translated File menu, open, to look at.
-    Pump(300);
+    PumpUntilSettled();
     frame->Raise();
-    Pump(200);
+    PumpUntilSettled();
     bool menuOpen = false;
     frame->Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
         menuOpen = true;
@@ -612,7 +612,7 @@ TEST_F(MenuTest, ProgressRunsOverTheWholeCountWithoutRunningCommands)
     ASSERT_TRUE(bar->GetFieldRect(0, pane));
     EXPECT_EQ(gauge->GetRect(), pane);
     frame->SetSize(frame->GetSize() - wxSize(100, 0));
-    Pump(300);
+    PumpUntilSettled();
     ASSERT_TRUE(bar->GetFieldRect(0, pane));
     EXPECT_EQ(gauge->GetRect(), pane);
 
@@ -708,7 +708,7 @@ TEST_F(MenuTest, CalculatorStartsOnceAndEndsWithTheLauncher)
     // A second use raises the running one instead of starting another.
     EXPECT_TRUE(launcher->Run());
     EXPECT_EQ(launcher->GetPid(), first);
-    Pump(300);
+    PumpUntilSettled();
     EXPECT_EQ(LineCount(log), 1u);
 
     // Closed by the user: the next use starts a new one.
@@ -913,13 +913,16 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     ASSERT_TRUE(frame);
     frame->Raise();
     frame->GetViewRow()->SetFocus();
-    Pump(300);
+    PumpUntilSettled();
     CancelDialogs dialogs;
     wxUIActionSimulator sim;
     const wxRect client = frame->GetViewRow()->GetScreenRect();
     sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
-    sim.MouseClick();
-    Pump(300);
+    {
+        InputWatch clicked;
+        sim.MouseClick();
+        clicked.WaitForButtonUp();
+    }
 
     // Save asks for a file only while the collection has changes.
     sim.Char('s', wxMOD_CONTROL);
@@ -962,8 +965,11 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     // a click into the list gives the main window the keyboard
     const wxRect client = frame->GetMainView()->GetList()->GetScreenRect();
     sim.MouseMove(client.x + client.width / 2, client.y + client.height / 2);
-    sim.MouseClick();
-    Pump(300);
+    {
+        InputWatch clicked;
+        sim.MouseClick();
+        clicked.WaitForButtonUp();
+    }
     bool ran = false;
     for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
         frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);
@@ -971,7 +977,7 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
     frame->Bind(wxEVT_UPDATE_UI, DisabledUnmarked, cmd::kViewFullScreen);
     // View Currency is disabled, and checked, while the currencies are shown
     App().GetDocument()->ChangeView(kNodeCurrencies, true);
-    Pump(100);
+    PumpUntilSettled();
     Messages().clear(); // the lower pane's page of the currencies is not in this folder
 
     struct Case
@@ -986,7 +992,7 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
         // A new menu bar, as every document hint gives: its items are as built, enabled, until
         // a menu opens.
         App().ReloadMainMenu();
-        Pump(100);
+        PumpUntilSettled();
         wxMenuItem* item = frame->GetMenuBar()->FindItem(c.command);
         ASSERT_TRUE(item && item->IsCheckable()) << cmd::ProgramIdOf(c.command);
         ASSERT_TRUE(item->IsEnabled());

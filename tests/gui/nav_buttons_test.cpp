@@ -148,12 +148,12 @@ protected:
         frame->Show();
         ASSERT_TRUE(PumpUntilShown(frame));
         nav.Layout(panel);
-        Pump(50);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     void ExpectEnabled(bool first, bool prev, bool next, bool last)
     {
@@ -175,7 +175,7 @@ protected:
         wxUIActionSimulator sim;
         const wxRect rect = nav.GetButton(index)->GetScreenRect();
         sim.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        Pump(30);
+        PumpUntilPointerAt(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
         const int before = moves;
         sim.MouseClick();
         PumpUntil([&] { return moves != before; }, 2000);

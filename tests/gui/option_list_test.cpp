@@ -33,12 +33,12 @@ protected:
         list->AddOption(wxS("Expand the tree"), &values[2]);
         list->AddGroup(wxS("When it is saved"));
         list->AddOption(wxS("Keep a backup copy"), &values[3]);
-        Pump(50);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     int Image(long row) const
     {
@@ -65,9 +65,12 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(point);
-        Pump(30);
-        sim.MouseClick();
-        Pump(80);
+        PumpUntilPointerAt(point);
+        {
+            InputWatch clicked;
+            sim.MouseClick();
+            clicked.WaitForButtonUp();
+        }
     }
 
     std::array<int, 4> values{5, 0, 1, 0};
@@ -198,10 +201,13 @@ TEST_F(OptionListTest, ClicksAndTheSpaceKeyToggleAtOnce)
     SelectOnly({1, 2, 3});
     // the keys go to the inner window that draws the rows
     list->GetChildren().GetLast()->GetData()->SetFocus();
-    Pump(30);
+    PumpUntilSettled();
     wxUIActionSimulator sim;
-    sim.Char(WXK_SPACE);
-    Pump(100);
+    {
+        InputWatch typed;
+        sim.Char(WXK_SPACE);
+        typed.WaitForKey(WXK_SPACE);
+    }
     EXPECT_EQ(values, (std::array<int, 4>{1, 0, 0, 0}));
     // the list kept its selection: space did not change it
     EXPECT_EQ(list->GetSelectedItemCount(), 3);

@@ -58,6 +58,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -93,7 +94,7 @@ protected:
         doc->SetCollectionKind(kind);
         CancelDialogs sheets;
         ASSERT_TRUE(doc->OnNewDocument());
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_EQ(sheets.count, kind == kKindCustom ? 1 : 0);
         recorder->hints.clear();
     }
@@ -113,7 +114,7 @@ protected:
                     *state = true;
                     *waiting = false;
                     EXPECT_TRUE(PumpUntilShown(sheet));
-                    Pump(100);
+                    PumpUntilSettled();
                     drive(*sheet);
                     if (sheet->IsModal()) {
                         ADD_FAILURE() << "the sheet is still open";
@@ -133,7 +134,7 @@ protected:
         }
         *waiting = false;
         *find = nullptr;
-        Pump(50);
+        PumpUntilSettled();
         return *state;
     }
 
@@ -318,7 +319,7 @@ TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOp
         {
             CancelDialogs previous;
             ASSERT_TRUE(doc->OnNewDocument());
-            Pump(50);
+            PumpUntilSettled();
         }
         int activeTab = -1;
         ScriptedDialogs sheets({[&activeTab](wxDialog* dialog) {
@@ -329,7 +330,7 @@ TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOp
         ASSERT_TRUE(c.open());
         // not while the open runs: once it is over
         EXPECT_EQ(sheets.count, 0);
-        Pump(200);
+        PumpUntilSettled();
         if (c.asks) {
             EXPECT_EQ(sheets.titles, std::vector<wxString>{wxS("Collection Options")});
             EXPECT_EQ(activeTab, kOptionsFieldsPage);
@@ -343,7 +344,7 @@ TEST_F(OptionsSheetTest, AnEmptyCustomCollectionAsksForItsFieldsOnceWhenMadeOrOp
     doc->SetCollectionKind(kKindCustom);
     ASSERT_TRUE(doc->OnNewDocument());
     ASSERT_EQ(App().GetDocManager()->CreateDocument(empty, wxDOC_SILENT), doc);
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_EQ(sheets.count, 1);
 }
 
@@ -910,8 +911,11 @@ TEST_F(OptionsSheetTest, CustomFieldsRenamedAndSwitchedAtOkOnly)
             Press(WXK_F2);
             ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
             tree->GetEditControl()->SelectAll();
-            wxUIActionSimulator().Text("Mint");
-            Pump(100);
+            {
+                InputWatch typed;
+                wxUIActionSimulator().Text("Mint");
+                typed.WaitForKey('t');
+            }
             Press(WXK_RETURN);
             EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
             EXPECT_TRUE(sheet.IsModal());
@@ -957,7 +961,7 @@ TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
         CTreeCtrlEx* tree = page.GetTree();
         // F2 and Edit on a group row start nothing; Edit is greyed there
         tree->SelectItem(page.GetGroupRows()[1]);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_FALSE(page.GetEditButton()->IsEnabled());
         EXPECT_TRUE(FocusOn(tree));
         Press(WXK_F2);
@@ -967,13 +971,16 @@ TEST_F(OptionsSheetTest, CustomFieldsEditOnlyFieldRowsAndEscapeDiscards)
         // Escape in an edit discards it and leaves the sheet open
         const wxTreeItemId field = FieldRow(page, 1, 0);
         tree->SelectItem(field);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_TRUE(page.GetEditButton()->IsEnabled());
         page.GetEditButton()->Click();
         ASSERT_TRUE(PumpUntil([&] { return tree->GetEditControl() != nullptr; }));
         tree->GetEditControl()->SelectAll();
-        wxUIActionSimulator().Text("Lost");
-        Pump(100);
+        {
+            InputWatch typed;
+            wxUIActionSimulator().Text("Lost");
+            typed.WaitForKey('t');
+        }
         Press(WXK_ESCAPE);
         EXPECT_TRUE(PumpUntil([&] { return tree->GetEditControl() == nullptr; }));
         EXPECT_TRUE(sheet.IsModal());
@@ -1056,8 +1063,10 @@ TEST_F(OptionsFieldsTest, FieldsAddedOverTwoOpeningsGetTagsOfTheirOwnThatFollowT
     auto typeInto = [](wxTextCtrl* edit, const char* text) {
         ASSERT_TRUE(FocusOn(edit));
         edit->SelectAll();
+        InputWatch typed;
         wxUIActionSimulator().Text(text);
-        Pump(100);
+        if (*text)
+            typed.WaitForKey(text[std::strlen(text) - 1]);
     };
     // the first opening: a field added and titled by typing, two more added, the last deleted
     EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {

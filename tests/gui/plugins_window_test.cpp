@@ -13,6 +13,7 @@
 #include "model/Container.h"
 #include "tests/common/TestPlugins.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -55,17 +56,11 @@ protected:
     void AddCoins()
     {
         CCollectionData& collection = doc->GetCollection();
-        for (int i = 1; i <= 3; ++i) {
-            auto* coin = new CCoin;
-            coin->SetIndex(static_cast<uint32_t>(i));
-            coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
-            coin->SetYear(1990 + i);
-            collection.GetRootContainer()->AddItem(coin);
-        }
+        AddNumberedCoins(*collection.GetRootContainer(), 3);
         collection.RebuildAllItems();
         collection.RebuildStatisticsItems();
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(100);
+        PumpUntilSettled();
     }
     int CommandOf(const char* menuName) const
     {
@@ -78,7 +73,7 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        Pump(50);
+        PumpUntilSettled();
     }
     std::vector<wxString> Titles() const
     {
@@ -122,7 +117,7 @@ TEST_F(PluginWindowTest, ListedInTheMenusWithTheirHelp)
     ASSERT_TRUE(context);
     EXPECT_TRUE(context->FindItem(CommandOf("Echo")));
     list->SelectRow(0);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_TRUE(frame->IsCommandEnabled(CommandOf("Mark Title")));
 
     folder.ClearLog();
@@ -137,7 +132,7 @@ TEST_F(PluginWindowTest, APluginChangesACoinAndTheFileKeepsIt)
     ASSERT_TRUE(Start());
     AddCoins();
     ASSERT_TRUE(list->SelectItem(doc->GetCollection().GetRootContainer()->GetAt(1)));
-    Pump(50);
+    PumpUntilSettled();
     doc->Modify(false);
 
     // a reply that is no text of a collectible says so and changes nothing

@@ -104,7 +104,7 @@ protected:
             WriteSettingString(wxS("Settings"), key, value == wxS("-") ? wxString() : value);
         WriteSettingString(wxS("DlgItemCollectible"), wxS("LastCountry"), lastCountry);
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     CReferenceCombo* NewCombo()
     {

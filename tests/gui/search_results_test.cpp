@@ -69,7 +69,7 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
     collection.GetSearchResults().Add(stamp);
     collection.GetSearchResults().Add(country);
     doc->ChangeView(kNodeSearchResults);
-    Pump(200);
+    PumpUntilSettled();
     CFilteredCollectionList* list = frame->GetMainView()->GetList();
     ASSERT_EQ(list->GetCount(), 2);
     const long stampRow = RowOf(list, stamp);
@@ -102,14 +102,14 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
                              Step{countryRow, country, &countryTools}}) {
         SCOPED_TRACE(step.item->GetTitle().utf8_string());
         list->SelectRow(step.row);
-        Pump(100);
+        PumpUntilSettled();
         ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), step.item);
         EXPECT_EQ(ToolIds(bar), *step.tools);
         // the selected object can be edited from the toolbar
         EXPECT_TRUE(bar->GetToolEnabled(cmd::kEdit));
     }
     list->SelectRow(stampRow);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(ToolIds(bar), stampTools);
     EXPECT_TRUE(SaveWindowScreenshot(bar, wxS("search-results-stamp.png")));
 

@@ -109,6 +109,7 @@ void ChoosePage(CSettingsDlg& dialog, int index)
     for (wxTreeItemId item = tree->GetFirstVisibleItem(); item.IsOk(); item = tree->GetNextVisible(item))
         if (tree->GetItemText(item) == GetSettingsPageLabel(index)) {
             tree->SelectItem(item);
+            // a fixed pass: the web update page's spinner keeps the loop busy while a check runs
             Pump(50);
             return;
         }
@@ -138,7 +139,7 @@ protected:
         // the pages are laid out in the room they need, without GTK complaining
         EXPECT_EQ(GtkCriticalCount(), criticalsBefore);
         parent->Destroy();
-        Pump(50);
+        PumpUntilGone(parent);
         CSettingsDlg::ForgetRememberedPage();
     }
 
@@ -158,7 +159,7 @@ TEST_F(SettingsDialogTest, OpensOnTheRememberedPageWhereItWasClosed)
         // first opening of the run: Miscellaneous, at 200, 200
         CSettingsDlg dialog(parent);
         const int answer = RunModal(dialog, [&] {
-            Pump(200);
+            PumpUntilSettled([&] { return dialog.IsShownOnScreen(); });
             EXPECT_EQ(dialog.GetShownPage(), 0);
             EXPECT_TRUE(dialog.GetPage(0)->IsShownOnScreen());
             EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Miscellaneous Settings"));
@@ -178,7 +179,7 @@ TEST_F(SettingsDialogTest, OpensOnTheRememberedPageWhereItWasClosed)
         // after OK on Filename Formats it opens there; moved, another page chosen, cancelled
         CSettingsDlg dialog(parent);
         const int answer = RunModal(dialog, [&] {
-            Pump(200);
+            PumpUntilSettled([&] { return dialog.IsShownOnScreen(); });
             EXPECT_EQ(dialog.GetShownPage(), 5);
             EXPECT_EQ(dialog.GetBanner()->GetCaption(), wxS("Filename Formats Settings"));
             EXPECT_EQ(dialog.GetPosition(), wxPoint(200, 200));
@@ -198,7 +199,7 @@ TEST_F(SettingsDialogTest, OpensOnTheRememberedPageWhereItWasClosed)
     {
         CSettingsDlg dialog(parent);
         const int answer = RunModal(dialog, [&] {
-            Pump(200);
+            PumpUntilSettled([&] { return dialog.IsShownOnScreen(); });
             EXPECT_EQ(dialog.GetShownPage(), 5);
             EXPECT_EQ(dialog.GetPosition(), wxPoint(320, 260));
             Press(WXK_ESCAPE);
@@ -211,7 +212,7 @@ TEST_F(SettingsDialogTest, TheTreeShowsEveryLabelWhole)
 {
     CSettingsDlg dialog(parent);
     RunModal(dialog, [&] {
-        Pump(200);
+        PumpUntilSettled([&] { return dialog.IsShownOnScreen(); });
         wxTreeCtrl* tree = dialog.GetTree();
         const int room = tree->GetClientSize().x;
         bool sawLongest = false;
@@ -243,7 +244,7 @@ TEST_F(SettingsDialogTest, AStoredPlaceOffEveryDisplayIsMovedOntoOne)
         {
             CSettingsDlg dialog(parent);
             RunModal(dialog, [&] {
-                Pump(200);
+                PumpUntilSettled([&] { return dialog.IsShownOnScreen(); });
                 shown = dialog.GetScreenRect();
                 Press(WXK_ESCAPE);
             });
@@ -521,7 +522,7 @@ protected:
         ASSERT_TRUE(StartPortable(dir.Path()));
         frame = ShownMainFrame();
         ASSERT_TRUE(frame);
-        Pump(200);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
@@ -639,7 +640,7 @@ TEST_F(SettingsProgramTest, AfterOkTheFrameReloadsWhatTheFlagsAsk)
         const wxMenuBar* menuBar = frame->GetMenuBar();
         const wxColour background = list->GetListBackground();
         frame->ProcessCommand(cmd::WxIdOf(command::kSettings));
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_EQ(frame->GetMenuBar() != menuBar, c.ok && c.menu);
         EXPECT_EQ(list->GetListBackground(), c.ok && c.listColors ? green : background);
     }
@@ -668,7 +669,7 @@ TEST_F(SettingsProgramTest, RefreshingTheListColoursRepaintsTheMainListFromTheSe
     // stored as 0x00BBGGRR
     WriteSettingInt(wxS("Settings"), wxS("UseListBkColor"), 1);
     WriteSettingInt(wxS("Settings"), wxS("ListBkColor"), 0x0000FF);
-    Pump(100);
+    PumpUntilSettled();
     // nothing reads the settings until asked
     EXPECT_NE(list->GetListBackground(), red);
     ICollectionDocument* doc = frame->GetCollectionDocument();

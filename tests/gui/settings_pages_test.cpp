@@ -66,7 +66,7 @@ protected:
     void TearDown() override
     {
         m_frame->Destroy();
-        Pump(50);
+        PumpUntilGone(m_frame);
         SetAppHost(m_hostBefore);
         CSettingsStore::Get().ConfigureFromContext();
     }
@@ -346,6 +346,9 @@ class DatabasePageTest : public ProgramTest
 protected:
     void SetUp() override
     {
+        // an earlier test may have left the caches holding its own folder's files (or none)
+        ResetCountryFlagMap();
+        ClearContinentMaps();
         SetProgramDirOverride(dir.Path());
         CopyFolder(BinDir() + wxS("Flags"), dir.Path() + wxS("Flags"));
         CopyFolder(BinDir() + wxS("Continents"), dir.Path() + wxS("Continents"));
@@ -360,7 +363,7 @@ protected:
         }
         doc->GetCore().ResolveCountryFlags();
         doc->ChangeView(kNodeCountries);
-        Pump(100);
+        PumpUntilSettled();
         m_page = new CSettingsPageDatabase(frame);
         m_page->Hide();
     }
@@ -427,7 +430,7 @@ TEST_F(DatabasePageTest, AnotherFlagFileIsStoredAndTheCountriesShowItsFlags)
     EXPECT_EQ(CountryFlagFileName(), wxS("Test.ini"));
     EXPECT_EQ(ContinentFileName(), wxS("Continents.dat"));
     EXPECT_EQ(Settings().find("Country2Continent"), std::string::npos);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(ShownFlags(), (std::vector<int>{5, 9, none}));
     EXPECT_FALSE(doc->IsModified());
 }
@@ -442,7 +445,7 @@ TEST_F(DatabasePageTest, ANameDifferingOnlyInLetterCaseIsWritten)
     ASSERT_TRUE(Choose(m_page->GetFlagChoice(), wxS("englishcountryflags.ini")));
     Apply();
     EXPECT_EQ(CountryFlagFileName(), wxS("englishcountryflags.ini"));
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(ShownFlags()[0], 5);
 }
 
@@ -554,7 +557,7 @@ TEST_F(StatusColorPageTest, EditedRowsAloneAreWrittenAndSetDefaultTakesTheEditsB
     const long sold = RowOf(wxS("Sold"));
     // a double click on a row opens the colour dialog for it
     list->EnsureVisible(traded);
-    Pump(50);
+    PumpUntilSettled();
     const int h = list->GetRowHeight();
     const wxPoint at = list->GetBodyWindow()->ClientToScreen(
         wxPoint(10, static_cast<int>(traded - list->GetTopRow()) * h + h / 2));

@@ -63,7 +63,7 @@ struct BannerDialog
         if (!banner->GetHandle())
             delete banner;
         dialog->Destroy();
-        Pump(20);
+        PumpUntilGone(dialog);
     }
     BannerDialog(const BannerDialog&) = delete;
     BannerDialog& operator=(const BannerDialog&) = delete;
@@ -135,7 +135,7 @@ TEST(SideBannerTest, AttachedBannerIsTheDialogsTopStripAndTheControlsMoveDown)
         // the strip follows the dialog's width
         d.dialog->SetClientSize(500, 350);
         d.dialog->Layout();
-        Pump(20);
+        PumpUntilSettled();
         EXPECT_EQ(d.banner->GetSize(), wxSize(500, 50));
     }
 }

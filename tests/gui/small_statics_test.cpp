@@ -60,7 +60,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     wxFrame* frame = nullptr;
@@ -106,7 +106,7 @@ TEST_F(SmallStaticsTest, CenteredTextIsARightAlignedBlockInTheMiddle)
 {
     auto* text = new CCenteredTextStatic(panel, wxID_ANY, wxS("one two three four five six seven eight nine"),
                                          wxPoint(10, 10), wxSize(130, 150));
-    Pump(50);
+    PumpUntilSettled();
     const auto lines = text->WrapLines(130);
     ASSERT_EQ(lines.size(), 3u);
     wxClientDC dc(text);

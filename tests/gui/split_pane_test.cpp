@@ -30,12 +30,12 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     void SizeTo(int height)
     {
         split->SetSize(0, 0, 400, height);
-        Pump(50);
+        PumpUntilSettled();
     }
 
     wxFrame* frame = nullptr;
@@ -78,15 +78,18 @@ TEST_F(SplitPaneTest, DraggingStopsAtTheMinimumSizes)
     const wxRect bar = split->GetGrip()->GetScreenRect();
     wxUIActionSimulator sim;
     sim.MouseMove(bar.x + 50, bar.y + 2);
-    Pump(30);
+    PumpUntilPointerAt(wxPoint(bar.x + 50, bar.y + 2));
     sim.MouseDown();
-    Pump(30);
+    PumpUntilSettled();
     for (int dy = 20; dy <= 100; dy += 20) {
         sim.MouseMove(bar.x + 50, bar.y + 2 + dy);
-        Pump(20);
+        PumpUntilPointerAt(wxPoint(bar.x + 50, bar.y + 2 + dy));
     }
-    sim.MouseUp();
-    Pump(50);
+    {
+        InputWatch clicked;
+        sim.MouseUp();
+        clicked.WaitForButtonUp();
+    }
     EXPECT_EQ(split->GetSplitPos(), 350);
     EXPECT_FALSE(split->IsDragging());
 }

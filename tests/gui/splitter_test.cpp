@@ -23,12 +23,12 @@ protected:
         splitter->SetPanes(upper, lower);
         frame->Show();
         vrtest::PumpUntilShown(frame);
-        vrtest::Pump(100);
+        vrtest::PumpUntilSettled();
     }
     void TearDown() override
     {
         frame->Destroy();
-        vrtest::Pump(50);
+        vrtest::PumpUntilGone(frame);
     }
 
     wxFrame* frame = nullptr;
@@ -47,7 +47,7 @@ TEST_F(SplitterTest, UpperRowOpensAndCloses)
 
     splitter->SetUpperRow(0, 0);
     splitter->RecalcLayout();
-    vrtest::Pump(50);
+    vrtest::PumpUntilSettled();
     EXPECT_FALSE(splitter->IsSplit());
     EXPECT_EQ(splitter->GetUpperRowHeight(), 0);
     EXPECT_FALSE(upper->IsShown());
@@ -61,7 +61,7 @@ TEST_F(SplitterTest, UpperRowOpensAndCloses)
 
     splitter->SetUpperRow(80, 50);
     splitter->RecalcLayout();
-    vrtest::Pump(50);
+    vrtest::PumpUntilSettled();
     EXPECT_TRUE(splitter->IsSplit());
     EXPECT_EQ(splitter->GetUpperRowHeight(), 80);
 }
@@ -79,6 +79,6 @@ TEST_F(SplitterTest, WithoutTrackingTheBarIsNoHandle)
 TEST_F(SplitterTest, UpperRowKeepsItsHeightWhenTheFrameGrows)
 {
     frame->SetSize(wxSize(600, 700));
-    vrtest::Pump(100);
+    vrtest::PumpUntilSettled();
     EXPECT_EQ(splitter->GetUpperRowHeight(), 50);
 }

@@ -21,7 +21,7 @@
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
-#include "mainwnd/WindowHelpers.h"
+#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/StatusList.h"
@@ -67,7 +67,7 @@ void SaveScreenshot(wxWindow* window, const wxString& name, bool settled = false
     if (!settled) {
         PumpUntilShown(window);
         window->Raise();
-        Pump(300);
+        PumpUntilSettled();
     }
     EXPECT_TRUE(vrtest::SaveScreenshot(CaptureWindow(window, true, settled), name));
 }
@@ -128,7 +128,7 @@ protected:
     {
         HideSplashScreen();
         EXPECT_TRUE(CloseMainFrame(false));
-        Pump(50);
+        PumpUntilSettled();
         EndPortable();
     }
     bool Start(std::vector<wxString> args = {})
@@ -276,14 +276,14 @@ TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
     EXPECT_EQ(activeTab, kOptionsFieldsPage);
     {
         CancelDialogs later;
-        Pump(300);
+        PumpUntilSettled();
         EXPECT_EQ(later.count, 0);
     }
     const wxString path = dir.File(wxS("empty.tam"));
     App().GetDocument()->Modify(true);
     ASSERT_TRUE(App().GetDocument()->OnSaveDocument(path));
     ASSERT_TRUE(CloseMainFrame(false));
-    Pump(50);
+    PumpUntilSettled();
 
     // The same file given on the command line.
     SetSetting(wxS("SNDASU"), 1);
@@ -293,7 +293,7 @@ TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
     EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), kKindCustom);
     EXPECT_EQ(activeTab, kOptionsFieldsPage);
     CancelDialogs later;
-    Pump(300);
+    PumpUntilSettled();
     EXPECT_EQ(later.count, 0);
 }
 
@@ -598,7 +598,7 @@ TEST_F(StartupTest, SplashShowsOverItsOwnerAndHides)
     HideSplashScreen();
     EXPECT_EQ(GetSplashScreen(), nullptr);
     HideSplashScreen();   // nothing left to hide
-    Pump(100);
+    PumpUntilSettled();
 
     // Destroyed with its owner, it leaves nothing behind.
     auto* other = new wxFrame(nullptr, wxID_ANY, wxS("other"));
@@ -637,12 +637,12 @@ TEST_F(StartupTest, AFileOpenedInTheShownWindowHasItsRowsPaintedOnce)
     const wxString path = dir.File(wxS("coins.tam"));
     ASSERT_TRUE(doc->OnSaveDocument(path));
     ASSERT_TRUE(PumpUntilShown(GetMainFrame()));
-    Pump(300);
+    PumpUntilSettled();
 
     RowPaintWatch watch;
     ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), doc);
     ASSERT_TRUE(PumpUntil([&watch] { return watch.paints > 0; }));
-    Pump(500);
+    PumpUntilSettled();
     EXPECT_EQ(watch.paints, 1);
     EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 2u);
 }

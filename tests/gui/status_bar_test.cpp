@@ -39,7 +39,7 @@ TEST(StatusBarOverlay, FollowsTheStretchPaneAndNeverGoesNegative)
     ASSERT_TRUE(PumpUntilShown(frame));
     // the bar at the size a frame gives it
     bar->SetSize(wxSize(500, 24));
-    Pump(100);
+    PumpUntilSettled();
     bar->PlaceStretchOverlay();
     wxRect pane;
     ASSERT_TRUE(bar->GetFieldRect(0, pane));
@@ -47,7 +47,7 @@ TEST(StatusBarOverlay, FollowsTheStretchPaneAndNeverGoesNegative)
     EXPECT_GT(pane.width, 100);
     EXPECT_EQ(GtkCriticalCount(), criticals);
     frame->Destroy();
-    Pump(30);
+    PumpUntilGone(frame);
 }
 
 namespace {
@@ -92,5 +92,5 @@ TEST(StatusBarOverlay, ATextSetBeforeTheBarHasItsSizeRepaintsNoNegativeRectangle
     bar->SetStatusText(wxS("Collectibles: 7"), 1);
     EXPECT_FALSE(bar->rects.empty()) << "once the bar has its size only the pane is repainted";
     frame->Destroy();
-    Pump(30);
+    PumpUntilGone(frame);
 }

@@ -6,6 +6,7 @@
 #include "editors/ContainerDlg.h"
 #include "editors/SubmitDlg.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FrameHost.h"
 #include "mainwnd/TamMainFrame.h"
 #include "kinds/Collectible.h"
 #include "model/CatalogItem.h"
@@ -66,7 +67,7 @@ TEST_F(SynchronizeProgramTest, OfferedOnlyWithTheSwitchAndTheSetting)
                          Case{true, true, true}}) {
         App().SetRemoteDatabaseSwitchForTests(c.app);
         WriteSettingInt(wxS("Settings"), wxS("UseRemoteDatabase"), c.setting ? 1 : 0);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_EQ(frame->IsCommandEnabled(cmd::WxIdOf(command::kSynchronize)), c.enabled) << c.app << c.setting;
     }
 }
@@ -114,7 +115,7 @@ TEST_F(SynchronizeProgramTest, ARunSendsTheCollectionAndTheMissingCoins)
     WhenShown<CSubmitDlg>(
         [&](CSubmitDlg& dialog) {
             EXPECT_TRUE(PumpUntil([&] { return !dialog.IsWorkerRunning(); }, 15000));
-            Pump(600);
+            PumpUntilSettled();
             for (const LogWindowLine& line : dialog.GetLogList()->GetLines())
                 lines.push_back(line.text);
             dialog.Cancel();
@@ -147,7 +148,7 @@ TEST_F(SynchronizeProgramTest, TheContainerDialogsWebButtonOffersTheAccountFirst
     };
     // the program's dialog, whatever an earlier test put in its place, and a launcher that only
     // records
-    InstallContainerDialog([] { return App().IsRemoteDatabaseEnabled(); },
+    InstallContainerDialog(&GetMainWindow, [] { return App().IsRemoteDatabaseEnabled(); },
                            [this] { return doc->GetCore().GetWebUserName(); }, [] { App().ShowWebAccountOptions(); });
     RecordingLauncher launcher;
     IUrlLauncher* launcherBefore = &UrlLauncher();

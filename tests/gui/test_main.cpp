@@ -6,6 +6,7 @@
 
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "kinds/Coin.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -39,6 +40,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +84,105 @@ bool PumpUntil(const std::function<bool()>& condition, int timeoutMs)
         wxMilliSleep(5);
     }
     return true;
+}
+
+namespace {
+
+// Nothing posted to the application and nothing ready in the event loop, once the X server has
+// answered every request so far (what it sends back is then ready to read).
+bool LoopIdle()
+{
+    if (wxTheApp->HasPendingEvents())
+        return false;
+    if (auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy))
+        XSync(display, False);
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return !loop || !loop->Pending();
+}
+
+// GTK paints on its frame clock, a frame (1/60 s) after the change: the loop counts as settled
+// once it has been idle for longer than that.
+constexpr auto kQuietTime = std::chrono::milliseconds(20);
+
+// A wait that ran out of time is no failure by itself (the test's own check says what went
+// wrong), but the log names it: a loop that never settles makes the tests slow.
+void NoteUnsettled(const char* why)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fprintf(stderr, "the event loop did not settle (%s) in %s.%s\n", why, info ? info->test_suite_name() : "-",
+            info ? info->name() : "-");
+}
+
+} // namespace
+
+bool PumpUntilSettled(const std::function<bool()>& condition, int timeoutMs)
+{
+    bool passed = false;
+    std::chrono::steady_clock::time_point idleSince{};
+    const bool settled = PumpUntil(
+        [&condition, &passed, &idleSince] {
+            if (!passed) {
+                passed = true;
+                return false;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            if (!LoopIdle() || (condition && !condition())) {
+                idleSince = {};
+                return false;
+            }
+            if (idleSince == std::chrono::steady_clock::time_point{})
+                idleSince = now;
+            return now - idleSince >= kQuietTime;
+        },
+        timeoutMs);
+    if (!settled)
+        NoteUnsettled(condition && !condition() ? "the condition does not hold" : "events keep coming");
+    return settled || !condition || condition();
+}
+
+bool PumpUntilGone(const wxWindow* window)
+{
+    // one pass at least: a child window goes at once, but what its going posted has to run
+    bool passed = false;
+    return PumpUntil([window, &passed] {
+        const bool gone = passed && !wxTopLevelWindows.Find(const_cast<wxWindow*>(window)) &&
+                          !wxPendingDelete.Member(window);
+        passed = true;
+        return gone;
+    });
+}
+
+bool PumpUntilPointerAt(const wxPoint& screen)
+{
+    // a point past the screen's edge leaves the pointer on the edge
+    const wxSize size = wxGetDisplaySize();
+    const wxPoint at(std::clamp(screen.x, 0, size.x - 1), std::clamp(screen.y, 0, size.y - 1));
+    return PumpUntilSettled([at] { return wxGetMousePosition() == at; });
+}
+
+int InputWatch::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR)
+        m_keys.push_back(static_cast<wxKeyEvent&>(event).GetKeyCode());
+    else if (type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP)
+        ++m_buttonUps;
+    return Event_Skip;
+}
+
+bool InputWatch::WaitForKey(int key, int timeoutMs)
+{
+    const int upper = key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+    return PumpUntilSettled(
+        [this, key, upper] { return std::find_if(m_keys.begin(), m_keys.end(), [key, upper](int k) {
+                                        return k == key || k == upper;
+                                    }) != m_keys.end(); },
+        timeoutMs);
+}
+
+bool InputWatch::WaitForButtonUp(int timeoutMs)
+{
+    return PumpUntilSettled([this] { return m_buttonUps > 0; }, timeoutMs);
 }
 
 void Pump(int ms)
@@ -211,7 +312,21 @@ void ProgramTest::AddCollectibles(std::initializer_list<const wxChar*> titles)
     collection.RebuildAllItems();
     doc->UpdateViews(vr::UpdateHint::ItemAdded);
     doc->ChangeView(vr::kNodeCollection, true);
-    Pump(100);
+    PumpUntilSettled();
+}
+
+std::vector<vr::CCoin*> AddNumberedCoins(vr::CContainer& container, int count)
+{
+    std::vector<vr::CCoin*> coins;
+    for (int i = 1; i <= count; ++i) {
+        auto* coin = new vr::CCoin;
+        coin->SetIndex(static_cast<uint32_t>(i));
+        coin->SetTitleText(wxString::Format(wxS("Coin %d"), i));
+        coin->SetYear(1990 + i);
+        coins.push_back(coin);
+        container.AddItem(coin);
+    }
+    return coins;
 }
 
 void ProgramTest::TearDown()
@@ -229,7 +344,7 @@ void ProgramTest::Command(int programId)
     wxCommandEvent event(wxEVT_MENU, vr::cmd::WxIdOf(programId));
     event.SetEventObject(frame);
     frame->ProcessWindowEvent(event);
-    Pump(50);
+    PumpUntilSettled();
 }
 
 bool ProgramTest::IsEnabled(int programId) { return frame->IsCommandEnabled(vr::cmd::WxIdOf(programId)); }
@@ -258,6 +373,31 @@ wxImage CaptureScreen(const wxRect& wanted)
     return image;
 }
 
+namespace {
+
+// Notes a paint of any window of the window's top-level window.
+class PaintWatch : public wxEventFilter
+{
+public:
+    explicit PaintWatch(wxWindow* window) : m_top(wxGetTopLevelParent(window)) { wxEvtHandler::AddFilter(this); }
+    ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+            if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow); window && wxGetTopLevelParent(window) == m_top)
+                painted = true;
+        return Event_Skip;
+    }
+    bool painted = false;
+
+private:
+    wxWindow* m_top;
+};
+
+} // namespace
+
 wxImage CaptureWindow(wxWindow* window, bool clientArea, bool settled)
 {
     if (!window)
@@ -267,8 +407,15 @@ wxImage CaptureWindow(wxWindow* window, bool clientArea, bool settled)
             return wxImage();
         window->Refresh();
         window->Update();
-        // the paint reaches the X server only when the loop has run
-        Pump(300);
+        // what that set off runs first (a list lays out its rows when idle and paints nothing
+        // before); the paint that follows shows the window as it is now
+        PumpUntilSettled();
+        // the whole top-level window, as a native control (a toolbar) sends no paint of its own
+        PaintWatch watch(window);
+        window->Refresh();
+        if (wxWindow* top = wxGetTopLevelParent(window))
+            top->Refresh();
+        PumpUntilSettled([&watch] { return watch.painted; });
     }
     wxRect rect = window->GetScreenRect();
     if (clientArea)
@@ -343,6 +490,40 @@ bool ManagerAnnounced(Display* display)
 
 } // namespace
 
+// GTK's call for the GDK window of a top-level window (its header is not needed).
+extern "C" void* gtk_widget_get_window(void* widget);
+
+namespace {
+
+// Every shown top-level window of the program is a child of the root window (in no frame of a
+// window manager).
+bool WindowsOnRoot(Display* display)
+{
+    // GDK comes with GTK but the tests do not link it by name
+    using XidOf = unsigned long (*)(void*);
+    static const auto xidOf = reinterpret_cast<XidOf>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+    if (!xidOf)
+        return true;
+    for (wxWindow* window : wxTopLevelWindows) {
+        void* gdkWindow = window->IsShown() ? gtk_widget_get_window(window->GetHandle()) : nullptr;
+        if (!gdkWindow)
+            continue;
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, xidOf(gdkWindow), &root, &parent, &children, &count))
+            continue;
+        if (children)
+            XFree(children);
+        if (parent != root)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool WindowManagerAnnounced()
 {
     const wxDisplayInfo info = wxGetDisplayInfo();
@@ -396,7 +577,7 @@ WindowManager::~WindowManager()
     XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False));
     XSync(display, False);
     // the windows it managed go back to the root window
-    Pump(200);
+    PumpUntilSettled([display] { return WindowsOnRoot(display); });
 }
 
 } // namespace vrtest

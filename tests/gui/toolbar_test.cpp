@@ -108,7 +108,7 @@ TEST(ToolbarButtons, DeleteFromTheLastDown)
     bar->SetCommandStyle(101, false);
     EXPECT_TRUE(bar->GetToolEnabled(101));
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }
 
 // The frame loads the table again at every change of node: the same picture gives the same
@@ -141,5 +141,5 @@ TEST(ToolbarButtons, LoadedAgainAButtonShowsItsCurrentPicture)
     EXPECT_EQ(centre(100), blue);
     EXPECT_EQ(centre(101), blue);
     frame->Destroy();
-    vrtest::Pump(50);
+    vrtest::PumpUntilGone(frame);
 }

@@ -80,7 +80,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
 
     wxFrame* frame = nullptr;
@@ -97,7 +97,7 @@ protected:
         ASSERT_TRUE(StartPortable(dir.Path()));
         frame = ShownMainFrame(wxRect(0, 0, 1100, 1000));
         ASSERT_TRUE(frame);
-        Pump(200);
+        PumpUntilSettled();
         doc = App().GetDocument();
         ASSERT_TRUE(doc);
         tree = frame->GetCollectionTreeBar()->GetTree();
@@ -124,9 +124,12 @@ protected:
         const wxPoint at = tree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
         wxUIActionSimulator sim;
         sim.MouseMove(at);
-        Pump(50);
-        sim.MouseClick(button);
-        Pump(200);
+        PumpUntilPointerAt(at);
+        {
+            InputWatch clicked;
+            sim.MouseClick(button);
+            clicked.WaitForButtonUp();
+        }
     }
 
     // What the right button opens over an item, as the user sees it.
@@ -281,7 +284,7 @@ TEST_F(TreeBarTest, CoinAndDiscCollectionsShowTheirTrees)
 
     doc->SetCollectionKind(5);
     doc->UpdateViews(UpdateHint::NewOrOpened);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeCollection)),
               (Texts{wxS("Contacts"), wxS("Duplicates"), wxS("Quality Levels")}));
     EXPECT_EQ(ChildTexts(*tree, tree->GetKindItem(kNodeStatistics)),
@@ -301,7 +304,7 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
     ASSERT_TRUE(countries.IsOk());
     Click(countries);
     EXPECT_TRUE(PumpUntil([this] { return doc->GetCore().GetCurrentNodeKind() == kNodeCountries; }));
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_EQ(recorder->hints, std::vector<UpdateHint>{UpdateHint::NodeChanged});
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCountries);
 
@@ -319,14 +322,14 @@ TEST_F(TreeBarTest, ClickingANodeChangesTheNodeKindOnce)
 TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
 {
     doc->ChangeView(kNodeQualities);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(recorder->hints, std::vector<UpdateHint>{UpdateHint::NodeChanged});
     EXPECT_EQ(tree->GetSelectedKind(), kNodeQualities);
     EXPECT_TRUE(tree->IsReady());
 
     // The tree follows a hint without calling back: the document keeps its node.
     frame->GetCollectionTreeBar()->OnDocumentHint(UpdateHint::NodeChanged, kNodeContacts, doc->GetCore().GetTitle());
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(tree->GetSelectedKind(), kNodeContacts);
     EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeQualities);
     EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
@@ -336,7 +339,7 @@ TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
     doc->ChangeView(kNodeQualities);
     EXPECT_EQ(recorder->Count(UpdateHint::NodeChanged), 1);
     ASSERT_TRUE(doc->OnNewDocument());
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(tree->GetSelectedKind(), kNodeCollection);
     EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
     EXPECT_EQ(recorder->hints, (std::vector<UpdateHint>{UpdateHint::NodeChanged, UpdateHint::NewOrOpened}));
@@ -375,7 +378,7 @@ TEST_F(TreeBarTest, RightClickOpensTheCollectionMenuOfTheFrame)
     };
     frame->Bind(wxEVT_MENU_OPEN, onOpen);
     quiet.ProcessWindowEvent(right);
-    Pump(100);
+    PumpUntilSettled();
     frame->Unbind(wxEVT_MENU_OPEN, onOpen);
     EXPECT_FALSE(opens);
 }

@@ -137,7 +137,7 @@ protected:
         const wxString path = dir.File(wxS("coins.tam"));
         ASSERT_TRUE(WriteCoinFile(dir, path));
         ASSERT_NO_FATAL_FAILURE(StartProgram({path}, wxRect(0, 0, 1100, 850)));
-        Pump(100);
+        PumpUntilSettled();
         view = frame->GetMainView();
         ASSERT_TRUE(view);
         pane = view->GetViewPane();
@@ -150,7 +150,7 @@ protected:
     void Show(NodeKind kind)
     {
         doc->ChangeView(kind);
-        Pump(100);
+        PumpUntilSettled();
     }
     // Selects the coin's row as a click does.
     void SelectCoin(const CCatalogItem* coin)
@@ -158,7 +158,7 @@ protected:
         const int row = list->IndexOf(coin);
         ASSERT_GE(row, 0);
         list->SelectRow(row);
-        Pump(50);
+        PumpUntilSettled();
     }
     void Choose(int entry)
     {
@@ -167,7 +167,7 @@ protected:
         event.SetInt(entry);
         event.SetEventObject(pane->GetChooser());
         pane->GetChooser()->ProcessWindowEvent(event);
-        Pump(50);
+        PumpUntilSettled();
     }
     // The pane as the screen shows it, painted and saved in the build folder.
     void Screenshot(wxWindow* window, const wxString& name)
@@ -424,7 +424,7 @@ TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
     frame->ProcessWindowEvent(update);
     EXPECT_TRUE(update.GetEnabled());
     frame->ProcessCommand(cmd::kEdit);
-    Pump(50);
+    PumpUntilSettled();
     ASSERT_EQ(editor.edited.size(), 1u);
     EXPECT_EQ(editor.edited[0], Coin(4));
 }
@@ -462,13 +462,13 @@ TEST_F(ViewPaneTest, ThePictureOfADeletedCoinIsDropped)
     EXPECT_TRUE(ui.texts.empty());
     EXPECT_FALSE(pane->GetPreview()->HasImage());
     doc->UpdateViews(UpdateHint::ItemDeleted);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(pane->GetPreview()->HasImage() && pane->GetCurrentOwner() == nullptr);
     // what the list selects now shows its own pictures, if any
     const CCatalogItem* selected = view->GetSelectedItem();
     EXPECT_EQ(pane->GetCurrentOwner(), selected && selected->GetImages().GetCount() ? selected : nullptr);
     pane->GetPreview()->Refresh();
-    Pump(50);
+    PumpUntilSettled();
     // the chooser names no picture of the coin that went, on this node or any other
     EXPECT_NE(pane->GetChooser()->GetValue(), caption);
     for (NodeKind kind : {kNodeCountries, kNodeContacts, kNodeCollection}) {
@@ -484,7 +484,7 @@ TEST_F(ViewPaneTest, ANewCollectionChoosesNoPicture)
     // and the same from a node without a lower pane, which hears nothing meanwhile
     Show(8);
     ASSERT_TRUE(doc->OnNewDocument());
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_EQ(pane->GetChooser()->GetValue(), wxString());
     EXPECT_EQ(pane->GetChooser()->GetCount(), 0u);
     EXPECT_FALSE(pane->GetPreview()->HasImage());
@@ -561,7 +561,7 @@ TEST_F(ViewPaneTest, TheCloseButtonHidesThePaneForTheKind)
     wxCommandEvent click(wxEVT_BUTTON, CViewPane::kCloseButtonId);
     click.SetEventObject(pane->GetCloseButton());
     pane->GetCloseButton()->ProcessWindowEvent(click);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(view->GetImageBarFlags()[kNodeCollection], 0);
     EXPECT_FALSE(pane->IsShown());
     EXPECT_EQ(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
@@ -580,12 +580,12 @@ TEST_F(ViewPaneTest, ViewImageBarBringsBackAClosedPaneAndTheChoiceIsStored)
     wxCommandEvent click(wxEVT_BUTTON, CViewPane::kCloseButtonId);
     click.SetEventObject(pane->GetCloseButton());
     pane->GetCloseButton()->ProcessWindowEvent(click);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(pane->IsShown());
     EXPECT_EQ(item(), std::pair(true, false));
 
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewImageBar));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_TRUE(pane->IsShownOnScreen());
     EXPECT_EQ(view->GetImageBarFlags()[kNodeCollection], 1);
     EXPECT_TRUE(pane->GetPreview()->HasImage());
@@ -597,7 +597,7 @@ TEST_F(ViewPaneTest, ViewImageBarBringsBackAClosedPaneAndTheChoiceIsStored)
     EXPECT_FALSE(pane->IsShown());
     EXPECT_EQ(item(), std::pair(true, false));
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewImageBar));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_TRUE(pane->IsShownOnScreen());
     EXPECT_EQ(item(), std::pair(true, true));
 
@@ -617,9 +617,9 @@ TEST_F(ViewPaneTest, ViewImageBarBringsBackAClosedPaneAndTheChoiceIsStored)
     EXPECT_EQ(GetSettingInt(wxS("ViewImageBar"), wxS("0"), -1), 1);
     EXPECT_EQ(GetSettingInt(wxS("ViewImageBar"), wxS("2"), -1), 1);
     ASSERT_NO_FATAL_FAILURE(StartProgram({file}, wxRect(0, 0, 1100, 850)));
-    Pump(100);
+    PumpUntilSettled();
     doc->ChangeView(2);
-    Pump(100);
+    PumpUntilSettled();
     EXPECT_TRUE(frame->GetMainView()->GetViewPane()->IsShownOnScreen());
 }
 
@@ -642,7 +642,7 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     wxCommandEvent turn(wxEVT_MENU, cmd::WxIdOf(32833));
     turn.SetEventObject(frame);
     frame->ProcessWindowEvent(turn);
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_EQ(pane->GetPreview()->GetPicture().GetWidth(), before.y);
     EXPECT_EQ(pane->GetPreview()->GetPicture().GetHeight(), before.x);
     // the stored picture is not turned, and nothing is modified
@@ -666,7 +666,7 @@ TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
     wxCommandEvent copy(wxEVT_MENU, cmd::WxIdOf(32822));
     copy.SetEventObject(frame);
     frame->ProcessWindowEvent(copy);
-    Pump(50);
+    PumpUntilSettled();
     wxBitmapDataObject data;
     ASSERT_TRUE(wxTheClipboard->Open());
     const bool got = wxTheClipboard->GetData(data);

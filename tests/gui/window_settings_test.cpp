@@ -1,4 +1,5 @@
 #include "mainwnd/WindowSettings.h"
+#include "controls/WindowSizeSettings.h"
 #include "tests/common/SettingKeys.h"
 
 #include <gtest/gtest.h>

@@ -278,7 +278,7 @@ TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
 {
     ClipboardUi ui;
     vr::SetPictureClipboard(&ui);
-    RecordingHost host;
+    HeadlessHost host;
     std::vector<uint8_t> bmp;
     ASSERT_TRUE(vr::CPicture(wxImage(10, 5)).Encode(vr::kPictureBmp, bmp));
     struct Case
@@ -320,14 +320,14 @@ TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
         EXPECT_TRUE(pasted.CopyToClipboard());
         EXPECT_EQ(ui.copied, c.width);
     }
-    EXPECT_EQ(host.begins, 3);
-    EXPECT_EQ(host.ends, 3);
+    EXPECT_EQ(host.begun.size(), 3u);
+    EXPECT_EQ(host.ended, 3);
 
     CItemImage image;
     wxString info;
     ui.has = false;
     EXPECT_FALSE(vr::PasteFromClipboard(image, info));
-    EXPECT_EQ(host.ends, 4);
+    EXPECT_EQ(host.ended, 4);
     vr::SetPictureClipboard(nullptr);
     EXPECT_FALSE(vr::IsBitmapOnClipboard());
 }
@@ -336,7 +336,7 @@ TEST(ItemImageSeams, PasteRefusesWhatAFileWouldNotGive)
 {
     ClipboardUi ui;
     vr::SetPictureClipboard(&ui);
-    RecordingHost host;
+    HeadlessHost host;
     auto file = [](const char* name) {
         const std::string bytes = ReadFile(TestDataDir() + wxS("/fuzz/picture/") + wxString::FromUTF8(name));
         EXPECT_FALSE(bytes.empty()) << name;

@@ -53,25 +53,6 @@ void Fill(TestKind& item)
     item.GetImages().Add(picture);
 }
 
-// The header (when the format has one) and the rows of the items, as the export writes them.
-std::string Export(ExportFormat format, std::initializer_list<TestKind*> items)
-{
-    CExportOptions options;
-    options.format = format;
-    CStringSink sink;
-    bool first = true;
-    for (TestKind* item : items) {
-        if (first) {
-            options.headerRow = true;
-            vr::WriteItemExportHeader(*item, sink, options);
-            options.headerRow = false;
-            first = false;
-        }
-        vr::WriteItemExportRow(*item, sink, options);
-    }
-    return sink.Bytes();
-}
-
 // The number of cells of each table row.
 std::vector<size_t> CellsPerRow(const std::string& html)
 {
@@ -148,20 +129,20 @@ TEST(CollectibleExport, HeaderAndRowsHaveTheSameCells)
         Fill(full);
         empty.GetIncomeDate().Clear();
         for (ExportFormat format : {ExportFormat::SpreadsheetHtml, ExportFormat::Html, ExportFormat::HtmlWithPictures}) {
-            const std::vector<size_t> rows = CellsPerRow(Export(format, {&full, &empty}));
+            const std::vector<size_t> rows = CellsPerRow(ExportItems(format, {&full, &empty}));
             ASSERT_EQ(rows.size(), 3u) << int(format);
             EXPECT_EQ(rows[0], rows[1]) << int(format);
             EXPECT_EQ(rows[0], rows[2]) << int(format);
         }
-        const std::vector<size_t> csv = CellsPerLine(Export(ExportFormat::Csv, {&full, &empty}), ";");
+        const std::vector<size_t> csv = CellsPerLine(ExportItems(ExportFormat::Csv, {&full, &empty}), ";");
         ASSERT_EQ(csv.size(), 2u);
         EXPECT_EQ(csv[0], csv[1]);
-        const std::vector<size_t> text = CellsPerLine(Export(ExportFormat::Text, {&full, &empty}), ", ");
+        const std::vector<size_t> text = CellsPerLine(ExportItems(ExportFormat::Text, {&full, &empty}), ", ");
         ASSERT_EQ(text.size(), 2u);
         EXPECT_EQ(text[0], text[1]);
         // XML with empty elements written: the same elements in each item, but for the lists
         // that write nothing when empty
-        std::vector<std::vector<wxString>> items = ItemElements(Export(ExportFormat::Xml, {&full, &empty}));
+        std::vector<std::vector<wxString>> items = ItemElements(ExportItems(ExportFormat::Xml, {&full, &empty}));
         ASSERT_EQ(items.size(), 2u);
         std::erase_if(items[0], [](const wxString& name) { return name == wxS("Links") || name == wxS("Images"); });
         EXPECT_EQ(items[0], items[1]);
@@ -174,7 +155,7 @@ TEST(CollectibleExport, HeaderCaptionsFollowTheCollection)
     TestKind item;
     collection.Take(item);
     Fill(item);
-    const std::string all = Export(ExportFormat::Html, {&item});
+    const std::string all = ExportItems(ExportFormat::Html, {&item});
     for (const char* caption : {"Quality", "Country", "Currency", "CatalogPrice", "Year", "Comments", "Index",
                                 "ExternalIndex", "Created", "Duplicates", "Income", "Storage", "Donator", "Price",
                                 "BuyComments", "Barcode", "CustomField1", "CustomField5", "Status", "Links",
@@ -182,11 +163,11 @@ TEST(CollectibleExport, HeaderCaptionsFollowTheCollection)
         EXPECT_NE(all.find(std::string("<th nowrap>") + caption + "</th>"), std::string::npos) << caption;
     // the pictures have a column only where they are written
     EXPECT_EQ(all.find("<th nowrap>Images</th>"), std::string::npos);
-    EXPECT_NE(Export(ExportFormat::HtmlWithPictures, {&item}).find("<th nowrap>Images</th>"), std::string::npos);
+    EXPECT_NE(ExportItems(ExportFormat::HtmlWithPictures, {&item}).find("<th nowrap>Images</th>"), std::string::npos);
 
     collection.prices = false;
     collection.SetKind(kKindCustom);
-    const std::string some = Export(ExportFormat::Html, {&item});
+    const std::string some = ExportItems(ExportFormat::Html, {&item});
     for (const char* caption : {"CatalogPrice", "Price", "BuyComments", "Country", "Currency"})
         EXPECT_EQ(some.find(std::string("<th nowrap>") + caption + "</th>"), std::string::npos) << caption;
     // and no such cells in the row
@@ -249,12 +230,12 @@ TEST(CollectibleExport, ValuesAreEscapedOnceWhereTheyEnter)
     collection.Take(item);
     item.SetStorage(wxS("a<b>&c"));
     item.GetCommentsRef().SetText(wxS("x < y"));
-    const std::string html = Export(ExportFormat::Html, {&item});
+    const std::string html = ExportItems(ExportFormat::Html, {&item});
     EXPECT_NE(html.find("<td nowrap>a&lt;b&gt;&amp;c</td>"), std::string::npos);
     EXPECT_EQ(html.find("a<b>"), std::string::npos);
     EXPECT_NE(html.find("x &lt; y"), std::string::npos);
     item.SetStorage(wxS("semi;colon \"q\""));
-    const std::string csv = Export(ExportFormat::Csv, {&item});
+    const std::string csv = ExportItems(ExportFormat::Csv, {&item});
     EXPECT_NE(csv.find(";\"semi;colon \"\"q\"\"\";"), std::string::npos);
 }
 

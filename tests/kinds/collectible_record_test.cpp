@@ -2,6 +2,7 @@
 #include "base/Archive.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
+#include "tests/kinds/CollectibleRecordPieces.h"
 #include "tests/model/CollectionTestBytes.h"
 #include "tests/kinds/TestKind.h"
 
@@ -87,24 +88,8 @@ TEST(CollectibleRecord, EverySchemaLoads)
 
 TEST(CollectibleRecord, StoresSchemaFive)
 {
-    TestKind item(wxS("T"));
-    item.GetCreated() = CItemDate(2001, 4, 9);
-    item.SetPrice(2.5f);
-    item.SetYear(1999);
-    item.SetDuplicates(3);
-    item.SetIndex(42);
-    item.SetStorage(wxS("Box"));
-    item.SetDonator(wxS("Ann"));
-    item.SetExternalIndex(wxS("K-12"));
-    item.SetQuality(wxS("VF"));
-    item.SetCountry(wxS("Peru"));
-    item.SetCurrency(wxS("Sol"));
-    item.SetBuyComments(wxS("cash"));
-    item.GetWebId().SetId(wxS("coin-7"));
-    item.GetWebId().SetFlag(0);
-    item.GetStatus().SetStatusName(wxS("Loaned"));
-    item.GetStatus().SetContact(wxS("Bob"));
-    item.GetIncomeDate() = CItemDate(2010, 5, 15);
+    TestKind item;
+    pieces::FillBaseWith(item, wxS("coin-7"));
     item.SetMaker(wxS("Maker"));
     item.SetWeight(7.5f);
     CArchive out;

@@ -4,6 +4,7 @@
 #include "base/AppContext.h"
 #include "model/ItemImage.h"
 #include "tests/common/ArchiveBytes.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 
 namespace vr {
@@ -56,20 +57,5 @@ vr::CItemImage Link(const std::string& title, const std::string& url = "/nowhere
 std::unique_ptr<vr::CXmlDocument> ParseXml(const std::string& text);
 // The bytes a picture stores.
 Bytes StoreImage(const vr::CItemImage& image);
-
-// A host that counts the progress calls and gives the document's path.
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-    void BeginProgress(uint32_t steps) override { ++begins; }
-    void EndProgress() override { ++ends; }
-    wxString GetDocumentPath() const override { return documentPath; }
-
-    int begins = 0;
-    int ends = 0;
-    wxString documentPath;
-};
 
 } // namespace vrtest

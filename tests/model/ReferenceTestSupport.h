@@ -1,7 +1,7 @@
 #pragma once
 // Collectibles that name reference entries, a collection holding the four lists and flat lists
-// of such collectibles, a host that records questions and progress, and bytes of records written
-// by hand, for the tests of the reference entries, lists and updates.
+// of such collectibles, and bytes of records written by hand, for the tests of the reference
+// entries, lists and updates.
 #include "base/AppContext.h"
 #include "base/UserMessage.h"
 #include "model/ItemDate.h"
@@ -9,6 +9,7 @@
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "model/ReferenceTexts.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/model/CollectionTestBytes.h"
@@ -21,6 +22,7 @@
 
 namespace reftest {
 
+using RecordingHost = vrtest::HeadlessHost;
 using vrtest::Bytes;
 using vrtest::Concat;
 using vrtest::DWord;
@@ -102,32 +104,6 @@ public:
     vr::CCountryList countries;
     vr::CQualityList qualities;
     vr::CContactList contacts;
-};
-
-// Records the progress calls, and the questions put to its asker, which answers every one with
-// `answer`.
-class RecordingHost : public vr::IAppHost
-{
-public:
-    RecordingHost() { vr::SetAppHost(this); }
-    ~RecordingHost() override { vr::SetAppHost(nullptr); }
-
-    vr::AskUser Ask()
-    {
-        return [this](const vr::CUserMessage& question) {
-            questions.push_back(question);
-            return answer == wxYES;
-        };
-    }
-    void BeginProgress(uint32_t steps) override { begun.push_back(steps); }
-    void StepProgress(int) override { ++steps; }
-    void EndProgress() override { ++ended; }
-
-    int answer = wxYES;
-    std::vector<vr::CUserMessage> questions;
-    std::vector<uint32_t> begun;
-    int steps = 0;
-    int ended = 0;
 };
 
 } // namespace reftest

@@ -146,7 +146,7 @@ TEST(ItemImageNames, ViewFromTitle)
 
 TEST(ItemImageFiles, LinkOnAnotherDriveFollowsTheDocument)
 {
-    RecordingHost host;
+    HeadlessHost host;
     // no drives here: a drive path that cannot be opened resolves to nothing
     host.documentPath = wxS("D:\\collections\\coins.tam");
     EXPECT_EQ(vr::ResolveLinkedPath(wxS("C:\\pictures\\coin.jpg")), wxString());

@@ -309,27 +309,14 @@ TEST(NodeKinds, OrderTablesEndAndHoldEachKindOnce)
     EXPECT_EQ(GetFirstChildKind(FakeCollection(0), kNodeGallery, false), kNodeNone);
 }
 
-TEST(NodeKinds, OneArgumentFormsAskTheActiveCollection)
+TEST(NodeKinds, WithoutACollectionTheWindowsShowAnEmptyCoinCollection)
 {
-    EXPECT_FALSE(HasActiveTreeSource());
-    EXPECT_EQ(GetNodeKindName(kNodeCollection), wxString());
-    FakeCollection disc(5, {wxS("Jazz")});
-    SetActiveTreeSource(&disc);
-    EXPECT_EQ(GetNodeKindName(kNodeCollection), wxS("My Coins"));
-    EXPECT_EQ(GetNodeKindTitle(43), wxS("Jazz"));
-    EXPECT_FALSE(IsNodeKindVisible(kNodeCountries));
-    EXPECT_EQ(GetFirstChildKind(kNodeCollection, true), kNodeFirstContainer);
-    EXPECT_EQ(GetNextSiblingKind(kNodeCollection, kNodeDuplicates, false), kNodeQualities);
-    EXPECT_TRUE(IsCollectibleListKind(43));
-    EXPECT_TRUE(HasLowerPane(43));
-    CCurrentNodeKind node;
-    EXPECT_TRUE(node.IsCollectibleListNode());
-    node.Set(43);
-    EXPECT_TRUE(node.IsCollectibleListNode());
-    node.Set(kNodeCountries);
-    EXPECT_FALSE(node.IsCollectibleListNode());
-    node.Set(43);
-    SetActiveTreeSource(nullptr);
-    EXPECT_FALSE(IsCollectibleListKind(43));
-    EXPECT_FALSE(node.IsCollectibleListNode());
+    const ICollectionTreeSource& empty = GetEmptyTreeSource();
+    EXPECT_EQ(empty.GetCollectionKind(), 0);
+    EXPECT_EQ(GetNodeKindName(empty, kNodeCollection), wxString());
+    EXPECT_TRUE(IsNodeKindVisible(empty, kNodeCountries));
+    EXPECT_EQ(GetFirstChildKind(empty, kNodeCollection, true), kNodeNone);
+    EXPECT_TRUE(IsCollectibleListKind(empty, kNodeCollection));
+    EXPECT_FALSE(IsCollectibleListKind(empty, 43));
+    EXPECT_FALSE(HasLowerPane(empty, 43));
 }

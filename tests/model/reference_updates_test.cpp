@@ -1,5 +1,6 @@
 #include "model/BuiltInTables.h"
 #include "model/ReferenceUpdates.h"
+#include "tests/common/DesktopFakes.h"
 #include "tests/model/ReferenceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ bool IsSortedByTitle(const std::vector<wxString>& titles)
 
 TEST(CountryUpdate, CoinCollectionGetsEveryCountryOnceWithBanksAndMints)
 {
-    RecordingHost host;
+    vrtest::HeadlessHost host(wxYES);
     CCountryList countries;
     const ListUpdateReport first = UpdateCountriesList(countries, kCoin, false, host.Ask());
     EXPECT_FALSE(first.cancelled);
@@ -218,7 +219,7 @@ TEST(CountryUpdate, InstitutionLinksNeedCountries)
 
 TEST(CountryUpdate, NoMeansNothingChanges)
 {
-    RecordingHost host;
+    vrtest::HeadlessHost host(wxYES);
     host.answer = wxNO;
     CCountryList countries;
     const ListUpdateReport report = UpdateCountriesList(countries, kCoin, false, host.Ask());
@@ -231,7 +232,7 @@ TEST(CountryUpdate, NoMeansNothingChanges)
 
 TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
 {
-    RecordingHost host;
+    vrtest::HeadlessHost host(wxYES);
     for (bool startingUp : {false, true}) {
         SCOPED_TRACE(startingUp);
         AppContext().progressOff = startingUp;
@@ -249,7 +250,7 @@ TEST(CountryUpdate, SilentAsksNothingAndShowsNoProgress)
 
 TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
 {
-    RecordingHost host;
+    vrtest::HeadlessHost host(wxYES);
     CCurrencyList currencies;
     auto add = [&](const char* name, const char* origin) {
         auto* currency = new CCurrencyEntry;
@@ -299,7 +300,7 @@ TEST(CurrencyUpdate, AddsTheTableOnceAndCompletesOrigins)
 
 TEST(CurrencyUpdate, EmptyListSilentAndCancelled)
 {
-    RecordingHost host;
+    vrtest::HeadlessHost host(wxYES);
     CCurrencyList currencies;
     host.answer = wxNO;
     EXPECT_TRUE(UpdateCurrenciesList(currencies, false, host.Ask()).cancelled);

@@ -27,6 +27,8 @@ class IncludeCheck(unittest.TestCase):
         cases = [
             ("model/Item.cpp", '#include "model/Item.h"\n#include "base/Text.h"\n#include <wx/string.h>\n'),
             ("kinds/Coin.cpp", '#include "model/Item.h"\n'),
+            ("listing/Rows.cpp", '#include "kinds/Coin.h"\n#include "model/Item.h"\n#include <wx/wxcrt.h>\n'),
+            ("exchange/Export.cpp", '#include "listing/Columns.h"\n'),
             ("imaging/Picture.h", "#include <wx/image.h>\n#include <wx/palette.h>\n"),
             ("imaging/ItemPicture.cpp", '#include "model/ItemImage.h"\n#include "base/AppContext.h"\n'),
             ("document/Core.cpp", '#include "exchange/Export.h"\n#include <wx/filename.h>\n'),
@@ -44,6 +46,11 @@ class IncludeCheck(unittest.TestCase):
         cases = [
             ("base/Text.cpp", '// text\n#include "model/Item.h"\n', "base/Text.cpp:2: model/Item.h (base is below model)"),
             ("model/Item.h", '#include "kinds/Coin.h"\n', "model/Item.h:1: kinds/Coin.h (model is below kinds)"),
+            ("model/Item.cpp", '#include "listing/Rows.h"\n', "model/Item.cpp:1: listing/Rows.h (model is below listing)"),
+            ("kinds/Coin.cpp", '#include "listing/Rows.h"\n', "kinds/Coin.cpp:1: listing/Rows.h (kinds is below listing)"),
+            ("listing/Rows.cpp", '#include "exchange/Export.h"\n',
+             "listing/Rows.cpp:1: exchange/Export.h (listing is below exchange)"),
+            ("listing/Rows.cpp", "#include <wx/listctrl.h>\n", "listing/Rows.cpp:1: wx/listctrl.h (not a headless wx header)"),
             ("model/Item.cpp", '#  include "imaging/Picture.h"\n',
              "model/Item.cpp:1: imaging/Picture.h (model is below imaging)"),
             ("document/Core.cpp", '#include "imaging/ItemPicture.h"\n',

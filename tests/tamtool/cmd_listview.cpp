@@ -6,7 +6,7 @@
 #include "tests/tamtool/Tamtool.h"
 
 #include "exchange/ListViewExport.h"
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include <wx/ffile.h>
 #include <wx/tokenzr.h>

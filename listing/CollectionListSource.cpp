@@ -1,9 +1,9 @@
-#include "model/CollectionListSource.h"
+#include "listing/CollectionListSource.h"
 
+#include "listing/ListColumns.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionStatistics.h"
-#include "model/ListColumns.h"
 
 namespace vr {
 

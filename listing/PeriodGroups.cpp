@@ -1,4 +1,4 @@
-#include "model/PeriodGroups.h"
+#include "listing/PeriodGroups.h"
 
 #include "base/PeopleOrder.h"
 

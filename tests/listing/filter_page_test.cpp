@@ -1,8 +1,8 @@
 #include "base/PeopleOrder.h"
 #include "base/LangString.h"
+#include "listing/FilterPage.h"
 #include "model/ColumnIds.h"
 #include "model/FilterCondition.h"
-#include "model/FilterPage.h"
 #include "model/ItemList.h"
 #include "tests/model/TestCollectible.h"
 

@@ -26,8 +26,8 @@ public:
     virtual uint8_t GetCollectionKind() const = 0;
     // The tree node selected in the document.
     virtual NodeKind GetNodeKind() const = 0;
-    // Whether a node kind lists collectibles; by default asked of the active tree source.
-    virtual bool IsCollectibleListNode(NodeKind kind) const;
+    // Whether a node kind lists collectibles.
+    virtual bool IsCollectibleListNode(NodeKind kind) const = 0;
 
     // A new list with the rows of a node kind, which the caller owns; it refers to the
     // collection's objects and loses every object the collection destroys.
@@ -72,9 +72,5 @@ public:
     // buttons; the document hears of a confirmed edit. True when the user confirmed.
     virtual bool EditItem(CCatalogItem& item, CItemList* navigation) = 0;
 };
-
-// The source the lists read unless given one: the open document's; null when none is open.
-IListSource* GetActiveListSource();
-void SetActiveListSource(IListSource* source);
 
 } // namespace vr

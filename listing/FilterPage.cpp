@@ -1,4 +1,4 @@
-#include "model/FilterPage.h"
+#include "listing/FilterPage.h"
 
 #include "base/PeopleOrder.h"
 #include "base/LangString.h"

@@ -1,12 +1,12 @@
 #pragma once
 // Rows with a cell per column and an open collection that lists them, for the tests of the
 // collection list (headless and in windows).
+#include "listing/ListColumns.h"
+#include "listing/ListSource.h"
 #include "model/CatalogItem.h"
 #include "model/CustomFields.h"
 #include "model/ItemList.h"
-#include "model/ListColumns.h"
 #include "model/ColumnIds.h"
-#include "model/ListSource.h"
 #include "model/NodeKinds.h"
 
 #include <array>

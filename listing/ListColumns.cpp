@@ -1,10 +1,11 @@
-#include "model/ListColumns.h"
+#include "listing/ListColumns.h"
 
 #include "base/LangString.h"
+#include "listing/ListSource.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"
 #include "model/CustomFields.h"
-#include "model/ListSource.h"
+#include "model/NodeKinds.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -206,17 +207,17 @@ void BuildCollectionKindSet(CListLayout& layout, uint8_t collectionKind, NodeKin
 unsigned GroupingKeyOf(NodeKind kind, IListSource& s)
 {
     switch (kind) {
-    case 11: return kColumnStorage;
-    case 14: return kColumnDonator;
-    case 15: return kColumnAuthor;
-    case 16: return kColumnIllustrator;
-    case 17: return kColumnLanguage;
-    case 18: return kColumnPrinter;
-    case 19: return kColumnPublisher;
-    case 25: return kColumnMaterial;
-    case 26: return kColumnMint;
-    case 27: return kColumnRegion;
-    case 37: return kColumnUserFieldBase + static_cast<unsigned>(std::max(0, s.GetStatisticsFieldIndex()));
+    case kNodeByStorage: return kColumnStorage;
+    case kNodeByDonator: return kColumnDonator;
+    case kNodeByAuthor: return kColumnAuthor;
+    case kNodeByIllustrator: return kColumnIllustrator;
+    case kNodeByLanguage: return kColumnLanguage;
+    case kNodeByPrinter: return kColumnPrinter;
+    case kNodeByPublisher: return kColumnPublisher;
+    case kNodeByMaterial: return kColumnMaterial;
+    case kNodeByMint: return kColumnMint;
+    case kNodeByRegion: return kColumnRegion;
+    case kNodeByField: return kColumnUserFieldBase + static_cast<unsigned>(std::max(0, s.GetStatisticsFieldIndex()));
     default: return 0;
     }
 }
@@ -226,40 +227,40 @@ unsigned GroupingKeyOf(NodeKind kind, IListSource& s)
 unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
 {
     auto customFields = [&] { UpdateCustomFieldColumns(layout, true, k, s); };
-    const bool continent = k >= 31 && k <= 36;
+    const bool continent = k >= kNodeEurope && k <= kNodeOceania;
     switch (k) {
-    case 1:
-    case 9:
+    case kNodeCurrencies:
+    case kNodeByCurrencyName:
         AddColumns(layout, {{kColumnCurrency, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
-                            {kColumnPercent, 3, k == 9}},
+                            {kColumnPercent, 3, k == kNodeByCurrencyName}},
                    s);
         customFields();
-        AddColumn(layout, kColumnComments, 9, k == 1, s);
+        AddColumn(layout, kColumnComments, 9, k == kNodeCurrencies, s);
         return kColumnCurrency;
-    case 2:
-    case 5:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-        AddColumns(layout, {{kColumnCountry, 1, true, true}, {kColumnIndex, 0, true}, {kColumnExistence, 2, k == 2},
-                            {kColumnUsageCount, 3, true}, {kColumnPercent, 4, k == 5 || continent},
-                            {kColumnUrl, 5, k == 2, true}},
+    case kNodeCountries:
+    case kNodeByCountry:
+    case kNodeEurope:
+    case kNodeAfrica:
+    case kNodeSouthAmerica:
+    case kNodeNorthAmerica:
+    case kNodeAsia:
+    case kNodeOceania:
+        AddColumns(layout, {{kColumnCountry, 1, true, true}, {kColumnIndex, 0, true}, {kColumnExistence, 2, k == kNodeCountries},
+                            {kColumnUsageCount, 3, true}, {kColumnPercent, 4, k == kNodeByCountry || continent},
+                            {kColumnUrl, 5, k == kNodeCountries, true}},
                    s);
         customFields();
-        AddColumn(layout, kColumnComments, 11, k == 2, s);
+        AddColumn(layout, kColumnComments, 11, k == kNodeCountries, s);
         return kColumnCountry;
-    case 3:
-    case 7:
-        AddColumns(layout, {{kColumnQuality, 1, true, true}, {kColumnIndex, 0, true}, {kColumnMark, 2, k == 3},
-                            {kColumnUsageCount, 3, true}, {kColumnPercent, 4, k == 7}},
+    case kNodeQualities:
+    case kNodeByQuality:
+        AddColumns(layout, {{kColumnQuality, 1, true, true}, {kColumnIndex, 0, true}, {kColumnMark, 2, k == kNodeQualities},
+                            {kColumnUsageCount, 3, true}, {kColumnPercent, 4, k == kNodeByQuality}},
                    s);
         customFields();
-        AddColumn(layout, kColumnComments, 10, k == 3, s);
+        AddColumn(layout, kColumnComments, 10, k == kNodeQualities, s);
         return 0;
-    case 28:
+    case kNodeContacts:
         AddColumns(layout, {{kColumnName, 1, true, true}, {kColumnIndex, 0, true}, {kColumnEmail, 2, false},
                             {kColumnUrl, 3, true}, {kColumnCountry, 4, true}, {kColumnPhoneWork, 5, false},
                             {kColumnPhoneHome, 6, false}, {kColumnFax, 7, false}, {kColumnPager, 8, false},
@@ -269,69 +270,69 @@ unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
         customFields();
         AddColumn(layout, kColumnComments, 17, true, s);
         return kColumnName;
-    case 20:
+    case kNodeSearchResults:
         AddColumns(layout, {{kColumnTitle, 2, true}, {kColumnType, 1, true}, {kColumnIndex, 0, true},
                             {kColumnComments, 3, true}},
                    s);
         return 0;
-    case 11:
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-    case 18:
-    case 19:
-    case 25:
-    case 26:
-    case 27:
-    case 37: {
+    case kNodeByStorage:
+    case kNodeByDonator:
+    case kNodeByAuthor:
+    case kNodeByIllustrator:
+    case kNodeByLanguage:
+    case kNodeByPrinter:
+    case kNodeByPublisher:
+    case kNodeByMaterial:
+    case kNodeByMint:
+    case kNodeByRegion:
+    case kNodeByField: {
         const unsigned key = GroupingKeyOf(k, s);
         AddColumns(layout, {{key, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false},
                             {kColumnTotal, 6, false}},
                    s);
-        if (k == 25)
+        if (k == kNodeByMaterial)
             AddColumn(layout, kColumnWeight, 7, false, s);
         return key;
     }
-    case 30:
+    case kNodeByContinent:
         AddColumns(layout, {{kColumnTitle, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false}},
                    s);
         return kColumnTitle;
-    case 13:
+    case kNodeByIncomeYear:
         AddColumns(layout, {{kColumnYear, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}, {kColumnTotal, 4, true}},
                    s);
         return kColumnYear;
-    case 38:
-    case 39:
+    case kNodeNewCountries:
+    case kNodeNewCurrencies:
         AddColumns(layout, {{kColumnYear, 1, true, true}, {kColumnIndex, 0, true},
-                            {k == 38 ? kColumnNewCountries : kColumnNewCurrencies, 2, true},
+                            {k == kNodeNewCountries ? kColumnNewCountries : kColumnNewCurrencies, 2, true},
                             {kColumnPercent, 3, true}, {kColumnTotal, 4, true}},
                    s);
         return 0;
-    case 8:
+    case kNodeByFaceValue:
         AddColumns(layout, {{kColumnNominal, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false}},
                    s);
         return kColumnNominal;
-    case 6:
-    case 10: {
-        const unsigned key = k == 6 ? kColumnYear : kColumnCentury;
+    case kNodeByYear:
+    case kNodeByCentury: {
+        const unsigned key = k == kNodeByYear ? kColumnYear : kColumnCentury;
         AddColumns(layout, {{key, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}, {kColumnTotal, 4, true}, {kColumnPrice, 5, false},
                             {kColumnCatalogPrice, 6, false}},
                    s);
         return key;
     }
-    case 40:
-    case 42:
+    case kNodeByPrice:
+    case kNodeByCatalogValue:
         AddColumns(layout, {{kColumnPrice, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}},
                    s);
         return kColumnPrice;
-    case 41:
+    case kNodeSpendPerYear:
         AddColumns(layout, {{kColumnYear, 1, true, true}, {kColumnIndex, 0, true}, {kColumnPrice, 2, true, true},
                             {kColumnCatalogPrice, 3, true, true}, {kColumnUsageCount, 4, true}},
                    s);
@@ -479,13 +480,13 @@ CCustomFieldSettings* GetNodeFieldSettings(IListSource& source, NodeKind k, bool
 {
     if (source.IsCollectibleListNode(k))
         return source.GetRootFieldSettings();
-    if (k == 1 || k == 9)
+    if (IsCurrencyKind(k))
         return source.GetReferenceListFieldSettings(kItemCurrency);
-    if (k == 2 || k == 5 || (k >= 31 && k <= 36))
+    if (IsCountryKind(k))
         return source.GetReferenceListFieldSettings(kItemCountry);
-    if (k == 3 || k == 7)
+    if (IsQualityKind(k))
         return source.GetReferenceListFieldSettings(kItemQuality);
-    if (k == 28 || (contactGroupings && k == 14))
+    if (k == kNodeContacts || (contactGroupings && k == kNodeByDonator))
         return source.GetReferenceListFieldSettings(kItemContact);
     return nullptr;
 }

@@ -1,6 +1,6 @@
-#include "model/CollectionListSource.h"
+#include "listing/CollectionListSource.h"
+#include "listing/ListColumns.h"
 #include "model/ItemList.h"
-#include "model/ListColumns.h"
 #include "tests/model/CollectionTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/toplevel.h>
 

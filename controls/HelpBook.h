@@ -19,4 +19,8 @@ void BindHelpKey(wxWindow& window, const wxString& topic);
 wxHtmlHelpController* GetHelpBook();
 void CloseHelpBook();
 
+// How the viewer finds the main window, which it is a child of and opens over: asked each time
+// it opens. The main window's layer installs it; without one the viewer has no parent.
+void SetHelpBookOwner(wxWindow* (*mainWindow)());
+
 } // namespace vr

@@ -3,8 +3,8 @@
 // the collection destroys; and a row opened while the collection is the open document.
 #include "base/CountryData.h"
 #include "base/ProgramDir.h"
+#include "listing/CollectionListSource.h"
 #include "model/CollectionData.h"
-#include "model/CollectionListSource.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionStatistics.h"
 #include "model/DocumentAccess.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers that many windows share: the main frame and main view, snapping to the work
+// Small helpers that many windows share: the document's title on its frame, snapping to the work
 // area and dragging by the body (the two dialog behaviours of the Settings dialog), the gradient
 // behind dialogs (controls/Gradient.h), and fitting a stored window rectangle onto the screens
 // there are now.
@@ -16,15 +16,6 @@ class wxView;
 class wxWindow;
 
 namespace vr {
-
-class CTamMainFrame;
-class CTamView;
-
-CTamMainFrame* GetMainFrame();
-// The same frame as a window; null as above.
-wxWindow* GetMainWindow();
-// The main view; none while the program is starting up or before the frame exists.
-CTamView* GetMainView();
 
 // The view's frame names the view's document: "name - Vandrel", and "*name - Vandrel" while it
 // has unsaved changes. Every view of the document does it alike, since the document asks

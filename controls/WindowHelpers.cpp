@@ -1,8 +1,6 @@
-#include "mainwnd/WindowHelpers.h"
+#include "controls/WindowHelpers.h"
 
-#include "base/AppContext.h"
-#include "mainwnd/FrameHost.h"
-#include "mainwnd/WindowSettings.h"
+#include "controls/WindowSizeSettings.h"
 
 #include <wx/dc.h>
 #include <wx/display.h>
@@ -16,26 +14,6 @@
 #include <memory>
 
 namespace vr {
-
-CTamMainFrame* GetMainFrame()
-{
-    const IFrameHost* host = GetFrameHost();
-    return host ? host->GetMainFrame() : nullptr;
-}
-
-wxWindow* GetMainWindow()
-{
-    const IFrameHost* host = GetFrameHost();
-    return host ? host->GetMainWindow() : nullptr;
-}
-
-CTamView* GetMainView()
-{
-    if (AppContext().startingUp)
-        return nullptr;
-    const IFrameHost* host = GetFrameHost();
-    return host ? host->GetMainView() : nullptr;
-}
 
 void ShowDocumentTitle(wxView& view)
 {

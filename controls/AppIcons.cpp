@@ -1,4 +1,4 @@
-#include "mainwnd/AppIcons.h"
+#include "controls/AppIcons.h"
 
 #include "model/NodeKinds.h"
 

@@ -3,7 +3,7 @@
 // every object the collection destroys), its 93 view states, titles, switches and the flat list
 // of collectibles. The document derives from it to add what belongs to the document: the node
 // kind it shows, the count of shown rows and the modified flag.
-#include "model/ListSource.h"
+#include "listing/ListSource.h"
 
 namespace vr {
 

@@ -1,7 +1,7 @@
-#include "model/ListColumns.h"
-#include "model/ListRows.h"
-#include "model/ListSource.h"
-#include "tests/model/ListTestSupport.h"
+#include "listing/ListColumns.h"
+#include "listing/ListRows.h"
+#include "listing/ListSource.h"
+#include "tests/listing/ListTestSupport.h"
 
 #include <gtest/gtest.h>
 

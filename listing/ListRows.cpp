@@ -1,10 +1,10 @@
-#include "model/ListRows.h"
+#include "listing/ListRows.h"
 
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "listing/ListColumns.h"
+#include "listing/ListSource.h"
 #include "model/CatalogItem.h"
-#include "model/ListColumns.h"
-#include "model/ListSource.h"
 #include "model/NodeKinds.h"
 
 namespace vr {

@@ -1,11 +1,11 @@
-#include "mainwnd/HelpBook.h"
+#include "controls/HelpBook.h"
 
 #include "document/CommandPrompt.h"
 #include "document/HelpTopics.h"
 #include "controls/WindowHost.h"
 #include "base/LangString.h"
-#include "mainwnd/WindowHelpers.h"
-#include "mainwnd/WindowPlacement.h"
+#include "controls/WindowHelpers.h"
+#include "controls/WindowPlacement.h"
 
 #include <wx/display.h>
 #include <wx/filename.h>
@@ -27,6 +27,9 @@ namespace {
 constexpr unsigned kNoHelpText = 64101;
 
 wxHtmlHelpController* g_book = nullptr;
+wxWindow* (*g_mainWindow)() = nullptr;
+
+wxWindow* MainWindow() { return g_mainWindow ? g_mainWindow() : nullptr; }
 
 // The desktop's type database names ".htm" pages "application/xhtml+xml", which wx's HTML
 // window would show as plain text: they are HTML.
@@ -86,7 +89,7 @@ protected:
         frame->Layout();
         LayOutNotebookPages(frame);
         // left to itself the manager put it where its lower part was off the screen
-        wxWindow* main = GetMainWindow();
+        wxWindow* main = MainWindow();
         const wxRect over = main ? main->GetScreenRect() : wxDisplay().GetClientArea();
         const wxSize size = frame->GetSize();
         const wxPoint centred(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
@@ -113,7 +116,7 @@ wxHtmlHelpController* OpenBook()
     }
     // A child of the main window, so that it goes with it; the controller follows on the
     // window's destruction (see CTamMainFrame::BindHelpCommands).
-    auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, GetMainWindow());
+    auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, MainWindow());
     book->SetTitleFormat(wxS("Vandrel Help: %s"));
     if (!book->AddBook(wxFileName(project), false)) {
         delete book;
@@ -150,6 +153,8 @@ void BindHelpKey(wxWindow& window, const wxString& topic)
 }
 
 wxHtmlHelpController* GetHelpBook() { return g_book; }
+
+void SetHelpBookOwner(wxWindow* (*mainWindow)()) { g_mainWindow = mainWindow; }
 
 void CloseHelpBook()
 {
