@@ -21,7 +21,7 @@
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
-#include "model/CollectionTreeSource.h"
+#include "listing/CollectionTreeSource.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
@@ -95,7 +95,7 @@ private:
 class CTamDoc::CDocumentListSource : public CCollectionListSource
 {
 public:
-    CDocumentListSource(CTamDoc& doc, CCollectionData& collection) : CCollectionListSource(collection), m_doc(doc) {}
+    CDocumentListSource(CTamDoc& doc, CTamDocCore& core) : CCollectionListSource(core, core.GetView()), m_doc(doc) {}
     void StoreListLayout(NodeKind kind, const CListLayout& layout) override
     {
         if (StoreLayout(kind, layout) && ColumnResizeModifiesDocument())
@@ -146,7 +146,7 @@ CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
 const CTamDocCore& CTamDoc::GetCore() const { return *m_collection; }
 
 // the tree asks the collection itself
-const ICollectionTreeSource& CTamDoc::GetTreeSource() const { return *m_collection; }
+const ICollectionTreeSource& CTamDoc::GetTreeSource() const { return m_collection->GetView(); }
 
 IListSource& CTamDoc::GetListSource() { return *m_listSource; }
 
@@ -343,7 +343,7 @@ void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
     m_collection->SetCollectionKind(kind);
-    m_collection->GetCurrentNode().Reset();
+    m_collection->GetView().GetCurrentNode().Reset();
 }
 
 } // namespace vr

@@ -4,7 +4,7 @@
 // document/; this class joins it to wx's document and view classes and the main window.
 #include "document/TamFileFormat.h"
 #include "mainwnd/FrameHost.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/docview.h>

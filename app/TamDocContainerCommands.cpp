@@ -87,7 +87,7 @@ void CTamDoc::BindContainerCommands()
         [&core](wxCommandEvent&) { RunSynchronize(core); },
         [&core](wxUpdateUIEvent& event) {
             const auto* app = dynamic_cast<const CTamApp*>(wxTheApp);
-            event.Enable(app && app->IsRemoteDatabaseEnabled() && IsCollectibleListKind(core, core.GetCurrentNodeKind()));
+            event.Enable(app && app->IsRemoteDatabaseEnabled() && IsCollectibleListKind(core.GetView(), core.GetCurrentNodeKind()));
         }};
     commands[command::kMoveIntoContainer] = {
         [this, &core](wxCommandEvent&) {

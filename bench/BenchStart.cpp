@@ -4,7 +4,7 @@
 #include "document/TamDocCore.h"
 #include "kinds/KindFactory.h"
 #include "listing/CollectionListSource.h"
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -87,7 +87,7 @@ CLoadedCoinFile::CLoadedCoinFile(const wxString& path) : m_doc(std::make_unique<
     m_doc->LoadFile(path);
     m_loadMs = NowMs() - start;
     m_doc->ChangeView(vr::kNodeCollection, false);
-    m_source = std::make_unique<vr::CCollectionListSource>(*m_doc);
+    m_source = std::make_unique<vr::CCollectionListSource>(*m_doc, m_doc->GetView());
 }
 
 CLoadedCoinFile::~CLoadedCoinFile()

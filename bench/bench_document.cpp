@@ -34,7 +34,7 @@
 #include "listing/ListColumns.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -124,7 +124,7 @@ int g_column = -1;
 // `f.columns` says how many there are.
 bool SortColumn(vr::CTamDocCore& doc, ChildFigures& f)
 {
-    vr::CCollectionListSource source(doc);
+    vr::CCollectionListSource source(doc, doc.GetView());
     vr::CListLayout layout;
     vr::BuildColumnSet(layout, doc.GetCollectionKind(), vr::kNodeCollection, source);
     vr::UpdateCustomFieldColumns(layout, false, vr::kNodeCollection, source);

@@ -5,7 +5,7 @@
 #include "kinds/Coin.h"
 #include "listing/FilterPage.h"
 #include "model/ColumnIds.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "model/ItemList.h"
 
 #include <wx/init.h>

@@ -23,7 +23,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/FrameHost.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/app.h>
 #include <wx/combobox.h>

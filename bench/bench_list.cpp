@@ -13,9 +13,9 @@
 #include "mainwnd/EnhancedListCtrlHeader.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "model/CatalogItem.h"
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 #include "model/DocumentAccess.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "model/ItemList.h"
 
 #include <wx/app.h>

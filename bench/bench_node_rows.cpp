@@ -3,6 +3,7 @@
 // groupings have many rows: 50,000 storage places, 20,000 prices, 2,000 face values, years from
 // 1500 to 2025 and one mistyped year 1,000,000.
 #include "listing/CollectionListSource.h"
+#include "listing/CollectionView.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/ColumnIds.h"
@@ -13,7 +14,7 @@
 #include "model/CatalogItem.h"
 #include "model/ItemDate.h"
 #include "model/ItemList.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 
@@ -115,6 +116,7 @@ int main()
     // the rows are asked of the collection's list source, as the list asks for them
     vr::CCollectionData collection;
     collection.Reset();
+    vr::CCollectionView view(collection);
     for (int i = 0; i < 200; ++i) {
         auto* country = new vr::CCountryEntry;
         country->SetTitleText(wxString::Format(wxS("Country %d"), i));
@@ -167,7 +169,7 @@ int main()
         bool any = false;
         for (int run = 0; run < kRuns; ++run) {
             const auto start = std::chrono::steady_clock::now();
-            std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(collection).BuildNodeItems(kind));
+            std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(collection, view).BuildNodeItems(kind));
             any = rows != nullptr;
             count = rows ? rows->GetCount() : 0;
             rows.reset();
@@ -179,7 +181,7 @@ int main()
             continue;
         slowest = std::max(slowest, ms);
         std::printf("%4d  %6zu  %7.1f  %s\n", kind, count, ms,
-                    vr::GetNodeKindName(collection, static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
+                    vr::GetNodeKindName(view, static_cast<vr::NodeKind>(kind)).utf8_string().c_str());
     }
     std::printf("slowest: %.1f ms\n", slowest);
     return 0;

@@ -37,7 +37,7 @@
 #include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>

@@ -1,6 +1,6 @@
 #include "controls/AppIcons.h"
 
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/brush.h>
 #include <wx/font.h>

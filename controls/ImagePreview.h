@@ -9,7 +9,7 @@
 #include "controls/ChartWnd.h"
 #include "document/ProgramCommands.h"
 #include "imaging/ItemPicture.h"
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 
 #include <wx/weakref.h>
 

@@ -5,7 +5,7 @@
 #include "document/TamDocCore.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 namespace vr {
 
@@ -68,7 +68,7 @@ bool MoveIntoThrough(IMoveToContainerDialog& dialog, const TellUser& tell, CTamD
     // the container that holds the item, also where the list shows items of many containers
     const int source = doc.FindContainerOf(item);
     int chosen = -1;
-    if (!dialog.Choose(doc, source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
+    if (!dialog.Choose(doc.GetView(), source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
         return false;
     const MoveResult result = MoveCollectible(doc, item, chosen);
     if (result == MoveResult::Failed && tell)
@@ -112,12 +112,12 @@ bool CanNewContainer(const CTamDocCore& doc)
 
 bool CanDeleteContainer(const CTamDocCore& doc)
 {
-    return doc.GetCurrentContainerIndex() > 0 && IsCollectibleListKind(doc, doc.GetCurrentNodeKind());
+    return doc.GetCurrentContainerIndex() > 0 && IsCollectibleListKind(doc.GetView(), doc.GetCurrentNodeKind());
 }
 
 bool CanEditContainer(const CTamDocCore& doc)
 {
-    return HasCommandHandler(command::kContainerProperties) && IsCollectibleListKind(doc, doc.GetCurrentNodeKind());
+    return HasCommandHandler(command::kContainerProperties) && IsCollectibleListKind(doc.GetView(), doc.GetCurrentNodeKind());
 }
 
 bool CanMoveIntoContainer(const CCatalogItem* selected)

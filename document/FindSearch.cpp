@@ -3,7 +3,7 @@
 #include "document/DocSettings.h"
 #include "document/TamDocCore.h"
 #include "model/Container.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 
 namespace vr {

@@ -9,8 +9,8 @@
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemImage.h"
+#include "listing/NodeKinds.h"
 #include "model/ModelSettings.h"
-#include "model/CurrentNodeKind.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 
@@ -182,7 +182,7 @@ CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogIt
         const CContainer* current = doc.GetCurrentContainer();
         return {HasCommandHandler(kExport) && current && !current->IsEmpty(), false};
     }
-    case kImport: return {HasCommandHandler(kImport) && IsCollectibleListKind(doc, node), false};
+    case kImport: return {HasCommandHandler(kImport) && IsCollectibleListKind(doc.GetView(), node), false};
     default: return {};
     }
 }
@@ -297,7 +297,7 @@ namespace {
 bool EditWith(ICollectionAccess& doc, CCatalogItem& item, CItemList* navigation, bool imagesPage, bool addImage,
               bool commentsPage)
 {
-    if (doc.GetCurrentNode().GetKind() == kNodeGallery)
+    if (doc.GetCurrentNodeKind() == kNodeGallery)
         navigation = nullptr;
     const bool confirmed = item.Edit(false, imagesPage, addImage, commentsPage, navigation);
     if (confirmed)

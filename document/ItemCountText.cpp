@@ -87,10 +87,11 @@ ItemCountFacts CollectionCountFacts(const CCollectionLists& collection, NodeKind
     ItemCountFacts facts;
     facts.node = node;
     facts.collectionKind = collection.GetCollectionKind();
-    facts.listsCollectibles = IsCollectibleListKind(collection, node);
+    const CCollectionTreeSource tree(collection);
+    facts.listsCollectibles = IsCollectibleListKind(tree, node);
     facts.pluralNoun = collection.GetItemTitle(true, false);
     if (node >= 31 && node <= 36)
-        facts.nodeTitle = GetNodeKindName(collection, node);
+        facts.nodeTitle = GetNodeKindName(tree, node);
     return facts;
 }
 

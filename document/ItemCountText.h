@@ -1,6 +1,6 @@
 #pragma once
 // The text of the status bar's item-count pane: what the rows of the list are, and how many.
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/string.h>
 

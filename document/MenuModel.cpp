@@ -1,7 +1,7 @@
 #include "document/MenuModel.h"
 
 #include "document/CommandTable.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/defs.h>
 #include <wx/wxcrt.h>

@@ -62,6 +62,20 @@ wxString ProposedSaveName(const wxString& title, const wxString& extension, cons
 CTamDocCore::CTamDocCore() = default;
 CTamDocCore::~CTamDocCore() = default;
 
+void CTamDocCore::Reset()
+{
+    m_view.Reset();
+    CCollectionData::Reset();
+}
+
+bool CTamDocCore::DeleteContainer(int index)
+{
+    if (!CCollectionData::DeleteContainer(index))
+        return false;
+    m_view.OnContainerDeleted(index, GetContainerCount());
+    return true;
+}
+
 void CTamDocCore::DeleteContents()
 {
     Reset();
@@ -199,7 +213,7 @@ void CTamDocCore::ApplyOpenUpdates()
         AddDonatorContacts();
     StepProgress();
     StepProgress();
-    GetCurrentNode().Set(kNodeCollection);
+    m_view.GetCurrentNode().Set(kNodeCollection);
     EndProgress();
 }
 
@@ -359,7 +373,7 @@ void CTamDocCore::ChangeView(NodeKind kind, bool notify)
 {
     if (m_busy || kind == GetCurrentNodeKind())
         return;
-    GetCurrentNode().Set(kind);
+    m_view.GetCurrentNode().Set(kind);
     if (notify)
         UpdateViews(UpdateHint::NodeChanged);
     PlayEventSound(wxS("ChangeView"));

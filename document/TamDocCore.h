@@ -1,10 +1,12 @@
 #pragma once
 // The collection document without its windows: the collection object read and written through
 // the file format, the path and the modified flag, the update hints, the open-time updates and
-// the questions about the current container. The window document holds one and shows what it
+// the questions about the current container, and the view of the collection (the selected node
+// and the per-node view states, which the file carries too). The window document holds one and shows what it
 // reports (the messages of its loads and saves); tamtool drives the same code.
 #include "document/TamFileFormat.h"
 #include "base/FileIO.h"
+#include "listing/CollectionView.h"
 #include "model/CollectionData.h"
 
 #include <wx/string.h>
@@ -55,7 +57,17 @@ public:
     bool WasRecovered() const { return m_format.WasRecovered(); }
     CTamFileFormat& GetFileFormat() { return m_format; }
 
+    // --- view
+    CCollectionView& GetView() { return m_view; }
+    const CCollectionView& GetView() const { return m_view; }
+    NodeKind GetCurrentNodeKind() const override { return m_view.GetCurrentNodeKind(); }
+
     // --- lifecycle
+    // The collection and its view back to a new collection of the open kind.
+    void Reset() override;
+    // The container goes as the collection deletes it; the view state of the container that
+    // takes its index moves with it, and the collection is selected.
+    bool DeleteContainer(int index) override;
     // Empties the collection (a new one of the open kind, no path, not modified).
     virtual void DeleteContents();
     // The quality grades, countries and currencies of a new collection of the open kind.
@@ -171,7 +183,8 @@ private:
     void AddRescueDefaults() override { AddNewCollectionDefaults(); }
     void OnFileMessage(const CUserMessage& message) override { TellFileMessage(message); }
 
-    CTamFileFormat m_format{*this, this};
+    CCollectionView m_view{*this};
+    CTamFileFormat m_format{*this, m_view, this};
     wxString m_pathName;
     // The file as this document last read or wrote it.
     wxString m_stampPath;

@@ -6,6 +6,7 @@
 #include "base/BulkHeap.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
+#include "listing/CollectionView.h"
 #include "model/CollectibleAccess.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
@@ -59,9 +60,17 @@ wxString ReadFailureReason(const CArchive& ar)
 } // namespace
 
 CTamFileFormat::CTamFileFormat(CCollectionData& data, IDocFileListener* listener)
-    : m_data(data), m_listener(listener ? *listener : NoListener())
+    : m_data(data), m_ownView(std::make_unique<CCollectionView>(data)), m_view(*m_ownView),
+      m_listener(listener ? *listener : NoListener())
 {
 }
+
+CTamFileFormat::CTamFileFormat(CCollectionData& data, CCollectionView& view, IDocFileListener* listener)
+    : m_data(data), m_view(view), m_listener(listener ? *listener : NoListener())
+{
+}
+
+CTamFileFormat::~CTamFileFormat() = default;
 
 uint32_t CTamFileFormat::GetItemTotal() const
 {
@@ -109,7 +118,7 @@ bool CTamFileFormat::Serialize(CArchive& ar)
         return false;
     }
     if (loading) {
-        m_data.GetCurrentNode().Set(kNodeCollection);
+        m_view.GetCurrentNode().Set(kNodeCollection);
         PlayEventSound(wxS("DocLoad"));
     } else {
         PlayEventSound(wxS("DocSave"));
@@ -128,7 +137,7 @@ bool CTamFileFormat::Store(CArchive& ar)
     ar.WriteString(m_data.GetRootContainer()->GetName());
     ar.WriteString(m_data.GetPasswordText());
     ar.WriteDWord(total);
-    ar.WriteByte(static_cast<uint8_t>(m_data.GetCurrentNodeKind()));
+    ar.WriteByte(static_cast<uint8_t>(m_view.GetCurrentNodeKind()));
     ar.WriteByte(m_data.GetCollectionKind());
     if (!m_data.StoreContainers(ar) || !m_data.GetCurrencies().Serialize(ar) || !m_data.GetCountries().Serialize(ar) ||
         !m_data.GetQualities().Serialize(ar) || !m_data.GetContacts().Serialize(ar) ||
@@ -143,7 +152,7 @@ bool CTamFileFormat::Store(CArchive& ar)
     ar.WriteDWord(m_data.GetPricesUsed());
     ar.WriteString(m_data.GetWebUserName());
     ar.WriteString(m_data.GetWebPassword());
-    return m_data.SerializeViewStates(ar);
+    return m_view.SerializeViewStates(ar);
 }
 
 bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
@@ -218,7 +227,7 @@ bool CTamFileFormat::Load(CArchive& ar, bool headerOnly)
         m_data.SetWebUserName(ar.ReadString());
         m_data.SetWebPassword(ar.ReadString());
     }
-    if (version >= 10 && !m_data.SerializeViewStates(ar))
+    if (version >= 10 && !m_view.SerializeViewStates(ar))
         return false;
 
     SortReferenceLists();

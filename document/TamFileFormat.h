@@ -12,11 +12,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vr {
 
 class CCollectionData;
+class CCollectionView;
 
 // The version this program writes; it reads 5 to 13.
 constexpr uint8_t kDocFileVersion = 13;
@@ -62,8 +64,13 @@ public:
 class CTamFileFormat
 {
 public:
-    // Without a listener nobody hears the events.
+    // Without a listener nobody hears the events. Without a view the format keeps one of its own,
+    // so that a bare collection still reads and writes the view states of its file.
     explicit CTamFileFormat(CCollectionData& data, IDocFileListener* listener = nullptr);
+    CTamFileFormat(CCollectionData& data, CCollectionView& view, IDocFileListener* listener);
+    ~CTamFileFormat();
+    // The view whose selected node and view states the file carries.
+    CCollectionView& GetView() { return m_view; }
 
     // Store on a storing archive, else load; header-only reads the five header fields and names
     // the root container with the title. CArchiveException passes through.
@@ -121,6 +128,8 @@ private:
     void Tell(const CUserMessage& message);
 
     CCollectionData& m_data;
+    std::unique_ptr<CCollectionView> m_ownView;
+    CCollectionView& m_view;
     IDocFileListener& m_listener;
     // Bytes of the file last read or written: the store's first guess of its size.
     size_t m_fileSizeHint = 0;

@@ -13,9 +13,9 @@
 #include "listing/ListColumns.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionData.h"
-#include "model/NodeRows.h"
+#include "listing/NodeRows.h"
 #include "model/ReferenceEntries.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 
 #include <wx/listctrl.h>
 #include <wx/sizer.h>

@@ -9,8 +9,6 @@
 #include "editors/EditorSettings.h"
 #include "controls/AppIcons.h"
 #include "mainwnd/CollectionTreeCtrl.h"
-#include "model/CollectionBase.h"
-#include "model/Container.h"
 
 #include <climits>
 #include <memory>
@@ -21,13 +19,6 @@ namespace {
 
 // what the settings answer before the first choice was kept
 constexpr int kNoChoiceKept = INT_MIN;
-
-bool IsRecycleBin(const ICollectionTreeSource& source, int index)
-{
-    const auto* collection = dynamic_cast<const CCollectionBase*>(&source);
-    const CContainer* container = collection ? collection->GetContainer(index) : nullptr;
-    return container && container->GetKind() == kContainerRecycleBin;
-}
 
 } // namespace
 
@@ -78,7 +69,7 @@ int CMoveToContainerDlg::FirstTarget(const ICollectionTreeSource& source, int cu
 {
     const int count = source.GetContainerCount();
     for (int index = 0; index < count; ++index)
-        if (index != current && !IsRecycleBin(source, index))
+        if (index != current && !source.IsRecycleBin(index))
             return index;
     return InitialTarget(0, count, current);
 }

@@ -15,7 +15,7 @@
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
 #include "model/ModelSettings.h"
-#include "model/NodeKinds.h"
+#include "model/NodeKindIds.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 

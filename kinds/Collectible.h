@@ -12,7 +12,7 @@
 #include "base/ExportOptions.h"
 #include "model/CatalogItem.h"
 #include "model/CollectibleAccess.h"
-#include "model/CurrentNodeKind.h"
+#include "model/NodeKindIds.h"
 #include "model/ItemDate.h"
 #include "model/ItemPrices.h"
 #include "model/ItemStatus.h"

@@ -11,7 +11,7 @@
 #include "model/DocumentAccess.h"
 #include "model/FieldDef.h"
 #include "model/HtmlTemplate.h"
-#include "model/NodeKinds.h"
+#include "model/NodeKindIds.h"
 #include "model/ReferenceEntries.h"
 #include "model/SqlDump.h"
 

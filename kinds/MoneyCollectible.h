@@ -8,7 +8,7 @@
 #include "kinds/Collectible.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
-#include "model/NodeKinds.h"
+#include "model/NodeKindIds.h"
 
 #include <wx/string.h>
 

@@ -5,7 +5,7 @@
 #include "kinds/Collectible.h"
 #include "kinds/FieldTable.h"
 #include "model/ColumnIds.h"
-#include "model/NodeKinds.h"
+#include "model/NodeKindIds.h"
 #include "model/SqlDump.h"
 
 #include <wx/string.h>

@@ -1,19 +1,33 @@
 #include "listing/CollectionListSource.h"
 
+#include "listing/CollectionView.h"
 #include "listing/ListColumns.h"
+#include "listing/NodeKinds.h"
+#include "listing/NodeRows.h"
 #include "model/CatalogItem.h"
 #include "model/CollectionData.h"
-#include "model/CollectionStatistics.h"
 
 namespace vr {
 
+CItemList* BuildStatisticsNodeItems(const CCollectionLists& collection, int nodeKind)
+{
+    CNodeRowSources sources;
+    sources.statistics = collection.GetStatisticsItems();
+    sources.collectionKind = collection.GetCollectionKind();
+    sources.countries = &collection.GetCountries();
+    sources.currencies = &collection.GetCurrencies();
+    sources.qualities = &collection.GetQualities();
+    sources.makeRowList = [&collection] { return collection.MakeRowList(); };
+    return BuildStatisticsRows(sources, nodeKind);
+}
+
 uint8_t CCollectionListSource::GetCollectionKind() const { return m_collection.GetCollectionKind(); }
 
-NodeKind CCollectionListSource::GetNodeKind() const { return m_collection.GetCurrentNodeKind(); }
+NodeKind CCollectionListSource::GetNodeKind() const { return m_view.GetCurrentNodeKind(); }
 
 bool CCollectionListSource::IsCollectibleListNode(NodeKind kind) const
 {
-    return IsCollectibleListKind(m_collection, kind);
+    return IsCollectibleListKind(m_view, kind);
 }
 
 CItemList* CCollectionListSource::BuildNodeItems(NodeKind kind)
@@ -21,7 +35,7 @@ CItemList* CCollectionListSource::BuildNodeItems(NodeKind kind)
     if (CItemList* rows = m_collection.BuildNodeItems(kind))
         return rows;
     // the statistics rows are made on the spot and belong to this collection
-    CItemList* rows = CCollectionStatistics(m_collection).BuildStatisticsNodeItems(kind);
+    CItemList* rows = BuildStatisticsNodeItems(m_collection, kind);
     if (rows)
         for (CCatalogItem* row : *rows)
             row->SetCollection(&m_collection);
@@ -30,7 +44,7 @@ CItemList* CCollectionListSource::BuildNodeItems(NodeKind kind)
 
 CItemList* CCollectionListSource::MakeRowList() { return m_collection.MakeRowList(); }
 
-CNodeViewState* CCollectionListSource::GetViewState(NodeKind kind) { return m_collection.FindViewState(kind); }
+CNodeViewState* CCollectionListSource::GetViewState(NodeKind kind) { return m_view.FindViewState(kind); }
 
 CCustomFieldSettings* CCollectionListSource::GetRootFieldSettings() { return m_collection.GetRootFieldSettings(); }
 

@@ -1,21 +1,28 @@
 #pragma once
-// The collection object as the collection list sees it: its rows per node kind (lists that lose
-// every object the collection destroys), its 93 view states, titles, switches and the flat list
-// of collectibles. The document derives from it to add what belongs to the document: the node
-// kind it shows, the count of shown rows and the modified flag.
+// The collection object and its view as the collection list sees them: the rows per node kind
+// (lists that lose every object the collection destroys), the 93 view states, titles, switches
+// and the flat list of collectibles. The window document derives from it to add what belongs to
+// the document: the count of shown rows and the editing.
 #include "listing/ListSource.h"
 
 namespace vr {
 
 class CCollectionData;
+class CCollectionLists;
+class CCollectionView;
+
+// The rows of the statistics groupings and the other node kinds whose rows are made on the spot
+// (statistics rows, duplicates, groupings by field), owned by the caller; null for the node
+// kinds that have no rows here. New statistics rows belong to no collection yet.
+CItemList* BuildStatisticsNodeItems(const CCollectionLists& collection, int nodeKind);
 
 class CCollectionListSource : public IListSource
 {
 public:
-    explicit CCollectionListSource(CCollectionData& collection) : m_collection(collection) {}
+    CCollectionListSource(CCollectionData& collection, CCollectionView& view) : m_collection(collection), m_view(view) {}
 
     uint8_t GetCollectionKind() const override;
-    // The collection's selected node kind.
+    // The view's selected node kind.
     NodeKind GetNodeKind() const override;
     bool IsCollectibleListNode(NodeKind kind) const override;
     CItemList* BuildNodeItems(NodeKind kind) override;
@@ -36,7 +43,7 @@ public:
     wxString GetStatusName(const CCatalogItem& item) const override { return wxString(); }
     void SetShownRowCount(size_t count) override { m_shownRows = count; }
     size_t GetShownRowCount() const { return m_shownRows; }
-    // Into the collection's view state; true when it changed.
+    // Into the view's view state; true when it changed.
     bool StoreLayout(NodeKind kind, const CListLayout& layout);
     void StoreListLayout(NodeKind kind, const CListLayout& layout) override { StoreLayout(kind, layout); }
     // Only the window document's source edits: a bare collection has no document to tell.
@@ -46,6 +53,7 @@ public:
 
 private:
     CCollectionData& m_collection;
+    CCollectionView& m_view;
     size_t m_shownRows = 0;
 };
 

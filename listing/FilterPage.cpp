@@ -5,7 +5,7 @@
 #include "base/SettingsStore.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogItem.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "model/ItemList.h"
 
 #include <algorithm>

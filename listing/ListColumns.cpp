@@ -5,7 +5,7 @@
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"
 #include "model/CustomFields.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <algorithm>
 #include <initializer_list>

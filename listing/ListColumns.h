@@ -5,8 +5,8 @@
 // order when a column is dropped elsewhere. The list window applies them; nothing here needs
 // a window.
 #include "model/ColumnIds.h"
-#include "model/ColumnLayout.h"
-#include "model/CurrentNodeKind.h"
+#include "listing/ColumnLayout.h"
+#include "listing/CurrentNodeKind.h"
 
 #include <wx/string.h>
 

@@ -5,7 +5,7 @@
 #include "listing/ListColumns.h"
 #include "listing/ListSource.h"
 #include "model/CatalogItem.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 namespace vr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the collection list asks of its rows without a window: the text and icon of a cell, and
 // the row that type-ahead finds.
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 
 #include <wx/string.h>
 

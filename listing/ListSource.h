@@ -2,8 +2,8 @@
 // What the collection list asks of the open collection: the rows of a node kind, the view state
 // each node kind keeps (column layout and sort), and the titles and switches its columns depend
 // on. The document answers it while it is open; tests give one of their own.
-#include "model/CurrentNodeKind.h"
-#include "model/NodeViewState.h"
+#include "listing/CurrentNodeKind.h"
+#include "listing/NodeViewState.h"
 
 #include <wx/string.h>
 

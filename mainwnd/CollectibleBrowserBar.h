@@ -5,7 +5,7 @@
 // quality grades, contacts and statistics rows have one each. Links of the page to a reference
 // entry ("vr:open_country:<name>" ...) open that entry's editor; the page's other links go to
 // the desktop.
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/panel.h>

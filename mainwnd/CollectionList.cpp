@@ -13,7 +13,7 @@
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/control.h>
 #include <wx/menu.h>

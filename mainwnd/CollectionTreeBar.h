@@ -1,7 +1,7 @@
 #pragma once
 // The Collection Tree bar: the docking bar on the left of the main frame that holds the
 // collection tree.
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/panel.h>

@@ -5,7 +5,7 @@
 // that node kind. In container-only mode (the Move-into dialog) it lists the collection and its
 // user containers and switches nothing.
 #include "controls/TreeCtrlEx.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <array>

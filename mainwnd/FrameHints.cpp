@@ -16,7 +16,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
 #include "model/HtmlTemplate.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/StatusList.h"
 
 #include <wx/panel.h>

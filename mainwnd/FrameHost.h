@@ -3,7 +3,7 @@
 // application answers the first and installs itself; the collection document answers the
 // second, and the frame finds it through its document manager.
 #include "mainwnd/OptionsPages.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/string.h>

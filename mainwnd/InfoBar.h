@@ -3,7 +3,7 @@
 // path under the collection or under Statistics whose first segment is a link), and on the
 // right the collection's title and its count of collectibles, a link back to the collection.
 #include "mainwnd/FrameBar.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 // per node kind whether the lower pane ("image bar") and the filter row are shown and which row
 // to select again; and it handles the commands that act on the list's selection and columns.
 #include "mainwnd/ViewPane.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/docview.h>

@@ -18,7 +18,7 @@
 #include "mainwnd/UpdateHintObject.h"
 #include "controls/WindowHelpers.h"
 #include "model/CatalogItem.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 
 #include <wx/menu.h>
 #include <wx/panel.h>

@@ -6,8 +6,8 @@
 // document (one set per node kind); the strip holds which condition a link named last and,
 // per node kind, the conditions last applied while the list still shows their rows.
 #include "mainwnd/ListFilterKeeper.h"
-#include "model/FilterCondition.h"
-#include "model/NodeKinds.h"
+#include "listing/FilterCondition.h"
+#include "listing/NodeKinds.h"
 
 #include <wx/docview.h>
 #include <wx/weakref.h>

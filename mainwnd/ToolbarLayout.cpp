@@ -2,7 +2,7 @@
 
 #include "model/CatalogItem.h"
 #include "model/CollectionKind.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <optional>
 

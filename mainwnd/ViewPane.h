@@ -3,7 +3,7 @@
 // chart of the list's rows (histogram, continent chart or world map), the gallery of every
 // picture of the collection, or the pictures of the selected row with a chooser and a close
 // button. It hears the document's hints from the main view, after the list.
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/panel.h>

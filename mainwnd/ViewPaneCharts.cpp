@@ -5,7 +5,7 @@
 #include "mainwnd/ViewPane.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/ItemList.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 
 namespace vr {
 

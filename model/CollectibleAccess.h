@@ -4,7 +4,7 @@
 // every collectible class implements beside its CCatalogItem root. The names of the reference
 // entries it carries (quality grade, country, currency, donator) come through IReferenceTexts,
 // which collectibles implement as well.
-#include "model/CurrentNodeKind.h"
+#include "model/NodeKindIds.h"
 #include "model/ReferenceTexts.h"
 
 #include <wx/string.h>

@@ -8,7 +8,7 @@
 #include "model/DocumentAccess.h"
 #include "model/FieldDef.h"
 #include "model/ItemHolders.h"
-#include "model/NodeKinds.h"
+#include "model/NodeKindIds.h"
 
 #include <wx/string.h>
 
@@ -25,7 +25,7 @@ class CCustomFieldSettings;
 // User container i (from 1) is node kind 42 + i, up to 92: 50 of them have a node kind.
 constexpr int kMaxUserContainers = kNodeLastContainer - kNodeFirstContainer + 1;
 
-class CCollectionBase : public ICollectionAccess, public IContainerOwner, public ICollectionTreeSource
+class CCollectionBase : public ICollectionAccess, public IContainerOwner
 {
 public:
     CCollectionBase();
@@ -45,7 +45,7 @@ public:
     CContainer* GetRootContainer();
     // Element 0 or null; never makes one.
     CContainer* GetFirstContainer() const;
-    int GetContainerCount() const override { return static_cast<int>(m_containers.size()); }
+    int GetContainerCount() const { return static_cast<int>(m_containers.size()); }
     int GetLastContainerIndex() const { return m_containers.empty() ? 0 : GetContainerCount() - 1; }
     // Null outside 0 .. count - 1.
     CContainer* GetContainer(int index) const;
@@ -139,14 +139,15 @@ public:
     void ReplaceItemEverywhere(const CCatalogItem* oldItem, CCatalogItem* newItem) override;
     void GetItemNouns(wxString& singular, wxString& plural, wxString& titleTemplate) const override;
 
-    // --- what the collection tree asks (ICollectionTreeSource), this level's part
+    // --- what the collection tree asks of the containers and fields
 
     uint8_t GetCollectionKind() const override { return m_kind; }
     // Empty for an index without a container.
-    wxString GetContainerName(int index) const override;
-    wxString GetContainerDisplayTitle(int index) const override;
-    int GetFieldDefinitionCount() const override { return static_cast<int>(m_fieldDefs.GetCount()); }
-    bool HasShownRootCustomFields() const override;
+    wxString GetContainerName(int index) const;
+    wxString GetContainerDisplayTitle(int index) const;
+    int GetFieldDefinitionCount() const { return static_cast<int>(m_fieldDefs.GetCount()); }
+    // Whether the root container's custom-field settings show at least one field.
+    bool HasShownRootCustomFields() const;
 
     // --- what catalogue objects ask (ICollectionAccess), this level's part
 

@@ -133,8 +133,10 @@ public:
 
     // --- what the collection tree asks
 
-    bool UsesPrices() const override;
-    wxString GetStatisticsFieldTitle() const override;
+    // The prices switch: while it is off the collection keeps no prices.
+    bool UsesPrices() const;
+    // The title of the field the statistics by field are about.
+    wxString GetStatisticsFieldTitle() const;
     // The field the "By Field" statistics are about (a custom field, or a user field of a custom
     // collection); the document answers from its main view.
     int GetStatisticsFieldIndex() const override { return 0; }

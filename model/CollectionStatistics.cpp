@@ -4,7 +4,6 @@
 #include "model/CollectibleAccess.h"
 #include "model/CollectionLists.h"
 #include "model/ItemDate.h"
-#include "model/NodeRows.h"
 #include "model/ReferenceEntries.h"
 
 #include <functional>
@@ -202,18 +201,6 @@ void CCollectionStatistics::FindIncomeYearRange(CCatalogItem*& oldest, CCatalogI
         if (!newest || year > incomeYear(newest))
             newest = item;
     }
-}
-
-CItemList* CCollectionStatistics::BuildStatisticsNodeItems(int nodeKind) const
-{
-    CNodeRowSources sources;
-    sources.statistics = m_collection.GetStatisticsItems();
-    sources.collectionKind = m_collection.GetCollectionKind();
-    sources.countries = &m_collection.GetCountries();
-    sources.currencies = &m_collection.GetCurrencies();
-    sources.qualities = &m_collection.GetQualities();
-    sources.makeRowList = [&collection = m_collection] { return collection.MakeRowList(); };
-    return BuildStatisticsRows(sources, nodeKind);
 }
 
 } // namespace vr

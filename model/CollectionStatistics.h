@@ -1,6 +1,6 @@
 #pragma once
-// The statistics of a collection: the statistics page's figures and the rows of the statistics
-// nodes, read from a collection that stays as it is.
+// The statistics of a collection: the statistics page's figures, read from a collection that
+// stays as it is.
 #include <cstdint>
 
 namespace vr {
@@ -72,13 +72,6 @@ public:
     // The collectibles in statistics with the smallest and the largest income year (the first
     // of equals); both stay as passed when there is none.
     void FindIncomeYearRange(CCatalogItem*& oldest, CCatalogItem*& newest) const;
-
-    // --- rows of the statistics nodes
-
-    // The statistics groupings and the other node kinds whose rows are made on the spot
-    // (statistics rows, duplicates, groupings by field), owned by the caller; null for the
-    // node kinds that have no rows here. New statistics rows belong to no collection yet.
-    CItemList* BuildStatisticsNodeItems(int nodeKind) const;
 
 private:
     const CCollectionLists& m_collection;

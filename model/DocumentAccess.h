@@ -3,6 +3,7 @@
 // reaches it through the container or list that took it in. Without one (an object not yet in a
 // collection, most tests) objects answer as if their lists had no settings and no statistics.
 #include "model/CollectionKind.h"
+#include "model/NodeKindIds.h"
 #include "model/UpdateHint.h"
 
 #include <wx/string.h>
@@ -14,7 +15,6 @@ namespace vr {
 class CContactList;
 class CCountryList;
 class CCurrencyList;
-class CCurrentNodeKind;
 class CCustomFieldSettings;
 class CFieldDefs;
 class CItemList;
@@ -33,8 +33,9 @@ public:
     virtual CCustomFieldSettings* GetReferenceListFieldSettings(int itemKind) = 0;
     // The number of collectibles in the containers used in statistics.
     virtual uint32_t GetStatisticsItemCount() const = 0;
-    // The tree node selected in the document.
-    virtual const CCurrentNodeKind& GetCurrentNode() const = 0;
+    // The tree node selected in the document that shows the collection; a bare collection shows
+    // itself.
+    virtual NodeKind GetCurrentNodeKind() const { return kNodeCollection; }
     // Sends an update hint to the views; the data hints also mark the document modified.
     virtual void UpdateViews(UpdateHint hint) = 0;
 

@@ -6,7 +6,7 @@
 #include "imaging/BuiltInMaps.h"
 #include "mainwnd/FrameHost.h"
 #include "model/ItemList.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 #include "tests/charts/ChartTest.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"

@@ -93,7 +93,7 @@ TEST_F(ContainerCommandsTest, EachCommandIsOfferedWhereItCanAct)
     };
     for (const Case& c : cases) {
         std::unique_ptr<ContainerDialog> dialog(c.withDialogs ? new ContainerDialog : nullptr);
-        doc.GetCurrentNode().Set(c.node);
+        doc.GetView().GetCurrentNode().Set(c.node);
         EXPECT_EQ(vr::CanNewContainer(doc), c.newOne) << int(c.node) << c.withDialogs;
         EXPECT_EQ(vr::CanDeleteContainer(doc), c.deleteOne) << int(c.node) << c.withDialogs;
         EXPECT_EQ(vr::CanEditContainer(doc), c.properties) << int(c.node) << c.withDialogs;
@@ -109,7 +109,7 @@ TEST_F(ContainerCommandsTest, EachCommandIsOfferedWhereItCanAct)
 TEST_F(ContainerCommandsTest, TheDialogsAreTheHandlersOfTheirCommands)
 {
     const int box = AddContainer(wxS("Box"), 1);
-    doc.GetCurrentNode().Set(NodeOf(box));
+    doc.GetView().GetCurrentNode().Set(NodeOf(box));
     vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
     const int ids[] = {vr::command::kNewContainer, vr::command::kContainerProperties, vr::command::kMoveIntoContainer};
     for (int id : ids)
@@ -181,7 +181,7 @@ TEST_F(ContainerCommandsTest, NoFiftyFirstUserContainer)
     EXPECT_EQ(doc.GetContainerCount(), 1 + vr::kMaxUserContainers);
     EXPECT_TRUE(doc.hints.empty());
     // one deleted: the command is offered again
-    doc.GetCurrentNode().Set(vr::kNodeLastContainer);
+    doc.GetView().GetCurrentNode().Set(vr::kNodeLastContainer);
     ASSERT_TRUE(vr::RunDeleteContainer(doc, {}));
     EXPECT_TRUE(vr::CanNewContainer(doc));
 }
@@ -216,7 +216,7 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
         for (int i = 0; i < c.items; ++i)
             box->AddItem(new FieldedItem(wxS("item")));
         d.RebuildAllItems();
-        d.GetCurrentNode().Set(NodeOf(d.GetLastContainerIndex()));
+        d.GetView().GetCurrentNode().Set(NodeOf(d.GetLastContainerIndex()));
         ASSERT_TRUE(vr::CanDeleteContainer(d));
         EXPECT_EQ(vr::RunDeleteContainer(d, answers.Ask()), c.deleted) << c.items << c.answer;
         ASSERT_EQ(answers.questions.size(), c.questions);
@@ -235,7 +235,7 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
             EXPECT_EQ(d.GetContainer(1)->GetCount(), kept);
     }
     // The collection itself is never deleted.
-    doc.GetCurrentNode().Set(vr::kNodeCollection);
+    doc.GetView().GetCurrentNode().Set(vr::kNodeCollection);
     EXPECT_FALSE(vr::CanDeleteContainer(doc));
     EXPECT_FALSE(vr::RunDeleteContainer(doc, {}));
     EXPECT_TRUE(doc.hints.empty());
@@ -245,7 +245,7 @@ TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
 {
     const int box = AddContainer(wxS("Box"), 0);
     doc.GetContainer(box)->GetWebId().SetId(wxS("box"));
-    doc.GetCurrentNode().Set(NodeOf(box));
+    doc.GetView().GetCurrentNode().Set(NodeOf(box));
     ContainerDialog dialog;
     dialog.typed = {wxS("Bin"), vr::kContainerRecycleBin, false, wxS("bin"), true};
     ASSERT_TRUE(vr::RunContainerProperties(doc));
@@ -263,7 +263,7 @@ TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
     EXPECT_EQ(doc.titleChanges, 1) << "ContainerChanged re-titles the window";
 
     // The collection's own properties rename it; Cancel changes nothing.
-    doc.GetCurrentNode().Set(vr::kNodeCollection);
+    doc.GetView().GetCurrentNode().Set(vr::kNodeCollection);
     dialog.typed.name = wxS("Coins of Europe");
     ASSERT_TRUE(vr::RunContainerProperties(doc));
     EXPECT_EQ(doc.GetTitle(), wxS("Coins of Europe"));
@@ -279,7 +279,7 @@ TEST_F(ContainerCommandsTest, MoveIntoActsOnTheContainerHoldingTheItem)
     const int shelf = AddContainer(wxS("Shelf"), 0);
     vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
     // the list shows the collection, not the box: the box is still the container left
-    doc.GetCurrentNode().Set(vr::kNodeCollection);
+    doc.GetView().GetCurrentNode().Set(vr::kNodeCollection);
     MoveDialog dialog;
     dialog.choice = shelf;
     std::vector<vr::CCatalogItem*> removedRows;
@@ -301,7 +301,7 @@ TEST_F(ContainerCommandsTest, MoveIntoAnInvalidChoiceChangesNothing)
 {
     const int box = AddContainer(wxS("Box"), 1);
     vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
-    doc.GetCurrentNode().Set(NodeOf(box));
+    doc.GetView().GetCurrentNode().Set(NodeOf(box));
     MoveDialog dialog;
     struct Case
     {

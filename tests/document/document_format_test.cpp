@@ -131,7 +131,7 @@ TEST_F(DocumentFormatTest, VersionsFiveToThirteen)
             EXPECT_EQ(doc.GetPricesUsed(), v >= 11 ? 0u : 1u);
             EXPECT_EQ(doc.GetWebUserName(), v >= 13 ? wxS("web") : wxS("settings-user"));
             EXPECT_EQ(doc.GetWebPassword(), v >= 13 ? wxS("pw") : wxString());
-            EXPECT_EQ(doc.GetViewState(0).GetSortColumn(), v >= 10 ? 3 : -1);
+            EXPECT_EQ(doc.GetView().GetViewState(0).GetSortColumn(), v >= 10 ? 3 : -1);
         }
     }
 }

@@ -128,12 +128,12 @@ TEST_F(DocumentLifecycleTest, CurrentContainerFollowsTheNodeKind)
             doc.DeleteContainer(doc.GetLastContainerIndex());
         while (doc.GetContainerCount() < c.containers)
             doc.AddContainer();
-        doc.GetCurrentNode().Set(static_cast<vr::NodeKind>(c.node));
+        doc.GetView().GetCurrentNode().Set(static_cast<vr::NodeKind>(c.node));
         EXPECT_EQ(doc.GetCurrentContainerIndex(), c.index);
         EXPECT_EQ(doc.GetCurrentContainer(), doc.GetContainer(c.index));
     }
     doc.SetCollectionKind(2);
-    doc.GetCurrentNode().Set(5);
+    doc.GetView().GetCurrentNode().Set(5);
     EXPECT_EQ(doc.GetViewSettingsIndex(), 2 * 43 + 5);
 
     // the container holding an item, else the current one
@@ -141,9 +141,9 @@ TEST_F(DocumentLifecycleTest, CurrentContainerFollowsTheNodeKind)
     doc.GetContainer(2)->AddItem(item);
     EXPECT_EQ(doc.FindItemContainer(item), doc.GetContainer(2));
     FieldedItem stray;
-    doc.GetCurrentNode().Set(44);
+    doc.GetView().GetCurrentNode().Set(44);
     EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetContainer(2));
-    doc.GetCurrentNode().Set(0);
+    doc.GetView().GetCurrentNode().Set(0);
     EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetRootContainer());
 }
 

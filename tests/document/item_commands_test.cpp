@@ -148,7 +148,7 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
         AddCountry(doc, wxS("Peru"));
         FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
         StatsRow row;
-        doc.GetCurrentNode().Set(c.node);
+        doc.GetView().GetCurrentNode().Set(c.node);
         const vr::CCatalogItem* selected = c.selection == Collectible ? item : c.selection == Stats ? &row : nullptr;
         EXPECT_EQ(vr::GetItemCommandState(c.command, doc, selected), c.expected)
             << "kind " << int(c.kind) << " node " << int(c.node) << " command " << c.command;
@@ -238,7 +238,7 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
         doc.RebuildAllItems();
         if (c.from == SearchHitInContainer || c.from == SearchHitInBin)
             doc.GetSearchResults().Add(item);
-        doc.GetCurrentNode().Set(c.node);
+        doc.GetView().GetCurrentNode().Set(c.node);
         std::unique_ptr<vr::CItemList> rows(doc.BuildNodeItems(vr::kNodeSearchResults));
         int removals = 0;
         EXPECT_EQ(vr::DeleteItem(doc, item, yes.Ask(), [&](vr::CCatalogItem* gone) {
@@ -301,7 +301,7 @@ TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)
     TestDoc doc;
     vr::CCountryEntry* peru = AddCountry(doc, wxS("Peru"));
     FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
-    doc.GetCurrentNode().Set(vr::kNodeCountries);
+    doc.GetView().GetCurrentNode().Set(vr::kNodeCountries);
     EXPECT_EQ(vr::DeleteItem(doc, peru, yes.Ask()), DeleteOutcome::Destroyed);
     EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
     EXPECT_EQ(item->country, wxS("Peru"));
@@ -309,7 +309,7 @@ TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)
 
     // an entry of another list is not this node's to delete
     vr::CCountryEntry* chile = AddCountry(doc, wxS("Chile"));
-    doc.GetCurrentNode().Set(vr::kNodeContacts);
+    doc.GetView().GetCurrentNode().Set(vr::kNodeContacts);
     vr::CUserMessage error;
     EXPECT_EQ(vr::DeleteItem(doc, chile, yes.Ask(), {}, &error), DeleteOutcome::NotFound);
     EXPECT_EQ(error.id, vr::msg::kDeleteContactFailed);
@@ -493,7 +493,7 @@ TEST_F(ItemCommandsTest, EditsOfAnObjectMarkTheDocumentModifiedWithOneHint)
         EXPECT_EQ(call.navigation, &rows);
 
         // the gallery's order is not the list's: no record navigation there
-        doc.GetCurrentNode().Set(vr::kNodeGallery);
+        doc.GetView().GetCurrentNode().Set(vr::kNodeGallery);
         EXPECT_TRUE(c.edit(doc, item, &rows));
         EXPECT_EQ(item.edits.back().navigation, nullptr);
     }

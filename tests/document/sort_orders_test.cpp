@@ -19,7 +19,7 @@
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/RichComment.h"
 #include "tests/common/TestUtil.h"
 
@@ -69,7 +69,7 @@ std::vector<vr::NodeKind> Nodes()
 
 std::vector<unsigned> ColumnIds(vr::CTamDocCore& doc, vr::NodeKind node)
 {
-    vr::CCollectionListSource source(doc);
+    vr::CCollectionListSource source(doc, doc.GetView());
     vr::CListLayout layout;
     vr::BuildColumnSet(layout, doc.GetCollectionKind(), node, source);
     vr::UpdateCustomFieldColumns(layout, true, node, source);
@@ -146,7 +146,7 @@ std::vector<ColumnOrders> SortOrders(const wxString& file)
     doc.RebuildStatisticsItems();
     const std::string name = wxFileName(file).GetName().utf8_string();
     for (const vr::NodeKind node : Nodes()) {
-        std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(doc).BuildNodeItems(node));
+        std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(doc, doc.GetView()).BuildNodeItems(node));
         if (!rows || rows->IsEmpty())
             continue;
         const std::vector<vr::CCatalogItem*> start(rows->begin(), rows->end());

@@ -1,6 +1,6 @@
 #pragma once
 // A collection's containers as the move dialog's tree reads them, without a collection.
-#include "model/CollectionTreeSource.h"
+#include "listing/CollectionTreeSource.h"
 
 #include <vector>
 

@@ -11,7 +11,7 @@
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemEditor.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 

@@ -43,7 +43,7 @@
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "model/FieldDef.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"

@@ -9,7 +9,7 @@
 #include "editors/MoveToContainerDlg.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "model/CollectionData.h"
-#include "model/CollectionTreeSource.h"
+#include "listing/CollectionTreeSource.h"
 #include "model/Container.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ TEST(MoveDialogChoice, FirstOpeningSkipsTheRecycleBins)
     for (const Case& c : cases) {
         CCollectionData collection;
         SetContainers(collection, c.kinds);
-        EXPECT_EQ(CMoveToContainerDlg::FirstTarget(collection, c.current), c.expected) << c.name;
+        EXPECT_EQ(CMoveToContainerDlg::FirstTarget(CCollectionTreeSource(collection), c.current), c.expected) << c.name;
     }
     // a collection that keeps no kinds offers its first container
     EXPECT_EQ(CMoveToContainerDlg::FirstTarget(Containers({wxS("Coins"), wxS("Trash"), wxS("Box")}), 0), 1);
@@ -112,7 +112,8 @@ TEST_F(MoveDialogTest, FirstOpeningOffersTheFirstContainerThatIsNotARecycleBin)
 {
     CCollectionData collection;
     SetContainers(collection, {kContainerRecycleBin, kContainerCommon});
-    auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), collection);
+    const CCollectionTreeSource tree(collection);
+    auto dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), tree);
     dialog->Show();
     ASSERT_TRUE(PumpUntilShown(dialog.get()));
     EXPECT_EQ(dialog->GetTarget(), 2);
@@ -122,7 +123,7 @@ TEST_F(MoveDialogTest, FirstOpeningOffersTheFirstContainerThatIsNotARecycleBin)
     dialog->GetTree()->SelectItem(dialog->GetTree()->GetNthNode(1));
     EXPECT_TRUE(dialog->Validate());
     dialog.reset();
-    dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), collection);
+    dialog = std::make_unique<CMoveToContainerDlg>(nullptr, 0, wxS("Lira 1950"), tree);
     EXPECT_EQ(dialog->GetTarget(), 1);
 }
 

@@ -6,7 +6,7 @@
 #include "document/ProgramCommands.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/WindowSettings.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"

@@ -448,7 +448,7 @@ TEST_F(CollectionFileTest, SortAndColumnOrderTravelWithTheFile)
     EXPECT_EQ(list->GetHeader()->GetSortColumn(), year);
     EXPECT_FALSE(list->GetHeader()->IsSortAscending());
     EXPECT_EQ(Years(), years);
-    const CNodeViewState& state = Doc()->GetCollection().GetViewState(kNodeCollection);
+    const CNodeViewState& state = Doc()->GetCore().GetView().GetViewState(kNodeCollection);
     EXPECT_EQ(state.GetSortColumn(), year);
     EXPECT_FALSE(state.IsAscending());
     EXPECT_EQ(state.GetColumns()[static_cast<size_t>(country)].order, positions[static_cast<size_t>(country)]);

@@ -100,7 +100,7 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
     EXPECT_EQ(wishes->GetKind(), kContainerWishList);
     EXPECT_FALSE(wishes->GetUseInStatistics());
     // made and selected
-    EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeFirstContainer);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeFirstContainer);
     CCollectionTreeCtrl* tree = frame->GetCollectionTreeBar()->GetTree();
     EXPECT_EQ(tree->GetSelectedKind(), kNodeFirstContainer);
 
@@ -145,7 +145,7 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
         &ran);
     Command(command::kFind);
     EXPECT_TRUE(ran);
-    EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeSearchResults);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeSearchResults);
     EXPECT_EQ(tree->GetSelectedKind(), kNodeSearchResults);
     // the coin first, then what the reference lists of a new collection hold of "gold"
     const CItemList& results = collection.GetSearchResults();

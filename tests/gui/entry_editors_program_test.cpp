@@ -17,7 +17,7 @@
 #include "mainwnd/TamView.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "tests/common/TestUtil.h"

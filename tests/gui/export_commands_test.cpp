@@ -17,7 +17,7 @@
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"

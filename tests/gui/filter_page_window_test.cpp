@@ -1,6 +1,6 @@
 #include "base/LangString.h"
 #include "listing/FilterPage.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>

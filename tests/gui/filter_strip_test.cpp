@@ -17,7 +17,7 @@
 #include "model/ColumnIds.h"
 #include "model/Container.h"
 #include "model/DocumentAccess.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "model/ItemEditor.h"
 #include "tests/common/RecordingItemEditor.h"
 #include "tests/common/TestUtil.h"

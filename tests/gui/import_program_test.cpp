@@ -14,7 +14,7 @@
 #include "mainwnd/TamViewFilter.h"
 #include "controls/WebBrowser2.h"
 #include "mainwnd/MainStatusBar.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "model/CollectionData.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"

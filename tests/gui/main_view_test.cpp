@@ -242,7 +242,7 @@ TEST_F(MainViewTest, SortingAndMovingColumnsGoIntoTheViewState)
     // another node stores the layout in the collection's view state of node 0
     doc->ChangeView(kNodeCurrencies);
     PumpUntilSettled();
-    const CNodeViewState& state = doc->GetCollection().GetViewState(0);
+    const CNodeViewState& state = doc->GetCore().GetView().GetViewState(0);
     EXPECT_EQ(state.GetSortColumn(), year);
     EXPECT_TRUE(state.IsAscending());
     // every column of the coin set, shown or not

@@ -6,7 +6,7 @@
 #include "kinds/Collectible.h"
 #include "kinds/FieldTable.h"
 #include "model/CollectionKind.h"
-#include "model/CurrentNodeKind.h"
+#include "model/NodeKindIds.h"
 #include "model/CustomFields.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
@@ -121,7 +121,6 @@ public:
     vr::CCustomFieldSettings* GetRootFieldSettings() override { return &rootFields; }
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int) override { return nullptr; }
     uint32_t GetStatisticsItemCount() const override { return static_cast<uint32_t>(all.GetCount()); }
-    const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
     void UpdateViews(vr::UpdateHint hint) override { hints.push_back(hint); }
 
     bool HasCountries() const override { return hasCountries; }
@@ -171,7 +170,6 @@ public:
     std::vector<std::unique_ptr<vr::CItemList>> containers;
     vr::CItemList all;
     vr::CCustomFieldSettings rootFields;
-    vr::CCurrentNodeKind node;
     std::vector<vr::UpdateHint> hints;
     vr::CCurrencyList currencies;
     vr::CCountryList countries;

@@ -7,7 +7,7 @@
 #include "model/CustomFields.h"
 #include "model/ItemList.h"
 #include "model/ColumnIds.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <array>
 #include <map>

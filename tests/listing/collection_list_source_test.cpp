@@ -1,4 +1,5 @@
 #include "listing/CollectionListSource.h"
+#include "listing/CollectionView.h"
 #include "listing/ListColumns.h"
 #include "model/ItemList.h"
 #include "tests/model/CollectionTestSupport.h"
@@ -23,7 +24,8 @@ TEST_F(CollectionListSourceTest, RowsOfTheCollectionAndItsContainers)
     Fill(*collection.GetRootContainer(), {"a", "b", "c"});
     AddContainer(collection, wxS("Box"), {"d"});
     collection.RebuildAllItems();
-    CCollectionListSource source(collection);
+    CCollectionView view(collection);
+    CCollectionListSource source(collection, view);
 
     std::unique_ptr<CItemList> rows(source.BuildNodeItems(0));
     ASSERT_TRUE(rows);
@@ -37,12 +39,13 @@ TEST_F(CollectionListSourceTest, RowsOfTheCollectionAndItsContainers)
     EXPECT_EQ(source.GetAllCollectibles()->GetCount(), 4u);
 }
 
-TEST_F(CollectionListSourceTest, ViewStatesAreTheCollections)
+TEST_F(CollectionListSourceTest, ViewStatesAreTheViews)
 {
     CCollectionData collection;
-    CCollectionListSource source(collection);
-    EXPECT_EQ(source.GetViewState(7), &collection.GetViewState(7));
-    EXPECT_EQ(source.GetViewState(92), &collection.GetViewState(92));
+    CCollectionView view(collection);
+    CCollectionListSource source(collection, view);
+    EXPECT_EQ(source.GetViewState(7), &view.GetViewState(7));
+    EXPECT_EQ(source.GetViewState(92), &view.GetViewState(92));
     EXPECT_EQ(source.GetViewState(93), nullptr);
     EXPECT_EQ(source.GetViewState(255), nullptr);
 
@@ -53,7 +56,7 @@ TEST_F(CollectionListSourceTest, ViewStatesAreTheCollections)
     EXPECT_TRUE(StoreLayout(layout, *source.GetViewState(0)));
     CListLayout again;
     BuildColumnSet(again, 0, 0, source);
-    EXPECT_TRUE(ApplyStoredLayout(again, collection.GetViewState(0)));
+    EXPECT_TRUE(ApplyStoredLayout(again, view.GetViewState(0)));
     EXPECT_EQ(again.GetColumns()[2].width, 77);
 }
 
@@ -63,7 +66,8 @@ TEST_F(CollectionListSourceTest, RowsNeverKeepADestroyedObject)
     collection.Reset();
     Fill(*collection.GetRootContainer(), {"a", "b", "c"});
     collection.RebuildAllItems();
-    CCollectionListSource source(collection);
+    CCollectionView view(collection);
+    CCollectionListSource source(collection, view);
     std::unique_ptr<CItemList> rows(source.BuildNodeItems(0));
     std::unique_ptr<CItemList> shown(source.MakeRowList());
     for (CCatalogItem* item : *rows)
@@ -85,7 +89,8 @@ TEST_F(CollectionListSourceTest, SwitchesAndTitles)
 {
     CCollectionData collection;
     collection.Reset();
-    CCollectionListSource source(collection);
+    CCollectionView view(collection);
+    CCollectionListSource source(collection, view);
     collection.SetStatusesUsed(0);
     collection.SetPricesUsed(1);
     collection.SetSwitch(kSwitchImages, kSwitchCollectibles, 0);

@@ -4,13 +4,14 @@
 #include "base/CountryData.h"
 #include "base/ProgramDir.h"
 #include "listing/CollectionListSource.h"
+#include "listing/CollectionView.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/CollectionStatistics.h"
 #include "model/DocumentAccess.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/ReferenceEntries.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 #include "tests/model/CollectionTestSupport.h"
 #include "tests/model/GroupingTestSupport.h"
 #include "tests/common/TestUtil.h"
@@ -67,7 +68,8 @@ protected:
 
     std::unique_ptr<CItemList> Build(int kind)
     {
-        return std::unique_ptr<CItemList>(CCollectionListSource(collection).BuildNodeItems(kind));
+        CCollectionView view(collection);
+        return std::unique_ptr<CItemList>(CCollectionListSource(collection, view).BuildNodeItems(kind));
     }
 
     CCollectionData collection;

@@ -2,7 +2,7 @@
 #include "base/LangString.h"
 #include "listing/FilterPage.h"
 #include "model/ColumnIds.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "model/ItemList.h"
 #include "tests/model/TestCollectible.h"
 

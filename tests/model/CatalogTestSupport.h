@@ -2,7 +2,7 @@
 // A catalogue object standing in for a kind, and a collection standing in for the open
 // document, for the tests of the catalogue root and the item list.
 #include "model/CatalogItem.h"
-#include "model/CurrentNodeKind.h"
+#include "model/NodeKindIds.h"
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
 
@@ -70,13 +70,11 @@ public:
         return it == lists.end() ? nullptr : &it->second;
     }
     uint32_t GetStatisticsItemCount() const override { return statisticsItems; }
-    const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
     void UpdateViews(vr::UpdateHint hint) override { hints.push_back(hint); }
 
     vr::CCustomFieldSettings root;
     std::map<int, vr::CCustomFieldSettings> lists;
     uint32_t statisticsItems = 0;
-    vr::CCurrentNodeKind node;
     std::vector<vr::UpdateHint> hints;
 };
 

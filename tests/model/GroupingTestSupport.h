@@ -5,7 +5,7 @@
 // statistics list and an item editor that records the collectibles it is shown.
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
-#include "model/CurrentNodeKind.h"
+#include "model/NodeKindIds.h"
 #include "model/DateYMD.h"
 #include "model/DocumentAccess.h"
 #include "model/CollectibleAccess.h"
@@ -145,7 +145,6 @@ public:
     {
         return static_cast<uint32_t>(statistics.GetCount());
     }
-    const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
     void UpdateViews(vr::UpdateHint hint) override { hints.push_back(hint); }
     vr::CItemList* GetStatisticsItems() override { return &statistics; }
     wxString GetItemTitle(bool upper, bool singular) const override
@@ -155,7 +154,6 @@ public:
 
     vr::CCustomFieldSettings root;
     vr::CItemList statistics;
-    vr::CCurrentNodeKind node;
     std::vector<vr::UpdateHint> hints;
 };
 

@@ -124,11 +124,8 @@ TEST_F(CollectionBaseTest, FiftyUserContainersAtMost)
     CArchive in(bytes);
     ASSERT_TRUE(collection.LoadContainers(in, wxS("Title")));
     EXPECT_EQ(collection.GetContainerCount(), 53);
-    // the container that moves into index 3 had no view state: node kind 45 starts afresh
-    collection.GetViewState(45).SetSortColumn(2);
     EXPECT_TRUE(collection.DeleteContainer(3));
     EXPECT_EQ(collection.GetContainerCount(), 52);
-    EXPECT_EQ(collection.GetViewState(45).GetSortColumn(), -1);
 }
 
 TEST_F(CollectionBaseTest, DeletedCollectiblesGoToAnotherRecycleBin)

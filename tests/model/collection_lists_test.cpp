@@ -342,14 +342,13 @@ TEST_F(CollectionListsTest, AnswersForObjectsAndTheTree)
     EXPECT_EQ(collection.GetReferenceListFieldSettings(kItemCollectible), nullptr);
     EXPECT_EQ(collection.GetRootFieldSettings(), collection.GetRootContainer());
 
-    const ICollectionTreeSource& tree = collection;
-    EXPECT_EQ(tree.GetContainerCount(), 2);
-    EXPECT_EQ(tree.GetContainerName(0), wxS("Peru"));
-    EXPECT_EQ(tree.GetContainerDisplayTitle(1), wxS("Blue box"));
-    EXPECT_TRUE(tree.GetContainerName(2).empty());
-    EXPECT_TRUE(tree.UsesPrices());
-    EXPECT_TRUE(tree.HasShownRootCustomFields());
-    EXPECT_EQ(tree.GetStatisticsFieldTitle(), wxS("Field 1"));
+    EXPECT_EQ(collection.GetContainerCount(), 2);
+    EXPECT_EQ(collection.GetContainerName(0), wxS("Peru"));
+    EXPECT_EQ(collection.GetContainerDisplayTitle(1), wxS("Blue box"));
+    EXPECT_TRUE(collection.GetContainerName(2).empty());
+    EXPECT_TRUE(collection.UsesPrices());
+    EXPECT_TRUE(collection.HasShownRootCustomFields());
+    EXPECT_EQ(collection.GetStatisticsFieldTitle(), wxS("Field 1"));
 
     wxString singular, plural, titleTemplate;
     collection.GetItemNouns(singular, plural, titleTemplate);

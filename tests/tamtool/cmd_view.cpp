@@ -8,7 +8,7 @@
 #include "base/LangString.h"
 #include "model/CatalogItem.h"
 #include "model/ColumnIds.h"
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 
@@ -37,11 +37,9 @@ public:
     vr::CCustomFieldSettings* GetRootFieldSettings() override { return &root; }
     vr::CCustomFieldSettings* GetReferenceListFieldSettings(int) override { return nullptr; }
     uint32_t GetStatisticsItemCount() const override { return 1; }
-    const vr::CCurrentNodeKind& GetCurrentNode() const override { return node; }
     void UpdateViews(vr::UpdateHint) override {}
 
     vr::CCustomFieldSettings root;
-    vr::CCurrentNodeKind node;
 };
 
 int RunRenderView(const tamtool::Args& a)

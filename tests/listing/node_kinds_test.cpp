@@ -1,4 +1,4 @@
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,30 @@
-#include "model/CollectionTreeSource.h"
+#include "listing/CollectionTreeSource.h"
+
+#include "model/CollectionLists.h"
+#include "model/Container.h"
 
 namespace vr {
+
+uint8_t CCollectionTreeSource::GetCollectionKind() const { return m_collection.GetCollectionKind(); }
+int CCollectionTreeSource::GetContainerCount() const { return m_collection.GetContainerCount(); }
+wxString CCollectionTreeSource::GetContainerName(int index) const { return m_collection.GetContainerName(index); }
+wxString CCollectionTreeSource::GetContainerDisplayTitle(int index) const
+{
+    return m_collection.GetContainerDisplayTitle(index);
+}
+bool CCollectionTreeSource::HasYear() const { return m_collection.HasYear(); }
+bool CCollectionTreeSource::HasCountries() const { return m_collection.HasCountries(); }
+bool CCollectionTreeSource::HasCurrencies() const { return m_collection.HasCurrencies(); }
+bool CCollectionTreeSource::HasQuality() const { return m_collection.HasQuality(); }
+bool CCollectionTreeSource::UsesPrices() const { return m_collection.UsesPrices(); }
+int CCollectionTreeSource::GetFieldDefinitionCount() const { return m_collection.GetFieldDefinitionCount(); }
+bool CCollectionTreeSource::HasShownRootCustomFields() const { return m_collection.HasShownRootCustomFields(); }
+wxString CCollectionTreeSource::GetStatisticsFieldTitle() const { return m_collection.GetStatisticsFieldTitle(); }
+bool CCollectionTreeSource::IsRecycleBin(int index) const
+{
+    const CContainer* container = m_collection.GetContainer(index);
+    return container && container->GetKind() == kContainerRecycleBin;
+}
 
 BuiltInKindFields GetBuiltInKindFields(uint8_t collectionKind)
 {

@@ -1,11 +1,11 @@
 // The statistics rows as the list, the information bar and the HTML view see them: cell texts,
 // comparisons, icons, summary lines and property pairs, and which columns each row class
 // answers for each grouping.
-#include "GroupingTestSupport.h"
+#include "tests/model/GroupingTestSupport.h"
 
-#include "model/NodeKinds.h"
-#include "model/NodeRows.h"
-#include "model/StatsItems.h"
+#include "listing/NodeKinds.h"
+#include "listing/NodeRows.h"
+#include "listing/StatsItems.h"
 
 #include <gtest/gtest.h>
 

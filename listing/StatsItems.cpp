@@ -1,4 +1,4 @@
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
@@ -6,7 +6,7 @@
 #include "model/DocumentAccess.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 
 namespace vr {
 

@@ -1,4 +1,4 @@
-#include "model/CollectionData.h"
+#include "listing/CollectionView.h"
 
 #include "base/Archive.h"
 
@@ -14,19 +14,15 @@ constexpr size_t kMinOldRecord = 5 + 5;
 
 } // namespace
 
-void CCollectionData::Reset()
+void CCollectionView::Reset()
 {
     for (CNodeViewState& state : m_viewStates)
         state.Reset();
     m_currentNode.Reset();
-    CCollectionLists::Reset();
 }
 
-bool CCollectionData::DeleteContainer(int index)
+void CCollectionView::OnContainerDeleted(int index, int count)
 {
-    if (!CCollectionLists::DeleteContainer(index))
-        return false;
-    const int count = GetContainerCount();
     if (index < count) {
         // the former last container now sits at `index`: its view state follows it
         const int from = kNodeFirstContainer - 1 + count;
@@ -39,10 +35,9 @@ bool CCollectionData::DeleteContainer(int index)
         }
     }
     m_currentNode.Set(kNodeCollection);
-    return true;
 }
 
-bool CCollectionData::SerializeViewStates(CArchive& ar)
+bool CCollectionView::SerializeViewStates(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteByte(kTailVersion);

@@ -1,7 +1,7 @@
 #include "base/Archive.h"
 #include "base/LangString.h"
 #include "model/ColumnTextSource.h"
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 

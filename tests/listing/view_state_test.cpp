@@ -1,4 +1,5 @@
 #include "base/Archive.h"
+#include "listing/CollectionView.h"
 #include "model/CollectionData.h"
 #include "tests/model/CollectionTestBytes.h"
 #include "tests/model/CollectionTestSupport.h"
@@ -60,7 +61,8 @@ bool IsReset(const CNodeViewState& state) { return state == CNodeViewState(); }
 
 TEST_F(ViewStateTest, TailOfVersion2)
 {
-    CCollectionData collection;
+    CCollectionData collectionData;
+    CCollectionView collection(collectionData);
     Customise(collection.GetViewState(5));
     collection.GetViewState(92).SetReservedFlag2(true);
     CArchive out;
@@ -72,7 +74,8 @@ TEST_F(ViewStateTest, TailOfVersion2)
                                                : kResetRecord});
     EXPECT_EQ(Hex(out.Bytes()), Hex(expected));
 
-    CCollectionData loaded;
+    CCollectionData loadedData;
+    CCollectionView loaded(loadedData);
     CArchive in(expected);
     ASSERT_TRUE(loaded.SerializeViewStates(in));
     EXPECT_TRUE(in.AtEnd());
@@ -90,7 +93,8 @@ TEST_F(ViewStateTest, TailsOfBothVersionsWithMoreOrFewerRecords)
     const Bytes v2 = Concat({{2, 2}, kCustomRecord,
                              {1}, DWord(5), DWord(0), DWord(static_cast<uint32_t>(-2)), kBlankConditions, kNoColumns});
 
-    CCollectionData collection;
+    CCollectionData collectionData;
+    CCollectionView collection(collectionData);
     CArchive in1(v1);
     ASSERT_TRUE(collection.SerializeViewStates(in1));
     EXPECT_TRUE(in1.AtEnd()); // the two surplus records were read and dropped
@@ -102,7 +106,8 @@ TEST_F(ViewStateTest, TailsOfBothVersionsWithMoreOrFewerRecords)
         EXPECT_TRUE(state.IsAscending());
     }
 
-    CCollectionData fewer;
+    CCollectionData fewerData;
+    CCollectionView fewer(fewerData);
     CArchive in2(v2);
     ASSERT_TRUE(fewer.SerializeViewStates(in2));
     EXPECT_TRUE(in2.AtEnd());
@@ -135,7 +140,8 @@ TEST_F(ViewStateTest, DamagedTailsFail)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CCollectionData collection;
+        CCollectionData collectionData;
+        CCollectionView collection(collectionData);
         CArchive in(c.bytes);
         EXPECT_FALSE(collection.SerializeViewStates(in));
         for (int k = 0; k < 93; ++k)
@@ -178,38 +184,51 @@ TEST_F(ViewStateTest, DeletedContainerTakesTheMovedContainersViewState)
 {
     CCollectionData collection;
     collection.Reset();
+    CCollectionView view(collection);
+    // as the document deletes a container: the collection first, then its view
+    auto deleteContainer = [&](int index) {
+        if (!collection.DeleteContainer(index))
+            return false;
+        view.OnContainerDeleted(index, collection.GetContainerCount());
+        return true;
+    };
     AddContainer(collection, wxS("One"), {"a"});
     AddContainer(collection, wxS("Two"), {"b"});
     AddContainer(collection, wxS("Three"), {"c"});
-    Customise(collection.GetViewState(45));
-    collection.GetViewState(43).SetSortColumn(4);
-    collection.GetCurrentNode().Set(44);
+    Customise(view.GetViewState(45));
+    view.GetViewState(43).SetSortColumn(4);
+    view.GetCurrentNode().Set(44);
 
-    ASSERT_TRUE(collection.DeleteContainer(1));
+    ASSERT_TRUE(deleteContainer(1));
     EXPECT_EQ(Names(collection), (Strings{wxS("My collection"), wxS("Three"), wxS("Two")}));
     CNodeViewState custom;
     Customise(custom);
-    EXPECT_TRUE(collection.GetViewState(43) == custom);
-    EXPECT_TRUE(collection.GetViewState(45) == custom); // left as it was
-    EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeCollection);
+    EXPECT_TRUE(view.GetViewState(43) == custom);
+    EXPECT_TRUE(view.GetViewState(45) == custom); // left as it was
+    EXPECT_EQ(view.GetCurrentNodeKind(), kNodeCollection);
 
     // deleting the last container moves no state
-    collection.GetViewState(43).SetSortColumn(9);
-    collection.GetCurrentNode().Set(44);
-    ASSERT_TRUE(collection.DeleteContainer(2));
-    EXPECT_EQ(collection.GetViewState(43).GetSortColumn(), 9);
-    EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeCollection);
+    view.GetViewState(43).SetSortColumn(9);
+    view.GetCurrentNode().Set(44);
+    ASSERT_TRUE(deleteContainer(2));
+    EXPECT_EQ(view.GetViewState(43).GetSortColumn(), 9);
+    EXPECT_EQ(view.GetCurrentNodeKind(), kNodeCollection);
 
     // a refused deletion changes nothing
-    collection.GetCurrentNode().Set(43);
-    EXPECT_FALSE(collection.DeleteContainer(0));
-    EXPECT_EQ(collection.GetCurrentNodeKind(), 43);
+    view.GetCurrentNode().Set(43);
+    EXPECT_FALSE(deleteContainer(0));
+    EXPECT_EQ(view.GetCurrentNodeKind(), 43);
 
-    collection.Reset();
+    view.Reset();
     for (int k = 0; k < 93; ++k)
-        EXPECT_TRUE(IsReset(collection.GetViewState(k))) << k;
-    EXPECT_EQ(collection.FindViewState(92), &collection.GetViewState(92));
-    EXPECT_EQ(collection.FindViewState(93), nullptr);
-    EXPECT_EQ(collection.FindViewState(255), nullptr);
-    EXPECT_EQ(collection.GetCurrentNodeKind(), kNodeCollection);
+        EXPECT_TRUE(IsReset(view.GetViewState(k))) << k;
+    EXPECT_EQ(view.FindViewState(92), &view.GetViewState(92));
+    EXPECT_EQ(view.FindViewState(93), nullptr);
+    EXPECT_EQ(view.FindViewState(255), nullptr);
+    EXPECT_EQ(view.GetCurrentNodeKind(), kNodeCollection);
+
+    // a container past the fiftieth has no view state: the one that takes index 3 starts afresh
+    view.GetViewState(45).SetSortColumn(2);
+    view.OnContainerDeleted(3, 52);
+    EXPECT_EQ(view.GetViewState(45).GetSortColumn(), -1);
 }

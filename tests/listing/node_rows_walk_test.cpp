@@ -2,16 +2,16 @@
 // rows the slow way, one walk over the collectibles per distinct value through the container's
 // statistics queries (and a row search per collectible for the texts), and ask for identical
 // rows: titles, counts, running totals, group values, and sums equal to the last bit.
-#include "GroupingTestSupport.h"
+#include "tests/model/GroupingTestSupport.h"
 
 #include "base/NumberFormat.h"
 #include "model/ColumnIds.h"
 #include "model/Container.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
-#include "model/NodeKinds.h"
-#include "model/NodeRows.h"
-#include "model/StatsItems.h"
+#include "listing/NodeKinds.h"
+#include "listing/NodeRows.h"
+#include "listing/StatsItems.h"
 
 #include <gtest/gtest.h>
 

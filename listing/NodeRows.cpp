@@ -1,9 +1,10 @@
-#include "model/NodeRows.h"
+#include "listing/NodeRows.h"
 
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "model/ColumnIds.h"
 #include "model/CollectibleAccess.h"
+#include "model/CollectionLists.h"
 #include "model/CollectionKind.h"
 #include "model/DateYMD.h"
 #include "model/DocumentAccess.h"
@@ -11,10 +12,10 @@
 #include "model/ItemEditor.h"
 #include "model/ItemList.h"
 #include "model/ItemPrices.h"
-#include "model/NodeKinds.h"
+#include "listing/NodeKinds.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -658,9 +659,10 @@ bool CStatsItemBase::Edit(bool isNew, bool, bool, bool, CItemList*)
     CItemList collectibles;
     if (!CollectRowItems(*statistics, doc->GetCountryList(), *this, collectibles))
         return false;
-    // the collection answers the tree's questions when it is one (the "By Field" title)
-    const auto* tree = dynamic_cast<const ICollectionTreeSource*>(doc);
-    wxString caption = GetNodeKindTitle(tree ? *tree : GetEmptyTreeSource(), m_nodeKind);
+    // a whole collection answers the tree's questions (the "By Field" title)
+    const auto* collection = dynamic_cast<const CCollectionLists*>(doc);
+    wxString caption = collection ? GetNodeKindTitle(CCollectionTreeSource(*collection), m_nodeKind)
+                                  : GetNodeKindTitle(GetEmptyTreeSource(), m_nodeKind);
     if (!GetTitle().empty())
         caption += wxS(", ") + GetTitle();
     if (IItemEditor* editor = GetItemEditor())

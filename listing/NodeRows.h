@@ -4,7 +4,7 @@
 // the spot; the nodes of used reference entries, items without a year, duplicates,
 // commemorative coins and the countries of a continent list existing objects. Also here: which
 // collectibles a statistics row counted, for opening it.
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 
 #include <wx/string.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the collection remembers of the list for one tree node kind: the filter conditions, the
 // stored column layout and the sort. The records travel at the end of the document file.
-#include "model/ColumnLayout.h"
-#include "model/FilterCondition.h"
+#include "listing/ColumnLayout.h"
+#include "listing/FilterCondition.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,15 +1,15 @@
 // The rows of the statistics nodes: every grouping over a small collection, the nodes that list
 // existing objects, the span limits, centuries before our era, and what opening a row collects.
-#include "GroupingTestSupport.h"
+#include "tests/model/GroupingTestSupport.h"
 
 #include "base/CountryData.h"
 #include "base/ProgramDir.h"
 #include "model/ItemList.h"
-#include "model/NodeKinds.h"
-#include "model/NodeRows.h"
+#include "listing/NodeKinds.h"
+#include "listing/NodeRows.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
-#include "model/StatsItems.h"
+#include "listing/StatsItems.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>

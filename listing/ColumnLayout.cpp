@@ -1,4 +1,4 @@
-#include "model/ColumnLayout.h"
+#include "listing/ColumnLayout.h"
 
 #include "base/Archive.h"
 

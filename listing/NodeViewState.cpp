@@ -1,4 +1,4 @@
-#include "model/NodeViewState.h"
+#include "listing/NodeViewState.h"
 
 #include "base/Archive.h"
 

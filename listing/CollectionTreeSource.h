@@ -1,11 +1,13 @@
 #pragma once
-// What the collection tree and the node kinds ask of the open collection. The collection object
+// What the collection tree and the node kinds ask of the open collection. The collection's view
 // answers it; the document hands it to the windows that show the tree.
 #include <wx/string.h>
 
 #include <cstdint>
 
 namespace vr {
+
+class CCollectionLists;
 
 class ICollectionTreeSource
 {
@@ -34,6 +36,32 @@ public:
     virtual bool HasShownRootCustomFields() const = 0;
     // The title of the field the statistics by field are about.
     virtual wxString GetStatisticsFieldTitle() const = 0;
+    // Whether container `index` is a recycle bin.
+    virtual bool IsRecycleBin(int index) const { return false; }
+};
+
+// A collection as the tree sees it: every answer read from the collection when asked.
+class CCollectionTreeSource : public ICollectionTreeSource
+{
+public:
+    explicit CCollectionTreeSource(const CCollectionLists& collection) : m_collection(collection) {}
+
+    uint8_t GetCollectionKind() const override;
+    int GetContainerCount() const override;
+    wxString GetContainerName(int index) const override;
+    wxString GetContainerDisplayTitle(int index) const override;
+    bool HasYear() const override;
+    bool HasCountries() const override;
+    bool HasCurrencies() const override;
+    bool HasQuality() const override;
+    bool UsesPrices() const override;
+    int GetFieldDefinitionCount() const override;
+    bool HasShownRootCustomFields() const override;
+    wxString GetStatisticsFieldTitle() const override;
+    bool IsRecycleBin(int index) const override;
+
+private:
+    const CCollectionLists& m_collection;
 };
 
 // The fields every item of a built-in collection kind has; the custom kind (8) and unknown kinds

@@ -1,4 +1,4 @@
-#include "model/FilterCondition.h"
+#include "listing/FilterCondition.h"
 
 #include "base/Archive.h"
 #include "base/LangString.h"

@@ -1,5 +1,5 @@
 #include "base/Archive.h"
-#include "model/ColumnLayout.h"
+#include "listing/ColumnLayout.h"
 #include "tests/common/ArchiveBytes.h"
 #include "tests/common/TestUtil.h"
 

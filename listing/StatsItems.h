@@ -5,7 +5,7 @@
 // the third the total weight (coins grouped by material). They are made for one display of a
 // tree node and owned by the list built for it; nothing stores them.
 #include "model/CatalogItem.h"
-#include "model/CurrentNodeKind.h"
+#include "listing/CurrentNodeKind.h"
 
 #include <wx/string.h>
 
