@@ -214,7 +214,7 @@ CSettingsPageListStatus::CSettingsPageListStatus(wxWindow* parent) : CSettingsPa
     const CItemList* collectibles = nullptr;
     auto* app = dynamic_cast<CTamApp*>(wxTheApp);
     if (CTamDoc* doc = app ? app->GetDocument() : nullptr)
-        collectibles = doc->GetCore().GetAllItems();
+        collectibles = doc->GetCore().GetCollection().GetAllItems();
     std::vector<CStatusColorList::Row> rows;
     for (const wxString& name : StatusColorRowNames(collectibles)) {
         const uint32_t colour = GetStatusColor(name);

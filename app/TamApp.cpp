@@ -135,7 +135,7 @@ CTamApp::CTamApp()
     InstallContainerDialog(mainWindow, [this] { return IsRemoteDatabaseEnabled(); },
                            [this] {
                                CTamDoc* doc = GetDocument();
-                               return doc ? doc->GetCore().GetWebUserName() : wxString();
+                               return doc ? doc->GetCore().GetCollection().GetWebUserName() : wxString();
                            },
                            [this] { ShowWebAccountOptions(); });
     InstallMoveToContainerDialog(mainWindow);
@@ -225,7 +225,7 @@ void CTamApp::AskForFieldsAtStartUp()
     // lands behind it, and the frame takes no clicks while the sheet is modal.
     auto asks = [this] {
         CTamDoc* doc = GetDocument();
-        return m_mainFrame && doc && doc->GetCore().GetCollectionKind() == kKindCustom &&
+        return m_mainFrame && doc && doc->GetCore().GetCollection().GetCollectionKind() == kKindCustom &&
                doc->GetCollection().GetAllItems()->GetCount() == 0;
     };
     if (asks())
@@ -350,7 +350,7 @@ void CTamApp::FinishStartUp()
 
     // The plug-ins are asked once, for the kind of the collection open now.
     CTamDoc* doc = GetDocument();
-    if (CPluginManager::Program().LoadPlugins(doc ? &doc->GetCore() : nullptr))
+    if (CPluginManager::Program().LoadPlugins(doc ? &doc->GetCore().GetCollection() : nullptr))
         ReloadMainMenu(m_mainFrame);
 
     CViewTemplateList::Program().Load();
@@ -439,7 +439,7 @@ CTamDoc* CTamApp::GetDocument() const { return m_docManager ? m_docManager->GetT
 uint8_t CTamApp::GetCollectionKind() const
 {
     const CTamDoc* doc = GetDocument();
-    return doc ? doc->GetCore().GetCollectionKind() : 0;
+    return doc ? doc->GetCore().GetCollection().GetCollectionKind() : 0;
 }
 
 uint8_t CTamApp::GetNodeKind() const

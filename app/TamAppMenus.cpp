@@ -57,7 +57,7 @@ CMenuContext CTamApp::MakeMenuContext() const
     context.languages = GetLanguageMenuItems();
     // the custom kind's View item is named by the collection's own noun
     if (const CTamDoc* doc = GetDocument())
-        context.pluralNoun = doc->GetCore().GetItemTitle(true, false);
+        context.pluralNoun = doc->GetCore().GetCollection().GetItemTitle(true, false);
     return context;
 }
 

@@ -95,7 +95,7 @@ private:
 class CTamDoc::CDocumentListSource : public CCollectionListSource
 {
 public:
-    CDocumentListSource(CTamDoc& doc, CTamDocCore& core) : CCollectionListSource(core, core.GetView()), m_doc(doc) {}
+    CDocumentListSource(CTamDoc& doc, CTamDocCore& core) : CCollectionListSource(core.GetCollection(), core.GetView()), m_doc(doc) {}
     void StoreListLayout(NodeKind kind, const CListLayout& layout) override
     {
         if (StoreLayout(kind, layout) && ColumnResizeModifiesDocument())
@@ -103,7 +103,7 @@ public:
     }
     bool EditItem(CCatalogItem& item, CItemList* navigation) override
     {
-        return EditExisting(m_doc.GetCore(), item, navigation);
+        return EditExisting(m_doc.GetCore().GetCollection(), item, navigation);
     }
 
 private:
@@ -139,7 +139,7 @@ void CTamDoc::OnNewCollectible()
 
 CTamDoc::~CTamDoc() = default;
 
-CCollectionData& CTamDoc::GetCollection() { return *m_collection; }
+CCollectionData& CTamDoc::GetCollection() { return m_collection->GetCollection(); }
 
 CTamDocCore& CTamDoc::GetCore() { return *m_collection; }
 
@@ -157,8 +157,8 @@ size_t CTamDoc::GetShownRowCount() const { return m_listSource->GetShownRowCount
 bool CTamDoc::DeleteContents()
 {
     m_collection->DeleteContents();
-    m_collection->GetSearchResults().RemoveAll();
-    m_collection->SetSearchKeyword(wxString());
+    m_collection->GetCollection().GetSearchResults().RemoveAll();
+    m_collection->GetCollection().SetSearchKeyword(wxString());
     return true;
 }
 
@@ -181,8 +181,8 @@ bool CTamDoc::OnNewDocument()
     wxBusyCursor wait;
     DeleteContents();
     m_collection->AddNewCollectionDefaults();
-    if (m_collection->GetRootContainer()->GetName().empty())
-        m_collection->GetRootContainer()->SetName(GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName()
+    if (m_collection->GetCollection().GetRootContainer()->GetName().empty())
+        m_collection->GetCollection().GetRootContainer()->SetName(GetDocumentManager() ? GetDocumentManager()->MakeNewDocumentName()
                                                                        : wxString(wxS("Untitled")));
     UpdateTitle();
     m_collection->SetModifiedFlag(false);
@@ -321,7 +321,7 @@ CFilteredCollectionList* CTamDoc::GetMainList() const
 
 void CTamDoc::UpdateTitle()
 {
-    const wxString title = m_collection->GetTitle();
+    const wxString title = m_collection->GetCollection().GetTitle();
     if (!title.empty())
         SetTitle(title);
     else if (GetDocumentManager())
@@ -342,7 +342,7 @@ void CTamDoc::ChangeView(NodeKind kind, bool notify) { m_collection->ChangeView(
 
 void CTamDoc::SetCollectionKind(uint8_t kind)
 {
-    m_collection->SetCollectionKind(kind);
+    m_collection->GetCollection().SetCollectionKind(kind);
     m_collection->GetView().GetCurrentNode().Reset();
 }
 

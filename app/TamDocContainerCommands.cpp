@@ -106,7 +106,7 @@ void CTamDoc::BindContainerCommands()
         wxEVT_UPDATE_UI,
         [this, &core, last = std::optional<ItemCountFacts>(), language = wxString(),
          text = wxString()](wxUpdateUIEvent& event) mutable {
-            ItemCountFacts facts = CollectionCountFacts(core, core.GetCurrentNodeKind());
+            ItemCountFacts facts = CollectionCountFacts(core.GetCollection(), core.GetCurrentNodeKind());
             // the gallery's rows are the pictures its lower pane offers; its list stays empty
             const CFilteredCollectionList* list = core.GetCurrentNodeKind() == kNodeGallery ? nullptr : GetMainList();
             facts.rows = list ? static_cast<unsigned long>(list->GetCount()) : GetShownRowCount();

@@ -214,7 +214,7 @@ wxDocument* CTamDocManager::NewDocument(CTamDoc* doc, bool created)
 {
     wxFileHistory* history = GetFileHistory();
     const wxString lastFile = history && history->GetCount() > 0 ? history->GetHistoryFile(0) : wxString();
-    const CNewDocumentDecision decision = DecideNewDocument(doc->GetCore().GetCollectionKind(), lastFile);
+    const CNewDocumentDecision decision = DecideNewDocument(doc->GetCore().GetCollection().GetCollectionKind(), lastFile);
     uint8_t kind = decision.kind;
     bool ask = decision.action == CNewDocumentDecision::Action::Ask;
     if (decision.action == CNewDocumentDecision::Action::ReopenLast) {

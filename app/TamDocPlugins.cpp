@@ -53,7 +53,7 @@ void CTamDoc::BindPluginCommands()
     // answer is not used.
     std::map<int, CommandBinding> commands;
     commands[command::kDatesCalculator] = {
-        [this](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0"), &GetCore()); },
+        [this](wxCommandEvent&) { CPluginManager::Program().RunDatesCalculators(wxS("0"), &GetCore().GetCollection()); },
         [](wxUpdateUIEvent& event) {
             event.Enable(CPluginManager::Program().FindPlugin(wxString::FromAscii(kDatesCalculatorName)) >= 0);
         }};

@@ -164,16 +164,16 @@ bool WriteCoinCollection(const wxString& path, size_t count, const std::function
 {
     vr::CTamDocCore doc;
     doc.DeleteContents();
-    doc.GetRootContainer()->SetName(wxS("Coins of the world"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Coins of the world"));
     for (size_t i = 0; i < count; ++i) {
         auto* coin = new vr::CCoin;
         FillCoin(*coin, static_cast<int>(i));
         if (more)
             more(*coin, i);
-        doc.GetRootContainer()->AddItem(coin);
+        doc.GetCollection().GetRootContainer()->AddItem(coin);
     }
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
     // the donors are contacts, as the program makes them when they are typed in: the file
     // opens unmodified
     doc.AddDonatorContacts();

@@ -87,7 +87,7 @@ CLoadedCoinFile::CLoadedCoinFile(const wxString& path) : m_doc(std::make_unique<
     m_doc->LoadFile(path);
     m_loadMs = NowMs() - start;
     m_doc->ChangeView(vr::kNodeCollection, false);
-    m_source = std::make_unique<vr::CCollectionListSource>(*m_doc, m_doc->GetView());
+    m_source = std::make_unique<vr::CCollectionListSource>(m_doc->GetCollection(), m_doc->GetView());
 }
 
 CLoadedCoinFile::~CLoadedCoinFile()

@@ -124,9 +124,9 @@ int g_column = -1;
 // `f.columns` says how many there are.
 bool SortColumn(vr::CTamDocCore& doc, ChildFigures& f)
 {
-    vr::CCollectionListSource source(doc, doc.GetView());
+    vr::CCollectionListSource source(doc.GetCollection(), doc.GetView());
     vr::CListLayout layout;
-    vr::BuildColumnSet(layout, doc.GetCollectionKind(), vr::kNodeCollection, source);
+    vr::BuildColumnSet(layout, doc.GetCollection().GetCollectionKind(), vr::kNodeCollection, source);
     vr::UpdateCustomFieldColumns(layout, false, vr::kNodeCollection, source);
     if (const vr::CNodeViewState* state = source.GetViewState(vr::kNodeCollection))
         vr::ApplyStoredLayout(layout, *state);
@@ -171,7 +171,7 @@ bool RunAction(const std::string& action, vr::CTamDocCore& doc, ChildFigures& f)
     if (action.rfind("export-", 0) == 0) {
         const wxString out = g_folder + wxS("/export.") + wxString::FromUTF8(action.substr(7));
         vr::CExportOptions options = vr::MakeItemExportOptions(out);
-        const bool done = vr::ExportItems(*doc.GetAllItems(), out, options);
+        const bool done = vr::ExportItems(*doc.GetCollection().GetAllItems(), out, options);
         f.outMiB = static_cast<double>(wxFileName::GetSize(out).GetValue()) / (1024.0 * 1024.0);
         wxRemoveFile(out);
         return done;
@@ -194,7 +194,7 @@ ChildFigures RunChild(const Collection& c, const std::string& action)
     const vr::DocLoadResult opened = doc.OpenFile(c.path);
     const double openSeconds = (bench::NowMs() - start) / 1000.0;
     const double openCpu = CpuSeconds() - startCpu;
-    if (opened != vr::DocLoadResult::Loaded || doc.GetAllItems()->GetCount() != c.count)
+    if (opened != vr::DocLoadResult::Loaded || doc.GetCollection().GetAllItems()->GetCount() != c.count)
         return f;
     if (action == "open") {
         f.seconds = openSeconds;

@@ -68,7 +68,7 @@ void Fill(BenchDoc& doc, vr::CItemList& rows)
 {
     std::mt19937 random(11);
     const wxString comment = StyledComment();
-    vr::CContainer* root = doc.GetRootContainer();
+    vr::CContainer* root = doc.GetCollection().GetRootContainer();
     for (size_t i = 0; i < kCoins; ++i) {
         auto* coin = static_cast<vr::CCoin*>(vr::CreateCollectible(vr::kKindCoin, nullptr));
         coin->SetIndex(static_cast<uint32_t>(i + 1));
@@ -85,8 +85,8 @@ void Fill(BenchDoc& doc, vr::CItemList& rows)
         root->AddItem(coin);
         rows.Add(coin);
     }
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
 }
 
 void Run()
@@ -140,9 +140,9 @@ void Run()
         wxTheApp->CallAfter(whenShown);
         vr::CCatalogItem* item = rows.GetAt(static_cast<size_t>(round) * 1000);
         if (round < 3)
-            vr::EditExisting(doc, *item, &rows);
+            vr::EditExisting(doc.GetCollection(), *item, &rows);
         else
-            vr::EditComments(doc, *item, &rows);
+            vr::EditComments(doc.GetCollection(), *item, &rows);
     }
 }
 

@@ -60,11 +60,11 @@ ChildFigures LoadAndExport(const wxString& path, const wxString& out, size_t cou
     auto start = Clock::now();
     const vr::DocLoadResult loaded = doc.LoadFile(path);
     f.load = Seconds(start);
-    if (loaded == vr::DocLoadResult::Failed || doc.GetAllItems()->GetCount() != count)
+    if (loaded == vr::DocLoadResult::Failed || doc.GetCollection().GetAllItems()->GetCount() != count)
         return f;
     start = Clock::now();
     vr::CExportOptions options = vr::MakeItemExportOptions(out);
-    const bool done = vr::ExportItems(*doc.GetAllItems(), out, options);
+    const bool done = vr::ExportItems(*doc.GetCollection().GetAllItems(), out, options);
     f.exportSeconds = Seconds(start);
     f.peakMiB = bench::StatusMiB("VmHWM");
     f.outMiB = static_cast<double>(wxFileName::GetSize(out).GetValue()) / (1024.0 * 1024.0);

@@ -94,7 +94,7 @@ vr::CFilterConditionSet MakeFilter(const wxString& country, int fromYear)
 void Headless(vr::CTamDocCore& doc, vr::CCollectionListSource& source, int runs)
 {
     vr::CListLayout layout;
-    vr::BuildColumnSet(layout, doc.GetCollectionKind(), vr::kNodeCollection, source);
+    vr::BuildColumnSet(layout, doc.GetCollection().GetCollectionKind(), vr::kNodeCollection, source);
     vr::UpdateCustomFieldColumns(layout, false, vr::kNodeCollection, source);
     if (const vr::CNodeViewState* state = source.GetViewState(vr::kNodeCollection))
         vr::ApplyStoredLayout(layout, *state);

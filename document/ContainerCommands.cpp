@@ -38,13 +38,13 @@ bool NewContainerThrough(IContainerDialog& dialog, CTamDocCore& doc)
     ContainerValues values;
     if (!dialog.Edit(values, true))
         return false;
-    CContainer* container = doc.AddContainer();
+    CContainer* container = doc.GetCollection().AddContainer();
     if (!container)
         return false;
     values.ApplyTo(*container);
     doc.UpdateViews(UpdateHint::ContainerAdded);
     if (AutoSelectNewContainer())
-        doc.ChangeView(static_cast<NodeKind>(kNodeFirstContainer - 1 + doc.GetLastContainerIndex()), true);
+        doc.ChangeView(static_cast<NodeKind>(kNodeFirstContainer - 1 + doc.GetCollection().GetLastContainerIndex()), true);
     return true;
 }
 
@@ -66,7 +66,7 @@ bool MoveIntoThrough(IMoveToContainerDialog& dialog, const TellUser& tell, CTamD
     if (!item)
         return false;
     // the container that holds the item, also where the list shows items of many containers
-    const int source = doc.FindContainerOf(item);
+    const int source = doc.GetCollection().FindContainerOf(item);
     int chosen = -1;
     if (!dialog.Choose(doc.GetView(), source < 0 ? doc.GetCurrentContainerIndex() : source, item->GetDisplayTitle(), chosen))
         return false;
@@ -107,7 +107,7 @@ void SetMoveToContainerDialog(IMoveToContainerDialog* dialog, const TellUser& te
 
 bool CanNewContainer(const CTamDocCore& doc)
 {
-    return HasCommandHandler(command::kNewContainer) && doc.CanAddUserContainer();
+    return HasCommandHandler(command::kNewContainer) && doc.GetCollection().CanAddUserContainer();
 }
 
 bool CanDeleteContainer(const CTamDocCore& doc)
@@ -130,15 +130,15 @@ bool CanMoveIntoContainer(const CCatalogItem* selected)
 int RunNewContainer(CTamDocCore& doc)
 {
     // the 51st user container would have no node of its own: the dialog is not even shown
-    if (!doc.CanAddUserContainer() || !RunCommandHandler(command::kNewContainer, CommandContext{doc}))
+    if (!doc.GetCollection().CanAddUserContainer() || !RunCommandHandler(command::kNewContainer, CommandContext{doc}))
         return 0;
-    return doc.GetLastContainerIndex();
+    return doc.GetCollection().GetLastContainerIndex();
 }
 
 bool RunDeleteContainer(CTamDocCore& doc, const AskUser& ask)
 {
     const int index = doc.GetCurrentContainerIndex();
-    const CContainer* container = doc.GetContainer(index);
+    const CContainer* container = doc.GetCollection().GetContainer(index);
     if (index <= 0 || !container)
         return false;
     if (!container->IsEmpty()) {
@@ -147,7 +147,7 @@ bool RunDeleteContainer(CTamDocCore& doc, const AskUser& ask)
         if (!Ask(ask, question))
             return false;
     }
-    if (!doc.DeleteContainer(index))
+    if (!doc.GetCollection().DeleteContainer(index))
         return false;
     doc.UpdateViews(UpdateHint::ContainerDeleted);
     return true;
@@ -160,15 +160,15 @@ bool RunContainerProperties(CTamDocCore& doc)
 
 MoveResult MoveCollectible(CTamDocCore& doc, CCatalogItem* item, int target)
 {
-    const int source = doc.FindContainerOf(item);
-    CContainer* to = doc.GetContainer(target);
+    const int source = doc.GetCollection().FindContainerOf(item);
+    CContainer* to = doc.GetCollection().GetContainer(target);
     if (!item || source < 0 || !to || target == source)
         return MoveResult::Invalid;
-    if (!doc.GetContainer(source)->Remove(item, false))
+    if (!doc.GetCollection().GetContainer(source)->Remove(item, false))
         return MoveResult::Failed;
     to->AddItem(item);
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
     return MoveResult::Moved;
 }
 

@@ -78,15 +78,15 @@ unsigned FindStepCount(CTamDocCore& doc, const FindScope& scope)
 {
     size_t steps = 2;
     if (scope.collection)
-        steps += doc.GetAllItems()->GetCount();
+        steps += doc.GetCollection().GetAllItems()->GetCount();
     if (scope.currencies)
-        steps += doc.GetCurrencies().GetCount();
+        steps += doc.GetCollection().GetCurrencies().GetCount();
     if (scope.countries)
-        steps += doc.GetCountries().GetCount();
+        steps += doc.GetCollection().GetCountries().GetCount();
     if (scope.quality)
-        steps += doc.GetQualities().GetCount();
+        steps += doc.GetCollection().GetQualities().GetCount();
     if (scope.contacts)
-        steps += doc.GetContacts().GetCount();
+        steps += doc.GetCollection().GetContacts().GetCount();
     return static_cast<unsigned>(steps);
 }
 
@@ -96,23 +96,23 @@ void RunFind(CTamDocCore& doc, const wxString& keyword, const FindScope& scope, 
         if (step)
             step();
     };
-    CItemList& results = doc.GetSearchResults();
+    CItemList& results = doc.GetCollection().GetSearchResults();
     results.RemoveAll();
-    doc.SetSearchKeyword(keyword);
+    doc.GetCollection().SetSearchKeyword(keyword);
     stepOnce();
     doc.ChangeView(kNodeSearchResults, true);
     stepOnce();
     const bool matchCase = scope.matchCase;
     if (scope.collection)
-        doc.GetAllItems()->Search(keyword, matchCase, results, step);
+        doc.GetCollection().GetAllItems()->Search(keyword, matchCase, results, step);
     if (scope.currencies)
-        doc.GetCurrencies().FindText(keyword, matchCase, results, step);
+        doc.GetCollection().GetCurrencies().FindText(keyword, matchCase, results, step);
     if (scope.countries)
-        doc.GetCountries().FindText(keyword, matchCase, results, step);
+        doc.GetCollection().GetCountries().FindText(keyword, matchCase, results, step);
     if (scope.quality)
-        doc.GetQualities().FindText(keyword, matchCase, results, step);
+        doc.GetCollection().GetQualities().FindText(keyword, matchCase, results, step);
     if (scope.contacts)
-        doc.GetContacts().FindText(keyword, matchCase, results, step);
+        doc.GetCollection().GetContacts().FindText(keyword, matchCase, results, step);
 }
 
 } // namespace vr

@@ -170,8 +170,8 @@ ImportOutcome RunImport(CTamDocCore& doc, const CItemList& rows, const std::vect
         ++outcome.imported;
     }
     doc.StepProgress();
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
     doc.StepProgress();
 
     bool firstPass = true;
@@ -180,23 +180,23 @@ ImportOutcome RunImport(CTamDocCore& doc, const CItemList& rows, const std::vect
             doc.StepProgress();
         firstPass = false;
     };
-    if (doc.HasCountries()) {
+    if (doc.GetCollection().HasCountries()) {
         pass();
-        outcome.countries = AddNamedEntries(doc.GetCountries(), *container, firstNew, ReferenceField::Country);
-        SortEntriesByColumn(doc.GetCountries(), kSortColumnOthers);
+        outcome.countries = AddNamedEntries(doc.GetCollection().GetCountries(), *container, firstNew, ReferenceField::Country);
+        SortEntriesByColumn(doc.GetCollection().GetCountries(), kSortColumnOthers);
     }
-    if (doc.HasCurrencies()) {
+    if (doc.GetCollection().HasCurrencies()) {
         pass();
-        outcome.currencies = AddNamedEntries(doc.GetCurrencies(), *container, firstNew, ReferenceField::Currency);
-        SortEntriesByColumn(doc.GetCurrencies(), kSortColumnOthers);
+        outcome.currencies = AddNamedEntries(doc.GetCollection().GetCurrencies(), *container, firstNew, ReferenceField::Currency);
+        SortEntriesByColumn(doc.GetCollection().GetCurrencies(), kSortColumnOthers);
     }
-    if (doc.HasQuality()) {
+    if (doc.GetCollection().HasQuality()) {
         pass();
-        outcome.qualities = AddNamedEntries(doc.GetQualities(), *container, firstNew, ReferenceField::Quality);
+        outcome.qualities = AddNamedEntries(doc.GetCollection().GetQualities(), *container, firstNew, ReferenceField::Quality);
     }
     pass();
-    outcome.contacts = AddNamedEntries(doc.GetContacts(), *container, firstNew, ReferenceField::Donator);
-    SortEntriesByColumn(doc.GetContacts(), kSortColumnOthers);
+    outcome.contacts = AddNamedEntries(doc.GetCollection().GetContacts(), *container, firstNew, ReferenceField::Donator);
+    SortEntriesByColumn(doc.GetCollection().GetContacts(), kSortColumnOthers);
 
     doc.StepProgress();
     PlayEventSound(wxS("Export"));

@@ -59,10 +59,10 @@ constexpr ReferenceNode kReferenceNodes[] = {
 bool ReferenceListHolds(CTamDocCore& doc, NodeKind node, const CCatalogItem* item)
 {
     switch (node) {
-    case kNodeCurrencies: return ListHolds(doc.GetCurrencies(), item);
-    case kNodeCountries: return ListHolds(doc.GetCountries(), item);
-    case kNodeQualities: return ListHolds(doc.GetQualities(), item);
-    default: return ListHolds(doc.GetContacts(), item);
+    case kNodeCurrencies: return ListHolds(doc.GetCollection().GetCurrencies(), item);
+    case kNodeCountries: return ListHolds(doc.GetCollection().GetCountries(), item);
+    case kNodeQualities: return ListHolds(doc.GetCollection().GetQualities(), item);
+    default: return ListHolds(doc.GetCollection().GetContacts(), item);
     }
 }
 
@@ -70,26 +70,26 @@ DeleteOutcome DeleteCollectible(CTamDocCore& doc, CCatalogItem* item,
                                 const std::function<void(CCatalogItem*)>& beforeRemoval, CUserMessage* error)
 {
     // the container that holds it, wherever the list shows it from
-    CContainer* holder = doc.GetContainer(doc.FindContainerOf(item));
+    CContainer* holder = doc.GetCollection().GetContainer(doc.GetCollection().FindContainerOf(item));
     if (!holder) {
         SetError(error, msg::kDeleteCollectibleFailed);
         return DeleteOutcome::NotFound;
     }
     if (beforeRemoval)
         beforeRemoval(item);
-    CContainer* bin = doc.FindRecycleBin(holder);
+    CContainer* bin = doc.GetCollection().FindRecycleBin(holder);
     DeleteOutcome outcome = DeleteOutcome::Destroyed;
     if (bin) {
         holder->Remove(item, false);
         bin->AddItem(item);
         // the user deleted the hit: it leaves the results, though it still lives in the bin
-        doc.GetSearchResults().Remove(item, false);
+        doc.GetCollection().GetSearchResults().Remove(item, false);
         outcome = DeleteOutcome::MovedToBin;
     } else {
-        doc.DeleteCollectible(item);
+        doc.GetCollection().DeleteCollectible(item);
     }
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
     return outcome;
 }
 
@@ -97,7 +97,7 @@ int RemoveUnused(CTamDocCore& doc, bool countries, const AskUser& ask)
 {
     if (!Ask(ask, CUserMessage{countries ? msg::kRemoveCountriesQuestion : msg::kRemoveCurrenciesQuestion}))
         return 0;
-    const CContainer* all = doc.GetAllItems();
+    const CContainer* all = doc.GetCollection().GetAllItems();
     auto removeFrom = [&](auto& list) {
         int removed = 0;
         doc.BeginProgress(static_cast<uint32_t>(list.GetCount()));
@@ -105,7 +105,7 @@ int RemoveUnused(CTamDocCore& doc, bool countries, const AskUser& ask)
             const wxString name = list.GetNameAt(i);
             const int uses = countries ? all->CountWithCountry(name) : all->CountWithCurrency(name);
             if (uses == 0) {
-                doc.DeleteReferenceEntry(list.GetAt(i));
+                doc.GetCollection().DeleteReferenceEntry(list.GetAt(i));
                 ++removed;
             } else {
                 ++i;
@@ -114,7 +114,7 @@ int RemoveUnused(CTamDocCore& doc, bool countries, const AskUser& ask)
         }
         return removed;
     };
-    const int removed = countries ? removeFrom(doc.GetCountries()) : removeFrom(doc.GetCurrencies());
+    const int removed = countries ? removeFrom(doc.GetCollection().GetCountries()) : removeFrom(doc.GetCollection().GetCurrencies());
     if (removed > 0)
         doc.UpdateViews(countries ? UpdateHint::UnusedCountriesRemoved : UpdateHint::UnusedCurrenciesRemoved);
     doc.EndProgress();
@@ -152,18 +152,18 @@ CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogIt
     if (const int shows = ViewCommandNode(command); shows >= 0) {
         bool applies = true;
         if (command == kViewCurrencies)
-            applies = doc.HasCurrencies();
+            applies = doc.GetCollection().HasCurrencies();
         else if (command == kViewCountries)
-            applies = doc.HasCountries();
+            applies = doc.GetCollection().HasCountries();
         else if (command == kViewQuality)
-            applies = doc.HasQuality();
+            applies = doc.GetCollection().HasQuality();
         if (!applies)
             return {};
         return {node != shows, node == shows};
     }
     switch (command) {
-    case kNewCurrency: return {HasCommandHandler(command) && doc.HasCurrencies(), false};
-    case kNewCountry: return {HasCommandHandler(command) && doc.HasCountries(), false};
+    case kNewCurrency: return {HasCommandHandler(command) && doc.GetCollection().HasCurrencies(), false};
+    case kNewCountry: return {HasCommandHandler(command) && doc.GetCollection().HasCountries(), false};
     case kNewQuality:
     case kNewContact: return {HasCommandHandler(command), false};
     case kDelete: return {deletable, false};
@@ -175,8 +175,8 @@ CommandState GetItemCommandState(int command, CTamDocCore& doc, const CCatalogIt
     case kEditCurrency:
     case kEditContact:
     case kEditQuality: return {HasCommandHandler(command) && FindNamedEntry(doc, selected, command), false};
-    case kRemoveUnusedCountries: return {doc.HasCountries() && doc.GetCountries().GetCount() > 0, false};
-    case kRemoveUnusedCurrencies: return {doc.HasCurrencies() && doc.GetCurrencies().GetCount() > 0, false};
+    case kRemoveUnusedCountries: return {doc.GetCollection().HasCountries() && doc.GetCollection().GetCountries().GetCount() > 0, false};
+    case kRemoveUnusedCurrencies: return {doc.GetCollection().HasCurrencies() && doc.GetCollection().GetCurrencies().GetCount() > 0, false};
     case kFind: return {HasCommandHandler(kFind), false};
     case kExport: {
         const CContainer* current = doc.GetCurrentContainer();
@@ -194,18 +194,18 @@ CCatalogItem* FindNamedEntry(CTamDocCore& doc, const CCatalogItem* item, int com
         return nullptr;
     switch (command) {
     case itemcmd::kEditCountry:
-        return doc.HasCountries() ? doc.GetCountries().FindByName(texts->GetReferenceText(ReferenceField::Country))
+        return doc.GetCollection().HasCountries() ? doc.GetCollection().GetCountries().FindByName(texts->GetReferenceText(ReferenceField::Country))
                                   : nullptr;
     case itemcmd::kEditCurrency:
-        return doc.HasCurrencies()
-                   ? doc.GetCurrencies().FindByName(texts->GetReferenceText(ReferenceField::Currency))
+        return doc.GetCollection().HasCurrencies()
+                   ? doc.GetCollection().GetCurrencies().FindByName(texts->GetReferenceText(ReferenceField::Currency))
                    : nullptr;
     case itemcmd::kEditQuality:
-        return doc.HasQuality() ? doc.GetQualities().FindByName(texts->GetReferenceText(ReferenceField::Quality))
+        return doc.GetCollection().HasQuality() ? doc.GetCollection().GetQualities().FindByName(texts->GetReferenceText(ReferenceField::Quality))
                                 : nullptr;
     case itemcmd::kEditContact: {
         const wxString donator = texts->GetReferenceText(ReferenceField::Donator);
-        return donator.empty() ? nullptr : doc.GetContacts().FindByName(donator);
+        return donator.empty() ? nullptr : doc.GetCollection().GetContacts().FindByName(donator);
     }
     default: return nullptr;
     }
@@ -220,8 +220,8 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const AskUser& as
     // for good after Yes, and the question says so
     bool forGood = false;
     if (item->GetKind() == kItemCollectible)
-        if (const CContainer* holder = doc.GetContainer(doc.FindContainerOf(item)))
-            forGood = !doc.FindRecycleBin(holder);
+        if (const CContainer* holder = doc.GetCollection().GetContainer(doc.GetCollection().FindContainerOf(item)))
+            forGood = !doc.GetCollection().FindRecycleBin(holder);
     const unsigned question = forGood ? msg::kDeleteForGoodQuestion : msg::kDeleteQuestion;
     if (!Ask(ask, CUserMessage{question, item->GetDisplayTitle()}))
         return DeleteOutcome::Declined;
@@ -241,7 +241,7 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const AskUser& as
         }
         if (beforeRemoval)
             beforeRemoval(item);
-        doc.DeleteReferenceEntry(item);
+        doc.GetCollection().DeleteReferenceEntry(item);
         outcome = DeleteOutcome::Destroyed;
     }
     if (outcome == DeleteOutcome::MovedToBin || outcome == DeleteOutcome::Destroyed)
@@ -261,8 +261,8 @@ CCatalogItem* DuplicateCollectible(CTamDocCore& doc, CCatalogItem* item, CUserMe
     }
     if (DuplicateWithNextIndex())
         copy->SetColumnText(kColumnIndexText, wxString::Format(wxS("%u"), container->GetNextIndex()));
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
     doc.SetModifiedFlag(true);
     doc.UpdateViews(UpdateHint::ItemAdded);
     return copy;
@@ -284,10 +284,10 @@ bool AddNewReferenceEntry(CTamDocCore& doc, int command, CUserMessage* error)
         return true;
     };
     switch (command) {
-    case itemcmd::kNewCurrency: return add(doc.GetCurrencies(), kSortColumnOthers, msg::kAddCurrencyFailed);
-    case itemcmd::kNewCountry: return add(doc.GetCountries(), kSortColumnOthers, msg::kAddCountryFailed);
-    case itemcmd::kNewQuality: return add(doc.GetQualities(), kSortColumnQuality, msg::kAddQualityFailed);
-    case itemcmd::kNewContact: return add(doc.GetContacts(), kSortColumnOthers, msg::kAddContactFailed);
+    case itemcmd::kNewCurrency: return add(doc.GetCollection().GetCurrencies(), kSortColumnOthers, msg::kAddCurrencyFailed);
+    case itemcmd::kNewCountry: return add(doc.GetCollection().GetCountries(), kSortColumnOthers, msg::kAddCountryFailed);
+    case itemcmd::kNewQuality: return add(doc.GetCollection().GetQualities(), kSortColumnQuality, msg::kAddQualityFailed);
+    case itemcmd::kNewContact: return add(doc.GetCollection().GetContacts(), kSortColumnOthers, msg::kAddContactFailed);
     default: return false;
     }
 }
@@ -329,10 +329,10 @@ void SetEditorPageCommands(bool offered, const TellUser& tell)
         SetCommandHandler(id, offered ? std::move(handler) : CommandHandler());
     };
     offer(kComments, [](const CommandContext& context) {
-        return context.selected && EditComments(context.doc, *context.selected, nullptr);
+        return context.selected && EditComments(context.doc.GetCollection(), *context.selected, nullptr);
     });
     offer(kAddImages, [](const CommandContext& context) {
-        return context.selected && EditAddImages(context.doc, *context.selected, nullptr);
+        return context.selected && EditAddImages(context.doc.GetCollection(), *context.selected, nullptr);
     });
     for (int id : {kNewCurrency, kNewCountry, kNewQuality, kNewContact})
         offer(id, [id, tell](const CommandContext& context) {
@@ -345,7 +345,7 @@ void SetEditorPageCommands(bool offered, const TellUser& tell)
     for (int id : {kEditCountry, kEditCurrency, kEditContact, kEditQuality})
         offer(id, [id](const CommandContext& context) {
             CCatalogItem* entry = FindNamedEntry(context.doc, context.selected, id);
-            return entry && EditExisting(context.doc, *entry, nullptr);
+            return entry && EditExisting(context.doc.GetCollection(), *entry, nullptr);
         });
 }
 
@@ -380,7 +380,7 @@ bool ApplyNewStatus(CTamDocCore& doc, CCatalogItem& item, const CStatusHistoryEn
         return false;
     bool added = false;
     collectible->GetStatus().AddChange(entry, [&doc, &added](const wxString& contact) {
-        added = AddStatusContact(doc, contact) || added;
+        added = AddStatusContact(doc.GetCollection(), contact) || added;
     });
     // a new contact entry gets its row in the lists
     if (added)

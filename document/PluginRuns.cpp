@@ -52,7 +52,7 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
     bool replaced = false;
     const auto step = [&](CCatalogItem* item) {
         CCatalogItem* made = nullptr;
-        const PluginStep result = RunPluginOnItem(plugins, plugin, doc, item, &made);
+        const PluginStep result = RunPluginOnItem(plugins, plugin, doc.GetCollection(), item, &made);
         if (made) {
             replaced = true;
             if (onReplaced)
@@ -70,8 +70,8 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
             step(container->GetAt(i));
             doc.StepProgress();
         }
-        doc.RebuildAllItems();
-        doc.RebuildStatisticsItems();
+        doc.GetCollection().RebuildAllItems();
+        doc.GetCollection().RebuildStatisticsItems();
         plugins.UnloadPlugin();
         doc.RefreshViews();
         doc.EndProgress();
@@ -83,8 +83,8 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         doc.BeginProgress(4);
         if (const CUserMessage message = PluginStepMessage(result); message && tell)
             tell(message);
-        doc.RebuildAllItems();
-        doc.RebuildStatisticsItems();
+        doc.GetCollection().RebuildAllItems();
+        doc.GetCollection().RebuildStatisticsItems();
         plugins.UnloadPlugin();
         // an unchanged reply leaves the modified flag as it was
         if (replaced)

@@ -16,7 +16,7 @@ namespace vr {
 
 SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job, CUserMessage* note)
 {
-    if (doc.GetWebUserName().empty() || doc.GetWebPassword().empty())
+    if (doc.GetCollection().GetWebUserName().empty() || doc.GetCollection().GetWebPassword().empty())
         return SubmitPreparation::NoAccount;
     CContainer* container = doc.GetCurrentContainer();
     if (!container)
@@ -27,8 +27,8 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job, CUserMessage*
     bool assigned = AssignCollectionWebId(
         container->GetWebId(),
         [&doc](const wxString& id) {
-            for (int i = 0; i < doc.GetContainerCount(); ++i)
-                if (const CContainer* other = doc.GetContainer(i); other && other->GetWebId().GetId().IsSameAs(id, false))
+            for (int i = 0; i < doc.GetCollection().GetContainerCount(); ++i)
+                if (const CContainer* other = doc.GetCollection().GetContainer(i); other && other->GetWebId().GetId().IsSameAs(id, false))
                     return false;
             return true;
         },
@@ -72,8 +72,8 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job, CUserMessage*
     if (result != SubmitPreparation::Ready)
         return result;
 
-    job.userName = doc.GetWebUserName();
-    job.password = doc.GetWebPassword();
+    job.userName = doc.GetCollection().GetWebUserName();
+    job.password = doc.GetCollection().GetWebPassword();
     job.SetCollectionUrl(container->GetWebId().GetId());
     job.currentIndex = 0;
     return result;

@@ -62,23 +62,23 @@ wxString ProposedSaveName(const wxString& title, const wxString& extension, cons
 CTamDocCore::CTamDocCore() = default;
 CTamDocCore::~CTamDocCore() = default;
 
-void CTamDocCore::Reset()
+void CTamDocCore::CDocumentData::Reset()
 {
-    m_view.Reset();
+    m_doc.m_view.Reset();
     CCollectionData::Reset();
 }
 
-bool CTamDocCore::DeleteContainer(int index)
+bool CTamDocCore::CDocumentData::DeleteContainer(int index)
 {
     if (!CCollectionData::DeleteContainer(index))
         return false;
-    m_view.OnContainerDeleted(index, GetContainerCount());
+    m_doc.m_view.OnContainerDeleted(index, GetContainerCount());
     return true;
 }
 
 void CTamDocCore::DeleteContents()
 {
-    Reset();
+    m_collection.Reset();
     m_pathName.clear();
     m_stampPath.clear();
     m_format.ForgetRecovery();
@@ -91,13 +91,13 @@ bool CTamDocCore::AddQualityGrade(const wxString& title, int points, const wxStr
     entry->SetTitle(title);
     entry->SetPoints(points);
     entry->GetCommentsRef().SetText(description);
-    GetQualities().Add(entry);
+    m_collection.GetQualities().Add(entry);
     return true;
 }
 
 void CTamDocCore::AddNewCollectionDefaults()
 {
-    const CollectionKind kind = GetCollectionKind();
+    const CollectionKind kind = m_collection.GetCollectionKind();
     if (LoadQualitiesIntoNewCollection()) {
         // the coin and banknote grades carry a paragraph from the string table, in grade order
         struct Grade { const char* title; int points; };
@@ -129,10 +129,10 @@ void CTamDocCore::AddNewCollectionDefaults()
         AddQualityGrade(wxS("N/A"), 0, na);
     }
     m_silent = true;
-    if (HasCountries() && LoadCountriesIntoNewCollection())
-        UpdateCountriesList(GetCountries(), kind, true);
-    if (HasCurrencies() && LoadCurrenciesIntoNewCollection())
-        UpdateCurrenciesList(GetCurrencies(), true);
+    if (m_collection.HasCountries() && LoadCountriesIntoNewCollection())
+        UpdateCountriesList(m_collection.GetCountries(), kind, true);
+    if (m_collection.HasCurrencies() && LoadCurrenciesIntoNewCollection())
+        UpdateCurrenciesList(m_collection.GetCurrencies(), true);
     m_silent = false;
 }
 
@@ -178,7 +178,7 @@ DocLoadResult CTamDocCore::OpenFile(const wxString& path, const LoadedHook& load
 
 ListUpdateReport CTamDocCore::RunUpdateCountriesList(const AskUser& ask)
 {
-    const ListUpdateReport report = UpdateCountriesList(GetCountries(), GetCollectionKind(), m_silent, ask);
+    const ListUpdateReport report = UpdateCountriesList(m_collection.GetCountries(), m_collection.GetCollectionKind(), m_silent, ask);
     if (report.hint)
         UpdateViews(*report.hint);
     return report;
@@ -186,7 +186,7 @@ ListUpdateReport CTamDocCore::RunUpdateCountriesList(const AskUser& ask)
 
 ListUpdateReport CTamDocCore::RunUpdateCurrenciesList(const AskUser& ask)
 {
-    const ListUpdateReport report = UpdateCurrenciesList(GetCurrencies(), m_silent, ask);
+    const ListUpdateReport report = UpdateCurrenciesList(m_collection.GetCurrencies(), m_silent, ask);
     if (report.hint)
         UpdateViews(*report.hint);
     return report;
@@ -194,13 +194,13 @@ ListUpdateReport CTamDocCore::RunUpdateCurrenciesList(const AskUser& ask)
 
 void CTamDocCore::ApplyOpenUpdates()
 {
-    const CollectionKind kind = GetCollectionKind();
+    const CollectionKind kind = m_collection.GetCollectionKind();
     m_silent = true;
     if (AddCountriesOnOpen())
-        UpdateCountriesList(GetCountries(), kind, true);
+        UpdateCountriesList(m_collection.GetCountries(), kind, true);
     StepProgress();
-    if (HasCurrencies() && AddCurrenciesOnOpen())
-        UpdateCurrenciesList(GetCurrencies(), true);
+    if (m_collection.HasCurrencies() && AddCurrenciesOnOpen())
+        UpdateCurrenciesList(m_collection.GetCurrencies(), true);
     StepProgress();
     m_silent = false;
     if (UpdateCountriesOnOpen())
@@ -219,17 +219,17 @@ void CTamDocCore::ApplyOpenUpdates()
 
 void CTamDocCore::ResolveCountryFlags()
 {
-    for (CCountryEntry* country : GetCountries())
+    for (CCountryEntry* country : m_collection.GetCountries())
         country->ResolveFlagIndex();
     RefreshViews();
 }
 
 void CTamDocCore::UpdateCountriesFromTable()
 {
-    CCountryList& countries = GetCountries();
+    CCountryList& countries = m_collection.GetCountries();
     if (countries.IsEmpty())
         return;
-    const CollectionKind kind = GetCollectionKind();
+    const CollectionKind kind = m_collection.GetCollectionKind();
     const bool money = kind == kKindCoin || kind == kKindBanknote;
     for (int i = 0; i < GetBuiltInCountryCount(); ++i) {
         const wxString name = GetBuiltInCountryName(i);
@@ -251,7 +251,7 @@ void CTamDocCore::UpdateCountriesFromTable()
 
 bool CTamDocCore::FillCurrencyNameOrigins()
 {
-    CCurrencyList& currencies = GetCurrencies();
+    CCurrencyList& currencies = m_collection.GetCurrencies();
     bool changed = false;
     for (int i = 0; i < GetBuiltInCurrencyCount(); ++i) {
         const wxString name = GetBuiltInCurrencyName(i);
@@ -271,8 +271,8 @@ bool CTamDocCore::FillCurrencyNameOrigins()
 
 bool CTamDocCore::AddDonatorContacts()
 {
-    const size_t before = GetContacts().GetCount();
-    const CContainer* all = GetAllItems();
+    const size_t before = m_collection.GetContacts().GetCount();
+    const CContainer* all = m_collection.GetAllItems();
     // Most collectibles share a few donors: each stored name is looked up once, with no wxString
     // built for the repeats and the empty ones.
     std::unordered_set<std::string_view> seen;
@@ -282,14 +282,14 @@ bool CTamDocCore::AddDonatorContacts()
             continue;
         if (const CText* stored = texts->GetStoredReferenceText(ReferenceField::Donator)) {
             if (!stored->empty() && seen.insert(stored->Utf8()).second)
-                GetOrAddContact(stored->Str());
+                m_collection.GetOrAddContact(stored->Str());
         } else {
-            GetOrAddContact(texts->GetReferenceText(ReferenceField::Donator));
+            m_collection.GetOrAddContact(texts->GetReferenceText(ReferenceField::Donator));
         }
     }
-    if (GetContacts().GetCount() == before)
+    if (m_collection.GetContacts().GetCount() == before)
         return false;
-    SortEntriesByColumn(GetContacts(), kSortColumnOthers);
+    SortEntriesByColumn(m_collection.GetContacts(), kSortColumnOthers);
     SetModifiedFlag(true);
     return true;
 }
@@ -298,7 +298,7 @@ bool CTamDocCore::AddDonatorContacts()
 
 CCatalogItem* CTamDocCore::AddNewCollectible(bool* createFailed)
 {
-    std::unique_ptr<CCatalogItem> item(CreateCollectible());
+    std::unique_ptr<CCatalogItem> item(m_collection.CreateCollectible());
     if (createFailed)
         *createFailed = !item;
     if (!item || !item->Edit(true, false, false, false, nullptr))
@@ -308,11 +308,11 @@ CCatalogItem* CTamDocCore::AddNewCollectible(bool* createFailed)
         return nullptr;
     CCatalogItem* added = item.release();
     container->AddItem(added);
-    RebuildAllItems();
-    RebuildStatisticsItems();
+    m_collection.RebuildAllItems();
+    m_collection.RebuildStatisticsItems();
     if (AddNewContactOnNewDonator())
         if (const IReferenceTexts* texts = AsReferenceTexts(added))
-            GetOrAddContact(texts->GetReferenceText(ReferenceField::Donator));
+            m_collection.GetOrAddContact(texts->GetReferenceText(ReferenceField::Donator));
     UpdateViews(UpdateHint::ItemAdded);
     return added;
 }
@@ -348,7 +348,7 @@ void CTamDocCore::UpdateViews(UpdateHint hint)
         // the root container may have a new name; statistics follow the flags
         if (hint == UpdateHint::ContainerChanged) {
             OnTitleChanged();
-            RebuildStatisticsItems();
+            m_collection.RebuildStatisticsItems();
         }
         SetModifiedFlag(true);
         break;
@@ -384,23 +384,23 @@ void CTamDocCore::ChangeView(NodeKind kind, bool notify)
 int CTamDocCore::GetCurrentContainerIndex() const
 {
     const int node = GetCurrentNodeKind();
-    if (GetContainerCount() <= 1 || node < kNodeFirstContainer || node > kNodeLastContainer)
+    if (m_collection.GetContainerCount() <= 1 || node < kNodeFirstContainer || node > kNodeLastContainer)
         return 0;
     const int index = node - kNodeFirstContainer + 1;
-    return index < GetContainerCount() ? index : 0;
+    return index < m_collection.GetContainerCount() ? index : 0;
 }
 
 CContainer* CTamDocCore::GetCurrentContainer()
 {
     const int index = GetCurrentContainerIndex();
-    return index == 0 ? GetRootContainer() : GetContainer(index);
+    return index == 0 ? m_collection.GetRootContainer() : m_collection.GetContainer(index);
 }
 
 CContainer* CTamDocCore::FindItemContainer(const CCatalogItem* item)
 {
-    if (GetContainerCount() > 1) {
-        for (int i = 0; i < GetContainerCount(); ++i) {
-            CContainer* container = GetContainer(i);
+    if (m_collection.GetContainerCount() > 1) {
+        for (int i = 0; i < m_collection.GetContainerCount(); ++i) {
+            CContainer* container = m_collection.GetContainer(i);
             if (container && container->Find(item) >= 0)
                 return container;
         }
@@ -408,7 +408,7 @@ CContainer* CTamDocCore::FindItemContainer(const CCatalogItem* item)
     return GetCurrentContainer();
 }
 
-int CTamDocCore::GetViewSettingsIndex() const { return GetCollectionKind() * 43 + GetCurrentNodeKind(); }
+int CTamDocCore::GetViewSettingsIndex() const { return m_collection.GetCollectionKind() * 43 + GetCurrentNodeKind(); }
 
 // --- progress
 

@@ -1,8 +1,8 @@
 #pragma once
-// The collection document without its windows: the collection object read and written through
-// the file format, the path and the modified flag, the update hints, the open-time updates and
-// the questions about the current container, and the view of the collection (the selected node
-// and the per-node view states, which the file carries too). The window document holds one and shows what it
+// The collection document without its windows: it has the collection, read and written through
+// the file format, and the view of it (the selected node and the per-node view states, which the
+// file carries too); the path and the modified flag, the update hints, the open-time updates and
+// the questions about the current container. The window document holds one and shows what it
 // reports (the messages of its loads and saves); tamtool drives the same code.
 #include "document/TamFileFormat.h"
 #include "base/FileIO.h"
@@ -42,11 +42,20 @@ constexpr unsigned kIdsBanknoteGradeDescriptions = 14730;
 // the cut leaves nothing, since a name that is only the extension would be a hidden file here.
 wxString ProposedSaveName(const wxString& title, const wxString& extension, const wxString& fallback);
 
-class CTamDocCore : public CCollectionData, private IDocFileListener
+class CTamDocCore : private IDocFileListener
 {
 public:
     CTamDocCore();
     ~CTamDocCore() override;
+    CTamDocCore(const CTamDocCore&) = delete;
+    CTamDocCore& operator=(const CTamDocCore&) = delete;
+
+    // --- the collection
+    CCollectionData& GetCollection() { return m_collection; }
+    const CCollectionData& GetCollection() const { return m_collection; }
+    // The field the "By Field" statistics are about; the window document answers from its main
+    // view.
+    virtual int GetStatisticsFieldIndex() const { return 0; }
 
     // --- file format
     // The whole file loaded or stored through the format, which sets the busy flag meanwhile,
@@ -60,14 +69,9 @@ public:
     // --- view
     CCollectionView& GetView() { return m_view; }
     const CCollectionView& GetView() const { return m_view; }
-    NodeKind GetCurrentNodeKind() const override { return m_view.GetCurrentNodeKind(); }
+    NodeKind GetCurrentNodeKind() const { return m_view.GetCurrentNodeKind(); }
 
     // --- lifecycle
-    // The collection and its view back to a new collection of the open kind.
-    void Reset() override;
-    // The container goes as the collection deletes it; the view state of the container that
-    // takes its index moves with it, and the collection is selected.
-    bool DeleteContainer(int index) override;
     // Empties the collection (a new one of the open kind, no path, not modified).
     virtual void DeleteContents();
     // The quality grades, countries and currencies of a new collection of the open kind.
@@ -128,8 +132,9 @@ public:
 
     // --- notifier
     // Applies the hint's effect on the modified flag (a container change also re-titles and
-    // rebuilds the statistics list), then hands the hint to the views.
-    void UpdateViews(UpdateHint hint) override;
+    // rebuilds the statistics list), then hands the hint to the views. What the collection's
+    // objects send comes here too.
+    void UpdateViews(UpdateHint hint);
     void RefreshViews() { UpdateViews(UpdateHint::NodeChanged); }
     bool IsModified() const { return m_modified; }
     // Changing the flag tells the frame (OnModifiedFlagChanged); setting it again does nothing.
@@ -183,8 +188,26 @@ private:
     void AddRescueDefaults() override { AddNewCollectionDefaults(); }
     void OnFileMessage(const CUserMessage& message) override { TellFileMessage(message); }
 
-    CCollectionView m_view{*this};
-    CTamFileFormat m_format{*this, m_view, this};
+    // The collection as the document holds it: what its objects ask of the document (hints, the
+    // selected node, the "By Field" field) reaches the document, and a reset or a deleted
+    // container reaches the view too.
+    class CDocumentData : public CCollectionData
+    {
+    public:
+        explicit CDocumentData(CTamDocCore& doc) : m_doc(doc) {}
+        void UpdateViews(UpdateHint hint) override { m_doc.UpdateViews(hint); }
+        NodeKind GetCurrentNodeKind() const override { return m_doc.GetCurrentNodeKind(); }
+        int GetStatisticsFieldIndex() const override { return m_doc.GetStatisticsFieldIndex(); }
+        void Reset() override;
+        bool DeleteContainer(int index) override;
+
+    private:
+        CTamDocCore& m_doc;
+    };
+
+    CDocumentData m_collection{*this};
+    CCollectionView m_view{m_collection};
+    CTamFileFormat m_format{m_collection, m_view, this};
     wxString m_pathName;
     // The file as this document last read or wrote it.
     wxString m_stampPath;

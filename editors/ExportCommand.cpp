@@ -185,7 +185,7 @@ void InstallExportCommand(DialogParent parent)
     SetCommandHandler(command::kExport, [parent = std::move(parent)](const CommandContext& context) {
         if (!context.items)
             return false;
-        return RunItemExport(ParentOf(parent), &context.doc, *context.items, context.currentContainer);
+        return RunItemExport(ParentOf(parent), &context.doc.GetCollection(), *context.items, context.currentContainer);
     });
 }
 

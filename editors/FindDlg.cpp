@@ -73,16 +73,16 @@ CFindDlg::CFindDlg(wxWindow* parent, CTamDocCore& doc)
     GetSizer()->SetSizeHints(this);
 
     // the choices; a list the kind lacks stays off and cannot be chosen
-    const FindScope scope = LoadFindScope(doc);
+    const FindScope scope = LoadFindScope(doc.GetCollection());
     m_collection->SetValue(scope.collection);
     m_currencies->SetValue(scope.currencies);
     m_countries->SetValue(scope.countries);
     m_quality->SetValue(scope.quality);
     m_contacts->SetValue(scope.contacts);
     m_matchCase->SetValue(scope.matchCase);
-    m_countries->Enable(doc.HasCountries());
-    m_currencies->Enable(doc.HasCurrencies());
-    m_quality->Enable(doc.HasQuality());
+    m_countries->Enable(doc.GetCollection().HasCountries());
+    m_currencies->Enable(doc.GetCollection().HasCurrencies());
+    m_quality->Enable(doc.GetCollection().HasQuality());
 
     m_completion = std::make_unique<CAutoCompleteEdit>();
     m_completion->CreatePopup(m_keyword);
@@ -124,7 +124,7 @@ void CFindDlg::LoadHistory()
 
 void CFindDlg::LoadHints()
 {
-    for (const wxString& name : FindHints(m_doc))
+    for (const wxString& name : FindHints(m_doc.GetCollection()))
         m_completion->AddToPopup(name);
 }
 
@@ -188,7 +188,7 @@ void CFindDlg::RunFind()
     m_progress->Show();
     Layout();
 
-    SaveFindScope(scope, m_doc);
+    SaveFindScope(scope, m_doc.GetCollection());
     std::vector<wxString> rows;
     for (unsigned i = 0; i < m_keyword->GetCount(); ++i)
         rows.push_back(m_keyword->GetString(i));

@@ -135,7 +135,7 @@ void CImportDlg::ShowRows()
             m_shown.IsEmpty() ? 0 : static_cast<int>(static_cast<const CImportRow*>(m_shown.GetAt(0))->GetValueCount());
         m_list->SetImportRows(&m_shown, columns);
         const std::vector<unsigned> guessed =
-            GuessImportColumns(m_shown, ImportGuesses(m_doc, wxDateTime::Now().GetYear()));
+            GuessImportColumns(m_shown, ImportGuesses(m_doc.GetCollection(), wxDateTime::Now().GetYear()));
         for (size_t i = 0; i < guessed.size() && static_cast<int>(i) < m_list->GetColumnCount(); ++i)
             if (guessed[i] != 0)
                 m_list->AssignColumnId(static_cast<int>(i), guessed[i]);

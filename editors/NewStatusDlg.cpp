@@ -182,7 +182,7 @@ bool RunNewStatusDialog(CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntr
         return false;
     CStatusHistoryEntry start;
     start.SetStatusName(collectible->GetStatus().GetStatusName());
-    CNewStatusDlg dialog(nullptr, true, item.GetDisplayTitle(), &doc, start);
+    CNewStatusDlg dialog(nullptr, true, item.GetDisplayTitle(), &doc.GetCollection(), start);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     entry = dialog.GetEvent();

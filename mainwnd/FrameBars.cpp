@@ -52,13 +52,13 @@ void CTamMainFrame::UpdateInfoBar(int nodeKind)
     if (!m_infoBar)
         return;
     const ICollectionDocument* doc = GetCollectionDocument();
-    const size_t count = doc ? doc->GetCore().GetStatisticsItemCount() : 0;
+    const size_t count = doc ? doc->GetCore().GetCollection().GetStatisticsItemCount() : 0;
     // The search results' keyword and the field of kind 37 may change while the kind stays.
     if (nodeKind == m_infoBar->GetNodeKind() && nodeKind != kNodeSearchResults && nodeKind != kNodeByField &&
         count == m_infoBar->GetItemCount())
         return;
     m_infoBar->SetNodeKind(nodeKind);
-    m_infoBar->SetSearchKeyword(doc ? doc->GetCore().GetSearchKeyword() : wxString());
+    m_infoBar->SetSearchKeyword(doc ? doc->GetCore().GetCollection().GetSearchKeyword() : wxString());
     m_infoBar->SetItemCount(count);
     if (nodeKind == kNodeByField)
         m_infoBar->RefreshCustomFieldTitle();
@@ -114,7 +114,7 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         m_infoBar->RefreshRootTitle();
         m_infoBar->RefreshContainerTitles();
         m_infoBar->SetNodeKind(DocumentNodeKind());
-        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount()
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetCollection().GetStatisticsItemCount()
                                                         : 0);
         RepaintNow(m_infoBar);
         ShowSelectionSummary();
@@ -123,7 +123,7 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         // A structure loaded on the options sheet takes every collectible away: the count and
         // the selected object's lines follow, not only the title.
         m_infoBar->RefreshRootTitle();
-        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetStatisticsItemCount()
+        m_infoBar->SetItemCount(GetCollectionDocument() ? GetCollectionDocument()->GetCore().GetCollection().GetStatisticsItemCount()
                                                         : 0);
         ShowSelectionSummary();
         break;

@@ -36,7 +36,7 @@ void CTamMainFrame::BindHelpCommands()
     commands[command::kForum] = {[](wxCommandEvent&) { OpenUrlEx(kProductForumPage); }, {}};
     commands[command::kCheckNewVersion] = {[this](wxCommandEvent&) {
         const ICollectionDocument* doc = GetCollectionDocument();
-        const int kind = doc ? doc->GetCore().GetCollectionKind() : 0;
+        const int kind = doc ? doc->GetCore().GetCollection().GetCollectionKind() : 0;
         OpenUrlEx(wxString(kProductWebSite) + wxS("newversion/") + CVersionInfo::Program().GetProductVersion() +
                   wxS("/") + wxString::Format(wxS("%d"), kind) + wxS("/"));
     }, {}};

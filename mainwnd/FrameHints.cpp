@@ -50,9 +50,9 @@ void CTamMainFrame::DispatchDocumentHint(UpdateHint hint)
     // The tree bar and the browser bar hear every hint first, with the node kind and the
     // collection's title.
     if (doc && m_treeBar)
-        m_treeBar->OnDocumentHint(hint, doc->GetCore().GetCurrentNodeKind(), doc->GetCore().GetTitle());
+        m_treeBar->OnDocumentHint(hint, doc->GetCore().GetCurrentNodeKind(), doc->GetCore().GetCollection().GetTitle());
     if (doc && m_browserBar)
-        m_browserBar->OnDocumentHint(hint, doc->GetCore().GetCurrentNodeKind(), doc->GetCore().GetTitle());
+        m_browserBar->OnDocumentHint(hint, doc->GetCore().GetCurrentNodeKind(), doc->GetCore().GetCollection().GetTitle());
     DispatchBarsHint(hint);
 
     switch (hint) {
@@ -117,7 +117,7 @@ bool CTamMainFrame::AsksForFields() const
     // Start-up asks itself once the window is up; the hint it sends meanwhile does not.
     const ICollectionDocument* doc = GetCollectionDocument();
     return doc && m_infoBar && IsShown() && !IsBeingDeleted() && !AppContext().startingUp &&
-           doc->GetCore().GetCollectionKind() == kKindCustom && doc->GetCore().GetStatisticsItemCount() == 0;
+           doc->GetCore().GetCollection().GetCollectionKind() == kKindCustom && doc->GetCore().GetCollection().GetStatisticsItemCount() == 0;
 }
 
 int CTamMainFrame::DocumentNodeKind() const

@@ -131,8 +131,8 @@ std::vector<wxString> CInfoBar::GetCollectionLines() const
     if (!doc)
         return {};
     const CTamDocCore& collection = doc->GetCore();
-    return {collection.GetTitle(),
-            wxString::Format(wxS("%s: %d"), collection.GetItemTitle(true, false), static_cast<int>(m_count))};
+    return {collection.GetCollection().GetTitle(),
+            wxString::Format(wxS("%s: %d"), collection.GetCollection().GetItemTitle(true, false), static_cast<int>(m_count))};
 }
 
 wxRect CInfoBar::GetTitleLinkRect() const
@@ -167,7 +167,7 @@ int CInfoBar::GetLinkCommand(bool collectionLink) const
         return cmd::WxIdOf(command::kCollectionStatistics);
     const IFrameBarOwner* owner = GetOwner();
     const ICollectionDocument* doc = owner ? owner->GetCollectionDocument() : nullptr;
-    const int view = doc ? doc->GetCore().GetViewCommandId() : 0;
+    const int view = doc ? doc->GetCore().GetCollection().GetViewCommandId() : 0;
     return view != 0 ? cmd::WxIdOf(view) : 0;
 }
 

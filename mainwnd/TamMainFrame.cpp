@@ -273,7 +273,7 @@ void CTamMainFrame::UpdateToolbarLayout(int nodeKind, bool initial)
     const size_t before = m_toolBar->GetToolsCount();
     const ICollectionDocument* doc = GetCollectionDocument();
     std::vector<CToolbarCut> cuts =
-        ToolbarLayoutCuts(doc ? doc->GetCore().GetCollectionKind() : kKindCoin, nodeKind, SelectedItemKind());
+        ToolbarLayoutCuts(doc ? doc->GetCore().GetCollection().GetCollectionKind() : kKindCoin, nodeKind, SelectedItemKind());
     // Making GTK's buttons again is most of a change of node: only a new layout or new texts
     // rebuild them.
     if (initial || m_toolbarTableChanged || cuts != m_toolbarLayout) {

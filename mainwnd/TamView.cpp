@@ -184,7 +184,7 @@ wxPrintout* CTamView::OnCreatePrintout()
     if (IFrameHost* host = GetFrameHost())
         if (const int* stored = host->GetPrintMargins())
             std::copy(stored, stored + 4, margins.begin());
-    const wxString title = doc ? doc->GetCore().GetTitle() : wxString();
+    const wxString title = doc ? doc->GetCore().GetCollection().GetTitle() : wxString();
     return new CListPrinter(std::make_unique<CListControlPrintSource>(m_list), title, margins);
 }
 

@@ -123,7 +123,7 @@ inline std::string AsString(const Bytes& b) { return std::string(b.begin(), b.en
 class TestDoc : public vr::CTamDocCore
 {
 public:
-    TestDoc() { SetCollectionKind(vr::kKindPoster); }
+    TestDoc() { GetCollection().SetCollectionKind(vr::kKindPoster); }
     void SetBusy(bool busy) { m_busy = busy; }
     std::vector<vr::UpdateHint> hints;
     int modifiedChanges = 0;

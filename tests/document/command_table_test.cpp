@@ -96,8 +96,8 @@ protected:
 TEST_F(CommandHandlerTest, ADialogBackedCommandFollowsItsRegisteredHandler)
 {
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindCoin);
-    doc.GetRootContainer()->AddItem(new FieldedItem(wxS("Sol")));
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+    doc.GetCollection().GetRootContainer()->AddItem(new FieldedItem(wxS("Sol")));
     const auto state = [&doc](int id) { return vr::GetCommandState(id, doc, nullptr).enabled; };
 
     const auto listed = [](int id) {
@@ -119,8 +119,8 @@ TEST_F(CommandHandlerTest, ADialogBackedCommandFollowsItsRegisteredHandler)
     });
     EXPECT_TRUE(state(vr::command::kExport));
     EXPECT_FALSE(listed(vr::command::kExport));
-    EXPECT_TRUE(vr::RunCommandHandler(vr::command::kExport, vr::CommandContext{doc, nullptr, doc.GetRootContainer()}));
-    EXPECT_EQ(seen, doc.GetRootContainer());
+    EXPECT_TRUE(vr::RunCommandHandler(vr::command::kExport, vr::CommandContext{doc, nullptr, doc.GetCollection().GetRootContainer()}));
+    EXPECT_EQ(seen, doc.GetCollection().GetRootContainer());
     // the table's other commands keep their state
     EXPECT_FALSE(state(vr::command::kFind));
 

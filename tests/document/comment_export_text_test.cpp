@@ -60,7 +60,7 @@ TEST_F(CommentExportTextTest, EveryCommentOfTheFixtureDocuments)
     for (const wxString& file : files) {
         vr::CTamDocCore doc;
         if (doc.LoadFile(file) != vr::DocLoadResult::Failed) {
-            for (const vr::CCatalogItem* item : *doc.GetAllItems()) {
+            for (const vr::CCatalogItem* item : *doc.GetCollection().GetAllItems()) {
                 const vr::CRichComment& comment = item->GetCommentsRef();
                 CheckComment(comment, Utf8(file) + ": " + Utf8(item->GetTitle()));
                 comments += comment.GetText().empty() ? 0 : 1;

@@ -59,14 +59,14 @@ protected:
     // A user container with `items` collectibles; returns its index.
     int AddContainer(const wxString& name, int items, int32_t kind = vr::kContainerCommon)
     {
-        vr::CContainer* container = doc.AddContainer();
+        vr::CContainer* container = doc.GetCollection().AddContainer();
         container->SetName(name);
         container->SetKind(kind);
         for (int i = 0; i < items; ++i)
             container->AddItem(new FieldedItem(name + wxString::Format(wxS(" %d"), i + 1)));
-        doc.RebuildAllItems();
-        doc.RebuildStatisticsItems();
-        return doc.GetLastContainerIndex();
+        doc.GetCollection().RebuildAllItems();
+        doc.GetCollection().RebuildStatisticsItems();
+        return doc.GetCollection().GetLastContainerIndex();
     }
     static vr::NodeKind NodeOf(int index) { return static_cast<vr::NodeKind>(vr::kNodeFirstContainer - 1 + index); }
 
@@ -110,7 +110,7 @@ TEST_F(ContainerCommandsTest, TheDialogsAreTheHandlersOfTheirCommands)
 {
     const int box = AddContainer(wxS("Box"), 1);
     doc.GetView().GetCurrentNode().Set(NodeOf(box));
-    vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
+    vr::CCatalogItem* item = doc.GetCollection().GetContainer(box)->GetAt(0);
     const int ids[] = {vr::command::kNewContainer, vr::command::kContainerProperties, vr::command::kMoveIntoContainer};
     for (int id : ids)
         EXPECT_TRUE(vr::FindCommand(id)->dialog) << id;
@@ -126,8 +126,8 @@ TEST_F(ContainerCommandsTest, TheDialogsAreTheHandlersOfTheirCommands)
     EXPECT_EQ(vr::RunNewContainer(doc), 0);
     EXPECT_FALSE(vr::RunContainerProperties(doc));
     EXPECT_FALSE(vr::RunMoveInto(doc, item));
-    EXPECT_EQ(doc.GetContainerCount(), 2);
-    EXPECT_EQ(doc.GetContainer(box)->Find(item), 0);
+    EXPECT_EQ(doc.GetCollection().GetContainerCount(), 2);
+    EXPECT_EQ(doc.GetCollection().GetContainer(box)->Find(item), 0);
     EXPECT_TRUE(doc.hints.empty());
 }
 
@@ -142,8 +142,8 @@ TEST_F(ContainerCommandsTest, NewContainerTakesTheDialogsValuesAndIsSelected)
     EXPECT_EQ(vr::RunNewContainer(doc), 1);
     EXPECT_TRUE(dialog.sawNew);
     EXPECT_EQ(dialog.shown.name, wxString()) << "a new container starts empty";
-    ASSERT_EQ(doc.GetContainerCount(), 2);
-    const vr::CContainer* added = doc.GetContainer(1);
+    ASSERT_EQ(doc.GetCollection().GetContainerCount(), 2);
+    const vr::CContainer* added = doc.GetCollection().GetContainer(1);
     EXPECT_EQ(added->GetName(), wxS("Wishes"));
     EXPECT_EQ(added->GetKind(), vr::kContainerWishList);
     EXPECT_FALSE(added->GetUseInStatistics());
@@ -163,7 +163,7 @@ TEST_F(ContainerCommandsTest, NewContainerTakesTheDialogsValuesAndIsSelected)
     dialog.ok = false;
     doc.hints.clear();
     EXPECT_EQ(vr::RunNewContainer(doc), 0);
-    EXPECT_EQ(doc.GetContainerCount(), 3);
+    EXPECT_EQ(doc.GetCollection().GetContainerCount(), 3);
     EXPECT_TRUE(doc.hints.empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(ContainerCommandsTest, NoFiftyFirstUserContainer)
     doc.hints.clear();
     EXPECT_EQ(vr::RunNewContainer(doc), 0);
     EXPECT_EQ(dialog.runs, runs) << "the dialog is not even shown";
-    EXPECT_EQ(doc.GetContainerCount(), 1 + vr::kMaxUserContainers);
+    EXPECT_EQ(doc.GetCollection().GetContainerCount(), 1 + vr::kMaxUserContainers);
     EXPECT_TRUE(doc.hints.empty());
     // one deleted: the command is offered again
     doc.GetView().GetCurrentNode().Set(vr::kNodeLastContainer);
@@ -207,16 +207,16 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
         vrtest::HeadlessHost answers(c.answer);
         const int bin = c.withBin ? 1 : 0;
         if (c.withBin) {
-            vr::CContainer* recycle = d.AddContainer();
+            vr::CContainer* recycle = d.GetCollection().AddContainer();
             recycle->SetName(wxS("Bin"));
             recycle->SetKind(vr::kContainerRecycleBin);
         }
-        vr::CContainer* box = d.AddContainer();
+        vr::CContainer* box = d.GetCollection().AddContainer();
         box->SetName(wxS("Box"));
         for (int i = 0; i < c.items; ++i)
             box->AddItem(new FieldedItem(wxS("item")));
-        d.RebuildAllItems();
-        d.GetView().GetCurrentNode().Set(NodeOf(d.GetLastContainerIndex()));
+        d.GetCollection().RebuildAllItems();
+        d.GetView().GetCurrentNode().Set(NodeOf(d.GetCollection().GetLastContainerIndex()));
         ASSERT_TRUE(vr::CanDeleteContainer(d));
         EXPECT_EQ(vr::RunDeleteContainer(d, answers.Ask()), c.deleted) << c.items << c.answer;
         ASSERT_EQ(answers.questions.size(), c.questions);
@@ -225,14 +225,14 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
             EXPECT_EQ(answers.questions[0].subject, wxS("Box"));
             EXPECT_EQ(answers.questions[0].count, 2);
         }
-        EXPECT_EQ(d.GetContainerCount(), c.deleted ? 1 + bin : 2 + bin);
+        EXPECT_EQ(d.GetCollection().GetContainerCount(), c.deleted ? 1 + bin : 2 + bin);
         EXPECT_EQ(d.hints, c.deleted ? std::vector<vr::UpdateHint>{vr::UpdateHint::ContainerDeleted}
                                      : std::vector<vr::UpdateHint>{});
         EXPECT_EQ(d.IsModified(), c.deleted);
         const size_t kept = c.deleted && !c.withBin ? 0 : static_cast<size_t>(c.items);
-        EXPECT_EQ(d.GetAllItems()->GetCount(), kept);
+        EXPECT_EQ(d.GetCollection().GetAllItems()->GetCount(), kept);
         if (c.withBin)
-            EXPECT_EQ(d.GetContainer(1)->GetCount(), kept);
+            EXPECT_EQ(d.GetCollection().GetContainer(1)->GetCount(), kept);
     }
     // The collection itself is never deleted.
     doc.GetView().GetCurrentNode().Set(vr::kNodeCollection);
@@ -244,7 +244,7 @@ TEST_F(ContainerCommandsTest, DeleteAsksOnlyWhenTheContainerHoldsCollectibles)
 TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
 {
     const int box = AddContainer(wxS("Box"), 0);
-    doc.GetContainer(box)->GetWebId().SetId(wxS("box"));
+    doc.GetCollection().GetContainer(box)->GetWebId().SetId(wxS("box"));
     doc.GetView().GetCurrentNode().Set(NodeOf(box));
     ContainerDialog dialog;
     dialog.typed = {wxS("Bin"), vr::kContainerRecycleBin, false, wxS("bin"), true};
@@ -253,7 +253,7 @@ TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
     EXPECT_EQ(dialog.shown.name, wxS("Box"));
     EXPECT_EQ(dialog.shown.webFolder, wxS("box"));
     EXPECT_TRUE(dialog.shown.useInStatistics);
-    const vr::ContainerValues now = vr::ContainerValues::From(*doc.GetContainer(box));
+    const vr::ContainerValues now = vr::ContainerValues::From(*doc.GetCollection().GetContainer(box));
     EXPECT_EQ(now.name, wxS("Bin"));
     EXPECT_EQ(now.kind, vr::kContainerRecycleBin);
     EXPECT_FALSE(now.useInStatistics);
@@ -266,7 +266,7 @@ TEST_F(ContainerCommandsTest, PropertiesShowAndWriteBackTheFiveValues)
     doc.GetView().GetCurrentNode().Set(vr::kNodeCollection);
     dialog.typed.name = wxS("Coins of Europe");
     ASSERT_TRUE(vr::RunContainerProperties(doc));
-    EXPECT_EQ(doc.GetTitle(), wxS("Coins of Europe"));
+    EXPECT_EQ(doc.GetCollection().GetTitle(), wxS("Coins of Europe"));
     dialog.ok = false;
     doc.hints.clear();
     EXPECT_FALSE(vr::RunContainerProperties(doc));
@@ -277,7 +277,7 @@ TEST_F(ContainerCommandsTest, MoveIntoActsOnTheContainerHoldingTheItem)
 {
     const int box = AddContainer(wxS("Box"), 2);
     const int shelf = AddContainer(wxS("Shelf"), 0);
-    vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
+    vr::CCatalogItem* item = doc.GetCollection().GetContainer(box)->GetAt(0);
     // the list shows the collection, not the box: the box is still the container left
     doc.GetView().GetCurrentNode().Set(vr::kNodeCollection);
     MoveDialog dialog;
@@ -285,13 +285,13 @@ TEST_F(ContainerCommandsTest, MoveIntoActsOnTheContainerHoldingTheItem)
     std::vector<vr::CCatalogItem*> removedRows;
     auto removeRow = [&removedRows](vr::CCatalogItem* it) { removedRows.push_back(it); };
     EXPECT_TRUE(vr::RunMoveInto(doc, item, removeRow));
-    EXPECT_EQ(dialog.shownContainers, doc.GetContainerCount());
+    EXPECT_EQ(dialog.shownContainers, doc.GetCollection().GetContainerCount());
     EXPECT_EQ(dialog.shownCurrent, box);
     EXPECT_EQ(dialog.shownTitle, item->GetDisplayTitle());
-    EXPECT_EQ(doc.GetContainer(box)->Find(item), -1);
-    EXPECT_EQ(doc.GetContainer(shelf)->Find(item), 0);
+    EXPECT_EQ(doc.GetCollection().GetContainer(box)->Find(item), -1);
+    EXPECT_EQ(doc.GetCollection().GetContainer(shelf)->Find(item), 0);
     EXPECT_TRUE(vrtest::TestCollectible::IsAlive(item)) << "moved, not destroyed";
-    EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+    EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 2u);
     EXPECT_EQ(removedRows, std::vector<vr::CCatalogItem*>{item});
     EXPECT_EQ(doc.hints, (std::vector<vr::UpdateHint>{vr::UpdateHint::ItemsMoved}));
     EXPECT_TRUE(doc.IsModified());
@@ -300,7 +300,7 @@ TEST_F(ContainerCommandsTest, MoveIntoActsOnTheContainerHoldingTheItem)
 TEST_F(ContainerCommandsTest, MoveIntoAnInvalidChoiceChangesNothing)
 {
     const int box = AddContainer(wxS("Box"), 1);
-    vr::CCatalogItem* item = doc.GetContainer(box)->GetAt(0);
+    vr::CCatalogItem* item = doc.GetCollection().GetContainer(box)->GetAt(0);
     doc.GetView().GetCurrentNode().Set(NodeOf(box));
     MoveDialog dialog;
     struct Case
@@ -323,14 +323,14 @@ TEST_F(ContainerCommandsTest, MoveIntoAnInvalidChoiceChangesNothing)
             EXPECT_EQ(vr::MoveCollectible(doc, item, c.choice), vr::MoveResult::Invalid) << c.choice;
         EXPECT_EQ(removedRows, 0) << c.choice;
         EXPECT_TRUE(doc.hints.empty()) << c.choice;
-        EXPECT_EQ(doc.GetContainer(box)->Find(item), 0);
-        EXPECT_EQ(doc.GetRootContainer()->GetCount(), 0u);
+        EXPECT_EQ(doc.GetCollection().GetContainer(box)->Find(item), 0);
+        EXPECT_EQ(doc.GetCollection().GetRootContainer()->GetCount(), 0u);
         EXPECT_FALSE(doc.IsModified());
     }
     // An item no container holds cannot be moved either.
     FieldedItem loose;
     EXPECT_EQ(vr::MoveCollectible(doc, &loose, 0), vr::MoveResult::Invalid);
-    EXPECT_EQ(doc.GetRootContainer()->GetCount(), 0u);
+    EXPECT_EQ(doc.GetCollection().GetRootContainer()->GetCount(), 0u);
 }
 
 } // namespace

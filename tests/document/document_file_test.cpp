@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         vr::CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
-        doc.SetCollectionKind(vr::kKindPoster);
+        doc.GetCollection().SetCollectionKind(vr::kKindPoster);
         doc.DeleteContents();
     }
     void TearDown() override
@@ -64,10 +64,10 @@ protected:
 
 TEST_F(DocumentFileTest, HeaderOfASmallCollection)
 {
-    doc.SetComments(wxString());
-    doc.SetOwner(wxS("Ann"));
-    doc.GetRootContainer()->SetName(wxS("Coins"));
-    doc.SetPasswordText(wxString());
+    doc.GetCollection().SetComments(wxString());
+    doc.GetCollection().SetOwner(wxS("Ann"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Coins"));
+    doc.GetCollection().SetPasswordText(wxString());
     const std::string file = Store();
     const Bytes expected = Concat({
         Bytes{0x0D, 0x00, 0x03}, Ascii("Ann"), Bytes{0x05}, Ascii("Coins"), Bytes{0x00},
@@ -82,15 +82,15 @@ TEST_F(DocumentFileTest, HeaderOfASmallCollection)
 
 TEST_F(DocumentFileTest, EmptyCollectionEndsWithListsDefinitionsTextsSwitchesAndViewStates)
 {
-    doc.SetItemNoun(wxS("P"));
-    doc.SetItemNounPlural(wxS("Ps"));
-    doc.SetTitleTemplate(wxS("T"));
+    doc.GetCollection().SetItemNoun(wxS("P"));
+    doc.GetCollection().SetItemNounPlural(wxS("Ps"));
+    doc.GetCollection().SetTitleTemplate(wxS("T"));
     for (int i = 0; i < vr::kSwitchCount; ++i)
-        doc.GetSwitches()[static_cast<size_t>(i)] = static_cast<uint32_t>(i);
-    doc.SetStatusesUsed(1);
-    doc.SetPricesUsed(0);
-    doc.SetWebUserName(wxS("u"));
-    doc.SetWebPassword(wxString());
+        doc.GetCollection().GetSwitches()[static_cast<size_t>(i)] = static_cast<uint32_t>(i);
+    doc.GetCollection().SetStatusesUsed(1);
+    doc.GetCollection().SetPricesUsed(0);
+    doc.GetCollection().SetWebUserName(wxS("u"));
+    doc.GetCollection().SetWebPassword(wxString());
     const std::string file = Store();
     Bytes tail = Concat({Bytes{0x01, 0x00, 0x00, 0x00, 0x00}, // field definitions: version 1, none
                          Bytes{0x01}, Ascii("P"), Bytes{0x02}, Ascii("Ps"), Bytes{0x01}, Ascii("T")});
@@ -113,13 +113,13 @@ TEST_F(DocumentFileTest, EmptyCollectionEndsWithListsDefinitionsTextsSwitchesAnd
     EXPECT_EQ(Hex(Bytes(bytes.begin(), bytes.end())), Hex(Bytes(file.begin(), file.end())));
     EXPECT_EQ(again.GetPathName(), path);
     EXPECT_FALSE(again.IsModified());
-    EXPECT_EQ(again.GetWebUserName(), wxS("u"));
-    EXPECT_EQ(again.GetPricesUsed(), 0u);
+    EXPECT_EQ(again.GetCollection().GetWebUserName(), wxS("u"));
+    EXPECT_EQ(again.GetCollection().GetPricesUsed(), 0u);
 }
 
 TEST_F(DocumentFileTest, DamagedFilesFailCleanlyAndLeaveNoPath)
 {
-    doc.GetRootContainer()->SetName(wxS("Coins"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Coins"));
     const std::string file = Store();
     const wxString path = dir.File(wxS("cut.tam"));
     // every cut of the file, and a count far beyond the bytes left
@@ -148,11 +148,11 @@ TEST_F(DocumentFileTest, DamagedFilesFailCleanlyAndLeaveNoPath)
 
 TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
 {
-    doc.GetRootContainer()->SetName(wxS("Coins"));
-    doc.SetPasswordText(wxS("secret-form"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Coins"));
+    doc.GetCollection().SetPasswordText(wxS("secret-form"));
     const wxString path = dir.File(wxS("h.tam"));
     ASSERT_TRUE(doc.SaveFile(path));
-    doc.SetOwner(wxS("Ann"));
+    doc.GetCollection().SetOwner(wxS("Ann"));
     vr::CDocHeader header;
     ASSERT_TRUE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     EXPECT_EQ(header.title, wxS("Coins"));
@@ -161,7 +161,7 @@ TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
     EXPECT_TRUE(WriteFile(path, ReadFile(path).substr(0, 9)));
     EXPECT_FALSE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     // a header longer than the first bytes read: comments of 100,000 characters
-    doc.SetComments(wxString(wxS('c'), 100000));
+    doc.GetCollection().SetComments(wxString(wxS('c'), 100000));
     ASSERT_TRUE(doc.SaveFile(path));
     ASSERT_TRUE(vr::CTamFileFormat::ReadHeaderOnly(path, header));
     EXPECT_EQ(header.comments.length(), 100000u);
@@ -173,7 +173,7 @@ TEST_F(DocumentFileTest, HeaderOnlyReadsTitleAndPassword)
 // Why a file is no collection that can be opened: one sentence per reason, for the open's message.
 TEST_F(DocumentFileTest, HeaderOnlySaysWhyAFileCannotBeOpened)
 {
-    doc.GetRootContainer()->SetName(wxS("Coins"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Coins"));
     const std::string file = Store();
     const struct
     {
@@ -244,7 +244,7 @@ TEST_F(DocumentFileTest, WhatALoadOrSaveHasToTellIsToldAsItArises)
         std::vector<unsigned> told;
         std::vector<bool> toldInProgress;
     };
-    doc.GetRootContainer()->SetName(wxS("Coins"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Coins"));
     const std::string file = Store();
     const wxString cut = dir.File(wxS("cut.tam"));
     ASSERT_TRUE(WriteFile(cut, file.substr(0, file.size() - 20)));
@@ -428,7 +428,7 @@ TEST_F(DocumentFileTest, BackupHoldsThePreviousBytesOfTheCurrentPath)
     EXPECT_FALSE(wxFileExists(path + wxS(".bak")));
     const std::string first = ReadFile(path);
     vr::WriteSettingInt(wxS("Settings"), wxS("CreateBackup"), 1);
-    doc.SetOwner(wxS("Bob"));
+    doc.GetCollection().SetOwner(wxS("Bob"));
     ASSERT_TRUE(doc.SaveFile(dir.File(wxS("other.tam")))); // the backup is of the current path
     EXPECT_EQ(ReadFile(path + wxS(".bak")), first);
     EXPECT_FALSE(wxFileExists(dir.File(wxS("other.tam.bak"))));

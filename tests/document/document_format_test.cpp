@@ -25,10 +25,10 @@ const uint32_t kDefaultSwitches[15] = {1, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1, 0, 0, 0,
 TEST_F(DocumentFormatTest, NewEmptyCollectionIsThisFileWholly)
 {
     vr::CTamDocCore doc;
-    doc.SetCollectionKind(vr::kKindPoster);
+    doc.GetCollection().SetCollectionKind(vr::kKindPoster);
     doc.DeleteContents();
-    doc.SetOwner(wxS("Ann"));
-    doc.GetRootContainer()->SetName(wxS("Posters"));
+    doc.GetCollection().SetOwner(wxS("Ann"));
+    doc.GetCollection().GetRootContainer()->SetName(wxS("Posters"));
 
     Bytes switches;
     for (uint32_t v : kDefaultSwitches)
@@ -99,38 +99,38 @@ TEST_F(DocumentFormatTest, VersionsFiveToThirteen)
         for (uint8_t kind : {uint8_t{0}, uint8_t{2}}) { // coins, posters
             SCOPED_TRACE(testing::Message() << "version " << int(v) << " kind " << int(kind));
             vr::CTamDocCore doc;
-            doc.SetCollectionKind(7);
+            doc.GetCollection().SetCollectionKind(7);
             ASSERT_EQ(doc.LoadFile(Put(OldFile(v, kind))), vr::DocLoadResult::Loaded);
             EXPECT_FALSE(doc.IsModified());
-            EXPECT_EQ(doc.GetCollectionKind(), kind);
+            EXPECT_EQ(doc.GetCollection().GetCollectionKind(), kind);
             // the single root record of older files carries its own name; the containers block does not
-            EXPECT_EQ(doc.GetTitle(), v >= 12 ? wxS("Coins") : wxS("Record name"));
-            EXPECT_EQ(doc.GetOwner(), wxS("Ann"));
-            EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetCollection().GetTitle(), v >= 12 ? wxS("Coins") : wxS("Record name"));
+            EXPECT_EQ(doc.GetCollection().GetOwner(), wxS("Ann"));
+            EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 2u);
             EXPECT_EQ(doc.GetCurrentNodeKind(), vr::kNodeCollection); // the stored 7 has no effect
             // a version-5 poster file has no currency list, a coin file has one
             const bool currencies = v >= 9 || kind == 0;
-            EXPECT_EQ(doc.GetCurrencies().GetCount(), currencies ? 1u : 0u);
-            EXPECT_EQ(doc.GetContacts().GetMasterFlag(), v >= 6);
+            EXPECT_EQ(doc.GetCollection().GetCurrencies().GetCount(), currencies ? 1u : 0u);
+            EXPECT_EQ(doc.GetCollection().GetContacts().GetMasterFlag(), v >= 6);
             if (v >= 8) {
-                ASSERT_EQ(doc.GetFieldDefs().GetCount(), 1u);
-                EXPECT_EQ(doc.GetItemNoun(), wxS("Thing"));
-                EXPECT_EQ(doc.GetItemNounPlural(), wxS("Things"));
-                EXPECT_EQ(doc.GetStoredTitleTemplate(), wxS("[title]!"));
+                ASSERT_EQ(doc.GetCollection().GetFieldDefs().GetCount(), 1u);
+                EXPECT_EQ(doc.GetCollection().GetItemNoun(), wxS("Thing"));
+                EXPECT_EQ(doc.GetCollection().GetItemNounPlural(), wxS("Things"));
+                EXPECT_EQ(doc.GetCollection().GetStoredTitleTemplate(), wxS("[title]!"));
             } else {
-                EXPECT_EQ(doc.GetFieldDefs().GetCount(), 0u);
-                EXPECT_EQ(doc.GetItemNoun(), kind == 0 ? wxS("Coin") : wxS("Poster"));
-                EXPECT_EQ(doc.GetItemNounPlural(), kind == 0 ? wxS("Coins") : wxS("Posters"));
+                EXPECT_EQ(doc.GetCollection().GetFieldDefs().GetCount(), 0u);
+                EXPECT_EQ(doc.GetCollection().GetItemNoun(), kind == 0 ? wxS("Coin") : wxS("Poster"));
+                EXPECT_EQ(doc.GetCollection().GetItemNounPlural(), kind == 0 ? wxS("Coins") : wxS("Posters"));
             }
             for (size_t i = 0; i < 15; ++i) {
                 const uint32_t fromFile = i < 10 ? 7 : 8;
                 const bool inFile = i < 10 ? v >= 7 : v >= 11;
-                EXPECT_EQ(doc.GetSwitches()[i], inFile ? fromFile : kDefaultSwitches[i]) << i;
+                EXPECT_EQ(doc.GetCollection().GetSwitches()[i], inFile ? fromFile : kDefaultSwitches[i]) << i;
             }
-            EXPECT_EQ(doc.GetStatusesUsed(), v >= 10 ? 0u : 1u);
-            EXPECT_EQ(doc.GetPricesUsed(), v >= 11 ? 0u : 1u);
-            EXPECT_EQ(doc.GetWebUserName(), v >= 13 ? wxS("web") : wxS("settings-user"));
-            EXPECT_EQ(doc.GetWebPassword(), v >= 13 ? wxS("pw") : wxString());
+            EXPECT_EQ(doc.GetCollection().GetStatusesUsed(), v >= 10 ? 0u : 1u);
+            EXPECT_EQ(doc.GetCollection().GetPricesUsed(), v >= 11 ? 0u : 1u);
+            EXPECT_EQ(doc.GetCollection().GetWebUserName(), v >= 13 ? wxS("web") : wxS("settings-user"));
+            EXPECT_EQ(doc.GetCollection().GetWebPassword(), v >= 13 ? wxS("pw") : wxString());
             EXPECT_EQ(doc.GetView().GetViewState(0).GetSortColumn(), v >= 10 ? 3 : -1);
         }
     }
@@ -205,8 +205,8 @@ TEST_F(DocumentFormatTest, FieldValuesAreRepairedAfterTheLoad)
     EXPECT_EQ(note.id, vr::msg::kFieldsRepaired);
     EXPECT_EQ(note.count, 3);
     EXPECT_TRUE(doc.IsModified());
-    auto* a = static_cast<FieldedItem*>(doc.GetAllItems()->GetAt(0));
-    auto* b = static_cast<FieldedItem*>(doc.GetAllItems()->GetAt(1));
+    auto* a = static_cast<FieldedItem*>(doc.GetCollection().GetAllItems()->GetAt(0));
+    auto* b = static_cast<FieldedItem*>(doc.GetCollection().GetAllItems()->GetAt(1));
     ASSERT_EQ(a->values.GetCount(), 2u);
     EXPECT_EQ(a->values.GetAt(0).GetText(), wxS("x"));
     EXPECT_EQ(a->values.GetAt(1).GetType(), 1);
@@ -242,25 +242,25 @@ TEST_F(DocumentFormatTest, DamagedContainerOfVersionTenAndElevenIsRecovered)
             TestDoc doc;
             vr::CUserMessage note;
             ASSERT_EQ(doc.LoadFile(Put(file), &note), vr::DocLoadResult::Recovered);
-            EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
-            EXPECT_EQ(doc.GetTitle(), wxS("Rescued"));
+            EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetCollection().GetTitle(), wxS("Rescued"));
             // untitled and modified: a save asks for a new name
             EXPECT_TRUE(doc.GetPathName().empty());
             EXPECT_TRUE(doc.IsModified());
             EXPECT_TRUE(doc.WasRecovered());
             EXPECT_EQ(note.id, vr::msg::kPartlyRescued);
             // default reference lists: the grades of the kind, the built-in countries
-            EXPECT_EQ(doc.GetQualities().GetCount(), kind == 0 ? 12u : 8u);
+            EXPECT_EQ(doc.GetCollection().GetQualities().GetCount(), kind == 0 ? 12u : 8u);
             if (kind == 0)
-                EXPECT_GT(doc.GetCountries().GetCount(), 100u);
-            EXPECT_EQ(doc.GetSwitches()[10], 0u); // attachments of collectibles, from the settings
+                EXPECT_GT(doc.GetCollection().GetCountries().GetCount(), 100u);
+            EXPECT_EQ(doc.GetCollection().GetSwitches()[10], 0u); // attachments of collectibles, from the settings
             if (kind == 8) {
-                ASSERT_EQ(doc.GetFieldDefs().GetCount(), 2u);
-                EXPECT_EQ(doc.GetFieldDefs().GetAt(1).GetTitle(), wxS("Field2"));
-                EXPECT_EQ(doc.GetFieldDefs().GetAt(1).GetType(), 2);
-                EXPECT_FALSE(doc.GetFieldDefs().GetAt(1).GetTag().empty());
+                ASSERT_EQ(doc.GetCollection().GetFieldDefs().GetCount(), 2u);
+                EXPECT_EQ(doc.GetCollection().GetFieldDefs().GetAt(1).GetTitle(), wxS("Field2"));
+                EXPECT_EQ(doc.GetCollection().GetFieldDefs().GetAt(1).GetType(), 2);
+                EXPECT_FALSE(doc.GetCollection().GetFieldDefs().GetAt(1).GetTag().empty());
             } else {
-                EXPECT_EQ(doc.GetFieldDefs().GetCount(), 0u);
+                EXPECT_EQ(doc.GetCollection().GetFieldDefs().GetCount(), 0u);
             }
         }
     }
@@ -304,8 +304,8 @@ TEST_F(DocumentFormatTest, AnItemCountBeyondTheBytesLeftIsRescuedLikeOneCountToo
             TestDoc doc;
             vr::CUserMessage note;
             ASSERT_EQ(doc.LoadFile(path, &note), vr::DocLoadResult::Recovered);
-            ASSERT_EQ(doc.GetAllItems()->GetCount(), 2u);
-            EXPECT_EQ(doc.GetAllItems()->GetAt(1)->GetTitle(), wxS("b"));
+            ASSERT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetCollection().GetAllItems()->GetAt(1)->GetTitle(), wxS("b"));
             // untitled and modified, never bound to the damaged file
             EXPECT_TRUE(doc.GetPathName().empty());
             EXPECT_TRUE(doc.IsModified());
@@ -317,7 +317,7 @@ TEST_F(DocumentFormatTest, AnItemCountBeyondTheBytesLeftIsRescuedLikeOneCountToo
     const Bytes containers = Concat({{1}, DWord(0x7FFFFFFF), RootWithCount(2)});
     EXPECT_EQ(doc.LoadFile(Put(Concat({Header(13, "Ann", "Rescued", 9, 0), containers}))),
               vr::DocLoadResult::Recovered);
-    EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+    EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 2u);
 }
 
 TEST_F(DocumentFormatTest, DamagedFilesFailBeforeAnythingIsAllocatedAndTheBoxSaysWhy)

@@ -71,14 +71,14 @@ TEST_F(DocumentLifecycleTest, ContainerChangeRebuildsTheStatisticsList)
 {
     TestDoc doc;
     doc.DeleteContents();
-    vr::CContainer* box = doc.AddContainer();
+    vr::CContainer* box = doc.GetCollection().AddContainer();
     box->AddItem(new FieldedItem(wxS("in box")));
-    doc.RebuildAllItems();
-    doc.RebuildStatisticsItems();
-    ASSERT_EQ(doc.GetStatisticsItems()->GetCount(), 1u);
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().RebuildStatisticsItems();
+    ASSERT_EQ(doc.GetCollection().GetStatisticsItems()->GetCount(), 1u);
     box->SetUseInStatistics(false);
     doc.UpdateViews(vr::UpdateHint::ContainerChanged);
-    EXPECT_EQ(doc.GetStatisticsItems()->GetCount(), 0u);
+    EXPECT_EQ(doc.GetCollection().GetStatisticsItems()->GetCount(), 0u);
 }
 
 TEST_F(DocumentLifecycleTest, ModifiedFlagTellsTheFrameOnlyOfChanges)
@@ -124,27 +124,27 @@ TEST_F(DocumentLifecycleTest, CurrentContainerFollowsTheNodeKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.containers << " containers, node " << c.node);
-        while (doc.GetContainerCount() > c.containers)
-            doc.DeleteContainer(doc.GetLastContainerIndex());
-        while (doc.GetContainerCount() < c.containers)
-            doc.AddContainer();
+        while (doc.GetCollection().GetContainerCount() > c.containers)
+            doc.GetCollection().DeleteContainer(doc.GetCollection().GetLastContainerIndex());
+        while (doc.GetCollection().GetContainerCount() < c.containers)
+            doc.GetCollection().AddContainer();
         doc.GetView().GetCurrentNode().Set(static_cast<vr::NodeKind>(c.node));
         EXPECT_EQ(doc.GetCurrentContainerIndex(), c.index);
-        EXPECT_EQ(doc.GetCurrentContainer(), doc.GetContainer(c.index));
+        EXPECT_EQ(doc.GetCurrentContainer(), doc.GetCollection().GetContainer(c.index));
     }
-    doc.SetCollectionKind(2);
+    doc.GetCollection().SetCollectionKind(2);
     doc.GetView().GetCurrentNode().Set(5);
     EXPECT_EQ(doc.GetViewSettingsIndex(), 2 * 43 + 5);
 
     // the container holding an item, else the current one
     auto* item = new FieldedItem(wxS("x"));
-    doc.GetContainer(2)->AddItem(item);
-    EXPECT_EQ(doc.FindItemContainer(item), doc.GetContainer(2));
+    doc.GetCollection().GetContainer(2)->AddItem(item);
+    EXPECT_EQ(doc.FindItemContainer(item), doc.GetCollection().GetContainer(2));
     FieldedItem stray;
     doc.GetView().GetCurrentNode().Set(44);
-    EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetContainer(2));
+    EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetCollection().GetContainer(2));
     doc.GetView().GetCurrentNode().Set(0);
-    EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetRootContainer());
+    EXPECT_EQ(doc.FindItemContainer(&stray), doc.GetCollection().GetRootContainer());
 }
 
 std::vector<wxString> Names(const vr::CQualityList& list)
@@ -177,10 +177,10 @@ TEST_F(DocumentLifecycleTest, BuiltInGradesCarryTheirDescriptions)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         TestDoc doc;
-        doc.SetCollectionKind(c.kind);
+        doc.GetCollection().SetCollectionKind(c.kind);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
-        const vr::CQualityList& grades = doc.GetQualities();
+        const vr::CQualityList& grades = doc.GetCollection().GetQualities();
         ASSERT_EQ(grades.GetCount(), c.grades);
         std::set<wxString> seen;
         for (size_t i = 0; i + 1 < grades.GetCount(); ++i) {
@@ -205,10 +205,10 @@ TEST_F(DocumentLifecycleTest, BuiltInGradesCarryTheirDescriptions)
     ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("Test")));
     for (vr::CollectionKind kind : {vr::kKindCoin, vr::kKindBanknote}) {
         TestDoc doc;
-        doc.SetCollectionKind(kind);
+        doc.GetCollection().SetCollectionKind(kind);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
-        EXPECT_EQ(doc.GetQualities().GetAt(0)->GetCommentsRef().GetText(),
+        EXPECT_EQ(doc.GetCollection().GetQualities().GetAt(0)->GetCommentsRef().GetText(),
                   kind == vr::kKindCoin ? wxS("Parfaite.") : wxS("Neuf."));
     }
     vr::SetInterfaceLanguage(wxString());
@@ -219,40 +219,40 @@ TEST_F(DocumentLifecycleTest, NewCollectionDefaults)
 {
     {
         TestDoc doc;
-        doc.SetCollectionKind(vr::kKindCoin);
+        doc.GetCollection().SetCollectionKind(vr::kKindCoin);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
-        const std::vector<wxString> grades = Names(doc.GetQualities());
+        const std::vector<wxString> grades = Names(doc.GetCollection().GetQualities());
         ASSERT_EQ(grades.size(), 12u);
         EXPECT_EQ(grades.front(), wxS("MS-70"));
         EXPECT_EQ(grades.back(), wxS("N/A"));
-        EXPECT_EQ(doc.GetQualities().GetAt(11)->GetCommentsRef().GetText(), wxS("Quality is unspecified for given coin."));
-        EXPECT_GT(doc.GetCountries().GetCount(), 100u);
-        EXPECT_GT(doc.GetCurrencies().GetCount(), 10u);
+        EXPECT_EQ(doc.GetCollection().GetQualities().GetAt(11)->GetCommentsRef().GetText(), wxS("Quality is unspecified for given coin."));
+        EXPECT_GT(doc.GetCollection().GetCountries().GetCount(), 100u);
+        EXPECT_GT(doc.GetCollection().GetCurrencies().GetCount(), 10u);
         EXPECT_FALSE(doc.IsModified()); // the silent updates send no hint
         EXPECT_TRUE(doc.hints.empty());
     }
     {
         // a disc collection has no countries and no currencies to fill
         TestDoc doc;
-        doc.SetCollectionKind(vr::kKindDisc);
+        doc.GetCollection().SetCollectionKind(vr::kKindDisc);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
-        EXPECT_EQ(doc.GetQualities().GetCount(), 8u);
-        EXPECT_EQ(doc.GetQualities().GetAt(7)->GetCommentsRef().GetText(), wxS("Quality is unspecified for given disc."));
-        EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
-        EXPECT_EQ(doc.GetCurrencies().GetCount(), 0u);
+        EXPECT_EQ(doc.GetCollection().GetQualities().GetCount(), 8u);
+        EXPECT_EQ(doc.GetCollection().GetQualities().GetAt(7)->GetCommentsRef().GetText(), wxS("Quality is unspecified for given disc."));
+        EXPECT_EQ(doc.GetCollection().GetCountries().GetCount(), 0u);
+        EXPECT_EQ(doc.GetCollection().GetCurrencies().GetCount(), 0u);
     }
     {
         vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadQuality"), 0);
         vr::WriteSettingInt(wxS("Settings"), wxS("NewLoadCountries"), 0);
         TestDoc doc;
-        doc.SetCollectionKind(vr::kKindBanknote);
+        doc.GetCollection().SetCollectionKind(vr::kKindBanknote);
         doc.DeleteContents();
         doc.AddNewCollectionDefaults();
-        EXPECT_EQ(doc.GetQualities().GetCount(), 0u);
-        EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
-        EXPECT_GT(doc.GetCurrencies().GetCount(), 10u);
+        EXPECT_EQ(doc.GetCollection().GetQualities().GetCount(), 0u);
+        EXPECT_EQ(doc.GetCollection().GetCountries().GetCount(), 0u);
+        EXPECT_GT(doc.GetCollection().GetCurrencies().GetCount(), 10u);
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
     {
         TestDoc doc;
         ASSERT_EQ(doc.OpenFile(path), vr::DocLoadResult::Loaded);
-        const vr::CCurrencyEntry* currency = doc.GetCurrencies().FindEntryByName(vr::GetBuiltInCurrencyName(row));
+        const vr::CCurrencyEntry* currency = doc.GetCollection().GetCurrencies().FindEntryByName(vr::GetBuiltInCurrencyName(row));
         ASSERT_NE(currency, nullptr);
         EXPECT_EQ(currency->GetNameOrigin(), vr::GetBuiltInCurrencyNameOrigin(row));
         EXPECT_TRUE(doc.IsModified());
@@ -339,7 +339,7 @@ TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
         vr::WriteSettingInt(wxS("Settings"), wxS("OpenUpdateCurrencies"), 0);
         TestDoc doc;
         ASSERT_EQ(doc.OpenFile(path), vr::DocLoadResult::Loaded);
-        EXPECT_TRUE(doc.GetCurrencies().FindEntryByName(vr::GetBuiltInCurrencyName(row))->GetNameOrigin().empty());
+        EXPECT_TRUE(doc.GetCollection().GetCurrencies().FindEntryByName(vr::GetBuiltInCurrencyName(row))->GetNameOrigin().empty());
         EXPECT_FALSE(doc.IsModified());
     }
 
@@ -349,15 +349,15 @@ TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
     for (const char* donator : {"Mia", "", "Bob", "Mia"}) {
         auto* item = new FieldedItem(wxS("x"));
         item->donator = wxString::FromUTF8(donator);
-        doc.GetRootContainer()->AddItem(item);
+        doc.GetCollection().GetRootContainer()->AddItem(item);
     }
-    doc.RebuildAllItems();
-    doc.GetOrAddContact(wxS("Zoe"));
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().GetOrAddContact(wxS("Zoe"));
     EXPECT_TRUE(doc.AddDonatorContacts());
     EXPECT_TRUE(doc.IsModified());
-    ASSERT_EQ(doc.GetContacts().GetCount(), 3u);
-    EXPECT_EQ(doc.GetContacts().GetNameAt(0), wxS("Bob"));
-    EXPECT_EQ(doc.GetContacts().GetNameAt(2), wxS("Zoe"));
+    ASSERT_EQ(doc.GetCollection().GetContacts().GetCount(), 3u);
+    EXPECT_EQ(doc.GetCollection().GetContacts().GetNameAt(0), wxS("Bob"));
+    EXPECT_EQ(doc.GetCollection().GetContacts().GetNameAt(2), wxS("Zoe"));
     doc.SetModifiedFlag(false);
     EXPECT_FALSE(doc.AddDonatorContacts());
     EXPECT_FALSE(doc.IsModified());
@@ -368,19 +368,19 @@ TEST_F(DocumentLifecycleTest, OpeningFillsCurrencyOriginsAndDonatorContacts)
     for (const char* donator : {"Mia", "", "Ann", "Mia", "Ann"}) {
         auto* coin = new vr::CCoin;
         coin->SetDonator(wxString::FromUTF8(donator));
-        coins.GetRootContainer()->AddItem(coin);
+        coins.GetCollection().GetRootContainer()->AddItem(coin);
     }
-    coins.RebuildAllItems();
+    coins.GetCollection().RebuildAllItems();
     EXPECT_TRUE(coins.AddDonatorContacts());
-    ASSERT_EQ(coins.GetContacts().GetCount(), 2u);
-    EXPECT_EQ(coins.GetContacts().GetNameAt(0), wxS("Ann"));
-    EXPECT_EQ(coins.GetContacts().GetNameAt(1), wxS("Mia"));
+    ASSERT_EQ(coins.GetCollection().GetContacts().GetCount(), 2u);
+    EXPECT_EQ(coins.GetCollection().GetContacts().GetNameAt(0), wxS("Ann"));
+    EXPECT_EQ(coins.GetCollection().GetContacts().GetNameAt(1), wxS("Mia"));
 }
 
 TEST_F(DocumentLifecycleTest, CountriesTakeTheTableDatesWithoutBecomingModified)
 {
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindCoin);
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
     doc.DeleteContents();
     doc.UpdateCountriesFromTable(); // no countries: nothing happens
     int row = 0;
@@ -390,7 +390,7 @@ TEST_F(DocumentLifecycleTest, CountriesTakeTheTableDatesWithoutBecomingModified)
     ASSERT_LT(row, vr::GetBuiltInCountryCount());
     auto* country = new vr::CCountryEntry();
     country->SetTitle(vr::GetBuiltInCountryName(row));
-    doc.GetCountries().Add(country);
+    doc.GetCollection().GetCountries().Add(country);
     doc.UpdateCountriesFromTable();
     EXPECT_EQ(country->GetFromYear(), vr::GetBuiltInCountryFromYear(row));
     EXPECT_EQ(country->GetToYear(), vr::GetBuiltInCountryToYear(row));
@@ -458,11 +458,11 @@ TEST_F(DocumentLifecycleTest, AnotherFlagDatabaseGivesTheCountriesTheirFlagsAgai
     for (const wxChar* name : {wxS("Atlantis"), wxS("Mu"), wxS("Lemuria")}) {
         auto* country = new vr::CCountryEntry();
         country->SetTitle(name);
-        doc.GetCountries().Add(country);
+        doc.GetCollection().GetCountries().Add(country);
     }
     auto flags = [&doc] {
         std::vector<int> out;
-        for (const vr::CCountryEntry* country : doc.GetCountries())
+        for (const vr::CCountryEntry* country : doc.GetCollection().GetCountries())
             out.push_back(country->GetFlagIndex());
         return out;
     };

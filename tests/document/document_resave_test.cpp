@@ -106,7 +106,7 @@ TEST_F(DocumentResaveTest, TheProgramKindsSeedsStoreTheSameBytesTwice)
     // the disc file is one that loads, so its bytes were compared
     vr::CTamDocCore disc;
     EXPECT_TRUE(LoadBytes(disc, ReadFile(folder + wxS("/disc-resave-differs.tam"))));
-    EXPECT_EQ(disc.GetCollectionKind(), vr::kKindDisc);
+    EXPECT_EQ(disc.GetCollection().GetCollectionKind(), vr::kKindDisc);
     vr::SetCollectibleFactory(before);
     EXPECT_TRUE(std::any_of(files.begin(), files.end(),
                             [](const wxString& file) { return file.EndsWith(wxS("disc-resave-differs.tam")); }));
@@ -121,7 +121,7 @@ TEST_F(DocumentResaveTest, ALargeCollectionLoadedUnderTheBulkHeapIsTheOneAPlainL
         auto* item = new vrtest::TestKind(wxString::Format(wxS("Coin %d"), i));
         item->SetMaker(wxString::Format(wxS("Maker %d M\u00fcnze "), i % 97) + wxString(static_cast<size_t>(i % 300), wxS('x')));
         item->GetCommentsRef().SetText(wxString::Format(wxS("Comment %d, "), i) + wxString(200, wxS('c')));
-        built.GetRootContainer()->AddItem(item);
+        built.GetCollection().GetRootContainer()->AddItem(item);
     }
     const std::string file = StoreBytes(built);
     ASSERT_GT(file.size(), 4u << 20);
@@ -134,7 +134,7 @@ TEST_F(DocumentResaveTest, ALargeCollectionLoadedUnderTheBulkHeapIsTheOneAPlainL
         ASSERT_TRUE(LoadBytes(bulk, file));
     }
     EXPECT_FALSE(bulk.WasRecovered());
-    EXPECT_EQ(bulk.GetRootContainer()->GetCount(), 20000u);
+    EXPECT_EQ(bulk.GetCollection().GetRootContainer()->GetCount(), 20000u);
     const std::string stored = StoreBytes(bulk);
     const auto differ = std::mismatch(expected.begin(), expected.end(), stored.begin(), stored.end());
     EXPECT_TRUE(stored == expected) << "the stores differ from byte " << (differ.first - expected.begin())

@@ -42,10 +42,10 @@ protected:
     {
         DocTest::SetUp();
         doc.DeleteContents();
-        doc.GetRootContainer()->SetName(wxS("Posters"));
+        doc.GetCollection().GetRootContainer()->SetName(wxS("Posters"));
         for (int i = 0; i < 40; ++i)
-            doc.GetRootContainer()->AddItem(new FieldedItem(wxString::Format(wxS("item %d"), i)));
-        doc.RebuildAllItems();
+            doc.GetCollection().GetRootContainer()->AddItem(new FieldedItem(wxString::Format(wxS("item %d"), i)));
+        doc.GetCollection().RebuildAllItems();
         path = dir.File(wxS("c.tam"));
         ASSERT_TRUE(vrtest::WriteFile(path, "previous bytes"));
         doc.SetPathName(path);
@@ -69,10 +69,10 @@ protected:
         for (int i = 0; i < 3000; ++i) {
             auto* item = new FieldedItem(wxString::Format(wxS("item %d "), i) + forms[i % 4]);
             item->GetCommentsRef().SetText(forms[(i + 1) % 4] + wxString(wxS('c'), static_cast<size_t>(i % 700)));
-            doc.GetRootContainer()->AddItem(item);
+            doc.GetCollection().GetRootContainer()->AddItem(item);
         }
-        doc.SetComments(forms[4]);
-        doc.RebuildAllItems();
+        doc.GetCollection().SetComments(forms[4]);
+        doc.GetCollection().RebuildAllItems();
     }
     // The bytes of a store into one buffer, as the document stored before it wrote in blocks.
     std::string StoredInOneBuffer()
@@ -155,7 +155,7 @@ TEST_F(DocumentSaveTest, FullDiskLeavesThePreviousFile)
 
 TEST_F(DocumentSaveTest, RecordThatCannotBeWrittenFailsTheSave)
 {
-    static_cast<FieldedItem*>(doc.GetRootContainer()->GetAt(20))->failStore = true;
+    static_cast<FieldedItem*>(doc.GetCollection().GetRootContainer()->GetAt(20))->failStore = true;
     vr::CUserMessage error;
     EXPECT_FALSE(doc.SaveFile(path, &error));
     ExpectNothingChanged();
@@ -192,7 +192,7 @@ TEST_F(DocumentSaveTest, BackupThatCannotBeWrittenStopsTheSave)
     EXPECT_FALSE(wxFileExists(dir.File(wxS("gone.tam.bak"))));
     // the next save keeps the bytes before it
     const std::string before = ReadFile(path);
-    doc.SetOwner(wxS("changed"));
+    doc.GetCollection().SetOwner(wxS("changed"));
     ASSERT_TRUE(doc.SaveFile(path));
     EXPECT_EQ(ReadFile(path + wxS(".bak")), before);
     EXPECT_NE(ReadFile(path), before);
@@ -212,7 +212,7 @@ TEST_F(DocumentSaveTest, SavingThroughALinkKeepsTheLinkAndWritesItsTarget)
         SCOPED_TRACE(path.utf8_string());
         const std::string before = ReadFile(target);
         doc.SetPathName(path);
-        doc.SetOwner(path);
+        doc.GetCollection().SetOwner(path);
         doc.SetModifiedFlag(true);
         ASSERT_TRUE(doc.SaveFile(path));
         EXPECT_EQ(ReadFile(target), Stored(doc));
@@ -241,18 +241,18 @@ TEST_F(DocumentSaveTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryOnceThe
 {
     const wxString long_text(wxS('x'), 2000);
     for (int i = 0; i < 4000; ++i)
-        doc.GetRootContainer()->AddItem(new FieldedItem(wxString::Format(wxS("item %d "), i) + long_text));
-    doc.RebuildAllItems();
-    doc.SetOwner(wxS("A"));
+        doc.GetCollection().GetRootContainer()->AddItem(new FieldedItem(wxString::Format(wxS("item %d "), i) + long_text));
+    doc.GetCollection().RebuildAllItems();
+    doc.GetCollection().SetOwner(wxS("A"));
     const std::string a = Stored(doc);
-    doc.SetOwner(wxS("B"));
+    doc.GetCollection().SetOwner(wxS("B"));
     const std::string b = Stored(doc);
     ASSERT_GT(a.size(), 8000000u);
     std::mt19937 random(20261214);
     for (bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed temporaries" : "named temporaries");
         vr::CAtomicFileWriter::AllowUnnamedTemporaries(unnamed);
-        doc.SetOwner(wxS("A"));
+        doc.GetCollection().SetOwner(wxS("A"));
         ASSERT_TRUE(doc.SaveFile(path));
         // how long a whole save in a child takes, to kill within it
         const auto start = std::chrono::steady_clock::now();
@@ -269,7 +269,7 @@ TEST_F(DocumentSaveTest, KilledSavesLeaveTheOldOrTheNewFileAndNoTemporaryOnceThe
         for (int kill = 0; kill < 12; ++kill) {
             const std::string before = ReadFile(path);
             ASSERT_TRUE(before == a || before == b) << "kill " << kill;
-            doc.SetOwner(before == a ? wxS("B") : wxS("A"));
+            doc.GetCollection().SetOwner(before == a ? wxS("B") : wxS("A"));
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {

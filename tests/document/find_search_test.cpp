@@ -85,8 +85,8 @@ TEST_F(FindSearchTest, ListsTheKindLacksAreNeitherReadNorWritten)
 {
     vr::WriteSettingInt(wxS("ToolSearch"), wxS("Country"), 1);
     vr::WriteSettingInt(wxS("ToolSearch"), wxS("Currency"), 0);
-    doc.SetCollectionKind(vr::kKindDisc);
-    vr::FindScope scope = vr::LoadFindScope(doc);
+    doc.GetCollection().SetCollectionKind(vr::kKindDisc);
+    vr::FindScope scope = vr::LoadFindScope(doc.GetCollection());
     EXPECT_FALSE(scope.countries);
     EXPECT_FALSE(scope.currencies);
     EXPECT_TRUE(scope.collection);
@@ -94,40 +94,40 @@ TEST_F(FindSearchTest, ListsTheKindLacksAreNeitherReadNorWritten)
     scope.countries = false;
     scope.matchCase = true;
     scope.collection = false;
-    vr::SaveFindScope(scope, doc);
+    vr::SaveFindScope(scope, doc.GetCollection());
     EXPECT_EQ(vr::GetSettingInt(wxS("ToolSearch"), wxS("Country"), -1), 1);
     EXPECT_EQ(vr::GetSettingInt(wxS("ToolSearch"), wxS("Case"), -1), 1);
     EXPECT_EQ(vr::GetSettingInt(wxS("ToolSearch"), wxS("Collection"), -1), 0);
 
-    doc.SetCollectionKind(vr::kKindCoin);
-    EXPECT_TRUE(vr::LoadFindScope(doc).countries);
-    EXPECT_FALSE(vr::LoadFindScope(doc).currencies);
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+    EXPECT_TRUE(vr::LoadFindScope(doc.GetCollection()).countries);
+    EXPECT_FALSE(vr::LoadFindScope(doc.GetCollection()).currencies);
 }
 
 TEST_F(FindSearchTest, HintsAreTheEntryNamesWhileSwitchedOn)
 {
-    doc.SetCollectionKind(vr::kKindCoin);
-    AddEntry(doc.GetCountries(), wxS("Peru"));
-    AddEntry(doc.GetCurrencies(), wxS("Sol"));
-    AddEntry(doc.GetContacts(), wxS("Ann"));
-    const std::vector<wxString> hints = vr::FindHints(doc);
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+    AddEntry(doc.GetCollection().GetCountries(), wxS("Peru"));
+    AddEntry(doc.GetCollection().GetCurrencies(), wxS("Sol"));
+    AddEntry(doc.GetCollection().GetContacts(), wxS("Ann"));
+    const std::vector<wxString> hints = vr::FindHints(doc.GetCollection());
     for (const wxString& name : {wxS("Peru"), wxS("Sol"), wxS("Ann")})
         EXPECT_NE(std::find(hints.begin(), hints.end(), name), hints.end()) << name;
     vr::WriteSettingInt(wxS("ToolSearch"), wxS("EnableHints"), 0);
-    EXPECT_TRUE(vr::FindHints(doc).empty());
+    EXPECT_TRUE(vr::FindHints(doc.GetCollection()).empty());
 }
 
 TEST_F(FindSearchTest, SearchFillsTheResultsInListOrderAndShowsTheirNode)
 {
-    doc.SetCollectionKind(vr::kKindCoin);
-    vr::CContainer* root = doc.GetRootContainer();
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+    vr::CContainer* root = doc.GetCollection().GetRootContainer();
     root->AddItem(new FieldedItem(wxS("Gold crown")));
     root->AddItem(new FieldedItem(wxS("Silver penny")));
-    doc.RebuildAllItems();
-    AddEntry(doc.GetContacts(), wxS("Goldsmith"));
-    AddEntry(doc.GetContacts(), wxS("Ann"));
-    AddEntry(doc.GetCountries(), wxS("Gold Coast"));
-    doc.GetSearchResults().Add(root->GetAt(1)); // an earlier search's hit goes
+    doc.GetCollection().RebuildAllItems();
+    AddEntry(doc.GetCollection().GetContacts(), wxS("Goldsmith"));
+    AddEntry(doc.GetCollection().GetContacts(), wxS("Ann"));
+    AddEntry(doc.GetCollection().GetCountries(), wxS("Gold Coast"));
+    doc.GetCollection().GetSearchResults().Add(root->GetAt(1)); // an earlier search's hit goes
 
     struct Case
     {
@@ -152,12 +152,12 @@ TEST_F(FindSearchTest, SearchFillsTheResultsInListOrderAndShowsTheirNode)
         vr::RunFind(doc, wxString::FromUTF8(c.keyword), c.scope, [&] { ++steps; });
         EXPECT_EQ(static_cast<unsigned>(steps), vr::FindStepCount(doc, c.scope));
         std::vector<wxString> found;
-        for (vr::CCatalogItem* item : doc.GetSearchResults())
+        for (vr::CCatalogItem* item : doc.GetCollection().GetSearchResults())
             found.push_back(item->GetTitle());
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(doc.GetCurrentNodeKind(), vr::kNodeSearchResults);
         // the information bar names what was looked for, found or not
-        EXPECT_EQ(doc.GetSearchKeyword(), wxString::FromUTF8(c.keyword));
+        EXPECT_EQ(doc.GetCollection().GetSearchKeyword(), wxString::FromUTF8(c.keyword));
     }
 }
 
@@ -172,17 +172,17 @@ TEST_F(FindSearchTest, PositionDefaultsAndIsKept)
 // page changes it is searched as it now reads.
 TEST_F(FindSearchTest, AChangedCommentIsSearchedAsItNowReads)
 {
-    doc.SetCollectionKind(vr::kKindCoin);
-    vr::CContainer* root = doc.GetRootContainer();
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+    vr::CContainer* root = doc.GetCollection().GetRootContainer();
     auto* item = new FieldedItem(wxS("Crown"));
     item->GetCommentsRef().SetText(wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 bought with a \\b walrus\\b0  tusk}"));
     root->AddItem(item);
     root->AddItem(new FieldedItem(wxS("Penny")));
-    doc.RebuildAllItems();
+    doc.GetCollection().RebuildAllItems();
     const auto found = [&](const wchar_t* keyword) {
         vr::RunFind(doc, keyword, vr::FindScope());
         std::vector<wxString> titles;
-        for (vr::CCatalogItem* hit : doc.GetSearchResults())
+        for (vr::CCatalogItem* hit : doc.GetCollection().GetSearchResults())
             titles.push_back(hit->GetTitle());
         return titles;
     };
@@ -211,8 +211,8 @@ protected:
     // prices, custom fields and a status history.
     void AddCoins(int count)
     {
-        doc.SetCollectionKind(vr::kKindCoin);
-        vr::CContainer* root = doc.GetRootContainer();
+        doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+        vr::CContainer* root = doc.GetCollection().GetRootContainer();
         const wxChar* const titles[] = {wxS("Crown"), wxS("Penny"), wxS("Thaler"), wxS("Ducat"), wxS("Kopeck")};
         const wxChar* const countries[] = {wxS("Peru"), wxS("Japan"), wxS("Österreich")};
         for (int i = 0; i < count; ++i) {
@@ -243,15 +243,15 @@ protected:
                                                                     vr::CItemDate(2010, 4, 2)));
             root->AddItem(coin);
         }
-        doc.RebuildAllItems();
-        ASSERT_EQ(doc.GetAllItems()->GetCount(), static_cast<size_t>(count));
+        doc.GetCollection().RebuildAllItems();
+        ASSERT_EQ(doc.GetCollection().GetAllItems()->GetCount(), static_cast<size_t>(count));
     }
 
     // What the search finds equals what a plain loop over the items finds, in the items' order,
     // and every step is taken, on the searching thread. Returns the number found.
     size_t ExpectFoundAsOneLoop(const wxString& keyword, bool matchCase)
     {
-        const vr::CContainer& all = *doc.GetAllItems();
+        const vr::CContainer& all = *doc.GetCollection().GetAllItems();
         // searched first, so lazy texts are made on the searching threads
         vr::CItemList results;
         size_t steps = 0, stepsElsewhere = 0;
@@ -282,7 +282,7 @@ TEST_F(FindManyTest, FindsWhatOneLoopFinds)
     vr::WriteSettingString(wxS("Settings"), wxS("DateFormat"), wxS("%Y-%m-%d"));
     // a title of many keys, so each thread fills a template of its own with dates, prices and
     // the status
-    doc.SetTitleTemplate(wxS("#[index] [title] [country] [income] [price] [status] [customfield1]"));
+    doc.GetCollection().SetTitleTemplate(wxS("#[index] [title] [country] [income] [price] [status] [customfield1]"));
     AddCoins(4000);
 
     struct Case
@@ -316,7 +316,7 @@ TEST_F(FindManyTest, TitlesInTheInterfaceLanguage)
     vr::SetProgramDirOverride(dir.Path());
     ASSERT_TRUE(wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700));
     ASSERT_TRUE(vrtest::WriteFile(dir.Path() + wxS("Lng/test.lng"), "[DlgItem]\n13556=Kursmünze\n"));
-    doc.SetTitleTemplate(wxS("[title] [cointype]"));
+    doc.GetCollection().SetTitleTemplate(wxS("[title] [cointype]"));
     AddCoins(4000);
     vr::SetInterfaceLanguage(wxS("test"));
     EXPECT_GT(ExpectFoundAsOneLoop(wxS("rown 5 kursmünze"), false), 0u);

@@ -32,7 +32,7 @@ protected:
     {
         DocTest::SetUp();
         vr::SetCollectibleFactory(&vr::MakeKindCollectible);
-        doc.SetCollectionKind(vr::kKindCoin);
+        doc.GetCollection().SetCollectionKind(vr::kKindCoin);
     }
 
     CItemList& Rows(std::initializer_list<std::vector<const char*>> rows)
@@ -46,7 +46,7 @@ protected:
         }
         return m_rows;
     }
-    vr::CContainer& Root() { return *doc.GetRootContainer(); }
+    vr::CContainer& Root() { return *doc.GetCollection().GetRootContainer(); }
     wxString Text(size_t i, unsigned column)
     {
         wxString text;
@@ -86,7 +86,7 @@ TEST(ImportFilters, SeparatorOfEachFilter)
 
 TEST_F(ImportCommandTest, TenRowsNamingThreeUnknownCountries)
 {
-    doc.GetCountries().Add([] {
+    doc.GetCollection().GetCountries().Add([] {
         auto* known = new vr::CCountryEntry;
         known->SetTitle(wxS("Poland"));
         return known;
@@ -98,7 +98,7 @@ TEST_F(ImportCommandTest, TenRowsNamingThreeUnknownCountries)
     EXPECT_EQ(outcome.imported, 10);
     EXPECT_EQ(outcome.failed, 0);
     EXPECT_EQ(outcome.countries, 3);
-    EXPECT_EQ(Names(doc.GetCountries()), (std::vector<wxString>{wxS("Chile"), wxS("Ghana"), wxS("Peru"), wxS("Poland")}));
+    EXPECT_EQ(Names(doc.GetCollection().GetCountries()), (std::vector<wxString>{wxS("Chile"), wxS("Ghana"), wxS("Peru"), wxS("Poland")}));
     EXPECT_EQ(Root().GetCount(), 10u);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::NodeChanged});
@@ -155,7 +155,7 @@ TEST_F(ImportCommandTest, HeaderEmptyRowsAndZeroYears)
     EXPECT_EQ(outcome.imported, 3);
     EXPECT_EQ(outcome.failed, 1);
     ASSERT_EQ(Root().GetCount(), 3u);
-    EXPECT_EQ(Names(doc.GetCountries()), (std::vector<wxString>{wxS("Chile"), wxS("Peru")}));
+    EXPECT_EQ(Names(doc.GetCollection().GetCountries()), (std::vector<wxString>{wxS("Chile"), wxS("Peru")}));
     EXPECT_FALSE(vr::AsCollectible(Root().GetAt(0))->IsYearSet());
     EXPECT_EQ(vr::AsCollectible(Root().GetAt(1))->GetYearValue(), 1990);
     EXPECT_FALSE(vr::AsCollectible(Root().GetAt(2))->IsYearSet());
@@ -226,11 +226,11 @@ TEST_F(ImportCommandTest, GuessesOfTheDialog)
 {
     auto* chile = new vr::CCountryEntry;
     chile->SetTitle(wxS("Chile"));
-    doc.GetCountries().Add(chile);
+    doc.GetCollection().GetCountries().Add(chile);
     auto* friendEntry = new vr::CContactEntry;
     friendEntry->SetTitle(wxS("Anna"));
-    doc.GetContacts().Add(friendEntry);
-    const auto guesses = vr::ImportGuesses(doc, 2026);
+    doc.GetCollection().GetContacts().Add(friendEntry);
+    const auto guesses = vr::ImportGuesses(doc.GetCollection(), 2026);
     std::vector<unsigned> fields;
     for (const auto& g : guesses)
         fields.push_back(g.field);
@@ -253,10 +253,10 @@ TEST_F(ImportCommandTest, GuessesOfTheDialog)
 
 TEST_F(ImportCommandTest, CustomCollectionsGuessTheirUserFields)
 {
-    doc.SetCollectionKind(vr::kKindCustom);
-    doc.Reset();
-    const vr::CFieldDefs& defs = doc.GetFieldDefs();
-    const auto guesses = vr::ImportGuesses(doc, 2026);
+    doc.GetCollection().SetCollectionKind(vr::kKindCustom);
+    doc.GetCollection().Reset();
+    const vr::CFieldDefs& defs = doc.GetCollection().GetFieldDefs();
+    const auto guesses = vr::ImportGuesses(doc.GetCollection(), 2026);
     ASSERT_GE(guesses.size(), 3u);
     EXPECT_EQ(guesses[0].field, vr::kColumnUserFieldBase + static_cast<unsigned>(defs.FindByType(vr::kFieldCountry)));
     EXPECT_EQ(guesses[1].field, vr::kColumnUserFieldBase + static_cast<unsigned>(defs.FindByType(vr::kFieldCurrency)));

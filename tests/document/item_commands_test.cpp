@@ -64,7 +64,7 @@ FieldedItem* AddItem(vr::CContainer* container, const wxString& title, uint32_t 
 
 vr::CContainer* AddBin(TestDoc& doc)
 {
-    vr::CContainer* bin = doc.AddContainer();
+    vr::CContainer* bin = doc.GetCollection().AddContainer();
     bin->SetName(wxS("Recycle bin"));
     bin->SetKind(vr::kContainerRecycleBin);
     return bin;
@@ -74,7 +74,7 @@ vr::CCountryEntry* AddCountry(TestDoc& doc, const wxString& name)
 {
     auto* entry = new vr::CCountryEntry;
     entry->SetTitleText(name);
-    doc.GetCountries().Add(entry);
+    doc.GetCollection().GetCountries().Add(entry);
     return entry;
 }
 
@@ -144,9 +144,9 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
     };
     for (const Case& c : cases) {
         TestDoc doc;
-        doc.SetCollectionKind(c.kind);
+        doc.GetCollection().SetCollectionKind(c.kind);
         AddCountry(doc, wxS("Peru"));
-        FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
+        FieldedItem* item = AddItem(doc.GetCollection().GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
         StatsRow row;
         doc.GetView().GetCurrentNode().Set(c.node);
         const vr::CCatalogItem* selected = c.selection == Collectible ? item : c.selection == Stats ? &row : nullptr;
@@ -158,12 +158,12 @@ TEST_F(ItemCommandsTest, EnablingAndCheckMarksFollowTheKindTheNodeAndTheSelectio
 TEST_F(ItemCommandsTest, CommandsOfLaterPartsFollowWhatIsPluggedIn)
 {
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindCoin);
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
     AddCountry(doc, wxS("Peru"));
     NoDialogs dialogs;
     vr::SetEditorPageCommands(true);
-    FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
-    FieldedItem* stranger = AddItem(doc.GetRootContainer(), wxS("Real"), 2, wxS("Atlantis"));
+    FieldedItem* item = AddItem(doc.GetCollection().GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
+    FieldedItem* stranger = AddItem(doc.GetCollection().GetRootContainer(), wxS("Real"), 2, wxS("Atlantis"));
     struct Case
     {
         int command;
@@ -230,16 +230,16 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
         SCOPED_TRACE(c.name);
         yes.questions.clear();
         TestDoc doc;
-        vr::CContainer* root = doc.GetRootContainer();
+        vr::CContainer* root = doc.GetCollection().GetRootContainer();
         vr::CContainer* bin = c.withBin ? AddBin(doc) : nullptr;
         const bool inBin = c.from == Bin || c.from == SearchHitInBin;
         FieldedItem* item = AddItem(inBin ? bin : root, wxS("Sol"), 1);
         AddItem(root, wxS("Real"), 2);
-        doc.RebuildAllItems();
+        doc.GetCollection().RebuildAllItems();
         if (c.from == SearchHitInContainer || c.from == SearchHitInBin)
-            doc.GetSearchResults().Add(item);
+            doc.GetCollection().GetSearchResults().Add(item);
         doc.GetView().GetCurrentNode().Set(c.node);
-        std::unique_ptr<vr::CItemList> rows(doc.BuildNodeItems(vr::kNodeSearchResults));
+        std::unique_ptr<vr::CItemList> rows(doc.GetCollection().BuildNodeItems(vr::kNodeSearchResults));
         int removals = 0;
         EXPECT_EQ(vr::DeleteItem(doc, item, yes.Ask(), [&](vr::CCatalogItem* gone) {
                       EXPECT_EQ(gone, item);
@@ -258,14 +258,14 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
         EXPECT_EQ(root->GetCount(), 1u);
         if (c.outcome == DeleteOutcome::MovedToBin) {
             EXPECT_EQ(bin->Find(item), 0);
-            EXPECT_EQ(doc.GetAllItems()->GetCount(), 2u);
+            EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 2u);
         } else {
             EXPECT_FALSE(vrtest::TestCollectible::IsAlive(item));
-            EXPECT_EQ(doc.GetAllItems()->GetCount(), 1u);
+            EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 1u);
         }
         // no list keeps the hit: the search results node shows nothing (ASan watches the rows)
-        EXPECT_EQ(doc.GetSearchResults().GetCount(), 0u);
-        std::unique_ptr<vr::CItemList> after(doc.BuildNodeItems(vr::kNodeSearchResults));
+        EXPECT_EQ(doc.GetCollection().GetSearchResults().GetCount(), 0u);
+        std::unique_ptr<vr::CItemList> after(doc.GetCollection().BuildNodeItems(vr::kNodeSearchResults));
         for (const vr::CItemList* list : {rows.get(), after.get()})
             if (list)
                 for (const vr::CCatalogItem* shown : *list)
@@ -279,7 +279,7 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
 TEST_F(ItemCommandsTest, DeleteAskedNoOrOfAnUnheldObjectChangesNothing)
 {
     TestDoc doc;
-    FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1);
+    FieldedItem* item = AddItem(doc.GetCollection().GetRootContainer(), wxS("Sol"), 1);
     yes.answer = wxNO;
     EXPECT_EQ(vr::DeleteItem(doc, item, yes.Ask()), DeleteOutcome::Declined);
     yes.answer = wxYES;
@@ -289,7 +289,7 @@ TEST_F(ItemCommandsTest, DeleteAskedNoOrOfAnUnheldObjectChangesNothing)
     EXPECT_EQ(error.id, vr::msg::kDeleteCollectibleFailed);
     StatsRow row;
     EXPECT_EQ(vr::DeleteItem(doc, &row, yes.Ask()), DeleteOutcome::NothingToDo);
-    EXPECT_EQ(doc.GetRootContainer()->GetCount(), 1u);
+    EXPECT_EQ(doc.GetCollection().GetRootContainer()->GetCount(), 1u);
     EXPECT_TRUE(doc.hints.empty());
     EXPECT_FALSE(doc.IsModified());
     // with nobody to ask (tamtool) the answer is yes
@@ -300,10 +300,10 @@ TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)
 {
     TestDoc doc;
     vr::CCountryEntry* peru = AddCountry(doc, wxS("Peru"));
-    FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
+    FieldedItem* item = AddItem(doc.GetCollection().GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
     doc.GetView().GetCurrentNode().Set(vr::kNodeCountries);
     EXPECT_EQ(vr::DeleteItem(doc, peru, yes.Ask()), DeleteOutcome::Destroyed);
-    EXPECT_EQ(doc.GetCountries().GetCount(), 0u);
+    EXPECT_EQ(doc.GetCollection().GetCountries().GetCount(), 0u);
     EXPECT_EQ(item->country, wxS("Peru"));
     EXPECT_EQ(doc.hints.back(), vr::UpdateHint::ItemDeleted);
 
@@ -313,7 +313,7 @@ TEST_F(ItemCommandsTest, DeletingAReferenceEntryLeavesTheTextsThatNameIt)
     vr::CUserMessage error;
     EXPECT_EQ(vr::DeleteItem(doc, chile, yes.Ask(), {}, &error), DeleteOutcome::NotFound);
     EXPECT_EQ(error.id, vr::msg::kDeleteContactFailed);
-    EXPECT_EQ(doc.GetCountries().GetCount(), 1u);
+    EXPECT_EQ(doc.GetCollection().GetCountries().GetCount(), 1u);
 }
 
 TEST_F(ItemCommandsTest, DuplicateTakesTheNextIndexOnlyWhenAsked)
@@ -322,17 +322,17 @@ TEST_F(ItemCommandsTest, DuplicateTakesTheNextIndexOnlyWhenAsked)
         SCOPED_TRACE(nextIndex);
         vr::WriteSettingBool(wxS("Settings"), wxS("Duplicate.AutoCalcIndexID"), nextIndex);
         TestDoc doc;
-        vr::CContainer* box = doc.AddContainer();
+        vr::CContainer* box = doc.GetCollection().AddContainer();
         FieldedItem* item = AddItem(box, wxS("Sol"), 3);
         AddItem(box, wxS("Real"), 7);
-        doc.RebuildAllItems();
+        doc.GetCollection().RebuildAllItems();
         auto* copy = dynamic_cast<FieldedItem*>(vr::DuplicateCollectible(doc, item));
         ASSERT_NE(copy, nullptr);
         // the copy joins the container that holds the original, whatever node is selected
         EXPECT_EQ(box->Find(copy), 2);
         EXPECT_EQ(copy->GetTitle(), wxS("Sol"));
         EXPECT_EQ(copy->index, nextIndex ? 8u : 3u);
-        EXPECT_EQ(doc.GetAllItems()->GetCount(), 3u);
+        EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), 3u);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.hints.back(), vr::UpdateHint::ItemAdded);
     }
@@ -341,28 +341,28 @@ TEST_F(ItemCommandsTest, DuplicateTakesTheNextIndexOnlyWhenAsked)
 TEST_F(ItemCommandsTest, DuplicateThatCannotCopyIsReported)
 {
     TestDoc doc;
-    FieldedItem* item = AddItem(doc.GetRootContainer(), wxS("Sol"), 1);
+    FieldedItem* item = AddItem(doc.GetCollection().GetRootContainer(), wxS("Sol"), 1);
     item->failStore = true;
     vr::CUserMessage error;
     EXPECT_EQ(vr::DuplicateCollectible(doc, item, &error), nullptr);
     EXPECT_EQ(error.id, vr::msg::kDuplicateFailed);
-    EXPECT_EQ(doc.GetRootContainer()->GetCount(), 1u);
+    EXPECT_EQ(doc.GetCollection().GetRootContainer()->GetCount(), 1u);
     EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(ItemCommandsTest, RemoveUnusedCountriesKeepsWhatAnyContainerNames)
 {
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindCoin);
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
     for (const wxChar* name : {wxS("Atlantis"), wxS("Chile"), wxS("Lemuria"), wxS("Peru")})
         AddCountry(doc, name);
-    AddItem(doc.GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
+    AddItem(doc.GetCollection().GetRootContainer(), wxS("Sol"), 1, wxS("Peru"));
     AddItem(AddBin(doc), wxS("Peso"), 2, wxS("Chile")); // only the recycle bin names it
-    doc.RebuildAllItems();
+    doc.GetCollection().RebuildAllItems();
     EXPECT_EQ(vr::RemoveUnusedCountries(doc, yes.Ask()), 2);
-    ASSERT_EQ(doc.GetCountries().GetCount(), 2u);
-    EXPECT_EQ(doc.GetCountries().GetNameAt(0), wxS("Chile"));
-    EXPECT_EQ(doc.GetCountries().GetNameAt(1), wxS("Peru"));
+    ASSERT_EQ(doc.GetCollection().GetCountries().GetCount(), 2u);
+    EXPECT_EQ(doc.GetCollection().GetCountries().GetNameAt(0), wxS("Chile"));
+    EXPECT_EQ(doc.GetCollection().GetCountries().GetNameAt(1), wxS("Peru"));
     ASSERT_EQ(yes.questions.size(), 1u);
     EXPECT_EQ(yes.questions[0].id, vr::msg::kRemoveCountriesQuestion);
     EXPECT_EQ(yes.range, 4u);
@@ -378,7 +378,7 @@ TEST_F(ItemCommandsTest, RemoveUnusedCountriesKeepsWhatAnyContainerNames)
     AddCountry(doc, wxS("Mu"));
     yes.answer = wxNO;
     EXPECT_EQ(vr::RemoveUnusedCountries(doc, yes.Ask()), 0);
-    EXPECT_EQ(doc.GetCountries().GetCount(), 3u);
+    EXPECT_EQ(doc.GetCollection().GetCountries().GetCount(), 3u);
 }
 
 // The editor sheet answered with OK after typing a title, or with Cancel.
@@ -407,8 +407,8 @@ TEST_F(ItemCommandsTest, NewCountryIsSortedInOnOkAndCancelAddsNothing)
         AddCountry(doc, wxS("Peru"));
         TitleTypingEditor editor(ok, wxS("Bolivia"));
         EXPECT_EQ(vr::AddNewReferenceEntry(doc, ic::kNewCountry), ok);
-        ASSERT_EQ(doc.GetCountries().GetCount(), ok ? 3u : 2u);
-        EXPECT_EQ(doc.GetCountries().GetNameAt(0), ok ? wxS("Bolivia") : wxS("Chile"));
+        ASSERT_EQ(doc.GetCollection().GetCountries().GetCount(), ok ? 3u : 2u);
+        EXPECT_EQ(doc.GetCollection().GetCountries().GetNameAt(0), ok ? wxS("Bolivia") : wxS("Chile"));
         EXPECT_EQ(doc.hints.empty(), !ok);
         EXPECT_EQ(doc.IsModified(), ok);
     }
@@ -431,16 +431,16 @@ public:
 TEST_F(ItemCommandsTest, SetNewStatusAddsTheChangeAndItsContact)
 {
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindCoin);
+    doc.GetCollection().SetCollectionKind(vr::kKindCoin);
     auto* coin = new vr::CCoin;
     coin->SetTitleText(wxS("Sol"));
-    doc.GetRootContainer()->AddItem(coin);
+    doc.GetCollection().GetRootContainer()->AddItem(coin);
     LendingDialogs dialogs;
     EXPECT_TRUE(vr::SetNewStatus(doc, coin));
     EXPECT_EQ(dialogs.sawTitle, coin->GetDisplayTitle());
     EXPECT_EQ(coin->GetStatus().GetDisplayText(), wxS("Loaned (Ann)"));
     EXPECT_EQ(coin->GetStatus().GetHistory().size(), 1u);
-    EXPECT_NE(doc.GetContacts().FindByName(wxS("Ann")), nullptr);
+    EXPECT_NE(doc.GetCollection().GetContacts().FindByName(wxS("Ann")), nullptr);
     EXPECT_EQ(doc.hints.back(), vr::UpdateHint::ItemChanged);
     EXPECT_TRUE(doc.IsModified());
     // the new contact entry is announced; a contact that exists is not
@@ -475,12 +475,12 @@ TEST_F(ItemCommandsTest, EditsOfAnObjectMarkTheDocumentModifiedWithOneHint)
         TestDoc doc;
         vr::CItemList rows;
         vrtest::TestItem item;
-        EXPECT_FALSE(c.edit(doc, item, &rows));
+        EXPECT_FALSE(c.edit(doc.GetCollection(), item, &rows));
         EXPECT_TRUE(doc.hints.empty());
         EXPECT_FALSE(doc.IsModified());
 
         item.editResult = true;
-        EXPECT_TRUE(c.edit(doc, item, &rows));
+        EXPECT_TRUE(c.edit(doc.GetCollection(), item, &rows));
         EXPECT_EQ(doc.hints, std::vector<vr::UpdateHint>{vr::UpdateHint::ItemChanged});
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.modifiedChanges, 1);
@@ -494,7 +494,7 @@ TEST_F(ItemCommandsTest, EditsOfAnObjectMarkTheDocumentModifiedWithOneHint)
 
         // the gallery's order is not the list's: no record navigation there
         doc.GetView().GetCurrentNode().Set(vr::kNodeGallery);
-        EXPECT_TRUE(c.edit(doc, item, &rows));
+        EXPECT_TRUE(c.edit(doc.GetCollection(), item, &rows));
         EXPECT_EQ(item.edits.back().navigation, nullptr);
     }
 }
@@ -541,7 +541,7 @@ TEST_F(ItemCommandsTest, APictureEditMarksTheDocumentModifiedWithOneHintOnlyWhen
         vr::CItemImage picture;
         picture.SetTitle(wxS("Obverse"));
         TitlingPictureUi ui(c.ok, c.title);
-        EXPECT_EQ(vr::EditPictureProperties(doc, picture, wxS("Sol"), false), c.changed);
+        EXPECT_EQ(vr::EditPictureProperties(doc.GetCollection(), picture, wxS("Sol"), false), c.changed);
         EXPECT_EQ(picture.GetTitle(), c.changed ? wxS("Reverse") : wxS("Obverse"));
         EXPECT_EQ(doc.hints.size(), c.changed ? 1u : 0u);
         EXPECT_EQ(doc.IsModified(), c.changed);
@@ -551,13 +551,13 @@ TEST_F(ItemCommandsTest, APictureEditMarksTheDocumentModifiedWithOneHintOnlyWhen
 TEST_F(ItemCommandsTest, AStatusContactJoinsTheContactsOnceAndOnlyWhenTheSettingsAsk)
 {
     TestDoc doc;
-    EXPECT_TRUE(vr::AddStatusContact(doc, wxS("Ann")));
-    EXPECT_FALSE(vr::AddStatusContact(doc, wxS("Ann")));
-    EXPECT_FALSE(vr::AddStatusContact(doc, wxString()));
+    EXPECT_TRUE(vr::AddStatusContact(doc.GetCollection(), wxS("Ann")));
+    EXPECT_FALSE(vr::AddStatusContact(doc.GetCollection(), wxS("Ann")));
+    EXPECT_FALSE(vr::AddStatusContact(doc.GetCollection(), wxString()));
     ASSERT_TRUE(vr::WriteSettingBool(wxS("Settings"), wxS("AddNewContactOnNewDonator"), false));
-    EXPECT_FALSE(vr::AddStatusContact(doc, wxS("Bob")));
-    EXPECT_EQ(doc.GetContacts().GetCount(), 1u);
-    EXPECT_NE(doc.GetContacts().FindByName(wxS("Ann")), nullptr);
+    EXPECT_FALSE(vr::AddStatusContact(doc.GetCollection(), wxS("Bob")));
+    EXPECT_EQ(doc.GetCollection().GetContacts().GetCount(), 1u);
+    EXPECT_NE(doc.GetCollection().GetContacts().FindByName(wxS("Ann")), nullptr);
     // the caller sends the one hint when it is done
     EXPECT_TRUE(doc.hints.empty());
 }

@@ -87,20 +87,20 @@ TEST_F(ItemCountFactsTest, TheCollectionSaysWhatItsNodeLists)
 {
     // a custom collection in node 12 names its items by its plural noun, first letter upper case
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindCustom);
-    doc.Reset();
-    doc.SetItemNounPlural(wxS("watches"));
-    vr::ItemCountFacts facts = vr::CollectionCountFacts(doc, 12);
+    doc.GetCollection().SetCollectionKind(vr::kKindCustom);
+    doc.GetCollection().Reset();
+    doc.GetCollection().SetItemNounPlural(wxS("watches"));
+    vr::ItemCountFacts facts = vr::CollectionCountFacts(doc.GetCollection(), 12);
     facts.rows = 12;
     EXPECT_EQ(vr::ItemCountPaneText(facts), wxS(" Watches: 12"));
 
-    facts = vr::CollectionCountFacts(doc, vr::kNodeCollection);
+    facts = vr::CollectionCountFacts(doc.GetCollection(), vr::kNodeCollection);
     EXPECT_TRUE(facts.listsCollectibles);
     EXPECT_EQ(facts.pluralNoun, wxS("Watches"));
-    facts = vr::CollectionCountFacts(doc, 43);
+    facts = vr::CollectionCountFacts(doc.GetCollection(), 43);
     EXPECT_FALSE(facts.listsCollectibles) << "no user container yet";
-    doc.AddContainer();
-    EXPECT_TRUE(vr::CollectionCountFacts(doc, 43).listsCollectibles);
+    doc.GetCollection().AddContainer();
+    EXPECT_TRUE(vr::CollectionCountFacts(doc.GetCollection(), 43).listsCollectibles);
 }
 
 } // namespace

@@ -75,8 +75,8 @@ TEST_F(NewCollectibleTest, OkAddsTheItemAndItsDonatorCancelAddsNothing)
         EXPECT_EQ(editor.sawList, nullptr) << "a new item has no rows to step through";
         EXPECT_EQ(added != nullptr, c.ok);
         EXPECT_EQ(doc.GetCurrentContainer()->GetCount(), c.items) << c.donator;
-        EXPECT_EQ(doc.GetAllItems()->GetCount(), c.items);
-        EXPECT_EQ(doc.GetContacts().GetCount(), c.contacts) << c.donator;
+        EXPECT_EQ(doc.GetCollection().GetAllItems()->GetCount(), c.items);
+        EXPECT_EQ(doc.GetCollection().GetContacts().GetCount(), c.contacts) << c.donator;
         EXPECT_EQ(doc.IsModified(), c.ok);
         if (c.ok) {
             ASSERT_FALSE(doc.hints.empty());

@@ -389,16 +389,16 @@ protected:
     }
     vr::CCatalogItem* AddCoin(const wxString& title, int container = 0)
     {
-        vr::CCatalogItem* item = doc.CreateCollectible();
+        vr::CCatalogItem* item = doc.GetCollection().CreateCollectible();
         item->SetTitle(title);
-        doc.GetContainer(container)->AddItem(item);
-        doc.RebuildAllItems();
+        doc.GetCollection().GetContainer(container)->AddItem(item);
+        doc.GetCollection().RebuildAllItems();
         return item;
     }
     std::vector<wxString> Titles(int container = 0) const
     {
         std::vector<wxString> titles;
-        const vr::CContainer* items = doc.GetContainer(container);
+        const vr::CContainer* items = doc.GetCollection().GetContainer(container);
         for (size_t i = 0; i < items->GetCount(); ++i)
             titles.push_back(items->GetAt(i)->GetTitle());
         return titles;
@@ -454,7 +454,7 @@ TEST_F(PluginCommandTest, TheSelectedCollectible)
         Run(c.plugin, item);
 
         EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("B"), U8(c.title)})) << c.plugin;
-        EXPECT_EQ(doc.GetContainer(0)->GetAt(0), before) << c.plugin;
+        EXPECT_EQ(doc.GetCollection().GetContainer(0)->GetAt(0), before) << c.plugin;
         EXPECT_EQ(message.id, c.message) << c.plugin;
         // while its progress still shows
         if (c.message)
@@ -467,8 +467,8 @@ TEST_F(PluginCommandTest, TheSelectedCollectible)
             << c.plugin;
         if (changed) {
             EXPECT_EQ(replaced[0].first, item);
-            EXPECT_EQ(replaced[0].second, doc.GetContainer(0)->GetAt(1));
-            EXPECT_EQ(doc.GetAllItems()->Find(replaced[0].second), 1);
+            EXPECT_EQ(replaced[0].second, doc.GetCollection().GetContainer(0)->GetAt(1));
+            EXPECT_EQ(doc.GetCollection().GetAllItems()->Find(replaced[0].second), 1);
         }
         EXPECT_EQ(plugins.GetLoadedPath(), wxS("")) << c.plugin;
         EXPECT_FALSE(host.inProgress) << c.plugin;
@@ -487,16 +487,16 @@ TEST_F(PluginCommandTest, ValuesGoOutEntityEncodedAndComeBackDecodedOnce)
 TEST_F(PluginCommandTest, TheReplacementKeepsWhatTheTextLeavesOutAndItsOwnContainer)
 {
     // the collectible lies in a user container while the root container is the current one
-    ASSERT_TRUE(doc.AddContainer());
+    ASSERT_TRUE(doc.GetCollection().AddContainer());
     AddCoin(wxS("root"));
     AddCoin(wxS("first"), 1);
     vr::CCatalogItem* item = AddCoin(wxS("second"), 1);
-    doc.GetSearchResults().Add(item);
+    doc.GetCollection().GetSearchResults().Add(item);
     Run("Mark Title", item);
     EXPECT_EQ(Titles(0), std::vector<wxString>{wxS("root")});
     EXPECT_EQ(Titles(1), (std::vector<wxString>{wxS("first"), wxS("Marked second")}));
-    ASSERT_EQ(doc.GetSearchResults().GetCount(), 1u);
-    EXPECT_EQ(doc.GetSearchResults().GetAt(0), doc.GetContainer(1)->GetAt(1));
+    ASSERT_EQ(doc.GetCollection().GetSearchResults().GetCount(), 1u);
+    EXPECT_EQ(doc.GetCollection().GetSearchResults().GetAt(0), doc.GetCollection().GetContainer(1)->GetAt(1));
     EXPECT_FALSE(message);
 }
 

@@ -39,23 +39,23 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestDoc doc;
-        doc.SetCollectionKind(c.kind);
+        doc.GetCollection().SetCollectionKind(c.kind);
         doc.DeleteContents();
         if (c.prefill)
-            vr::UpdateCountriesList(doc.GetCountries(), vr::kKindDisc, true);
-        const size_t linksBefore = LinkCount(doc.GetCountries());
+            vr::UpdateCountriesList(doc.GetCollection().GetCountries(), vr::kKindDisc, true);
+        const size_t linksBefore = LinkCount(doc.GetCollection().GetCountries());
         AnsweringHost answering(c.answer);
         const vr::ListUpdateReport report = doc.RunUpdateCountriesList(answering.Ask());
         ASSERT_EQ(answering.questions.size(), 1u);
         EXPECT_EQ(answering.questions[0].id, vr::msg::kAddCountriesQuestion);
         EXPECT_EQ(report.cancelled, c.answer == wxNO);
-        EXPECT_EQ(doc.GetCountries().GetCount(), c.countries);
+        EXPECT_EQ(doc.GetCollection().GetCountries().GetCount(), c.countries);
         EXPECT_EQ(doc.IsModified(), c.changed);
         EXPECT_EQ(doc.hints, c.changed ? std::vector<vr::UpdateHint>{vr::UpdateHint::CountriesUpdated}
                                        : std::vector<vr::UpdateHint>{});
         if (c.prefill && c.changed) {
             EXPECT_EQ(report.entriesAdded, 0);
-            EXPECT_GT(LinkCount(doc.GetCountries()), linksBefore);
+            EXPECT_GT(LinkCount(doc.GetCollection().GetCountries()), linksBefore);
         }
     }
 }
@@ -63,14 +63,14 @@ TEST_F(ReferenceUpdateCommandTest, CountriesAskThenMarkTheDocumentModified)
 TEST_F(ReferenceUpdateCommandTest, CurrenciesAskThenMarkTheDocumentModified)
 {
     TestDoc doc;
-    doc.SetCollectionKind(vr::kKindBanknote);
+    doc.GetCollection().SetCollectionKind(vr::kKindBanknote);
     doc.DeleteContents();
     {
         AnsweringHost answering(wxNO);
         EXPECT_TRUE(doc.RunUpdateCurrenciesList(answering.Ask()).cancelled);
         ASSERT_EQ(answering.questions.size(), 1u);
         EXPECT_EQ(answering.questions[0].id, vr::msg::kAddCurrenciesQuestion);
-        EXPECT_TRUE(doc.GetCurrencies().IsEmpty());
+        EXPECT_TRUE(doc.GetCollection().GetCurrencies().IsEmpty());
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(doc.hints.empty());
     }

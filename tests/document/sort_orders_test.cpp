@@ -69,16 +69,16 @@ std::vector<vr::NodeKind> Nodes()
 
 std::vector<unsigned> ColumnIds(vr::CTamDocCore& doc, vr::NodeKind node)
 {
-    vr::CCollectionListSource source(doc, doc.GetView());
+    vr::CCollectionListSource source(doc.GetCollection(), doc.GetView());
     vr::CListLayout layout;
-    vr::BuildColumnSet(layout, doc.GetCollectionKind(), node, source);
+    vr::BuildColumnSet(layout, doc.GetCollection().GetCollectionKind(), node, source);
     vr::UpdateCustomFieldColumns(layout, true, node, source);
     std::vector<unsigned> ids;
     for (const vr::CListColumn& c : layout.GetColumns())
         ids.push_back(c.id);
     // a custom collection's own fields
     if (node == vr::kNodeCollection)
-        for (int n = 0; n < doc.GetFieldDefinitionCount(); ++n)
+        for (int n = 0; n < doc.GetCollection().GetFieldDefinitionCount(); ++n)
             ids.push_back(vr::kColumnUserFieldBase + static_cast<unsigned>(n));
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -89,17 +89,17 @@ std::vector<unsigned> ColumnIds(vr::CTamDocCore& doc, vr::NodeKind node)
 void AddAwkwardRows(vr::CTamDocCore& doc)
 {
     const std::vector<unsigned> ids = ColumnIds(doc, vr::kNodeCollection);
-    const auto kind = static_cast<vr::CollectionKind>(doc.GetCollectionKind());
+    const auto kind = static_cast<vr::CollectionKind>(doc.GetCollection().GetCollectionKind());
     for (size_t row = 0; row < kAwkwardRows; ++row) {
-        vr::CCatalogItem* item = vr::CreateCollectible(kind, &doc.GetFieldDefs());
+        vr::CCatalogItem* item = vr::CreateCollectible(kind, &doc.GetCollection().GetFieldDefs());
         ASSERT_NE(item, nullptr);
         item->SetTitle(Awkward(row, 0));
         item->GetCommentsRef().SetText(Awkward(row, 1));
         for (size_t c = 0; c < ids.size(); ++c)
             item->SetColumnText(ids[c], Awkward(row, c + 2));
-        doc.GetRootContainer()->AddItem(item);
+        doc.GetCollection().GetRootContainer()->AddItem(item);
     }
-    doc.RebuildAllItems();
+    doc.GetCollection().RebuildAllItems();
 }
 
 std::string OrderOf(const std::vector<vr::CCatalogItem*>& start, const vr::CItemList& sorted)
@@ -143,10 +143,10 @@ std::vector<ColumnOrders> SortOrders(const wxString& file)
     // the reference lists of a new collection, contacts of the donators, the statistics rows
     doc.AddNewCollectionDefaults();
     doc.AddDonatorContacts();
-    doc.RebuildStatisticsItems();
+    doc.GetCollection().RebuildStatisticsItems();
     const std::string name = wxFileName(file).GetName().utf8_string();
     for (const vr::NodeKind node : Nodes()) {
-        std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(doc, doc.GetView()).BuildNodeItems(node));
+        std::unique_ptr<vr::CItemList> rows(vr::CCollectionListSource(doc.GetCollection(), doc.GetView()).BuildNodeItems(node));
         if (!rows || rows->IsEmpty())
             continue;
         const std::vector<vr::CCatalogItem*> start(rows->begin(), rows->end());

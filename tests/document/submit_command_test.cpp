@@ -20,9 +20,9 @@ protected:
     {
         DocTest::SetUp();
         m_factoryBefore = vr::SetCollectibleFactory(&vr::MakeKindCollectible);
-        doc.SetCollectionKind(vr::kKindCoin);
-        doc.SetWebUserName(wxS("collector"));
-        doc.SetWebPassword(wxS("secret"));
+        doc.GetCollection().SetCollectionKind(vr::kKindCoin);
+        doc.GetCollection().SetWebUserName(wxS("collector"));
+        doc.GetCollection().SetWebPassword(wxS("secret"));
     }
     void TearDown() override
     {
@@ -32,15 +32,15 @@ protected:
     // A user container with coins of these titles, shown in the tree.
     vr::CContainer* ShownContainer(const wxString& name, std::initializer_list<const char*> titles)
     {
-        vr::CContainer* container = doc.AddContainer();
+        vr::CContainer* container = doc.GetCollection().AddContainer();
         container->SetName(name);
         for (const char* title : titles) {
             auto* coin = new vr::CCoin;
             coin->SetTitleText(wxString::FromUTF8(title));
             container->AddItem(coin);
         }
-        doc.RebuildAllItems();
-        doc.ChangeView(static_cast<vr::NodeKind>(vr::kNodeFirstContainer - 1 + doc.GetLastContainerIndex()), false);
+        doc.GetCollection().RebuildAllItems();
+        doc.ChangeView(static_cast<vr::NodeKind>(vr::kNodeFirstContainer - 1 + doc.GetCollection().GetLastContainerIndex()), false);
         return container;
     }
     static vr::CWebId& WebIdOf(vr::CContainer* container, size_t i)
@@ -61,8 +61,8 @@ TEST_F(SubmitCommandTest, WithoutAnAccountNothingIsPrepared)
 {
     vr::CContainer* box = ShownContainer(wxS("Box"), {"Euro"});
     for (const auto& [user, password] : {std::pair{"", "secret"}, std::pair{"collector", ""}}) {
-        doc.SetWebUserName(wxString::FromUTF8(user));
-        doc.SetWebPassword(wxString::FromUTF8(password));
+        doc.GetCollection().SetWebUserName(wxString::FromUTF8(user));
+        doc.GetCollection().SetWebPassword(wxString::FromUTF8(password));
         vr::CSubmitJob job;
         EXPECT_EQ(vr::PrepareSubmit(doc, job), vr::SubmitPreparation::NoAccount);
     }

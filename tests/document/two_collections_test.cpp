@@ -64,7 +64,7 @@ TEST_F(TwoCollectionsTest, ACoinAndABookExportTheirGoldenBytesInTurn)
         ASSERT_EQ(o.doc.LoadFile(golden + o.name + wxS(".tam"), &why), vr::DocLoadResult::Loaded) << why.reason;
     }
     for (const Open& o : open)
-        EXPECT_EQ(o.doc.GetCollectionKind(), o.kind) << o.name;
+        EXPECT_EQ(o.doc.GetCollection().GetCollectionKind(), o.kind) << o.name;
 
     for (const wxString ending : {wxS("xml"), wxS("xls"), wxS("txt"), wxS("csv"), wxS("htm"), wxS("sql")}) {
         for (Open& o : open) {
@@ -72,7 +72,7 @@ TEST_F(TwoCollectionsTest, ACoinAndABookExportTheirGoldenBytesInTurn)
             const wxString out = m_dir.File(o.name + wxString(wxS(".")) + ending);
             vr::CExportOptions options = vr::MakeItemExportOptions(out);
             vr::CUserMessage why;
-            ASSERT_TRUE(vr::ExportItems(&o.doc, *o.doc.GetAllItems(), out, options, &why)) << why.reason;
+            ASSERT_TRUE(vr::ExportItems(&o.doc.GetCollection(), *o.doc.GetCollection().GetAllItems(), out, options, &why)) << why.reason;
             const std::string expected = vrtest::ReadFile(golden + o.name + wxS(".") + ending);
             ASSERT_FALSE(expected.empty());
             const std::string written = Masked(ending, vrtest::ReadFile(out));

@@ -65,8 +65,8 @@ class DialogKeysTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        doc.GetRootContainer()->AddItem(new TestCollectible(wxS("Gold crown")));
-        doc.RebuildAllItems();
+        doc.GetCollection().GetRootContainer()->AddItem(new TestCollectible(wxS("Gold crown")));
+        doc.GetCollection().RebuildAllItems();
     }
 
     // The item editor run on the new coin as the program runs it; how it ended.
@@ -160,7 +160,7 @@ TEST_F(DialogKeysTest, EnterAnswersWithTheDefaultButtonAndEscapeCancels)
         }
     }
     // the find ran: the word was searched
-    EXPECT_EQ(doc.GetSearchResults().GetCount(), 1u);
+    EXPECT_EQ(doc.GetCollection().GetSearchResults().GetCount(), 1u);
 }
 
 TEST_F(DialogKeysTest, EnterStaysWithWhatTakesIt)

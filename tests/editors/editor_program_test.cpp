@@ -188,7 +188,7 @@ protected:
     {
         Doc()->Modify(false);
         wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), ChooseKind(kind));
-        ASSERT_EQ(Doc()->GetCore().GetCollectionKind(), kind);
+        ASSERT_EQ(Doc()->GetCore().GetCollection().GetCollectionKind(), kind);
         // a new custom collection asks for its fields once the command is over
         CancelDialogs fields;
         PumpUntilSettled();

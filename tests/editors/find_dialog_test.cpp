@@ -32,13 +32,13 @@ class FindDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CContainer* root = doc.GetRootContainer();
+        CContainer* root = doc.GetCollection().GetRootContainer();
         root->AddItem(new TestCollectible(wxS("Gold crown")));
         root->AddItem(new TestCollectible(wxS("Silver penny")));
-        doc.RebuildAllItems();
+        doc.GetCollection().RebuildAllItems();
         auto* contact = new CContactEntry;
         contact->SetTitleText(wxS("Goldsmith"));
-        doc.GetContacts().Add(contact);
+        doc.GetCollection().GetContacts().Add(contact);
     }
 
     static std::vector<wxString> Rows(const CFindDlg& dialog)
@@ -76,7 +76,7 @@ protected:
     std::vector<wxString> Results()
     {
         std::vector<wxString> found;
-        for (CCatalogItem* item : doc.GetSearchResults())
+        for (CCatalogItem* item : doc.GetCollection().GetSearchResults())
             found.push_back(item->GetTitle());
         return found;
     }
@@ -187,7 +187,7 @@ TEST_F(FindDialogTest, FindNeedsAWordAndAPlace)
 
 TEST_F(FindDialogTest, ADiscCollectionHasNoCountryBoxAndLeavesItsSetting)
 {
-    doc.SetCollectionKind(kKindDisc);
+    doc.GetCollection().SetCollectionKind(kKindDisc);
     WriteSettingInt(wxS("ToolSearch"), wxS("Country"), 1);
     CFindDlg dialog(nullptr, doc);
     const int answer = RunModal(dialog, [&] {
@@ -205,7 +205,7 @@ TEST_F(FindDialogTest, CancelChangesNothingButWhereTheDialogWas)
 {
     StoreFindHistory({wxS("A")});
     WriteSettingInt(wxS("ToolSearch"), wxS("Case"), 0);
-    doc.GetSearchResults().Add(doc.GetRootContainer()->GetAt(1));
+    doc.GetCollection().GetSearchResults().Add(doc.GetCollection().GetRootContainer()->GetAt(1));
     wxPoint at;
     {
         CFindDlg dialog(nullptr, doc);

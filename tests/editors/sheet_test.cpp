@@ -119,10 +119,10 @@ protected:
         for (int i = 0; i < count; ++i) {
             auto* coin = static_cast<CCoin*>(CreateCollectible(kKindCoin, nullptr));
             coin->SetIndex(static_cast<uint32_t>(i + 1));
-            doc.GetRootContainer()->AddItem(coin);
+            doc.GetCollection().GetRootContainer()->AddItem(coin);
             coins.push_back(coin);
         }
-        doc.RebuildAllItems();
+        doc.GetCollection().RebuildAllItems();
         for (CCoin* coin : coins)
             rows.Add(coin);
     }
@@ -173,10 +173,10 @@ TEST_F(SheetTest, TheProgramsEditorOpensOnTheCollectionTheObjectBelongsTo)
     HintDoc coinDoc;
     AddCoins(coinDoc, 1);
     HintDoc noteDoc;
-    noteDoc.SetCollectionKind(kKindBanknote);
+    noteDoc.GetCollection().SetCollectionKind(kKindBanknote);
     CCatalogItem* note = CreateCollectible(kKindBanknote, nullptr);
-    noteDoc.GetRootContainer()->AddItem(note);
-    noteDoc.RebuildAllItems();
+    noteDoc.GetCollection().GetRootContainer()->AddItem(note);
+    noteDoc.GetCollection().RebuildAllItems();
     struct Case
     {
         CCatalogItem* item;
@@ -200,7 +200,7 @@ TEST_F(SheetTest, OnlyShownPagesWriteAndOkAppliesEveryPage)
 {
     HintDoc doc;
     AddCoins(doc, 1);
-    std::unique_ptr<CPropertySheetDlg, void (*)(CPropertySheetDlg*)> sheet(MakeSheet(*coins[0], doc),
+    std::unique_ptr<CPropertySheetDlg, void (*)(CPropertySheetDlg*)> sheet(MakeSheet(*coins[0], doc.GetCollection()),
                                                                           [](CPropertySheetDlg* s) { s->Destroy(); });
     ASSERT_EQ(sheet->GetItemPageCount(), 2u) << "the refusing page is left out";
     EXPECT_EQ(sheet->GetPageCaption(1), wxS("&Second"));
@@ -214,7 +214,7 @@ TEST_F(SheetTest, OnlyShownPagesWriteAndOkAppliesEveryPage)
         spies[0]->field->SetValue(wxS("3"));
         ClickSheetButton(s, wxID_OK);
     });
-    EXPECT_EQ(sheet->RunSheet(*coins[0], &doc, nullptr), wxID_OK);
+    EXPECT_EQ(sheet->RunSheet(*coins[0], &doc.GetCollection(), nullptr), wxID_OK);
     EXPECT_FALSE(secondShownAtStart) << "a page is built when it is first shown";
     EXPECT_EQ(spies[0]->firstFills, 1);
     EXPECT_EQ(spies[0]->textLoads, 1);
@@ -230,7 +230,7 @@ TEST_F(SheetTest, AFieldThatDoesNotValidateKeepsTheUserOnItsPage)
 {
     HintDoc doc;
     AddCoins(doc, 1);
-    CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc);
+    CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc.GetCollection());
     int selectionAfterSwitch = -1;
     bool stillModal = false;
     WhenSheetShown([&](CPropertySheetDlg& s) {
@@ -245,7 +245,7 @@ TEST_F(SheetTest, AFieldThatDoesNotValidateKeepsTheUserOnItsPage)
             ClickSheetButton(s, wxID_OK);
         });
     });
-    EXPECT_EQ(sheet->RunSheet(*coins[0], &doc, nullptr), wxID_OK);
+    EXPECT_EQ(sheet->RunSheet(*coins[0], &doc.GetCollection(), nullptr), wxID_OK);
     EXPECT_EQ(selectionAfterSwitch, 0);
     EXPECT_TRUE(stillModal) << "OK stays while a field does not validate";
     ASSERT_GE(RecordingHost::Messages().size(), 2u);
@@ -259,7 +259,7 @@ TEST_F(SheetTest, MovesApplyTellTheDocumentAndSelectTheNeighbour)
 {
     HintDoc doc;
     AddCoins(doc, 3);
-    CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc);
+    CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc.GetCollection());
     bool navigationMade = false;
     std::vector<bool> enabledAtEnd;
     wxWindow* focusAtEnd = nullptr;
@@ -285,7 +285,7 @@ TEST_F(SheetTest, MovesApplyTellTheDocumentAndSelectTheNeighbour)
         focusAtEnd = wxWindow::FindFocus();
         ClickSheetButton(s, wxID_CANCEL);
     });
-    EXPECT_EQ(sheet->RunSheet(*coins[0], &doc, &rows), wxID_CANCEL);
+    EXPECT_EQ(sheet->RunSheet(*coins[0], &doc.GetCollection(), &rows), wxID_CANCEL);
     EXPECT_TRUE(navigationMade);
     EXPECT_EQ(coins[0]->GetDuplicates(), 5u);
     EXPECT_EQ(coins[1]->GetDuplicates(), 0u);
@@ -303,14 +303,14 @@ TEST_F(SheetTest, NoNeighbourNoNavigationButtons)
 {
     HintDoc doc;
     AddCoins(doc, 1);
-    CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc);
+    CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc.GetCollection());
     bool made = true;
     WhenSheetShown([&](CPropertySheetDlg& s) {
         made = s.GetNavButtons().IsCreated();
         EXPECT_FALSE(s.MoveToItem(nullptr));
         ClickSheetButton(s, wxID_CANCEL);
     });
-    sheet->RunSheet(*coins[0], &doc, &rows);
+    sheet->RunSheet(*coins[0], &doc.GetCollection(), &rows);
     EXPECT_FALSE(made);
     sheet->Destroy();
 }
@@ -334,14 +334,14 @@ TEST_F(SheetTest, PlacementIsKeptPerItemTypeAndComesBackOntoTheScreen)
         WriteSettingInt(wxS("DlgItemCollectible"), wxS("y"), c.stored.y);
         WriteSettingInt(wxS("DlgItemCollectible"), wxS("cx"), c.stored.width);
         WriteSettingInt(wxS("DlgItemCollectible"), wxS("cy"), c.stored.height);
-        CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc);
+        CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc.GetCollection());
         wxRect shown;
         WhenSheetShown([&](CPropertySheetDlg& s) {
             shown = s.GetRect();
             s.SetSize(s.GetRect().x, s.GetRect().y, 640, 480);
             ClickSheetButton(s, wxID_CANCEL);
         });
-        sheet->RunSheet(*coins[0], &doc, nullptr);
+        sheet->RunSheet(*coins[0], &doc.GetCollection(), nullptr);
         sheet->Destroy();
         EXPECT_EQ(shown.GetSize(), c.stored.GetSize());
         EXPECT_TRUE(screen.Contains(shown)) << "stored at " << c.stored.x << "," << c.stored.y;
@@ -370,7 +370,7 @@ TEST_F(SheetTest, UnderAWindowManagerEveryOpeningTakesTheStoredPlaceAndKeepsIt)
     // the window manager placed the second and later openings at the top-left corner
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
-        CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc);
+        CPropertySheetDlg* sheet = MakeSheet(*coins[0], doc.GetCollection());
         wxRect shown;
         WhenSheetShown([&](CPropertySheetDlg& s) {
             // what the manager does with the window comes after it is mapped
@@ -378,7 +378,7 @@ TEST_F(SheetTest, UnderAWindowManagerEveryOpeningTakesTheStoredPlaceAndKeepsIt)
             shown = s.GetScreenRect();
             ClickSheetButton(s, wxID_CANCEL);
         });
-        sheet->RunSheet(*coins[0], &doc, nullptr);
+        sheet->RunSheet(*coins[0], &doc.GetCollection(), nullptr);
         sheet->Destroy();
         PumpUntilGone(sheet);
         EXPECT_LE(std::abs(shown.x - stored.x) + std::abs(shown.y - stored.y), 60)
@@ -441,15 +441,15 @@ TEST_F(SheetTest, ANewCollectibleTakesTheNextIndexNumber)
         for (uint32_t index : c.existing) {
             auto* coin = static_cast<CCoin*>(CreateCollectible(kKindCoin, nullptr));
             coin->SetIndex(index);
-            doc.GetRootContainer()->AddItem(coin);
+            doc.GetCollection().GetRootContainer()->AddItem(coin);
         }
-        doc.RebuildAllItems();
+        doc.GetCollection().RebuildAllItems();
         if (c.setting >= 0)
             WriteSettingInt(wxS("Settings"), wxS("AutoCalcIndexID"), c.setting);
         std::unique_ptr<CCoin> coin(static_cast<CCoin*>(CreateCollectible(kKindCoin, nullptr)));
         coin->SetIndex(42);
         CPropertySheetDlg* sheet = new CPropertySheetDlg(wxS("New: Coin"));
-        EXPECT_FALSE(sheet->EditItem(*coin, &doc, c.isNew, nullptr, false, false, false));
+        EXPECT_FALSE(sheet->EditItem(*coin, &doc.GetCollection(), c.isNew, nullptr, false, false, false));
         sheet->Destroy();
         EXPECT_EQ(coin->GetIndex(), c.expected);
         CSettingsStore::Get().Configure(true, dir.File(wxString::Format(wxS("s%u.ini"), c.expected)));

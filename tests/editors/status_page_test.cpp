@@ -343,8 +343,8 @@ TEST_F(StatusPageTest, CancellingTheSheetKeepsTheNewContactAndMarksTheDocumentMo
     doctest::TestDoc doc;
     auto* thaler = new CCoin;
     thaler->SetTitleText(wxS("Thaler"));
-    doc.GetRootContainer()->AddItem(thaler);
-    doc.RebuildAllItems();
+    doc.GetCollection().GetRootContainer()->AddItem(thaler);
+    doc.GetCollection().RebuildAllItems();
     doc.SetModifiedFlag(false);
     const struct
     {
@@ -363,22 +363,22 @@ TEST_F(StatusPageTest, CancellingTheSheetKeepsTheNewContactAndMarksTheDocumentMo
         bool addedWhileOpen = false;
         bool modifiedWhileOpen = true;
         CPropertySheetDlg sheet(wxS("Thaler"));
-        sheet.AddTablePages(*thaler, &doc, false, false, false);
+        sheet.AddTablePages(*thaler, &doc.GetCollection(), false, false, false);
         WhenSheetShown([&](CPropertySheetDlg& shown) {
             auto* page = dynamic_cast<CItemPageStatus*>(PageNamed(shown, wxS("&Loan Status")));
             ASSERT_TRUE(page);
             ASSERT_TRUE(vrtest::ShowPage(shown, page));
             wxTEST_DIALOG(ClickButton(page->GetSetNewButton()), Answer(wxS("Loaned"), contact));
-            addedWhileOpen = doc.GetContacts().FindByName(contact) != nullptr;
+            addedWhileOpen = doc.GetCollection().GetContacts().FindByName(contact) != nullptr;
             // the list's rows stay as the sheet walks them until it closes
             modifiedWhileOpen = doc.IsModified();
             ClickSheetButton(shown, wxID_CANCEL);
         });
-        EXPECT_EQ(sheet.RunSheet(*thaler, &doc, nullptr), wxID_CANCEL);
+        EXPECT_EQ(sheet.RunSheet(*thaler, &doc.GetCollection(), nullptr), wxID_CANCEL);
         EXPECT_EQ(addedWhileOpen, c.added);
         EXPECT_FALSE(modifiedWhileOpen);
         EXPECT_TRUE(thaler->GetStatus().GetHistory().empty());
-        EXPECT_EQ(doc.GetContacts().FindByName(contact) != nullptr, c.added);
+        EXPECT_EQ(doc.GetCollection().GetContacts().FindByName(contact) != nullptr, c.added);
         EXPECT_EQ(doc.IsModified(), c.added);
         // the new contact's rows come with one hint when the sheet closes
         EXPECT_EQ(doc.hints, c.added ? std::vector<UpdateHint>{UpdateHint::ItemAdded} : std::vector<UpdateHint>{});

@@ -192,17 +192,17 @@ class TypingWithHintsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        doc.GetRootContainer()->AddItem(new TestCollectible(wxS("Gold crown")));
-        doc.GetRootContainer()->AddItem(new TestCollectible(wxS("Silver penny")));
-        doc.RebuildAllItems();
+        doc.GetCollection().GetRootContainer()->AddItem(new TestCollectible(wxS("Gold crown")));
+        doc.GetCollection().GetRootContainer()->AddItem(new TestCollectible(wxS("Silver penny")));
+        doc.GetCollection().RebuildAllItems();
         for (const wxChar* name : kCountries) {
             auto* country = new CCountryEntry;
             country->SetTitle(name);
-            doc.GetCountries().Add(country);
+            doc.GetCollection().GetCountries().Add(country);
         }
         auto* contact = new CContactEntry;
         contact->SetTitle(wxS("Goldsmith"));
-        doc.GetContacts().Add(contact);
+        doc.GetCollection().GetContacts().Add(contact);
 
         for (const wxChar* name : kMints)
             coins.Add()->SetMint(name);
@@ -216,7 +216,7 @@ protected:
     std::vector<wxString> Results()
     {
         std::vector<wxString> found;
-        for (CCatalogItem* item : doc.GetSearchResults())
+        for (CCatalogItem* item : doc.GetCollection().GetSearchResults())
             found.push_back(item->GetTitle());
         return found;
     }
@@ -240,7 +240,7 @@ TEST_F(TypingWithHintsTest, FindTakesEveryKeyWhileTheLongListShowsAndEnterSearch
 {
     BareAndUnderWindowManager([this] {
         settings.Renew();
-        doc.GetSearchResults().RemoveAll();
+        doc.GetCollection().GetSearchResults().RemoveAll();
         CFindDlg dialog(nullptr, doc);
         CAutoCompleteEdit& completion = *dialog.GetCompletion();
         wxComboBox* box = dialog.GetKeywordBox();

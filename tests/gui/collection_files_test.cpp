@@ -311,8 +311,8 @@ TEST_F(CollectionFileTest, FileOnTheCommandLineFillsTheList)
     CTamDoc* doc = Doc();
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->GetCore().GetCollectionKind(), 0);
-    EXPECT_EQ(doc->GetCore().GetTitle(), wxS("Twenty coins"));
+    EXPECT_EQ(doc->GetCore().GetCollection().GetCollectionKind(), 0);
+    EXPECT_EQ(doc->GetCore().GetCollection().GetTitle(), wxS("Twenty coins"));
     EXPECT_EQ(frame->GetTitle(), wxS("twenty.tam - Vandrel"));
     EXPECT_EQ(ItemCount(), 20u);
     EXPECT_EQ(App().GetDocManager()->GetFileHistory()->GetHistoryFile(0), path);
@@ -709,7 +709,7 @@ TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)
     EXPECT_TRUE(frame->ProcessCommand(wxID_FILE2));
     EXPECT_EQ(Doc()->GetFilename(), copy);
     EXPECT_EQ(ItemCount(), 21u);
-    EXPECT_EQ(Doc()->GetCore().GetTitle(), wxS("First"));
+    EXPECT_EQ(Doc()->GetCore().GetCollection().GetTitle(), wxS("First"));
 }
 
 TEST_F(CollectionFileTest, ProgressBarShowsWhileALargeCollectionLoads)
@@ -788,7 +788,7 @@ TEST_F(CollectionFileTest, CommandLineFileShowsTheWindowAndProgressWhileItLoadsW
         EXPECT_EQ(ItemCount(), static_cast<size_t>(kCoins));
         EXPECT_EQ(List()->GetVirtualCount(), kCoins);
         EXPECT_EQ(Doc()->GetFilename(), path);
-        EXPECT_EQ(Doc()->GetCore().GetTitle(), wxS("Large"));
+        EXPECT_EQ(Doc()->GetCore().GetCollection().GetTitle(), wxS("Large"));
         EXPECT_FALSE(Doc()->IsModified());
         EXPECT_TRUE(Messages().empty());
         Close();
@@ -907,18 +907,18 @@ TEST_F(CollectionFileTest, EveryWayOfOpeningAsksForThePassword)
 
             if (right) {
                 EXPECT_EQ(Doc()->GetFilename(), path);
-                EXPECT_EQ(Doc()->GetCore().GetTitle(), wxS("Locked"));
+                EXPECT_EQ(Doc()->GetCore().GetCollection().GetTitle(), wxS("Locked"));
                 EXPECT_EQ(ItemCount(), 3u);
                 EXPECT_EQ(List()->GetVirtualCount(), 3);
             } else {
                 EXPECT_NE(Doc()->GetFilename(), path);
-                EXPECT_NE(Doc()->GetCore().GetTitle(), wxS("Locked"));
+                EXPECT_NE(Doc()->GetCore().GetCollection().GetTitle(), wxS("Locked"));
                 if (atStartup) {
                     // nothing was open: a new collection instead (stamps where the user chose them)
                     EXPECT_EQ(ItemCount(), 0u);
-                    EXPECT_EQ(Doc()->GetCore().GetCollectionKind(), way.afterRefusal.empty() ? 0 : 3);
+                    EXPECT_EQ(Doc()->GetCore().GetCollection().GetCollectionKind(), way.afterRefusal.empty() ? 0 : 3);
                 } else {
-                    EXPECT_EQ(Doc()->GetCore().GetTitle(), wxS("Current"));
+                    EXPECT_EQ(Doc()->GetCore().GetCollection().GetTitle(), wxS("Current"));
                     EXPECT_EQ(ItemCount(), 1u);
                     EXPECT_EQ(List()->GetVirtualCount(), 1);
                 }
@@ -964,7 +964,7 @@ TEST_F(CollectionFileTest, NewGivesTheEmptyCollectionOfEachKind)
         wxTEST_DIALOG(processed = frame->ProcessCommand(wxID_NEW), AnswerNewCollection::Kind(k.kind));
         EXPECT_TRUE(processed);
         CCollectionData& collection = Doc()->GetCollection();
-        EXPECT_EQ(Doc()->GetCore().GetCollectionKind(), k.kind);
+        EXPECT_EQ(Doc()->GetCore().GetCollection().GetCollectionKind(), k.kind);
         EXPECT_EQ(collection.GetItemNoun(), wxString::FromAscii(k.noun));
         EXPECT_EQ(collection.GetItemNounPlural(), wxString::FromAscii(k.plural));
         EXPECT_EQ(ItemCount(), 0u);

@@ -87,7 +87,7 @@ TEST_F(DocumentWindowTest, SavedCollectionOpensAgain)
     recorder->hints.clear();
     EXPECT_EQ(manager->CreateDocument(path, wxDOC_SILENT), doc);
     EXPECT_EQ(ItemCount(), 2u);
-    EXPECT_EQ(doc->GetCore().GetTitle(), wxS("My coins"));
+    EXPECT_EQ(doc->GetCore().GetCollection().GetTitle(), wxS("My coins"));
     EXPECT_EQ(doc->GetFilename(), path);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);

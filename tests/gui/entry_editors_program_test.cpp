@@ -39,7 +39,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram());
         PumpUntilSettled();
-        ASSERT_EQ(Doc()->GetCore().GetCollectionKind(), kKindCoin);
+        ASSERT_EQ(Doc()->GetCore().GetCollection().GetCollectionKind(), kKindCoin);
     }
     void TearDown() override
     {

@@ -42,17 +42,17 @@ bool WriteTwentyCoins(const wxString& path)
 {
     CTamDocCore core;
     core.DeleteContents();
-    core.GetRootContainer()->SetName(wxS("Twenty coins"));
+    core.GetCollection().GetRootContainer()->SetName(wxS("Twenty coins"));
     for (int i = 0; i < 20; ++i) {
         auto* coin = new CCoin;
         coin->SetIndex(static_cast<uint32_t>(i + 1));
         coin->SetTitleText(wxString::Format(wxS("Coin %d"), i + 1));
         coin->SetCountry(kCountries[i % 5]);
         coin->SetYear(1900 + i * 5);
-        core.GetRootContainer()->AddItem(coin);
+        core.GetCollection().GetRootContainer()->AddItem(coin);
     }
-    core.RebuildAllItems();
-    core.RebuildStatisticsItems();
+    core.GetCollection().RebuildAllItems();
+    core.GetCollection().RebuildStatisticsItems();
     const bool saved = core.SaveFile(path);
     return saved;
 }

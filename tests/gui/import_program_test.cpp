@@ -107,7 +107,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1000, 700)));
         InstallImportDialog(&GetMainWindow);
-        ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
+        ASSERT_EQ(doc->GetCore().GetCollection().GetCollectionKind(), kKindCoin);
         csv = dir.File(wxS("coins.csv"));
         ASSERT_TRUE(WriteFile(csv, "Name;Land;Year\r\nGold crown;Zembla;1990\r\n\"Silver; penny\";Ruritania;0\r\n"
                                    "Copper cent;Zembla;2001\r\n"));

@@ -214,7 +214,7 @@ TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatus
     // the program's own dialog and editor
     InstallItemEditor(&GetMainWindow);
     RecordingHost::Messages().clear();
-    ASSERT_EQ(doc->GetCore().GetCollectionKind(), kKindCoin);
+    ASSERT_EQ(doc->GetCore().GetCollection().GetCollectionKind(), kKindCoin);
     auto* coin = new CCoin;
     coin->SetTitleText(wxS("Silver thaler"));
     Root()->AddItem(coin);

@@ -55,7 +55,7 @@ TEST(SearchResults, ToolbarFollowsTheKindOfTheSelectedFoundObject)
     ASSERT_TRUE(frame);
     CTamDoc* doc = App().GetDocument();
     ASSERT_TRUE(doc);
-    ASSERT_EQ(doc->GetCore().GetCollectionKind(), 3);
+    ASSERT_EQ(doc->GetCore().GetCollection().GetCollectionKind(), 3);
     CCollectionData& collection = doc->GetCollection();
 
     // what a search found: a stamp and a country

@@ -290,7 +290,7 @@ TEST_F(StartupTest, AnEmptyCustomCollectionAtStartupAsksForItsFieldsOnce)
     activeTab = -1;
     wxTEST_DIALOG((startAndWaitForTheSheet({wxS("-nosplash"), path})), CancelOptionsSheet(&activeTab));
     ASSERT_TRUE(started);
-    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), kKindCustom);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollection().GetCollectionKind(), kKindCustom);
     EXPECT_EQ(activeTab, kOptionsFieldsPage);
     CancelDialogs later;
     PumpUntilSettled();
@@ -307,7 +307,7 @@ TEST_F(StartupTest, TheFieldsSheetAtStartupOpensAboveTheMainWindow)
     const wxString path = dir.File(wxS("fields.tam"));
     {
         CTamDocCore core;
-        core.SetCollectionKind(kKindCustom);
+        core.GetCollection().SetCollectionKind(kKindCustom);
         core.DeleteContents();
         ASSERT_TRUE(core.SaveFile(path));
     }
@@ -419,8 +419,8 @@ TEST_F(StartupTest, ADamagedFileOnTheCommandLineIsNamedWithWhyAsFileOpenNamesIt)
         core.DeleteContents();
         auto* coin = new CCoin;
         coin->SetTitleText(wxS("Thaler"));
-        core.GetRootContainer()->AddItem(coin);
-        core.RebuildAllItems();
+        core.GetCollection().GetRootContainer()->AddItem(coin);
+        core.GetCollection().RebuildAllItems();
         ASSERT_TRUE(core.SaveFile(good));
     }
     const std::string bytes = ReadFile(good);
@@ -617,7 +617,7 @@ TEST_F(StartupTest, StartupShowsTheSplashUntilItEnds)
     EXPECT_EQ(watch.shown, 1);
     EXPECT_EQ(GetSplashScreen(), nullptr);
     // The settings chose a coin collection without asking.
-    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 0);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollection().GetCollectionKind(), 0);
 }
 
 TEST_F(StartupTest, AFileOpenedInTheShownWindowHasItsRowsPaintedOnce)
@@ -672,7 +672,7 @@ TEST_F(StartupTest, StartupAsksForTheKindWithTheSplashOutOfTheWay)
     EXPECT_TRUE(splashWasHidden);
     EXPECT_EQ(watch.shown, 1);
     EXPECT_EQ(GetSplashScreen(), nullptr);
-    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 6);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollection().GetCollectionKind(), 6);
     EXPECT_EQ(GetSettingInt(wxS("Settings"), wxS("DefaultTypeForNewCollection"), -1), 6);
 
     // File > New after start-up asks whatever the settings say.
@@ -681,12 +681,12 @@ TEST_F(StartupTest, StartupAsksForTheKindWithTheSplashOutOfTheWay)
     wxDocument* doc = nullptr;
     wxTEST_DIALOG(doc = manager->CreateDocument(wxString(), wxDOC_NEW), ChooseKind(4));
     EXPECT_EQ(doc, App().GetDocument());
-    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 4);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollection().GetCollectionKind(), 4);
     // Cancelled, the collection stays as it was.
     wxTEST_DIALOG(doc = manager->CreateDocument(wxString(), wxDOC_NEW),
                   wxExpectDismissableModal<CNewCollectionDlg>(wxID_CANCEL));
     EXPECT_EQ(doc, nullptr);
-    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 4);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollection().GetCollectionKind(), 4);
 }
 
 TEST_F(StartupTest, CancellingTheKindAtStartupEndsTheProgram)
@@ -704,7 +704,7 @@ TEST_F(StartupTest, StartupSettingsCreateTheKindTheyName)
     // The Settings page stores the kind's position in its list: 2 is posters.
     SetSetting(wxS("SNDASUID"), 2);
     ASSERT_TRUE(Start());
-    EXPECT_EQ(App().GetDocument()->GetCore().GetCollectionKind(), 2);
+    EXPECT_EQ(App().GetDocument()->GetCore().GetCollection().GetCollectionKind(), 2);
 }
 
 TEST_F(StartupTest, StartupLoadsTheStatusListOfTheInterfaceLanguage)

@@ -102,8 +102,8 @@ TEST_F(SynchronizeProgramTest, ARunSendsTheCollectionAndTheMissingCoins)
     WriteSettingString(wxS("FreeDB"), wxS("RemoteServer"), wxString::FromUTF8(server.Url()));
     SwitchOn(true);
     CTamDocCore& core = doc->GetCore();
-    core.SetWebUserName(wxS("collector"));
-    core.SetWebPassword(wxS("secret"));
+    core.GetCollection().SetWebUserName(wxS("collector"));
+    core.GetCollection().SetWebPassword(wxS("secret"));
     // the coins have their ids from an earlier run; the collection has none yet
     CContainer* root = doc->GetCollection().GetRootContainer();
     const wxChar* const ids[] = {wxS("Gold_crown"), wxS("Silver_penny"), wxS("Copper_cent")};
@@ -143,13 +143,13 @@ TEST_F(SynchronizeProgramTest, TheContainerDialogsWebButtonOffersTheAccountFirst
     WriteSettingString(wxS("FreeDB"), wxS("RemoteServer"), wxS("https://rdb.example"));
     // the options give the account
     App().answerOptions = [&](int) {
-        doc->GetCore().SetWebUserName(wxS("collector"));
+        doc->GetCore().GetCollection().SetWebUserName(wxS("collector"));
         return OptionsOutcome::ModifiedOnly;
     };
     // the program's dialog, whatever an earlier test put in its place, and a launcher that only
     // records
     InstallContainerDialog(&GetMainWindow, [] { return App().IsRemoteDatabaseEnabled(); },
-                           [this] { return doc->GetCore().GetWebUserName(); }, [] { App().ShowWebAccountOptions(); });
+                           [this] { return doc->GetCore().GetCollection().GetWebUserName(); }, [] { App().ShowWebAccountOptions(); });
     RecordingLauncher launcher;
     IUrlLauncher* launcherBefore = &UrlLauncher();
     SetUrlLauncher(&launcher);

@@ -328,7 +328,7 @@ TEST_F(TreeBarTest, ANodeChangeFromElsewhereSelectsTheNodeWithoutASecondChange)
     EXPECT_TRUE(tree->IsReady());
 
     // The tree follows a hint without calling back: the document keeps its node.
-    frame->GetCollectionTreeBar()->OnDocumentHint(UpdateHint::NodeChanged, kNodeContacts, doc->GetCore().GetTitle());
+    frame->GetCollectionTreeBar()->OnDocumentHint(UpdateHint::NodeChanged, kNodeContacts, doc->GetCore().GetCollection().GetTitle());
     PumpUntilSettled();
     EXPECT_EQ(tree->GetSelectedKind(), kNodeContacts);
     EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeQualities);

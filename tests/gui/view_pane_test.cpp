@@ -73,11 +73,11 @@ bool WriteCoinFile(const TempDir& dir, const wxString& path)
 {
     CTamDocCore core;
     core.DeleteContents();
-    core.GetRootContainer()->SetName(wxS("Twelve coins"));
+    core.GetCollection().GetRootContainer()->SetName(wxS("Twelve coins"));
     for (const wxChar* name : kCountries) {
         auto* country = new CCountryEntry;
         country->SetTitleText(name);
-        core.GetCountryList()->Add(country);
+        core.GetCollection().GetCountryList()->Add(country);
     }
     for (int i = 0; i < 12; ++i) {
         auto* coin = new CCoin;
@@ -85,7 +85,7 @@ bool WriteCoinFile(const TempDir& dir, const wxString& path)
         coin->SetTitleText(wxString::Format(wxS("Coin %d"), i + 1));
         coin->SetCountry(kCountries[i % 5]);
         coin->SetYear(1901 + i * 9);
-        core.GetRootContainer()->AddItem(coin);
+        core.GetCollection().GetRootContainer()->AddItem(coin);
     }
     auto addPicture = [&dir](CCatalogItem* coin, const wxString& name, const wxColour& colour) {
         CItemImage picture;
@@ -95,12 +95,12 @@ bool WriteCoinFile(const TempDir& dir, const wxString& path)
         coin->GetImages().Add(picture);
         return true;
     };
-    CContainer* root = core.GetRootContainer();
+    CContainer* root = core.GetCollection().GetRootContainer();
     const bool pictures = addPicture(root->GetAt(0), wxS("Obverse"), wxColour(190, 140, 60)) &&
                           addPicture(root->GetAt(0), wxS("Reverse"), wxColour(60, 120, 190)) &&
                           addPicture(root->GetAt(3), wxS("Edge"), wxColour(60, 160, 80));
-    core.RebuildAllItems();
-    core.RebuildStatisticsItems();
+    core.GetCollection().RebuildAllItems();
+    core.GetCollection().RebuildStatisticsItems();
     const bool saved = pictures && core.SaveFile(path);
     return saved;
 }

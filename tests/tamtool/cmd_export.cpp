@@ -44,7 +44,7 @@ int RunExport(const tamtool::Args& a)
         }
         if (loaded == vr::DocLoadResult::Recovered)
             tamtool::Err(wxS("export: ") + tamtool::Describe(why) + wxS(" ") + a[0] + wxS("\n"));
-        return ExportCollection(doc, a[1]);
+        return ExportCollection(doc.GetCollection(), a[1]);
     }
     return tamtool::Usage("export");
 }

@@ -21,7 +21,7 @@ int RunResave(const tamtool::Args& a)
     }
     if (loaded == vr::DocLoadResult::Recovered)
         tamtool::Err(wxString::Format(wxS("resave: %s %s; saving the %zu collectibles recovered\n"),
-                                      tamtool::Describe(message), a[0], doc.GetAllItems()->GetCount()));
+                                      tamtool::Describe(message), a[0], doc.GetCollection().GetAllItems()->GetCount()));
     // the records go into a temporary file beside OUT as they are stored; without one the store
     // still runs, so a collection that cannot be stored says so first
     wxString why;

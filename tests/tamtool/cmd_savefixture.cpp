@@ -17,8 +17,8 @@ int RunSaveFixture(const tamtool::Args& a)
     vr::CTamDocCore doc;
     doc.DeleteContents();
     if (a[0] == wxS("custom") && !second) {
-        tamtool::BuildCustomFixture(doc);
-    } else if (a[0] != wxS("empty") && !tamtool::FillFromKindSamples(a[0], second, doc)) {
+        tamtool::BuildCustomFixture(doc.GetCollection());
+    } else if (a[0] != wxS("empty") && !tamtool::FillFromKindSamples(a[0], second, doc.GetCollection())) {
         tamtool::Err(wxS("savefixture: no kind named ") + a[0] + wxS("\n"));
         return 2;
     }
