@@ -16,6 +16,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
+#include "document/TamDocCore.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 #include "tests/common/TestUtil.h"

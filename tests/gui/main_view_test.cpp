@@ -11,6 +11,7 @@
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
+#include "document/TamDocCore.h"
 #include "model/CollectionData.h"
 #include "tests/common/SettingKeys.h"
 #include "tests/common/TestUtil.h"
