@@ -198,8 +198,7 @@ NodeKind CTamView::GetCurrentKind() const
 
 const ICollectionTreeSource& CTamView::TreeSource() const
 {
-    const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument());
-    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+    return TreeSourceOf(dynamic_cast<const ICollectionDocument*>(GetDocument()));
 }
 
 void CTamView::OnUpdate(wxView*, wxObject* hintObject)
