@@ -45,6 +45,7 @@
 #include "mainwnd/OptionsPages.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/FrameHost.h"
+#include "mainwnd/TamView.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
@@ -132,6 +133,7 @@ CTamApp::CTamApp()
     // the program's dialogs open over the main window
     const DialogParent mainWindow = [this] { return GetMainWindow(); };
     InstallItemEditor(mainWindow);
+    InstallSheetRowShower(&ShowInMainList);
     InstallContainerDialog(mainWindow, [this] { return IsRemoteDatabaseEnabled(); },
                            [this] {
                                CTamDoc* doc = GetDocument();

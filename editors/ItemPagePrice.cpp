@@ -8,8 +8,6 @@
 #include "editors/PageValidators.h"
 #include "kinds/Collectible.h"
 #include "mainwnd/CommandIds.h"
-#include "mainwnd/TamMainFrame.h"
-#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/ModelSettings.h"
 
@@ -137,13 +135,15 @@ bool CItemPagePrice::ApplyToItem(CCatalogItem& item)
 
 void CItemPagePrice::OnCalculator(wxCommandEvent&)
 {
-    // handled at once, as the menu item would be; the modal sheet stays
-    CTamMainFrame* frame = GetMainFrame();
-    if (!frame)
+    // handled at once by the window the sheet opens over (the main window), as its menu item
+    // would be; the modal sheet stays
+    wxWindow* sheet = wxGetTopLevelParent(this);
+    wxWindow* owner = sheet ? sheet->GetParent() : nullptr;
+    if (!owner)
         return;
     wxCommandEvent command(wxEVT_MENU, cmd::kCalculator);
-    command.SetEventObject(frame);
-    frame->HandleWindowEvent(command);
+    command.SetEventObject(owner);
+    owner->HandleWindowEvent(command);
 }
 
 } // namespace vr

@@ -175,14 +175,14 @@ CStatusHistoryEntry CNewStatusDlg::GetEvent() const
     return CStatusHistoryEntry(m_status->GetValue(), m_contact->GetValue(), m_event.GetComments(), date);
 }
 
-bool RunNewStatusDialog(CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntry& entry)
+bool RunNewStatusDialog(wxWindow* parent, CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntry& entry)
 {
     auto* collectible = dynamic_cast<CCollectible*>(&item);
     if (!collectible)
         return false;
     CStatusHistoryEntry start;
     start.SetStatusName(collectible->GetStatus().GetStatusName());
-    CNewStatusDlg dialog(nullptr, true, item.GetDisplayTitle(), &doc.GetCollection(), start);
+    CNewStatusDlg dialog(parent, true, item.GetDisplayTitle(), &doc.GetCollection(), start);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     entry = dialog.GetEvent();

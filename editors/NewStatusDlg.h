@@ -89,8 +89,8 @@ private:
     CSideBanner* m_banner = nullptr;
 };
 
-// Collection > Set new status: the dialog in new-event mode on the collectible; true after OK
-// with the change in `entry`.
-bool RunNewStatusDialog(CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntry& entry);
+// Collection > Set new status: the dialog in new-event mode on the collectible, over `parent`;
+// true after OK with the change in `entry`.
+bool RunNewStatusDialog(wxWindow* parent, CTamDocCore& doc, CCatalogItem& item, CStatusHistoryEntry& entry);
 
 } // namespace vr

@@ -19,12 +19,8 @@
 #include "editors/PageFactories.h"
 #include "kinds/Collectible.h"
 #include "controls/AppIcons.h"
-#include "mainwnd/CollectionList.h"
-#include "mainwnd/FilteredCollectionList.h"
 #include "controls/HelpBook.h"
-#include "mainwnd/TamView.h"
 #include "controls/WindowHelpers.h"
-#include "mainwnd/FrameHost.h"
 #include "model/CollectionData.h"
 #include "model/CollectionKind.h"
 #include "model/ItemEditor.h"
@@ -406,13 +402,22 @@ void CPropertySheetDlg::UpdateNavigation()
         m_nav.UpdateEnabled();
 }
 
+namespace {
+
+SheetRowShower& RowShower()
+{
+    static SheetRowShower shower;
+    return shower;
+}
+
+} // namespace
+
+void InstallSheetRowShower(SheetRowShower shower) { RowShower() = std::move(shower); }
+
 void CPropertySheetDlg::ShowInMainList(CCatalogItem* item)
 {
-    CTamView* view = GetMainView();
-    CFilteredCollectionList* list = view ? view->GetList() : nullptr;
-    if (!list || !m_rows || list->GetShownItems() != m_rows->GetList())
-        return;
-    list->SelectItem(item);
+    if (m_rows && RowShower())
+        RowShower()(m_rows->GetList(), item);
 }
 
 // --- placement
@@ -675,14 +680,14 @@ private:
 void InstallItemEditor(DialogParent parent)
 {
     static std::unique_ptr<CSheetItemEditor> editor;
-    editor = std::make_unique<CSheetItemEditor>(std::move(parent));
+    editor = std::make_unique<CSheetItemEditor>(parent);
     SetItemEditor(editor.get());
     // every object has a comments tab for Collection > Comments to open, a pictures' tab for Add
     // Images, and the entries their own tabs, for the New and Edit entry commands
     SetEditorPageCommands(true, ShowUserMessage);
-    SetCommandHandler(command::kSetNewStatus, [](const CommandContext& context) {
+    SetCommandHandler(command::kSetNewStatus, [parent = std::move(parent)](const CommandContext& context) {
         CStatusHistoryEntry entry;
-        return context.selected && RunNewStatusDialog(context.doc, *context.selected, entry) &&
+        return context.selected && RunNewStatusDialog(ParentOf(parent), context.doc, *context.selected, entry) &&
                ApplyNewStatus(context.doc, *context.selected, entry);
     });
 }

@@ -12,6 +12,7 @@
 #include <wx/bookctrl.h>
 #include <wx/propdlg.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,7 @@ private:
     void UpdateNavigation();
     // Every shown page validated and saved; false, on the page that failed, when one does not.
     bool SaveAllPages();
+    // The object moved to, selected in the window's list when that list shows the rows walked.
     void ShowInMainList(CCatalogItem* item);
     // The comments tab (every object has one) and the read-only tabs of the comments of the
     // country and currency entries a collectible names.
@@ -139,7 +141,13 @@ wxBitmap DrawSheetTabImage(int index);
 int FindMnemonicCaption(const std::vector<wxString>& captions, wxChar letter);
 
 // The editor the program installs: EditItem on a sheet over `parent` with the object's own
-// collection.
+// collection; Set new status runs its dialog over `parent` too.
 void InstallItemEditor(DialogParent parent);
+
+// Selects the object a sheet moved to in the main list when that list shows `rows`; the window
+// layer installs it, since the sheet does not know the main window. Empty: the lists keep their
+// selection.
+using SheetRowShower = std::function<void(const CItemList* rows, CCatalogItem* item)>;
+void InstallSheetRowShower(SheetRowShower shower);
 
 } // namespace vr

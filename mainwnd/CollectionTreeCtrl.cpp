@@ -48,11 +48,8 @@ const ICollectionTreeSource& CCollectionTreeCtrl::Source() const
     if (m_source)
         return *m_source;
     // the document of the window the tree lies in, else the main window's (a floating bar)
-    auto* frame = dynamic_cast<const IFrameBarOwner*>(wxGetTopLevelParent(const_cast<CCollectionTreeCtrl*>(this)));
-    if (!frame)
-        frame = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
-    const ICollectionDocument* doc = frame ? frame->GetCollectionDocument() : nullptr;
-    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+    return GetShownTreeSource(
+        dynamic_cast<const IFrameBarOwner*>(wxGetTopLevelParent(const_cast<CCollectionTreeCtrl*>(this))));
 }
 
 void CCollectionTreeCtrl::Rebuild(bool containerOnly)
@@ -126,9 +123,11 @@ void CCollectionTreeCtrl::OnDocumentHint(UpdateHint hint, NodeKind kind, const w
         if (m_items[kNodeCollection].IsOk())
             SetItemText(m_items[kNodeCollection], title);
         const ICollectionTreeSource& source = Source();
+        // user container i is node kind kContainerKindBase + i
+        constexpr int kContainerKindBase = kNodeFirstContainer - 1;
         for (int k = kNodeFirstContainer; k < kNodeKindCount && m_items[k].IsOk(); ++k)
-            if (k - 42 < source.GetContainerCount())
-                SetItemText(m_items[k], source.GetContainerName(k - 42));
+            if (k - kContainerKindBase < source.GetContainerCount())
+                SetItemText(m_items[k], source.GetContainerName(k - kContainerKindBase));
         break;
     }
     default: break;

@@ -2,6 +2,8 @@
 
 #include "base/AppContext.h"
 #include "controls/HelpBook.h"
+#include "mainwnd/FrameBar.h"
+#include "model/CollectionTreeSource.h"
 
 namespace vr {
 
@@ -29,6 +31,23 @@ CTamView* GetMainView()
     if (AppContext().startingUp)
         return nullptr;
     return g_frameHost ? g_frameHost->GetMainView() : nullptr;
+}
+
+ICollectionDocument* GetShownDocument(const IFrameBarOwner* owner)
+{
+    if (!owner)
+        owner = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
+    return owner ? owner->GetCollectionDocument() : nullptr;
+}
+
+const ICollectionTreeSource& TreeSourceOf(const ICollectionDocument* doc)
+{
+    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+}
+
+const ICollectionTreeSource& GetShownTreeSource(const IFrameBarOwner* owner)
+{
+    return TreeSourceOf(GetShownDocument(owner));
 }
 
 } // namespace vr

@@ -23,6 +23,7 @@ class CTamMainFrame;
 class ICollectionTreeSource;
 class IListSource;
 class CTamView;
+class IFrameBarOwner;
 
 class IFrameHost
 {
@@ -97,5 +98,13 @@ public:
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     virtual void UpdateViews(UpdateHint hint) = 0;
 };
+
+// The document `owner` shows, else the main window's: a bar or a tree floating in a frame of
+// its own shows the main window's collection. Null without either.
+ICollectionDocument* GetShownDocument(const IFrameBarOwner* owner);
+// The document's tree, or the empty tree without a document.
+const ICollectionTreeSource& TreeSourceOf(const ICollectionDocument* doc);
+// TreeSourceOf(GetShownDocument(owner)).
+const ICollectionTreeSource& GetShownTreeSource(const IFrameBarOwner* owner);
 
 } // namespace vr

@@ -68,11 +68,7 @@ CInfoBar::CInfoBar(wxWindow* parent, wxWindowID id) : CFrameBar(parent, id, kHei
 const ICollectionTreeSource& CInfoBar::TreeSource() const
 {
     // the main window's document also while the bar floats
-    const IFrameBarOwner* owner = GetOwner();
-    if (!owner)
-        owner = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
-    const ICollectionDocument* doc = owner ? owner->GetCollectionDocument() : nullptr;
-    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+    return GetShownTreeSource(GetOwner());
 }
 
 void CInfoBar::ReloadTexts()
@@ -87,8 +83,11 @@ void CInfoBar::RefreshContainerTitles()
 {
     // Titles of containers that are gone keep their text: no node of theirs can be shown.
     const ICollectionTreeSource& source = TreeSource();
-    for (int kind = kNodeFirstContainer; kind <= kNodeLastContainer && kind - 42 < source.GetContainerCount(); ++kind)
-        m_titles[static_cast<size_t>(kind)] = source.GetContainerName(kind - 42);
+    // user container i is node kind kContainerKindBase + i
+    constexpr int kContainerKindBase = kNodeFirstContainer - 1;
+    for (int kind = kNodeFirstContainer;
+         kind <= kNodeLastContainer && kind - kContainerKindBase < source.GetContainerCount(); ++kind)
+        m_titles[static_cast<size_t>(kind)] = source.GetContainerName(kind - kContainerKindBase);
 }
 
 void CInfoBar::RefreshRootTitle() { m_titles[kNodeCollection] = GetNodeKindTitle(TreeSource(), kNodeCollection); }

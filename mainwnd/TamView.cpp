@@ -71,6 +71,14 @@ int InitialImageBarFlag(NodeKind kind)
     return ReadsImageBarFlag(kind, def) ? ViewImageBarFlag(kind, def) : 0;
 }
 
+void ShowInMainList(const CItemList* rows, CCatalogItem* item)
+{
+    CTamView* view = GetMainView();
+    CFilteredCollectionList* list = view ? view->GetList() : nullptr;
+    if (list && list->GetShownItems() == rows)
+        list->SelectItem(item);
+}
+
 wxIMPLEMENT_DYNAMIC_CLASS(CTamView, wxView);
 
 CTamView::CTamView()
@@ -198,8 +206,7 @@ NodeKind CTamView::GetCurrentKind() const
 
 const ICollectionTreeSource& CTamView::TreeSource() const
 {
-    const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument());
-    return doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+    return TreeSourceOf(dynamic_cast<const ICollectionDocument*>(GetDocument()));
 }
 
 void CTamView::OnUpdate(wxView*, wxObject* hintObject)

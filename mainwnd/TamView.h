@@ -22,6 +22,7 @@ namespace vr {
 
 class CCatalogItem;
 class CFilteredCollectionList;
+class CItemList;
 class CSplitPaneStatic;
 
 // The image-bar flag a node kind starts with: 1 for statistics and the gallery, whose pane is
@@ -29,6 +30,10 @@ class CSplitPaneStatic;
 // of collectibles and the charts and hidden beside the reference lists and their groupings; 0
 // for the other kinds.
 int InitialImageBarFlag(NodeKind kind);
+
+// Selects the object in the main view's list when that list shows `rows`, else nothing: the item
+// editor's steps through the rows show there.
+void ShowInMainList(const CItemList* rows, CCatalogItem* item);
 
 // What the view asks of the window it lies in: the main frame answers.
 class ITamViewOwner

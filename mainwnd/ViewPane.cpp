@@ -182,8 +182,7 @@ CCollectionData* CViewPane::Collection() const
 PaneFace CViewPane::GetFace() const
 {
     const NodeKind kind = CurrentKind();
-    const ICollectionDocument* doc = Document();
-    const ICollectionTreeSource& tree = doc ? doc->GetTreeSource() : GetEmptyTreeSource();
+    const ICollectionTreeSource& tree = TreeSourceOf(Document());
     return PaneFaceOfKind(kind, kind < kNodeKindCount && HasLowerPane(tree, kind));
 }
 

@@ -231,8 +231,10 @@ TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatus
     ASSERT_EQ(doc->GetCollection().GetContacts().FindByName(contact), nullptr);
     wxImage dialogPicture;
     bool okBefore = true;
+    wxWindow* parent = nullptr;
     WhenModalSettled<CNewStatusDlg> answer({[&](CNewStatusDlg& dialog) {
                                                  okBefore = !dialog.GetOkButton()->HasDisabledLook();
+                                                 parent = dialog.GetParent();
                                                  dialog.GetStatusBox()->SetValue(wxS("Loaned"));
                                                  dialog.GetContactBox()->SetValue(contact);
                                              },
@@ -243,6 +245,7 @@ TEST_F(ItemCommandsWindowTest, SetNewStatusOnACoinIsSavedAndShownInTheLoanStatus
     Command(32958);
     ASSERT_TRUE(PumpUntil([&] { return answer.ran && !ShownModal<CNewStatusDlg>(); }, 10000));
     EXPECT_FALSE(okBefore) << "the current status is no change";
+    EXPECT_EQ(parent, frame) << "the dialog opens over the main window";
     EXPECT_TRUE(SaveScreenshot(dialogPicture, wxS("loan_status_new_status_dialog.png")));
     EXPECT_EQ(coin->GetStatus().GetDisplayText(), wxS("Loaned (") + contact + wxS(")"));
     ASSERT_EQ(coin->GetStatus().GetHistory().size(), 1u);

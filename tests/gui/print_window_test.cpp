@@ -112,7 +112,8 @@ protected:
             collection.GetRootContainer()->AddItem(coin);
         }
         ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("coins.tam")));
-        Pump(300);
+        // the reopened collection drawn before a test looks at the screen
+        PumpUntilSettled([this] { return frame->IsShownOnScreen(); });
     }
     void TearDown() override
     {
@@ -247,7 +248,8 @@ TEST_F(PrintWindowTest, CtrlPOpensGtksPrintDialogAndEscapeShutsItPrintingNothing
     EXPECT_TRUE(SaveScreenshot(during, wxS("print_dialog.png")));
     // "Print to File" proposes the collection's name in its folder, not the program's
     EXPECT_EQ(proposed.utf8_string(), dir.File(wxS("coins.pdf")).utf8_string());
-    Pump(300);
+    // what shutting the dialog posted has run
+    PumpUntilSettled();
     EXPECT_TRUE(RecordingHost::Messages().empty());
     EXPECT_TRUE(frame->IsShown());
     EXPECT_TRUE(frame->IsCommandEnabled(wxID_PRINT));
@@ -265,7 +267,7 @@ TEST_F(PrintWindowTest, PreviewShowsTheLanguagesTextsMovesToPageTwoAndClosesBack
     EXPECT_TRUE(frame->ProcessCommand(wxID_PREVIEW));
     CListPreviewFrame* preview = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (preview = FindPreview()) != nullptr && preview->IsShownOnScreen(); }));
-    Pump(300);
+    PumpUntilSettled([&] { return frame->IsInPrintPreview() && BarsShown() == std::vector<bool>{false, false}; });
     EXPECT_TRUE(frame->IsInPrintPreview());
     EXPECT_EQ(BarsShown(), (std::vector<bool>{false, false}));
 
@@ -294,11 +296,16 @@ TEST_F(PrintWindowTest, PreviewShowsTheLanguagesTextsMovesToPageTwoAndClosesBack
     Click(bar->FindWindow(wxID_PREVIEW_NEXT));
     EXPECT_TRUE(PumpUntil([&] { return pages->GetCurrentPage() == 2; }));
     // the page itself shows rows, not just the bar around a blank sheet
-    Pump(300);
-    const wxImage canvas = CaptureWindow(pages->GetCanvas(), true);
+    wxImage canvas;
+    const auto rowsShown = [&] {
+        canvas = CaptureWindow(pages->GetCanvas(), true);
+        if (!canvas.IsOk())
+            return false;
+        const wxSize size = canvas.GetSize();
+        return DarkestGrey(canvas, wxRect(size.x * 3 / 10, size.y / 5, size.x * 3 / 10, size.y / 5)) < 128;
+    };
+    EXPECT_TRUE(PumpUntil(rowsShown));
     ASSERT_TRUE(canvas.IsOk());
-    const wxSize size = canvas.GetSize();
-    EXPECT_LT(DarkestGrey(canvas, wxRect(size.x * 3 / 10, size.y / 5, size.x * 3 / 10, size.y / 5)), 128);
     EXPECT_TRUE(SaveWindowScreenshot(preview, wxS("print_preview_page2.png")));
     // the one-page/two-page button says what it switches to, in the language too
     Click(numPage);
