@@ -77,9 +77,12 @@ constexpr NodeKindRow kRows[kLastBuiltIn + 1] = {
 
 bool IsContainerKind(NodeKind kind) { return kind >= kNodeFirstContainer && kind <= kNodeLastContainer; }
 
+// User container i (from 1) has node kind kNodeFirstContainer - 1 + i.
+int ContainerIndexOf(NodeKind kind) { return kind - (kNodeFirstContainer - 1); }
+
 bool ContainerExists(const ICollectionTreeSource& source, NodeKind kind)
 {
-    return IsContainerKind(kind) && kind - 42 < source.GetContainerCount();
+    return IsContainerKind(kind) && ContainerIndexOf(kind) < source.GetContainerCount();
 }
 
 bool IsIn(NodeKind kind, std::initializer_list<int> kinds)
@@ -159,7 +162,7 @@ wxString GetNodeKindName(const ICollectionTreeSource& source, NodeKind kind)
     if (kind == kNodeCollection)
         return CollectionTitle(source);
     if (IsContainerKind(kind))
-        return ContainerExists(source, kind) ? source.GetContainerName(kind - 42) : wxString();
+        return ContainerExists(source, kind) ? source.GetContainerName(ContainerIndexOf(kind)) : wxString();
     if (!IsBuiltInNodeKind(kind))
         return wxString();
     if (IsContinentKind(kind))
@@ -181,7 +184,7 @@ wxString GetNodeKindTitle(const ICollectionTreeSource& source, NodeKind kind)
     if (kind == kNodeCollection)
         return CollectionTitle(source);
     if (IsContainerKind(kind))
-        return ContainerExists(source, kind) ? source.GetContainerDisplayTitle(kind - 42) : wxString();
+        return ContainerExists(source, kind) ? source.GetContainerDisplayTitle(ContainerIndexOf(kind)) : wxString();
     if (!IsBuiltInNodeKind(kind))
         return wxString();
     if (IsContinentKind(kind))
@@ -241,7 +244,7 @@ NodeKind GetFirstChildKind(const ICollectionTreeSource& source, NodeKind parent,
 NodeKind GetNextTableSibling(const ICollectionTreeSource& source, NodeKind parent, NodeKind current)
 {
     if (parent == kNodeCollection && current >= kNodeFirstContainer) {
-        if ((current - 42) + 1 < source.GetContainerCount() && current < kNodeLastContainer)
+        if (ContainerIndexOf(current) + 1 < source.GetContainerCount() && current < kNodeLastContainer)
             return static_cast<NodeKind>(current + 1);
         return kNodeNone;
     }
@@ -268,7 +271,7 @@ NodeKind GetNextSiblingKind(const ICollectionTreeSource& source, NodeKind parent
     if (!containerOnly)
         return GetNextTableSibling(source, parent, current);
     if (parent == kNodeCollection && IsContainerKind(current) && current < kNodeLastContainer &&
-        (current - 42) + 1 < source.GetContainerCount())
+        ContainerIndexOf(current) + 1 < source.GetContainerCount())
         return static_cast<NodeKind>(current + 1);
     return kNodeNone;
 }
