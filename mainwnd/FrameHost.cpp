@@ -3,7 +3,7 @@
 #include "base/AppContext.h"
 #include "controls/HelpBook.h"
 #include "mainwnd/FrameBar.h"
-#include "model/CollectionTreeSource.h"
+#include "listing/CollectionTreeSource.h"
 
 namespace vr {
 
