@@ -227,7 +227,17 @@ unsigned GroupingKeyOf(NodeKind kind, IListSource& s)
 unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
 {
     auto customFields = [&] { UpdateCustomFieldColumns(layout, true, k, s); };
-    const bool continent = k >= kNodeEurope && k <= kNodeOceania;
+    const bool continent = IsContinentKind(k);
+    if (IsTextGroupingKind(k)) {
+        const unsigned key = GroupingKeyOf(k, s);
+        AddColumns(layout, {{key, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
+                            {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false},
+                            {kColumnTotal, 6, false}},
+                   s);
+        if (k == kNodeByMaterial)
+            AddColumn(layout, kColumnWeight, 7, false, s);
+        return key;
+    }
     switch (k) {
     case kNodeCurrencies:
     case kNodeByCurrencyName:
@@ -275,26 +285,6 @@ unsigned BuildNodeKindSet(CListLayout& layout, NodeKind k, IListSource& s)
                             {kColumnComments, 3, true}},
                    s);
         return 0;
-    case kNodeByStorage:
-    case kNodeByDonator:
-    case kNodeByAuthor:
-    case kNodeByIllustrator:
-    case kNodeByLanguage:
-    case kNodeByPrinter:
-    case kNodeByPublisher:
-    case kNodeByMaterial:
-    case kNodeByMint:
-    case kNodeByRegion:
-    case kNodeByField: {
-        const unsigned key = GroupingKeyOf(k, s);
-        AddColumns(layout, {{key, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
-                            {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false},
-                            {kColumnTotal, 6, false}},
-                   s);
-        if (k == kNodeByMaterial)
-            AddColumn(layout, kColumnWeight, 7, false, s);
-        return key;
-    }
     case kNodeByContinent:
         AddColumns(layout, {{kColumnTitle, 1, true, true}, {kColumnIndex, 0, true}, {kColumnUsageCount, 2, true},
                             {kColumnPercent, 3, true}, {kColumnPrice, 4, false}, {kColumnCatalogPrice, 5, false}},

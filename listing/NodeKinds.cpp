@@ -291,6 +291,26 @@ bool IsQualityKind(NodeKind kind) { return kind == kNodeQualities || kind == kNo
 
 bool IsContactKind(NodeKind kind) { return kind == kNodeContacts || kind == kNodeByDonator; }
 
+bool IsTextGroupingKind(NodeKind kind)
+{
+    switch (kind) {
+    case kNodeByStorage:
+    case kNodeByDonator:
+    case kNodeByAuthor:
+    case kNodeByIllustrator:
+    case kNodeByLanguage:
+    case kNodeByPrinter:
+    case kNodeByPublisher:
+    case kNodeByMaterial:
+    case kNodeByMint:
+    case kNodeByRegion:
+    case kNodeByField:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool IsNonReferenceKind(NodeKind kind)
 {
     return !IsCountryKind(kind) && !IsCurrencyKind(kind) && !IsQualityKind(kind) && !IsContactKind(kind);

@@ -66,6 +66,9 @@ bool IsQualityKind(NodeKind kind);
 bool IsContactKind(NodeKind kind);
 // In none of the country, currency, quality and contact groups.
 bool IsNonReferenceKind(NodeKind kind);
+// The statistics groupings by a text the collectibles carry (storage, donator, author,
+// illustrator, language, printer, publisher, material, mint, region, the "By Field" field).
+bool IsTextGroupingKind(NodeKind kind);
 // Whether the lower pane can be shown for the kind.
 bool HasLowerPane(const ICollectionTreeSource& source, NodeKind kind);
 

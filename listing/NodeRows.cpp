@@ -489,26 +489,6 @@ RowList ContinentCountryRows(const CNodeRowSources& sources, NodeKind nodeKind)
     return list;
 }
 
-bool IsTextGrouping(int nodeKind)
-{
-    switch (nodeKind) {
-    case kNodeByStorage:
-    case kNodeByDonator:
-    case kNodeByAuthor:
-    case kNodeByIllustrator:
-    case kNodeByLanguage:
-    case kNodeByPrinter:
-    case kNodeByPublisher:
-    case kNodeByMaterial:
-    case kNodeByMint:
-    case kNodeByRegion:
-    case kNodeByField:
-        return true;
-    default:
-        return false;
-    }
-}
-
 RowList BuildRows(const CNodeRowSources& sources, int nodeKind)
 {
     if (nodeKind < 0 || nodeKind >= kNodeFirstContainer)
@@ -521,7 +501,7 @@ RowList BuildRows(const CNodeRowSources& sources, int nodeKind)
     if (!sources.statistics || sources.statistics->IsEmpty())
         return nullptr;
     const auto kind = static_cast<NodeKind>(nodeKind);
-    if (IsTextGrouping(nodeKind))
+    if (IsTextGroupingKind(kind))
         return BuildTextRows(sources, kind);
     switch (nodeKind) {
     case kNodeByCountry:
