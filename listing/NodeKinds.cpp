@@ -77,9 +77,6 @@ constexpr NodeKindRow kRows[kLastBuiltIn + 1] = {
 
 bool IsContainerKind(NodeKind kind) { return kind >= kNodeFirstContainer && kind <= kNodeLastContainer; }
 
-// User container i (from 1) has node kind kNodeFirstContainer - 1 + i.
-int ContainerIndexOf(NodeKind kind) { return kind - (kNodeFirstContainer - 1); }
-
 bool ContainerExists(const ICollectionTreeSource& source, NodeKind kind)
 {
     return IsContainerKind(kind) && ContainerIndexOf(kind) < source.GetContainerCount();
@@ -290,6 +287,8 @@ bool IsCurrencyKind(NodeKind kind) { return kind == kNodeCurrencies || kind == k
 bool IsQualityKind(NodeKind kind) { return kind == kNodeQualities || kind == kNodeByQuality; }
 
 bool IsContactKind(NodeKind kind) { return kind == kNodeContacts || kind == kNodeByDonator; }
+
+int ContainerIndexOf(NodeKind kind) { return kind - (kNodeFirstContainer - 1); }
 
 bool IsTextGroupingKind(NodeKind kind)
 {

@@ -57,6 +57,8 @@ NodeKind GetNextSiblingKind(const ICollectionTreeSource& source, NodeKind parent
                             bool containerOnly);
 NodeKind GetNextTableSibling(const ICollectionTreeSource& source, NodeKind parent, NodeKind current);
 
+// User container i (from 1) has node kind kNodeFirstContainer - 1 + i: the i of a container kind.
+int ContainerIndexOf(NodeKind kind);
 // Kinds whose rows are collectibles; a container kind only while its container exists.
 bool IsCollectibleListKind(const ICollectionTreeSource& source, NodeKind kind);
 bool IsCountryKind(NodeKind kind);

@@ -123,11 +123,9 @@ void CCollectionTreeCtrl::OnDocumentHint(UpdateHint hint, NodeKind kind, const w
         if (m_items[kNodeCollection].IsOk())
             SetItemText(m_items[kNodeCollection], title);
         const ICollectionTreeSource& source = Source();
-        // user container i is node kind kContainerKindBase + i
-        constexpr int kContainerKindBase = kNodeFirstContainer - 1;
-        for (int k = kNodeFirstContainer; k < kNodeKindCount && m_items[k].IsOk(); ++k)
-            if (k - kContainerKindBase < source.GetContainerCount())
-                SetItemText(m_items[k], source.GetContainerName(k - kContainerKindBase));
+        for (NodeKind k = kNodeFirstContainer; k < kNodeKindCount && m_items[k].IsOk(); ++k)
+            if (ContainerIndexOf(k) < source.GetContainerCount())
+                SetItemText(m_items[k], source.GetContainerName(ContainerIndexOf(k)));
         break;
     }
     default: break;

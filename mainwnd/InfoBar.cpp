@@ -83,11 +83,9 @@ void CInfoBar::RefreshContainerTitles()
 {
     // Titles of containers that are gone keep their text: no node of theirs can be shown.
     const ICollectionTreeSource& source = TreeSource();
-    // user container i is node kind kContainerKindBase + i
-    constexpr int kContainerKindBase = kNodeFirstContainer - 1;
-    for (int kind = kNodeFirstContainer;
-         kind <= kNodeLastContainer && kind - kContainerKindBase < source.GetContainerCount(); ++kind)
-        m_titles[static_cast<size_t>(kind)] = source.GetContainerName(kind - kContainerKindBase);
+    for (NodeKind kind = kNodeFirstContainer;
+         kind <= kNodeLastContainer && ContainerIndexOf(kind) < source.GetContainerCount(); ++kind)
+        m_titles[kind] = source.GetContainerName(ContainerIndexOf(kind));
 }
 
 void CInfoBar::RefreshRootTitle() { m_titles[kNodeCollection] = GetNodeKindTitle(TreeSource(), kNodeCollection); }
