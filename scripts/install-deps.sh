@@ -19,6 +19,7 @@ packages=(
   libcairo2-dev # the printing tests print into PDF files through cairo
   poppler-utils # and read those files back
   fonts-liberation2 # the printed list's "Arial"
+  wx3.2-i18n # wxWidgets' own texts (standard buttons, the save question, the preview) in German
 )
 
 missing=()
@@ -39,8 +40,10 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "install-deps: installing ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # right after boot the daily upgrade often holds the lock: wait for it rather than fail
+  lock=(-o DPkg::Lock::Timeout=900)
+  apt-get "${lock[@]}" update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 if [ $need_locale -eq 1 ]; then
   localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || echo "install-deps: could not make the de_DE.UTF-8 locale" >&2
