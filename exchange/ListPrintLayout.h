@@ -50,6 +50,10 @@ size_t GetLongestText(const IPrintedList& list, int column);
 std::vector<CPrintedColumn> MeasurePrintedColumns(const IPrintedList& list, int xWidth);
 // The widths again for another "X" width, without reading the cells.
 void SetPrintedWidths(std::vector<CPrintedColumn>& columns, int xWidth);
+// Columns wider together than `width` are narrowed to fit it: the widest lose width first, each
+// down to `leastWidth` at most (a column narrower than that keeps its width). Columns that still
+// do not fit are left out from the right; the first one always stays, cut to `width` when it must.
+void FitPrintedColumns(std::vector<CPrintedColumn>& columns, int width, int leastWidth);
 
 // The font heights of a list page in device units.
 struct CListPageFonts
