@@ -281,8 +281,11 @@ TEST_F(ListPrintTest, EveryResolutionPrintsTheSamePagesAndFitsTheColumnsIntoTheM
         for (size_t i = 0; i < firstColumns.size(); ++i)
             EXPECT_EQ(printer->GetColumns()[i].width, firstColumns[i].width) << i;
         ASSERT_EQ(words.size(), first.size());
+        // the same words but the footer's time, which goes on from job to job
+        const std::regex time("[0-9]{2}[:/][0-9]{2}[:/][0-9]{2,4}");
         for (size_t i = 0; i < words.size(); ++i) {
-            EXPECT_EQ(words[i].text, first[i].text);
+            if (!std::regex_match(words[i].text, time))
+                EXPECT_EQ(words[i].text, first[i].text);
             EXPECT_NEAR(words[i].xMin, first[i].xMin, 0.5) << words[i].text;
             EXPECT_NEAR(words[i].yMin, first[i].yMin, 0.5) << words[i].text;
         }
