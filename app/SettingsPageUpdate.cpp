@@ -8,6 +8,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -99,8 +100,22 @@ void CSettingsPageUpdate::OnCheckNow()
         WatchCheck();
 }
 
+void CSettingsPageUpdate::GiveFocusToDefaultButton()
+{
+    wxWindow* target = m_frequencyChoice;
+    if (auto* dialog = wxDynamicCast(wxGetTopLevelParent(this), wxDialog))
+        if (wxWindow* ok = dialog->FindWindow(dialog->GetAffirmativeId()); ok && ok->IsEnabled() && ok->AcceptsFocus())
+            target = ok;
+    target->SetFocus();
+}
+
 void CSettingsPageUpdate::WatchCheck()
 {
+    // A disabled button keeps the keyboard focus it had and takes no keys, so Escape and Enter
+    // would do nothing until a click or Tab: the focus goes to the dialog's default button, where
+    // Enter answers OK and Escape cancels, during the check and after it.
+    if (wxWindow::FindFocus() == m_checkNow)
+        GiveFocusToDefaultButton();
     m_checkNow->Enable(false);
     m_animation->Show();
     m_animation->Draw();

@@ -35,6 +35,8 @@ private:
     void OnCheckNow();
     // Disables Check Now and plays the spinner until the running check has ended.
     void WatchCheck();
+    // The dialog's default button, or else the frequency list.
+    void GiveFocusToDefaultButton();
     void OnTimer(wxTimerEvent& event);
 
     int m_frequency = 3;

@@ -48,6 +48,44 @@ void SetPrintedWidths(std::vector<CPrintedColumn>& columns, int xWidth)
         printed.width = static_cast<int>(printed.chars + 1) * xWidth;
 }
 
+void FitPrintedColumns(std::vector<CPrintedColumn>& columns, int width, int leastWidth)
+{
+    long long total = 0;
+    for (const CPrintedColumn& column : columns)
+        total += column.width;
+    if (columns.empty() || total <= width)
+        return;
+    // The greatest width every column may keep so that all fit: the narrow ones keep theirs and
+    // the rest share what they leave.
+    std::vector<int> widths;
+    for (const CPrintedColumn& column : columns)
+        widths.push_back(column.width);
+    std::sort(widths.begin(), widths.end());
+    long long left = width;
+    int cap = leastWidth;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const long long share = left / static_cast<long long>(widths.size() - i);
+        if (share < widths[i]) {
+            cap = static_cast<int>(std::max<long long>(share, leastWidth));
+            break;
+        }
+        left -= widths[i];
+    }
+    int x = 0;
+    size_t kept = 0;
+    for (CPrintedColumn& column : columns) {
+        column.width = std::min(column.width, cap);
+        if (x + column.width > width) {
+            if (kept > 0)
+                break;
+            column.width = std::max(width, 0);
+        }
+        x += column.width;
+        ++kept;
+    }
+    columns.resize(kept);
+}
+
 int ListRowsPerPage(int pageHeight, const CListPageFonts& fonts)
 {
     const int usable = pageHeight - (FontCellHeight(fonts.footer) + 10);

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic of printing the main list, apart from any device: which columns print and how
 // wide, how many rows fit a page, how many pages there are and which rows each holds. The
-// printers in the window layer measure their fonts and hand the heights in device units here.
+// printers in the window layer measure their fonts and hand the heights in the units they lay
+// their pages out in.
 #include <wx/string.h>
 
 #include <vector>
@@ -33,7 +34,7 @@ constexpr size_t kPrintedCellChars = 255;
 PrintAlign PrintAlignOfFormat(int listFormat);
 
 // One printed column, in display order: the list's column index, its longest text and its width
-// in device units.
+// in the page's units.
 struct CPrintedColumn
 {
     int column = 0;
@@ -50,8 +51,12 @@ size_t GetLongestText(const IPrintedList& list, int column);
 std::vector<CPrintedColumn> MeasurePrintedColumns(const IPrintedList& list, int xWidth);
 // The widths again for another "X" width, without reading the cells.
 void SetPrintedWidths(std::vector<CPrintedColumn>& columns, int xWidth);
+// Columns wider together than `width` are narrowed to fit it: the widest lose width first, each
+// down to `leastWidth` at most (a column narrower than that keeps its width). Columns that still
+// do not fit are left out from the right; the first one always stays, cut to `width` when it must.
+void FitPrintedColumns(std::vector<CPrintedColumn>& columns, int width, int leastWidth);
 
-// The font heights of a list page in device units.
+// The font heights of a list page in the page's units.
 struct CListPageFonts
 {
     int header = 0; // the page header's (its title line is twice as high)

@@ -27,6 +27,13 @@ constexpr unsigned kDefaultPort = 0;
 
 const std::time_t kIntervals[] = {0, 86400, 604800, 2592000, 7776000, 15552000};
 
+// What a server sent reaches a box in a few hundred characters at most: a version is a short
+// word, a wrong reply a few lines of the log. A box lays out any longer text slowly, and a word
+// too long for a line makes it wider than the screen.
+constexpr size_t kShownVersionChars = 40;
+constexpr size_t kShownReplyChars = 300;
+constexpr size_t kShownReplyLineChars = 60;
+
 void Log(std::string& log, const char* format, ...)
 {
     char buffer[512];
@@ -49,6 +56,43 @@ private:
 };
 
 } // namespace
+
+wxString ServerTextExcerpt(const wxString& text, size_t maxChars)
+{
+    wxString line;
+    bool cut = false;
+    for (wxUniChar c : text) {
+        // blanks, line breaks and other control characters, in runs, become one space
+        if (c.GetValue() <= ' ' || (c.GetValue() >= 0x7F && c.GetValue() < 0xA0)) {
+            if (!line.empty() && line.Last() != ' ')
+                line += ' ';
+            continue;
+        }
+        if (line.length() >= maxChars) {
+            cut = true;
+            break;
+        }
+        line += c;
+    }
+    line.Trim();
+    return cut ? line + wxS("...") : line;
+}
+
+wxString WrapServerText(const wxString& text, size_t lineChars)
+{
+    wxString wrapped;
+    wxString rest = text;
+    while (rest.length() > lineChars) {
+        // at the last blank that leaves the line short enough, else inside the word
+        size_t at = rest.rfind(' ', lineChars);
+        size_t next = at + 1;
+        if (at == wxString::npos || at == 0)
+            at = next = lineChars;
+        wrapped += rest.Left(at) + wxS("\r\n");
+        rest = rest.Mid(next);
+    }
+    return wrapped + rest;
+}
 
 std::time_t UpdateInterval(int frequency)
 {
@@ -132,6 +176,7 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
         log += "There is no update on the server.\r\n";
     } else if (ParseUpdateReply(reply, result.date, result.version)) {
         result.outcome = UpdateCheckResult::Outcome::Found;
+        result.version = ServerTextExcerpt(result.version, kShownVersionChars);
         log += "Update was found!\r\n";
     } else if (reply.find("No update!") != std::string::npos) {
         result.outcome = UpdateCheckResult::Outcome::NoUpdate;
@@ -139,8 +184,8 @@ UpdateCheckResult RunUpdateExchange(CHttpClient& client, const wxString& server,
     } else {
         log += "Error: Wrong answer from the server!\r\n";
         // the box reads the log as UTF-8, and would show none of it for one byte of another code
-        // page: a page of a proxy or a login portal is shown decoded instead
-        log += ToUtf8(DecodeTextFile(reply));
+        // page: a page of a proxy or a login portal is shown decoded instead, its start alone
+        log += ToUtf8(WrapServerText(ServerTextExcerpt(DecodeTextFile(reply), kShownReplyChars), kShownReplyLineChars));
     }
     return result;
 }

@@ -4,20 +4,34 @@
 #include "mainwnd/ColorListCtrl.h"
 
 #include <wx/bitmap.h>
+#include <wx/control.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vr {
 
 namespace {
 
 constexpr int kFontPixels = 12;
-// Room between a cell's text and its column's edge, in screen pixels.
-constexpr int kCellPaddingPixels = 4;
+// Room between a cell's text and its cell's edge, in page units: with the 10 units between a
+// column's edge and its cell, a right-aligned text and the next column's stay apart by a few
+// millimetres.
+constexpr int kCellPadding = 4;
+// The narrowest a column is made to fit the page, in "X" widths besides its edges.
+constexpr int kLeastColumnChars = 3;
 
-int TenthsMmToDevice(int tenths, int ppi) { return static_cast<int>(static_cast<long long>(tenths) * ppi / 254); }
+int TenthsMmToUnits(int tenths) { return static_cast<int>(static_cast<long long>(tenths) * kPageUnitsPerInch / 254); }
+
+// Printer pixels to page units by way of whole millimetres: the preview measures its paper in
+// whole points, the printer in fractions of one, and both come to the same millimetre.
+int PixelsToUnits(int pixels, int ppi)
+{
+    const long long mm = std::llround(static_cast<double>(pixels) * 25.4 / ppi);
+    return static_cast<int>(std::llround(static_cast<double>(mm) * kPageUnitsPerInch / 25.4));
+}
 
 wxFont ArialOfHeight(int height) { return wxFont(wxFontInfo(wxSize(0, std::max(height, 1))).FaceName(wxS("Arial"))); }
 
@@ -74,17 +88,23 @@ void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, PrintAlign
 {
     if (text.empty() || rect.width <= 0 || rect.height <= 0)
         return;
-    const wxString line = OneLineText(text);
-    const wxSize size = dc.GetTextExtent(line);
+    // A text wider than its cell ends in an ellipsis at the cell's edge: what is cut off is not
+    // drawn at all, so a PDF holds no text beyond the cell.
+    wxString line = OneLineText(text);
+    wxSize size = dc.GetTextExtent(line);
+    if (size.x > rect.width) {
+        line = wxControl::Ellipsize(line, dc, wxELLIPSIZE_END, rect.width);
+        size = dc.GetTextExtent(line);
+    }
     int x = rect.x;
     if (align == PrintAlign::Right)
         x = rect.GetRight() + 1 - size.x;
     else if (align == PrintAlign::Centre)
         x = rect.x + (rect.width - size.x) / 2;
     const int y = rect.y + (rect.height - size.y) / 2;
-    // A text wider than its cell is cut at the cell's edge, not drawn over its neighbour. A DC
-    // over a graphics context of its own (a PDF surface) resets its clip to its size, which it
-    // does not know, so the clip goes to the context itself.
+    // Nor is a glyph drawn over the neighbour. A DC over a graphics context of its own (a PDF
+    // surface) resets its clip to its size, which it does not know, so the clip goes to the
+    // context itself.
     if (wxGraphicsContext* gc = dc.GetGraphicsContext()) {
         gc->PushState();
         gc->Clip(rect.x, rect.y, rect.width, rect.height);
@@ -133,26 +153,34 @@ wxString CListPrinter::FormatPrintTime(const wxDateTime& time)
 
 int CListPrinter::ScaleToPrinter(int height) const
 {
-    int printerX = 0, printerY = 0, screenX = 0, screenY = 0;
-    GetPPIPrinter(&printerX, &printerY);
+    int screenX = 0, screenY = 0;
     GetPPIScreen(&screenX, &screenY);
-    if (printerY <= 0 || screenY <= 0)
+    if (screenY <= 0)
         return height;
-    return height * printerY / screenY;
+    return height * kPageUnitsPerInch / screenY;
+}
+
+void CListPrinter::GetPrinterPpi(int& x, int& y) const
+{
+    GetPPIPrinter(&x, &y);
+    if (x <= 0 || y <= 0)
+        x = y = kPageUnitsPerInch;
 }
 
 wxRect CListPrinter::GetContentRect() const
 {
-    int width = 0, height = 0;
+    int width = 0, height = 0, ppiX = 0, ppiY = 0;
     GetPageSizePixels(&width, &height);
-    const wxRect page(0, 0, std::max(width, 1), std::max(height, 1));
-    wxRect paper = GetPaperRectPixels();
-    if (paper.IsEmpty())
-        paper = page;
-    int ppiX = 0, ppiY = 0;
-    GetPPIPrinter(&ppiX, &ppiY);
-    const int left = TenthsMmToDevice(m_margins[0], ppiX), top = TenthsMmToDevice(m_margins[1], ppiY);
-    const int right = TenthsMmToDevice(m_margins[2], ppiX), bottom = TenthsMmToDevice(m_margins[3], ppiY);
+    GetPrinterPpi(ppiX, ppiY);
+    const wxRect page(0, 0, std::max(PixelsToUnits(width, ppiX), 1), std::max(PixelsToUnits(height, ppiY), 1));
+    const wxRect paperPixels = GetPaperRectPixels();
+    wxRect paper = page;
+    if (!paperPixels.IsEmpty() && paperPixels != wxRect(0, 0, width, height))
+        paper = wxRect(static_cast<int>(static_cast<long long>(paperPixels.x) * kPageUnitsPerInch / ppiX),
+                       static_cast<int>(static_cast<long long>(paperPixels.y) * kPageUnitsPerInch / ppiY),
+                       PixelsToUnits(paperPixels.width, ppiX), PixelsToUnits(paperPixels.height, ppiY));
+    const int left = TenthsMmToUnits(m_margins[0]), top = TenthsMmToUnits(m_margins[1]);
+    const int right = TenthsMmToUnits(m_margins[2]), bottom = TenthsMmToUnits(m_margins[3]);
     const wxRect inner = wxRect(paper.x + left, paper.y + top, paper.width - left - right, paper.height - top - bottom)
                              .Intersect(page);
     // margins that leave no room print on the whole printable area
@@ -167,23 +195,28 @@ void CListPrinter::MakeFonts()
     m_titleFont = ArialOfHeight(2 * height);
     m_bodyFont = ArialOfHeight(height);
     m_footerFont = ArialOfHeight(height);
-    // Scaled like the fonts: four pixels of a fine printer, or of the preview that stands in for
-    // one, leave no visible gap between a right-aligned text and the next column's.
-    m_cellPadding = std::max(kCellPaddingPixels, ScaleToPrinter(kCellPaddingPixels));
 }
 
-void CListPrinter::MapPrinterPixels(wxDC& dc) const
+void CListPrinter::MapPageUnits(wxDC& dc) const
 {
     const wxRealPoint scale = DeviceUnitsPerPrinterPixel(dc);
-    dc.SetUserScale(scale.x, scale.y);
+    int ppiX = 0, ppiY = 0;
+    GetPrinterPpi(ppiX, ppiY);
+    dc.SetUserScale(scale.x * ppiX / kPageUnitsPerInch, scale.y * ppiY / kPageUnitsPerInch);
     dc.SetLogicalOrigin(0, 0);
 }
 
-void CListPrinter::MeasureColumns(wxDC& dc)
+void CListPrinter::MeasureColumns()
 {
-    MapPrinterPixels(dc);
+    // Measured on a picture of the page units themselves, whatever device prints: the preview's
+    // page at its zoom, or a printer's DC that hints its fonts otherwise, would give each its
+    // own widths.
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
     dc.SetFont(m_bodyFont);
-    SetPrintedWidths(m_columns, dc.GetTextExtent(wxS("X")).x);
+    const int xWidth = dc.GetTextExtent(wxS("X")).x;
+    SetPrintedWidths(m_columns, xWidth);
+    FitPrintedColumns(m_columns, m_content.width, kLeastColumnChars * xWidth + 20 + 2 * kCellPadding);
 }
 
 void CListPrinter::OnPreparePrinting()
@@ -195,23 +228,9 @@ void CListPrinter::OnPreparePrinting()
     m_content = GetContentRect();
     m_rows = m_list ? m_list->GetRowCount() : 0;
     m_columns = m_list ? MeasurePrintedColumns(*m_list, 1) : std::vector<CPrintedColumn>();
-    if (wxDC* dc = GetDC()) {
-        MeasureColumns(*dc);
-    } else {
-        // the preview asks before it has a device; a memory DC measures the same font
-        wxBitmap bitmap(1, 1);
-        wxMemoryDC memory(bitmap);
-        MeasureColumns(memory);
-    }
+    MeasureColumns();
     m_rowsPerPage = ListRowsPerPage(m_content.height, m_heights);
     m_pageCount = PrintPageCount(m_rows, m_rowsPerPage);
-}
-
-void CListPrinter::OnBeginPrinting()
-{
-    wxPrintout::OnBeginPrinting();
-    if (wxDC* dc = GetDC())
-        MeasureColumns(*dc);
 }
 
 bool CListPrinter::OnPrintPage(int page)
@@ -219,8 +238,7 @@ bool CListPrinter::OnPrintPage(int page)
     wxDC* dc = GetDC();
     if (!dc || !m_bodyFont.IsOk())
         return false;
-    m_content = GetContentRect();
-    MapPrinterPixels(*dc);
+    MapPageUnits(*dc);
     const CSettingsHold hold;
     const int oldMode = dc->GetBackgroundMode();
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -259,7 +277,7 @@ int CListPrinter::DrawColumnHeader(wxDC& dc, int y) const
     int x = 0;
     for (const CPrintedColumn& column : m_columns) {
         const wxRect cell(x0 + x + 10, y0 + y, column.width - 20, h);
-        DrawCellText(dc, column.title, cell.Deflate(m_cellPadding, 0), column.align);
+        DrawCellText(dc, column.title, cell.Deflate(kCellPadding, 0), column.align);
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(cell.x - 2, y0 + y, cell.x - 2, y0 + y + h + 10);
         x += column.width;
@@ -283,7 +301,7 @@ int CListPrinter::DrawRow(wxDC& dc, int bottom, int y, long row) const
         wxString text = m_list->GetCellText(row, column.column);
         if (text.length() > kPrintedCellChars)
             text.Truncate(kPrintedCellChars);
-        DrawCellText(dc, text, cell.Deflate(m_cellPadding, 0), column.align);
+        DrawCellText(dc, text, cell.Deflate(kCellPadding, 0), column.align);
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(cell.x - 2, y0 + y, cell.x - 2, y0 + y + h + 6);
         x += column.width;

@@ -62,6 +62,10 @@ protected:
     int m_pageCount = 1;
 };
 
+// The list's page is laid out in units of 1/kPageUnitsPerInch of an inch, whatever device draws
+// it, so that the preview and every printer break the rows into the same pages.
+constexpr int kPageUnitsPerInch = 300;
+
 class CListPrinter : public CCountedPrintout
 {
 public:
@@ -72,26 +76,29 @@ public:
 
     // The fonts, the column widths, the rows per page and the page count; the job's time.
     void OnPreparePrinting() override;
-    // Measures the column widths again with the device's own fonts.
-    void OnBeginPrinting() override;
     bool OnPrintPage(int page) override;
 
     int GetRowsPerPage() const { return m_rowsPerPage; }
+    // In page units, as the fonts' heights and the part of the page inside the margins.
     const std::vector<CPrintedColumn>& GetColumns() const { return m_columns; }
     const CListPageFonts& GetFontHeights() const { return m_heights; }
+    const wxRect& GetContent() const { return m_content; }
     const wxDateTime& GetPrintTime() const { return m_printTime; }
     // "%02d/%02d/%04d  %02d:%02d:%02d": day, month, year, hour, minute, second.
     static wxString FormatPrintTime(const wxDateTime& time);
 
 private:
-    // 12 screen pixels in device units.
+    // Screen pixels in page units.
     int ScaleToPrinter(int height) const;
-    // The part of the page inside the margins, in device units.
+    // The printer's pixels per inch, as the device tells them.
+    void GetPrinterPpi(int& x, int& y) const;
+    // The part of the page inside the margins, in page units.
     wxRect GetContentRect() const;
-    // Logical units are the printer's pixels on every device.
-    void MapPrinterPixels(wxDC& dc) const;
+    // Logical units are page units on every device.
+    void MapPageUnits(wxDC& dc) const;
     void MakeFonts();
-    void MeasureColumns(wxDC& dc);
+    // The columns' widths in the body font, fitted into the page's width.
+    void MeasureColumns();
     int DrawPageHeader(wxDC& dc, int y, int page) const;
     int DrawColumnHeader(wxDC& dc, int y) const;
     void DrawFooter(wxDC& dc, int y, int page) const;
@@ -109,9 +116,7 @@ private:
     wxFont m_footerFont;
     long m_rows = 0;
     int m_rowsPerPage = 1;
-    // between a cell's text and its column's edges, in device units
-    int m_cellPadding = 4;
-    // where the page's drawing starts and how large it is
+    // where the page's drawing starts and how large it is, in page units
     wxRect m_content;
 };
 

@@ -181,3 +181,49 @@ TEST(ListPrintLayout, TheSecondLayoutCountsLinesWithTheirGap)
     EXPECT_EQ(PrintPageCount(200, LayoutRowsPerPage(1010, 9)), 2);
     EXPECT_EQ(PrintPageCount(201, LayoutRowsPerPage(1010, 9)), 3);
 }
+
+TEST(ListPrintLayout, ColumnsWiderThanThePageAreNarrowedThenLeftOut)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> widths;
+        int page;
+        std::vector<int> fitted;
+    };
+    const Case cases[] = {
+        {"fits as it is", {100, 200, 300}, 600, {100, 200, 300}},
+        {"fits with room to spare", {100, 200}, 1000, {100, 200}},
+        // the widest give way first, the narrow ones keep their widths
+        {"one wide column", {100, 800, 50}, 600, {100, 450, 50}},
+        {"two wide columns share", {100, 700, 900, 50}, 850, {100, 350, 350, 50}},
+        {"all wide", {400, 400, 400}, 900, {300, 300, 300}},
+        {"narrow ones keep their widths", {40, 500, 500, 500}, 250, {40, 70, 70, 70}},
+        // narrowed no further than the least width: the columns that still do not fit are left
+        // out from the right
+        {"left out at the edge", {100, 100, 100, 100, 100, 100}, 250, {60, 60, 60, 60}},
+        {"too little room for the last", {40, 40, 500, 500}, 170, {40, 40, 60}},
+        // the first column always prints, cut to the page
+        {"a page narrower than one column", {500, 500}, 30, {30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CPrintedColumn> columns;
+        for (int width : c.widths) {
+            CPrintedColumn column;
+            column.column = static_cast<int>(columns.size());
+            column.width = width;
+            columns.push_back(column);
+        }
+        FitPrintedColumns(columns, c.page, 60);
+        std::vector<int> widths;
+        int total = 0;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            EXPECT_EQ(columns[i].column, static_cast<int>(i));
+            widths.push_back(columns[i].width);
+            total += columns[i].width;
+        }
+        EXPECT_EQ(widths, c.fitted);
+        EXPECT_LE(total, c.page);
+    }
+}

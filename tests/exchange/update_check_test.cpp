@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/arrstr.h>
 #include <wx/defs.h>
 
 #include <chrono>
@@ -126,6 +127,103 @@ TEST(UpdateCheck, RepliesAndTheirOutcomes)
         EXPECT_TRUE(Contains(result.log, "Connect to 127.0.0.1:" + std::to_string(server.Port(i)) + ", timeout 5 ...\r\n"))
             << result.log;
     }
+}
+
+// A server's long reply reaches the user's box as a few hundred characters at most, in lines a
+// box can wrap: a version of a million digits, a million bytes that are no XML, and a reply of
+// many short lines.
+TEST(UpdateCheck, AServersLongReplyIsShownInAFewHundredCharacters)
+{
+    std::string words;
+    while (words.size() < 1000000)
+        words += "word ";
+    words.resize(1000000);
+    std::string lines;
+    for (int i = 0; i < 20000; ++i)
+        lines += "line\t" + std::to_string(i) + "\r\n\t\r\n";
+    const std::string bigVersion =
+        "<xml><update><version>" + std::string(1000000, '9') + "</version><date>2030-01-01</date></update></xml>\n";
+    const std::string bigWord = "<html>" + std::string(1000000, 'x') + "</html>";
+    struct Case {
+        const char* name;
+        std::string body;
+        Outcome outcome;
+        std::string start; // what the box shows first of the reply
+    };
+    const Case cases[] = {
+        {"a version of a million digits", bigVersion, Outcome::Found, "9999999999"},
+        {"a million bytes of no XML", words, Outcome::Error, "word word word"},
+        // joined as they come, a tab made a space
+        {"many short lines", lines, Outcome::Error, "line 0line 1line 2"},
+        {"one word of a million letters", bigWord, Outcome::Error, "<html>xxxxxxxx"},
+    };
+    HttpSitePlans sites;
+    for (const Case& c : cases)
+        sites.Add(std::vector<HttpReply>{HttpReply{.body = c.body}});
+    LoopbackHttpServer server(sites);
+    ASSERT_TRUE(server.Started());
+    const std::string wrong = "Error: Wrong answer from the server!\r\n";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const UpdateCheckResult result = Exchange(server.Url(i));
+        ASSERT_EQ(result.outcome, c.outcome) << result.log.substr(0, 500);
+        EXPECT_LT(result.log.size(), 800u);
+        Prompts prompts;
+        vrtest::ScopedSettingsFile file;
+        vr::ReportUpdateResult(result, 1700000000, prompts.Tell(), prompts.Ask());
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const vr::CUserMessage& box = prompts.messages[0];
+        EXPECT_LT(box.subject.length() + box.detail.length(), 800u);
+        if (c.outcome == Outcome::Found) {
+            EXPECT_TRUE(box.subject.StartsWith(wxString::FromUTF8(c.start))) << box.subject;
+            EXPECT_EQ(box.subject.length(), 43u);
+            EXPECT_TRUE(box.subject.EndsWith(wxS("..."))) << box.subject;
+            continue;
+        }
+        // the reply's start in lines of 60 characters at most, and a mark where it is cut
+        const size_t at = result.log.find(wrong);
+        ASSERT_NE(at, std::string::npos) << result.log;
+        const wxString reply = wxString::FromUTF8(result.log.substr(at + wrong.size()));
+        EXPECT_TRUE(reply.StartsWith(wxString::FromUTF8(c.start))) << reply;
+        EXPECT_TRUE(reply.EndsWith(wxS("..."))) << reply;
+        wxString joined;
+        for (const wxString& line : wxSplit(reply, '\n')) {
+            EXPECT_LE(line.length(), 61u) << line;
+            joined += line;
+        }
+        EXPECT_GE(joined.length(), 250u);
+        EXPECT_LE(joined.length(), 320u);
+    }
+}
+
+TEST(UpdateCheck, AServersTextOnOneLineCutAndWrapped)
+{
+    const struct {
+        const wxChar* text;
+        size_t chars;
+        const wxChar* excerpt;
+    } excerpts[] = {
+        {wxS("2.0.1"), 40, wxS("2.0.1")},
+        {wxS("  2.0\r\n\t beta \x01\x7F\x85 3  "), 40, wxS("2.0 beta 3")},
+        {wxS("abcdefghij"), 4, wxS("abcd...")},
+        {wxS("abcd efgh"), 4, wxS("abcd...")},
+        {wxS("abcd"), 4, wxS("abcd")},
+        {wxS("Gr\u00FC\u00DFe aus K\u00F6ln"), 40, wxS("Gr\u00FC\u00DFe aus K\u00F6ln")},
+    };
+    for (const auto& e : excerpts)
+        EXPECT_EQ(vr::ServerTextExcerpt(e.text, e.chars), e.excerpt) << e.text;
+    const struct {
+        const wxChar* text;
+        const wxChar* wrapped;
+    } wraps[] = {
+        {wxS("short"), wxS("short")},
+        {wxS("one two three four"), wxS("one two\r\nthree\r\nfour")},
+        {wxS("abcdefghijklmnop"), wxS("abcdefgh\r\nijklmnop")},
+        {wxS("ab abcdefghijklmnopq"), wxS("ab\r\nabcdefgh\r\nijklmnop\r\nq")},
+    };
+    for (const auto& w : wraps)
+        EXPECT_EQ(vr::WrapServerText(w.text, 8), w.wrapped) << w.text;
 }
 
 TEST(UpdateCheck, AFoundDateIsReadAndAnUnreadableOneLeftEmpty)

@@ -1,5 +1,5 @@
-// Printing the list: a list of 70 rows printed into a PDF through cairo, read back with
-// poppler's tools, and the cell clipping painted into a bitmap.
+// Printing the list: a list of 70 rows printed into a PDF through cairo at several resolutions,
+// read back with poppler's tools, and the cell clipping painted into a bitmap.
 #include "listing/ListColumns.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/ListPrinter.h"
@@ -16,6 +16,7 @@
 #include <wx/graphics.h>
 #include <wx/print.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <regex>
@@ -34,11 +35,20 @@ public:
     {
         switch (column) {
         case 0: return row == 4 ? wxString(L"Рубль Николая II") : wxString::Format(wxS("Coin %ld"), row + 1);
-        case 1: return row % 2 ? wxS("Denmark") : wxS("Austria");
+        case 1:
+            if (row == wideRow) {
+                wxString text = wxS("Denmark");
+                for (int i = 0; i < 8; ++i)
+                    text += wxS(" and the islands of the north sea");
+                return text + wxS(" END");
+            }
+            return row % 2 ? wxS("Denmark") : wxS("Austria");
         case 2: return wxString::Format(wxS("%ld"), 1900 + row);
         default: return wxS("hidden value");
         }
     }
+    // the row whose country is a long text, or none
+    long wideRow = -1;
 };
 
 std::string Output(const wxString& command)
@@ -86,19 +96,18 @@ void SetA4Device(wxPrintout& printout, wxDC* dc, int ppi)
     printout.SetPaperRectPixels(wxRect(0, 0, width, height));
 }
 
-// Prints every page of the printout into a PDF file at 300 pixels an inch; false when cairo
+// Prints every page of the printout into a PDF file at `ppi` pixels an inch; false when cairo
 // cannot make the file.
-bool PrintToPdf(wxPrintout& printout, const wxString& path)
+bool PrintToPdf(wxPrintout& printout, const wxString& path, int ppi = 300)
 {
-    constexpr int kPpi = 300;
     cairo_surface_t* surface = cairo_pdf_surface_create(path.utf8_str(), 210 / 25.4 * 72, 297 / 25.4 * 72);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
         return false;
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, 72.0 / kPpi, 72.0 / kPpi);
+    cairo_scale(cr, 72.0 / ppi, 72.0 / ppi);
     {
         wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr));
-        SetA4Device(printout, &dc, kPpi);
+        SetA4Device(printout, &dc, ppi);
         printout.OnPreparePrinting();
         int minPage = 0, maxPage = 0, from = 0, to = 0;
         printout.GetPageInfo(&minPage, &maxPage, &from, &to);
@@ -209,6 +218,80 @@ TEST_F(ListPrintTest, SeventyRowsPrintIntoAPdfOfTwoPages)
     EXPECT_TRUE(SaveScreenshot(image, wxS("list_print_page1.png")));
 }
 
+namespace {
+
+// A word of a PDF page as `pdftotext -bbox` places it, in points from the page's top left corner.
+struct PdfWord
+{
+    double xMin, yMin, xMax;
+    std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const wxString& pdf, int page)
+{
+    const std::string boxes = Output(wxString::Format(wxS("pdftotext -bbox -f %d -l %d %s -"), page, page, pdf));
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    std::vector<PdfWord> words;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
+    return words;
+}
+
+} // namespace
+
+// The page is laid out in the same units on every device: a printer of 150, 300, 600 or 1200
+// pixels an inch gets the same pages, columns and places of every word. A column too wide for
+// the page is narrowed to end inside the margins, its long text cut with an ellipsis.
+TEST_F(ListPrintTest, EveryResolutionPrintsTheSamePagesAndFitsTheColumnsIntoTheMargins)
+{
+    if (!Installed("pdftotext"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    list->wideRow = 2;
+    std::vector<PdfWord> first;
+    int firstRows = 0;
+    std::vector<CPrintedColumn> firstColumns;
+    for (int ppi : {300, 150, 600, 1200}) {
+        SCOPED_TRACE(testing::Message() << ppi << " ppi");
+        auto printer = MakePrinter();
+        const wxString pdf = dir.File(wxString::Format(wxS("list%d.pdf"), ppi));
+        ASSERT_TRUE(PrintToPdf(*printer, pdf, ppi));
+        EXPECT_EQ(printer->GetPageCount(), 2);
+        const std::vector<PdfWord> words = PdfWords(pdf, 1);
+        ASSERT_GT(words.size(), 100u);
+        // inside the 20 mm margins of the A4 page
+        for (const PdfWord& word : words) {
+            EXPECT_GE(word.xMin, 20 / 25.4 * 72 - 0.5) << word.text;
+            EXPECT_LE(word.xMax, 190 / 25.4 * 72 + 0.5) << word.text;
+        }
+        if (first.empty()) {
+            first = words;
+            firstRows = printer->GetRowsPerPage();
+            firstColumns = printer->GetColumns();
+            // the long country is cut inside its column, the others whole
+            const auto has = [&](const char* text) {
+                return std::any_of(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+            };
+            EXPECT_TRUE(has("islands"));
+            EXPECT_FALSE(has("END"));
+            EXPECT_TRUE(has("Austria"));
+            continue;
+        }
+        EXPECT_EQ(printer->GetRowsPerPage(), firstRows);
+        ASSERT_EQ(printer->GetColumns().size(), firstColumns.size());
+        for (size_t i = 0; i < firstColumns.size(); ++i)
+            EXPECT_EQ(printer->GetColumns()[i].width, firstColumns[i].width) << i;
+        ASSERT_EQ(words.size(), first.size());
+        // the same words but the footer's time, which goes on from job to job
+        const std::regex time("[0-9]{2}[:/][0-9]{2}[:/][0-9]{2,4}");
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (!std::regex_match(words[i].text, time))
+                EXPECT_EQ(words[i].text, first[i].text);
+            EXPECT_NEAR(words[i].xMin, first[i].xMin, 0.5) << words[i].text;
+            EXPECT_NEAR(words[i].yMin, first[i].yMin, 0.5) << words[i].text;
+        }
+    }
+}
+
 TEST_F(ListPrintTest, AnEmptyListPrintsOnePageWithItsHeadersAndFooter)
 {
     if (!Installed("pdftotext"))
@@ -242,7 +325,7 @@ TEST_F(ListPrintTest, MarginsThatLeaveNoRoomStillPrintEveryRow)
 
 // A right-aligned column's text and the next column's left-aligned text keep a gap of half the
 // font's height (two spaces or so) between them, on a screen-like device and on fine printers drawn small in the
-// preview (where a gap of a few printer pixels vanished: "$ 12.502026-12-16").
+// preview (where a gap of a few printer pixels once vanished: "$ 12.502026-12-16").
 TEST_F(ListPrintTest, NeighbouringColumnsKeepAGapOnEveryDevice)
 {
     const struct
@@ -261,9 +344,9 @@ TEST_F(ListPrintTest, NeighbouringColumnsKeepAGapOnEveryDevice)
         std::unique_ptr<wxPrintPreview> preview;
         if (device.preview)
             preview = std::make_unique<wxPrintPreview>(owned.release());
-        const double scale = device.preview ? device.zoom * 96 / device.ppi : 1.0;
+        const double deviceScale = device.preview ? device.zoom * 96 / device.ppi : 1.0;
         const wxSize page(210 * device.ppi * 10 / 254, 297 * device.ppi * 10 / 254);
-        wxBitmap bitmap(int(page.x * scale), int(page.y * scale));
+        wxBitmap bitmap(int(page.x * deviceScale), int(page.y * deviceScale));
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
@@ -276,7 +359,9 @@ TEST_F(ListPrintTest, NeighbouringColumnsKeepAGapOnEveryDevice)
         dc.SelectObject(wxNullBitmap);
         const wxImage image = bitmap.ConvertToImage();
 
-        // Year (right-aligned, "1900"), Title ("Coin 1"), Country: the first row's band
+        // Year (right-aligned, "1900"), Title ("Coin 1"), Country: the first row's band, whose
+        // place is in page units
+        const double scale = deviceScale * device.ppi / kPageUnitsPerInch;
         const std::vector<CPrintedColumn>& columns = printer->GetColumns();
         ASSERT_EQ(columns.size(), 3u);
         ASSERT_EQ(columns[0].align, PrintAlign::Right);
@@ -288,7 +373,7 @@ TEST_F(ListPrintTest, NeighbouringColumnsKeepAGapOnEveryDevice)
         };
         int yearRight = -1, titleLeft = image.GetWidth();
         for (int y = int(top * scale); y < int((top + h) * scale) && y < image.GetHeight(); ++y) {
-            // past the column's own line, 2 device units left of its cell
+            // past the column's own line, 2 units left of its cell
             for (int x = int((yearStart + 10) * scale) + 1; x < int(titleStart * scale); ++x)
                 if (dark(x, y))
                     yearRight = std::max(yearRight, x);

@@ -2,16 +2,24 @@
 // dialog, proposing the collection's name to print to a file and shut with Escape as a user
 // would; the preview centred in front with the keys, its bar in a language file's texts, its
 // second page, one page or two side by side, and the main window's bars as they were once it is
-// closed.
+// closed; the preview's pages and columns as the print to a file makes them, read back from the
+// PDF with poppler's tools.
 #include "app/PrintFileProposal.h"
 #include "app/TamDoc.h"
 #include "base/LangString.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/ListPrintPreview.h"
+#include "mainwnd/ListPrinter.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/UpdateHintObject.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
+#include "model/WebLink.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/Pixels.h"
 #include "tests/gui/ProgramTest.h"
@@ -22,9 +30,15 @@
 #include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <string>
 
 using namespace vr;
 using namespace vrtest;
@@ -525,4 +539,273 @@ TEST(PrintFileProposal, TheCollectionsNameInItsFolderElseHome)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrintFileProposal(c.path, c.name, wxS("/home/ann")), c.expected) << c.path << " " << c.name;
+}
+
+namespace {
+
+std::string Output(const wxString& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.utf8_str(), "r")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+bool Installed(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
+
+// The pages pdfinfo counts in a finished PDF file; 0 while it cannot read one.
+int PdfPages(const wxString& pdf)
+{
+    const std::string info = Output(wxS("pdfinfo '") + pdf + wxS("' 2>/dev/null"));
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+// A word of a PDF page as `pdftotext -bbox` places it, in points from the page's left edge.
+struct PdfWord
+{
+    double xMin, xMax;
+    std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const wxString& pdf, int page)
+{
+    const std::string boxes = Output(wxString::Format(wxS("pdftotext -bbox -f %d -l %d '%s' -"), page, page, pdf));
+    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    std::vector<PdfWord> words;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    return words;
+}
+
+// The "/ 2" beside the page number in the preview's bar.
+wxString MaxPageText(wxPreviewControlBar* bar)
+{
+    for (wxWindow* child : bar->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->GetLabel().StartsWith(wxS("/")))
+            return text->GetLabel();
+    return wxString();
+}
+
+class ListPrintingWindowTest : public PrintWindowTest
+{
+protected:
+    // Ctrl+P, Print to File (the only printer here) and Enter in GTK's dialog, as a user prints;
+    // the PDF file once it is written.
+    wxString PrintToFile()
+    {
+        const wxString pdf = dir.File(wxS("coins.pdf"));
+        if (wxFileExists(pdf))
+            wxRemoveFile(pdf);
+        ModalRecorder modal;
+        int ticks = 0, shownAt = 0;
+        wxString proposed;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            ++ticks;
+            if (modal.shown.empty() || ticks < 6)
+                return;
+            if (!shownAt) {
+                shownAt = ticks;
+                wxUIActionSimulator().Char(WXK_DOWN);
+            } else if (ticks == shownAt + 2) {
+                proposed = PrintDialogFile();
+                wxUIActionSimulator().Char(WXK_RETURN);
+            }
+        });
+        timer.Start(250);
+        frame->Raise();
+        PumpUntil([&] { return frame->IsActive(); });
+        wxUIActionSimulator().Char('P', wxMOD_CONTROL);
+        EXPECT_TRUE(PumpUntil([&] { return modal.closed > 0; }, 20000));
+        timer.Stop();
+        EXPECT_EQ(proposed.utf8_string(), pdf.utf8_string());
+        EXPECT_TRUE(PumpUntil([&] { return PdfPages(pdf) > 0; }, 20000)) << "the PDF file is written";
+        return pdf;
+    }
+    // Closes the preview with Escape, as the user does.
+    static void ClosePreview(CListPreviewFrame* preview)
+    {
+        preview->Raise();
+        PumpUntil([&] { return preview->IsActive(); });
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
+    }
+    static CListPrinter* PrinterOf(CListPreviewFrame* preview)
+    {
+        return dynamic_cast<CListPrinter*>(PagesOf(preview)->GetPrintout());
+    }
+};
+
+class SeventyThreeRowsTest : public ListPrintingWindowTest
+{
+protected:
+    int CoinCount() const override { return 73; }
+};
+
+} // namespace
+
+// The preview opened first, before any print, breaks the rows into the pages the print makes,
+// and so does one opened after the print.
+TEST_F(SeventyThreeRowsTest, ThePreviewPagesTheListAsThePrintDoes)
+{
+    if (!Installed("pdfinfo") || !Installed("pdftotext"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    CListPreviewFrame* preview = OpenPreview(frame);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText(), wxS("Page 1 of 2"));
+    EXPECT_EQ(MaxPageText(preview->GetControlBar()), wxS("/ 2"));
+    EXPECT_TRUE(PumpUntil([&] { return NumPageButton(preview)->IsEnabled(); })) << "Two Page";
+    const int perPage = PrinterOf(preview)->GetRowsPerPage();
+    ASSERT_GT(perPage, 36);
+    ASSERT_LT(perPage, 73);
+    ClosePreview(preview);
+
+    const wxString pdf = PrintToFile();
+    ASSERT_EQ(PdfPages(pdf), 2);
+    // the rows of each page, by their years (1901 on)
+    const std::regex year("\\b19([0-9][0-9])\\b");
+    std::vector<int> years[2];
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d '%s' -"), page, page, pdf));
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), year); it != std::sregex_iterator(); ++it)
+            years[page - 1].push_back(std::stoi((*it)[1]));
+    }
+    ASSERT_EQ(years[0].size(), size_t(perPage));
+    ASSERT_EQ(years[1].size(), size_t(73 - perPage));
+    EXPECT_EQ(years[0].front(), 1);
+    EXPECT_EQ(years[1].front(), perPage + 1);
+    EXPECT_EQ(years[1].back(), 73);
+
+    preview = OpenPreview(frame);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(MaxPageText(preview->GetControlBar()), wxS("/ 2"));
+    EXPECT_EQ(PrinterOf(preview)->GetRowsPerPage(), perPage);
+    ClosePreview(preview);
+}
+
+namespace {
+
+class WideListTest : public ListPrintingWindowTest
+{
+protected:
+    int CoinCount() const override { return 3; }
+};
+
+} // namespace
+
+// The countries with long bank addresses and comments: their columns are narrowed and cut to the
+// printable width, the same in the preview and in the print.
+TEST_F(WideListTest, TheColumnsFitThePrintableWidthInThePreviewAndThePrint)
+{
+    if (!Installed("pdftotext"))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    CCountryList* countries = doc->GetCollection().GetCountryList();
+    ASSERT_GT(countries->GetCount(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        CCountryEntry* country = countries->GetAt(i);
+        country->GetLinks() = CWebLinks();
+        country->AddNationalBankLink(wxS("https://www.national-bank-of-") + country->GetTitle().Lower() +
+                                         wxS(".example.org/en/about-the-bank/banknotes-and-coins/"),
+                                     wxS("The Central and National Bank of ") + country->GetTitle());
+        country->GetCommentsRef().SetText(wxS("The first coins of this country were struck in the old mint "
+                                              "by the river, and the bank issued its notes from the capital "
+                                              "after the reform, in six values from one to five hundred."));
+    }
+    doc->UpdateViews(UpdateHint::NewOrOpened);
+    doc->ChangeView(kNodeCountries);
+    ASSERT_TRUE(PumpUntil([&] {
+        CTamView* view = frame->GetMainView();
+        return view && view->GetList() && view->GetList()->GetItemCount() > 10 &&
+               dynamic_cast<CCountryEntry*>(view->GetList()->GetItemAt(0)) != nullptr;
+    }));
+
+    // the preview's page as the screen shows it: the paper is the white on the canvas, and
+    // nothing is drawn in its right margin
+    CListPreviewFrame* preview = OpenPreview(frame);
+    ASSERT_TRUE(preview);
+    CListPrinter* printer = PrinterOf(preview);
+    ASSERT_TRUE(printer);
+    const std::vector<CPrintedColumn> columns = printer->GetColumns();
+    const wxRect content = printer->GetContent();
+    ASSERT_GE(columns.size(), 4u);
+    int width = 0;
+    for (const CPrintedColumn& column : columns)
+        width += column.width;
+    EXPECT_LE(width, content.width);
+    CListPrintPreview* pages = PagesOf(preview);
+    const wxColour background = pages->GetCanvas()->GetBackgroundColour();
+    ASSERT_NE(background, *wxWHITE);
+    const auto white = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 255 && image.GetBlue(x, y) == 255;
+    };
+    wxImage image;
+    wxRect paper;
+    ASSERT_TRUE(PumpUntil([&] {
+        image = CaptureCanvas(pages);
+        if (!image.IsOk() || DarkestGrey(image, wxRect(image.GetSize())) > 128)
+            return false;
+        // the sheet's top left corner is white, and so is its edge from there
+        const int midX = image.GetWidth() / 2;
+        int top = 0;
+        while (top < image.GetHeight() && !white(image, midX, top))
+            ++top;
+        if (top >= image.GetHeight() - 20)
+            return false;
+        int left = midX, right = midX;
+        while (left > 0 && white(image, left - 1, top + 2))
+            --left;
+        while (right + 1 < image.GetWidth() && white(image, right + 1, top + 2))
+            ++right;
+        int bottom = top;
+        while (bottom + 1 < image.GetHeight() && white(image, right - 2, bottom + 1))
+            ++bottom;
+        paper = wxRect(wxPoint(left, top), wxPoint(right, bottom));
+        return paper.width > 100 && paper.height > 100;
+    }));
+    EXPECT_TRUE(SaveScreenshot(image, wxS("print_preview_wide_list.png")));
+    // 15 mm of 210 are the right margin: a strip inside it, clear of the rounding at its edges
+    const int marginLeft = paper.x + paper.width * 195 / 210 + 3;
+    const wxRect margin(marginLeft, paper.y + 2, paper.GetRight() - 2 - marginLeft, paper.height - 4);
+    ASSERT_GT(margin.width, 3);
+    EXPECT_GT(DarkestGrey(image, margin), 200) << "nothing drawn in the right margin " << margin.x << "-"
+                                               << margin.GetRight();
+    // while the page holds its columns' texts up to there
+    EXPECT_LT(DarkestGrey(image, wxRect(paper.x + paper.width * 150 / 210, paper.y, paper.width * 40 / 210,
+                                        paper.height)), 128);
+    ClosePreview(preview);
+
+    // the print: every word lies inside the printable width, and each column's title starts
+    // where it does in the preview
+    const wxString pdf = PrintToFile();
+    const std::vector<PdfWord> words = PdfWords(pdf, 1);
+    ASSERT_GT(words.size(), 50u);
+    const double pointsPerUnit = 72.0 / kPageUnitsPerInch;
+    const double right = (content.GetRight() + 1) * pointsPerUnit;
+    for (const PdfWord& word : words)
+        EXPECT_LE(word.xMax, right + 0.5) << word.text;
+    int x = 0;
+    for (const CPrintedColumn& column : columns) {
+        SCOPED_TRACE(column.title.utf8_string());
+        if (column.align == PrintAlign::Left) {
+            const std::string first = column.title.BeforeFirst(' ').utf8_string();
+            const double cellLeft = (content.x + x + 10) * pointsPerUnit;
+            const auto found = std::find_if(words.begin(), words.end(), [&](const PdfWord& word) {
+                return word.text == first && word.xMin >= cellLeft - 0.5 && word.xMin <= cellLeft + 6;
+            });
+            EXPECT_NE(found, words.end()) << "at " << cellLeft;
+        }
+        x += column.width;
+    }
+    // the long texts are cut: their start is printed, their end is not
+    const auto has = [&](const char* text) {
+        return std::any_of(words.begin(), words.end(), [&](const PdfWord& word) { return word.text == text; });
+    };
+    EXPECT_TRUE(has("first"));
+    EXPECT_FALSE(has("hundred."));
 }

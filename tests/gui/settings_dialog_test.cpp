@@ -781,6 +781,56 @@ TEST_F(SettingsProgramTest, CheckNowPlaysTheSpinnerWhileTheServerThinksThenShows
     EXPECT_FALSE(CUpdateCheck::Get().IsRunning());
 }
 
+// Check Now pressed from the keyboard leaves the keys with the dialog: once the check has ended,
+// Escape cancels it and Enter answers it with OK, without a click or Tab first; Escape closes it
+// while the check still runs too, and the check ends all the same.
+TEST_F(SettingsProgramTest, AfterCheckNowEscapeAndEnterCloseTheDialog)
+{
+    const struct {
+        const char* name;
+        int press;     // what presses Check Now
+        int key;       // what closes the dialog
+        bool duringCheck;
+    } cases[] = {
+        {"Space, then Escape", WXK_SPACE, WXK_ESCAPE, false},
+        {"Enter, then Enter", WXK_RETURN, WXK_RETURN, false},
+        {"Escape while the check runs", WXK_SPACE, WXK_ESCAPE, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server(std::vector<HttpReply>{HttpReply{.body = "No update!", .delay = 1}});
+        ASSERT_TRUE(server.Started());
+        WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
+        WriteSettingInt(wxS("Update"), wxS("Frequency"), 3);
+        RecordingHost::Messages().clear();
+        bool closed = false;
+        ASSERT_TRUE(RunSettings([&](CSettingsDlg& dialog) {
+            ChoosePage(dialog, 10);
+            auto* page = dynamic_cast<CSettingsPageUpdate*>(dialog.GetPage(10));
+            ASSERT_TRUE(page);
+            // Weekly, which only OK stores
+            page->GetFrequencyChoice()->SetSelection(2);
+            CImageButton* checkNow = page->GetCheckNowButton();
+            ASSERT_TRUE(FocusOn(checkNow));
+            Press(c.press);
+            EXPECT_FALSE(checkNow->IsEnabled());
+            if (!c.duringCheck) {
+                ASSERT_TRUE(PumpUntil([&] { return checkNow->IsEnabled(); }, 20000));
+                EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+            }
+            Press(c.key);
+            closed = PumpUntil([&] { return !dialog.IsModal(); }, 3000);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_ABORT);
+        }));
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(GetSettingInt(wxS("Update"), wxS("Frequency"), -1), c.key == WXK_RETURN ? 2 : 3);
+        EXPECT_TRUE(PumpUntil([] { return !CUpdateCheck::Get().IsRunning(); }, 20000));
+        EXPECT_EQ(RecordingHost::Messages().size(), 1u);
+        EXPECT_EQ(server.Requests().size(), 1u);
+    }
+}
+
 TEST_F(SettingsProgramTest, CheckNowAgainstAServerThatNeverEndsItsReplyGivesTheButtonBack)
 {
     // two bytes a second, for ever: the check ends with its time-out and says so
