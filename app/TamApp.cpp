@@ -40,6 +40,7 @@
 #include "imaging/ImageHandlers.h"
 #include "imaging/ItemPicture.h"
 #include "imaging/Picture.h"
+#include "mainwnd/CollectionList.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/OptionsPages.h"
@@ -141,6 +142,11 @@ CTamApp::CTamApp()
                            },
                            [this] { ShowWebAccountOptions(); });
     InstallMoveToContainerDialog(mainWindow);
+    // a right click on the list's rows: the node kind's context menu
+    CCollectionList::SetRowMenuFactory([](NodeKind) -> wxMenu* {
+        const auto* app = dynamic_cast<const CTamApp*>(wxTheApp);
+        return app ? app->CreateListContextMenu() : nullptr;
+    });
     InstallFindDialog(mainWindow);
     InstallXmlOptionsDialog(mainWindow);
     InstallExportCommand(mainWindow);

@@ -85,7 +85,7 @@ void CTamDoc::BindContainerCommands()
                     list->RemoveItem(item);
             });
         },
-        [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(GetSelectedCollectible())); }};
+        [this, &core](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(core, GetSelectedCollectible())); }};
     BindTableCommands(*this, commands);
 
     // The pane counts the rows the list shows, and while filtered the rows of the node. It is

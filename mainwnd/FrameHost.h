@@ -40,7 +40,7 @@ public:
     // Runs View > Settings over `parent`; true after OK, with whether the list colours and the
     // main menu must be reloaded. A host without the dialog answers false.
     virtual bool RunSettingsDialog(wxWindow* /*parent*/, bool& /*listColors*/, bool& /*menu*/) { return false; }
-    // The number of containers of the open collection, the root container included.
+    // The number of containers of the open collection, the root container included; 0 without one.
     virtual size_t GetContainerCount() const = 0;
     // The first pop-up of a menu resource, adapted and translated like the main menu; null for
     // a resource the program does not have. The caller owns it.
