@@ -211,6 +211,9 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     if (const wxString ignored = commandLine.IgnoredArgumentsMessage(); !ignored.empty())
         std::fprintf(stderr, "%s\n", ignored.utf8_str().data());
     ReadProgramSettings(commandLine);
+    // Before the first document: its hint builds the View Using menu and shows the selected
+    // collectible in the browser bar, both through these templates.
+    CViewTemplateList::Program().Load();
 
     // The frame first: the document's view attaches to it.
     context.progressOff = true;
@@ -360,8 +363,6 @@ void CTamApp::FinishStartUp()
     CTamDoc* doc = GetDocument();
     if (CPluginManager::Program().LoadPlugins(doc ? &doc->GetCore().GetCollection() : nullptr))
         ReloadMainMenu(m_mainFrame);
-
-    CViewTemplateList::Program().Load();
 
     CAppContext& context = AppContext();
     context.progressOff = false;

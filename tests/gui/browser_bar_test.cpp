@@ -673,3 +673,80 @@ TEST_F(BrowserBarTest, PicturesAreWrittenForThePageAndDeletedAfterIt)
     EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(TempFiles(), before);
 }
+
+namespace {
+
+// A coin collection file of three coins titled "<prefix> 1" to "<prefix> 3".
+bool WriteCoins(const wxString& path, const wxString& prefix)
+{
+    CTamDocCore core;
+    core.DeleteContents();
+    core.GetCollection().GetRootContainer()->SetName(prefix + wxS("s"));
+    for (CCoin* coin : AddNumberedCoins(*core.GetCollection().GetRootContainer(), 3)) {
+        wxString title = coin->GetTitle();
+        title.Replace(wxS("Coin"), prefix);
+        coin->SetTitleText(title);
+    }
+    core.GetCollection().RebuildAllItems();
+    core.GetCollection().RebuildStatisticsItems();
+    return core.SaveFile(path);
+}
+
+// The program started with a collection file, as from a file manager.
+class BrowserBarOpenTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        // no templates known before the program loads them, whatever ran before in this process
+        CViewTemplateList::Program().Reload();
+        ASSERT_EQ(CViewTemplateList::Program().GetCount(), 0u);
+        CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
+        path = dir.File(wxS("coins.tam"));
+        ASSERT_TRUE(WriteCoins(path, wxS("Coin")));
+        ASSERT_NO_FATAL_FAILURE(StartProgram({path}, wxRect(0, 0, 1200, 800)));
+        ASSERT_EQ(doc->GetFilename(), path);
+        bar = frame->GetCollectibleBrowserBar();
+        ASSERT_TRUE(bar);
+    }
+    wxString Caption() { return frame->GetDockManager().GetPane(bar).caption; }
+    // What the bar shows, once it shows the text.
+    bool Shows(const wxString& text)
+    {
+        return PumpUntil([this, &text] { return bar->GetBrowser()->ToText().Contains(text); });
+    }
+
+    wxString path;
+    CCollectibleBrowserBar* bar = nullptr;
+};
+
+} // namespace
+
+// Row 0 is selected when a collection opens, and the bar shows it at once, as the summary bar
+// does: at the start, after File > Open, and blank after File > New (nothing to select).
+TEST_F(BrowserBarOpenTest, TheBarShowsTheRowSelectedByTheOpen)
+{
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(PumpUntil([list] { return list->GetSelectedItem() != nullptr; }));
+    const CCatalogItem* first = list->GetSelectedItem();
+    EXPECT_EQ(first->GetTitle(), wxS("Coin 1"));
+    EXPECT_TRUE(Shows(wxS("Coin 1"))) << bar->GetBrowser()->ToText();
+    EXPECT_EQ(Caption(), first->GetDisplayTitle());
+    // the View Using menu offers the templates loaded at the start
+    ASSERT_GT(CViewTemplateList::Program().GetCount(), 0u);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(kFirstViewTemplate));
+
+    const wxString other = dir.File(wxS("thalers.tam"));
+    ASSERT_TRUE(WriteCoins(other, wxS("Thaler")));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(other));
+    ASSERT_EQ(doc->GetFilename(), other);
+    EXPECT_TRUE(Shows(wxS("Thaler 1"))) << bar->GetBrowser()->ToText();
+    ASSERT_TRUE(list->GetSelectedItem());
+    EXPECT_EQ(Caption(), list->GetSelectedItem()->GetDisplayTitle());
+
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), wxExpectDismissableModal<CNewCollectionDlg>(wxID_OK));
+    EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 0u);
+    EXPECT_TRUE(Shows(wxS("Select a row"))) << bar->GetBrowser()->ToText();
+    EXPECT_EQ(Caption(), wxS("Collectible Browser"));
+}
