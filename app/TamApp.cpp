@@ -40,6 +40,7 @@
 #include "imaging/ImageHandlers.h"
 #include "imaging/ItemPicture.h"
 #include "imaging/Picture.h"
+#include "mainwnd/CollectionList.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/OptionsPages.h"
@@ -141,6 +142,11 @@ CTamApp::CTamApp()
                            },
                            [this] { ShowWebAccountOptions(); });
     InstallMoveToContainerDialog(mainWindow);
+    // a right click on the list's rows: the node kind's context menu
+    CCollectionList::SetRowMenuFactory([](NodeKind) -> wxMenu* {
+        const auto* app = dynamic_cast<const CTamApp*>(wxTheApp);
+        return app ? app->CreateListContextMenu() : nullptr;
+    });
     InstallFindDialog(mainWindow);
     InstallXmlOptionsDialog(mainWindow);
     InstallExportCommand(mainWindow);
@@ -205,6 +211,9 @@ bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFo
     if (const wxString ignored = commandLine.IgnoredArgumentsMessage(); !ignored.empty())
         std::fprintf(stderr, "%s\n", ignored.utf8_str().data());
     ReadProgramSettings(commandLine);
+    // Before the first document: its hint builds the View Using menu and shows the selected
+    // collectible in the browser bar, both through these templates.
+    CViewTemplateList::Program().Load();
 
     // The frame first: the document's view attaches to it.
     context.progressOff = true;
@@ -354,8 +363,6 @@ void CTamApp::FinishStartUp()
     CTamDoc* doc = GetDocument();
     if (CPluginManager::Program().LoadPlugins(doc ? &doc->GetCore().GetCollection() : nullptr))
         ReloadMainMenu(m_mainFrame);
-
-    CViewTemplateList::Program().Load();
 
     CAppContext& context = AppContext();
     context.progressOff = false;

@@ -78,7 +78,8 @@ public:
     // Menus (TamAppMenus.cpp). What the menus are adapted to: the open collection, the
     // settings, the view templates, the plug-ins and the language files.
     CMenuContext MakeMenuContext() const;
-    // The number of containers of the open collection, the root container included.
+    // The number of containers of the open collection, the root container included; 0
+    // without one.
     size_t GetContainerCount() const override;
     // Rebuilds the main menu of the frame (by default the main frame) for the open collection,
     // in the interface language.

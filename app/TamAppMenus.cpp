@@ -35,8 +35,9 @@ wxWindow* CTamApp::GetMainWindow() const { return m_mainFrame; }
 
 size_t CTamApp::GetContainerCount() const
 {
-    // The collection keeps only its root container until containers are part of it.
-    return 1;
+    // without a document there is no container at all, which the menus take as the root alone
+    const CTamDoc* doc = GetDocument();
+    return doc ? static_cast<size_t>(doc->GetCore().GetCollection().GetContainerCount()) : 0;
 }
 
 CMenuContext CTamApp::MakeMenuContext() const

@@ -15,6 +15,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
+#include "mainwnd/ViewPane.h"
 #include "mainwnd/UpdateHintObject.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/WindowSettings.h"
@@ -49,7 +50,7 @@ public:
     explicit CDocumentCollection(CTamDoc& doc) : m_doc(doc) {}
     int GetStatisticsFieldIndex() const override
     {
-        const CTamView* view = GetMainView();
+        const CTamView* view = m_doc.GetMainView();
         return view ? view->GetChosenField() : 0;
     }
 
@@ -311,12 +312,31 @@ bool CTamDoc::IsModified() const { return m_collection->IsModified(); }
 
 void CTamDoc::Modify(bool modified) { m_collection->SetModifiedFlag(modified); }
 
+CTamView* CTamDoc::GetMainView() const
+{
+    for (wxObject* object : GetViews())
+        if (auto* view = dynamic_cast<CTamView*>(object))
+            return view;
+    return nullptr;
+}
+
 CFilteredCollectionList* CTamDoc::GetMainList() const
 {
-    for (const wxObject* object : GetViews())
-        if (const auto* view = dynamic_cast<const CTamView*>(object))
-            return view->GetList();
-    return nullptr;
+    const CTamView* view = GetMainView();
+    return view ? view->GetList() : nullptr;
+}
+
+CCatalogItem* CTamDoc::GetSelectedItem() const
+{
+    const CTamView* view = GetMainView();
+    if (!view)
+        return nullptr;
+    // the gallery has no list: its object is the collectible of the chosen picture
+    if (m_collection->GetCurrentNodeKind() == kNodeGallery) {
+        const CViewPane* pane = view->GetViewPane();
+        return pane ? pane->GetGallerySelectedItem() : nullptr;
+    }
+    return view->GetSelectedItem();
 }
 
 void CTamDoc::UpdateTitle()

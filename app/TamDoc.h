@@ -19,6 +19,7 @@ class CCollectionData;
 class CFilteredCollectionList;
 class CItemList;
 class CTamDocCore;
+class CTamView;
 class IListSource;
 
 class CTamDoc : public wxDocument, public ICollectionDocument
@@ -49,6 +50,8 @@ public:
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     void UpdateViews(UpdateHint hint) override;
     void RefreshListColors() override;
+
+    CCatalogItem* GetSelectedItem() const override;
 
     // Selects another node kind; with notify, the views hear of it (NodeChanged). Selecting the
     // kind that is selected already, or any while a file is read or written, does nothing.
@@ -81,6 +84,8 @@ private:
     void BindToLoadedFile(DocLoadResult result, const wxString& file);
     // The window title after new, open or a container change.
     void UpdateTitle();
+    // The document's main view (the second, after the filter strip); null without one.
+    CTamView* GetMainView() const;
     // The list of the document's main view; null without one.
     CFilteredCollectionList* GetMainList() const;
     // The nine new-collectible commands.

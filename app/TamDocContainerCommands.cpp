@@ -15,7 +15,6 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/TamView.h"
 #include "model/CatalogItem.h"
 
 #include <wx/utils.h>
@@ -26,17 +25,6 @@
 namespace vr {
 
 namespace {
-
-// The collectible selected in one of the document's main views, or null.
-CCatalogItem* SelectedCollectible(const wxDocument& doc)
-{
-    for (const wxObject* object : doc.GetViews())
-        if (const auto* view = dynamic_cast<const CTamView*>(object)) {
-            CCatalogItem* item = view->GetSelectedItem();
-            return item && item->GetKind() == kItemCollectible ? item : nullptr;
-        }
-    return nullptr;
-}
 
 // Collection > Synchronize: the account asked for when it is missing, the run's records, then
 // the Submit dialog until the user closes it.
@@ -92,12 +80,12 @@ void CTamDoc::BindContainerCommands()
     commands[command::kMoveIntoContainer] = {
         [this, &core](wxCommandEvent&) {
             CFilteredCollectionList* list = GetMainList();
-            RunMoveInto(core, SelectedCollectible(*this), [list](CCatalogItem* item) {
+            RunMoveInto(core, GetSelectedCollectible(), [list](CCatalogItem* item) {
                 if (list)
                     list->RemoveItem(item);
             });
         },
-        [this](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(SelectedCollectible(*this))); }};
+        [this, &core](wxUpdateUIEvent& event) { event.Enable(CanMoveIntoContainer(core, GetSelectedCollectible())); }};
     BindTableCommands(*this, commands);
 
     // The pane counts the rows the list shows, and while filtered the rows of the node. It is

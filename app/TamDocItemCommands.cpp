@@ -12,6 +12,8 @@
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamMainFrame.h"
+#include "mainwnd/TamView.h"
+#include "mainwnd/ViewPane.h"
 #include "mainwnd/FrameHost.h"
 #include "model/CatalogItem.h"
 #include "model/Container.h"
@@ -50,10 +52,8 @@ void CTamDoc::BindItemCommands()
         return current && SameItems(items, *current);
     };
     CTamDocCore* core = &GetCore();
-    auto selected = [this]() -> CCatalogItem* {
-        CFilteredCollectionList* list = GetMainList();
-        return list ? list->GetSelectedItem() : nullptr;
-    };
+    // the list's selected row, or the collectible of the picture chosen in the gallery
+    auto selected = [this]() -> CCatalogItem* { return GetSelectedItem(); };
     // What each command of the document does here; when it is enabled is the command table's.
     std::map<int, std::function<void()>> actions;
     for (int command : itemcmd::kNewCollectibleIds)
@@ -80,11 +80,22 @@ void CTamDoc::BindItemCommands()
             copy = DuplicateCollectible(*core, selected(), &error);
             ShowUserMessage(error);
         }
-        CFilteredCollectionList* list = GetMainList();
-        if (!copy || !list || !(SelectDuplicate() || OpenDuplicate()))
+        if (!copy || !(SelectDuplicate() || OpenDuplicate()))
             return;
-        if (!list->SelectItem(copy) && list->GetCount() > 0)
-            list->SelectItem(list->GetItem(list->GetCount() - 1));
+        if (core->GetCurrentNodeKind() == kNodeGallery) {
+            // the gallery selects the copy by its first picture; without one the editor would
+            // open on the collectible it was made from
+            const CTamView* view = GetMainView();
+            CViewPane* pane = view ? view->GetViewPane() : nullptr;
+            if (!pane || !pane->ChooseGalleryPictureOf(copy))
+                return;
+        } else {
+            CFilteredCollectionList* list = GetMainList();
+            if (!list)
+                return;
+            if (!list->SelectItem(copy) && list->GetCount() > 0)
+                list->SelectItem(list->GetItem(list->GetCount() - 1));
+        }
         if (OpenDuplicate())
             if (CTamMainFrame* frame = GetMainFrame()) {
                 wxCommandEvent edit(wxEVT_MENU, cmd::kEdit);

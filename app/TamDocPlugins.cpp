@@ -11,25 +11,11 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandRouting.h"
 #include "mainwnd/FilteredCollectionList.h"
-#include "mainwnd/TamView.h"
 #include "mainwnd/FrameHost.h"
-#include "model/CollectibleAccess.h"
 
 #include <map>
 
 namespace vr {
-
-namespace {
-
-// The collectible selected in the main list; null for none or a reference entry.
-CCatalogItem* SelectedCollectible()
-{
-    const CTamView* view = GetMainView();
-    CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
-    return item && AsCollectible(item) ? item : nullptr;
-}
-
-} // namespace
 
 void CTamDoc::BindPluginCommands()
 {
@@ -39,14 +25,14 @@ void CTamDoc::BindPluginCommands()
             *this, cmd::WxIdOf(menu::kFirstPlugin + i), [this, plugin](wxCommandEvent&) {
                 CFilteredCollectionList* list = GetMainList();
                 // the document's collection is its headless document
-                RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, SelectedCollectible(), ShowUserMessage,
+                RunPluginCommand(GetCore(), CPluginManager::Program(), plugin, GetSelectedCollectible(), ShowUserMessage,
                                  [list](CCatalogItem* oldItem, CCatalogItem* newItem) {
                                      if (list)
                                          list->ReplaceItem(oldItem, newItem);
                                  });
             },
-            [plugin](wxUpdateUIEvent& event) {
-                event.Enable(plugin < CPluginManager::Program().GetPluginCount() && SelectedCollectible());
+            [this, plugin](wxUpdateUIEvent& event) {
+                event.Enable(plugin < CPluginManager::Program().GetPluginCount() && GetSelectedCollectible());
             });
     }
     // From the main window the calculator runs for itself: the year it sends is 0 and its

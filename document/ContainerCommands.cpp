@@ -120,9 +120,9 @@ bool CanEditContainer(const CTamDocCore& doc)
     return HasCommandHandler(command::kContainerProperties) && IsCollectibleListKind(doc.GetView(), doc.GetCurrentNodeKind());
 }
 
-bool CanMoveIntoContainer(const CCatalogItem* selected)
+bool CanMoveIntoContainer(const CTamDocCore& doc, const CCatalogItem* selected)
 {
-    return HasCommandHandler(command::kMoveIntoContainer) && selected;
+    return HasCommandHandler(command::kMoveIntoContainer) && selected && doc.GetCollection().GetContainerCount() > 1;
 }
 
 // --- commands

@@ -56,11 +56,12 @@ public:
 void SetContainerDialog(IContainerDialog* dialog);
 void SetMoveToContainerDialog(IMoveToContainerDialog* dialog, const TellUser& tell = {});
 
-// Whether each command is offered now. `selected` is the selected collectible (or null).
+// Whether each command is offered now. `selected` is the selected collectible (or null); Move
+// into wants another container to move it into, as its menu item does.
 bool CanNewContainer(const CTamDocCore& doc);
 bool CanDeleteContainer(const CTamDocCore& doc);
 bool CanEditContainer(const CTamDocCore& doc);
-bool CanMoveIntoContainer(const CCatalogItem* selected);
+bool CanMoveIntoContainer(const CTamDocCore& doc, const CCatalogItem* selected);
 
 // New container: the dialog with empty values; on OK a container with its values,
 // ContainerAdded, and (with AutoSelectNew) its node selected. Returns the new container's

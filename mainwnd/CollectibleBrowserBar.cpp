@@ -100,8 +100,7 @@ void CCollectibleBrowserBar::OnDocumentHint(UpdateHint hint, NodeKind kind, cons
 
 CCatalogItem* CCollectibleBrowserBar::SelectedObject() const
 {
-    // The gallery's picture will name its collectible through the lower pane; until then the
-    // gallery has no selected object.
+    // in the gallery the collectible of the picture chosen in the lower pane
     const auto* owner = dynamic_cast<const IFrameBarOwner*>(GetMainWindow());
     return owner ? owner->GetSelectedObject() : nullptr;
 }

@@ -606,8 +606,12 @@ void CCollectionList::ShowRowMenu(const wxPoint& screenPoint)
     if (!g_rowMenuFactory || m_nodeKind == kNoNode)
         return;
     std::unique_ptr<wxMenu> menu(g_rowMenuFactory(m_nodeKind));
+    // the main window owns it, as it owns the tree's: its commands reach the frame and the document
+    wxWindow* owner = GetMainWindow();
+    if (!owner)
+        owner = this;
     if (menu)
-        PopupMenu(menu.get(), ScreenToClient(ChartMenuPoint(screenPoint)));
+        owner->PopupMenu(menu.get(), owner->ScreenToClient(ChartMenuPoint(screenPoint)));
 }
 
 } // namespace vr

@@ -33,7 +33,8 @@ public:
     virtual void ShowBarPrompt(const wxString& text) = 0;
     // The bars menu (the bars to show or hide) at the pointer.
     virtual void ShowBarsMenu() = 0;
-    // The object of the main view's selected row; null without one and in the gallery.
+    // The object of the main view's selected row, in the gallery the collectible of the chosen
+    // picture; null without one.
     virtual CCatalogItem* GetSelectedObject() const = 0;
 };
 

@@ -7,8 +7,6 @@
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/InfoBar.h"
 #include "mainwnd/SummaryBar.h"
-#include "mainwnd/TamView.h"
-#include "mainwnd/ViewPane.h"
 #include "model/CatalogItem.h"
 #include "model/ItemList.h"
 
@@ -90,11 +88,7 @@ void CTamMainFrame::ClearMainBarLines()
 void CTamMainFrame::ShowSelectionSummary()
 {
     // The gallery's object is the one of the picture chosen in the lower pane.
-    const CTamView* view = GetMainView();
-    const CViewPane* pane = view ? view->GetViewPane() : nullptr;
-    const CCatalogItem* item = nullptr;
-    if (view)
-        item = DocumentNodeKind() == kNodeGallery && pane ? pane->GetGallerySelectedItem() : view->GetSelectedItem();
+    const CCatalogItem* item = GetSelectedObject();
     if (!item) {
         ClearMainBarLines();
         return;
@@ -153,8 +147,8 @@ void CTamMainFrame::ReloadBarTexts()
 
 CCatalogItem* CTamMainFrame::GetSelectedObject() const
 {
-    const CTamView* view = vr::GetMainView();
-    return view ? view->GetSelectedItem() : nullptr;
+    const ICollectionDocument* doc = GetCollectionDocument();
+    return doc ? doc->GetSelectedItem() : nullptr;
 }
 
 } // namespace vr

@@ -15,7 +15,6 @@
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/MenuBuilder.h"
 #include "mainwnd/SummaryBar.h"
-#include "mainwnd/TamView.h"
 #include "mainwnd/WindowSettings.h"
 #include "model/CatalogItem.h"
 #include "model/HtmlTemplate.h"
@@ -206,10 +205,8 @@ void CTamMainFrame::OnCharHook(wxKeyEvent& event)
 
 int CTamMainFrame::SelectedItemKind() const
 {
-    // The kind of the object in the list's selected row (collectible, country ...), 0 for none;
-    // none either while the program starts.
-    const CTamView* view = vr::GetMainView();
-    const CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
+    // The kind of the selected object (collectible, country ...), 0 for none.
+    const CCatalogItem* item = GetSelectedObject();
     return item ? item->GetKind() : 0;
 }
 
@@ -355,10 +352,9 @@ void CTamMainFrame::BindFrameCommands()
     // View Using: the selected collectible in the browser bar, through template t.
     for (int t = 0; t < menu::kMaxViewTemplates; ++t) {
         BindCommand(*this, cmd::WxIdOf(menu::kFirstViewTemplate + t), [this, t](wxCommandEvent&) {
-            CTamView* view = GetMainView();
-            CCatalogItem* item = view ? view->GetSelectedItem() : nullptr;
+            CCatalogItem* item = GetSelectedObject();
             wxAuiPaneInfo& pane = m_dock.GetPane(m_browserBar);
-            if (!item || !pane.IsOk())
+            if (!item || item->GetKind() != kItemCollectible || !pane.IsOk())
                 return;
             pane.Show();
             m_dock.Update();

@@ -4,6 +4,7 @@
 #include "controls/HelpBook.h"
 #include "mainwnd/FrameBar.h"
 #include "listing/CollectionTreeSource.h"
+#include "model/CatalogItem.h"
 
 namespace vr {
 
@@ -31,6 +32,12 @@ CTamView* GetMainView()
     if (AppContext().startingUp)
         return nullptr;
     return g_frameHost ? g_frameHost->GetMainView() : nullptr;
+}
+
+CCatalogItem* ICollectionDocument::GetSelectedCollectible() const
+{
+    CCatalogItem* item = GetSelectedItem();
+    return item && item->GetKind() == kItemCollectible ? item : nullptr;
 }
 
 ICollectionDocument* GetShownDocument(const IFrameBarOwner* owner)

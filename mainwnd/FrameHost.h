@@ -18,6 +18,7 @@ class wxWindow;
 
 namespace vr {
 
+class CCatalogItem;
 class CTamDocCore;
 class CTamMainFrame;
 class ICollectionTreeSource;
@@ -39,7 +40,7 @@ public:
     // Runs View > Settings over `parent`; true after OK, with whether the list colours and the
     // main menu must be reloaded. A host without the dialog answers false.
     virtual bool RunSettingsDialog(wxWindow* /*parent*/, bool& /*listColors*/, bool& /*menu*/) { return false; }
-    // The number of containers of the open collection, the root container included.
+    // The number of containers of the open collection, the root container included; 0 without one.
     virtual size_t GetContainerCount() const = 0;
     // The first pop-up of a menu resource, adapted and translated like the main menu; null for
     // a resource the program does not have. The caller owns it.
@@ -97,6 +98,12 @@ public:
     virtual void ChangeView(NodeKind kind, bool notify = true) = 0;
     // Applies the hint's effect on the modified flag, then gives the hint to every view.
     virtual void UpdateViews(UpdateHint hint) = 0;
+    // What the item commands, the bars and the browser act on: the object of the main list's
+    // selected row, or in the gallery the collectible that holds the picture chosen in the lower
+    // pane. Null without one and without a main view.
+    virtual CCatalogItem* GetSelectedItem() const = 0;
+    // GetSelectedItem when it is a collectible, else null.
+    CCatalogItem* GetSelectedCollectible() const;
 };
 
 // The document `owner` shows, else the main window's: a bar or a tree floating in a frame of

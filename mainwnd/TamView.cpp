@@ -410,10 +410,10 @@ CCatalogItem* CTamView::GetSelectedItem() const
 
 void CTamView::OnCollectionEdit(wxCommandEvent&)
 {
-    // the gallery edits the collectible of the chosen picture
-    CViewPane* pane = GetViewPane();
-    CCatalogItem* item = GetCurrentKind() == kNodeGallery && pane ? pane->GetGallerySelectedItem() : GetSelectedItem();
-    if (IListSource* source = item ? m_list->GetSource() : nullptr)
+    // the document's selection: in the gallery the collectible of the chosen picture
+    const auto* doc = dynamic_cast<const ICollectionDocument*>(GetDocument());
+    CCatalogItem* item = doc ? doc->GetSelectedItem() : nullptr;
+    if (IListSource* source = item && m_list ? m_list->GetSource() : nullptr)
         source->EditItem(*item, m_list->GetShownItems());
 }
 

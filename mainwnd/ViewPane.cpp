@@ -294,6 +294,12 @@ void CViewPane::OnDocumentHint(UpdateHint hint)
         if (face == PaneFace::Gallery || face == PaneFace::Pictures)
             ShowContent(false);
         break;
+    case UpdateHint::ItemAdded:
+    case UpdateHint::ItemsMoved:
+        // a copy brings its pictures, a move may take them out of the statistics
+        if (face == PaneFace::Gallery)
+            FillGallery();
+        break;
     case UpdateHint::NodeChanged:
         LayoutChildren();
         ShowContent(false);
@@ -416,7 +422,12 @@ void CViewPane::FillGallery()
     captions.reserve(count);
     items->FillImageTitles(captions);
     m_chooser->Append(captions);
-    const int row = GetRememberedRow(kNodeGallery);
+    int row = GetRememberedRow(kNodeGallery);
+    // the chosen picture went with its collectible: the last one is chosen now
+    if (row >= static_cast<int>(count) && m_view) {
+        row = static_cast<int>(count) - 1;
+        m_view->GetRememberedRows()[kNodeGallery] = row;
+    }
     size_t index = 0;
     CCatalogItem* owner = row >= 0 ? FindPictureOwner(*items, static_cast<size_t>(row), index) : nullptr;
     if (!owner) {
@@ -501,6 +512,35 @@ void CViewPane::OnPictureSelChange(wxCommandEvent&)
 {
     if (m_view)
         m_view->GetRememberedRows()[kNodeGallery] = m_chooser->GetSelection();
+    TellPictureChosen();
+}
+
+bool CViewPane::ChooseGalleryPictureOf(const CCatalogItem* owner)
+{
+    const CCollectionData* collection = Collection();
+    const CContainer* items = collection ? collection->GetStatisticsItems() : nullptr;
+    if (!owner || !items || !m_view)
+        return false;
+    size_t first = 0;
+    for (size_t i = 0; i < items->GetCount(); ++i) {
+        const CCatalogItem* item = items->GetAt(i);
+        if (!item)
+            continue;
+        const size_t count = item->GetImages().GetCount();
+        if (item == owner) {
+            if (count == 0)
+                return false;
+            m_view->GetRememberedRows()[kNodeGallery] = static_cast<int>(first);
+            TellPictureChosen();
+            return true;
+        }
+        first += count;
+    }
+    return false;
+}
+
+void CViewPane::TellPictureChosen()
+{
     // the views hear it straight from the document: choosing a picture changes nothing in it
     if (wxDocument* doc = m_view ? m_view->GetViewDocument() : nullptr) {
         CUpdateHint hint(UpdateHint::PictureChosen);

@@ -106,6 +106,9 @@ public:
     CCatalogItem* GetGallerySelectedItem() const;
     // Whether the gallery has pictures to choose (the main view's Edit there).
     bool HasGalleryPictures() const;
+    // Chooses the first picture of the collectible in the gallery, as a pick in the chooser
+    // does; false when the gallery holds no picture of it.
+    bool ChooseGalleryPictureOf(const CCatalogItem* owner);
 
     // The picture and chart commands of the main view (Save image as, Copy image, EXIF, turns).
     void SaveImageAs();
@@ -163,6 +166,8 @@ private:
     // The fault of a removed object: its picture is dropped once it leaves the collection.
     void DropLostPicture();
     void OnPictureSelChange(wxCommandEvent& event);
+    // A picture was chosen: the views hear PictureChosen.
+    void TellPictureChosen();
     void OnPreviewMotion(wxMouseEvent& event);
 
     IViewPaneOwner* m_view;

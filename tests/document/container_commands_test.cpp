@@ -98,12 +98,14 @@ TEST_F(ContainerCommandsTest, EachCommandIsOfferedWhereItCanAct)
         EXPECT_EQ(vr::CanDeleteContainer(doc), c.deleteOne) << int(c.node) << c.withDialogs;
         EXPECT_EQ(vr::CanEditContainer(doc), c.properties) << int(c.node) << c.withDialogs;
     }
-    // Move into wants a selected collectible and the move dialog.
+    // Move into wants a selected collectible, the move dialog and another container.
     FieldedItem item;
-    EXPECT_FALSE(vr::CanMoveIntoContainer(&item));
+    EXPECT_FALSE(vr::CanMoveIntoContainer(doc, &item));
     MoveDialog move;
-    EXPECT_TRUE(vr::CanMoveIntoContainer(&item));
-    EXPECT_FALSE(vr::CanMoveIntoContainer(nullptr));
+    EXPECT_TRUE(vr::CanMoveIntoContainer(doc, &item));
+    EXPECT_FALSE(vr::CanMoveIntoContainer(doc, nullptr));
+    ASSERT_TRUE(doc.GetCollection().DeleteContainer(1));
+    EXPECT_FALSE(vr::CanMoveIntoContainer(doc, &item));
 }
 
 TEST_F(ContainerCommandsTest, TheDialogsAreTheHandlersOfTheirCommands)

@@ -2,18 +2,24 @@
 // the view templates shipped beside the program: the page follows the selection and is written
 // only when its text changed, its entry links open the entry's editor, its other links go to
 // the desktop, the template failures, and the View Using commands.
+#include "app/NewCollectionDlg.h"
 #include "app/TamDoc.h"
 #include "base/FileUtil.h"
 #include "base/ProgramDir.h"
 #include "base/UrlLauncher.h"
 #include "controls/WebBrowser2.h"
 #include "kinds/Coin.h"
+#include "document/TamDocCore.h"
 #include "mainwnd/CollectibleBrowserBar.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/CollectionTreeCtrl.h"
+#include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
+#include "mainwnd/ViewPane.h"
 #include "model/ColumnIds.h"
 #include "listing/FilterCondition.h"
 #include "model/CollectionData.h"
@@ -26,6 +32,7 @@
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/RecordingItemEditor.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
 #include "tests/gui/Pixels.h"
@@ -36,6 +43,9 @@
 #include <wx/filename.h>
 #include <wx/html/htmlcell.h>
 #include <wx/menu.h>
+#include <wx/testing.h>
+#include <wx/odcombo.h>
+#include <wx/uiaction.h>
 
 #include <set>
 
@@ -151,6 +161,25 @@ protected:
         return {update.GetEnabled(), update.GetChecked()};
     }
     wxString TemplateFolder() const { return dir.Path() + wxS("viewtemplates/collectible/"); }
+    // Clicks the node in the tree, as the user does.
+    void ClickNode(NodeKind kind)
+    {
+        CCollectionTreeCtrl* tree = frame->GetCollectionTreeBar()->GetTree();
+        const wxTreeItemId item = tree->GetKindItem(kind);
+        ASSERT_TRUE(item.IsOk());
+        tree->EnsureVisible(item);
+        PumpUntilSettled();
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        const wxPoint at = tree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
+        PumpUntilPointerAt(at);
+        InputWatch clicked;
+        sim.MouseClick();
+        clicked.WaitForButtonUp();
+        ASSERT_TRUE(PumpUntilSettled([this, kind] { return doc->GetCore().GetCurrentNodeKind() == kind; }));
+    }
 
     RecordingItemEditor editor;
     RecordingLauncher launcher;
@@ -244,10 +273,90 @@ TEST_F(BrowserBarTest, TheBlankPageWhereNothingIsSelected)
 
     Select(3);
     EXPECT_NE(Page().Find(wxS("Coin 4")), wxNOT_FOUND);
-    // the gallery has no row of the list to show
+    // a gallery without pictures has no picture chosen, so no collectible to show
     doc->ChangeView(kNodeGallery);
     PumpUntilSettled();
     EXPECT_TRUE(Page().empty());
+    EXPECT_EQ(Caption(), wxS("Collectible Browser"));
+    EXPECT_FALSE(frame->IsCommandEnabled(cmd::kComments));
+}
+
+TEST_F(BrowserBarTest, TheGalleryShowsTheCollectibleOfTheChosenPictureAndItsCommandsActOnIt)
+{
+    // the second and the fourth coin have a picture each, in the gallery's order
+    CItemImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(WriteCoinPicture(dir.File(wxS("Obverse.png")))));
+    coins[1]->GetImages().Add(picture);
+    coins[3]->GetImages().Add(picture);
+    doc->GetCollection().RebuildStatisticsItems();
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    PumpUntilSettled();
+
+    // Gallery in the tree: its first picture is chosen, the second coin's
+    frame->Raise();
+    ClickNode(kNodeGallery);
+    CViewPane* pane = frame->GetMainView()->GetViewPane();
+    ASSERT_EQ(pane->GetFace(), PaneFace::Gallery);
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 2u);
+    EXPECT_EQ(Caption(), coins[1]->GetDisplayTitle());
+    EXPECT_NE(Page().Find(wxS("Coin 2")), wxNOT_FOUND);
+
+    // the next picture picked in the lower pane: its coin is shown
+    doc->Modify(false);
+    const unsigned written = bar->GetPagesWritten();
+    pane->GetChooser()->SetFocus();
+    PumpUntilSettled();
+    {
+        InputWatch keys;
+        wxUIActionSimulator().Char(WXK_DOWN);
+        ASSERT_TRUE(keys.WaitForKey(WXK_DOWN));
+    }
+    ASSERT_TRUE(PumpUntilSettled([pane] { return pane->GetChooser()->GetSelection() == 1; }));
+    EXPECT_EQ(pane->GetGallerySelectedItem(), coins[3]);
+    EXPECT_EQ(bar->GetPagesWritten(), written + 1);
+    EXPECT_EQ(Caption(), coins[3]->GetDisplayTitle());
+    EXPECT_NE(bar->GetBrowser()->ToText().Find(wxS("Coin 4")), wxNOT_FOUND) << bar->GetBrowser()->ToText();
+    EXPECT_FALSE(doc->IsModified());
+
+    // the item commands act on that coin; with the root container alone there is nowhere to
+    // move it
+    for (int id : {cmd::kEdit, cmd::kComments, cmd::kDelete, cmd::WxIdOf(command::kDuplicate),
+                   cmd::WxIdOf(command::kSetNewStatus), cmd::WxIdOf(command::kAddImages), kFirstViewTemplate})
+        EXPECT_TRUE(frame->IsCommandEnabled(id)) << cmd::ProgramIdOf(id);
+    EXPECT_FALSE(frame->IsCommandEnabled(cmd::kMoveIntoContainer));
+    Command(cmd::kComments);
+    EXPECT_EQ(editor.edited, std::vector<CCatalogItem*>{coins[3]});
+
+    // Delete: the coin goes for good (no recycle bin) and the gallery chooses the last picture
+    // left, the second coin's
+    RecordingHost::Messages().clear();
+    const wxString deleted = coins[3]->GetDisplayTitle();
+    Command(cmd::kDelete);
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_NE(RecordingHost::Messages()[0].Find(deleted), wxNOT_FOUND) << RecordingHost::Messages()[0];
+    ASSERT_EQ(doc->GetCollection().GetRootContainer()->GetCount(), 4u);
+    EXPECT_EQ(doc->GetCollection().GetRootContainer()->Find(coins[1]), 1);
+    coins.erase(coins.begin() + 3);
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 1u);
+    EXPECT_EQ(pane->GetChooser()->GetSelection(), 0);
+    EXPECT_TRUE(pane->GetChooser()->IsEnabled());
+    EXPECT_EQ(pane->GetGallerySelectedItem(), coins[1]);
+    EXPECT_EQ(Caption(), coins[1]->GetDisplayTitle());
+
+    // Duplicate: the copy's picture is chosen and its editor opens, not the original's
+    editor.edited.clear();
+    Command(cmd::WxIdOf(command::kDuplicate));
+    ASSERT_TRUE(PumpUntilSettled([this] { return !editor.edited.empty(); }));
+    const CContainer* root = doc->GetCollection().GetRootContainer();
+    ASSERT_EQ(root->GetCount(), 5u);
+    CCatalogItem* copy = root->GetAt(4);
+    ASSERT_NE(copy, coins[1]);
+    EXPECT_EQ(copy->GetTitle(), wxS("Coin 2"));
+    EXPECT_EQ(editor.edited, std::vector<CCatalogItem*>{copy});
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 2u);
+    EXPECT_EQ(pane->GetChooser()->GetSelection(), 1);
+    EXPECT_EQ(pane->GetGallerySelectedItem(), copy);
+    EXPECT_EQ(frame->GetSelectedObject(), copy);
 }
 
 TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
@@ -563,4 +672,81 @@ TEST_F(BrowserBarTest, PicturesAreWrittenForThePageAndDeletedAfterIt)
     // and the bar deletes its pictures when it goes
     EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(TempFiles(), before);
+}
+
+namespace {
+
+// A coin collection file of three coins titled "<prefix> 1" to "<prefix> 3".
+bool WriteCoins(const wxString& path, const wxString& prefix)
+{
+    CTamDocCore core;
+    core.DeleteContents();
+    core.GetCollection().GetRootContainer()->SetName(prefix + wxS("s"));
+    for (CCoin* coin : AddNumberedCoins(*core.GetCollection().GetRootContainer(), 3)) {
+        wxString title = coin->GetTitle();
+        title.Replace(wxS("Coin"), prefix);
+        coin->SetTitleText(title);
+    }
+    core.GetCollection().RebuildAllItems();
+    core.GetCollection().RebuildStatisticsItems();
+    return core.SaveFile(path);
+}
+
+// The program started with a collection file, as from a file manager.
+class BrowserBarOpenTest : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        SetProgramDirOverride(dir.Path());
+        // no templates known before the program loads them, whatever ran before in this process
+        CViewTemplateList::Program().Reload();
+        ASSERT_EQ(CViewTemplateList::Program().GetCount(), 0u);
+        CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
+        path = dir.File(wxS("coins.tam"));
+        ASSERT_TRUE(WriteCoins(path, wxS("Coin")));
+        ASSERT_NO_FATAL_FAILURE(StartProgram({path}, wxRect(0, 0, 1200, 800)));
+        ASSERT_EQ(doc->GetFilename(), path);
+        bar = frame->GetCollectibleBrowserBar();
+        ASSERT_TRUE(bar);
+    }
+    wxString Caption() { return frame->GetDockManager().GetPane(bar).caption; }
+    // What the bar shows, once it shows the text.
+    bool Shows(const wxString& text)
+    {
+        return PumpUntil([this, &text] { return bar->GetBrowser()->ToText().Contains(text); });
+    }
+
+    wxString path;
+    CCollectibleBrowserBar* bar = nullptr;
+};
+
+} // namespace
+
+// Row 0 is selected when a collection opens, and the bar shows it at once, as the summary bar
+// does: at the start, after File > Open, and blank after File > New (nothing to select).
+TEST_F(BrowserBarOpenTest, TheBarShowsTheRowSelectedByTheOpen)
+{
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(PumpUntil([list] { return list->GetSelectedItem() != nullptr; }));
+    const CCatalogItem* first = list->GetSelectedItem();
+    EXPECT_EQ(first->GetTitle(), wxS("Coin 1"));
+    EXPECT_TRUE(Shows(wxS("Coin 1"))) << bar->GetBrowser()->ToText();
+    EXPECT_EQ(Caption(), first->GetDisplayTitle());
+    // the View Using menu offers the templates loaded at the start
+    ASSERT_GT(CViewTemplateList::Program().GetCount(), 0u);
+    EXPECT_TRUE(frame->GetMenuBar()->FindItem(kFirstViewTemplate));
+
+    const wxString other = dir.File(wxS("thalers.tam"));
+    ASSERT_TRUE(WriteCoins(other, wxS("Thaler")));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(other));
+    ASSERT_EQ(doc->GetFilename(), other);
+    EXPECT_TRUE(Shows(wxS("Thaler 1"))) << bar->GetBrowser()->ToText();
+    ASSERT_TRUE(list->GetSelectedItem());
+    EXPECT_EQ(Caption(), list->GetSelectedItem()->GetDisplayTitle());
+
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), wxExpectDismissableModal<CNewCollectionDlg>(wxID_OK));
+    EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 0u);
+    EXPECT_TRUE(Shows(wxS("Select a row"))) << bar->GetBrowser()->ToText();
+    EXPECT_EQ(Caption(), wxS("Collectible Browser"));
 }

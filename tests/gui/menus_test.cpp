@@ -10,8 +10,12 @@
 #include "base/SettingsStore.h"
 #include "base/UrlLauncher.h"
 #include "base/VersionInfo.h"
+#include "controls/ImageButton.h"
 #include "controls/ThinSplitterWnd.h"
 #include "document/CommandTable.h"
+#include "document/TamDocCore.h"
+#include "editors/ContainerDlg.h"
+#include "editors/MoveToContainerDlg.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
@@ -21,10 +25,13 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
+#include "mainwnd/WindowSettings.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/PopupMenus.h"
+#include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -72,9 +79,10 @@ protected:
         EndPortable();
     }
 
-    CTamMainFrame* Start()
+    // The program with `more` on its command line (a file to open).
+    CTamMainFrame* Start(const std::vector<wxString>& more = {})
     {
-        EXPECT_TRUE(StartPortable(dir.Path()));
+        EXPECT_TRUE(StartPortable(dir.Path(), more));
         CTamMainFrame* frame = ShownMainFrame();
         EXPECT_TRUE(frame);
         PumpUntilSettled();
@@ -408,6 +416,167 @@ TEST_F(MenuTest, HintsRebuildTheMenuAndTheOldOneGoesAfterwards)
     EXPECT_TRUE(before);
     EXPECT_TRUE(PumpUntil([&before] { return !before; }));
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 5u);
+}
+
+namespace {
+
+// A coin collection of three coins in its root container and `boxes` empty containers.
+bool WriteBoxes(const wxString& path, int boxes)
+{
+    CTamDocCore core;
+    core.DeleteContents();
+    CCollectionData& collection = core.GetCollection();
+    collection.GetRootContainer()->SetName(wxS("Coins"));
+    AddNumberedCoins(*collection.GetRootContainer(), 3);
+    for (int i = 1; i <= boxes; ++i)
+        collection.AddContainer()->SetName(wxString::Format(wxS("Box %d"), i));
+    collection.RebuildAllItems();
+    collection.RebuildStatisticsItems();
+    return core.SaveFile(path);
+}
+
+void OkByItsButton(wxDialog& dialog, wxWindow* ok)
+{
+    wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+    click.SetEventObject(ok);
+    ok->ProcessWindowEvent(click);
+}
+
+} // namespace
+
+// The menus offer what the opened file's containers allow: Move into with two containers or
+// more, the container commands then whatever the settings say. The menu is built again when
+// deleting or adding crosses from two containers to one and back, and by New and Open.
+TEST_F(MenuTest, TheMenusFollowTheContainersOfTheOpenedFile)
+{
+    const wxString path = dir.File(wxS("boxes.tam"));
+    ASSERT_TRUE(WriteBoxes(path, 4));
+    CTamMainFrame* frame = Start({path});
+    ASSERT_TRUE(frame);
+    // the program's dialogs, whatever an earlier test put in their place
+    InstallContainerDialog(&GetMainWindow, [] { return false; });
+    InstallMoveToContainerDialog(&GetMainWindow);
+    CTamDoc* doc = App().GetDocument();
+    ASSERT_EQ(doc->GetFilename(), path);
+    ASSERT_EQ(doc->GetCollection().GetContainerCount(), 5);
+    CCollectionTreeCtrl* tree = frame->GetCollectionTreeBar()->GetTree();
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    frame->Raise();
+    wxUIActionSimulator sim;
+
+    const auto middleOf = [](wxWindow* window, const wxRect& rect) {
+        return window->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    };
+    const auto clickNode = [&](NodeKind kind) {
+        const wxTreeItemId item = tree->GetKindItem(kind);
+        ASSERT_TRUE(item.IsOk()) << kind;
+        tree->EnsureVisible(item);
+        PumpUntilSettled();
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
+        const wxPoint at = middleOf(tree, rect);
+        sim.MouseMove(at);
+        PumpUntilPointerAt(at);
+        InputWatch clicked;
+        sim.MouseClick();
+        clicked.WaitForButtonUp();
+        ASSERT_TRUE(PumpUntilSettled([&] { return doc->GetCore().GetCurrentNodeKind() == kind; })) << kind;
+    };
+    const auto inCollectionMenu = [frame](int id) { return frame->GetMenuBar()->GetMenu(1)->FindItem(id) != nullptr; };
+    // as its menu item sends it
+    const auto run = [frame](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        PumpUntilSettled();
+    };
+    const auto settingsSay = [run](bool containers) {
+        // Settings > Document, "Use containers functionality", OK: the menu is to be reloaded
+        App().answerSettings = [containers](bool&, bool& menu) {
+            SetUseContainers(containers);
+            menu = true;
+            return true;
+        };
+        run(cmd::kSettings);
+        App().answerSettings = nullptr;
+    };
+    const int containerCommands[] = {cmd::kNewContainer, cmd::kDeleteContainer, cmd::kContainerProperties};
+    // The Collection menu and Ctrl+M over a selected coin; with `popups` also the tree's menu and
+    // the list's.
+    const auto expectOffered = [&](const char* what, bool containers, bool moveInto, bool popups) {
+        SCOPED_TRACE(what);
+        clickNode(kNodeCollection);
+        ASSERT_TRUE(PumpUntil([list] { return list->GetSelectedItem() != nullptr; }));
+        for (int id : containerCommands)
+            EXPECT_EQ(inCollectionMenu(id), containers) << id;
+        EXPECT_EQ(inCollectionMenu(cmd::kMoveIntoContainer), moveInto);
+        EXPECT_EQ(frame->IsCommandEnabled(cmd::kMoveIntoContainer), moveInto);
+        if (!popups)
+            return;
+        wxRect node;
+        ASSERT_TRUE(tree->GetBoundingRect(tree->GetKindItem(kNodeCollection), node, true));
+        const OpenedMenu treeMenu = RightClickMenu(frame, middleOf(tree, node));
+        ASSERT_TRUE(treeMenu.closed);
+        for (int id : containerCommands)
+            EXPECT_EQ(treeMenu.enabled.count(id), containers ? 1u : 0u) << id;
+        // the first row, at the top of the list's body
+        const wxRect body = list->GetBodyWindow()->GetScreenRect();
+        ASSERT_EQ(list->GetTopRow(), 0);
+        const OpenedMenu rowMenu = RightClickMenu(frame, wxPoint(body.x + 40, body.y + list->GetRowHeight() / 2));
+        ASSERT_TRUE(rowMenu.closed);
+        EXPECT_EQ(rowMenu.enabled.count(cmd::kEdit), 1u);
+        EXPECT_EQ(rowMenu.enabled.count(cmd::kMoveIntoContainer), moveInto ? 1u : 0u);
+        if (moveInto)
+            EXPECT_TRUE(rowMenu.enabled.at(cmd::kMoveIntoContainer));
+    };
+
+    expectOffered("a root and four containers", true, true, true);
+    // Ctrl+M opens the move dialog, as the menu item does
+    list->SetFocus();
+    PumpUntilSettled();
+    bool ran = false;
+    WhenShown<CMoveToContainerDlg>([](CMoveToContainerDlg& dialog) { dialog.EndModal(wxID_CANCEL); }, &ran);
+    sim.Char('m', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&ran] { return ran; }));
+    PumpUntilSettled();
+
+    settingsSay(false);
+    expectOffered("containers off, five of them", true, true, false);
+
+    // the boxes deleted one by one (empty, nothing is asked): the menu is built again when the
+    // root is left alone
+    for (int left = 4; left > 0; --left) {
+        clickNode(kNodeFirstContainer);
+        ASSERT_TRUE(frame->IsCommandEnabled(cmd::kDeleteContainer));
+        const wxMenuBar* before = frame->GetMenuBar();
+        run(cmd::kDeleteContainer);
+        ASSERT_EQ(doc->GetCollection().GetContainerCount(), left);
+        EXPECT_EQ(frame->GetMenuBar() != before, left == 1) << left;
+    }
+    expectOffered("containers off, the root alone", false, false, true);
+
+    settingsSay(true);
+    expectOffered("containers on, the root alone", true, false, false);
+
+    // Collection > New container: the second container brings Move into
+    ran = false;
+    WhenShown<CContainerDlg>([](CContainerDlg& dialog) { OkByItsButton(dialog, dialog.GetOkButton()); }, &ran);
+    run(cmd::kNewContainer);
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(doc->GetCollection().GetContainerCount(), 2);
+    expectOffered("containers on, a new container", true, true, false);
+
+    // a new collection has its root alone; the file opened again has its boxes
+    doc->Modify(false);
+    settingsSay(false);
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_NEW), wxExpectDismissableModal<CNewCollectionDlg>(wxID_OK));
+    ASSERT_EQ(doc->GetCollection().GetContainerCount(), 1);
+    for (int id : containerCommands)
+        EXPECT_FALSE(inCollectionMenu(id)) << id;
+    EXPECT_FALSE(inCollectionMenu(cmd::kMoveIntoContainer));
+    wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(path));
+    ASSERT_EQ(doc->GetCollection().GetContainerCount(), 5);
+    expectOffered("containers off, the file opened again", true, true, false);
 }
 
 TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)

@@ -15,6 +15,8 @@
 #include "controls/ImagePreview.h"
 #include "controls/WebBrowser2.h"
 #include "controls/WorldMapWnd.h"
+#include "document/ContainerCommands.h"
+#include "editors/MoveToContainerDlg.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
@@ -427,6 +429,39 @@ TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
     PumpUntilSettled();
     ASSERT_EQ(editor.edited.size(), 1u);
     EXPECT_EQ(editor.edited[0], Coin(4));
+}
+
+// Moving the chosen picture's coin into a container outside the statistics takes its picture
+// out of the gallery, which then chooses the last picture left.
+TEST_F(ViewPaneTest, TheGalleryFollowsACoinMovedOutOfTheStatistics)
+{
+    class ShelfChooser : public IMoveToContainerDialog
+    {
+    public:
+        ShelfChooser() { SetMoveToContainerDialog(this); }
+        ~ShelfChooser() override { InstallMoveToContainerDialog(&GetMainWindow); }
+        bool Choose(const ICollectionTreeSource&, int, const wxString&, int& chosen) override
+        {
+            chosen = 1;
+            return true;
+        }
+    } shelfChooser;
+    CContainer* shelf = doc->GetCollection().AddContainer();
+    shelf->SetName(wxS("Shelf"));
+    shelf->SetUseInStatistics(false);
+    doc->UpdateViews(UpdateHint::ContainerAdded);
+    Show(kNodeGallery);
+    Choose(2);
+    ASSERT_EQ(pane->GetGallerySelectedItem(), Coin(4));
+    ASSERT_TRUE(frame->IsCommandEnabled(cmd::kMoveIntoContainer));
+    frame->ProcessCommand(cmd::kMoveIntoContainer);
+    PumpUntilSettled();
+    ASSERT_EQ(shelf->GetCount(), 1u);
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 2u);
+    EXPECT_EQ(pane->GetChooser()->GetSelection(), 1);
+    EXPECT_TRUE(pane->GetChooser()->IsEnabled());
+    EXPECT_EQ(pane->GetCurrentPicture(), &Coin(1)->GetImages().GetAt(1));
+    EXPECT_EQ(doc->GetShownRowCount(), 2u);
 }
 
 TEST_F(ViewPaneTest, TheTooltipsEditLinkRenamesThePicture)
