@@ -1,5 +1,7 @@
 #include "controls/HistogramLayout.h"
 
+#include "controls/ChartSettings.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -18,15 +20,18 @@ CHistogramTotals SumBars(std::vector<CHistogramBar>& bars)
 
 CEdges HistogramPlot(const wxSize& client, int labelWidth, int depthX, int depthY)
 {
+    depthX = BoundHistogramValue(depthX);
+    depthY = BoundHistogramValue(depthY);
     return {labelWidth + 10, 10 + depthY, client.x - 10 - depthX, client.y - 30};
 }
 
 std::vector<int> GridLineOffsets(const CEdges& plot, int spacing)
 {
     std::vector<int> offsets;
-    if (spacing == 0)
+    if (spacing <= 0)
         return offsets;
-    const int lines = (plot.bottom - plot.top) / spacing - 1;
+    const long long lines =
+        std::min<long long>((static_cast<long long>(plot.bottom) - plot.top) / spacing - 1, kMaxGridLines);
     for (int k = 1; k <= lines; ++k)
         offsets.push_back(k * spacing);
     return offsets;

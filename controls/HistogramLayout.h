@@ -41,10 +41,14 @@ struct CHistogramTotals
 // large counts cannot wrap.
 CHistogramTotals SumBars(std::vector<CHistogramBar>& bars);
 
-// The plot beside the largest value's label (its width) and below and left of the back plane.
+// The plot beside the largest value's label (its width) and below and left of the back plane
+// (each depth taken within the settings' bounds).
 CEdges HistogramPlot(const wxSize& client, int labelWidth, int depthX, int depthY);
 
-// How far below the plot's top the grid lines run; none without spacing.
+// No more grid lines than a tall screen has rows of pixels.
+constexpr int kMaxGridLines = 4096;
+// How far below the plot's top the grid lines run; none without a spacing above 0, and at most
+// kMaxGridLines.
 std::vector<int> GridLineOffsets(const CEdges& plot, int spacing);
 
 // The values written beside the axis: the largest from 1, its half too from 6.

@@ -59,7 +59,7 @@ void CHistogramWnd::SetBarCount(int count)
 
 void CHistogramWnd::SetLook(const CHistogramLook& look)
 {
-    m_look = look;
+    m_look = BoundHistogramLook(look);
     Refresh(false);
 }
 

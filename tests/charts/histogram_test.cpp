@@ -7,6 +7,7 @@
 
 #include <wx/dcmemory.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +76,21 @@ TEST(HistogramLayout, AxisLabelsAndGridLines)
     };
     for (const auto& g : grids)
         EXPECT_EQ(GridLineOffsets(hundred, g.spacing), g.offsets) << g.spacing;
+    // a plot turned upside down gives no lines for a negative spacing either
+    EXPECT_TRUE(GridLineOffsets(CEdges{20, 110, 300, 10}, -1).empty());
+    // a plot two billion pixels high (a depth of minus two billion) draws a screen's worth
+    const std::vector<int> tall = GridLineOffsets(CEdges{20, -1999999990, 300, 190}, 20);
+    ASSERT_EQ(tall.size(), static_cast<size_t>(kMaxGridLines));
+    EXPECT_EQ(tall.back(), kMaxGridLines * 20);
+}
+
+TEST(HistogramLayout, DepthsOutsideTheirRangeCountAsItsEnds)
+{
+    const wxSize client(320, 220);
+    // no overflow at the far ends of int (the sanitizer watches)
+    EXPECT_EQ(HistogramPlot(client, 10, INT_MAX, INT_MIN), (CEdges{20, 10, 210, 190}));
+    EXPECT_EQ(HistogramPlot(client, 10, -5, 2000000000), (CEdges{20, 110, 310, 190}));
+    EXPECT_EQ(HistogramPlot(client, 10, 10, 10), (CEdges{20, 20, 300, 190}));
 }
 
 TEST(HistogramLayout, RunningSumsMaximumAndTotal)
@@ -241,6 +257,20 @@ TEST_F(HistogramTest, SettingsAreReadAtConstructionAndAtEveryDataLoad)
     EXPECT_EQ(chart->GetLook().depthX, 4);
     EXPECT_EQ(chart->GetLook().lineSpacing, 0);
     EXPECT_TRUE(chart->GetLook().showGradient);
+
+    // what no arrow of the settings page reaches counts as the nearer end of its range
+    WriteSettingInt(wxS("Histogram"), wxS("DepthCY"), -2000000000);
+    WriteSettingInt(wxS("Histogram"), wxS("DepthCX"), 2147483647);
+    WriteSettingInt(wxS("Histogram"), wxS("LineSpacing"), -20);
+    chart->SetBarCount(2);
+    EXPECT_EQ(chart->GetLook().depthY, 0);
+    EXPECT_EQ(chart->GetLook().depthX, 100);
+    EXPECT_EQ(chart->GetLook().lineSpacing, 0);
+    EXPECT_EQ(CHistogramWnd().GetLook().depthY, 0);
+    chart->SetLook(CHistogramLook{false, -1, 101, 1000});
+    EXPECT_EQ(chart->GetLook().depthX, 0);
+    EXPECT_EQ(chart->GetLook().depthY, 100);
+    EXPECT_EQ(chart->GetLook().lineSpacing, 100);
 
     // a value other than 1 reads as on when the window is made, off at a data load
     WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 2);
