@@ -8,6 +8,8 @@
 #include "controls/WindowHost.h"
 #include "controls/ImageButton.h"
 #include "controls/AppIcons.h"
+#include "document/TamDocCore.h"
+#include "listing/NodeKinds.h"
 #include "mainwnd/ColorListCtrl.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/TamView.h"
@@ -484,8 +486,17 @@ void COptionPageFields::LoadStructureFrom(const wxString& path)
     const wxString title = collection.GetTitle();
     // a file that does not parse, or holds nothing usable, leaves the collection as it was
     CUserMessage error;
-    if (collection.LoadStructureFile(path, true, &error))
+    if (collection.LoadStructureFile(path, true, &error)) {
         collection.GetRootContainer()->SetName(title);
+        // every container went with its collectibles: the windows behind the sheet show so now
+        // (its count, its tree), and a node of a container that is gone gives way to the
+        // collection's
+        CTamDocCore& core = GetDoc().GetCore();
+        const NodeKind node = core.GetCurrentNodeKind();
+        if (node >= kNodeFirstContainer && ContainerIndexOf(node) >= collection.GetContainerCount())
+            core.GetView().GetCurrentNode().Set(kNodeCollection);
+        core.UpdateViews(UpdateHint::ContainerDeleted);
+    }
     ShowUserMessage(error);
     collection.GetFieldDefs().MakeTagsUnique(NewFieldFormat());
     FillList(-1);

@@ -10,25 +10,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-#include <climits>
-
 namespace vr {
 
 namespace {
 
-constexpr int kSpinMin = 0;
-constexpr int kSpinMax = 100;
-
-// An integer as a dialog field holds one: blanks around it and a sign allowed.
+// An integer as a dialog field holds one: blanks around it and a sign allowed; taken within the
+// arrows' range (a depth of minus two billion would keep every histogram drawing for minutes).
 bool ParseInteger(const wxString& text, int& value)
 {
     wxString trimmed = text;
     trimmed.Trim(true).Trim(false);
-    long number = 0;
-    if (trimmed.empty() || !trimmed.ToLong(&number) || number < INT_MIN || number > INT_MAX)
+    long long number = 0;
+    if (trimmed.empty() || !trimmed.ToLongLong(&number))
         return false;
-    value = static_cast<int>(number);
+    value = BoundHistogramValue(number);
     return true;
 }
 
@@ -46,8 +41,8 @@ CSettingsPageHistogram::CSettingsPageHistogram(wxWindow* parent) : CSettingsPage
                                   wxDefaultPosition, FromDIP(wxSize(60, -1)));
         row.spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                     wxSP_VERTICAL | wxSP_ARROW_KEYS);
-        row.spin->SetRange(kSpinMin, kSpinMax);
-        row.spin->SetValue(std::clamp(ValueOf(Field(f)), kSpinMin, kSpinMax));
+        row.spin->SetRange(kHistogramLookMin, kHistogramLookMax);
+        row.spin->SetValue(ValueOf(Field(f)));
         row.spin->Bind(wxEVT_SPIN, [this, f](wxSpinEvent& event) {
             m_fields[f].text->SetValue(wxString::Format(wxS("%d"), event.GetPosition()));
         });
@@ -55,8 +50,13 @@ CSettingsPageHistogram::CSettingsPageHistogram(wxWindow* parent) : CSettingsPage
             // the arrows step from what the field holds
             int value = 0;
             if (ParseInteger(m_fields[f].text->GetValue(), value))
-                m_fields[f].spin->SetValue(std::clamp(value, kSpinMin, kSpinMax));
+                m_fields[f].spin->SetValue(value);
             UpdatePreview();
+        });
+        // a number beyond the range shows as the value taken once the field is left
+        row.text->Bind(wxEVT_KILL_FOCUS, [this, f](wxFocusEvent& event) {
+            ShowTakenValue(Field(f));
+            event.Skip();
         });
         grid->Add(new wxStaticText(this, wxID_ANY, CLangString(labels[f]).GetText()), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(row.text, 0, wxALIGN_CENTER_VERTICAL);
@@ -107,6 +107,16 @@ void CSettingsPageHistogram::TakeData()
         }
         ValueOf(f) = value;
     }
+}
+
+void CSettingsPageHistogram::ShowTakenValue(Field f)
+{
+    int value = 0;
+    if (!ParseInteger(m_fields[f].text->GetValue(), value))
+        return;
+    const wxString shown = wxString::Format(wxS("%d"), value);
+    if (m_fields[f].text->GetValue() != shown)
+        m_fields[f].text->ChangeValue(shown);
 }
 
 void CSettingsPageHistogram::UpdatePreview()

@@ -19,9 +19,9 @@ public:
     // Reads the look; the preview shows bars 1900 = 10, 1901 = 30 and 1902 = 20 in it.
     explicit CSettingsPageHistogram(wxWindow* parent);
 
-    // The gradient box, then depth y, depth x and line spacing; at a field that holds no integer
-    // the message "Please enter an integer." shows and that field and those after it keep their
-    // last good values.
+    // The gradient box, then depth y, depth x and line spacing, each within the arrows' range
+    // (0 to 100); at a field that holds no integer the message "Please enter an integer." shows
+    // and that field and those after it keep their last good values.
     void TakeData() override;
     // Writes all four values, changed or not. Sets neither flag of the dialog.
     void Apply(bool& listColors, bool& menu) override;
@@ -47,6 +47,8 @@ private:
     };
     int& ValueOf(Field f);
     void UpdatePreview();
+    // The field shows the value taken from it, when it holds a number.
+    void ShowTakenValue(Field f);
 
     CHistogramLook m_look;
     Row m_fields[FieldCount];

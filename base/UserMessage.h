@@ -72,6 +72,7 @@ constexpr unsigned kAddCountriesQuestion = 14603;
 constexpr unsigned kAddCurrenciesQuestion = 14604;
 constexpr unsigned kDeleteQuestion = 14605;          // subject the title
 constexpr unsigned kDeleteForGoodQuestion = 64103;   // subject the title
+constexpr unsigned kDeleteFromBinQuestion = 64104;   // subject the title
 constexpr unsigned kDeleteCollectibleFailed = 64216;
 constexpr unsigned kDeleteCurrencyFailed = 64217;
 constexpr unsigned kDeleteCountryFailed = 64218;

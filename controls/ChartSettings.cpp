@@ -2,12 +2,27 @@
 
 #include "base/SettingsStore.h"
 
+#include <algorithm>
+
 namespace vr {
 
 namespace {
 const wxString kHistogram = wxS("Histogram");
 const wxString kSettings = wxS("Settings");
 } // namespace
+
+int BoundHistogramValue(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, kHistogramLookMin, kHistogramLookMax));
+}
+
+CHistogramLook BoundHistogramLook(CHistogramLook look)
+{
+    look.depthX = BoundHistogramValue(look.depthX);
+    look.depthY = BoundHistogramValue(look.depthY);
+    look.lineSpacing = BoundHistogramValue(look.lineSpacing);
+    return look;
+}
 
 CHistogramLook HistogramLook(bool gradientOnlyWhenOne)
 {
@@ -18,12 +33,13 @@ CHistogramLook HistogramLook(bool gradientOnlyWhenOne)
     look.depthX = store.GetSettingInt(kHistogram, wxS("DepthCX"), 10);
     look.depthY = store.GetSettingInt(kHistogram, wxS("DepthCY"), 10);
     look.lineSpacing = store.GetSettingInt(kHistogram, wxS("LineSpacing"), 20);
-    return look;
+    return BoundHistogramLook(look);
 }
 
-void SetHistogramLook(const CHistogramLook& look)
+void SetHistogramLook(CHistogramLook look)
 {
     CSettingsStore& store = CSettingsStore::Get();
+    look = BoundHistogramLook(look);
     store.WriteSettingInt(kHistogram, wxS("ShowGradient"), look.showGradient ? 1 : 0);
     store.WriteSettingInt(kHistogram, wxS("DepthCY"), look.depthY);
     store.WriteSettingInt(kHistogram, wxS("DepthCX"), look.depthX);

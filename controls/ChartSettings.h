@@ -14,11 +14,19 @@ struct CHistogramLook
     int lineSpacing = 20;
 };
 
-// The histogram's look from section "Histogram". `gradientOnlyWhenOne`: the gradient counts as
+// Depth x, depth y and line spacing stay within the range the settings page's arrows offer: a
+// stored or typed value beyond it counts as the nearer end, so no setting can make a chart draw
+// for minutes.
+constexpr int kHistogramLookMin = 0;
+constexpr int kHistogramLookMax = 100;
+int BoundHistogramValue(long long value);
+CHistogramLook BoundHistogramLook(CHistogramLook look);
+
+// The histogram's look from section "Histogram", bounded. `gradientOnlyWhenOne`: the gradient counts as
 // on only for the value 1 (a data load reads it so), else for any value that reads as true.
 CHistogramLook HistogramLook(bool gradientOnlyWhenOne);
-// Writes all four: ShowGradient (0 or 1), DepthCY, DepthCX, LineSpacing.
-void SetHistogramLook(const CHistogramLook& look);
+// Writes all four, bounded: ShowGradient (0 or 1), DepthCY, DepthCX, LineSpacing.
+void SetHistogramLook(CHistogramLook look);
 
 // Which strftime pattern of section "Settings" names a saved chart by default: the income
 // chart's (a histogram drawing its summary line) or the one of every other chart.

@@ -1,9 +1,20 @@
 #include "controls/HistogramLayout.h"
 
+#include "controls/ChartSettings.h"
+
 #include <algorithm>
 #include <cstdlib>
 
 namespace vr {
+
+namespace {
+
+bool IsYearLabel(const wxString& label)
+{
+    return !label.empty() && label.find_first_not_of(wxS("0123456789")) == wxString::npos;
+}
+
+} // namespace
 
 CHistogramTotals SumBars(std::vector<CHistogramBar>& bars)
 {
@@ -18,15 +29,18 @@ CHistogramTotals SumBars(std::vector<CHistogramBar>& bars)
 
 CEdges HistogramPlot(const wxSize& client, int labelWidth, int depthX, int depthY)
 {
+    depthX = BoundHistogramValue(depthX);
+    depthY = BoundHistogramValue(depthY);
     return {labelWidth + 10, 10 + depthY, client.x - 10 - depthX, client.y - 30};
 }
 
 std::vector<int> GridLineOffsets(const CEdges& plot, int spacing)
 {
     std::vector<int> offsets;
-    if (spacing == 0)
+    if (spacing <= 0)
         return offsets;
-    const int lines = (plot.bottom - plot.top) / spacing - 1;
+    const long long lines =
+        std::min<long long>((static_cast<long long>(plot.bottom) - plot.top) / spacing - 1, kMaxGridLines);
     for (int k = 1; k <= lines; ++k)
         offsets.push_back(k * spacing);
     return offsets;
@@ -44,13 +58,51 @@ std::vector<int32_t> AxisLabelValues(int32_t max)
 
 wxString ShortBarLabel(const wxString& label, int width, int textWidth)
 {
-    const bool year = !label.empty() && label.find_first_not_of(wxS("0123456789")) == wxString::npos;
-    if (!year)
+    if (!IsYearLabel(label))
         return textWidth <= width ? label : wxString();
     if (width >= 24)
         return label;
     const size_t kept = width >= 14 ? 2 : 1;
     return wxS("'") + (label.length() > kept ? label.Right(kept) : label);
+}
+
+std::vector<CColumnLabel> PlaceColumnLabels(const std::vector<CEdges>& boxes, const std::vector<CHistogramBar>& bars,
+                                            const std::vector<int>& textWidths, int areaWidth)
+{
+    // room left between two labels side by side
+    constexpr int kLabelGap = 4;
+    const size_t count = std::min({boxes.size(), bars.size(), textWidths.size()});
+    std::vector<CColumnLabel> labels(count);
+    std::vector<size_t> order;
+    order.reserve(count);
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < count; ++i)
+            if ((bars[i].value != 0) == (pass == 0))
+                order.push_back(i);
+    std::vector<std::pair<int, int>> taken;
+    for (size_t i : order) {
+        const CEdges& box = boxes[i];
+        const wxString& label = bars[i].label;
+        CColumnLabel& placed = labels[i];
+        if (IsYearLabel(label)) {
+            placed = {ShortBarLabel(label, box.Width(), textWidths[i]), box.left, box.right};
+            continue;
+        }
+        if (label.empty())
+            continue;
+        const int left = (box.left + box.right) / 2 - textWidths[i] / 2;
+        const int right = left + textWidths[i];
+        if (left < 0 || right > areaWidth)
+            continue;
+        const bool meets = std::any_of(taken.begin(), taken.end(), [&](const std::pair<int, int>& t) {
+            return left < t.second + kLabelGap && t.first < right + kLabelGap;
+        });
+        if (meets)
+            continue;
+        taken.emplace_back(left, right);
+        placed = {label, left, right};
+    }
+    return labels;
 }
 
 CEdges ColumnBox(const CEdges& plot, int count, int index, int64_t value, int32_t max)

@@ -41,10 +41,14 @@ struct CHistogramTotals
 // large counts cannot wrap.
 CHistogramTotals SumBars(std::vector<CHistogramBar>& bars);
 
-// The plot beside the largest value's label (its width) and below and left of the back plane.
+// The plot beside the largest value's label (its width) and below and left of the back plane
+// (each depth taken within the settings' bounds).
 CEdges HistogramPlot(const wxSize& client, int labelWidth, int depthX, int depthY);
 
-// How far below the plot's top the grid lines run; none without spacing.
+// No more grid lines than a tall screen has rows of pixels.
+constexpr int kMaxGridLines = 4096;
+// How far below the plot's top the grid lines run; none without a spacing above 0, and at most
+// kMaxGridLines.
 std::vector<int> GridLineOffsets(const CEdges& plot, int spacing);
 
 // The values written beside the axis: the largest from 1, its half too from 6.
@@ -55,6 +59,22 @@ std::vector<int32_t> AxisLabelValues(int32_t max);
 // "'85", "'5"). Any other label (a century's name, "N/A") is whole when its `textWidth` fits the
 // column, else left out: its end alone would name another century.
 wxString ShortBarLabel(const wxString& label, int width, int textWidth);
+
+// Where a column's label is drawn: `text` centred between `left` and `right`; no text, no label.
+struct CColumnLabel
+{
+    wxString text;
+    int left = 0;
+    int right = 0;
+};
+// The labels under the columns (`boxes`, one per bar), given each full label's text width. A year
+// is shortened as ShortBarLabel says and drawn under its column. Any other label (a century's
+// name, "N/A") is drawn whole, centred under its column and as wide as its text, so it may
+// reach over its neighbours: it is left out where it would meet a label placed before it or
+// leave the `areaWidth` pixels from 0. The columns that have a value are labelled first, then
+// the empty ones, so a label sits under a bar rather than under an empty slot beside it.
+std::vector<CColumnLabel> PlaceColumnLabels(const std::vector<CEdges>& boxes, const std::vector<CHistogramBar>& bars,
+                                            const std::vector<int>& textWidths, int areaWidth);
 
 // The front face of column `index` of `count`: a tenth of its slot as a gap on each side, its
 // height the value's share of `max`; flat on the floor when `max` is 0.

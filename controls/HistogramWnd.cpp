@@ -59,7 +59,7 @@ void CHistogramWnd::SetBarCount(int count)
 
 void CHistogramWnd::SetLook(const CHistogramLook& look)
 {
-    m_look = look;
+    m_look = BoundHistogramLook(look);
     Refresh(false);
 }
 
@@ -113,7 +113,7 @@ void CHistogramWnd::Draw(wxDC& dc, const wxSize& size) const
     }
     DrawFrame(dc, plot);
     if (m_drawAsColumn)
-        DrawColumns(dc, plot, bars, totals);
+        DrawColumns(dc, size, plot, bars, totals);
     else
         DrawArea(dc, plot, bars, totals);
     DrawAxisLabels(dc, plot, totals.max, labelSize);
@@ -170,7 +170,7 @@ void CHistogramWnd::DrawFrame(wxDC& dc, const CEdges& plot) const
     dc.DrawLines(3, back);
 }
 
-void CHistogramWnd::DrawColumns(wxDC& dc, const CEdges& plot, const std::vector<CHistogramBar>& bars,
+void CHistogramWnd::DrawColumns(wxDC& dc, const wxSize& size, const CEdges& plot, const std::vector<CHistogramBar>& bars,
                                 const CHistogramTotals& totals) const
 {
     if (m_drawSummaryLine)
@@ -178,9 +178,14 @@ void CHistogramWnd::DrawColumns(wxDC& dc, const CEdges& plot, const std::vector<
     const int dx = m_look.depthX;
     const int dy = m_look.depthY;
     const int count = static_cast<int>(bars.size());
+    std::vector<CEdges> boxes;
+    std::vector<int> textWidths;
+    boxes.reserve(bars.size());
+    textWidths.reserve(bars.size());
     for (int i = 0; i < count; ++i) {
         const CHistogramBar& bar = bars[static_cast<size_t>(i)];
-        const CEdges box = ColumnBox(plot, count, i, bar.value, totals.max);
+        const CEdges& box = boxes.emplace_back(ColumnBox(plot, count, i, bar.value, totals.max));
+        textWidths.push_back(dc.GetTextExtent(bar.label).x);
         if (bar.value != 0) {
             dc.SetPen(wxPen(kOutline, 1));
             FillQuad(dc, kColumnFront, {box.left, box.top - 1}, {box.right, box.top - 1}, {box.right, box.bottom - 1},
@@ -190,9 +195,12 @@ void CHistogramWnd::DrawColumns(wxDC& dc, const CEdges& plot, const std::vector<
             FillQuad(dc, kColumnSide, {box.right, box.top - 1}, {box.right, box.bottom - 1},
                      {box.right + dx, box.bottom - dy - 1}, {box.right + dx, box.top - dy - 1});
         }
-        dc.DrawLabel(ShortBarLabel(bar.label, box.Width(), dc.GetTextExtent(bar.label).x), ToRect(box.left, box.bottom, box.right, box.bottom + 30),
-                     wxALIGN_CENTER);
     }
+    const std::vector<CColumnLabel> labels = PlaceColumnLabels(boxes, bars, textWidths, size.x);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (!labels[i].text.empty())
+            dc.DrawLabel(labels[i].text, ToRect(labels[i].left, boxes[i].bottom, labels[i].right, boxes[i].bottom + 30),
+                         wxALIGN_CENTER);
     if (m_drawSummaryLine)
         DrawSummaryLine(dc, plot, bars, totals.total, false);
 }

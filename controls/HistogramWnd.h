@@ -63,7 +63,7 @@ private:
 
     void DrawBackground(wxDC& dc, const wxSize& size) const;
     void DrawFrame(wxDC& dc, const CEdges& plot) const;
-    void DrawColumns(wxDC& dc, const CEdges& plot, const std::vector<CHistogramBar>& bars,
+    void DrawColumns(wxDC& dc, const wxSize& size, const CEdges& plot, const std::vector<CHistogramBar>& bars,
                      const CHistogramTotals& totals) const;
     void DrawArea(wxDC& dc, const CEdges& plot, const std::vector<CHistogramBar>& bars,
                   const CHistogramTotals& totals) const;

@@ -48,6 +48,7 @@ constexpr MessageBox kBoxes[] = {
     {msg::kAddCurrenciesQuestion, kQuestion},
     {msg::kDeleteQuestion, kQuestion},
     {msg::kDeleteForGoodQuestion, kQuestion},
+    {msg::kDeleteFromBinQuestion, kQuestion},
     {msg::kDeleteCollectibleFailed, kError},
     {msg::kDeleteCurrencyFailed, wxOK},
     {msg::kDeleteCountryFailed, wxOK},
@@ -151,6 +152,7 @@ wxString WordUserMessage(const CUserMessage& message)
         return Formatted(id, message.detail);
     case msg::kFileUnreadable:
     case msg::kDeleteForGoodQuestion:
+    case msg::kDeleteFromBinQuestion:
     case msg::kAttachmentUnreadable:
     case msg::kStructureUnreadable:
     case msg::kStructureEmpty:

@@ -217,12 +217,13 @@ DeleteOutcome DeleteItem(CTamDocCore& doc, CCatalogItem* item, const AskUser& as
     if (!item || !item->IsNotStatsItem())
         return DeleteOutcome::NothingToDo;
     // a collectible that no recycle bin will take (none, or it lies in the only one) is gone
-    // for good after Yes, and the question says so
-    bool forGood = false;
+    // for good after Yes, and the question says so, and why
+    unsigned question = msg::kDeleteQuestion;
     if (item->GetKind() == kItemCollectible)
-        if (const CContainer* holder = doc.GetCollection().GetContainer(doc.GetCollection().FindContainerOf(item)))
-            forGood = !doc.GetCollection().FindRecycleBin(holder);
-    const unsigned question = forGood ? msg::kDeleteForGoodQuestion : msg::kDeleteQuestion;
+        if (const CContainer* holder = doc.GetCollection().GetContainer(doc.GetCollection().FindContainerOf(item));
+            holder && !doc.GetCollection().FindRecycleBin(holder))
+            question = holder->GetKind() == kContainerRecycleBin ? msg::kDeleteFromBinQuestion
+                                                                 : msg::kDeleteForGoodQuestion;
     if (!Ask(ask, CUserMessage{question, item->GetDisplayTitle()}))
         return DeleteOutcome::Declined;
 

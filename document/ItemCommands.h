@@ -46,8 +46,9 @@ enum class DeleteOutcome
     NothingToDo,   // a node kind whose rows are not deleted
 };
 
-// Delete (the question, msg::kDeleteQuestion or msg::kDeleteForGoodQuestion with the title, to
-// `ask` first). A collectible leaves the container that holds it and goes to a recycle bin
+// Delete (the question with the title to `ask` first: msg::kDeleteQuestion, or for a collectible
+// no recycle bin takes msg::kDeleteFromBinQuestion inside the bin, msg::kDeleteForGoodQuestion
+// elsewhere). A collectible leaves the container that holds it and goes to a recycle bin
 // other than that container, else it is destroyed; a reference entry of the node's list is
 // destroyed. `beforeRemoval` runs once nothing can fail any more and before the object leaves,
 // so that the list can let go of its row. ItemDeleted follows a removal. NotFound comes with its

@@ -176,12 +176,13 @@ bool PasteBytes(CItemImage& image, std::span<const uint8_t> bytes, int format, w
     const wxString read = GetImageFormatDescription(picture.GetDecodedFormat()).BeforeFirst(' ');
     const int width = picture.GetWidth();
     const int height = picture.GetHeight();
-    const long long raw = static_cast<long long>(width) * height * 4;
+    // the rate is the stored bytes' share of the clipboard's bytes the report names above them
+    const long long pasted = static_cast<long long>(bytes.size());
     const long long size = static_cast<long long>(image.GetData().size());
     info = wxString::Format(wxS("Clipboard data:\n\tImage size: %d x %d pixels\n\tFormat: %s\n\tData: %lld bytes\n\n"
                                 "Inserted image in collection:\n\tFormat: PNG\n\tData: %lld bytes\n\tCompression rate: %s %%"),
-                            width, height, read, static_cast<long long>(bytes.size()), size,
-                            FormatFloat(static_cast<float>(static_cast<double>(size) * 100.0 / static_cast<double>(raw))));
+                            width, height, read, pasted, size,
+                            FormatFloat(static_cast<float>(static_cast<double>(size) * 100.0 / static_cast<double>(pasted))));
     return true;
 }
 

@@ -473,6 +473,12 @@ unsigned CCollectionList::GetFieldIdOfImportMenuItem(int itemId) const
     return k >= 0 && static_cast<size_t>(k) < m_importMenuIds.size() ? m_importMenuIds[static_cast<size_t>(k)] : 0;
 }
 
+bool CCollectionList::ShowsStatisticsRows() const
+{
+    const CCatalogItem* first = m_items && m_items->GetCount() > 0 ? m_items->GetAt(0) : nullptr;
+    return first && !first->IsNotStatsItem();
+}
+
 void CCollectionList::RefreshForLanguage()
 {
     IListSource* source = Source();

@@ -56,6 +56,8 @@ public:
     CItemList* GetItems() const { return m_items; }
     long GetItemCount() const { return GetCount(); }
     NodeKind GetNodeKind() const { return m_nodeKind; }
+    // The rows are statistics rows the list made for its node (not objects of the collection).
+    bool ShowsStatisticsRows() const;
     // A caller may change the columns through it.
     CListLayout& GetLayout() { return m_layout; }
     const CListLayout& GetLayout() const { return m_layout; }

@@ -225,11 +225,7 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
     FillFieldCombo();
     if (m_list)
         m_list->OnDocumentHint(hint);
-    // rows built again lose the filter's subset: an applied filter stays applied
-    if (wxDocument* doc = m_list ? GetDocument() : nullptr)
-        for (wxObject* object : doc->GetViews())
-            if (auto* filter = dynamic_cast<IListFilterKeeper*>(object))
-                filter->KeepFilterApplied();
+    KeepFiltersApplied();
     if (CViewPane* pane = GetViewPane())
         pane->OnDocumentHint(hint);
     DispatchToFrame(hint);
@@ -336,8 +332,24 @@ void CTamView::ToggleImageBar()
         doc->UpdateViews(UpdateHint::ImageBarToggled);
 }
 
+void CTamView::KeepFiltersApplied()
+{
+    // rows built again lose the filter's subset: an applied filter stays applied
+    if (wxDocument* doc = m_list ? GetDocument() : nullptr)
+        for (wxObject* object : doc->GetViews())
+            if (auto* filter = dynamic_cast<IListFilterKeeper*>(object))
+                filter->KeepFilterApplied();
+}
+
 void CTamView::RefreshForLanguage()
 {
+    if (m_list && m_list->ShowsStatisticsRows()) {
+        // statistics rows are named in the language they were made in (the continents): the
+        // shown node's rows are made again, and what shows the selected row reads it again
+        m_list->OnDocumentHint(UpdateHint::ItemsMoved);
+        KeepFiltersApplied();
+        OnRowsReplaced();
+    }
     if (m_list)
         m_list->RefreshForLanguage();
     if (CViewPane* pane = GetViewPane())

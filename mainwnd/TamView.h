@@ -89,6 +89,8 @@ public:
     bool CanShowImageBar() const;
     // View > Image Bar: the current node kind's lower pane shown or hidden.
     void ToggleImageBar();
+    // After a language switch: the list's column titles, the statistics rows' names, the lower
+    // pane's texts.
     void RefreshForLanguage();
     // The list shows other rows than before (a filter applied or cleared): the lower pane and
     // the frame's bars show what is selected now.
@@ -128,6 +130,8 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnListItemChanged(wxListEvent& event);
     void TellSelectionMoved();
+    // Each view that filters the list applies its filter to the list's new rows.
+    void KeepFiltersApplied();
     void OnFieldComboSelChange(wxCommandEvent& event);
     void OnCollectionEdit(wxCommandEvent& event);
     void OnUpdateCollectionEdit(wxUpdateUIEvent& event);

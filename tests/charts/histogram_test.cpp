@@ -7,6 +7,7 @@
 
 #include <wx/dcmemory.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +58,43 @@ TEST(HistogramLayout, LabelsShortenWithTheColumn)
     }
 }
 
+TEST(HistogramLayout, ColumnLabelsSitUnderTheBarsFirst)
+{
+    // centuries I to X, coins only in IV and VIII; 7 pixels a character; slots of 26 pixels
+    const wxChar* const names[] = {wxS("I"), wxS("II"), wxS("III"), wxS("IV"), wxS("V"),
+                                   wxS("VI"), wxS("VII"), wxS("VIII"), wxS("IX"), wxS("X")};
+    std::vector<CHistogramBar> bars;
+    std::vector<CEdges> boxes;
+    std::vector<int> widths;
+    for (int i = 0; i < 10; ++i) {
+        bars.push_back({0, i == 3 || i == 7 ? 5 : 0, names[i]});
+        boxes.push_back(ColumnBox(kPlot, 10, i, bars.back().value, 5));
+        widths.push_back(7 * static_cast<int>(bars.back().label.length()));
+    }
+    const std::vector<CColumnLabel> labels = PlaceColumnLabels(boxes, bars, widths, 320);
+    ASSERT_EQ(labels.size(), 10u);
+    std::vector<wxString> shown;
+    for (const CColumnLabel& label : labels)
+        shown.push_back(label.text);
+    // VIII is wider than its column and reaches over VII's slot, which loses its label; the
+    // labels of the bars are there whatever their width
+    EXPECT_EQ(shown, (std::vector<wxString>{wxS("I"), wxS("II"), wxS("III"), wxS("IV"), wxS("V"), wxS("VI"),
+                                            wxString(), wxS("VIII"), wxS("IX"), wxS("X")}));
+    // centred under the column
+    EXPECT_EQ(labels[7].left, 30 + 26 * 7 + 13 - 14);
+    EXPECT_EQ(labels[7].right, labels[7].left + 28);
+    EXPECT_EQ((labels[3].left + labels[3].right) / 2, (boxes[3].left + boxes[3].right) / 2);
+    // no label leaves the window
+    EXPECT_TRUE(PlaceColumnLabels({boxes[0]}, {{0, 5, wxS("XVIII")}}, {100}, 320)[0].text.empty());
+
+    // a year keeps its shortening under its own column
+    const std::vector<CColumnLabel> years =
+        PlaceColumnLabels({CEdges{30, 20, 50, 270}}, {{0, 5, wxS("1985")}}, {28}, 320);
+    EXPECT_EQ(years[0].text, wxS("'85"));
+    EXPECT_EQ(years[0].left, 30);
+    EXPECT_EQ(years[0].right, 50);
+}
+
 TEST(HistogramLayout, AxisLabelsAndGridLines)
 {
     EXPECT_TRUE(AxisLabelValues(0).empty());
@@ -75,6 +113,21 @@ TEST(HistogramLayout, AxisLabelsAndGridLines)
     };
     for (const auto& g : grids)
         EXPECT_EQ(GridLineOffsets(hundred, g.spacing), g.offsets) << g.spacing;
+    // a plot turned upside down gives no lines for a negative spacing either
+    EXPECT_TRUE(GridLineOffsets(CEdges{20, 110, 300, 10}, -1).empty());
+    // a plot two billion pixels high (a depth of minus two billion) draws a screen's worth
+    const std::vector<int> tall = GridLineOffsets(CEdges{20, -1999999990, 300, 190}, 20);
+    ASSERT_EQ(tall.size(), static_cast<size_t>(kMaxGridLines));
+    EXPECT_EQ(tall.back(), kMaxGridLines * 20);
+}
+
+TEST(HistogramLayout, DepthsOutsideTheirRangeCountAsItsEnds)
+{
+    const wxSize client(320, 220);
+    // no overflow at the far ends of int (the sanitizer watches)
+    EXPECT_EQ(HistogramPlot(client, 10, INT_MAX, INT_MIN), (CEdges{20, 10, 210, 190}));
+    EXPECT_EQ(HistogramPlot(client, 10, -5, 2000000000), (CEdges{20, 110, 310, 190}));
+    EXPECT_EQ(HistogramPlot(client, 10, 10, 10), (CEdges{20, 20, 300, 190}));
 }
 
 TEST(HistogramLayout, RunningSumsMaximumAndTotal)
@@ -242,6 +295,20 @@ TEST_F(HistogramTest, SettingsAreReadAtConstructionAndAtEveryDataLoad)
     EXPECT_EQ(chart->GetLook().lineSpacing, 0);
     EXPECT_TRUE(chart->GetLook().showGradient);
 
+    // what no arrow of the settings page reaches counts as the nearer end of its range
+    WriteSettingInt(wxS("Histogram"), wxS("DepthCY"), -2000000000);
+    WriteSettingInt(wxS("Histogram"), wxS("DepthCX"), 2147483647);
+    WriteSettingInt(wxS("Histogram"), wxS("LineSpacing"), -20);
+    chart->SetBarCount(2);
+    EXPECT_EQ(chart->GetLook().depthY, 0);
+    EXPECT_EQ(chart->GetLook().depthX, 100);
+    EXPECT_EQ(chart->GetLook().lineSpacing, 0);
+    EXPECT_EQ(CHistogramWnd().GetLook().depthY, 0);
+    chart->SetLook(CHistogramLook{false, -1, 101, 1000});
+    EXPECT_EQ(chart->GetLook().depthX, 0);
+    EXPECT_EQ(chart->GetLook().depthY, 100);
+    EXPECT_EQ(chart->GetLook().lineSpacing, 100);
+
     // a value other than 1 reads as on when the window is made, off at a data load
     WriteSettingInt(wxS("Histogram"), wxS("ShowGradient"), 2);
     CHistogramWnd made;
@@ -292,6 +359,25 @@ TEST_F(HistogramTest, ColumnFrontAndFloorColours)
     // the flat background beside the plot, and the pane's line along the top
     EXPECT_EQ(ColourText(PixelAt(image, 2, 150)), ColourText(kFlat));
     EXPECT_EQ(ColourText(PixelAt(image, 150, 0)), ColourText(wxColour(0, 0, 255)));
+}
+
+TEST_F(HistogramTest, ACenturysLabelIsPaintedUnderItsBar)
+{
+    // ten narrow columns: the bar of century VIII gets its label, wider than its column
+    chart->SetSize(wxSize(200, 220));
+    ASSERT_TRUE(PumpUntil([this] { return chart->GetClientSize().x == 200; }));
+    chart->SetDrawAsColumn(true);
+    const wxChar* const names[] = {wxS("I"), wxS("II"), wxS("III"), wxS("IV"), wxS("V"),
+                                   wxS("VI"), wxS("VII"), wxS("VIII"), wxS("IX"), wxS("X")};
+    chart->SetBarCount(10);
+    for (int i = 0; i < 10; ++i)
+        chart->SetBar(i, names[i], i == 7 ? 4 : 0);
+    const wxImage image = Rendered(*chart);
+    const CEdges plot = Plot(4);
+    const CEdges box = ColumnBox(plot, 10, 7, 4, 4);
+    ASSERT_LT(box.Width(), 20);
+    const wxRect under(box.left, box.bottom + 2, box.Width(), 26);
+    EXPECT_GT(CountNearColour(image, under, *wxBLACK, 100), 3);
 }
 
 TEST_F(HistogramTest, GridLinesCrossTheBackWall)

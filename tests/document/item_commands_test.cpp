@@ -249,9 +249,11 @@ TEST_F(ItemCommandsTest, DeleteMovesToTheRecycleBinOrDestroys)
                   }),
                   c.outcome);
         EXPECT_EQ(removals, 1);
-        // what the question says: the bin's move, or that the collectible is gone for good
+        // what the question says: the bin's move, or that the collectible is gone for good,
+        // because it lies in the bin or because there is none
         ASSERT_EQ(yes.questions.size(), 1u);
         EXPECT_EQ(yes.questions[0].id, c.outcome == DeleteOutcome::MovedToBin ? vr::msg::kDeleteQuestion
+                                       : inBin                                ? vr::msg::kDeleteFromBinQuestion
                                                                               : vr::msg::kDeleteForGoodQuestion);
         EXPECT_EQ(yes.questions[0].subject, wxS("#1 Sol"));
         EXPECT_EQ(root->Find(item), -1);

@@ -1,6 +1,6 @@
 // The item commands in the program over a collection file, sent as the menus send them: New Coin
 // adds a row through the editor sheet (answered here), Delete moves it to the recycle bin, and
-// after Save the reopened file holds both changes. Set new status runs the program's own dialog:
+// after Save the reopened file holds both changes; Delete in the bin destroys it. Set new status runs the program's own dialog:
 // the Loan Status tab shows the change, which Save and Open keep with its new contact.
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
@@ -136,6 +136,22 @@ TEST_F(ItemCommandsWindowTest, NewCoinAndDeleteThroughTheMenusLastInTheFile)
     ASSERT_TRUE(Bin());
     ASSERT_EQ(Bin()->GetCount(), 1u);
     EXPECT_EQ(Bin()->GetAt(0)->GetTitle(), wxS("Typed coin"));
+
+    // Delete inside the recycle bin: the question says the coin goes for good because it lies in
+    // the bin, not that there is none
+    doc->ChangeView(kNodeFirstContainer, true);
+    PumpUntilSettled();
+    ASSERT_TRUE(List()->SelectItem(Bin()->GetAt(0)));
+    PumpUntilSettled();
+    RecordingHost::Messages().clear();
+    Command(32801);
+    ASSERT_FALSE(RecordingHost::Messages().empty());
+    const wxString question = RecordingHost::Messages()[0];
+    EXPECT_TRUE(question.StartsWith(wxS("Are you sure to delete selected item permanently?"))) << question;
+    EXPECT_TRUE(question.Contains(wxS("It lies in the recycle bin"))) << question;
+    EXPECT_FALSE(question.Contains(wxS("no recycle bin"))) << question;
+    EXPECT_EQ(Bin()->GetCount(), 0u);
+    EXPECT_EQ(List()->GetCount(), 0);
 }
 
 TEST_F(ItemCommandsWindowTest, DuplicateSelectsTheCopyAndOpensItsEditor)

@@ -9,6 +9,7 @@
 #include "app/OptionsSheet.h"
 #include "app/TamDoc.h"
 #include "app/TamDocManager.h"
+#include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "base/SettingsStore.h"
 #include "controls/ImageButton.h"
@@ -16,6 +17,7 @@
 #include "controls/OptionListCtrl.h"
 #include "controls/TreeCtrlEx.h"
 #include "document/PasswordText.h"
+#include "document/TamDocCore.h"
 #include "document/TamFileFormat.h"
 #include "kinds/Coin.h"
 #include "kinds/CustomCollectible.h"
@@ -100,8 +102,9 @@ protected:
     }
 
     // Opens the sheet through the frame (Collection > Options as its menu item sends it, or on a
-    // start page) and drives it once it is on the screen; false when it never showed.
-    bool RunSheet(const SheetDriver& drive, int startPage = -1)
+    // start page, or as `open` does it) and drives it once it is on the screen; false when it
+    // never showed.
+    bool RunSheet(const SheetDriver& drive, int startPage = -1, const std::function<void()>& open = nullptr)
     {
         auto state = std::make_shared<bool>(false); // shown
         auto waiting = std::make_shared<bool>(true);
@@ -125,7 +128,9 @@ protected:
             wxTheApp->CallAfter(*find);
         };
         wxTheApp->CallAfter(*find);
-        if (startPage < 0) {
+        if (open) {
+            open();
+        } else if (startPage < 0) {
             wxCommandEvent event(wxEVT_MENU, cmd::WxIdOf(command::kOptions));
             event.SetEventObject(frame);
             frame->ProcessWindowEvent(event);
@@ -1316,4 +1321,77 @@ TEST_F(OptionsFieldsTest, LoadingAStructureLeavesTheBrowserBarNoCollectibleItToo
     EXPECT_TRUE(PumpUntil([&] { return pane.caption == CCollectibleBrowserBar::Title(); })) << pane.caption;
     EXPECT_FALSE(page().Contains(wxS("b1"))) << page();
     EXPECT_FALSE(page().Contains(wxS("a1"))) << page();
+}
+
+TEST_F(OptionsFieldsTest, LoadingAnotherStructureThroughTheTabLeavesNoOldCountOnTheInformationBar)
+{
+    // the custom collection read from its file, as the command line opens it, with a container
+    // of its own shown
+    CContainer* box = doc->GetCollection().AddContainer();
+    ASSERT_TRUE(box);
+    box->SetName(wxS("Box"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("custom.tam")));
+    items.clear();
+    ASSERT_EQ(doc->GetCollection().GetContainerCount(), 2);
+    doc->ChangeView(kNodeFirstContainer, true);
+    PumpUntilSettled();
+    CInfoBar* info = frame->GetInformationBar();
+    CFilteredCollectionList* list = frame->GetMainView()->GetList();
+    ASSERT_TRUE(info && list);
+    const wxString noun = doc->GetCollection().GetItemTitle(true, false);
+    ASSERT_EQ(info->GetCollectionLines().back(), noun + wxS(": 2"));
+    // a structure of other nouns and fields, written by hand
+    const wxString tams = dir.File(wxS("badges.tams"));
+    {
+        wxFFile file(tams, wxS("wb"));
+        ASSERT_TRUE(file.IsOpened());
+        ASSERT_TRUE(file.Write(wxS("<Collectible>\r\n\t<Title>\r\n\t\t<Title>Badge</Title>\r\n\t\t<TitleN>Badges</TitleN>\r\n"
+                                   "\t</Title>\r\n\t<Fields>\r\n\t\t<Field>\r\n\t\t\t<Type>Number</Type>\r\n"
+                                   "\t\t\t<Title>Weight</Title>\r\n\t\t\t<Tag>Weight</Tag>\r\n\t\t</Field>\r\n"
+                                   "\t</Fields>\r\n</Collectible>\r\n")));
+    }
+
+    // F9, Alt+F for the Fields tab, a click on Load... (the question answered Yes, the file
+    // chosen), then Enter
+    ASSERT_TRUE(FocusOn(list));
+    wxUIActionSimulator keys;
+    bool driven = false;
+    const auto pressF9 = [&keys, &driven] {
+        keys.Char(WXK_F9);
+        EXPECT_TRUE(PumpUntil([&driven] { return driven; }, 15000));
+    };
+    EXPECT_TRUE(RunSheet([&](CPropertySheetOptionDlg& sheet) {
+        driven = true;
+        PressIn(sheet, 'F', wxMOD_ALT);
+        ASSERT_EQ(sheet.GetActiveTab(), kOptionsFieldsPage);
+        COptionPageFields* page = FieldsOf(sheet);
+        wxWindow* load = page->GetButton(COptionPageFields::kLoadId);
+        ASSERT_TRUE(load && load->IsShownOnScreen());
+        RecordingHost::Messages().clear();
+        wxTEST_DIALOG(
+            {
+                wxUIActionSimulator click;
+                click.MouseMove(load->GetScreenRect().GetPosition() + load->GetSize() / 2);
+                click.MouseClick();
+                EXPECT_TRUE(PumpUntil([this] { return doc->GetCollection().GetFieldDefs().GetCount() == 1; }));
+            },
+            ExpectFileChoice(tams));
+        ASSERT_FALSE(RecordingHost::Messages().empty());
+        EXPECT_EQ(RecordingHost::Messages()[0], CLangString(13716).GetText());
+        EXPECT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 0u);
+        // behind the sheet the list is empty already, and so is the count above it; the
+        // container's node went with it
+        EXPECT_EQ(list->GetItemCount(), 0);
+        EXPECT_TRUE(PumpUntil([info] { return info->GetCollectionLines().back() == wxS("Badges: 0"); }))
+            << info->GetCollectionLines().back();
+        EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
+        EXPECT_EQ(info->GetNodeKind(), kNodeCollection);
+        PressIn(sheet, WXK_RETURN);
+    }, -1, pressF9));
+    ASSERT_TRUE(Hinted(UpdateHint::OptionsApplied));
+    PumpUntilSettled();
+    EXPECT_EQ(info->GetItemCount(), 0u);
+    EXPECT_EQ(info->GetCollectionLines().back(), wxS("Badges: 0"));
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("options-structure-replaced.png")));
 }

@@ -264,7 +264,7 @@ TEST_F(SettingsPagesTest, HistogramShowsTheDefaultsAndItsPreviewFollowsTheArrows
     EXPECT_GT(DifferingPixels(withGradient, CaptureWindow(preview, true)), 100);
 }
 
-TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldAndWritesAllFourOnOk)
+TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldWithinTheArrowsRangeAndWritesAllFourOnOk)
 {
     auto* page = new CSettingsPageHistogram(m_frame);
     Show();
@@ -272,6 +272,27 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldAndWritesAllFourOn
     wxTextCtrl* depthY = page->GetField(CSettingsPageHistogram::DepthY);
     depthY->SetValue(wxS("7"));
     EXPECT_EQ(page->GetPreview()->GetLook().depthY, 7);
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    // a number beyond the arrows' range, typed, is taken as the nearer end, and the field shows
+    // that once the focus leaves it
+    wxTextCtrl* depthX = page->GetField(CSettingsPageHistogram::DepthX);
+    depthX->SelectAll();
+    depthX->SetFocus();
+    {
+        wxUIActionSimulator sim;
+        sim.Text("2000000000");
+    }
+    EXPECT_TRUE(PumpUntil([&] { return depthX->GetValue() == wxS("2000000000"); })) << depthX->GetValue();
+    EXPECT_EQ(page->GetLook().depthX, 100);
+    EXPECT_EQ(page->GetPreview()->GetLook().depthX, 100);
+    EXPECT_EQ(page->GetSpin(CSettingsPageHistogram::DepthX)->GetValue(), 100);
+    depthY->SetFocus();
+    EXPECT_TRUE(PumpUntil([&] { return depthX->GetValue() == wxS("100"); })) << depthX->GetValue();
+    // the stored value that hung the program: the preview draws no two billion grid lines
+    depthY->SetValue(wxS("-2000000000"));
+    EXPECT_EQ(page->GetPreview()->GetLook().depthY, 0);
+    EXPECT_EQ(page->GetSpin(CSettingsPageHistogram::DepthY)->GetValue(), 0);
+    depthY->SetValue(wxS("7"));
     EXPECT_TRUE(RecordingHost::Messages().empty());
     spacing->SelectAll();
     spacing->SetFocus();
@@ -283,9 +304,6 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldAndWritesAllFourOn
     EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
     EXPECT_EQ(page->GetLook().lineSpacing, 20);
     EXPECT_EQ(page->GetLook().depthY, 7);
-    // a value beyond the arrows' range is taken as typed
-    page->GetField(CSettingsPageHistogram::DepthX)->SetValue(wxS("150"));
-    EXPECT_EQ(page->GetLook().depthX, 150);
 
     RecordingHost::Messages().clear();
     page->TakeData();
@@ -297,7 +315,7 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldAndWritesAllFourOn
     const CHistogramLook stored = HistogramLook(false);
     EXPECT_TRUE(stored.showGradient);
     EXPECT_EQ(stored.depthY, 7);
-    EXPECT_EQ(stored.depthX, 150);
+    EXPECT_EQ(stored.depthX, 100);
     EXPECT_EQ(stored.lineSpacing, 20);
 }
 

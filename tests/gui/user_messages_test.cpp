@@ -102,6 +102,10 @@ TEST(UserMessages, EachMessageReadsAsBefore)
          wxS("Are you sure to delete selected item permanently?\n\n#1 Sol\n\n"
              "There is no recycle bin to move it to: it cannot be brought back."),
          wxYES_NO | wxICON_QUESTION},
+        {Message(msg::kDeleteFromBinQuestion, wxS("#1 Sol")),
+         wxS("Are you sure to delete selected item permanently?\n\n#1 Sol\n\n"
+             "It lies in the recycle bin: it cannot be brought back."),
+         wxYES_NO | wxICON_QUESTION},
         {Message(msg::kDeleteCollectibleFailed), wxS("Unable to delete collectible item."), wxOK | wxICON_ERROR},
         {Message(msg::kDeleteCountryFailed), wxS("Unable to delete country information.\n"), wxOK},
         {Message(msg::kDeleteContactFailed), wxS("Unable to delete contact information."), wxOK},

@@ -1,7 +1,7 @@
 // The main view's lower pane in the program, over a file of coins named on the command line:
 // its face for each node kind (statistics page, histogram, maps, gallery, the selected coin's
 // pictures), the statistics page's links, choosing a picture, the picture's tooltip link, the
-// close button, and a picture whose coin is deleted.
+// close button, a picture whose coin is deleted, and the statistics rows after a language switch.
 #include "app/TamDoc.h"
 #include "document/TamDocCore.h"
 #include "base/AppContext.h"
@@ -46,6 +46,8 @@
 #include <wx/odcombo.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
+
+#include <algorithm>
 
 using namespace vr;
 using namespace vrtest;
@@ -186,6 +188,30 @@ protected:
     CViewPane* pane = nullptr;
     CFilteredCollectionList* list = nullptr;
     CContainer* root = nullptr;
+};
+
+// The program with the language files it ships beside it.
+class ViewPaneLanguageTest : public ViewPaneTest
+{
+protected:
+    void SetUp() override
+    {
+        CopyFolder(BinDir() + wxS("Lng"), dir.Path() + wxS("Lng"));
+        ViewPaneTest::SetUp();
+    }
+    // Every cell of the list as it paints them, row by row.
+    std::vector<wxString> Cells() const
+    {
+        std::vector<wxString> cells;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                cells.push_back(ListCellText(*list, row, column));
+        return cells;
+    }
+    static bool Has(const std::vector<wxString>& cells, const wxString& text)
+    {
+        return std::find(cells.begin(), cells.end(), text) != cells.end();
+    }
 };
 
 } // namespace
@@ -766,4 +792,39 @@ TEST_F(ViewPaneTest, TheChartMenuShowsTheFramesStatesOfItsItems)
     ASSERT_TRUE(frame->ProcessCommand(fullScreen));
     ASSERT_TRUE(PumpUntil([this] { return !frame->IsFullScreenActive(); }));
     Pump(200);
+}
+
+TEST_F(ViewPaneLanguageTest, StatisticsRowsAreNamedInTheNewLanguageAtOnce)
+{
+    // by continent, the third row chosen
+    Show(kNodeByContinent);
+    ASSERT_TRUE(Has(Cells(), wxS("Europe")));
+    ASSERT_TRUE(Has(Cells(), wxS("Africa")));
+    ASSERT_GE(list->GetItemCount(), 3);
+    list->SelectRow(2);
+    PumpUntilSettled();
+    const wxString chosen = list->GetItemAt(2)->GetTitle();
+
+    // View > Interface Language > German: the rows shown are named in German without choosing
+    // the node again, and the same row stays chosen
+    ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&Datei"); }));
+    EXPECT_TRUE(PumpUntil([this] { return Has(Cells(), wxS("Europa")); })) << Cells().size();
+    const std::vector<wxString> german = Cells();
+    EXPECT_TRUE(Has(german, wxS("Afrika")));
+    EXPECT_FALSE(Has(german, wxS("Europe")));
+    EXPECT_FALSE(Has(german, wxS("Africa")));
+    EXPECT_EQ(list->GetFirstSelectedRow(), 2);
+    EXPECT_NE(list->GetItemAt(2)->GetTitle(), chosen);
+    EXPECT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeByContinent);
+    // the continent chart still counts the coins by continent
+    int withCoins = 0;
+    for (int c = 0; c < kContinentCount; ++c)
+        withCoins += pane->GetContinentChart()->GetLevel(c) != kNoItemsLevel;
+    EXPECT_EQ(withCoins, 5);
+
+    // and back to English
+    ASSERT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    EXPECT_TRUE(PumpUntil([this] { return Has(Cells(), wxS("Europe")); }));
+    EXPECT_FALSE(Has(Cells(), wxS("Europa")));
 }

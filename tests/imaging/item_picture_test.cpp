@@ -314,7 +314,9 @@ TEST(ItemImageSeams, PasteKeepsThePictureAsPng)
                 "Inserted image in collection:\n\tFormat: PNG\n\tData: %zu bytes\n\tCompression rate: "),
             c.width, c.height, c.read, c.bytes.size(), image.GetData().size());
         EXPECT_TRUE(info.StartsWith(expected)) << info;
-        EXPECT_TRUE(info.EndsWith(wxS(" %")));
+        // the stored bytes' share of the clipboard's bytes named above them
+        const double rate = 100.0 * static_cast<double>(image.GetData().size()) / static_cast<double>(c.bytes.size());
+        EXPECT_TRUE(info.EndsWith(wxString::Format(wxS("Compression rate: %.2f %%"), rate))) << info;
         ASSERT_TRUE(pasted.EnsureLoaded());
         EXPECT_EQ(pasted.GetWidth(), c.width);
         EXPECT_TRUE(pasted.CopyToClipboard());
