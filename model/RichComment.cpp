@@ -260,16 +260,20 @@ wxString PlainOfRtfComment(const wxString& rtf)
 
 } // namespace
 
-bool CRichComment::CachedPlainText(std::string_view& utf8) const
+bool CRichComment::RtfPlainText(std::string_view& utf8) const
 {
     if (const char* plain = m_plain.load(std::memory_order_acquire)) {
         utf8 = PlainOfBlock(plain);
         return true;
     }
     // the RTF the program wrote itself is read by the quick reader, as the exports read it
-    thread_local std::string own;
-    if (OwnRtfToPlainText(m_text.Utf8(), own, "\r\n") || RtfToPlainTextUtf8(m_text.Utf8(), own, true)) {
-        utf8 = KeepFirst(m_plain, MakePlainBlock(TrimBytes(own, IsTrimmableByte)));
+    thread_local std::string read;
+    if (OwnRtfToPlainText(m_text.Utf8(), read, "\r\n")) {
+        utf8 = TrimBytes(read, IsTrimmableByte);
+        return true;
+    }
+    if (RtfToPlainTextUtf8(m_text.Utf8(), read, true)) {
+        utf8 = KeepFirst(m_plain, MakePlainBlock(TrimBytes(read, IsTrimmableByte)));
         return true;
     }
     const wxString out = PlainOfRtfComment(m_text);
@@ -288,7 +292,7 @@ wxString CRichComment::GetPlainText() const
     if (!IsRtf())
         return m_text;
     std::string_view plain;
-    if (CachedPlainText(plain)) {
+    if (RtfPlainText(plain)) {
         CText text;
         text.AssignUtf8(plain);
         return text.Str();
@@ -301,7 +305,7 @@ bool CRichComment::PlainTextContains(const wxString& part, bool caseSensitive) c
     if (!IsRtf())
         return TextContains(m_text, part, caseSensitive);
     std::string_view plain;
-    if (CachedPlainText(plain))
+    if (RtfPlainText(plain))
         return Utf8TextContains(plain, part, caseSensitive);
     return TextContains(PlainOfRtfComment(m_text), part, caseSensitive);
 }

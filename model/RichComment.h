@@ -70,15 +70,18 @@ public:
     static bool IsRtfText(const wxString& text);
 
 private:
-    // The plain text of RTF made once: Find reads it for every item, and the RTF readers cost
-    // far more than the search. Made on the first call (by any thread), dropped on every change.
-    // False when the text cannot be kept (it is made each time then).
-    bool CachedPlainText(std::string_view& utf8) const;
+    // The plain text of RTF in UTF-8, for Find, which reads it for every item. The program's own
+    // RTF is read anew on each call by its quick reader, which costs about what the search does:
+    // keeping its text would hold most of a collection's comments twice. Another writer's RTF
+    // needs the full readers, which cost far more: its text is kept, made on the first call (by
+    // any thread) and dropped on every change. A text read anew holds until the thread's next
+    // call. False when the text cannot be given in UTF-8 (it is made each time then).
+    bool RtfPlainText(std::string_view& utf8) const;
     void ForgetPlainText() { delete[] m_plain.exchange(nullptr, std::memory_order_acq_rel); }
 
     CText m_text;
-    // The plain text's length (four bytes) and its UTF-8 in one block: a million comments keep
-    // theirs after a Find.
+    // The kept plain text of another writer's RTF: its length (four bytes) and its UTF-8 in one
+    // block.
     mutable std::atomic<char*> m_plain{nullptr};
 };
 

@@ -110,8 +110,8 @@ TEST(RichComment, CompareAndDiffers)
     EXPECT_TRUE(CRichComment(wxS("{\\rtf1 abc}")).Differs(wxS("{\\rtf1 \\b abc}")));
 }
 
-// The plain text of RTF is kept once made: every way the comment changes must drop it, so a
-// search after the change finds the new words, not the old ones.
+// The plain text of another writer's RTF is kept once made: every way the comment changes must
+// drop it, so a search after the change finds the new words, not the old ones.
 TEST(RichComment, PlainTextFollowsEveryChange)
 {
     const wxString before = wxS("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 old\\b  walrus\\b0\\par}");
