@@ -17,6 +17,7 @@ namespace vr {
 
 namespace {
 
+constexpr unsigned kIdsEnterInteger = 61712;
 constexpr int kSpinMin = 0;
 constexpr int kSpinMax = 100;
 
@@ -101,7 +102,7 @@ void CSettingsPageHistogram::TakeData()
     for (Field f : {DepthY, DepthX, LineSpacing}) {
         int value = 0;
         if (!ParseInteger(m_fields[f].text->GetValue(), value)) {
-            WindowHost().ShowMessage(wxS("Please enter an integer."), wxOK | wxICON_EXCLAMATION);
+            WindowHost().ShowMessage(CLangString(kIdsEnterInteger).GetText(), wxOK | wxICON_EXCLAMATION);
             m_fields[f].text->SetFocus();
             return;
         }

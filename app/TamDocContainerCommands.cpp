@@ -27,6 +27,9 @@ namespace vr {
 
 namespace {
 
+constexpr unsigned kIdsSubmitCollectionFailed = 64154;
+constexpr unsigned kIdsSubmitItemFailed = 64155;
+
 // The collectible selected in one of the document's main views, or null.
 CCatalogItem* SelectedCollectible(const wxDocument& doc)
 {
@@ -59,10 +62,10 @@ void RunSynchronize(CTamDocCore& core)
             app->ShowWebAccountOptions();
         return;
     case SubmitPreparation::ItemFailed:
-        WindowHost().ShowMessage(wxS("Error 02: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CLangString(kIdsSubmitItemFailed).GetText(), wxOK | wxICON_ERROR);
         return;
     case SubmitPreparation::CollectionFailed:
-        WindowHost().ShowMessage(wxS("Error 01: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CLangString(kIdsSubmitCollectionFailed).GetText(), wxOK | wxICON_ERROR);
         return;
     case SubmitPreparation::Ready: break;
     }
