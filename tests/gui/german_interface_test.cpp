@@ -44,6 +44,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <clocale>
 
 // GTK's own calls, to read a native message box as it shows (wx links GTK, not its headers).
 extern "C" {
@@ -331,6 +332,9 @@ TEST_F(GermanInterfaceTest, AnEnglishCollectionShowsNoEnglishWordInTheGermanWind
 
     ASSERT_NO_FATAL_FAILURE(ChooseGerman());
     EXPECT_EQ(GetToolkitLanguage(), wxS("de"));
+    // only the messages follow the language: numbers keep the C locale's point
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(wxString::Format(wxS("%.2f"), 1.5), wxS("1.50"));
 
     // the bars' counts
     wxStatusBar* status = frame->GetStatusBar();
