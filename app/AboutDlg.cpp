@@ -6,6 +6,7 @@
 #include "base/ProductContact.h"
 #include "base/ProgramDir.h"
 #include "base/VersionInfo.h"
+#include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
 #include "controls/MenuHyperlink.h"
 #include "controls/SideBanner.h"
@@ -27,7 +28,9 @@ namespace vr {
 
 namespace {
 
-constexpr const wxChar* kDocumentFormat = wxS("Database format: v.3.62");
+constexpr const wxChar* kDocumentFormat = wxS("v.3.62");
+constexpr unsigned kIdsVersion = 64147;        // the program's version
+constexpr unsigned kIdsDocumentFormat = 64148; // the document format's
 constexpr int kTextMargin = 10;
 // Room for the credit lines without scrolling sideways on most screens.
 constexpr int kListWidth = 560;
@@ -139,8 +142,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     NewGUI_ConfigSideBanner(m_banner, this);
     m_banner->SetIcon(DrawProgramIcons().GetIcon(32, wxIconBundle::FALLBACK_NEAREST_LARGER));
     m_banner->SetTitle(wxS("Vandrel"));
-    m_banner->SetCaption(wxS("Version ") + CVersionInfo::Program().GetProductVersion());
-    m_banner->SetNote(kDocumentFormat);
+    m_banner->SetCaption(WholeLangTextWith(kIdsVersion, CVersionInfo::Program().GetProductVersion()));
+    m_banner->SetNote(WholeLangTextWith(kIdsDocumentFormat, kDocumentFormat));
     top->SetSizeHints(this);
 
     Bind(wxEVT_CHAR_HOOK, &CAboutDlg::OnKey, this);

@@ -1,6 +1,7 @@
 #include "app/DesktopLauncher.h"
 
 #include "base/UrlLauncher.h"
+#include "controls/ControlTexts.h"
 #include "controls/UserMessages.h"
 
 #include <wx/app.h>
@@ -10,6 +11,12 @@
 #include <wx/utils.h>
 
 namespace vr {
+
+namespace {
+
+constexpr unsigned kIdsNoBrowser = 64182;
+
+} // namespace
 
 bool CDesktopLauncher::OpenInBrowser(const wxString& url)
 {
@@ -36,8 +43,7 @@ void CDesktopLauncher::ShowUnopenedAddress(const wxString& address)
 {
     // a message box's text cannot be selected here: the address stands in a field to copy from
     wxTextEntryDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                             wxS("No web browser could be started for this address.\nCopy the address into a "
-                                 "browser to open it:"),
+                             WholeLangText(kIdsNoBrowser),
                              wxS("Vandrel"), address, wxOK | wxCENTRE);
     // the dialog's style cannot ask for a read-only field (its bit is Cancel's): the field is told
     for (wxWindow* child : dialog.GetChildren())

@@ -2,6 +2,7 @@
 
 #include "app/TamDoc.h"
 #include "base/LangString.h"
+#include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
 #include "controls/TreeCtrlEx.h"
 #include "controls/AppIcons.h"
@@ -21,6 +22,7 @@ namespace vr {
 namespace {
 
 constexpr int kGap = 6;
+constexpr unsigned kIdsUncheckNote = 64183;
 constexpr wxWindowID kTreeId = 1100;
 constexpr wxWindowID kEditId = 1101;
 constexpr int kBox = 16;
@@ -106,9 +108,7 @@ COptionPageCustom::COptionPageCustom(wxWindow* parent, CTamDoc& doc) : COptionPa
 
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, CLangString(12616).GetText());
     auto* note = new wxStaticText(box->GetStaticBox(), wxID_ANY,
-                                  wxS("If you uncheck custom fields group, the appropriate page will be not shown in the "
-                                      "edit dialog.\n\nIf you uncheck specific field - it'll be unavailable in the "
-                                      "appropriate dialog."));
+                                  WholeLangText(kIdsUncheckNote));
     note->Wrap(420);
     box->Add(note, 0, wxEXPAND | wxALL, kGap);
 

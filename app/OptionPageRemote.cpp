@@ -1,7 +1,9 @@
 #include "app/OptionPageRemote.h"
 
 #include "base/ExportedUtil.h"
+#include "base/LangString.h"
 #include "base/ProductContact.h"
+#include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
 #include "controls/AppIcons.h"
 #include "model/CollectionData.h"
@@ -21,10 +23,15 @@ constexpr wxWindowID kUserNameId = 1025;
 constexpr wxWindowID kPasswordId = 1184;
 constexpr wxWindowID kCreateAccountId = 1401;
 constexpr int kGap = 8;
+constexpr unsigned kIdsCaption = 64187;
+constexpr unsigned kIdsAccountBox = 64188; // the web site's name
+constexpr unsigned kIdsUserName = 64189;
+constexpr unsigned kIdsPassword = 64190;
+constexpr unsigned kIdsCreateAccount = 64191;
 
 } // namespace
 
-wxString COptionPageRemote::Caption() { return wxS("&Web account"); }
+wxString COptionPageRemote::Caption() { return CLangString(kIdsCaption).GetText(); }
 
 wxString COptionPageRemote::SignUpAddress() { return wxString(kProductWebSite) + wxS("users/join/"); }
 
@@ -32,20 +39,20 @@ COptionPageRemote::COptionPageRemote(wxWindow* parent, CTamDoc& doc) : COptionPa
 {
     const CCollectionData& collection = GetCollection();
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this,
-                                     wxString::Format(wxS("Your account on %s"), kProductWebSiteName));
+                                     WholeLangTextWith(kIdsAccountBox, kProductWebSiteName));
     wxWindow* boxWindow = box->GetStaticBox();
     auto* grid = new wxFlexGridSizer(2, kGap, kGap);
     grid->AddGrowableCol(1);
     m_user = new wxTextCtrl(boxWindow, kUserNameId, collection.GetWebUserName());
     m_password = new wxTextCtrl(boxWindow, kPasswordId, collection.GetWebPassword(), wxDefaultPosition,
                                 wxDefaultSize, wxTE_PASSWORD);
-    grid->Add(new wxStaticText(boxWindow, wxID_ANY, wxS("&Username:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(boxWindow, wxID_ANY, CLangString(kIdsUserName).GetText()), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_user, 1, wxEXPAND);
-    grid->Add(new wxStaticText(boxWindow, wxID_ANY, wxS("&Password:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(boxWindow, wxID_ANY, CLangString(kIdsPassword).GetText()), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_password, 1, wxEXPAND);
     box->Add(grid, 0, wxEXPAND | wxALL, kGap);
 
-    m_create = new CImageButton(this, kCreateAccountId, wxS("&Create a new account..."));
+    m_create = new CImageButton(this, kCreateAccountId, CLangString(kIdsCreateAccount).GetText());
     m_create->SetIcon(DrawToolPicture(Emblem::Contact, Badge::Add, 16), DrawToolPicture(Emblem::Contact, Badge::None, 16));
     m_create->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {
         wxBusyCursor wait;

@@ -47,7 +47,14 @@ wxString COptionPageSummary::CollectiblesText(size_t inStatistics, size_t all)
 
 wxString COptionPageSummary::ImagesText(size_t images, size_t linked)
 {
-    return linked == 0 ? wxString::Format(wxS("%zu"), images) : wxString::Format(wxS("%zu (%zu linked)"), images, linked);
+    if (linked == 0)
+        return wxString::Format(wxS("%zu"), images);
+    // "%s (%s linked)": the pictures, then the linked ones among them
+    constexpr unsigned kIdsLinkedImages = 64199;
+    wxString text = CLangString(kIdsLinkedImages).GetText();
+    text.Replace(wxS("%s"), wxString::Format(wxS("%zu"), images), false);
+    text.Replace(wxS("%s"), wxString::Format(wxS("%zu"), linked), false);
+    return text;
 }
 
 COptionPageSummary::COptionPageSummary(wxWindow* parent, CTamDoc& doc) : COptionPage(parent, doc)

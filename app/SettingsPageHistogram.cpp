@@ -14,6 +14,8 @@ namespace vr {
 
 namespace {
 
+constexpr unsigned kIdsEnterInteger = 61712;
+
 // An integer as a dialog field holds one: blanks around it and a sign allowed; taken within the
 // arrows' range (a depth of minus two billion would keep every histogram drawing for minutes).
 bool ParseInteger(const wxString& text, int& value)
@@ -101,7 +103,7 @@ void CSettingsPageHistogram::TakeData()
     for (Field f : {DepthY, DepthX, LineSpacing}) {
         int value = 0;
         if (!ParseInteger(m_fields[f].text->GetValue(), value)) {
-            WindowHost().ShowMessage(wxS("Please enter an integer."), wxOK | wxICON_EXCLAMATION);
+            WindowHost().ShowMessage(CLangString(kIdsEnterInteger).GetText(), wxOK | wxICON_EXCLAMATION);
             m_fields[f].text->SetFocus();
             return;
         }

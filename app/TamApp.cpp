@@ -17,9 +17,11 @@
 #include "document/SubmitCommand.h"
 #include "document/TamDocCore.h"
 #include "base/AppContext.h"
+#include "controls/ToolkitLanguage.h"
 #include "controls/UserMessages.h"
 #include "base/EventSounds.h"
 #include "base/FileIO.h"
+#include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "base/VersionInfo.h"
@@ -293,6 +295,7 @@ void CTamApp::ReadProgramSettings(const CTamCommandLineInfo& commandLine)
     m_docManager->LoadFileHistoryFromSettings();
 
     ApplyInterfaceLanguageSetting(GetSystemLocaleName());
+    UseToolkitLanguage(GetInterfaceLanguage());
     // The statuses of the interface language, before the first document gives its items one.
     GetStatusList().Load();
 

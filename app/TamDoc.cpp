@@ -1,5 +1,6 @@
 #include "app/TamDoc.h"
 
+#include "controls/ControlTexts.h"
 #include "document/DocSettings.h"
 #include "document/ItemCommands.h"
 #include "document/TamDocCore.h"
@@ -37,6 +38,13 @@
 #include <utility>
 
 namespace vr {
+
+namespace {
+
+constexpr unsigned kIdsNoNewCollectible = 64150;
+constexpr unsigned kIdsChangedElsewhere = 64151; // the file
+
+} // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamDoc, wxDocument);
 
@@ -131,8 +139,7 @@ void CTamDoc::OnNewCollectible()
     bool failed = false;
     CCatalogItem* added = m_collection->AddNewCollectible(&failed);
     if (failed)
-        WindowHost().ShowMessage(wxS("Unable to create a new collectible.\nPossible there is no free memory."),
-                                 wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(WholeLangText(kIdsNoNewCollectible), wxOK | wxICON_ERROR);
     if (added && SelectNewCollectible())
         if (CFilteredCollectionList* list = GetMainList())
             list->SelectItem(added);
@@ -242,10 +249,7 @@ bool CTamDoc::Save()
     if (path.empty() || !GetDocumentSaved())
         return SaveAs();
     if (m_collection->WasFileChangedElsewhere(path)) {
-        const wxString question = wxString::Format(
-            wxS("The file %s was changed by another program after it was opened or saved here.\n\n"
-                "Replace it with this window's collection? Choose No to save under another name."),
-            path);
+        const wxString question = wxString::Format(WholeLangText(kIdsChangedElsewhere), path);
         switch (WindowHost().ShowMessage(question, wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING)) {
         case wxYES: break;
         case wxNO: return SaveAs();

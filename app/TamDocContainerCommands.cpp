@@ -26,6 +26,9 @@ namespace vr {
 
 namespace {
 
+constexpr unsigned kIdsSubmitCollectionFailed = 64154;
+constexpr unsigned kIdsSubmitItemFailed = 64155;
+
 // Collection > Synchronize: the account asked for when it is missing, the run's records, then
 // the Submit dialog until the user closes it.
 void RunSynchronize(CTamDocCore& core)
@@ -47,10 +50,10 @@ void RunSynchronize(CTamDocCore& core)
             app->ShowWebAccountOptions();
         return;
     case SubmitPreparation::ItemFailed:
-        WindowHost().ShowMessage(wxS("Error 02: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CLangString(kIdsSubmitItemFailed).GetText(), wxOK | wxICON_ERROR);
         return;
     case SubmitPreparation::CollectionFailed:
-        WindowHost().ShowMessage(wxS("Error 01: Unable to initialize data for submit."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CLangString(kIdsSubmitCollectionFailed).GetText(), wxOK | wxICON_ERROR);
         return;
     case SubmitPreparation::Ready: break;
     }

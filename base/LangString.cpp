@@ -159,6 +159,12 @@ wxString GetStringTableText(unsigned id)
     return converted[static_cast<size_t>(it - begin)];
 }
 
+wxString GetWholeLangText(unsigned id)
+{
+    CLangString text;
+    return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
+}
+
 wxString CutAtNewline(const wxString& text)
 {
     const int escaped = text.Find(wxS("\\n"));

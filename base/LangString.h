@@ -62,6 +62,9 @@ wxString GetLangSection(unsigned id);
 wxString GetStringTableText(unsigned id);
 // Cut before the first backslash-n sequence, else before the first line feed.
 wxString CutAtNewline(const wxString& text);
+// The id's text of the language file, else the whole text of the string table: a message of
+// several lines, which LoadString would cut after the first when the file lacks it.
+wxString GetWholeLangText(unsigned id);
 
 bool IsInterfaceLanguageActive();
 wxString GetInterfaceLanguage();

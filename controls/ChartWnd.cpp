@@ -2,6 +2,7 @@
 
 #include "controls/WindowHost.h"
 #include "controls/ChooserFolders.h"
+#include "controls/ControlTexts.h"
 #include "imaging/BitmapFile.h"
 #include "model/ItemImage.h"
 
@@ -22,6 +23,8 @@
 namespace vr {
 
 namespace {
+
+constexpr unsigned kIdsNoImage = 64162; // the error's code
 
 void ShowImageError(const wxString& text) { WindowHost().ShowMessage(text, wxOK | wxICON_ERROR); }
 
@@ -56,12 +59,12 @@ bool WriteChartImage(const wxBitmap& bitmap, const wxString& path)
 {
     std::vector<uint8_t> dib;
     if (!bitmap.IsOk() || !CopyImageToDib(bitmap.ConvertToImage(), kDibRgb, 24, dib)) {
-        ShowImageError(wxS("Error #img001: Unable to create image!"));
+        ShowImageError(WholeLangTextWith(kIdsNoImage, wxS("img001")));
         return false;
     }
     // written beside the target and renamed over it: a failed write leaves nothing
     if (!WriteDibFile(path, dib)) {
-        ShowImageError(wxS("Error #img002: Unable to create image!"));
+        ShowImageError(WholeLangTextWith(kIdsNoImage, wxS("img002")));
         return false;
     }
     return true;

@@ -4,16 +4,26 @@
 
 namespace vr {
 
-wxString WholeLangText(unsigned id)
-{
-    CLangString text;
-    return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
-}
+wxString WholeLangText(unsigned id) { return GetWholeLangText(id); }
 
 wxString TextBeforeKey(unsigned id)
 {
     const wxString text = CLangString(id).GetText();
     return text.Find('\t', true) == wxNOT_FOUND ? text : text.BeforeLast('\t');
+}
+
+wxString WholeLangTextWith(unsigned id, const wxString& value)
+{
+    wxString text = WholeLangText(id);
+    if (!text.Replace(wxS("%s"), value, false))
+        text << wxS(" ") << value;
+    return text;
+}
+
+wxString FileLineText(const wxString& path)
+{
+    constexpr unsigned kIdsFileLine = 64161;
+    return WholeLangTextWith(kIdsFileLine, path);
 }
 
 } // namespace vr

@@ -9,5 +9,10 @@ namespace vr {
 wxString WholeLangText(unsigned id);
 // The id's text up to its last tab: a menu text without the key it shows (for a button).
 wxString TextBeforeKey(unsigned id);
+// The id's whole text (WholeLangText) with its "%s" replaced by the value; a translation is never
+// taken for a printf format.
+wxString WholeLangTextWith(unsigned id, const wxString& value);
+// "File: " and the path, the line naming a file under a message.
+wxString FileLineText(const wxString& path);
 
 } // namespace vr

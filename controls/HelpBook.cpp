@@ -25,6 +25,7 @@ namespace vr {
 namespace {
 
 constexpr unsigned kNoHelpText = 64101;
+constexpr unsigned kIdsHelpTitle = 64192; // wx's help window fills "%s"
 
 wxHtmlHelpController* g_book = nullptr;
 wxWindow* (*g_mainWindow)() = nullptr;
@@ -117,7 +118,7 @@ wxHtmlHelpController* OpenBook()
     // A child of the main window, so that it goes with it; the controller follows on the
     // window's destruction (see CTamMainFrame::BindHelpCommands).
     auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, MainWindow());
-    book->SetTitleFormat(wxS("Vandrel Help: %s"));
+    book->SetTitleFormat(CLangString(kIdsHelpTitle).GetText());
     if (!book->AddBook(wxFileName(project), false)) {
         delete book;
         return nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
+#include "model/HtmlTemplate.h"
 
 #include <wx/base64.h>
 #include <wx/filename.h>
@@ -79,7 +80,11 @@ bool CWebBrowser2::WriteHtml(const wxString& html)
     return true;
 }
 
-void CWebBrowser2::ShowFile(const wxString& path)
+void CWebBrowser2::ShowFile(const wxString& path) { ReadPageFile(path, false); }
+
+void CWebBrowser2::ShowProgramPage(const wxString& path) { ReadPageFile(path, true); }
+
+void CWebBrowser2::ReadPageFile(const wxString& path, bool interfaceTexts)
 {
     m_lastHtml.clear();
     // Read here rather than through LoadFile: wx asks the file's MIME type of the system's
@@ -91,7 +96,8 @@ void CWebBrowser2::ShowFile(const wxString& path)
     }
     // relative pictures and links are found beside the page, as LoadFile finds them
     m_FS->ChangePathTo(wxFileSystem::FileNameToURL(wxFileName(path)));
-    SetPage(DecodeTextFile(bytes));
+    const wxString page = DecodeTextFile(bytes);
+    SetPage(interfaceTexts ? FillInterfaceTexts(page) : page);
 }
 
 void CWebBrowser2::ShowBlank()

@@ -25,6 +25,9 @@ public:
     // Shows a page file (a blank page of the program's data), or an empty page for a file that
     // cannot be read; the last page is forgotten.
     void ShowFile(const wxString& path);
+    // ShowFile of a page of the program's data, its fixed words in the interface language
+    // (FillInterfaceTexts).
+    void ShowProgramPage(const wxString& path);
     void ShowBlank();
 
     // Handlers run once the click is over (the page may be rewritten from them). Addresses of
@@ -43,6 +46,8 @@ protected:
     wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const override;
 
 private:
+    void ReadPageFile(const wxString& path, bool interfaceTexts);
+
     wxString m_lastHtml;
     LinkHandler m_internal;
     LinkHandler m_external;

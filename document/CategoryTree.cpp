@@ -1,5 +1,8 @@
 #include "document/CategoryTree.h"
 
+#include "base/LangString.h"
+#include "model/ColumnIds.h"
+
 #include <algorithm>
 
 namespace vr {
@@ -46,9 +49,9 @@ wxString RemoveEntryQuestion(const wxString& heading, const wxString& title, con
 {
     wxString question = heading + wxS("\r\n\r\n");
     if (!title.empty())
-        question += wxS("Title: ") + title + wxS("\r\n");
+        question += GetColumnTitle(kColumnTitle) + wxS(": ") + title + wxS("\r\n");
     if (!location.empty())
-        question += wxS("URL: ") + location + wxS("\r\n");
+        question += GetColumnTitle(kColumnUrl) + wxS(": ") + location + wxS("\r\n");
     return question;
 }
 

@@ -17,6 +17,14 @@ namespace vr {
 
 namespace {
 
+// The report's texts, printf formats with the counts in their order.
+constexpr unsigned kIdsReportNewItems = 64300;
+constexpr unsigned kIdsReportCountries = 64301;
+constexpr unsigned kIdsReportCurrencies = 64302;
+constexpr unsigned kIdsReportContacts = 64303;
+constexpr unsigned kIdsReportQualities = 64304;
+constexpr unsigned kIdsReport = 64305; // imported, failed, columns used, columns, percent, the new items
+
 // Adds an entry for every name the new collectibles carry that the list lacks; the count added.
 template <class Entry>
 int AddNamedEntries(CReferenceList<Entry>& list, const CContainer& container, size_t firstNew, ReferenceField field)
@@ -218,20 +226,19 @@ wxString FormatImportReport(const ImportOutcome& outcome, const std::vector<int>
     const int percent = total > 0 ? processed * 100 / total : 0;
     wxString added;
     if (outcome.countries > 0 || outcome.currencies > 0 || outcome.contacts > 0 || outcome.qualities > 0) {
-        added = wxS("New items:\n");
+        added = GetWholeLangText(kIdsReportNewItems);
         if (outcome.countries > 0)
-            added += wxString::Format(wxS("\tCountries: %d.\n"), outcome.countries);
+            added += wxString::Format(GetWholeLangText(kIdsReportCountries), outcome.countries);
         if (outcome.currencies > 0)
-            added += wxString::Format(wxS("\tCurrencies: %d.\n"), outcome.currencies);
+            added += wxString::Format(GetWholeLangText(kIdsReportCurrencies), outcome.currencies);
         if (outcome.contacts > 0)
-            added += wxString::Format(wxS("\tContacts: %d.\n"), outcome.contacts);
+            added += wxString::Format(GetWholeLangText(kIdsReportContacts), outcome.contacts);
         if (outcome.qualities > 0)
-            added += wxString::Format(wxS("\tQuality levels: %d.\n"), outcome.qualities);
+            added += wxString::Format(GetWholeLangText(kIdsReportQualities), outcome.qualities);
         added += wxS("\n");
     }
-    return wxString::Format(wxS("Import statistics:\n\nCollectibles:\n\tImported:\t%d items.\n\tFailed:\t\t%d items.\n\n"
-                                "%d columns were processed from %d;\n%d %% of data from file was used.\t\t\n\n%sFile:\n\t"),
-                            outcome.imported, outcome.failed, processed, total, percent, added) +
+    return wxString::Format(GetWholeLangText(kIdsReport), outcome.imported, outcome.failed, processed, total, percent,
+                            added) +
            path;
 }
 

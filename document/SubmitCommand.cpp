@@ -1,5 +1,6 @@
 #include "document/SubmitCommand.h"
 
+#include "base/LangString.h"
 #include "base/ProductContact.h"
 #include "document/TamDocCore.h"
 #include "exchange/ItemXml.h"
@@ -81,8 +82,10 @@ SubmitPreparation PrepareSubmit(CTamDocCore& doc, CSubmitJob& job, CUserMessage*
 
 wxString WebAccountSetupQuestion()
 {
-    return wxString(wxS("You should configure your ")) + kProductWebSiteName +
-           wxS(" web account in \"Options\" window.\r\n\r\nOpen \"Options\" window?");
+    constexpr unsigned kIdsSetUpAccount = 64306; // the web site's name
+    wxString question = GetWholeLangText(kIdsSetUpAccount);
+    question.Replace(wxS("%s"), kProductWebSiteName, false);
+    return question;
 }
 
 } // namespace vr

@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kGap = 8;
 const wxChar* const kAttachmentChooser = wxS("Attachment");
+// the categories a new attachment is offered: "Documents" ... "Other"
+constexpr unsigned kIdsFirstCategory = 64193;
+constexpr unsigned kIdsLastCategory = 64198;
 constexpr int kFieldWidth = 300;
 const wxSize kButtonSize(90, 28);
 
@@ -151,8 +154,9 @@ CAttachmentDlg::~CAttachmentDlg()
 void CAttachmentDlg::AddCategories(const wxString& current, int itemKind, const CCollectionData* collection)
 {
     m_completion = new CAutoCompleteEdit;
-    std::vector<wxString> texts = {wxS("Documents"), wxS("Media files"), wxS("Audio files"),
-                                   wxS("Graphic files"), wxS("Executable files"), wxS("Other")};
+    std::vector<wxString> texts;
+    for (unsigned id = kIdsFirstCategory; id <= kIdsLastCategory; ++id)
+        texts.push_back(CLangString(id).GetText());
     texts.push_back(current);
     AttachCompletion(*m_completion, m_category, texts);
     m_category->ChangeValue(current);

@@ -29,6 +29,10 @@ namespace {
 constexpr int kGap = 10;
 const wxSize kButtonSize(90, 28);
 constexpr unsigned kKindTexts[] = {12454, 12455, 12456};
+constexpr unsigned kIdsWebGroup = 64184;
+constexpr unsigned kIdsWebFolder = 64185;
+constexpr unsigned kIdsVisibleForAll = 64186;
+constexpr unsigned kIdsNoWebServer = 64163;
 
 int ValidKind(int kind) { return kind == kContainerWishList || kind == kContainerRecycleBin ? kind : kContainerCommon; }
 
@@ -61,10 +65,10 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     fields->Add(kinds, 0, wxEXPAND);
 
     // the web part: the folder under the user's collections and who may see it
-    auto* webGroup = new wxStaticBox(this, kWebGroupId, wxS("Vandrel web site"));
+    auto* webGroup = new wxStaticBox(this, kWebGroupId, CLangString(kIdsWebGroup).GetText());
     auto* web = new wxStaticBoxSizer(webGroup, wxVERTICAL);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* folderLabel = new wxStaticText(webGroup, kFolderLabelId, wxS("&Folder:"));
+    auto* folderLabel = new wxStaticText(webGroup, kFolderLabelId, CLangString(kIdsWebFolder).GetText());
     m_folder = new wxTextCtrl(webGroup, kFolderId, values.webFolder);
     m_web = new CImageButton(webGroup, kWebButtonId);
     m_web->SetDrawBorder(false);
@@ -76,7 +80,7 @@ CContainerDlg::CContainerDlg(wxWindow* parent, const ContainerValues& values, bo
     folderRow->Add(m_folder, 1, wxALIGN_CENTER_VERTICAL);
     folderRow->Add(m_web, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     web->Add(folderRow, 0, wxEXPAND | wxALL, 4);
-    m_visible = new wxCheckBox(webGroup, kVisibleId, wxS("Visible for all visitors"));
+    m_visible = new wxCheckBox(webGroup, kVisibleId, CLangString(kIdsVisibleForAll).GetText());
     m_visible->SetValue(values.visibleForAll);
     web->Add(m_visible, 0, wxALL, 4);
     fields->Add(web, 0, wxEXPAND | wxTOP | wxBOTTOM, kGap);
@@ -228,8 +232,7 @@ bool CContainerDlg::OpenWebFolder()
     }
     const wxString base = WebAccountCollectionsAddress(userName());
     if (base.empty()) {
-        WindowHost().ShowMessage(wxS("No server is set for the web account (\"FreeDB\", \"RemoteServer\")."),
-                              wxOK | wxICON_INFORMATION);
+        WindowHost().ShowMessage(CLangString(kIdsNoWebServer).GetText(), wxOK | wxICON_INFORMATION);
         return false;
     }
     OpenUrlEx(base + m_webFolder + wxS("/"));

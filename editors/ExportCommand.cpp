@@ -1,5 +1,6 @@
 #include "editors/ExportCommand.h"
 
+#include "controls/ControlTexts.h"
 #include "controls/UserMessages.h"
 #include "controls/WindowHost.h"
 #include "base/EventSounds.h"
@@ -33,6 +34,9 @@ const wxChar* const kSaveViewFilters =
         "CSV (semicolon divider) (*.csv)|*.csv");
 
 namespace {
+
+constexpr unsigned kIdsReplaceFile = 64164;   // the file
+constexpr unsigned kIdsTypeNotWritten = 64165; // the file
 
 // The title of a command's chooser: its text without "&", cut at its first line break (unless
 // the text starts with one), without dots and blanks at either end.
@@ -81,7 +85,7 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
         if (wxFileName(path).GetExt().empty()) {
             path += wxS(".html");
             if (wxFileName::FileExists(path) &&
-                WindowHost().ShowMessage(wxS("The file already exists:\n") + path + wxS("\n\nDo you want to replace it?"),
+                WindowHost().ShowMessage(WholeLangTextWith(kIdsReplaceFile, path),
                                       wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxYES) {
                 name = wxFileName(path).GetFullName();
                 folder = wxFileName(path).GetPath();
@@ -90,9 +94,7 @@ wxString ChooseExportTarget(wxWindow* parent, const ExportChoice& choice)
         }
         if (choice.writes(ExportFormatFromFileName(path)))
             return path;
-        WindowHost().ShowMessage(wxS("Files of this type are not written here:\n") + path +
-                                  wxS("\n\nChoose one of the types the list offers."),
-                              wxOK | wxICON_EXCLAMATION);
+        WindowHost().ShowMessage(WholeLangTextWith(kIdsTypeNotWritten, path), wxOK | wxICON_EXCLAMATION);
         name = wxFileName(path).GetFullName();
         folder = wxFileName(path).GetPath();
     }

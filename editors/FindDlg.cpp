@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kGap = 10;
 const wxSize kButtonSize(90, 28);
+constexpr unsigned kIdsHistoryCleared = 64166;
 
 } // namespace
 
@@ -170,7 +171,7 @@ void CFindDlg::ClearHistory()
     ClearFindHistory();
     LoadHints();
     UpdateFindButton();
-    WindowHost().ShowMessage(wxS("Your search history was cleared."), wxOK | wxICON_INFORMATION);
+    WindowHost().ShowMessage(CLangString(kIdsHistoryCleared).GetText(), wxOK | wxICON_INFORMATION);
 }
 
 void CFindDlg::RunFind()

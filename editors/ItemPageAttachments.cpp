@@ -24,13 +24,14 @@ namespace {
 constexpr unsigned kTextInsert = 13620; // "Add attachment..."
 constexpr unsigned kTextLink = 13621;   // "Add link to file..."
 constexpr int kMenuButtonWidth = 16;
+constexpr unsigned kIdsRemoveLinkQuestion = 64180;
+constexpr unsigned kIdsRemoveQuestion = 64181;
 
 } // namespace
 
 wxString RemoveAttachmentQuestion(const CAttachment& attachment)
 {
-    return RemoveEntryQuestion(attachment.IsLinked() ? wxS("Remove selected link to file?")
-                                                     : wxS("Remove selected attachment?"),
+    return RemoveEntryQuestion(CLangString(attachment.IsLinked() ? kIdsRemoveLinkQuestion : kIdsRemoveQuestion).GetText(),
                                attachment.GetTitle(), attachment.GetUrl());
 }
 

@@ -38,6 +38,11 @@ constexpr unsigned kTextInsert = 13615; // "Add im&age...\tIns"
 constexpr unsigned kTextLink = 13614;   // "&Add link to image..."
 constexpr int kMargin = 5;
 constexpr int kAddModeWidth = 16;
+constexpr unsigned kIdsRemoveImageQuestion = 64167; // the picture's title
+constexpr unsigned kIdsUnreadableImage = 64168;     // the file
+constexpr unsigned kIdsNoPaste = 64169;
+constexpr unsigned kIdsPastedTitle = 64170;          // the number
+constexpr unsigned kIdsNotAnImage = 64171;           // the file
 const wxSize kMinButtonSize(84, 26);
 
 // A small framed picture with a green plus: insert a picture.
@@ -95,12 +100,12 @@ CItemPageImages::~CItemPageImages() = default;
 
 wxString CItemPageImages::DeleteQuestion(const CItemImage& image)
 {
-    return wxString::Format(wxS("Are you sure to remove '%s' image?"), image.GetTitle());
+    return WholeLangTextWith(kIdsRemoveImageQuestion, image.GetTitle());
 }
 
 wxString CItemPageImages::UnreadableFileMessage(const wxString& path)
 {
-    return wxS("Unable to read the image file.\n\nFile: ") + path;
+    return WholeLangTextWith(kIdsUnreadableImage, path);
 }
 
 // --- the object
@@ -518,11 +523,14 @@ void CItemPageImages::OnPaste()
     CItemImage image;
     wxString report;
     if (!PasteFromClipboard(image, report)) {
-        WindowHost().ShowMessage(wxS("Error: Unable to paste image from clipboard."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CLangString(kIdsNoPaste).GetText(), wxOK | wxICON_ERROR);
         return;
     }
-    if (image.GetTitle().empty())
-        image.SetTitle(wxString::Format(wxS("Image %ld"), static_cast<long>(m_working.GetCount() + 1)));
+    if (image.GetTitle().empty()) {
+        wxString title = CLangString(kIdsPastedTitle).GetText();
+        title.Replace(wxS("%ld"), wxString::Format(wxS("%ld"), static_cast<long>(m_working.GetCount() + 1)), false);
+        image.SetTitle(title);
+    }
     m_working.Add(image);
     RefreshList(static_cast<int>(m_working.GetCount()) - 1);
     if (!report.empty())
@@ -533,9 +541,7 @@ void CItemPageImages::DropFiles(const wxArrayString& paths)
 {
     for (const wxString& path : paths) {
         if (!IsImageFileName(path)) {
-            WindowHost().ShowMessage(wxS("The format of the specified file is wrong.\nYou can drag & drop only images.\n\n"
-                                      "File: ") + path,
-                                  wxOK);
+            WindowHost().ShowMessage(WholeLangTextWith(kIdsNotAnImage, path), wxOK);
             continue;
         }
         CItemImage image;

@@ -2,6 +2,7 @@
 
 #include "document/CategoryTree.h"
 #include "document/HelpTopics.h"
+#include "base/LangString.h"
 #include "controls/UserMessages.h"
 #include "editors/LinkDlg.h"
 #include "editors/PageFactories.h"
@@ -34,7 +35,8 @@ bool CItemPageLinks::ApplyToItem(CCatalogItem& item)
 
 wxString CItemPageLinks::DeleteQuestion(const CWebLink& link)
 {
-    return RemoveEntryQuestion(wxS("Remove selected link?"), link.GetTitle(), link.GetUrl());
+    constexpr unsigned kIdsRemoveLinkQuestion = 64179;
+    return RemoveEntryQuestion(CLangString(kIdsRemoveLinkQuestion).GetText(), link.GetTitle(), link.GetUrl());
 }
 
 wxString CItemPageLinks::GetHelpTopic() const { return kHelpTopicLinks; }

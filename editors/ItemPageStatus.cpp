@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kMargin = 5;
 const wxSize kMinButtonSize(90, 26);
+constexpr unsigned kIdsDeleteEventQuestion = 64178;
 
 enum Column
 {
@@ -201,7 +202,7 @@ void CItemPageStatus::EditEvent()
     FillControls(false);
 }
 
-wxString CItemPageStatus::DeleteQuestion() { return wxS("Do you want to delete selected history event?"); }
+wxString CItemPageStatus::DeleteQuestion() { return CLangString(kIdsDeleteEventQuestion).GetText(); }
 
 void CItemPageStatus::DeleteEvent()
 {

@@ -1,6 +1,7 @@
 #include "editors/PageValidators.h"
 
 #include "controls/WindowHost.h"
+#include "base/LangString.h"
 #include "base/NumberFormat.h"
 
 #include <wx/checkbox.h>
@@ -11,6 +12,10 @@
 namespace vr {
 
 namespace {
+
+constexpr unsigned kIdsEnterInteger = 61712;
+constexpr unsigned kIdsEnterPositiveInteger = 64152;
+constexpr unsigned kIdsEnterNumber = 64153;
 wxTextEntry* EntryOf(wxWindow* window) { return dynamic_cast<wxTextEntry*>(window); }
 } // namespace
 
@@ -38,9 +43,9 @@ wxString CNumberValidator::Format() const
 wxString CNumberValidator::Prompt() const
 {
     switch (m_type) {
-    case Type::Unsigned: return wxS("Please enter a positive integer.");
-    case Type::Signed: return wxS("Please enter an integer.");
-    default: return wxS("Please enter a number.");
+    case Type::Unsigned: return CLangString(kIdsEnterPositiveInteger).GetText();
+    case Type::Signed: return CLangString(kIdsEnterInteger).GetText();
+    default: return CLangString(kIdsEnterNumber).GetText();
     }
 }
 

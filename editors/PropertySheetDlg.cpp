@@ -55,6 +55,8 @@ CCatalogItem* CItemListRows::GetItemAt(long row) const
 
 namespace {
 
+constexpr unsigned kIdsNoPrevItem = 64176;
+constexpr unsigned kIdsNoNextItem = 64177;
 constexpr wxWindowID kCopyAddress = 32809;
 constexpr wxWindowID kOpenAddress = 32810;
 // Room below the tabs for the buttons, and the gaps around them.
@@ -612,8 +614,7 @@ void CPropertySheetDlg::OnNavigate(wxCommandEvent& event)
     if (!SaveAllPages())
         return;
     if (!MoveToItem(m_nav.GetTarget(event.GetId())))
-        WindowHost().ShowMessage(backwards ? wxS("Unable to locate prev item!") : wxS("Unable to locate next item!"),
-                              wxOK);
+        WindowHost().ShowMessage(CLangString(backwards ? kIdsNoPrevItem : kIdsNoNextItem).GetText(), wxOK);
 }
 
 void CPropertySheetDlg::OnPageChanging(wxBookCtrlEvent& event)

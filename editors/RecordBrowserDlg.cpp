@@ -5,6 +5,7 @@
 #include "base/ExportedUtil.h"
 #include "base/FileUtil.h"
 #include "base/LangString.h"
+#include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
 #include "controls/WebBrowser2.h"
 #include "editors/EditorSettings.h"
@@ -25,6 +26,11 @@
 namespace vr {
 
 namespace {
+
+constexpr unsigned kIdsNoViewTemplate = 64172; // the folder
+constexpr unsigned kIdsNoTempPage = 64173;
+constexpr unsigned kIdsNoPrevRow = 64174;
+constexpr unsigned kIdsNoNextRow = 64175;
 
 // The farthest the stored corner may lie from the screen's origin.
 constexpr int kMaxX = 1000;
@@ -125,20 +131,20 @@ bool CRecordBrowserDlg::ShowObject(CCatalogItem* object)
     m_nav.m_current = object;
     const wxString path = TemplatePath(m_templateNumber);
     if (path.empty())
-        return Fail(wxS("No view template found.\n\nFolder: ") + CViewTemplateList::GetFolder());
+        return Fail(WholeLangTextWith(kIdsNoViewTemplate, CViewTemplateList::GetFolder()));
     wxString html;
     using Result = CCollectibleBrowserBar::PageResult;
     const Result result = CCollectibleBrowserBar::RenderPage(path, *object, m_tempFiles, html);
     switch (result) {
     case Result::Unreadable:
     case Result::EmptyTemplate:
-        return Fail(CCollectibleBrowserBar::TemplateProblemText(result) + wxS("\n\nFile: ") + path);
+        return Fail(CCollectibleBrowserBar::TemplateProblemText(result) + wxS("\n\n") + FileLineText(path));
     case Result::EmptyPage: return Fail(CCollectibleBrowserBar::TemplateProblemText(result));
     case Result::Done: break;
     }
     const wxString page = CreateTempFileWithText(wxS("html"), html);
     if (page.empty())
-        return Fail(wxS("Unable to create a temporary file for view!"));
+        return Fail(CLangString(kIdsNoTempPage).GetText());
     m_tempFiles.push_back(page);
     m_browser->ShowFile(page);
     m_nav.UpdateEnabled();
@@ -177,7 +183,7 @@ void CRecordBrowserDlg::OnNavigate(wxCommandEvent& event)
     // a page that cannot be shown has said why itself
     CCatalogItem* target = m_nav.GetTarget(event.GetId());
     if (!target)
-        WindowHost().ShowMessage(backwards ? wxS("Unable to locate prev row!") : wxS("Unable to locate next row!"), wxOK);
+        WindowHost().ShowMessage(CLangString(backwards ? kIdsNoPrevRow : kIdsNoNextRow).GetText(), wxOK);
     else
         ShowObject(target);
 }

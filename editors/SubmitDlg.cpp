@@ -37,6 +37,14 @@ namespace vr {
 namespace {
 
 constexpr int kLogLineEvent = 30100;
+
+// A text of the web account's section with its "%s" replaced by the value.
+wxString FilledRemoteDbText(unsigned id, const wxString& value)
+{
+    wxString text = CRemoteDbString(id).GetText();
+    text.Replace(wxS("%s"), value, false);
+    return text;
+}
 constexpr int kGap = 8;
 const wxChar* const kPlacementSection = wxS("DlgRDSubmit");
 
@@ -182,7 +190,7 @@ bool CLogList::WriteLog(const wxString& path) const
     // the lines go to a file of their own first: a failed write keeps the file that was there
     CAtomicFileWriter file;
     if (!file.Open(path)) {
-        WindowHost().ShowMessage(wxS("Can't create file!"), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CRemoteDbString(kRdbNoLogFile).GetText(), wxOK | wxICON_ERROR);
         return false;
     }
     std::string bytes;
@@ -194,7 +202,7 @@ bool CLogList::WriteLog(const wxString& path) const
     file.Write(bytes.data(), bytes.size());
     const bool written = file.Commit();
     if (!written)
-        WindowHost().ShowMessage(wxS("Can't write the log to the file: ") + path, wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(FilledRemoteDbText(kRdbLogNotWritten, path), wxOK | wxICON_ERROR);
     return written;
 }
 
@@ -297,25 +305,25 @@ bool CLogDlg::AskProxyCredentials(wxString& user, wxString& password)
 // --- the Submit dialog
 
 CSubmitDlg::CSubmitDlg(wxWindow* parent, CSubmitJob& job)
-    : CLogDlg(parent, wxS("Submit")), m_job(job), m_progressTimer(this, kProgressTimer), m_urlTimer(this, kUrlTimer),
+    : CLogDlg(parent, CRemoteDbString(kRdbSubmitTitle).GetText()), m_job(job), m_progressTimer(this, kProgressTimer), m_urlTimer(this, kUrlTimer),
       m_closeTimer(this, kCloseTimer)
 {
     auto* grid = new wxFlexGridSizer(2, kGap / 2, kGap);
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(this, 1216, wxS("&Collection title:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, 1216, CRemoteDbString(kRdbCollectionTitle).GetText()), 0, wxALIGN_CENTER_VERTICAL);
     m_title = new wxStaticText(this, kTitleId, wxControl::EscapeMnemonics(job.collection.title));
     grid->Add(m_title, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, 1047, wxS("&Collection URL:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, 1047, CRemoteDbString(kRdbCollectionUrl).GetText()), 0, wxALIGN_CENTER_VERTICAL);
     m_link = new CMenuHyperlink(this, kLinkId, wxS(" "), wxString());
     grid->Add(m_link, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, 1509, wxS("Collectible:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, 1509, CRemoteDbString(kRdbCollectible).GetText()), 0, wxALIGN_CENTER_VERTICAL);
     auto* itemRow = new wxBoxSizer(wxHORIZONTAL);
     m_count = new wxStaticText(this, kCountId, wxString(), wxDefaultPosition, wxSize(60, -1));
     m_current = new wxStaticText(this, kCurrentId, wxString());
     itemRow->Add(m_count, 0, wxRIGHT, kGap);
     itemRow->Add(m_current, 1);
     grid->Add(itemRow, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, wxS("Time remaining:")), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, CRemoteDbString(kRdbTimeRemaining).GetText()), 0, wxALIGN_CENTER_VERTICAL);
     m_remaining = new wxStaticText(this, kRemainingId, wxString());
     grid->Add(m_remaining, 1, wxEXPAND);
 
@@ -334,8 +342,8 @@ CSubmitDlg::CSubmitDlg(wxWindow* parent, CSubmitJob& job)
     m_banner = new CSideBanner;
     NewGUI_ConfigSideBanner(m_banner, this);
     m_banner->SetIcon(ThemeToolPicture(wxART_GO_UP, Emblem::Export, 32));
-    m_banner->SetTitle(wxS("Submit collectibles"));
-    m_banner->SetCaption(wxS("Submit information about collectibles to [") + job.userName + wxS("] web account"));
+    m_banner->SetTitle(CRemoteDbString(kRdbSubmitBanner).GetText());
+    m_banner->SetCaption(FilledRemoteDbText(kRdbSubmitCaption, job.userName));
 
     SetMinSize(wxSize(kMinWidth, kMinHeight));
     wxRect rect = SheetPlacement(kPlacementSection, wxSize(kMinWidth, kDefaultHeight));
@@ -399,7 +407,7 @@ void CSubmitDlg::Start()
     } catch (const std::system_error&) {
         // the next tick shows the dialog offline
         m_workerRunning = false;
-        WindowHost().ShowMessage(wxS("Unable to start a new thread!"), wxOK);
+        WindowHost().ShowMessage(CRemoteDbString(kRdbNoThread).GetText(), wxOK);
     }
 }
 

@@ -29,6 +29,16 @@ enum RemoteDbText : unsigned
     kRdbProxyPassword = 30028,
     kRdbOnline = 30049,
     kRdbOffline = 30050,
+    kRdbNoLogFile = 30060,     // the log window's own messages and the Submit dialog's labels
+    kRdbLogNotWritten = 30061, // the file
+    kRdbNoThread = 30062,
+    kRdbSubmitTitle = 30063,
+    kRdbCollectionTitle = 30064,
+    kRdbCollectionUrl = 30065,
+    kRdbCollectible = 30066,
+    kRdbTimeRemaining = 30067,
+    kRdbSubmitBanner = 30068,
+    kRdbSubmitCaption = 30069, // the user name
     kRdbSaveLog = 40020,   // the log's menu
     kRdbClearLog = 40021,
     kRdbCopyLine = 40064,

@@ -18,7 +18,10 @@ bool EditKindItem(CCollectible& item, bool isNew, bool imagesPage, bool addImage
     wxString caption;
     if (isNew) {
         const ICollectionAccess* doc = item.GetDocument();
-        caption = wxS("New: ") + (doc ? doc->GetItemTitle(true, true) : wxString());
+        // "New: %s" with the item noun
+        constexpr unsigned kIdsNewItemCaption = 64307;
+        caption = CLangString(kIdsNewItemCaption).GetText();
+        caption.Replace(wxS("%s"), doc ? doc->GetItemTitle(true, true) : wxString(), false);
     } else {
         caption = item.GetDisplayTitle();
     }

@@ -66,10 +66,13 @@ wxString ChangeHref(const wxChar* what, size_t number)
 }
 
 // One line of the page: column, operator, maybe the value, then the connective or a full stop.
-wxString ConditionBlock(const CFilterCondition& condition, size_t number, bool last)
+wxString ConditionBlock(const CFilterCondition& condition, size_t number, bool last, const ColumnTitleLookup& shownTitle)
 {
     // The placeholders are stored as HTML already; titles, values and operator words are not.
-    const wxString& title = condition.GetColumnTitle();
+    wxString title = condition.GetColumnTitle();
+    if (shownTitle && condition.HasColumn() && !title.empty())
+        if (const wxString now = shownTitle(condition.GetColumnId()); !now.empty())
+            title = now;
     const wxString& value = condition.GetValue();
     const wxString columnHtml = title.empty() ? condition.GetColumnLinkText() : Escaped(title);
     const wxString operatorHtml = condition.GetOperator() == kFilterNoOperator ? condition.GetOperatorText()
@@ -111,7 +114,7 @@ wxString CommandLink(const wxChar* command, unsigned titleId, unsigned textId, c
 
 } // namespace
 
-wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied)
+wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied, const ColumnTitleLookup& shownTitle)
 {
     // wxHtmlWindow renders tables, fonts and colours, no style sheets.
     wxString page = wxS("<html>\n<body bgcolor=\"#ddddFF\" text=\"#000000\">\n"
@@ -119,7 +122,7 @@ wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied)
                         "<tr>\n<td valign=\"top\"><font size=\"2\">\n");
     const size_t count = conditions.GetCount();
     for (size_t i = 0; i < count; ++i)
-        page += ConditionBlock(conditions[i], i + 1, i + 1 == count);
+        page += ConditionBlock(conditions[i], i + 1, i + 1 == count, shownTitle);
     page += wxS("</font></td>\n<td width=\"100\" valign=\"top\" align=\"right\" nowrap><font size=\"2\">\n");
     if (!conditions.IsEmpty())
         page += CommandLink(wxS("clear"), kIdsClearTitle, kIdsClear, kClearColor);

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace vr {
@@ -14,7 +15,11 @@ class CItemList;
 // The page of the filter strip for the conditions of a node kind: one line of links per
 // condition, then clear (only when the set is not empty), apply and add. While the list shows
 // what these very conditions let through (`applied`), the apply link says so in words and look.
-wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied = false);
+// A condition's column reads as `shownTitle` names it (the list's title of the column id now, in
+// the interface language), else by the title stored when the column was chosen.
+using ColumnTitleLookup = std::function<wxString(int columnId)>;
+wxString BuildFilterPage(const CFilterConditionSet& conditions, bool applied = false,
+                         const ColumnTitleLookup& shownTitle = nullptr);
 
 // What a clicked address asks of the filter strip.
 struct CFilterLink

@@ -2,6 +2,7 @@
 
 #include "document/HelpTopics.h"
 #include "document/ItemCommands.h"
+#include "controls/ControlTexts.h"
 #include "controls/WindowHost.h"
 #include "base/Cp1252.h"
 #include "base/ExportedUtil.h"
@@ -29,6 +30,9 @@ namespace vr {
 namespace {
 
 constexpr unsigned kIdsBarTitle = 14697; // "Collectible Browser"
+constexpr unsigned kIdsUnreadableTemplate = 64158;
+constexpr unsigned kIdsEmptyTemplate = 64159;
+constexpr unsigned kIdsEmptyPage = 64160;
 
 wxString ViewTemplatesFolder() { return GetProgramDir() + wxS("viewtemplates") + wxFILE_SEP_PATH; }
 
@@ -173,7 +177,7 @@ CCollectibleBrowserBar::PageResult CCollectibleBrowserBar::RenderPage(const wxSt
     const wxString text = read ? DecodeTextFile(bytes) : wxString();
     if (text.empty())
         return read ? PageResult::EmptyTemplate : PageResult::Unreadable;
-    CHtmlTemplate view(text, CHtmlTemplate::ModeHtmlAlt);
+    CHtmlTemplate view(FillInterfaceTexts(text), CHtmlTemplate::ModeHtmlAlt);
     CHtmlTemplate before, menu, after;
     if (view.CutBlock(wxS("vr_field_menu_items"), before, menu, after))
         view.SetText(before.Text() + after.Text());
@@ -185,9 +189,9 @@ CCollectibleBrowserBar::PageResult CCollectibleBrowserBar::RenderPage(const wxSt
 wxString CCollectibleBrowserBar::TemplateProblemText(PageResult result)
 {
     switch (result) {
-    case PageResult::Unreadable: return wxS("Unable to load data from the file.");
-    case PageResult::EmptyTemplate: return wxS("Template file is empty.");
-    case PageResult::EmptyPage: return wxS("Unable to collect data for given view!");
+    case PageResult::Unreadable: return CLangString(kIdsUnreadableTemplate).GetText();
+    case PageResult::EmptyTemplate: return CLangString(kIdsEmptyTemplate).GetText();
+    case PageResult::EmptyPage: return CLangString(kIdsEmptyPage).GetText();
     case PageResult::Done: break;
     }
     return wxString();
@@ -199,13 +203,13 @@ void CCollectibleBrowserBar::ReportBadTemplate(const wxString& problem, const wx
     ShowBlankPage();
     // Once until the file can be read: the next row would ask the same at every key press.
     if (m_reported.insert(path).second)
-        WindowHost().ShowMessage(problem + wxS("\n\nFile: ") + path, wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(problem + wxS("\n\n") + FileLineText(path), wxOK | wxICON_ERROR);
 }
 
 void CCollectibleBrowserBar::ShowBlankPage()
 {
     DeleteTempFiles();
-    m_browser->ShowFile(ViewTemplatesFolder() + wxS("none.html"));
+    m_browser->ShowProgramPage(ViewTemplatesFolder() + wxS("none.html"));
     // no object shown: the bar's own name
     SetCaption(Title());
 }

@@ -6,6 +6,7 @@
 #include "base/AppContext.h"
 #include "base/LangString.h"
 #include "controls/ThinSplitterWnd.h"
+#include "controls/ToolkitLanguage.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/FrameHost.h"
@@ -173,6 +174,7 @@ void CTamMainFrame::OnUpdateListFilter(wxUpdateUIEvent& event)
 
 void CTamMainFrame::ApplyInterfaceLanguage()
 {
+    UseToolkitLanguage(GetInterfaceLanguage());
     LoadYesNoStrings();
     CViewTemplateList::Program().Reload();
     if (IFrameHost* host = GetFrameHost())

@@ -1,5 +1,6 @@
 #include "mainwnd/ListPrinter.h"
 
+#include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "mainwnd/ColorListCtrl.h"
 
@@ -14,6 +15,8 @@
 namespace vr {
 
 namespace {
+
+constexpr unsigned kIdsPageNumber = 64149; // "Page : %d"
 
 constexpr int kFontPixels = 12;
 // Room between a cell's text and its cell's edge, in page units: with the 10 units between a
@@ -320,7 +323,9 @@ void CListPrinter::DrawFooter(wxDC& dc, int y, int page) const
     const int width = m_content.width;
     const int x0 = m_content.x, y0 = m_content.y;
     dc.SetFont(m_footerFont);
-    DrawCellText(dc, wxString::Format(wxS("Page : %d"), page), wxRect(x0 + 12, y0 + y, width / 2 - 22, h + 4),
+    wxString number = CLangString(kIdsPageNumber).GetText();
+    number.Replace(wxS("%d"), wxString::Format(wxS("%d"), page), false);
+    DrawCellText(dc, number, wxRect(x0 + 12, y0 + y, width / 2 - 22, h + 4),
                  PrintAlign::Left);
     DrawCellText(dc, FormatPrintTime(m_printTime), wxRect(x0 + width / 2 + 10, y0 + y, width / 2 - 23, h + 4),
                  PrintAlign::Right);

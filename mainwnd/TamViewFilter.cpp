@@ -3,11 +3,13 @@
 #include "document/HelpTopics.h"
 #include "document/TamDocCore.h"
 #include "controls/WindowHost.h"
+#include "base/LangString.h"
 #include "base/SettingsStore.h"
 #include "controls/PeriodMenu.h"
 #include "controls/ThinSplitterWnd.h"
 #include "controls/WebBrowser2.h"
 #include "listing/FilterPage.h"
+#include "listing/ListColumns.h"
 #include "listing/ListSource.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
@@ -29,6 +31,7 @@ namespace vr {
 namespace {
 
 constexpr int kFirstMenuId = 1025;
+constexpr unsigned kIdsNoPopupMenu = 64157;
 
 // The operator pop-up: operators 1-8 in pairs, each pair after a separator but the first.
 void AppendOperatorItems(wxMenu& menu)
@@ -156,7 +159,15 @@ void CTamViewFilter::BuildFilterPage()
     const CFilterConditionSet* conditions = GetConditions();
     if (!m_browser || !conditions)
         return;
-    m_browser->WriteHtml(vr::BuildFilterPage(*conditions, IsFilterApplied()));
+    // the column as the list's header names it now: the title kept with a condition is in the
+    // language of the day it was chosen
+    const CFilteredCollectionList* list = GetList();
+    const auto shownTitle = [list](int columnId) {
+        const CListColumn* column =
+            list ? list->GetLayout().FindColumnAt(list->GetLayout().FindColumn(static_cast<unsigned>(columnId))) : nullptr;
+        return column ? column->title : wxString();
+    };
+    m_browser->WriteHtml(vr::BuildFilterPage(*conditions, IsFilterApplied(), shownTitle));
 }
 
 void CTamViewFilter::RefreshPage() { BuildFilterPage(); }
@@ -257,7 +268,7 @@ void CTamViewFilter::ShowValueMenu()
         return;
     CPeriodMenu menu;
     if (!BuildFilterValueMenu(menu, values, column)) {
-        WindowHost().ShowMessage(wxS("Error: Unable to create pop-up menu."), wxOK | wxICON_ERROR);
+        WindowHost().ShowMessage(CLangString(kIdsNoPopupMenu).GetText(), wxOK | wxICON_ERROR);
         return;
     }
     const int chosen = ChooseFromMenu(menu);

@@ -23,6 +23,7 @@
 #include "model/DocumentAccess.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemList.h"
+#include "base/LangString.h"
 
 #include <wx/dcmemory.h>
 #include <wx/docview.h>
@@ -34,6 +35,7 @@ namespace vr {
 namespace {
 
 constexpr unsigned kCloseTipText = 12083;
+constexpr unsigned kIdsNoLinkedCollectible = 64156;
 
 bool IsHistogramKind(NodeKind kind)
 {
@@ -393,7 +395,7 @@ void CViewPane::OnStatisticsLink(const wxString& address)
     const CCollectionData* collection = Collection();
     CCatalogItem* item = collection ? FindLinkedCollectible(*collection, address) : nullptr;
     if (!item) {
-        WindowHost().ShowMessage(wxS("Unable to find collectible item with specified id!"), wxOK | wxICON_WARNING);
+        WindowHost().ShowMessage(CLangString(kIdsNoLinkedCollectible).GetText(), wxOK | wxICON_WARNING);
         return;
     }
     HideToolTip();

@@ -81,8 +81,8 @@ void CCollectionLists::Reset()
     ReadAllSwitchesFromSettings();
     m_statusesUsed = 1;
     m_pricesUsed = 1;
-    m_itemNoun = wxS("Collectible");
-    m_itemNounPlural = wxS("Collectibles");
+    m_itemNoun = GetStringTableText(kIdsCollectibleNoun);
+    m_itemNounPlural = GetStringTableText(kIdsCollectiblesNoun);
     const CollectionKind kind = GetCollectionKind();
     m_itemNoun = MakeKindTitle(true, true, kind, this);
     m_itemNounPlural = MakeKindTitle(true, false, kind, this);
@@ -143,7 +143,18 @@ void CCollectionLists::ReadAllSwitchesFromSettings()
 
 wxString CCollectionLists::GetItemTitle(bool upper, bool singular) const
 {
-    return WithFirstLetter(singular ? m_itemNoun : m_itemNounPlural, upper);
+    const wxString& stored = singular ? m_itemNoun : m_itemNounPlural;
+    const CollectionKind kind = GetCollectionKind();
+    if (!IsInterfaceLanguageActive() || kind > kKindCustom)
+        return WithFirstLetter(stored, upper);
+    // A noun the program gave in English (the kind's own, or the custom kind's "Collectible")
+    // reads in the interface language; one the user wrote, as written.
+    const unsigned id = kind < kKindCustom ? kIdsFirstKindNoun + 2u * kind + (singular ? 0u : 1u)
+                                           : (singular ? kIdsCollectibleNoun : kIdsCollectiblesNoun);
+    if (stored.CmpNoCase(GetStringTableText(id)) != 0)
+        return WithFirstLetter(stored, upper);
+    const wxString shown = CLangString(id).GetText();
+    return WithFirstLetter(shown.empty() ? stored : shown, upper);
 }
 
 wxString CCollectionLists::GetKindName() const

@@ -25,6 +25,9 @@ constexpr int kSwitchCount = 15;
 
 // Interface texts of the item nouns: kind k's singular is 12501 + 2k, its plural the next.
 constexpr unsigned kIdsFirstKindNoun = 12501;
+// The custom kind's nouns until the user writes others: "Collectible", "Collectibles".
+constexpr unsigned kIdsCollectibleNoun = 64130;
+constexpr unsigned kIdsCollectiblesNoun = 64131;
 
 // The noun of a collection kind, singular or plural, first letter upper- or lower-cased: the
 // interface texts for kinds 0-7, the collection's own nouns for kind 8 (none without a
@@ -89,7 +92,8 @@ public:
 
     // --- nouns and titles
 
-    // The item noun or its plural, first letter upper- or lower-cased.
+    // The item noun or its plural, first letter upper- or lower-cased; the nouns the program
+    // gives in English read in the interface language (the file keeps them as stored).
     wxString GetItemTitle(bool upper, bool singular) const override;
     // The singular noun of the open kind as the plug-in options name it: the built-in texts for
     // kinds 0-7 (never a translation), the item noun for the custom kind.

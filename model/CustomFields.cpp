@@ -21,6 +21,9 @@ wxString Numbered(const wxChar* prefix, int index)
     return wxString::Format(wxS("%s%d"), prefix, index + 1);
 }
 
+// The default title without a language file.
+wxString EnglishFieldTitle(int index) { return Numbered(wxS("Field "), index); }
+
 } // namespace
 
 wxString GetDefaultCustomFieldTitle(int index)
@@ -33,7 +36,7 @@ wxString GetDefaultCustomFieldTitle(int index)
             return s.GetText();
         }
     }
-    return wxString::Format(wxS("Field %d"), index + 1);
+    return EnglishFieldTitle(index);
 }
 
 CCustomFields::CCustomFields(Mode mode)
@@ -141,6 +144,14 @@ void CCustomFieldSettings::Reset()
 {
     SetAllFlags();
     SetDefaultTitles();
+}
+
+wxString CCustomFieldSettings::GetFieldAt(int index) const
+{
+    wxString title = CCustomFields::GetFieldAt(index);
+    if (index >= 0 && index < kCustomFieldCount && IsInterfaceLanguageActive() && title == EnglishFieldTitle(index))
+        title = GetDefaultCustomFieldTitle(index);
+    return title;
 }
 
 bool CCustomFieldSettings::LoadTitles(CArchive& ar)

@@ -34,7 +34,7 @@ public:
     virtual ~CCustomFields() = default;
 
     // The string at 0-4; empty for any other index.
-    wxString GetFieldAt(int index) const;
+    virtual wxString GetFieldAt(int index) const;
     // The stored text at 0-4 (an empty one for any other index), which builds no wxString.
     const CText& GetStoredFieldAt(int index) const;
     // Ignores an index outside 0-4.
@@ -87,6 +87,11 @@ public:
     bool LoadTitles(CArchive& ar);
     // Every flag set and the default titles.
     virtual void Reset();
+
+    // Title i as the windows show it: a default title in English (the titles of a collection made
+    // without a language file) reads in the interface language; a title the user wrote, as
+    // written. The file keeps the stored title (GetStoredFieldAt).
+    wxString GetFieldAt(int index) const override;
 
     // Field flag i, whatever the master flag says; false outside 0-4.
     bool IsFieldShown(int index) const;

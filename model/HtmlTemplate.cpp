@@ -545,6 +545,39 @@ void CHtmlTemplate::TidyInPlace(wxString& s)
 
 // --- view templates
 
+wxString FillInterfaceTexts(const wxString& page)
+{
+    static const wxString kOpen = wxS("[text:");
+    if (page.Find(kOpen) == wxNOT_FOUND)
+        return page;
+    wxString out;
+    out.reserve(page.length());
+    size_t from = 0;
+    for (size_t at = page.find(kOpen); at != wxString::npos; at = page.find(kOpen, from)) {
+        size_t end = at + kOpen.length();
+        unsigned long id = 0;
+        while (end < page.length() && end - at < kOpen.length() + 6 && wxIsdigit(page[end]))
+            id = id * 10 + (page[end++].GetValue() - L'0');
+        if (end == at + kOpen.length() || end >= page.length() || page[end] != ']') {
+            // not one of ours: kept as it stands
+            out += page.substr(from, end - from);
+            from = end;
+            continue;
+        }
+        out += page.substr(from, at - from);
+        wxString text = GetColumnTitle(static_cast<unsigned>(id));
+        if (text.empty())
+            text = CLangString(static_cast<unsigned>(id)).GetText();
+        // escaped, and no "[" of a text taken for a placeholder by the fills that follow
+        text = MakeSafeXmlString(text);
+        text.Replace(wxS("["), wxS("&#91;"));
+        out += text;
+        from = end + 1;
+    }
+    out += page.substr(from);
+    return out;
+}
+
 CViewTemplateList& CViewTemplateList::Program()
 {
     static CViewTemplateList list;

@@ -264,6 +264,11 @@ private:
     mutable bool m_spansKnown = false;
 };
 
+// The fixed words of a page the program shows: every "[text:N]" becomes the interface text of
+// string id N (the list column's title for a column id), escaped for HTML, so one template
+// serves every interface language. Anything else in brackets stays.
+wxString FillInterfaceTexts(const wxString& page);
+
 // The view templates of "viewtemplates/collectible" in the program folder.
 struct CViewTemplate
 {

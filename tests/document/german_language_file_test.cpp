@@ -41,7 +41,10 @@ const unsigned kMenuResources[] = {128, 140, 141, 145, 146, 148, 150, 151, 368, 
 const unsigned kRemoteDbTexts[] = {kRdbConnecting, kRdbConnectingProxy, kRdbDone,       kRdbError,
                                    kRdbOpening,    kRdbClosing,         kRdbSubmitting, kRdbReceiving,
                                    kRdbProxyTitle, kRdbProxyUser,       kRdbProxyPassword, kRdbOnline,
-                                   kRdbOffline,    kRdbSaveLog,         kRdbClearLog,   kRdbCopyLine};
+                                   kRdbOffline,    kRdbSaveLog,         kRdbClearLog,   kRdbCopyLine,
+                                   kRdbNoLogFile,  kRdbLogNotWritten,   kRdbNoThread,   kRdbSubmitTitle,
+                                   kRdbCollectionTitle, kRdbCollectionUrl, kRdbCollectible, kRdbTimeRemaining,
+                                   kRdbSubmitBanner, kRdbSubmitCaption};
 
 wxString SectionOfTableText(unsigned id)
 {

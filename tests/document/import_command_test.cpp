@@ -3,6 +3,8 @@
 // and the report.
 #include "tests/document/DocTestSupport.h"
 
+#include "base/LangString.h"
+#include "base/ProgramDir.h"
 #include "document/ImportCommand.h"
 #include "exchange/ImportReader.h"
 #include "exchange/ImportRow.h"
@@ -15,6 +17,8 @@
 #include "model/ReferenceEntries.h"
 
 #include <wx/arrstr.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <memory>
 
@@ -111,6 +115,26 @@ TEST_F(ImportCommandTest, TenRowsNamingThreeUnknownCountries)
               wxS("Import statistics:\n\nCollectibles:\n\tImported:\t10 items.\n\tFailed:\t\t0 items.\n\n"
                   "1 columns were processed from 1;\n100 % of data from file was used.\t\t\n\n"
                   "New items:\n\tCountries: 3.\n\nFile:\n\t/tmp/100% a.csv"));
+}
+
+TEST(ImportReport, InTheInterfaceLanguage)
+{
+    vrtest::TempDir dir;
+    vr::SetProgramDirOverride(dir.Path());
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(wxCopyFile(vrtest::BinDir() + wxS("Lng/German.lng"), dir.Path() + wxS("Lng/German.lng")));
+    ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("German")));
+    vr::ImportOutcome outcome;
+    outcome.imported = 7;
+    outcome.failed = 2;
+    outcome.contacts = 1;
+    const std::vector<int> ids{static_cast<int>(vr::kColumnCountry), 0};
+    EXPECT_EQ(vr::FormatImportReport(outcome, ids, wxS("a.csv")),
+              wxString::FromUTF8("Importstatistik:\n\nSammlungsstücke:\n\tImportiert:\t7 Einträge.\n\tFehlgeschlagen:\t"
+                                 "2 Einträge.\n\n1 von 2 Spalten wurden verarbeitet,\n50 % der Daten aus der Datei wurden "
+                                 "verwendet.\t\t\n\nNeue Einträge:\n\tKontakte: 1.\n\nDatei:\n\ta.csv"));
+    vr::SetInterfaceLanguage(wxString());
+    vr::SetProgramDirOverride(wxString());
 }
 
 TEST_F(ImportCommandTest, IndexFromTheFileOrNumberedOn)

@@ -1,6 +1,9 @@
 // The program with the German language file it ships: chosen from the language menu, the menu
 // bar, the list's column titles, the message pane and the main bar speak German as the window
-// shows them, and English comes back.
+// shows them, and English comes back. A collection made in English shows no English word in the
+// German windows: the bars' counts, the browser's pages, the filter strip, the tree, the About
+// box, the print preview (wx's own texts) and the question on closing with unsaved changes
+// (GTK's box with wx's words).
 #include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
@@ -11,7 +14,19 @@
 #include "mainwnd/TamView.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "app/AboutDlg.h"
 #include "app/TamDoc.h"
+#include "controls/SideBanner.h"
+#include "controls/ToolkitLanguage.h"
+#include "controls/WebBrowser2.h"
+#include "mainwnd/CollectibleBrowserBar.h"
+#include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/CollectionTreeCtrl.h"
+#include "mainwnd/InfoBar.h"
+#include "mainwnd/ListPrintPreview.h"
+#include "mainwnd/TamViewFilter.h"
+#include "model/ColumnIds.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
@@ -22,15 +37,93 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <clocale>
+
+// GTK's own calls, to read a native message box as it shows (wx links GTK, not its headers).
+extern "C" {
+using VrGtkCallback = void (*)(void* widget, void* data);
+void gtk_container_forall(void* container, VrGtkCallback callback, void* data);
+unsigned long gtk_container_get_type();
+unsigned long gtk_label_get_type();
+const char* gtk_label_get_text(void* label);
+int gtk_widget_get_mapped(void* widget);
+void gtk_dialog_response(void* dialog, int response);
+}
 
 using namespace vr;
 using namespace vrtest;
 
 namespace {
+
+// The texts of every label inside a GTK widget: the message and the buttons of a box.
+void CollectLabels(void* widget, void* texts)
+{
+    if (g_type_check_instance_is_a(widget, gtk_label_get_type()))
+        static_cast<std::vector<wxString>*>(texts)->push_back(wxString::FromUTF8(gtk_label_get_text(widget)));
+    if (g_type_check_instance_is_a(widget, gtk_container_get_type()))
+        gtk_container_forall(widget, CollectLabels, texts);
+}
+
+// Lets the program's message boxes show on the screen and reads the first one there: its labels,
+// then Cancel (GTK's response -6). The box runs GTK's own loop; a timer runs in it.
+class ReadShownMessageBox : public wxModalDialogHook
+{
+public:
+    ReadShownMessageBox()
+    {
+        Register();
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            void* widget = m_box ? m_box->GetHandle() : nullptr;
+            if (!widget || !gtk_widget_get_mapped(widget))
+                return;
+            m_timer.Stop();
+            CollectLabels(widget, &labels);
+            title = m_box->GetTitle();
+            gtk_dialog_response(widget, -6);
+        });
+    }
+    ~ReadShownMessageBox() override { Unregister(); }
+
+    std::vector<wxString> labels;
+    wxString title;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && !m_box) {
+            m_box = box;
+            m_timer.Start(50);
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxMessageDialog* m_box = nullptr;
+    wxTimer m_timer;
+};
+
+// Every text of a tree, its hidden branches too.
+void TreeTexts(const wxTreeCtrl& tree, const wxTreeItemId& item, std::vector<wxString>& texts)
+{
+    texts.push_back(tree.GetItemText(item));
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId c = tree.GetFirstChild(item, cookie); c.IsOk(); c = tree.GetNextChild(item, cookie))
+        TreeTexts(tree, c, texts);
+}
+
+// The English words a German window must not show (see the file's comment).
+const char* const kEnglishWords[] = {"Coins", "Coin,", "Country", "Select a row of the list", "in the collection since",
+                                     "Pictures:", "Attachments:", "Field 1", "Field 5", "By Field",
+                                     "Database format", "Do you want to save changes", "Page 1 of", "Cancel", "Yes",
+                                     "Close", "Print"};
 
 class GermanInterfaceTest : public ProgramTest
 {
@@ -39,6 +132,7 @@ protected:
     {
         wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
         ASSERT_TRUE(wxCopyFile(BinDir() + wxS("Lng/German.lng"), dir.Path() + wxS("Lng/German.lng")));
+        CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
         ASSERT_NO_FATAL_FAILURE(StartProgram({}, wxRect(0, 0, 1100, 760)));
         CCollectionData& collection = doc->GetCollection();
         auto* coin = new CCoin;
@@ -48,6 +142,13 @@ protected:
         collection.GetRootContainer()->AddItem(coin);
         ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("coins.tam")));
         Pump(200);
+    }
+    void TearDown() override
+    {
+        // English again for the tests after this one, whatever this one left
+        SwitchInterfaceLanguage(wxString());
+        UseToolkitLanguage(wxString());
+        ProgramTest::TearDown();
     }
 
     std::vector<wxString> ColumnTitles() const
@@ -61,6 +162,21 @@ protected:
     static bool Has(const std::vector<wxString>& texts, const wxString& text)
     {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // The English word of the list in one of the texts, or empty.
+    static wxString EnglishIn(const std::vector<wxString>& texts)
+    {
+        for (const wxString& text : texts)
+            for (const char* word : kEnglishWords)
+                if (text.Contains(wxString::FromUTF8(word)))
+                    return wxString::FromUTF8(word) + wxS(" in \"") + text + wxS("\"");
+        return wxString();
+    }
+    void ChooseGerman()
+    {
+        ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
+        ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&Datei"); }));
+        PumpUntilSettled();
     }
 };
 
@@ -191,4 +307,129 @@ TEST_F(GermanInterfaceTest, TheMainBarsSummaryLinesFollowTheLanguageSwitch)
 
     EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
     EXPECT_TRUE(PumpUntil([&] { return lineStarting(wxS("Income date: ")); }));
+}
+
+TEST_F(GermanInterfaceTest, AnEnglishCollectionShowsNoEnglishWordInTheGermanWindows)
+{
+    CTamView* view = frame->GetMainView();
+    CFilteredCollectionList* list = view->GetList();
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    // a condition on the country column chosen in English, as the file keeps it
+    if (!strip->GetBrowser()->IsShownOnScreen())
+        Command(command::kViewListFilter);
+    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->IsShownOnScreen(); }));
+    CFilterCondition& condition = strip->GetConditions()->GetAt(0);
+    condition.SetColumnId(static_cast<int>(kColumnCountry));
+    condition.SetColumnTitle(wxS("Country"));
+    strip->RefreshPage();
+    ASSERT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Country")));
+    auto* browserBar = dynamic_cast<CCollectibleBrowserBar*>(frame->GetBrowserBar());
+    ASSERT_TRUE(browserBar);
+    list->SelectRow(0);
+    doc->UpdateViews(UpdateHint::SelectionMoved);
+    ASSERT_TRUE(PumpUntil([browserBar] { return browserBar->GetBrowser()->ToText().Contains(wxS("in the collection since")); }));
+
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    EXPECT_EQ(GetToolkitLanguage(), wxS("de"));
+    // only the messages follow the language: numbers keep the C locale's point
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    EXPECT_EQ(wxString::Format(wxS("%.2f"), 1.5), wxS("1.50"));
+
+    // the bars' counts
+    wxStatusBar* status = frame->GetStatusBar();
+    std::vector<wxString> statusTexts;
+    for (int i = 0; i < status->GetFieldsCount(); ++i)
+        statusTexts.push_back(status->GetStatusText(i));
+    EXPECT_EQ(EnglishIn(statusTexts), wxString());
+    EXPECT_TRUE(std::any_of(statusTexts.begin(), statusTexts.end(),
+                            [](const wxString& text) { return text.Contains(U8("Münzen: 1")); }));
+    auto* infoBar = dynamic_cast<CInfoBar*>(frame->GetInfoBar());
+    ASSERT_TRUE(infoBar);
+    const std::vector<wxString> infoLines = infoBar->GetCollectionLines();
+    EXPECT_EQ(EnglishIn(infoLines), wxString());
+    EXPECT_TRUE(Has(infoLines, U8("Münzen: 1")));
+
+    // the filter strip names the column as the list does
+    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Land")); }))
+        << strip->GetBrowser()->ToText();
+    EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
+    EXPECT_EQ(condition.GetColumnTitle(), wxS("Country")); // the file keeps what it had
+
+    // the browser bar: the coin's page, then the blank page
+    CWebBrowser2* page = browserBar->GetBrowser();
+    ASSERT_TRUE(PumpUntil([page] { return page->ToText().Contains(wxS("in der Sammlung seit")); })) << page->ToText();
+    EXPECT_TRUE(page->ToText().Contains(U8("Münze, in der Sammlung seit"))) << page->ToText();
+    EXPECT_TRUE(page->ToText().Contains(U8("Bilder: 0"))) << page->ToText();
+    EXPECT_TRUE(page->ToText().Contains(U8("Anhänge: 0"))) << page->ToText();
+    EXPECT_EQ(EnglishIn({page->ToText()}), wxString());
+    list->ClearSelection();
+    doc->UpdateViews(UpdateHint::SelectionMoved);
+    ASSERT_TRUE(PumpUntil([page] { return page->ToText().Contains(U8("Wählen Sie eine Zeile")); })) << page->ToText();
+    EXPECT_EQ(EnglishIn({page->ToText()}), wxString());
+    list->SelectRow(0);
+    doc->UpdateViews(UpdateHint::SelectionMoved);
+
+    EXPECT_TRUE(SaveWindowScreenshot(frame, wxS("german-main-window.png")));
+    // the tree, the custom fields' node among its statistics
+    auto* treeBar = dynamic_cast<CCollectionTreeBar*>(frame->GetTreeBar());
+    ASSERT_TRUE(treeBar);
+    std::vector<wxString> nodes;
+    TreeTexts(*treeBar->GetTree(), treeBar->GetTree()->GetRootItem(), nodes);
+    EXPECT_EQ(EnglishIn(nodes), wxString());
+    EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [](const wxString& text) { return text.Contains(wxS("Feld 1")); }));
+
+    // the About box's banner
+    {
+        CAboutDlg about(frame);
+        const CSideBanner* banner = about.GetBanner();
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(EnglishIn({banner->GetCaption(), banner->GetNote()}), wxString());
+        EXPECT_EQ(banner->GetNote(), wxS("Datenbankformat: v.3.62"));
+    }
+
+    // the print preview: wx's status and buttons, and the program's bar
+    ASSERT_TRUE(frame->ProcessCommand(wxID_PREVIEW));
+    CListPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&preview] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* shown = dynamic_cast<CListPreviewFrame*>(window); shown && !shown->IsBeingDeleted())
+                preview = shown;
+        return preview && preview->IsShownOnScreen() && preview->GetStatusBar() &&
+               !preview->GetStatusBar()->GetStatusText().empty();
+    }));
+    std::vector<wxString> previewTexts = {preview->GetStatusBar()->GetStatusText()};
+    for (wxWindow* child : preview->GetControlBar()->GetChildren())
+        previewTexts.push_back(child->GetLabel());
+    EXPECT_TRUE(previewTexts[0].StartsWith(wxS("Seite 1 von"))) << previewTexts[0];
+    EXPECT_EQ(EnglishIn(previewTexts), wxString());
+    EXPECT_TRUE(SaveWindowScreenshot(preview, wxS("german-preview.png")));
+    preview->Close();
+    ASSERT_TRUE(PumpUntil([] {
+        return std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* window) {
+            return dynamic_cast<CListPreviewFrame*>(window) != nullptr;
+        });
+    }));
+
+    // closing with unsaved changes: the question as GTK shows it, answered Cancel
+    doc->Modify(true);
+    ReadShownMessageBox box;
+    frame->Close();
+    PumpUntilSettled();
+    ASSERT_FALSE(box.labels.empty());
+    EXPECT_TRUE(std::any_of(box.labels.begin(), box.labels.end(),
+                            [](const wxString& text) { return text.Contains(U8("Änderungen")); }))
+        << wxJoin(wxArrayString(box.labels.size(), box.labels.data()), '|');
+    for (const char* button : {"Ja", "Nein", "Abbrechen"})
+        EXPECT_TRUE(Has(box.labels, U8(button))) << button << ": " << wxJoin(wxArrayString(box.labels.size(), box.labels.data()), '|');
+    EXPECT_EQ(EnglishIn(box.labels), wxString());
+    ASSERT_TRUE(App().GetMainFrame()); // Cancel kept the window
+    EXPECT_TRUE(doc->IsModified());
+
+    // and English again, at once
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&File"); }));
+    EXPECT_EQ(GetToolkitLanguage(), wxString());
+    EXPECT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Country")); }));
+    EXPECT_TRUE(Has(infoBar->GetCollectionLines(), wxS("Coins: 1")));
 }

@@ -11,6 +11,7 @@
 #include "document/TamDocCore.h"
 #include "document/TamFileFormat.h"
 #include "base/EventSounds.h"
+#include "controls/ToolkitLanguage.h"
 #include "controls/UserMessages.h"
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
@@ -714,10 +715,11 @@ TEST_F(StartupTest, StartupLoadsTheStatusListOfTheInterfaceLanguage)
         const char* folder;     // of the test data: Lng and Statuses
         const wxChar* language; // the stored interface language
         const wxChar* defaultTitle;
+        const wxChar* cancel; // wx's word on its buttons
     };
     const Case cases[] = {
-        {"statuses/english_only", wxS(""), wxS("In the collection")},
-        {"statuses/german", wxS("German"), wxS("In Sammlung")},
+        {"statuses/english_only", wxS(""), wxS("In the collection"), wxS("Cancel")},
+        {"statuses/german", wxS("German"), wxS("In Sammlung"), wxS("Abbrechen")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -741,9 +743,12 @@ TEST_F(StartupTest, StartupLoadsTheStatusListOfTheInterfaceLanguage)
         ASSERT_TRUE(Start());
         EXPECT_EQ(GetInterfaceLanguage(), c.language);
         EXPECT_EQ(GetStatusList().GetDefaultTitle(), c.defaultTitle);
+        // wx's own texts start in the language too
+        EXPECT_EQ(wxGetTranslation(wxS("Cancel")), c.cancel);
         App().GetMainFrame()->Close();
         EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr; }));
         SetInterfaceLanguage(wxString());
+        UseToolkitLanguage(wxString());
     }
 }
 

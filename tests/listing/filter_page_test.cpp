@@ -159,6 +159,33 @@ TEST_F(FilterPage, ValueLinkOnceColumnAndOperatorAreChosen)
     EXPECT_NE(page.find(wxS("Peru</b></font></a>&quot;.")), wxString::npos);
 }
 
+TEST_F(FilterPage, ColumnsReadAsTheListNamesThemNow)
+{
+    // the titles were kept in English; the list names its columns in German now, all but one
+    CFilterConditionSet set;
+    set[0] = Condition(32839, wxS("Country"), kFilterEqual, wxS("Peru"));
+    set.Add(Condition(32851, wxS("Year"), kFilterIsEmpty, wxString()));
+    set.Add(Condition(32100, wxS("Weight"), kFilterIsEmpty, wxString()));
+    const auto shownTitle = [](int columnId) {
+        switch (columnId) {
+        case 32839: return wxString(wxS("Land"));
+        case 32851: return wxString(wxS("<Jahr>"));
+        default: return wxString();
+        }
+    };
+    const std::vector<wxString> lines = ConditionLines(BuildFilterPage(set, false, shownTitle));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], wxS("Land is equal to &quot;Peru&quot; and"));
+    EXPECT_EQ(lines[1], wxS("&lt;Jahr&gt; is empty and"));
+    EXPECT_EQ(lines[2], wxS("Weight is empty."));
+    // what the file keeps stays as it was
+    EXPECT_EQ(set[0].GetColumnTitle(), wxS("Country"));
+    // a condition without a column keeps its placeholder
+    CFilterConditionSet blank;
+    EXPECT_EQ(ConditionLines(BuildFilterPage(blank, false, shownTitle))[0],
+              ConditionLines(BuildFilterPage(blank))[0]);
+}
+
 TEST_F(FilterPage, TitlesAndValuesShowAsTextNeverAsMarkup)
 {
     struct Case

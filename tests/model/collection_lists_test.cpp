@@ -1,3 +1,5 @@
+#include "base/LangString.h"
+#include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "model/CollectionData.h"
 #include "model/CollectionStatistics.h"
@@ -5,6 +7,7 @@
 #include "tests/model/CollectionTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <memory>
@@ -78,6 +81,42 @@ TEST_F(CollectionListsTest, ResetByKind)
         EXPECT_FALSE(collection.GetCountries().GetMasterFlag());
         EXPECT_FALSE(collection.GetContacts().GetMasterFlag());
     }
+}
+
+TEST_F(CollectionListsTest, NounsTheProgramGaveInEnglishShowInTheLanguage)
+{
+    TempDir dir;
+    SetProgramDirOverride(dir.Path());
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/Test.lng"),
+                          "[Collectibles]\n12501=M\xC3\xBCnze\n12502=M\xC3\xBCnzen\n"
+                          "[MenuItems]\n64130=Sammlungsst\xC3\xBC" "ck\n64131=Sammlungsst\xC3\xBC" "cke\n"));
+    SetInterfaceLanguage(wxString());
+    CCollectionData collection;
+    collection.SetCollectionKind(kKindCoin);
+    collection.Reset();
+    ASSERT_EQ(collection.GetItemNounPlural(), wxS("Coins"));
+
+    ASSERT_TRUE(SetInterfaceLanguage(wxS("Test")));
+    EXPECT_EQ(collection.GetItemTitle(true, false), wxString::FromUTF8("Münzen"));
+    EXPECT_EQ(collection.GetItemTitle(false, true), wxString::FromUTF8("münze"));
+    // the file keeps them
+    EXPECT_EQ(collection.GetItemNounPlural(), wxS("Coins"));
+    // a noun the user wrote stays, also one of another kind
+    collection.SetItemNounPlural(wxS("Taler"));
+    EXPECT_EQ(collection.GetItemTitle(true, false), wxS("Taler"));
+    collection.SetItemNounPlural(wxS("banknotes"));
+    EXPECT_EQ(collection.GetItemTitle(true, false), wxS("Banknotes"));
+    // the custom kind's own nouns
+    collection.SetCollectionKind(kKindCustom);
+    collection.Reset();
+    EXPECT_EQ(collection.GetItemNoun(), wxS("Collectible"));
+    EXPECT_EQ(collection.GetItemTitle(true, true), wxString::FromUTF8("Sammlungsstück"));
+    EXPECT_EQ(collection.GetItemTitle(true, false), wxString::FromUTF8("Sammlungsstücke"));
+
+    SetInterfaceLanguage(wxString());
+    EXPECT_EQ(collection.GetItemTitle(true, false), wxS("Collectibles"));
+    SetProgramDirOverride(wxString());
 }
 
 TEST_F(CollectionListsTest, StoredTitleTemplatesLoseTheirCapitalTags)

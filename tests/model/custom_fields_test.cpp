@@ -235,6 +235,38 @@ TEST(CustomFieldSettings, DefaultTitlesFollowTheLanguage)
     CSettingsStore::Get().Configure(false, wxString());
 }
 
+TEST(CustomFieldSettings, EnglishDefaultTitlesShowInTheLanguageAndStayInTheFile)
+{
+    TempDir dir;
+    SetProgramDirOverride(dir.Path());
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    CSettingsStore::Get().Configure(true, dir.File(wxS("settings.ini")));
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/Test.lng"), "[Columns]\n32866=Feld 1\n32868=Feld 3\n32869=Feld 4\n"));
+    SetInterfaceLanguage(wxString());
+    // a list made without a language file, one title written by the user, one moved
+    CCustomFieldSettings s;
+    s.SetField(1, wxS("Grade"));
+    s.SetField(2, wxS("Field 4"));
+    const Bytes english = Store(s);
+
+    ASSERT_TRUE(SetInterfaceLanguage(wxS("Test")));
+    const char* const shown[] = {"Feld 1", "Grade", "Field 4", "Feld 4", "Field 5"};
+    for (int i = 0; i < kCustomFieldCount; ++i)
+        EXPECT_EQ(s.GetFieldAt(i), wxString::FromUTF8(shown[i])) << i;
+    // the file keeps the titles as they came
+    EXPECT_EQ(s.GetStoredFieldAt(0), wxS("Field 1"));
+    EXPECT_EQ(Store(s), english);
+    // a catalogue object's value is never a title
+    CCustomFields values;
+    values.SetField(0, wxS("Field 1"));
+    EXPECT_EQ(values.GetFieldAt(0), wxS("Field 1"));
+
+    SetInterfaceLanguage(wxString());
+    EXPECT_EQ(s.GetFieldAt(0), wxS("Field 1"));
+    SetProgramDirOverride(wxString());
+    CSettingsStore::Get().Configure(false, wxString());
+}
+
 TEST(CustomFields, ReplaceFieldTags)
 {
     CCustomFields values = Values("1 <oz>", "", "", "", "five");

@@ -1,3 +1,4 @@
+#include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "model/HtmlTemplate.h"
 #include "model/RichComment.h"
@@ -281,6 +282,32 @@ TEST(HtmlTemplate, Tidy)
         EXPECT_EQ(CHtmlTemplate::Tidy(wxString::FromUTF8(c.in)), wxString::FromUTF8(c.out)) << c.in;
     CHtmlTemplate t(wxS(" A (n/a) "), 0);
     EXPECT_EQ(t.GetText(true), wxS("A"));
+}
+
+TEST(ViewTemplates, FixedWordsInTheInterfaceLanguage)
+{
+    TempDir dir;
+    vr::SetProgramDirOverride(dir.Path());
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    WriteFile(dir.Path() + wxS("Lng/Test.lng"),
+              "[MenuItems]\n64132=W\xC3\xA4hlen Sie <eine> Zeile & [title]\n[Columns]\n32839=Land\n");
+    const wxString page = wxS("<p>[text:64132]</p><b>[text:32839]</b>[text:64133] [title][text:][text:12x] [text:64132");
+    vr::SetInterfaceLanguage(wxString());
+    EXPECT_EQ(vr::FillInterfaceTexts(page), wxS("<p>Select a row of the list to see it here.</p><b>Country</b>in the "
+                                                "collection since [title][text:][text:12x] [text:64132"));
+    ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("Test")));
+    // escaped, and a bracket of a text never taken for a placeholder by the fills after
+    const wxString german = vr::FillInterfaceTexts(page);
+    EXPECT_EQ(german, wxString::FromUTF8("<p>Wählen Sie &lt;eine&gt; Zeile &amp; &#91;title]</p><b>Land</b>in the "
+                                         "collection since [title][text:][text:12x] [text:64132"));
+    vr::CHtmlTemplate filled(german, vr::CHtmlTemplate::ModeHtml);
+    filled.SetValue(wxS("[title]"), wxS("Taler"));
+    EXPECT_NE(filled.Text().Find(wxS("&#91;title]")), wxNOT_FOUND);
+    EXPECT_NE(filled.Text().Find(wxS(" Taler")), wxNOT_FOUND);
+    // no placeholder: the page itself
+    EXPECT_EQ(vr::FillInterfaceTexts(wxS("<p>[title]</p>")), wxS("<p>[title]</p>"));
+    vr::SetInterfaceLanguage(wxString());
+    vr::SetProgramDirOverride(wxString());
 }
 
 TEST(ViewTemplates, CatalogueOfTheFolder)
