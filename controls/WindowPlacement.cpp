@@ -2,7 +2,25 @@
 
 #include <wx/toplevel.h>
 
+// wx links GTK; its headers are not needed for these calls.
+extern "C" {
+void* gtk_widget_get_window(void* widget);
+int gtk_widget_get_mapped(void* widget);
+void gdk_window_move(void* window, int x, int y);
+}
+
 namespace vr {
+
+void MoveToGivenPlaceBeforeMapping(wxTopLevelWindow* window)
+{
+    void* widget = window ? window->GetHandle() : nullptr;
+    void* native = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!native || gtk_widget_get_mapped(widget) || window->IsMaximized() || window->IsFullScreen())
+        return;
+    // wx has not heard of the window's real place yet: its own is the one it was given
+    const wxPoint place = window->GetPosition();
+    gdk_window_move(native, place.x, place.y);
+}
 
 void CWindowPlacement::Attach(wxTopLevelWindow* window, bool keepSize)
 {

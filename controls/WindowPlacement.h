@@ -9,6 +9,13 @@ class wxTopLevelWindow;
 
 namespace vr {
 
+// Call right after showing a new top-level window. wx holds a new window back until the window
+// manager has told the size of its frame; meanwhile the window waits unmapped at the screen's
+// top-left corner, where the manager then maps it, whatever place wx was given. This moves the
+// waiting window to that place, so the manager maps it there; a window already mapped is left
+// alone.
+void MoveToGivenPlaceBeforeMapping(wxTopLevelWindow* window);
+
 class CWindowPlacement
 {
 public:

@@ -15,6 +15,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "controls/WindowHelpers.h"
+#include "controls/WindowPlacement.h"
 #include "mainwnd/WindowSettings.h"
 #include "mainwnd/X11Desktop.h"
 #include "model/CollectionKind.h"
@@ -530,6 +531,14 @@ void CTamMainFrame::ApplyDockCaptions()
     if (m_browserBar)
         m_browserBar->ReloadTexts();
     m_dock.Update();
+}
+
+bool CTamMainFrame::Show(bool show)
+{
+    const bool changed = wxDocParentFrame::Show(show);
+    if (show && changed)
+        MoveToGivenPlaceBeforeMapping(this);
+    return changed;
 }
 
 void CTamMainFrame::OnClose(wxCloseEvent& event)

@@ -678,6 +678,28 @@ wxRect ScreenRectOf(unsigned long xWindow)
     return wxRect(x, y, attributes.width, attributes.height);
 }
 
+wxRect FramedScreenRectOf(unsigned long xWindow)
+{
+    Display* display = TestDisplay();
+    if (!display || !xWindow)
+        return wxRect();
+    // the manager's frame is the window's ancestor right below the root window
+    Window outer = xWindow;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, outer, &root, &parent, &children, &count))
+            return wxRect();
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        outer = parent;
+    }
+    return ScreenRectOf(outer);
+}
+
 std::vector<unsigned long> MessageBoxWindows()
 {
     std::vector<unsigned long> windows;
