@@ -725,6 +725,22 @@ int g_gtkCriticals = 0;
 
 int GtkCriticalCount() { return g_gtkCriticals; }
 
+bool TurnWheel(int notches)
+{
+    // wx's simulator has no wheel; XTest, which it uses, presses the wheel's buttons (4 up, 5 down)
+    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
+    static const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    Display* display = TestDisplay();
+    if (!display || !fakeButton)
+        return false;
+    const unsigned int button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i)
+        if (!fakeButton(display, button, True, 0) || !fakeButton(display, button, False, 0))
+            return false;
+    XFlush(display);
+    return true;
+}
+
 } // namespace vrtest
 
 // GLib's structured log writer (its headers are not needed for these calls).
