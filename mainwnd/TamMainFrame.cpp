@@ -160,6 +160,7 @@ bool CTamMainFrame::Create(wxDocManager* manager)
     if (!wxDocParentFrame::Create(manager, nullptr, wxID_ANY, wxS("Vandrel"), placement.GetPosition(),
                                   placement.GetSize()))
         return false;
+    PlaceBeforeFirstMapping(this);
     SetIcons(DrawProgramIcons());
     SetMinSize(wxSize(kMinWidth, kMinHeight));
     m_dock.SetManagedWindow(this);
@@ -531,14 +532,6 @@ void CTamMainFrame::ApplyDockCaptions()
     if (m_browserBar)
         m_browserBar->ReloadTexts();
     m_dock.Update();
-}
-
-bool CTamMainFrame::Show(bool show)
-{
-    const bool changed = wxDocParentFrame::Show(show);
-    if (show && changed)
-        MoveToGivenPlaceBeforeMapping(this);
-    return changed;
 }
 
 void CTamMainFrame::OnClose(wxCloseEvent& event)

@@ -169,8 +169,6 @@ public:
     // A disabled command does not run, whichever way it came (a key, a menu item not updated
     // since the command's state changed).
     bool ProcessEvent(wxEvent& event) override;
-    // The first showing puts the window where it was placed under a window manager too.
-    bool Show(bool show = true) override;
 
     void ShowChosenField() override;
 
