@@ -91,6 +91,7 @@ CAutoCompleteList::CAutoCompleteList(CAutoCompleteEdit* owner, wxWindow* field)
     Bind(wxEVT_MOTION, &CAutoCompleteList::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &CAutoCompleteList::OnLeftDown, this);
     Bind(wxEVT_RIGHT_DOWN, &CAutoCompleteList::OnRightDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &CAutoCompleteList::OnWheel, this);
     m_scrollBar->Bind(wxEVT_SCROLL_LINEUP, &CAutoCompleteList::OnScroll, this);
     m_scrollBar->Bind(wxEVT_SCROLL_LINEDOWN, &CAutoCompleteList::OnScroll, this);
     m_scrollBar->Bind(wxEVT_SCROLL_PAGEUP, &CAutoCompleteList::OnScroll, this);
@@ -165,6 +166,7 @@ void CAutoCompleteList::HideList()
 {
     m_timer.Stop();
     m_model.ResetView();
+    m_wheelRest = 0;
     if (IsShown())
         Hide();
 }
@@ -274,6 +276,24 @@ void CAutoCompleteList::OnRightDown(wxMouseEvent& event)
 {
     event.Skip();
     HideList();
+}
+
+void CAutoCompleteList::OnWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() <= 0) {
+        event.Skip();
+        return;
+    }
+    // as a list scrolls: the lines of one notch of the wheel (away from the user is up)
+    m_wheelRest += event.GetWheelRotation();
+    const int notches = m_wheelRest / event.GetWheelDelta();
+    m_wheelRest -= notches * event.GetWheelDelta();
+    if (notches == 0)
+        return;
+    const int rows = event.IsPageScroll() ? m_model.GetRowsPerPage() : std::max(1, event.GetLinesPerAction());
+    if (m_model.ScrollTo(m_model.GetTopRow() - notches * rows))
+        Refresh();
+    m_scrollBar->SetThumbPosition(m_model.GetTopRow());
 }
 
 void CAutoCompleteList::OnScroll(wxScrollEvent& event)

@@ -58,6 +58,7 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
     void OnScroll(wxScrollEvent& event);
     void OnTimer(wxTimerEvent& event);
 
@@ -70,6 +71,8 @@ private:
     int m_rowHeight = 16;
     // Where the dialog was when the list was shown; the list goes when the dialog moves.
     wxRect m_parentRect;
+    // What the wheel has turned short of a whole row (a touchpad turns it in small steps).
+    int m_wheelRest = 0;
 };
 
 class CAutoCompleteEdit : public wxEvtHandler

@@ -96,6 +96,13 @@ protected:
         const wxPoint centred(over.x + (over.width - size.x) / 2, over.y + (over.height - size.y) / 2);
         m_placement.Attach(frame);
         m_placement.Place(FitRectOnDisplays(wxRect(centred, size)));
+        // Escape closes it, as it closes the program's other windows
+        frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE)
+                frame->Close();
+            else
+                event.Skip();
+        });
         return frame;
     }
 

@@ -2,12 +2,47 @@
 
 #include <wx/toplevel.h>
 
+// wx links GTK; its headers are not needed for these calls.
+extern "C" {
+void* gtk_widget_get_window(void* widget);
+int gtk_widget_get_mapped(void* widget);
+void gdk_window_move(void* window, int x, int y);
+unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
+                                    void (*destroyData)(void*, void*), int flags);
+}
+
 namespace vr {
+
+namespace {
+
+constexpr int kConnectAfter = 1;
+
+// GTK has made the window on the X server, not shown yet: there it goes to wx's place for it.
+void OnRealized(void* widget, void* data)
+{
+    void* native = gtk_widget_get_window(widget);
+    if (!native || gtk_widget_get_mapped(widget))
+        return;
+    // wx has not heard of any other place yet: its own is the one it was given
+    const wxPoint place = static_cast<wxTopLevelWindow*>(data)->GetPosition();
+    gdk_window_move(native, place.x, place.y);
+}
+
+} // namespace
+
+void PlaceBeforeFirstMapping(wxTopLevelWindow* window)
+{
+    // wx's own notice of the window's making comes once its inside is made, while it is mapped
+    if (void* widget = window->GetHandle())
+        g_signal_connect_data(widget, "realize", reinterpret_cast<void (*)()>(&OnRealized), window, nullptr,
+                              kConnectAfter);
+}
 
 void CWindowPlacement::Attach(wxTopLevelWindow* window, bool keepSize)
 {
     m_window = window;
     m_keepSize = keepSize;
+    PlaceBeforeFirstMapping(window);
     window->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         if (!event.IsShown()) {

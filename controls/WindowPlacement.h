@@ -1,13 +1,20 @@
 #pragma once
-// Where a window the program places opens, under a window manager too. A manager may put a
-// window shown a second time in a run at the screen's top-left corner, whatever place the
-// program gave before showing it (and at its minimum size), so the place is given again once
-// the manager has mapped the window; and until then the window's own idea of its place is the manager's, not the user's.
+// Where a window the program places opens, under a window manager too. A manager maps a window
+// where it waits on the X server, which for a new window is the screen's top-left corner, so
+// the window is moved to its place before it is first mapped. A manager may still put a window
+// shown a second time in a run at that corner (and at its minimum size), so the place is given
+// again once the manager has mapped the window; until then the window's own idea of its place
+// is the manager's, not the user's.
 #include <wx/gdicmn.h>
 
 class wxTopLevelWindow;
 
 namespace vr {
+
+// From now on the window, once GTK has made it on the X server, goes to the place wx has for it
+// before it is first mapped: GTK makes it at the screen's corner, and wx holds it back there
+// until the manager has told the size of its frame. CWindowPlacement does this itself.
+void PlaceBeforeFirstMapping(wxTopLevelWindow* window);
 
 class CWindowPlacement
 {

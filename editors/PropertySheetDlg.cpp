@@ -29,6 +29,7 @@
 #include "model/ReferenceLists.h"
 
 #include <wx/bookctrl.h>
+#include <wx/combo.h>
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
@@ -571,16 +572,31 @@ void CPropertySheetDlg::OnCharHook(wxKeyEvent& event)
     if (event.GetModifiers() == wxMOD_ALT && key > 32 && key < WXK_START) {
         const int tab = FindMnemonicTab(static_cast<wxChar>(event.GetUnicodeKey() ? event.GetUnicodeKey() : key));
         if (tab >= 0) {
-            GetBookCtrl()->SetSelection(static_cast<size_t>(tab));
+            TurnTabByKey([this, tab] { GetBookCtrl()->SetSelection(static_cast<size_t>(tab)); });
             return;
         }
     }
     // before the focused control, which may use the page keys itself (a drop-down list does)
     if ((key == WXK_PAGEDOWN || key == WXK_PAGEUP) && event.GetModifiers() == wxMOD_CONTROL) {
-        GetBookCtrl()->AdvanceSelection(key == WXK_PAGEDOWN);
+        TurnTabByKey([this, key] { GetBookCtrl()->AdvanceSelection(key == WXK_PAGEDOWN); });
         return;
     }
     event.Skip();
+}
+
+void CPropertySheetDlg::TurnTabByKey(const std::function<void()>& turn)
+{
+    // A drop-down list open on the page would stay open over the next one, and once closed
+    // there it left the keys with a control no longer shown: they went nowhere.
+    std::function<void(wxWindow*)> closeLists = [&closeLists](wxWindow* parent) {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (auto* combo = dynamic_cast<wxComboCtrl*>(child); combo && combo->IsPopupShown())
+                combo->Dismiss();
+            closeLists(child);
+        }
+    };
+    closeLists(GetBookCtrl());
+    turn();
 }
 
 bool CPropertySheetDlg::SaveAllPages()

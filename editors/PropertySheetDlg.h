@@ -110,6 +110,8 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // Turns the tab as Ctrl+PageDown, Ctrl+PageUp and Alt+letter do.
+    void TurnTabByKey(const std::function<void()>& turn);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnNavigate(wxCommandEvent& event);

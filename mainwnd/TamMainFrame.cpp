@@ -15,6 +15,7 @@
 #include "mainwnd/TamView.h"
 #include "mainwnd/ToolbarLayout.h"
 #include "controls/WindowHelpers.h"
+#include "controls/WindowPlacement.h"
 #include "mainwnd/WindowSettings.h"
 #include "mainwnd/X11Desktop.h"
 #include "model/CollectionKind.h"
@@ -159,6 +160,7 @@ bool CTamMainFrame::Create(wxDocManager* manager)
     if (!wxDocParentFrame::Create(manager, nullptr, wxID_ANY, wxS("Vandrel"), placement.GetPosition(),
                                   placement.GetSize()))
         return false;
+    PlaceBeforeFirstMapping(this);
     SetIcons(DrawProgramIcons());
     SetMinSize(wxSize(kMinWidth, kMinHeight));
     m_dock.SetManagedWindow(this);

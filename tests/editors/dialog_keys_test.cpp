@@ -22,7 +22,10 @@
 #include "editors/NewStatusDlg.h"
 #include "editors/ProxyAuthDlg.h"
 #include "mainwnd/CollectionTreeCtrl.h"
+#include "kinds/KindFactory.h"
+#include "model/CollectibleFactory.h"
 #include "model/Container.h"
+#include "model/FieldDef.h"
 #include "model/ItemImage.h"
 #include "model/ItemStatus.h"
 #include "model/WebLink.h"
@@ -34,6 +37,9 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <set>
+#include <string>
+#include <typeinfo>
 #include <memory>
 
 using namespace vr;
@@ -307,4 +313,199 @@ TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabEvenFromTheQualityList)
     EXPECT_EQ(gradeAfter, wxS("VF"));
     sheet->Destroy();
     PumpUntilGone(sheet);
+}
+
+namespace {
+
+// The first window of the page the keys can go to, depth first.
+wxWindow* FirstFocusable(wxWindow* page)
+{
+    wxWindow* found = nullptr;
+    ForEachDescendant(page, [&found](wxWindow* w) {
+        if (!found && w->IsShownOnScreen() && w->IsEnabled() && w->CanAcceptFocus())
+            found = w;
+    });
+    return found;
+}
+
+// Presses Ctrl with the key and waits until the sheet shows the tab; the tab it shows then.
+int PressForTab(wxBookCtrlBase& book, int key, int expected)
+{
+    Press(key, wxMOD_CONTROL);
+    PumpUntil([&] { return book.GetSelection() == expected; }, 2000);
+    return book.GetSelection();
+}
+
+} // namespace
+
+TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabFromEveryPageOfEveryKind)
+{
+    // the program's kinds, not the test's collectible
+    const CollectibleFactory factoryBefore = SetCollectibleFactory(nullptr);
+    InstallKindFactory();
+    struct Case
+    {
+        const char* name;
+        CollectionKind kind;
+        int entry; // 0 a collectible, else the reference entry's item type
+    };
+    // the kinds' own pages; the pages every collectible has are tried with the coin
+    const Case cases[] = {
+        {"coin", kKindCoin, 0},   {"banknote", kKindBanknote, 0}, {"book", kKindBook, 0},
+        {"stamp", kKindStamp, 0}, {"disc", kKindDisc, 0},         {"movie", kKindMovie, 0},
+        {"medal", kKindMedal, 0}, {"custom", kKindCustom, 0},     {"country", kKindCoin, 2},
+        {"currency", kKindCoin, 3}, {"quality grade", kKindCoin, 4}, {"contact", kKindCoin, 5},
+    };
+    std::set<std::string> tried;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCollectionData data;
+        data.SetCollectionKind(c.kind);
+        data.Reset();
+        // every optional page shows
+        for (uint32_t& on : data.GetSwitches())
+            on = 1;
+        data.SetStatusesUsed(1);
+        data.SetPricesUsed(1);
+        if (c.kind == kKindCustom) {
+            CFieldDefs& defs = data.GetFieldDefs();
+            defs.RemoveAll();
+            defs.Add(CFieldDef(kFieldString, wxS("Maker"), CFieldDef::MakeTagFromTitle(wxS("Maker"), 1)));
+            defs.Add(CFieldDef(kFieldQuality, wxS("State"), CFieldDef::MakeTagFromTitle(wxS("State"), 1)));
+        }
+        auto* grade = new CQualityEntry;
+        grade->SetTitle(wxS("VF"));
+        data.GetQualityList()->Add(grade);
+        CCatalogItem* item = grade;
+        if (c.entry == 2) {
+            auto* country = new CCountryEntry;
+            country->SetTitle(wxS("Austria"));
+            data.GetCountryList()->Add(country);
+            item = country;
+        } else if (c.entry == 3) {
+            auto* currency = new CCurrencyEntry;
+            currency->SetTitle(wxS("Krone"));
+            data.GetCurrencyList()->Add(currency);
+            item = currency;
+        } else if (c.entry == 5) {
+            auto* contact = new CContactEntry;
+            contact->SetTitle(wxS("Anna"));
+            data.GetContactList()->Add(contact);
+            item = contact;
+        } else if (c.entry == 0) {
+            item = data.CreateCollectible();
+            data.GetRootContainer()->AddItem(item);
+        }
+        data.RebuildAllItems();
+
+        auto* sheet = new CPropertySheetDlg(wxS("Sheet"));
+        std::vector<std::string> failures;
+        int tabs = 0;
+        RunModal(*sheet, [&] {
+            wxBookCtrlBase& book = *sheet->GetBookCtrl();
+            tabs = static_cast<int>(book.GetPageCount());
+            // From each page, with the keys on its first control: down to the next tab, and
+            // back up from there, which turns from the next page too.
+            for (int i = 0; i < tabs; ++i) {
+                CItemPage* page = sheet->GetItemPage(static_cast<size_t>(i));
+                if (!tried.insert(typeid(*page).name()).second)
+                    continue;
+                const std::string caption(sheet->GetPageCaption(static_cast<size_t>(i)).utf8_str());
+                const int next = (i + 1) % tabs;
+                if (book.GetSelection() != i) {
+                    book.SetSelection(static_cast<size_t>(i));
+                    PumpUntilSettled();
+                }
+                wxWindow* first = FirstFocusable(page);
+                if (!first || !FocusOn(first)) {
+                    failures.push_back("no control takes the keys on " + caption);
+                    continue;
+                }
+                const int down = PressForTab(book, WXK_PAGEDOWN, next);
+                if (down != next)
+                    failures.push_back("Ctrl+PageDown on " + caption + " showed tab " + std::to_string(down));
+                else if (const int up = PressForTab(book, WXK_PAGEUP, i); up != i)
+                    failures.push_back("Ctrl+PageUp after " + caption + " showed tab " + std::to_string(up));
+            }
+            sheet->EndModal(wxID_CANCEL);
+        }, [&] { return sheet->EditItem(*item, &data, false, nullptr, false, false, false) ? wxID_OK : wxID_CANCEL; });
+        EXPECT_GT(tabs, 1);
+        for (const std::string& failure : failures)
+            ADD_FAILURE() << failure;
+        sheet->Destroy();
+        PumpUntilGone(sheet);
+    }
+    SetCollectibleFactory(factoryBefore);
+}
+
+TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabWhileTheQualityListIsOpen)
+{
+    for (const wxChar* title : {wxS("VF"), wxS("XF")}) {
+        auto* grade = new CQualityEntry;
+        grade->SetTitle(title);
+        coins.data.GetQualityList()->Add(grade);
+    }
+    struct Case
+    {
+        const char* name;
+        // what the user does with the open list; then Ctrl+PageDown
+        std::function<void()> act;
+        int turn;          // where the first turn goes from the Quality Level tab
+        const wxChar* grade; // the grade chosen in the end
+    };
+    const Case cases[] = {
+        {"Ctrl+PageDown", [] { Press(WXK_PAGEDOWN, wxMOD_CONTROL); }, 1, wxS("VF")},
+        {"Ctrl+PageUp", [] { Press(WXK_PAGEUP, wxMOD_CONTROL); }, -1, wxS("VF")},
+        {"a grade taken with Down and Enter",
+         [] {
+             Press(WXK_DOWN);
+             Press(WXK_RETURN);
+             Press(WXK_PAGEDOWN, wxMOD_CONTROL);
+         },
+         1, wxS("XF")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMoneyCollectible* coin = coins.Add();
+        coin->SetQuality(wxS("VF"));
+        auto* sheet = new CPropertySheetDlg(wxS("Sheet"));
+        int qualityTab = -1;
+        int firstTurn = -1;
+        int secondTurn = -1;
+        bool listClosed = false;
+        wxString grade;
+        RunModal(*sheet, [&] {
+            auto* page = ShowPageOf<CItemPageQualityLevel>(*sheet);
+            ASSERT_TRUE(page);
+            wxBookCtrlBase& book = *sheet->GetBookCtrl();
+            qualityTab = book.GetSelection();
+            const int tabs = static_cast<int>(book.GetPageCount());
+            const int expected = (qualityTab + c.turn + tabs) % tabs;
+            // a click on the list opens it
+            CReferenceCombo* list = page->GetGradeList();
+            const wxRect at = list->GetScreenRect();
+            const wxPoint click(at.x + at.width / 3, at.y + at.height / 2);
+            wxUIActionSimulator sim;
+            sim.MouseMove(click);
+            ASSERT_TRUE(PumpUntilPointerAt(click));
+            sim.MouseClick();
+            ASSERT_TRUE(PumpUntil([list] { return list->IsPopupShown(); }));
+            c.act();
+            PumpUntil([&] { return book.GetSelection() == expected; }, 2000);
+            firstTurn = book.GetSelection();
+            listClosed = !list->IsPopupShown();
+            grade = list->GetValue();
+            // the keys go on from the tab it shows
+            secondTurn = PressForTab(book, WXK_PAGEDOWN, (firstTurn + 1) % tabs);
+            sheet->EndModal(wxID_CANCEL);
+        }, [&] { return EditNewCoin(*sheet, *coin); });
+        const int tabs = static_cast<int>(sheet->GetBookCtrl()->GetPageCount());
+        ASSERT_GE(qualityTab, 0);
+        EXPECT_EQ(firstTurn, (qualityTab + c.turn + tabs) % tabs);
+        EXPECT_TRUE(listClosed);
+        EXPECT_EQ(secondTurn, (firstTurn + 1) % tabs);
+        EXPECT_EQ(grade, c.grade);
+        sheet->Destroy();
+        PumpUntilGone(sheet);
+    }
 }

@@ -71,6 +71,9 @@ bool PumpUntilSettled(const std::function<bool()>& condition = nullptr, int time
 bool PumpUntilGone(const wxWindow* window);
 // Until the pointer is at the point of the screen and the loop has settled.
 bool PumpUntilPointerAt(const wxPoint& screen);
+// Turns the mouse wheel at the pointer as the user does: towards the user (scrolling down) for
+// positive notches; false when the X server could not be asked.
+bool TurnWheel(int notches);
 // A fixed time; only where no condition tells that the wait is over (the time is what is
 // tested, or the test shows that something does not happen).
 void Pump(int ms = 100);

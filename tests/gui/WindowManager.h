@@ -38,6 +38,9 @@ std::vector<unsigned long> ClientStacking();
 bool IsXWindowViewable(unsigned long xWindow);
 // The window's rectangle in screen coordinates, from the X server; empty when unknown.
 wxRect ScreenRectOf(unsigned long xWindow);
+// The rectangle of the window with the manager's frame around it (the window's own without a
+// manager), from the X server; empty when unknown.
+wxRect FramedScreenRectOf(unsigned long xWindow);
 // The X windows of the message boxes GTK shows now (wx's message dialogs are GTK's own).
 std::vector<unsigned long> MessageBoxWindows();
 // Answers a message box GTK shows with "No" without a key (a test that failed to reach it).

@@ -13,6 +13,7 @@
 #include <wx/uiaction.h>
 
 
+#include <cstring>
 #include <iostream>
 
 using namespace vr;
@@ -512,6 +513,49 @@ TEST(AutoCompleteInDialog, TabToTheNextFieldHidesTheList)
                 EXPECT_EQ(entry.GetValue(), wxS("ar"));
             });
         }
+    }
+}
+
+// The wheel over the rows scrolls them, as over any list, in a modal dialog too (whose grab
+// could keep it from the list).
+TEST(AutoCompleteInDialog, TheWheelScrollsALongList)
+{
+    for (bool combo : {false, true}) {
+        SCOPED_TRACE(combo ? "combo box" : "text field");
+        RunInModalDialog(combo, [](wxTextEntry&, CAutoCompleteEdit& edit) {
+            for (const wxString& text : Numbered(20))
+                edit.AddString(text);
+            wxWindow* field = edit.GetList()->GetParent();
+            ASSERT_TRUE(TypeAndSeeList(field, edit, "item"));
+            CAutoCompleteList* list = edit.GetList();
+            ASSERT_TRUE(list->GetScrollBar()->IsShown());
+            const wxRect rect = list->GetScreenRect();
+            const wxPoint over(rect.x + 30, rect.y + rect.height / 2);
+            wxUIActionSimulator().MouseMove(over);
+            ASSERT_TRUE(PumpUntilPointerAt(over));
+            const wxImage before = CaptureScreen(rect);
+            ASSERT_EQ(list->GetModel().GetTopRow(), 0);
+
+            ASSERT_TRUE(TurnWheel(1));
+            EXPECT_TRUE(PumpUntil([list] { return list->GetModel().GetTopRow() > 0; }, 2000));
+            const int top = list->GetModel().GetTopRow();
+            EXPECT_EQ(list->GetScrollBar()->GetThumbPosition(), top);
+            // the rows painted are others now
+            PumpUntilSettled();
+            const wxImage after = CaptureScreen(rect);
+            ASSERT_TRUE(before.IsOk() && after.IsOk());
+            EXPECT_NE(std::memcmp(before.GetData(), after.GetData(), static_cast<size_t>(rect.width * rect.height * 3)), 0);
+
+            // turned on, it stops at the last row; turned back, at the first
+            ASSERT_TRUE(TurnWheel(20));
+            EXPECT_TRUE(PumpUntil([list] {
+                const CAutoCompleteMatches& rows = list->GetModel();
+                return rows.GetTopRow() == rows.GetCount() - rows.GetRowsPerPage();
+            }, 2000));
+            ASSERT_TRUE(TurnWheel(-20));
+            EXPECT_TRUE(PumpUntil([list] { return list->GetModel().GetTopRow() == 0; }, 2000));
+            EXPECT_TRUE(list->IsShown());
+        });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "controls/WindowHelpers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -25,7 +26,9 @@
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <dlfcn.h>
+#include <memory>
 #include <set>
 
 using namespace vr;
@@ -307,6 +310,90 @@ TEST_F(FrameTest, PlacementAndBarLayoutComeBackAtTheNextStart)
     EXPECT_EQ(frame->GetRect(), placed);
     EXPECT_TRUE(frame->GetDockManager().GetPane(frame->GetTreeBar()).IsShown());
     EXPECT_FALSE(frame->GetDockManager().GetPane(frame->GetBrowserBar()).IsShown());
+}
+
+TEST_F(FrameTest, UnderAWindowManagerTheWindowOpensAtItsPlaceAndClosingStoresWhereItIs)
+{
+    // openbox once mapped the window at the screen's corner, whatever place it had, and that
+    // corner was stored on closing
+    auto manager = std::make_unique<WindowManager>();
+    if (!manager->Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    // where the user sees the window: its frame as the X server shows it, once it is there
+    auto shownAt = [](CTamMainFrame* frame, const wxRect& expected) {
+        wxRect shown;
+        PumpUntil([&] {
+            const unsigned long window = XWindowOf(frame);
+            shown = IsXWindowViewable(window) ? FramedScreenRectOf(window) : wxRect();
+            return shown == expected;
+        });
+        return shown;
+    };
+    auto text = [](const wxRect& r) { return wxString::Format(wxS("%d,%d %dx%d"), r.x, r.y, r.width, r.height); };
+    const wxSize screen = wxDisplay().GetGeometry().GetSize();
+    const wxRect first(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
+                       static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
+
+    // the first start: 10 % in from the left and the top
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(text(shownAt(frame, first)), text(first));
+    EXPECT_EQ(text(frame->GetRect()), text(first));
+
+    // the user drags it by its title bar; closing stores where it is now
+    const wxRect before = FramedScreenRectOf(XWindowOf(frame));
+    // the middle of the title bar, between the frame's top and the window's own
+    const int titleBottom = ScreenRectOf(XWindowOf(frame)).y;
+    ASSERT_GT(titleBottom - before.y, 4);
+    const wxPoint grip(before.x + before.width / 2, before.y + (titleBottom - before.y) / 2);
+    wxUIActionSimulator sim;
+    sim.MouseMove(grip);
+    ASSERT_TRUE(PumpUntilPointerAt(grip));
+    sim.MouseDown();
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(grip + wxPoint(15 * step, 10 * step));
+        PumpUntilPointerAt(grip + wxPoint(15 * step, 10 * step));
+    }
+    sim.MouseUp();
+    const wxRect dragged(before.GetPosition() + wxPoint(60, 40), before.GetSize());
+    EXPECT_EQ(text(shownAt(frame, dragged)), text(dragged));
+    EXPECT_TRUE(PumpUntil([&] { return frame->GetRect() == dragged; }));
+    Close();
+    EXPECT_EQ(Setting(wxS("PosX")), dragged.x);
+    EXPECT_EQ(Setting(wxS("PosY")), dragged.y);
+    EXPECT_EQ(Setting(wxS("Width")), dragged.width);
+    EXPECT_EQ(Setting(wxS("Height")), dragged.height);
+
+    // the next start opens there, and a place written into the settings holds too
+    struct Case
+    {
+        const char* what;
+        std::string settings;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"where it was closed", "", dragged},
+        {"a stored place", "[Settings]\nPosX=210\nPosY=150\nWidth=900\nHeight=700\n", {210, 150, 900, 700}},
+        // no display has that place: the first start's, at the least width
+        {"placement-overflow.ini", ReadFile(TestDataDir() + wxS("/settings/placement-overflow.ini")),
+         {first.x, first.y, 600, first.height}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.settings.empty())
+            ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), c.settings));
+        frame = Start();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(text(shownAt(frame, c.expected)), text(c.expected));
+        Close();
+        EXPECT_EQ(Setting(wxS("PosX")), c.expected.x);
+        EXPECT_EQ(Setting(wxS("PosY")), c.expected.y);
+    }
+    // The manager leaves while a main window is open and takes its frame off it: wx keeps the
+    // size of the last frame it learned of for the windows to come, and those of the later
+    // tests have none.
+    ASSERT_TRUE(Start());
+    manager.reset();
 }
 
 TEST_F(FrameTest, StoredPlacementOffTheScreenIsBroughtBack)

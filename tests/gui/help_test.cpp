@@ -17,6 +17,7 @@
 #include "mainwnd/TamViewFilter.h"
 #include "mainwnd/ViewPane.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/WindowManager.h"
 
@@ -30,6 +31,8 @@
 #include <wx/html/htmlwin.h>
 #include <wx/odcombo.h>
 #include <wx/treectrl.h>
+
+#include <functional>
 
 using namespace vr;
 using namespace vrtest;
@@ -155,6 +158,29 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(GetHelpBook(), nullptr);
     EXPECT_TRUE(PumpUntil([help] { return !wxTopLevelWindows.Find(help); }));
+}
+
+TEST_F(HelpTest, EscapeClosesHotKeysFromItsPageAndItsContents)
+{
+    struct Case
+    {
+        const char* where;
+        std::function<wxWindow*(wxHtmlHelpWindow&)> focus;
+    };
+    const Case cases[] = {
+        {"the page", [](wxHtmlHelpWindow& help) -> wxWindow* { return help.GetHtmlWindow(); }},
+        {"the contents", [](wxHtmlHelpWindow& help) -> wxWindow* { return help.GetTreeCtrl(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Command(cmd::kHotKeys);
+        ASSERT_EQ(ShownPage(), wxS("hot_keys.htm"));
+        wxWindow* target = c.focus(*HelpFrame()->GetHelpWindow());
+        ASSERT_TRUE(target);
+        ASSERT_TRUE(FocusOn(target));
+        EXPECT_TRUE(Press(WXK_ESCAPE));
+        EXPECT_TRUE(PumpUntil([] { return !HelpFrame() || !HelpFrame()->IsShown(); }));
+    }
 }
 
 TEST_F(HelpTest, UnderAWindowManagerTheHelpWindowOpensOnTheScreen)

@@ -678,6 +678,28 @@ wxRect ScreenRectOf(unsigned long xWindow)
     return wxRect(x, y, attributes.width, attributes.height);
 }
 
+wxRect FramedScreenRectOf(unsigned long xWindow)
+{
+    Display* display = TestDisplay();
+    if (!display || !xWindow)
+        return wxRect();
+    // the manager's frame is the window's ancestor right below the root window
+    Window outer = xWindow;
+    for (;;) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, outer, &root, &parent, &children, &count))
+            return wxRect();
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            break;
+        outer = parent;
+    }
+    return ScreenRectOf(outer);
+}
+
 std::vector<unsigned long> MessageBoxWindows()
 {
     std::vector<unsigned long> windows;
@@ -702,6 +724,22 @@ int g_gtkCriticals = 0;
 } // namespace
 
 int GtkCriticalCount() { return g_gtkCriticals; }
+
+bool TurnWheel(int notches)
+{
+    // wx's simulator has no wheel; XTest, which it uses, presses the wheel's buttons (4 up, 5 down)
+    using FakeButton = int (*)(Display*, unsigned int, int, unsigned long);
+    static const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    Display* display = TestDisplay();
+    if (!display || !fakeButton)
+        return false;
+    const unsigned int button = notches > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notches); ++i)
+        if (!fakeButton(display, button, True, 0) || !fakeButton(display, button, False, 0))
+            return false;
+    XFlush(display);
+    return true;
+}
 
 } // namespace vrtest
 
