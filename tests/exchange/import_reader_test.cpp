@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <sys/stat.h>
+
 using namespace vr;
 using vrtest::U8;
 
@@ -312,6 +314,18 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
     const wxString folder = dir.File(wxS("folder.xml"));
     ASSERT_TRUE(wxMkdir(folder));
     EXPECT_EQ(ReadImportFile(folder, wxS(';'), rows), ImportXmlFailedMessage(folder));
+    // a named pipe is refused at once, not waited on
+    for (const wxChar* name : {wxS("pipe.csv"), wxS("pipe.xml")}) {
+        const wxString pipe = dir.File(name);
+        ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+        const wxString expected = pipe.EndsWith(wxS(".xml")) ? ImportXmlFailedMessage(pipe) : ImportOpenFailedMessage(pipe);
+        EXPECT_EQ(vrtest::RunInChild([&] {
+                      CItemList read(true);
+                      return ReadImportFile(pipe, kImportAutoSeparator, read) == expected && read.IsEmpty();
+                  }),
+                  vrtest::ChildEnd::True)
+            << name;
+    }
 }
 
 // Small limits and files just past them: each refuses the file whole, with a message that names
