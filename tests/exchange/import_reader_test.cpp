@@ -254,6 +254,64 @@ TEST(ImportFile, EncodingsAndFileTypes)
     }
 }
 
+// "Unicode text" as a spreadsheet saves it: UTF-16 with its byte-order mark, in either byte order,
+// written out byte by byte; a damaged one (an odd length, a surrogate without its pair, a NUL
+// character) gets the message of a file that cannot be read.
+TEST(ImportFile, Utf16TextWithItsByteOrderMark)
+{
+    vrtest::TempDir dir;
+    // "T\tc\r\nä\t€😀\r\n" in UTF-16 code units; the emoji is a surrogate pair
+    const std::vector<uint16_t> units = {'T', '\t', 'c', '\r', '\n', 0xE4, '\t', 0x20AC, 0xD83D, 0xDE00, '\r', '\n'};
+    const auto bytes = [](const std::vector<uint16_t>& text, bool little) {
+        std::string out = little ? std::string("\xFF\xFE") : std::string("\xFE\xFF");
+        for (const uint16_t u : text) {
+            const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+            out += little ? std::string{low, high} : std::string{high, low};
+        }
+        return out;
+    };
+    const Table read = {V({"T", "c"}), V({"ä", "€😀"})};
+    std::vector<uint16_t> lone = units;
+    lone.erase(lone.begin() + 9);
+    std::vector<uint16_t> nul = units;
+    nul[2] = 0;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        wxChar separator;
+        bool readable;
+    } cases[] = {
+        {"little.txt", bytes(units, true), kImportAutoSeparator, true},
+        {"big.txt", bytes(units, false), kImportAutoSeparator, true},
+        {"tabs.csv", bytes(units, true), wxS('\t'), true},
+        {"odd length.txt", bytes(units, true) + "a", kImportAutoSeparator, false},
+        {"lone surrogate.txt", bytes(lone, true), kImportAutoSeparator, false},
+        {"nul.txt", bytes(nul, false), kImportAutoSeparator, false},
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(vrtest::WriteFile(path, c.bytes));
+        CItemList rows(true);
+        EXPECT_EQ(ReadImportFile(path, c.separator, rows), c.readable ? wxString() : ImportOpenFailedMessage(path))
+            << c.name;
+        EXPECT_EQ(RowsOf(rows), c.readable ? read : Table{}) << c.name;
+    }
+    // the limits hold for the file's bytes and the characters of its lines
+    ImportLimits limits;
+    limits.fileBytes = bytes(units, true).size();
+    limits.lineChars = 4;
+    const wxString path = dir.File(wxS("limits.txt"));
+    ASSERT_TRUE(vrtest::WriteFile(path, bytes(units, true)));
+    CItemList rows(true);
+    EXPECT_EQ(ReadImportFile(path, wxS('\t'), rows, {}, limits), wxString());
+    limits.fileBytes -= 1;
+    EXPECT_EQ(ReadImportFile(path, wxS('\t'), rows, {}, limits), ImportLimitMessage({ImportStop::kFileSize, 0}, limits, path));
+    limits.fileBytes += 1;
+    limits.lineChars = 3;
+    EXPECT_EQ(ReadImportFile(path, wxS('\t'), rows, {}, limits), ImportLimitMessage({ImportStop::kLineLength, 2}, limits, path));
+}
+
 TEST(ImportFile, MalformedFilesGiveOneMessage)
 {
     vrtest::TempDir dir;
