@@ -35,7 +35,7 @@ wxBitmap CheckBoxPicture(wxWindow* window, bool checked)
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         wxRendererNative::Get().DrawCheckBox(window, dc, wxRect(1, 1, kBox - 2, kBox - 2),
-                                             checked ? wxCONTROL_CHECKED : 0);
+                                             checked ? int{wxCONTROL_CHECKED} : 0);
     }
     bitmap.SetMask(new wxMask(bitmap, *wxWHITE));
     return bitmap;

@@ -1,5 +1,7 @@
 #include "base/Cp1252.h"
 
+#include <wx/strconv.h>
+
 #include <array>
 #include <utility>
 
@@ -200,6 +202,37 @@ wxString DecodeTextFile(std::string_view bytes, bool* wasUtf8)
     if (wasUtf8)
         *wasUtf8 = false;
     return DecodeCp1252(bytes);
+}
+
+bool HasUtf16Bom(std::string_view bytes)
+{
+    if (bytes.size() < 2)
+        return false;
+    const unsigned char a = static_cast<unsigned char>(bytes[0]), b = static_cast<unsigned char>(bytes[1]);
+    return (a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF);
+}
+
+bool DecodeUtf16Text(std::string_view bytes, wxString& text)
+{
+    text.clear();
+    if (!HasUtf16Bom(bytes) || bytes.size() % 2 != 0)
+        return false;
+    const bool little = static_cast<unsigned char>(bytes[0]) == 0xFF;
+    bytes.remove_prefix(2);
+    if (bytes.empty())
+        return true;
+    wxMBConvUTF16LE le;
+    wxMBConvUTF16BE be;
+    const wxMBConv& conv = little ? static_cast<const wxMBConv&>(le) : static_cast<const wxMBConv&>(be);
+    // the size asked first: a lone surrogate makes the conversion fail
+    const size_t length = conv.ToWChar(nullptr, 0, bytes.data(), bytes.size());
+    if (length == wxCONV_FAILED)
+        return false;
+    wxWCharBuffer buffer(length);
+    if (conv.ToWChar(buffer.data(), length, bytes.data(), bytes.size()) == wxCONV_FAILED)
+        return false;
+    text.assign(buffer.data(), length);
+    return true;
 }
 
 std::vector<wxString> SplitTextLines(const wxString& text)

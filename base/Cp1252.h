@@ -49,6 +49,12 @@ bool IsValidUtf8(std::string_view bytes);
 // A data or import file's text: UTF-8 with a leading BOM dropped, or Windows-1252 when the
 // bytes are not valid UTF-8. `wasUtf8` tells which one was used.
 wxString DecodeTextFile(std::string_view bytes, bool* wasUtf8 = nullptr);
+// Whether the bytes begin with a UTF-16 byte-order mark: FF FE (little-endian) or FE FF
+// (big-endian), as spreadsheets save "Unicode text".
+bool HasUtf16Bom(std::string_view bytes);
+// The text of UTF-16 bytes that begin with their byte-order mark, the mark dropped; false (and
+// `text` empty) without a mark, for an odd number of bytes or a surrogate without its pair.
+bool DecodeUtf16Text(std::string_view bytes, wxString& text);
 // A decoded text file's lines, split at '\n' with a '\r' before it dropped; an empty last line
 // (after a final line break) is no line.
 std::vector<wxString> SplitTextLines(const wxString& text);

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vr {
 
@@ -100,10 +102,11 @@ bool _FileAccessible(const wxString& path)
 {
     if (path.empty())
         return false;
-    FILE* f = std::fopen(wxFileName(path).GetFullPath().fn_str(), "rb");
-    if (!f)
+    // without blocking: a named pipe would wait for a writer
+    const int fd = ::open(wxFileName(path).GetFullPath().fn_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::fclose(f);
+    ::close(fd);
     return true;
 }
 
@@ -111,10 +114,12 @@ bool _FileWritable(const wxString& path)
 {
     if (path.empty())
         return false;
-    FILE* f = std::fopen(wxFileName(path).GetFullPath().fn_str(), "ab");
-    if (!f)
+    // a named pipe without a reader is refused at once instead of waiting for one
+    const int fd = ::open(wxFileName(path).GetFullPath().fn_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    std::fclose(f);
+    ::close(fd);
     return true;
 }
 

@@ -29,6 +29,33 @@ std::string NativePath(const wxString& path)
     return std::string(buf.data(), buf.length());
 }
 
+int OpenRegularFile(const wxString& path, uint64_t* size)
+{
+    // without blocking: opening a named pipe for reading waits for a writer otherwise
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    // reads of a regular file never wait; the flag goes all the same, as nothing here expects it
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (size)
+        *size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
 namespace {
 
 // The one read of a whole file: a regular file into `out`, stopping one byte past `maxBytes`.
@@ -38,7 +65,8 @@ namespace {
 FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool keepStart, std::string& out)
 {
     out.clear();
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t fileSize = 0;
+    const int fd = OpenRegularFile(path, &fileSize);
     if (fd < 0)
         return FileReadResult::Failed;
     const auto fail = [fd, &out] {
@@ -48,21 +76,14 @@ FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool kee
         errno = err;
         return FileReadResult::Failed;
     };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return fail();
-    if (!S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return fail();
-    }
-    if (!keepStart && static_cast<uint64_t>(st.st_size) > maxBytes) {
+    if (!keepStart && fileSize > maxBytes) {
         ::close(fd);
         return FileReadResult::TooLarge;
     }
     // straight into the string, in as few reads as the system allows; a file that grows while it
     // is read goes on in blocks, and one byte more than the limit tells a file that grew past it
     const size_t room = static_cast<size_t>(std::min<uint64_t>(maxBytes, SIZE_MAX - 1)) + 1;
-    out.resize(std::min(room, static_cast<size_t>(std::min<uint64_t>(st.st_size, SIZE_MAX - 1)) + 1));
+    out.resize(std::min(room, static_cast<size_t>(std::min<uint64_t>(fileSize, SIZE_MAX - 1)) + 1));
     size_t done = 0;
     for (;;) {
         if (done == out.size()) {
@@ -238,15 +259,11 @@ bool CFileBytes::WasCut() const
 bool CFileBytes::Read(const wxString& path)
 {
     Free();
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t fileSize = 0;
+    const int fd = OpenRegularFile(path, &fileSize);
     if (fd < 0)
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    const size_t size = static_cast<size_t>(st.st_size);
+    const size_t size = static_cast<size_t>(fileSize);
     void* block = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
     const int guard = block == MAP_FAILED ? -1 : GuardRange(block, size);
     if (guard < 0) { // not mapped, or no guard free: the bytes are read instead

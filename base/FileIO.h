@@ -9,6 +9,12 @@
 
 namespace vr {
 
+// Opens a regular file for reading: a descriptor, with the file's size in `size` when asked.
+// Whatever is not a regular file is refused without waiting on it (a named pipe with no writer,
+// a device): -1 with errno EISDIR for a folder, EINVAL for the rest, or the open's own error.
+// Every read of a file the user names goes through here.
+int OpenRegularFile(const wxString& path, uint64_t* size = nullptr);
+
 // The reads of a whole regular file, all through one reader; on failure errno says why.
 
 // Reads a whole file into `out`; false when it cannot be opened or read.

@@ -100,13 +100,11 @@ bool CanOpenFile(const wxString& path)
 {
     if (path.empty())
         return false;
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0)
         return false;
-    struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
     ::close(fd);
-    return ok;
+    return true;
 }
 
 bool ReadFileToString(const wxString& path, wxString& out)

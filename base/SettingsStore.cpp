@@ -423,6 +423,19 @@ bool CSettingsStore::Lookup(const wxString& section, const wxString& key, wxStri
     return true;
 }
 
+std::vector<wxString> CSettingsStore::GetSettingKeys(const wxString& section)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    EnsureConfigured();
+    m->Refresh(m_pass.load());
+    std::vector<wxString> keys;
+    const wxString none;
+    for (auto it = m->values.lower_bound(NameRef{section, none});
+         it != m->values.end() && it->first.section.IsSameAs(section, false); ++it)
+        keys.push_back(it->first.key);
+    return keys;
+}
+
 bool CSettingsStore::Write(const wxString& section, const wxString& key, const wxString& value)
 {
     return WriteSettingStrings(section, {{key, value}});

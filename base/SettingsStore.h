@@ -38,6 +38,8 @@ public:
     int GetSettingIntByIndex(const wxString& section, int index, int def);
     bool GetSettingBool(const wxString& section, const wxString& key, bool def);
     wxString GetSettingString(const wxString& section, const wxString& key, const wxString& def);
+    // The keys a lookup in the section finds, as the file spells them, in no set order.
+    std::vector<wxString> GetSettingKeys(const wxString& section);
 
     bool WriteSettingInt(const wxString& section, const wxString& key, int value);
     bool WriteSettingIntByIndex(const wxString& section, int index, int value);
@@ -86,6 +88,7 @@ public:
 inline int GetSettingInt(const wxString& s, const wxString& k, int d) { return CSettingsStore::Get().GetSettingInt(s, k, d); }
 inline bool GetSettingBool(const wxString& s, const wxString& k, bool d) { return CSettingsStore::Get().GetSettingBool(s, k, d); }
 inline wxString GetSettingString(const wxString& s, const wxString& k, const wxString& d) { return CSettingsStore::Get().GetSettingString(s, k, d); }
+inline std::vector<wxString> GetSettingKeys(const wxString& s) { return CSettingsStore::Get().GetSettingKeys(s); }
 inline bool WriteSettingInt(const wxString& s, const wxString& k, int v) { return CSettingsStore::Get().WriteSettingInt(s, k, v); }
 inline bool WriteSettingBool(const wxString& s, const wxString& k, bool v) { return CSettingsStore::Get().WriteSettingBool(s, k, v); }
 inline bool WriteSettingString(const wxString& s, const wxString& k, const wxString& v) { return CSettingsStore::Get().WriteSettingString(s, k, v); }

@@ -59,10 +59,10 @@ struct CXmlDocument::Builder
     XML_Parser parser;
     CXmlNode* open = nullptr;  // the innermost open element
     int depth = 0;
-    std::string text;          // character data since the last markup
+    std::string text{};        // character data since the last markup
     unsigned long textLine = 0;
     CXmlNode* cdata = nullptr; // the open CDATA section
-    wxString error;            // why the callbacks stopped the parser
+    wxString error{};          // why the callbacks stopped the parser
 
     unsigned long Line() const { return static_cast<unsigned long>(XML_GetCurrentLineNumber(parser)); }
 

@@ -39,7 +39,7 @@ wxBitmap BoxPicture(wxWindow* window, bool ticked)
     dc.SetBackground(wxBrush(window->GetBackgroundColour()));
     dc.Clear();
     wxRendererNative::Get().DrawCheckBox(window, dc, wxRect(kBox + 1, 1, kBox - 2, kBox - 2),
-                                         ticked ? wxCONTROL_CHECKED : 0);
+                                         ticked ? int{wxCONTROL_CHECKED} : 0);
     dc.SelectObject(wxNullBitmap);
     return bitmap;
 }

@@ -3,6 +3,7 @@
 #include "base/SettingsStore.h"
 
 #include <algorithm>
+#include <set>
 
 namespace vr {
 
@@ -15,6 +16,24 @@ const wxChar* const kImportSection = wxS("DlgImport");
 
 const wxChar* const kFindSection = wxS("ToolSearch");
 wxString KeywordKey(size_t i) { return wxString::Format(wxS("Keyword%zu"), i + 1); }
+
+// n of a key "Keyword<n>" as KeywordKey writes it (1 or more, no leading zero, any letter case as
+// the lookup takes it), else 0.
+long KeywordNumber(const wxString& key)
+{
+    const wxString prefix = wxS("keyword");
+    if (key.length() <= prefix.length() || key.length() > prefix.length() + 10 ||
+        !key.Left(prefix.length()).IsSameAs(prefix, false) || key[prefix.length()] == '0')
+        return 0;
+    long n = 0;
+    for (size_t i = prefix.length(); i < key.length(); ++i) {
+        const wxUniChar c = key[i];
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + static_cast<long>(c.GetValue() - '0');
+    }
+    return n;
+}
 
 struct FindOptionKey
 {
@@ -119,10 +138,17 @@ void SetFindOption(FindOption option, bool on) { WriteSettingInt(kFindSection, K
 
 std::vector<wxString> FindKeywords()
 {
-    std::vector<wxString> keywords;
     const int count = GetSettingInt(kFindSection, wxS("Count"), 0);
-    for (int i = 0; i < count; ++i)
-        if (wxString keyword = GetSettingString(kFindSection, KeywordKey(i), wxString()); !keyword.empty())
+    // Keyword1 ... Keyword<count> in number order; only the keys the file holds can have a
+    // keyword, so a damaged count does not mean a long walk.
+    std::set<long> numbers;
+    for (const wxString& key : GetSettingKeys(kFindSection))
+        if (const long n = KeywordNumber(key); n >= 1 && n <= count)
+            numbers.insert(n);
+    std::vector<wxString> keywords;
+    for (const long n : numbers)
+        if (wxString keyword = GetSettingString(kFindSection, KeywordKey(static_cast<size_t>(n - 1)), wxString());
+            !keyword.empty())
             keywords.push_back(keyword);
     return keywords;
 }

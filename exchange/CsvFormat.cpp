@@ -17,12 +17,15 @@ public:
     void WriteRowEnd(CTextSink& file, CExportOptions&) const override { file.Write(kLineEnd); }
     void WriteCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view value) const override
     {
-        WriteField(file, value, StartsLikeFormula(value));
+        thread_local std::string storage;
+        const std::string_view cell = SpreadsheetCellValue(value, false, storage);
+        WriteField(file, cell, StartsLikeFormula(cell));
     }
     void WriteNumberCellUtf8(CTextSink& file, const CExportOptions&, std::string_view, std::string_view text,
                              bool) const override
     {
-        WriteField(file, text, false);
+        thread_local std::string storage;
+        WriteField(file, SpreadsheetCellValue(text, false, storage), false);
     }
     void WriteDateCellUtf8(CTextSink& file, const CExportOptions&, std::string_view,
                            const CItemDate& date) const override

@@ -147,6 +147,12 @@ public:
 // before such a text, which the spreadsheet shows as text.
 bool StartsLikeFormula(std::string_view value);
 
+// A value as the text and CSV files take it, before the formula check: NUL characters dropped
+// and, with `breaksToBlanks` (the text files, whose cells have no quotes to hold a line), each
+// line break (CR LF, CR or LF) one blank, so no value starts a row of its own. The value itself
+// when nothing changes, else the text made in `storage`.
+std::string_view SpreadsheetCellValue(std::string_view value, bool breaksToBlanks, std::string& storage);
+
 // A CSV cell as the CSV export quotes it: in double quotes, inner ones doubled, when it holds
 // ";", a double quote, CR or LF; as it is otherwise. No separator.
 void WriteCsvText(CTextSink& file, std::string_view value);

@@ -85,10 +85,14 @@ void WriteDoubledQuotes(CTextSink& file, std::string_view value)
 // dropped; nothing trimmed. Markup goes in as it is.
 void WriteContent(CTextSink& file, std::string_view content, bool plain)
 {
-    if (plain)
+    if (plain) {
         WriteSafeXmlUtf8(file, content);
-    else
-        file.WriteBytes(content);
+        return;
+    }
+    // markup made from values (a comment's page) may carry a value's NUL, which HTML cannot
+    for (size_t zero; (zero = content.find('\0')) != std::string_view::npos; content.remove_prefix(zero + 1))
+        file.WriteBytes(content.substr(0, zero));
+    file.WriteBytes(content);
 }
 
 wxString HtmlText(const wxString& value)
@@ -162,6 +166,28 @@ bool StartsLikeFormula(std::string_view value)
     case '\r': return true;
     default: return false;
     }
+}
+
+std::string_view SpreadsheetCellValue(std::string_view value, bool breaksToBlanks, std::string& storage)
+{
+    const std::string_view changed = breaksToBlanks ? std::string_view("\0\r\n", 3) : std::string_view("\0", 1);
+    if (value.find_first_of(changed) == std::string_view::npos)
+        return value;
+    storage.clear();
+    storage.reserve(value.size());
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\0')
+            continue;
+        if (breaksToBlanks && (c == '\r' || c == '\n')) {
+            if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
+                ++i;
+            storage += ' ';
+            continue;
+        }
+        storage += c;
+    }
+    return storage;
 }
 
 void WriteCsvText(CTextSink& file, std::string_view value)

@@ -45,7 +45,7 @@ bool NeedsCsvQuotes(std::string_view value);
 // The value with each double quote doubled.
 void WriteDoubledQuotes(CTextSink& file, std::string_view value);
 // A plain value as HTML text: the markup characters as entities, characters HTML cannot carry
-// dropped; nothing trimmed. Markup goes in as it is.
+// dropped; nothing trimmed. Markup goes in as it is, but for a NUL a value put there.
 void WriteContent(CTextSink& file, std::string_view content, bool plain);
 wxString HtmlText(const wxString& value);
 

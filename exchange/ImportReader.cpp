@@ -479,10 +479,18 @@ wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows,
                     return stopped({ImportStop::kCancelled, 0});
                 return error;
             }
-        } else if (LooksBinary(bytes)) {
-            return ImportOpenFailedMessage(path);
         } else if (!bytes.empty()) {
-            const wxString text = DecodeTextFile(bytes);
+            // "Unicode text" as spreadsheets save it is UTF-16 with its byte-order mark; any other
+            // text is 8-bit, where a NUL byte means the file is no text
+            wxString text;
+            if (HasUtf16Bom(bytes)) {
+                if (!DecodeUtf16Text(bytes, text) || text.find(wxUniChar(0)) != wxString::npos)
+                    return ImportOpenFailedMessage(path);
+            } else if (LooksBinary(bytes)) {
+                return ImportOpenFailedMessage(path);
+            } else {
+                text = DecodeTextFile(bytes);
+            }
             // the text holds it all now
             std::string().swap(bytes);
             ImportStop stop;

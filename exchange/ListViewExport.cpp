@@ -146,7 +146,7 @@ std::string RtfText(const wxString& text)
 
 // Whether the text is a plain decimal number ("-3", "+1.50", ".5"): a spreadsheet reads it as
 // that number, never as a formula.
-bool IsPlainNumber(const wxString& text)
+bool IsPlainNumber(std::string_view text)
 {
     size_t i = 0;
     if (i < text.length() && (text[i] == '-' || text[i] == '+'))
@@ -154,7 +154,7 @@ bool IsPlainNumber(const wxString& text)
     size_t digits = 0;
     bool point = false;
     for (; i < text.length(); ++i) {
-        const wxUniChar c = text[i];
+        const char c = text[i];
         if (c >= '0' && c <= '9')
             ++digits;
         else if (c == '.' && !point)
@@ -165,14 +165,16 @@ bool IsPlainNumber(const wxString& text)
     return digits > 0;
 }
 
-// A cell of the text and CSV files, which spreadsheets open: a text the spreadsheet would take
-// for a formula gets an apostrophe before it, as in the item export. The list's cells carry no
-// type, so a plain number goes in as it is.
-std::string SpreadsheetSafeUtf8(const wxString& text)
+// A cell of the text and CSV files, which spreadsheets open, cleaned as in the item export (the
+// text file's line breaks as blanks): a text the spreadsheet would take for a formula gets an
+// apostrophe before it. The list's cells carry no type, so a plain number goes in as it is.
+std::string SpreadsheetSafeUtf8(const wxString& text, bool breaksToBlanks)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    const std::string_view value(utf8.data(), utf8.length());
-    if (StartsLikeFormula(value) && !IsPlainNumber(text))
+    std::string storage;
+    const std::string_view value =
+        SpreadsheetCellValue(std::string_view(utf8.data(), utf8.length()), breaksToBlanks, storage);
+    if (StartsLikeFormula(value) && !IsPlainNumber(value))
         return "'" + std::string(value);
     return std::string(value);
 }
@@ -343,7 +345,7 @@ private:
         for (size_t c = 0; c < m_columns; ++c) {
             if (c)
                 line += ", ";
-            line += SpreadsheetSafeUtf8(text(c));
+            line += SpreadsheetSafeUtf8(text(c), true);
         }
         line += "\r\n";
         m_file.WriteBytes(line);
@@ -366,7 +368,7 @@ private:
         for (size_t c = 0; c < m_columns; ++c) {
             if (c)
                 m_file.WriteBytes(";");
-            WriteCsvText(m_file, SpreadsheetSafeUtf8(text(c)));
+            WriteCsvText(m_file, SpreadsheetSafeUtf8(text(c), false));
         }
         m_file.WriteBytes("\r\n");
     }

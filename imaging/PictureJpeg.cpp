@@ -99,7 +99,8 @@ bool DecodeJpeg(const uint8_t* p, size_t n, wxImage& out)
     s->error.pub.error_exit = OnError;
     s->error.pub.emit_message = OnMessage;
     s->error.pub.output_message = OnOutput;
-    bool ok = false;
+    // set between setjmp and a possible longjmp: volatile, so its value is the one read after
+    volatile bool ok = false;
     if (setjmp(s->error.jump) == 0) {
         jpeg_create_decompress(&s->info);
         s->created = true;

@@ -72,18 +72,12 @@ wxString PathExtension(const wxString& path)
 // The first bytes of a regular file, as many as it has up to `size`.
 size_t ReadHead(const wxString& path, uint8_t* head, size_t size)
 {
-    // non-blocking, so a named pipe planted under the name cannot hang the program
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = OpenRegularFile(path);
     if (fd < 0)
         return 0;
-    struct stat st {};
-    size_t got = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        const ssize_t n = ::read(fd, head, size);
-        got = n > 0 ? static_cast<size_t>(n) : 0;
-    }
+    const ssize_t n = ::read(fd, head, size);
     ::close(fd);
-    return got;
+    return n > 0 ? static_cast<size_t>(n) : 0;
 }
 
 // Asks before a file that can run a program goes to the desktop; the default answer is no.

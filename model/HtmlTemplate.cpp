@@ -512,7 +512,7 @@ bool HasUntidyPiece(const std::wstring& s)
                 return true;
             break;
         case L',':
-            if (next(1) == L' ' && next(2) == L'(')
+            if ((next(1) == L' ' && (next(2) == L'(' || next(2) == L',')) || next(1) == L',')
                 return true;
             break;
         default:
@@ -520,6 +520,41 @@ bool HasUntidyPiece(const std::wstring& s)
         }
     }
     return false;
+}
+
+// The separator an empty value leaves between two others: a run of blanks and commas inside the
+// text with more than one comma, or with a blank before its comma ("a, , b", "a,, b", "a , b"),
+// becomes one comma and a blank. A lone comma with or without its blank ("1,5", "a, b") stays,
+// and so do runs at either end, which the trims take.
+void FoldEmptySeparators(wxString& s)
+{
+    const std::wstring& text = s.ToStdWstring();
+    const size_t n = text.length();
+    std::wstring out;
+    bool folded = false;
+    for (size_t i = 0; i < n;) {
+        if (text[i] != L',' && text[i] != L' ') {
+            out += text[i++];
+            continue;
+        }
+        size_t end = i;
+        int commas = 0;
+        bool blankFirst = false;
+        for (; end < n && (text[end] == L',' || text[end] == L' '); ++end)
+            if (text[end] == L',')
+                ++commas;
+            else if (commas == 0)
+                blankFirst = true;
+        if (i > 0 && end < n && (commas > 1 || (commas == 1 && blankFirst))) {
+            out += L", ";
+            folded = true;
+        } else {
+            out.append(text, i, end - i);
+        }
+        i = end;
+    }
+    if (folded)
+        s = wxString(out);
 }
 
 } // namespace
@@ -536,8 +571,7 @@ void CHtmlTemplate::TidyInPlace(wxString& s)
     ReplaceWhereFound(s, L"(n/a)", wxS(""));
     ReplaceWhereFound(s, L"(N/A)", wxS(""));
     ReplaceWhereFound(s, L"  ", wxS(" "));
-    // an empty value before a comma leaves its blank there
-    ReplaceWhereFound(s, L" ,", wxS(","));
+    FoldEmptySeparators(s);
     ReplaceWhereFound(s, L", (", wxS(" ("));
     s.Trim(true).Trim(false);
     TrimCommas(s);

@@ -206,8 +206,9 @@ public:
     // Whether the key, as given, occurs at or after the search position.
     bool HasKeyAhead(CTemplateKey key) const;
 
-    // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks, drops a blank before a comma,
-    // trims blanks and commas.
+    // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks and the separator an empty
+    // value leaves between two others ("a, , b" and "a , b" become "a, b"), takes the comma
+    // before a "(", trims blanks and then commas.
     static wxString Tidy(const wxString& text);
     static void TidyInPlace(wxString& text);
     // The HTML preparation of a plain value (escaping, then line breaks and symbols).

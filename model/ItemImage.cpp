@@ -533,7 +533,15 @@ bool CItemImage::ReadXml(const CXmlNode* node)
         else if (name == wxS("link"))
             m_isLink = IsYesText(text) ? 1 : 0;
     }
-    if (m_title.empty() || data.empty() || m_type == kPictureNone)
+    // A link is kept by its path: its bytes come from the file when needed and are never stored,
+    // so data sent along with it is not taken, and its format is its path's, as when the file is read.
+    if (IsLink()) {
+        m_type = GetImageFormatFromExtension(GetPathExtension(m_url));
+        return !m_url.empty();
+    }
+    // Anything the collection could hold comes back, an untitled picture or one of a format not
+    // drawn here included; only bytes that cannot be had refuse the entry.
+    if (data.empty())
         return false;
     const wxScopedCharBuffer ascii = data.utf8_str();
     std::optional<std::vector<uint8_t>> bytes = Base64DecodeBytes(std::string_view(ascii.data(), ascii.length()));

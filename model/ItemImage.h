@@ -202,7 +202,7 @@ public:
     // "_images", and the result is a link with a small preview of it; empty without a path or
     // bytes.
     wxString WriteThumbnail(CExportOptions& options, const wxString& exportPath);
-    // Reads an "Image" element; false without a title, a type or valid Base64 data.
+    // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data.
     bool ReadXml(const CXmlNode* node);
 
 private:

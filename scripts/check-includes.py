@@ -3,7 +3,8 @@
 
 A folder may include its own headers and those of the folders below it, never those of a
 folder above it nor test code. The headless folders (everything up to imaging) build without a
-display: they include no window header of wx, and only imaging includes wx's image headers.
+display: they include no window header of wx nor of the window system below it (GTK, GDK, X11,
+Wayland), and only imaging includes wx's image headers.
 Prints one line per offence (file:line: include) and exits with 1 when there is any.
 """
 import argparse
@@ -32,6 +33,12 @@ HEADLESS_WX = set("""
 IMAGE_HEADERS = {"colour", "gdicmn", "image", "palette", "quantize"} | {
     "imag" + f for f in ("bmp", "gif", "iff", "jpeg", "pcx", "png", "pnm", "tga", "tiff", "xpm")}
 
+# The window system below wx: GTK and GDK, X11 and its protocol library, Wayland, and the
+# OpenGL surfaces that come with them. Headless code reaches none of them, through wx or not.
+WINDOW_SYSTEM_FOLDERS = ("gtk/", "gtk-3.0/", "gdk/", "gdkx.h", "X11/", "xcb/", "Xm/", "GL/", "EGL/",
+                         "QtWidgets/", "QtGui/")
+WINDOW_SYSTEM_HEADERS = re.compile(r"^(gtk|gdk|gdkx|wayland-[\w-]+|xcb|Xlib)\.h$")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCES = {".h", ".hpp", ".cpp", ".cc", ".inc"}
 
@@ -54,6 +61,11 @@ def wx_offence(folder, header):
     if stem in IMAGE_HEADERS:
         return None if folder == "imaging" else "image header outside imaging"
     return "not a headless wx header"
+
+
+def is_window_system_header(header):
+    """Whether the header belongs to a window system (GTK, X11, Wayland ...)."""
+    return header.startswith(WINDOW_SYSTEM_FOLDERS) or WINDOW_SYSTEM_HEADERS.match(header) is not None
 
 
 def includes(root):
@@ -84,6 +96,8 @@ def offences(found):
             reason = f"{layer} is below {target}"
         elif header.startswith("wx/") and layer in HEADLESS:
             reason = wx_offence(layer, header)
+        elif layer in HEADLESS and is_window_system_header(header):
+            reason = "a window-system header"
         if reason:
             yield rel, number, header, reason
 

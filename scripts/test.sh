@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs them all (window tests on one shared Xvfb). Then builds
-# the headless tests once more without sanitizers and runs them too: the sanitizers install
-# signal handlers and change timing of their own, which can hide a fault of a plain build.
-# VR_PLAIN_TESTS=0 leaves the second pass out.
+# the headless tests once more without sanitizers, with the default compiler (g++, which
+# scripts/run.sh builds the program with), and runs them too: the sanitizers install signal
+# handlers and change timing of their own, which can hide a fault of a plain build, and each
+# compiler refuses code the other lets pass. VR_PLAIN_TESTS=0 leaves the second pass out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,8 +28,9 @@ status=0
 
 if [ "${VR_PLAIN_TESTS:-1}" != 0 ]; then
   headless=(test_base test_imaging test_model test_kinds test_listing test_exchange test_document)
+  # named, so a folder configured with clang before turns to the default compiler
   cmake -S . -B "$plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_COMPILER="${CC:-cc}" -DCMAKE_CXX_COMPILER="${CXX:-c++}" \
     -DVR_SANITIZE=OFF -DVR_FUZZ=OFF -DVR_BUILD_BENCH=OFF >/dev/null
   cmake --build "$plain" -j "$(nproc)" --target "${headless[@]}"
   (cd "$plain" && ctest --output-on-failure -j "$(nproc)" -L headless "$@") || status=$?

@@ -31,12 +31,13 @@ class TempFolder:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def libreoffice_csv_rows(test, soffice, profile, path, folder):
-    """Opens the semicolon CSV at path in LibreOffice and returns the rows it saves as comma CSV."""
+def libreoffice_csv_rows(test, soffice, profile, path, folder, separator=59):
+    """Opens the CSV at path (fields separated by the character of that code, ";" unless told) in
+    LibreOffice and returns the rows it saves as comma CSV."""
     import csv
     out = os.path.join(folder, "out")
     done = subprocess.run([soffice, f"-env:UserInstallation=file://{profile}", "--headless",
-                           "--infilter=CSV:59,34,76", "--convert-to",
+                           f"--infilter=CSV:{separator},34,76", "--convert-to",
                            "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", out, path],
                           capture_output=True, timeout=240)
     test.assertEqual(done.returncode, 0, done.stderr)

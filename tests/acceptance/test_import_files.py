@@ -75,6 +75,30 @@ class OtherProgramsTest(unittest.TestCase):
             # the automatic choice finds the comma
             self.assertEqual(import_read(written), expected)
 
+    @unittest.skipUnless(shutil.which("soffice"), "LibreOffice is not installed")
+    def test_libreoffice_unicode_text(self):
+        """The sheet saved as "Unicode text" (UTF-16 with its byte-order mark, TAB between the
+        cells), and the same text in the other byte order as Python's codec writes it."""
+        sheet = [row for row in SHEET if not any(len(c) > 1 for c in row)]
+        with TempFolder() as folder:
+            source = os.path.join(folder, "coins.fods")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write(fods(sheet))
+            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
+                            "--headless", "--convert-to", "txt:Text - txt - csv (StarCalc):9,34,65535",
+                            "--outdir", folder, source], check=True, capture_output=True, timeout=240)
+            written = os.path.join(folder, "coins.txt")
+            with open(written, "rb") as f:
+                raw = f.read()
+            self.assertTrue(raw.startswith(b"\xff\xfe"), raw[:8])
+            expected = [["\n".join(c) for c in row] for row in sheet]
+            self.assertEqual(import_read(written, "tab"), expected)
+            self.assertEqual(import_read(written), expected)
+            big = os.path.join(folder, "big.txt")
+            with open(big, "wb") as f:
+                f.write(b"\xfe\xff" + raw[2:].decode("utf-16-le").encode("utf-16-be"))
+            self.assertEqual(import_read(big), expected)
+
     def test_tellico_csv(self):
         folder = os.path.join(TEST_DATA, "import", "tellico")
         with open(os.path.join(folder, "coins.csv"), encoding="utf-8", newline="") as f:

@@ -5,13 +5,15 @@ import csv
 import html.parser
 import os
 import resource
+import shutil
 import signal
 import subprocess
+import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
 from mariadb_server import MariaDbTestCase
-from tamtool_env import TAMTOOL, TempFolder, run_tamtool
+from tamtool_env import TAMTOOL, TempFolder, libreoffice_csv_rows, run_tamtool
 
 TITLES = ['Tom & "Jerry" <b>bold</b>', "plain", "Ελληνικά 日本語 😀", 'second; "box"\r\nline']
 LONG = "x" * 300 + " end"
@@ -69,6 +71,49 @@ def read_table(path):
 
 
 class ItemExportTest(unittest.TestCase):
+    def test_line_breaks_start_no_row_and_no_nul_is_written(self):
+        """Values holding line breaks before a formula and NULs (tamtool export --fixture breaks):
+        the text file has one line per item, the CSV file one row per item as the csv module and
+        LibreOffice read it, no cell runs as a formula, and no format writes a NUL."""
+        with TempFolder() as folder:
+            for ending in ("txt", "csv", "html", "htm", "xml", "sql", "xls"):
+                with open(export(folder, ending, "breaks"), "rb") as f:
+                    self.assertNotIn(b"\0", f.read(), ending)
+            with open(os.path.join(folder, "out.txt"), "rb") as f:
+                text = f.read().decode("utf-8")
+            lines = text.split("\r\n")
+            self.assertEqual(lines[-1], "")
+            self.assertEqual(len(lines), 4, text)
+            self.assertFalse(any("\r" in line or "\n" in line for line in lines))
+            # a line break is a blank there; what follows a NUL is guarded as the value's start
+            cells = [line.split(", ") for line in lines[:-1]]
+            self.assertEqual([row[2] for row in cells], ["'=1+1", "'=2+2", "one two"])
+            self.assertEqual([row[6] for row in cells], ["a b", "xy", "tail "])
+            self.assertEqual([row[8] for row in cells], [" =1+1", "'=1+1", " =1+1"])
+
+            with open(os.path.join(folder, "out.csv"), encoding="utf-8", newline="") as f:
+                rows = list(csv.reader(f, delimiter=";"))
+            self.assertEqual(len(rows), 3)
+            # a line break stays inside its quoted cell
+            self.assertEqual([row[2] for row in rows], ["'=1+1", "'=2+2", "one\rtwo"])
+            self.assertEqual([row[6] for row in rows], ["a\r\nb", "xy", "tail\n"])
+            self.assertEqual([row[8] for row in rows], ["\n=1+1", "'=1+1", "'\r=1+1"])
+
+            soffice = shutil.which("soffice")
+            self.assertIsNotNone(soffice, "soffice missing: scripts/install-deps.sh installs libreoffice-calc-nogui")
+            with tempfile.TemporaryDirectory(prefix="vrlo.") as profile:
+                opened = libreoffice_csv_rows(self, soffice, profile, os.path.join(folder, "out.csv"), folder)
+                # the text file read as a comma-separated one
+                as_csv = os.path.join(folder, "text.csv")
+                shutil.copy(os.path.join(folder, "out.txt"), as_csv)
+                opened_text = libreoffice_csv_rows(self, soffice, profile, as_csv, folder, separator=44)
+        self.assertEqual(len(opened), 3)
+        self.assertEqual(len(opened_text), 3)
+        # a formula run would leave its result in place of its text
+        for shown in (opened, opened_text):
+            self.assertEqual(sum(cell.count("=1+1") for row in shown for cell in row), 4)
+            self.assertEqual(sum(cell.count("=2+2") for row in shown for cell in row), 1)
+
     def test_xml_parses_with_every_value(self):
         with TempFolder() as folder:
             path = export(folder, "xml")

@@ -38,7 +38,8 @@ ODD, EVEN = 0x0C0B0A, 0xF4EAE0
 
 
 def escape(text):
-    return text.replace("\\", "\\\\").replace("\n", "\\n").replace("\t", "\\t")
+    return (text.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\t", "\\t")
+            .replace("\0", "\\0"))
 
 
 def save(folder, ending):
@@ -175,8 +176,29 @@ class ListViewExportTest(unittest.TestCase):
         with TempFolder() as folder:
             data = read(save(folder, "txt"))
         expected = "Collection\r\n\r\n" + ", ".join(TITLES) + "\r\n\r\n"
-        expected += "".join(", ".join(cells) + "\r\n" for cells in CELLS)
+        # a line break inside a cell is a blank: each row is one line
+        expected += "".join(", ".join(cell.replace("\n", " ") for cell in cells) + "\r\n" for cells in CELLS)
         self.assertEqual(data.decode("utf-8"), expected)
+
+    def test_line_breaks_start_no_row_and_no_nul_is_written(self):
+        cells = ["\n=1+1", "a\r\nb", "\0=1+1", "x\0y", "\r=2", "end\r"]
+        with TempFolder() as folder:
+            table = os.path.join(folder, "table.txt")
+            with open(table, "w", encoding="utf-8", newline="\n") as f:
+                f.write("32837\n100\n1\nCell\n")
+                f.write("".join(escape(cell) + "\n" for cell in cells))
+            written = {}
+            for ending in ("txt", "csv", "xml", "rtf", "xls", "htm", "html"):
+                path = os.path.join(folder, "view." + ending)
+                run_tamtool("listview", table, path)
+                written[ending] = read(path)
+                self.assertNotIn(b"\0", written[ending], ending)
+            with open(os.path.join(folder, "view.csv"), encoding="utf-8", newline="") as f:
+                rows = list(csv.reader(f, delimiter=";"))
+        lines = written["txt"].decode("utf-8").split("\r\n")
+        self.assertEqual(lines[4:], [" =1+1", "a b", "'=1+1", "xy", " =2", "end ", ""])
+        # in CSV a line break stays inside its quoted cell
+        self.assertEqual([row[1] for row in rows[2:]], ["\n=1+1", "a\r\nb", "'=1+1", "xy", "'\r=2", "end\r"])
 
     def test_csv_quotes_what_needs_it(self):
         with TempFolder() as folder:

@@ -59,8 +59,9 @@ TEST(EventSoundDefaults, ShippedFolderHoldsEveryDefaultSound)
     const std::vector<CSoundFile> files = ListSoundFiles(BinDir() + wxS("/Sounds/"));
     for (const wxChar* event : kEventSoundKeys) {
         const wxString sound = GetDefaultEventSound(event);
-        if (!sound.empty())
+        if (!sound.empty()) {
             EXPECT_TRUE(FindSoundFile(files, sound)) << sound;
+        }
     }
 }
 

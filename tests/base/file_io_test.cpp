@@ -1,4 +1,6 @@
+#include "base/ExportedUtil.h"
 #include "base/FileIO.h"
+#include "base/FileUtil.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +48,47 @@ TEST(FileBytes, ReadsWholeFilesAndFailsOnWhatIsNoFile)
     EXPECT_FALSE(bytes.Read(dir.File(wxS("missing"))));
     EXPECT_FALSE(bytes.Read(dir.Path()));
     EXPECT_EQ(bytes.Size(), 0u);
+}
+
+// A named pipe with no writer (or one a writer holds open and never ends) and a device are no
+// files to read: every reader refuses them at once instead of waiting in open() or read().
+TEST(FileReaders, RefuseNamedPipesAndDevicesWithoutWaiting)
+{
+    TempDir dir;
+    const wxString pipe = dir.File(wxS("pipe.csv"));
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+    std::string bytes;
+    std::vector<uint8_t> buffer;
+    wxString text;
+    const std::pair<const char*, std::function<bool(const wxString&)>> readers[] = {
+        {"ReadWholeFile", [&](const wxString& p) { return vr::ReadWholeFile(p, bytes); }},
+        {"ReadWholeFileUpTo",
+         [&](const wxString& p) { return vr::ReadWholeFileUpTo(p, 1000, bytes) != vr::FileReadResult::Failed; }},
+        {"ReadFileStart",
+         [&](const wxString& p) { return vr::ReadFileStart(p, 100, bytes) != vr::FileReadResult::Failed; }},
+        {"CFileBytes", [](const wxString& p) { vr::CFileBytes file; return file.Read(p); }},
+        {"CanOpenFile", [](const wxString& p) { return vr::CanOpenFile(p); }},
+        {"ReadFileToBuffer", [&](const wxString& p) { return vr::ReadFileToBuffer(p, buffer); }},
+        {"ReadFileToString", [&](const wxString& p) { return vr::ReadFileToString(p, text); }},
+        {"the error says why", [&](const wxString& p) { return !vr::ReadWholeFile(p, bytes) && errno == EINVAL; }},
+    };
+    for (const auto& reader : readers) {
+        const char* name = reader.first;
+        const std::function<bool(const wxString&)>& read = reader.second;
+        SCOPED_TRACE(name);
+        const bool expected = std::string(name) == "the error says why";
+        EXPECT_EQ(RunInChild([&] { return read(pipe); }), expected ? ChildEnd::True : ChildEnd::False) << "no writer";
+        // a writer that holds the pipe open and writes nothing
+        const int writer = ::open(pipe.fn_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(writer, 0);
+        EXPECT_EQ(RunInChild([&] { return read(pipe); }), expected ? ChildEnd::True : ChildEnd::False) << "a writer";
+        ::close(writer);
+        EXPECT_EQ(RunInChild([&] { return read(wxS("/dev/zero")); }), expected ? ChildEnd::True : ChildEnd::False)
+            << "a device";
+    }
+    // opened for reading the pipe can be, at once; for appending, with no one reading it, not
+    EXPECT_EQ(RunInChild([&] { return vr::_FileAccessible(pipe); }), ChildEnd::True);
+    EXPECT_EQ(RunInChild([&] { return vr::_FileWritable(pipe); }), ChildEnd::False);
 }
 
 // A read with a limit: a file up to it is read whole, a larger one not at all, and what is no

@@ -171,8 +171,9 @@ TEST(NumberFormat, EditorFieldParsing)
             EXPECT_EQ(u, c.unsignedValue) << c.text;
         else
             EXPECT_EQ(u, 99u) << "a refused text leaves the value: " << c.text;
-        if (c.isSigned)
+        if (c.isSigned) {
             EXPECT_EQ(s, c.signedValue) << c.text;
+        }
     }
     float f = 0;
     double d = 0;

@@ -480,8 +480,9 @@ TEST(RtfMalformed, NeitherConverterCrashes)
     for (const Case& c : cases) {
         wxString plain = wxS("stale");
         EXPECT_EQ(vr::RtfToPlainText(c.rtf, plain), c.plainOk) << c.what;
-        if (!c.plainOk)
+        if (!c.plainOk) {
             EXPECT_TRUE(plain.empty()) << c.what;
+        }
         vr::CRtfHtmlConverter converter(0);
         converter.SetRtf(c.rtf);
         const wxString html = converter.GetHtml();

@@ -44,10 +44,12 @@ bool CheckAgainstFullReaders(const std::string& rtf)
     const bool tookPlain = OwnRtfToPlainText(rtf, plain);
     const bool tookHtml = OwnRtfToHtml(rtf, html);
     EXPECT_EQ(tookPlain, tookHtml) << rtf;
-    if (tookPlain)
+    if (tookPlain) {
         EXPECT_EQ(plain, FullPlain(rtf)) << rtf;
-    if (tookHtml)
+    }
+    if (tookHtml) {
         EXPECT_EQ(html, FullHtml(rtf)) << rtf;
+    }
     return tookPlain;
 }
 

@@ -29,8 +29,9 @@ TEST(SharedLibraryTest, AMissingLibraryOrNameBindsNothing)
     for (const Case& c : cases) {
         void* found[2] = {};
         EXPECT_EQ(OpenLibraryCalls(c.soname, std::data(c.names), c.names.size(), found), c.bound) << c.soname;
-        if (c.bound)
+        if (c.bound) {
             EXPECT_TRUE(found[0] && found[1]);
+        }
     }
 }
 

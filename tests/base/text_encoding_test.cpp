@@ -1,3 +1,4 @@
+#include "base/Cp1252.h"
 #include "base/TextEncoding.h"
 #include "tests/common/TestUtil.h"
 
@@ -64,4 +65,33 @@ TEST(TextEncoding, AnsiCodePage)
     EXPECT_EQ(_StringToAnsi(wxString(L"\x0416")), "?");
     EXPECT_EQ(_StringToUnicode("caf\xE9 \x80").ToStdWstring(), L"caf\x00E9 \x20AC");
     EXPECT_EQ(_StringToUnicode(""), wxS(""));
+}
+
+// UTF-16 with its byte-order mark, bytes written by hand: either order, a surrogate pair, and
+// what is refused.
+TEST(TextEncoding, Utf16TextWithItsByteOrderMark)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        bool read;
+        const char* text; // UTF-8
+    } cases[] = {
+        {"little-endian", std::string("\xFF\xFE" "a\0\xE4\0\xAC\x20\x3D\xD8\x00\xDE", 12), true, "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"big-endian", std::string("\xFE\xFF\0a\0\xE4\x20\xAC\xD8\x3D\xDE\x00", 12), true, "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        {"the mark alone", "\xFF\xFE", true, ""},
+        {"no mark", std::string("a\0b\0", 4), false, ""},
+        {"UTF-8 mark", "\xEF\xBB\xBF" "ab", false, ""},
+        {"odd length", std::string("\xFF\xFE" "a\0b", 5), false, ""},
+        {"high surrogate alone", std::string("\xFF\xFE\x3D\xD8" "a\0", 6), false, ""},
+        {"low surrogate alone", std::string("\xFE\xFF\xDE\x00", 4), false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxString text = wxS("old");
+        EXPECT_EQ(vr::DecodeUtf16Text(c.bytes, text), c.read);
+        EXPECT_EQ(text, wxString::FromUTF8(c.text));
+        EXPECT_EQ(vr::HasUtf16Bom(c.bytes), std::string_view(c.what) != "no mark" && std::string_view(c.what) != "UTF-8 mark");
+    }
 }

@@ -12,15 +12,15 @@ namespace vrtest {
 
 struct HttpReply {
     int status = 200;
-    std::string body;
+    std::string body{};
     bool bodyBytes = false; // the body's bytes go out as they are, UTF-8 or not
     bool chunked = false;
     double delay = 0;     // seconds before the answer
     bool silent = false;  // accept, read the request and never answer
     double drip = 0;      // seconds between the body's bytes, sent one at a time ("x" for ever
                           // when the body is empty)
-    std::string raw;      // sent as it stands instead of a built reply, when not empty
-    std::vector<std::pair<std::string, std::string>> headers;
+    std::string raw{};    // sent as it stands instead of a built reply, when not empty
+    std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 // A request as the server received it.

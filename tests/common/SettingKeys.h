@@ -59,8 +59,9 @@ inline void ExpectSettingKeys(const std::vector<SettingKey>& keys)
         const wxString key = wxString::FromUTF8(k.key);
         ScopedSettingsFile file;
         vr::CSettingsStore& store = vr::CSettingsStore::Get();
-        if (k.read)
+        if (k.read) {
             EXPECT_EQ(k.read(), k.absent);
+        }
         if (k.write) {
             k.write();
             // exactly this section and key, spelled so

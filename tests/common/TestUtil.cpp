@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace vrtest {
 
 TempDir::TempDir()
@@ -82,6 +85,29 @@ wxString BinDir()
         d = wxString::FromUTF8(std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string());
     }
     return d + wxS("/");
+}
+
+ChildEnd RunInChild(const std::function<bool()>& call, int seconds)
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(call() ? 0 : 1);
+    if (child < 0)
+        return ChildEnd::Hung;
+    int status = 0;
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ChildEnd::True : ChildEnd::False;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return ChildEnd::Hung;
+}
+
+std::ostream& operator<<(std::ostream& os, ChildEnd end)
+{
+    return os << (end == ChildEnd::True ? "true" : end == ChildEnd::False ? "false" : "still waiting");
 }
 
 } // namespace vrtest

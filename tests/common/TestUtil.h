@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -78,5 +79,11 @@ private:
 
 // wxString from a UTF-8 literal.
 inline wxString U8(const char* s) { return wxString::FromUTF8(s); }
+
+// How a call run in a child process ended: its answer, or still running when the time was up (the
+// child is killed then). For calls that might wait for ever, so a test fails instead of hanging.
+enum class ChildEnd { True, False, Hung };
+ChildEnd RunInChild(const std::function<bool()>& call, int seconds = 10);
+std::ostream& operator<<(std::ostream& os, ChildEnd end);
 
 } // namespace vrtest

@@ -72,3 +72,28 @@ TEST(DocSettings, FindKeywordsAreWrittenWithTheirCountInOrder)
     EXPECT_EQ(file.Text(), "[ToolSearch]\nKeyword1=owl\nKeyword2=Athens\nCount=0\n");
     EXPECT_TRUE(FindKeywords().empty());
 }
+
+// A damaged count (as large as an int holds) reads the keywords the file has, in number order,
+// at once; keys that only look like keyword keys, or lie past the count, are not keywords.
+TEST(DocSettings, FindKeywordsWalkTheKeysThereAre)
+{
+    const struct
+    {
+        const char* count;
+        std::vector<wxString> keywords;
+    } cases[] = {
+        {"2147483647", {wxS("one"), wxS("three"), wxS("five")}},
+        {"4", {wxS("one"), wxS("three")}},
+        {"-2147483648", {}},
+        {"0", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        ScopedSettingsFile file;
+        ASSERT_TRUE(WriteFile(file.Path(), std::string("[ToolSearch]\nCount=") + c.count +
+                                               "\nKeyword5=five\nkeyword3=three\nKeyword1=one\nKeyword2=\n"
+                                               "Keyword03=zero three\nKeywordX=x\nKeyword=none\n"
+                                               "Keyword99999999999=far\n[Other]\nKeyword4=other\n"));
+        EXPECT_EQ(FindKeywords(), c.keywords);
+    }
+}

@@ -202,6 +202,28 @@ TEST_F(DocumentFileTest, HeaderOnlySaysWhyAFileCannotBeOpened)
     }
 }
 
+// A named pipe given as a collection (File > Open, the command line) is refused at once, by the
+// header read that comes first and by the load, with the messages of a file that cannot be read.
+TEST_F(DocumentFileTest, ANamedPipeIsRefusedWithoutWaiting)
+{
+    const wxString pipe = dir.File(wxS("pipe.tam"));
+    ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+    EXPECT_EQ(vrtest::RunInChild([&] {
+                  vr::CDocHeader header;
+                  vr::CUserMessage problem;
+                  return !vr::CTamFileFormat::ReadHeaderOnly(pipe, header, &problem) &&
+                         problem.id == vr::msg::kFileNotOpened && problem.subject == pipe && !problem.reason.empty();
+              }),
+              vrtest::ChildEnd::True);
+    EXPECT_EQ(vrtest::RunInChild([&] {
+                  vr::CTamDocCore loaded;
+                  vr::CUserMessage message;
+                  return loaded.LoadFile(pipe, &message) == vr::DocLoadResult::Failed &&
+                         message.id == vr::msg::kFileUnreadable && loaded.GetPathName().empty();
+              }),
+              vrtest::ChildEnd::True);
+}
+
 // Tests run as root, where a read-only folder stops no write: a file-size limit fails the write
 // for every user.
 TEST_F(DocumentFileTest, FailedSaveKeepsThePreviousFileAndTheModifiedFlag)

@@ -518,3 +518,49 @@ TEST_F(PluginCommandTest, RunForAllReplacesChangedItemsSilentlyWithOneLoad)
     EXPECT_EQ(plugins.GetLoadedPath(), wxS(""));
     EXPECT_FALSE(host.inProgress);
 }
+
+TEST_F(PluginCommandTest, AChangingRunKeepsStoredAndLinkedPicturesThroughTheSave)
+{
+    vr::CCatalogItem* item = AddCoin(wxS("A"));
+    vr::CItemImage stored;
+    stored.SetTitle(wxS("face"));
+    stored.SetData({0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5}, vr::kPicturePng);
+    item->GetImages().Add(stored);
+    // one link whose file is there (its bytes go out to the plug-in) and one whose file is gone
+    const wxString there = dir.File(wxS("back.jpg"));
+    ASSERT_TRUE(vrtest::WriteFile(there, std::string("\xFF\xD8\xFF\xE0 not much of a picture")));
+    for (const wxString& url : {there, wxString(wxS("/nowhere/side.png"))}) {
+        vr::CItemImage link;
+        link.SetLink(true);
+        link.SetUrl(url);
+        link.SetTitle(wxFileName(url).GetName());
+        item->GetImages().Add(link);
+    }
+
+    Run("Mark Title", item);
+    ASSERT_FALSE(message);
+    ASSERT_EQ(Titles(), std::vector<wxString>{wxS("Marked A")});
+
+    const wxString path = dir.File(wxS("pictures.tam"));
+    ASSERT_TRUE(doc.SaveFile(path));
+    TestDoc again;
+    ASSERT_EQ(again.LoadFile(path), vr::DocLoadResult::Loaded);
+    const vr::CContainer* root = again.GetCollection().GetContainer(0);
+    ASSERT_EQ(root->GetCount(), 1u);
+    const vr::CItemImages& images = root->GetAt(0)->GetImages();
+    ASSERT_EQ(images.GetCount(), 3u);
+    EXPECT_FALSE(images.GetAt(0).IsLink());
+    EXPECT_EQ(images.GetAt(0).GetTitle(), wxS("face"));
+    EXPECT_EQ(std::vector<uint8_t>(images.GetAt(0).GetData().begin(), images.GetAt(0).GetData().end()),
+              (std::vector<uint8_t>{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5}));
+    EXPECT_EQ(images.GetAt(0).GetType(), vr::kPicturePng);
+    const wxString urls[] = {there, wxS("/nowhere/side.png")};
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_TRUE(images.GetAt(i).IsLink()) << i;
+        EXPECT_EQ(images.GetAt(i).GetUrl(), urls[i - 1]) << i;
+        // a link's bytes are never stored
+        EXPECT_FALSE(images.GetAt(i).HasData()) << i;
+    }
+    EXPECT_EQ(images.GetAt(1).GetTitle(), wxS("back"));
+    EXPECT_EQ(images.GetAt(2).GetTitle(), wxS("side"));
+}

@@ -55,7 +55,7 @@ TEST_F(TwoCollectionsTest, ACoinAndABookExportTheirGoldenBytesInTurn)
     {
         const char* name;
         vr::CollectionKind kind;
-        vr::CTamDocCore doc;
+        vr::CTamDocCore doc{};
     };
     Open open[2] = {{"coin", vr::kKindCoin}, {"book", vr::kKindBook}};
     // the book is read last: a kind kept process-wide would now be the book's

@@ -278,7 +278,9 @@ TEST(ExportCells, TextFormulaGuard)
         const char* expected;
     } texts[] = {
         {"plain", "plain, "},     {"=1+2", "'=1+2, "},     {"+33 1 23", "'+33 1 23, "}, {"-", "'-, "},
-        {"@SUM(A1)", "'@SUM(A1), "}, {"\t=1", "'\t=1, "}, {"\r\n=1", "'\r\n=1, "}, {" =1", " =1, "},
+        {"@SUM(A1)", "'@SUM(A1), "}, {"\t=1", "'\t=1, "}, {" =1", " =1, "},
+        // a line break is a blank, so no value starts a line of its own
+        {"\r\n=1", " =1, "}, {"\r=1", " =1, "}, {"a\nb\r\n\rc", "a b  c, "},
         {"a=1", "a=1, "},         {"", ", "},
     };
     const CExportOptions o = Options(ExportFormat::Text);
@@ -437,7 +439,8 @@ TEST(ExportCells, DateCells)
 
 // Stored texts go in as UTF-8 and are escaped as they are copied: non-ASCII kept byte for byte,
 // the markup characters as entities, characters XML cannot carry dropped (XML elements also
-// trimmed, with what was dropped at the ends), CSV quoted for ";", double quotes, CR and LF.
+// trimmed, with what was dropped at the ends), CSV quoted for ";", double quotes, CR and LF, a
+// line break of the text file a blank.
 TEST(ExportCells, StoredTextsInEveryFormat)
 {
     struct Case
@@ -465,7 +468,7 @@ TEST(ExportCells, StoredTextsInEveryFormat)
           "\t\t<td nowrap>abcde\xEF\xBF\xBD</td>\r\n", "\t\t<td nowrap>abcde\xEF\xBF\xBD</td>\r\n", ""}},
         // the XML element trims blanks, also behind characters it drops; a non-ASCII blank stays
         {"\x02 \t x y \r\n\x0B\xEF\xBF\xBF",
-         {"<v>x y</v>\r\n", "\t\t<td x:str> \t x y \r\n</td>\r\n", "\x02 \t x y \r\n\x0B\xEF\xBF\xBF, ",
+         {"<v>x y</v>\r\n", "\t\t<td x:str> \t x y \r\n</td>\r\n", "\x02 \t x y  \x0B\xEF\xBF\xBF, ",
           "\"\x02 \t x y \r\n\x0B\xEF\xBF\xBF\";", "", "\t\t<td nowrap> \t x y \r\n</td>\r\n",
           "\t\t<td nowrap> \t x y \r\n</td>\r\n", ""}},
         {"\xC2\xA0nbsp\xE3\x80\x80",
@@ -473,11 +476,11 @@ TEST(ExportCells, StoredTextsInEveryFormat)
           "\xC2\xA0nbsp\xE3\x80\x80, ", "\xC2\xA0nbsp\xE3\x80\x80;", "", "\t\t<td nowrap>\xC2\xA0nbsp\xE3\x80\x80</td>\r\n",
           "\t\t<td nowrap>\xC2\xA0nbsp\xE3\x80\x80</td>\r\n", ""}},
         // nothing left: an empty element
-        {" \x01\r\n", {"<v />\r\n", "\t\t<td x:str> \r\n</td>\r\n", " \x01\r\n, ", "\" \x01\r\n\";", "",
+        {" \x01\r\n", {"<v />\r\n", "\t\t<td x:str> \r\n</td>\r\n", " \x01 , ", "\" \x01\r\n\";", "",
                        "\t\t<td nowrap> \r\n</td>\r\n", "\t\t<td nowrap> \r\n</td>\r\n", ""}},
         {"line1\r\nline2;\"q\"",
          {"<v>line1\r\nline2;&quot;q&quot;</v>\r\n", "\t\t<td x:str>line1\r\nline2;&quot;q&quot;</td>\r\n",
-          "line1\r\nline2;\"q\", ", "\"line1\r\nline2;\"\"q\"\"\";", "",
+          "line1 line2;\"q\", ", "\"line1\r\nline2;\"\"q\"\"\";", "",
           "\t\t<td nowrap>line1\r\nline2;&quot;q&quot;</td>\r\n", "\t\t<td nowrap>line1\r\nline2;&quot;q&quot;</td>\r\n", ""}},
     };
     for (const Case& c : cases) {

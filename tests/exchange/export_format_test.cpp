@@ -126,7 +126,7 @@ TEST(ExportFormat, WhatEachFormatCarries)
 }
 
 // Each format escapes a plain value once, its own way: XML encodes and trims, HTML escapes and
-// keeps blanks, CSV quotes, text takes it as it is.
+// keeps blanks, CSV quotes, text takes it as it is but for a line break, which is a blank there.
 TEST(ExportFormat, PlainValueCells)
 {
     const Case cases[] = {
@@ -137,10 +137,10 @@ TEST(ExportFormat, PlainValueCells)
          {"<v>a;b, c</v>\r\n", "\t\t<td x:str>a;b, c</td>\r\n", "a;b, c, ", "\"a;b, c\";", "",
           "\t\t<td nowrap>a;b, c</td>\r\n", "\t\t<td nowrap>a;b, c</td>\r\n", "", ""}},
         {"line break", Cell("l1\r\nl2"),
-         {"<v>l1\r\nl2</v>\r\n", "\t\t<td x:str>l1\r\nl2</td>\r\n", "l1\r\nl2, ", "\"l1\r\nl2\";", "",
+         {"<v>l1\r\nl2</v>\r\n", "\t\t<td x:str>l1\r\nl2</td>\r\n", "l1 l2, ", "\"l1\r\nl2\";", "",
           "\t\t<td nowrap>l1\r\nl2</td>\r\n", "\t\t<td nowrap>l1\r\nl2</td>\r\n", "", ""}},
         {"lone LF", Cell("a\nb"),
-         {"<v>a\nb</v>\r\n", "\t\t<td x:str>a\nb</td>\r\n", "a\nb, ", "\"a\nb\";", "", "\t\t<td nowrap>a\nb</td>\r\n",
+         {"<v>a\nb</v>\r\n", "\t\t<td x:str>a\nb</td>\r\n", "a b, ", "\"a\nb\";", "", "\t\t<td nowrap>a\nb</td>\r\n",
           "\t\t<td nowrap>a\nb</td>\r\n", "", ""}},
         {"quotes", Cell("say \"hi\""),
          {"<v>say &quot;hi&quot;</v>\r\n", "\t\t<td x:str>say &quot;hi&quot;</td>\r\n", "say \"hi\", ",
@@ -152,6 +152,13 @@ TEST(ExportFormat, PlainValueCells)
         {"empty", Cell(""),
          {"<v />\r\n", "\t\t<td x:str></td>\r\n", ", ", ";", "", "\t\t<td nowrap></td>\r\n", "\t\t<td nowrap></td>\r\n",
           "", ""}},
+        // a NUL goes nowhere, and what follows it is the value's start
+        {"NUL",
+         [](const IExportFormat& f, CTextSink& s, CExportOptions& o) {
+             f.WriteCell(s, o, wxS("v"), wxString(wxUniChar(0)) + wxS("=1+1") + wxString(wxUniChar(0)));
+         },
+         {"<v>=1+1</v>\r\n", "\t\t<td x:str>=1+1</td>\r\n", "'=1+1, ", "'=1+1;", "", "\t\t<td nowrap>=1+1</td>\r\n",
+          "\t\t<td nowrap>=1+1</td>\r\n", "", ""}},
     };
     for (const Case& c : cases)
         Check(c);
@@ -193,6 +200,13 @@ TEST(ExportFormat, MarkupAndRichTextCells)
          },
          {"<c>x &amp; y; z</c>\r\n", "\t\t<td x:str>x &amp; y; z</td>\r\n", "x & y; z, ", "\"x & y; z\";", "",
           "\t\t<td><b>x</b> &amp; y</td>\r\n", "\t\t<td><b>x</b> &amp; y</td>\r\n", "", ""}},
+        {"rich text with a NUL",
+         [](const IExportFormat& f, CTextSink& s, CExportOptions& o) {
+             const wxString nul(wxUniChar(0));
+             f.WriteRichTextCell(s, o, wxS("c"), wxS("<b>x</b>") + nul + wxS("y"), wxS("x") + nul + wxS("y"));
+         },
+         {"<c>xy</c>\r\n", "\t\t<td x:str>xy</td>\r\n", "xy, ", "xy;", "", "\t\t<td><b>x</b>y</td>\r\n",
+          "\t\t<td><b>x</b>y</td>\r\n", "", ""}},
     };
     for (const Case& c : cases)
         Check(c);

@@ -52,7 +52,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
 
 TEST(HttpClient, SendsExactlyTheCallersRequest)
 {
-    LoopbackHttpServer server({{}});
+    LoopbackHttpServer server({HttpReply{}});
     ASSERT_TRUE(server.Started());
     const std::string body = "<xml><product>Vandrel</product><version>1.0.0</version></xml>";
     CHttpClient client;
@@ -124,8 +124,9 @@ TEST(HttpClient, RepliesAndWhatTheClientReadsOfThem)
         const Exchange e = Post(server.Url(i));
         EXPECT_EQ(e.sent, c.sent) << e.errorText;
         EXPECT_EQ(e.lines, c.lines);
-        if (!c.sent)
+        if (!c.sent) {
             EXPECT_FALSE(e.errorText.empty());
+        }
     }
     const Exchange e = Post(server.Url(many));
     ASSERT_EQ(e.lines.size(), 500u);
@@ -134,7 +135,7 @@ TEST(HttpClient, RepliesAndWhatTheClientReadsOfThem)
 
 TEST(HttpClient, ANonSuccessStatusIsAFailureNamingTheStatus)
 {
-    LoopbackHttpServer server({{.status = 404, .body = "Not here"}});
+    LoopbackHttpServer server({HttpReply{.status = 404, .body = "Not here"}});
     const Exchange e = Post(server.Url());
     EXPECT_EQ(e.failure, HttpFailure::Status);
     EXPECT_NE(e.errorText.find("404"), std::string::npos) << e.errorText;
@@ -203,7 +204,7 @@ TEST(HttpClient, APeerThatClosesIsNoticedAtOnce)
 
 TEST(HttpClient, AServerThatNeverAnswersEndsInATimeout)
 {
-    LoopbackHttpServer server({{.silent = true}});
+    LoopbackHttpServer server({HttpReply{.silent = true}});
     const Exchange e = Post(server.Url(), 1);
     EXPECT_FALSE(e.sent);
     EXPECT_EQ(e.failure, HttpFailure::Timeout) << e.errorText;
@@ -334,7 +335,7 @@ TEST(HttpClient, ServerAddresses)
 
 TEST(HttpClient, AServerAddressWithAPathPrefixesTheRequest)
 {
-    LoopbackHttpServer server({{}});
+    LoopbackHttpServer server({HttpReply{}});
     CHttpClient client;
     ASSERT_TRUE(client.Open());
     ASSERT_TRUE(client.Connect(server.Url() + "/base/", 0));
@@ -346,7 +347,7 @@ TEST(HttpClient, AServerAddressWithAPathPrefixesTheRequest)
 TEST(HttpClient, AProxyGetsTheFullAddressAndTheCredentialsButTheLogNever)
 {
     // the loopback server stands in for the proxy: it records what a proxy is sent
-    LoopbackHttpServer proxy({{.body = "via proxy"}});
+    LoopbackHttpServer proxy({HttpReply{.body = "via proxy"}});
     CHttpClient client;
     ASSERT_TRUE(client.Open());
     client.SetTimeout(5);
@@ -381,7 +382,7 @@ TEST(HttpClient, HttpsTrustsOnlyCertificatesOfAKnownAuthority)
     vrtest::TempDir dir;
     const std::string d = std::string(dir.Path().utf8_str());
     ASSERT_TRUE(vrtest::MakeTestCertificates(d)) << "openssl could not make the test certificates";
-    LoopbackHttpServer server({{.body = "over TLS"}}, d + "server.pem", d + "server.key");
+    LoopbackHttpServer server({HttpReply{.body = "over TLS"}}, d + "server.pem", d + "server.key");
     ASSERT_TRUE(server.Started());
 
     const Exchange untrusted = Post(server.Url());

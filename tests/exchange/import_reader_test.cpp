@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <sys/stat.h>
+
 using namespace vr;
 using vrtest::U8;
 
@@ -252,6 +254,64 @@ TEST(ImportFile, EncodingsAndFileTypes)
     }
 }
 
+// "Unicode text" as a spreadsheet saves it: UTF-16 with its byte-order mark, in either byte order,
+// written out byte by byte; a damaged one (an odd length, a surrogate without its pair, a NUL
+// character) gets the message of a file that cannot be read.
+TEST(ImportFile, Utf16TextWithItsByteOrderMark)
+{
+    vrtest::TempDir dir;
+    // "T\tc\r\nä\t€😀\r\n" in UTF-16 code units; the emoji is a surrogate pair
+    const std::vector<uint16_t> units = {'T', '\t', 'c', '\r', '\n', 0xE4, '\t', 0x20AC, 0xD83D, 0xDE00, '\r', '\n'};
+    const auto bytes = [](const std::vector<uint16_t>& text, bool little) {
+        std::string out = little ? std::string("\xFF\xFE") : std::string("\xFE\xFF");
+        for (const uint16_t u : text) {
+            const char low = static_cast<char>(u & 0xFF), high = static_cast<char>(u >> 8);
+            out += little ? std::string{low, high} : std::string{high, low};
+        }
+        return out;
+    };
+    const Table read = {V({"T", "c"}), V({"ä", "€😀"})};
+    std::vector<uint16_t> lone = units;
+    lone.erase(lone.begin() + 9);
+    std::vector<uint16_t> nul = units;
+    nul[2] = 0;
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        wxChar separator;
+        bool readable;
+    } cases[] = {
+        {"little.txt", bytes(units, true), kImportAutoSeparator, true},
+        {"big.txt", bytes(units, false), kImportAutoSeparator, true},
+        {"tabs.csv", bytes(units, true), wxS('\t'), true},
+        {"odd length.txt", bytes(units, true) + "a", kImportAutoSeparator, false},
+        {"lone surrogate.txt", bytes(lone, true), kImportAutoSeparator, false},
+        {"nul.txt", bytes(nul, false), kImportAutoSeparator, false},
+    };
+    for (const auto& c : cases) {
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(vrtest::WriteFile(path, c.bytes));
+        CItemList rows(true);
+        EXPECT_EQ(ReadImportFile(path, c.separator, rows), c.readable ? wxString() : ImportOpenFailedMessage(path))
+            << c.name;
+        EXPECT_EQ(RowsOf(rows), c.readable ? read : Table{}) << c.name;
+    }
+    // the limits hold for the file's bytes and the characters of its lines
+    ImportLimits limits;
+    limits.fileBytes = bytes(units, true).size();
+    limits.lineChars = 4;
+    const wxString path = dir.File(wxS("limits.txt"));
+    ASSERT_TRUE(vrtest::WriteFile(path, bytes(units, true)));
+    CItemList rows(true);
+    EXPECT_EQ(ReadImportFile(path, wxS('\t'), rows, {}, limits), wxString());
+    limits.fileBytes -= 1;
+    EXPECT_EQ(ReadImportFile(path, wxS('\t'), rows, {}, limits), ImportLimitMessage({ImportStop::kFileSize, 0}, limits, path));
+    limits.fileBytes += 1;
+    limits.lineChars = 3;
+    EXPECT_EQ(ReadImportFile(path, wxS('\t'), rows, {}, limits), ImportLimitMessage({ImportStop::kLineLength, 2}, limits, path));
+}
+
 TEST(ImportFile, MalformedFilesGiveOneMessage)
 {
     vrtest::TempDir dir;
@@ -312,6 +372,18 @@ TEST(ImportFile, MalformedFilesGiveOneMessage)
     const wxString folder = dir.File(wxS("folder.xml"));
     ASSERT_TRUE(wxMkdir(folder));
     EXPECT_EQ(ReadImportFile(folder, wxS(';'), rows), ImportXmlFailedMessage(folder));
+    // a named pipe is refused at once, not waited on
+    for (const wxChar* name : {wxS("pipe.csv"), wxS("pipe.xml")}) {
+        const wxString pipe = dir.File(name);
+        ASSERT_EQ(mkfifo(pipe.fn_str(), 0600), 0);
+        const wxString expected = pipe.EndsWith(wxS(".xml")) ? ImportXmlFailedMessage(pipe) : ImportOpenFailedMessage(pipe);
+        EXPECT_EQ(vrtest::RunInChild([&] {
+                      CItemList read(true);
+                      return ReadImportFile(pipe, kImportAutoSeparator, read) == expected && read.IsEmpty();
+                  }),
+                  vrtest::ChildEnd::True)
+            << name;
+    }
 }
 
 // Small limits and files just past them: each refuses the file whole, with a message that names

@@ -126,7 +126,9 @@ TEST(ListViewExport, TextAndCsvCellsAreNoFormulas)
         {"-", "'-", "'-"},
         {"-2+3", "'-2+3", "'-2+3"},
         {"\t=1", "'\t=1", "'\t=1"},
-        {"\r=1", "\"'\r=1\"", "'\r=1"},
+        // the text file has no quotes to keep a line break in its cell: a blank there
+        {"\r=1", "\"'\r=1\"", " =1"},
+        {"a\r\nb", "\"a\r\nb\"", "a b"},
         {"-5", "-5", "-5"},
         {"+1.50", "+1.50", "+1.50"},
         {"-.5", "-.5", "-.5"},

@@ -544,7 +544,7 @@ TEST_F(UpdateScheduler, CheckNowWithoutAServerSaysSoAndSendsNothing)
 
 TEST_F(UpdateScheduler, ShutdownCancelsARunningCheckAndDropsItsResult)
 {
-    LoopbackHttpServer server({{.silent = true}});
+    LoopbackHttpServer server({HttpReply{.silent = true}});
     vrtest::ScopedSettingsFile file;
     vr::CSettingsStore::Get().WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     ASSERT_TRUE(CUpdateCheck::Get().CheckForUpdates(false));

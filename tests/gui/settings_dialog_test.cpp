@@ -834,7 +834,7 @@ TEST_F(SettingsProgramTest, AfterCheckNowEscapeAndEnterCloseTheDialog)
 TEST_F(SettingsProgramTest, CheckNowAgainstAServerThatNeverEndsItsReplyGivesTheButtonBack)
 {
     // two bytes a second, for ever: the check ends with its time-out and says so
-    LoopbackHttpServer server({{.drip = 0.5}});
+    LoopbackHttpServer server({HttpReply{.drip = 0.5}});
     ASSERT_TRUE(server.Started());
     WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     WriteSettingInt(wxS("Update"), wxS("Prompt"), 0);

@@ -316,9 +316,11 @@ TEST(ContinentShapes, TablesAreEndedOneUnitRunsInsideTheDesignSpace)
             EXPECT_TRUE(r.left >= 0 && r.left < r.right && r.right <= vr::kContinentDesignWidth) << continent << " #" << i;
             EXPECT_TRUE(r.top >= 0 && r.bottom == r.top + 1 && r.bottom <= vr::kContinentDesignHeight)
                 << continent << " #" << i;
-            if (i > 0) // top to bottom, left to right, runs apart
+            // top to bottom, left to right, runs apart
+            if (i > 0) {
                 EXPECT_TRUE(r.top > runs[i - 1].top || (r.top == runs[i - 1].top && r.left > runs[i - 1].right))
                     << continent << " #" << i;
+            }
         }
     }
     for (int outside : {-1, vr::kContinentShapeCount, 100})

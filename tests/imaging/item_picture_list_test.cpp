@@ -63,12 +63,14 @@ TEST(ItemImagesXml, ElementsAndReadingBack)
         "</Images>\r\n";
     EXPECT_EQ(sink.Bytes(), expected);
 
-    // read back from an item element: the picture with data comes back, the link without does not
+    // read back from an item element: the picture with its bytes, the link by its path
     auto doc = ParseXml("<ITEM>" + sink.Bytes() + "</ITEM>");
     CItemImages read;
     EXPECT_TRUE(read.ReadXml(doc->GetRoot()));
-    ASSERT_EQ(read.GetCount(), 1u);
+    ASSERT_EQ(read.GetCount(), 2u);
     EXPECT_FALSE(read.GetAt(0).DiffersFrom(images.GetAt(0)));
+    EXPECT_FALSE(read.GetAt(1).DiffersFrom(images.GetAt(1)));
+    EXPECT_TRUE(read.GetAt(1).IsLink());
 
     // no pictures, no element
     CItemImages none;

@@ -227,15 +227,18 @@ TEST(PicturePng, SameAsWxForEveryKind)
         EXPECT_EQ(Bytes(got.GetData(), got.GetData() + 3 * pixels), Bytes(want.GetData(), want.GetData() + 3 * pixels));
         ASSERT_EQ(got.HasAlpha(), want.HasAlpha());
         // an alpha plane where some pixel is not opaque, none where every one is
-        if (!spec.opaque || (spec.colourType != 3 && !spec.trns.empty()))
+        if (!spec.opaque || (spec.colourType != 3 && !spec.trns.empty())) {
             EXPECT_TRUE(got.HasAlpha());
-        else if (spec.trns.empty())
+        } else if (spec.trns.empty()) {
             EXPECT_FALSE(got.HasAlpha());
-        if (got.HasAlpha())
+        }
+        if (got.HasAlpha()) {
             EXPECT_EQ(Bytes(got.GetAlpha(), got.GetAlpha() + pixels), Bytes(want.GetAlpha(), want.GetAlpha() + pixels));
+        }
         EXPECT_EQ(got.HasPalette(), want.HasPalette());
-        if (got.HasPalette() && want.HasPalette())
+        if (got.HasPalette() && want.HasPalette()) {
             EXPECT_EQ(got.GetPalette().GetColoursCount(), want.GetPalette().GetColoursCount());
+        }
     }
 }
 

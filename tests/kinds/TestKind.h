@@ -215,7 +215,8 @@ inline const FixtureLink kFixtureLinks[] = {
 
 // "awkward": two containers with four items of every kind of value; "empty": no items;
 // "links": an item with web links of every scheme and a picture; "many": 2,000 items with most
-// columns filled, whose exports are many times the size of a file's write buffer.
+// columns filled, whose exports are many times the size of a file's write buffer; "breaks": three
+// items whose values hold line breaks and NULs before texts a spreadsheet would run.
 inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
 {
     if (name == wxS("empty")) {
@@ -249,6 +250,26 @@ inline bool BuildExportFixture(const wxString& name, TestKindCollection& c)
         picture.SetData({0x89, 'P', 'N', 'G'}, vr::kPicturePng);
         item.GetImages().Add(picture);
         c.Add(0, wxS("No links")).SetIndex(2);
+        return true;
+    }
+    if (name == wxS("breaks")) {
+        // values whose line breaks and NULs an export must not write as they are
+        const wxString nul(wxUniChar(0));
+        TestKind& a = c.Add(0, wxS("a"));
+        a.SetIndex(1);
+        a.SetMaker(wxS("\n=1+1"));
+        a.SetStorage(wxS("a\r\nb"));
+        a.GetCommentsRef().SetText(wxS("\r\n=1+1"));
+        TestKind& b = c.Add(0, wxS("b"));
+        b.SetIndex(2);
+        b.SetMaker(nul + wxS("=1+1"));
+        b.SetStorage(wxS("x") + nul + wxS("y"));
+        b.GetCommentsRef().SetText(nul + wxS("=2+2"));
+        TestKind& d = c.Add(0, wxS("d"));
+        d.SetIndex(3);
+        d.SetMaker(wxS("\r=1+1"));
+        d.SetStorage(wxS("tail\n"));
+        d.GetCommentsRef().SetText(wxS("one\rtwo"));
         return true;
     }
     if (name != wxS("awkward"))

@@ -101,8 +101,9 @@ TEST_F(CustomKindTest, FactoryMakesTheKindsAndNothingElse)
         EXPECT_EQ(item->GetKind(), kItemCollectible) << kind;
         EXPECT_TRUE(is(item)) << kind;
         // a poster is printed matter, not a book
-        if (kind == 2)
+        if (kind == 2) {
             EXPECT_EQ(dynamic_cast<CBook*>(item), nullptr);
+        }
         DestroyCatalogItem(item);
     }
     for (int kind : {9, 10, 200, 255})

@@ -130,8 +130,9 @@ TEST(FieldTables, EveryShownFieldSaysHowItIsReadAndWritten)
             for (const CFieldDesc& field : level) {
                 SCOPED_TRACE(field.element ? wxString(field.element) : wxString(wxS("(no element)")));
                 const bool readable = field.show.text || field.show.flag || field.value.stored;
-                if (field.column || field.caption || field.captionText || field.tag || field.search != FieldSearch::No)
+                if (field.column || field.caption || field.captionText || field.tag || field.search != FieldSearch::No) {
                     EXPECT_TRUE(readable) << "nothing gives the field's text";
+                }
                 if (field.column) {
                     EXPECT_TRUE(columns.insert(field.column).second) << "column " << field.column << " twice";
                     EXPECT_NE(field.show.owner, nullptr) << "the list cannot compare the column";
@@ -151,8 +152,9 @@ TEST(FieldTables, EveryShownFieldSaysHowItIsReadAndWritten)
                 CEditValue value;
                 ASSERT_TRUE(field.edit.read(*item, value));
                 EXPECT_EQ(value.index(), field.edit.type);
-                if (c.name != std::string("test kind"))
+                if (c.name != std::string("test kind")) {
                     EXPECT_FALSE(field.edit.read(*unrelated, value)) << "another kind's object is read";
+                }
                 const bool number = field.structureType && wxStrcmp(field.structureType, wxS("number")) == 0;
                 const CEditValue sample = SampleEdit(value, ++n, number);
                 field.edit.write(*item, sample);
@@ -184,8 +186,9 @@ TEST(FieldTables, ItemDocumentReadsBackEveryFieldItWrites)
 
         for (CFieldTable table : tables)
             for (const CFieldDesc& field : table)
-                if (field.element && field.value.set)
+                if (field.element && field.value.set) {
                     EXPECT_EQ(ValueText(field.value.get(*read)), ValueText(field.value.get(*written)))
                         << field.element;
+                }
     }
 }

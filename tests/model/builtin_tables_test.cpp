@@ -309,8 +309,9 @@ TEST(BuiltInTablesTest, CurrenciesWithoutOrigin)
     }
     // every other currency tells where its name comes from
     for (int i = 0; i < 90; ++i)
-        if (!without.count(i))
+        if (!without.count(i)) {
             EXPECT_FALSE(vr::GetBuiltInCurrencyNameOrigin(i).empty()) << Str(vr::GetBuiltInCurrencyName(i));
+        }
 }
 
 // A slot outside the table reads as the closing record instead of memory past it.

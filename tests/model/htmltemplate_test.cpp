@@ -268,10 +268,18 @@ TEST(HtmlTemplate, Tidy)
         // a coin without a currency, then one without currency and country
         {"#2 10 , German Democratic Republic ()", "#2 10, German Democratic Republic"},
         {"#2 10 ,  (1990)", "#2 10 (1990)"},
+        // "[title], [author], [country] ([year])" without an author, then without author and country
+        {"Plakat \xC2\xBBMetropolis\xC2\xAB, , Deutschland (2002)", "Plakat \xC2\xBBMetropolis\xC2\xAB, Deutschland (2002)"},
+        {"Plakat, , , Deutschland", "Plakat, Deutschland"},
+        {"Plakat, ,  (2002)", "Plakat (2002)"},
+        {"a,,b , ,c", "a, b, c"},
+        // a comma inside a value, with or without its blank, is the value's own
+        {"1,50 Euro, Peru", "1,50 Euro, Peru"},
         {"Coin ()  (-) (N/A)", "Coin"},
         {", Thaler, (1780)", " Thaler (1780)"},
         {"a    b", "a  b"},
-        {",, x ,,", " x"},
+        // the blanks the trimmed commas uncover stay
+        {",, x ,,", " x "},
         // texts with none of the pieces: blanks and commas at the ends go all the same
         {" #1 10 Euro, Peru (1990) ", "#1 10 Euro, Peru (1990)"},
         {",x (n/b) (N/a) (,", "x (n/b) (N/a) ("},

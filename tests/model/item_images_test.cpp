@@ -156,9 +156,13 @@ TEST(ItemImagesXml, WhatIsNotRead)
         {"capitals", "<ITEM><IMAGES><IMAGE><TITLE>T</TITLE><TYPE>4</TYPE><DATA>" + data + "</DATA></IMAGE></IMAGES></ITEM>", 1},
         {"lower case", "<item><images><image><title>T</title><type>4</type><data>" + data + "</data></image></images></item>", 1},
         {"no data", "<ITEM><Images><Image><Title>T</Title><Type>4</Type></Image></Images></ITEM>", 0},
-        {"empty title", "<ITEM><Images><Image><Title></Title><Type>4</Type><Data>" + data + "</Data></Image></Images></ITEM>", 0},
-        {"type 0", "<ITEM><Images><Image><Title>T</Title><Type>0</Type><Data>" + data + "</Data></Image></Images></ITEM>", 0},
+        {"no data, not a link", "<ITEM><Images><Image><URL>/p/a.png</URL><Link>No</Link></Image></Images></ITEM>", 0},
+        {"a link without its path", "<ITEM><Images><Image><Title>T</Title><Link>Yes</Link><URL /></Image></Images></ITEM>", 0},
+        {"a link, bad data beside", "<ITEM><Images><Image><URL>/p/a.png</URL><Link>Yes</Link><Data>!!</Data></Image></Images></ITEM>", 1},
+        {"empty title", "<ITEM><Images><Image><Title></Title><Type>4</Type><Data>" + data + "</Data></Image></Images></ITEM>", 1},
+        {"type 0", "<ITEM><Images><Image><Title>T</Title><Type>0</Type><Data>" + data + "</Data></Image></Images></ITEM>", 1},
         {"bad Base64", "<ITEM><Images><Image><Title>T</Title><Type>4</Type><Data>!!notbase64</Data></Image></Images></ITEM>", 0},
+        {"data in a nested element", "<ITEM><Images><Image><Title>T</Title><Data><b>" + data + "</b></Data></Image></Images></ITEM>", 0},
         {"two lists, one bad picture", "<ITEM><Images><Image><Title>T</Title><Type>4</Type><Data>" + data +
                                            "</Data></Image><Image/></Images><Images><Image><Title>U</Title><Type>4</Type><Data>" +
                                            data + "</Data></Image></Images></ITEM>", 2},
@@ -178,6 +182,17 @@ TEST(ItemImagesXml, WhatIsNotRead)
     ASSERT_EQ(images.GetCount(), 1u);
     EXPECT_EQ(images.GetAt(0).GetTitle(), "a &lt; b");
     EXPECT_TRUE(images.GetAt(0).IsSpecimen());
+
+    // a link comes back by its path, without the bytes sent along
+    auto linked = ParseXml("<ITEM><Images><Image><Title>L</Title><URL>/p/b.jpg</URL><Type>3</Type><Link>Yes</Link>"
+                           "<Data>" + data + "</Data></Image></Images></ITEM>");
+    CItemImages links;
+    links.ReadXml(linked->GetRoot());
+    ASSERT_EQ(links.GetCount(), 1u);
+    EXPECT_TRUE(links.GetAt(0).IsLink());
+    EXPECT_EQ(links.GetAt(0).GetUrl(), "/p/b.jpg");
+    EXPECT_EQ(links.GetAt(0).GetTitle(), "L");
+    EXPECT_FALSE(links.GetAt(0).HasData());
 }
 
 // --- export cells

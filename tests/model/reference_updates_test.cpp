@@ -125,7 +125,7 @@ TEST(CountryUpdate, MovieCollectionSkipsCountriesThatEndedBeforeFilm)
     CCountryList countries;
     const ListUpdateReport report = UpdateCountriesList(countries, kMovie, true);
     EXPECT_EQ(report.entriesAdded, 275);
-    for (const wxString& gone : {wxS("Austrian Empire"), wxS("Grand Duchy of Lithuania"),
+    for (const wxChar* gone : {wxS("Austrian Empire"), wxS("Grand Duchy of Lithuania"),
                                  wxS("North German Confederation"), wxS("Rzeczpospolita")})
         EXPECT_EQ(countries.FindByName(gone), nullptr) << gone;
     EXPECT_NE(countries.FindByName(wxS("Austria-Hungary")), nullptr);

@@ -37,6 +37,9 @@ class IncludeCheck(unittest.TestCase):
             ("base/Lang.cpp", '#include "res/StringTable.h"\n#include "Local.h"\n'),
             ("tests/gui/frame_test.cpp", '#include "app/App.h"\n'),
             ("bench/bench.cpp", '#include "mainwnd/List.h"\n'),
+            # window code sits on the window system; headless code may use what is no window
+            ("mainwnd/Capture.cpp", "#include <X11/Xlib.h>\n#include <gtk/gtk.h>\n"),
+            ("base/Files.cpp", "#include <glib.h>\n#include <zlib.h>\n#include <sys/stat.h>\n"),
         ]
         for name, text in cases:
             with self.subTest(name):
@@ -79,6 +82,14 @@ class IncludeCheck(unittest.TestCase):
             ("mainwnd/Frame.cpp", '#include "document/../document/Menu.h"\n',
              "mainwnd/Frame.cpp:1: document/../document/Menu.h (written with ../)"),
             ("kinds/Coin.cpp", "#include <wx/image.h>\n", "kinds/Coin.cpp:1: wx/image.h (image header outside imaging)"),
+            # The window system below wx, reached without it.
+            ("document/Core.cpp", "#include <gtk/gtk.h>\n", "document/Core.cpp:1: gtk/gtk.h (a window-system header)"),
+            ("document/Core.cpp", "#include <X11/Xlib.h>\n", "document/Core.cpp:1: X11/Xlib.h (a window-system header)"),
+            ("base/Screen.cpp", "#include <gdk/gdkx.h>\n", "base/Screen.cpp:1: gdk/gdkx.h (a window-system header)"),
+            ("imaging/Picture.cpp", "#  include <wayland-client.h>\n",
+             "imaging/Picture.cpp:1: wayland-client.h (a window-system header)"),
+            ("exchange/Export.cpp", "#include <xcb/xcb.h>\n", "exchange/Export.cpp:1: xcb/xcb.h (a window-system header)"),
+            ("model/Item.h", '#include "gtk/gtk.h"\n', "model/Item.h:1: gtk/gtk.h (a window-system header)"),
         ]
         for name, text, line in cases:
             with self.subTest(name=name, text=text):

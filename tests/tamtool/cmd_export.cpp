@@ -49,6 +49,6 @@ int RunExport(const tamtool::Args& a)
     return tamtool::Usage("export");
 }
 
-tamtool::Registrar exportCommand("export", "IN.tam OUT.ext | --fixture awkward|empty|links|many OUT.ext", RunExport);
+tamtool::Registrar exportCommand("export", "IN.tam OUT.ext | --fixture awkward|empty|links|many|breaks OUT.ext", RunExport);
 
 } // namespace

@@ -2,7 +2,7 @@
 // writer, the format by OUT's ending; ODD and EVEN are the styled page's row colours as the
 // settings keep them. TABLE (UTF-8) holds a line of column ids, one of widths, one of shown
 // flags (0/1) and one of titles, then one line per row with a cell per column; the parts of a
-// line are separated by TAB, and "\n", "\r", "\t" and "\\" stand for those characters.
+// line are separated by TAB, and "\n", "\r", "\t", "\0" and "\\" stand for those characters.
 #include "tests/tamtool/Tamtool.h"
 
 #include "exchange/ListViewExport.h"
@@ -24,7 +24,7 @@ wxString Unescape(const wxString& text)
             continue;
         }
         const wxUniChar c = text[++i];
-        out += c == 'n' ? wxUniChar('\n') : c == 'r' ? wxUniChar('\r') : c == 't' ? wxUniChar('\t') : c;
+        out += c == 'n' ? wxUniChar('\n') : c == 'r' ? wxUniChar('\r') : c == 't' ? wxUniChar('\t') : c == '0' ? wxUniChar(0) : c;
     }
     return out;
 }
