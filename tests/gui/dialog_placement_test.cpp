@@ -66,7 +66,7 @@ protected:
         doc->GetCollection().GetRootContainer()->AddItem(coin);
         doc->GetCollection().RebuildAllItems();
         doc->UpdateViews(UpdateHint::ItemAdded);
-        Pump(100);
+        PumpUntilSettled([this] { return frame->GetMainView()->GetList()->GetVirtualCount() == 1; });
         CFilteredCollectionList* list = frame->GetMainView()->GetList();
         ASSERT_EQ(list->GetVirtualCount(), 1);
         list->SelectRow(0);

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
 #include <wx/dir.h>
+#include <wx/menu.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/window.h>
@@ -30,6 +31,7 @@
 #include <wx/log.h>
 #include <wx/thread.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -163,8 +165,16 @@ bool PumpUntilPointerAt(const wxPoint& screen)
 int InputWatch::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR)
-        m_keys.push_back(static_cast<wxKeyEvent&>(event).GetKeyCode());
+    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR) {
+        const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+        // one press comes as a hook, a key down and a char, each passed on when the one before
+        // was not taken: a new press is a key that does not follow its own earlier stage
+        const int stage = type == wxEVT_CHAR_HOOK ? 0 : type == wxEVT_KEY_DOWN ? 1 : 2;
+        if (m_lastStage < 0 || stage <= m_lastStage || wxToupper(key) != wxToupper(m_keys.back()))
+            m_presses.push_back(key);
+        m_lastStage = stage;
+        m_keys.push_back(key);
+    }
     else if (type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP)
         ++m_buttonUps;
     return Event_Skip;
@@ -183,6 +193,90 @@ bool InputWatch::WaitForKey(int key, int timeoutMs)
 bool InputWatch::WaitForButtonUp(int timeoutMs)
 {
     return PumpUntilSettled([this] { return m_buttonUps > 0; }, timeoutMs);
+}
+
+bool InputWatch::WaitForKeys(const wxString& keys, int timeoutMs)
+{
+    // the keys in order among the presses (modifiers and others between them)
+    return PumpUntilSettled(
+        [this, keys] {
+            size_t next = 0;
+            for (int k : m_presses)
+                if (next < keys.length() && static_cast<int>(wxToupper(keys[next])) == static_cast<int>(wxToupper(k)))
+                    ++next;
+            return next == keys.length();
+        },
+        timeoutMs);
+}
+
+namespace {
+
+std::chrono::steady_clock::time_point g_lastClick{};
+
+} // namespace
+
+// GTK's setting (its headers are not needed for the call).
+extern "C" void* gtk_settings_get_default();
+extern "C" void g_object_get(void* object, const char* first, ...);
+
+void NoteClick() { g_lastClick = std::chrono::steady_clock::now(); }
+
+void WaitOutDoubleClick()
+{
+    int doubleClickMs = 400;
+    if (void* settings = gtk_settings_get_default())
+        g_object_get(settings, "gtk-double-click-time", &doubleClickMs, nullptr);
+    // a little more, as the server's clock stamps the presses
+    const auto free = g_lastClick + std::chrono::milliseconds(doubleClickMs + 50);
+    if (std::chrono::steady_clock::now() < free)
+        PumpUntil([free] { return std::chrono::steady_clock::now() >= free; }, doubleClickMs + 100);
+}
+
+// XTest's calls, from the library wx's input simulator loads (its header is not needed).
+using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+using FakeButton = int (*)(Display*, unsigned int button, int press, unsigned long delay);
+
+bool ClickAt(const wxPoint& screen, wxMouseButton button)
+{
+    // Made on the program's own connection to the X server, the click has reached the program
+    // once the server has answered: a click on a disabled window, which no window reports, is
+    // waited for as well.
+    static const auto fakeMotion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    static const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    if (!display || !fakeMotion || !fakeButton) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        if (!PumpUntilPointerAt(screen))
+            return false;
+        WaitOutDoubleClick();
+        InputWatch watch;
+        sim.MouseClick(button);
+        NoteClick();
+        return watch.WaitForButtonUp();
+    }
+    fakeMotion(display, -1, screen.x, screen.y, 0);
+    if (!PumpUntilPointerAt(screen))
+        return false;
+    const unsigned int x11Button = button == wxMOUSE_BTN_RIGHT ? 3 : button == wxMOUSE_BTN_MIDDLE ? 2 : 1;
+    WaitOutDoubleClick();
+    fakeButton(display, x11Button, True, 0);
+    fakeButton(display, x11Button, False, 0);
+    NoteClick();
+    XSync(display, False);
+    return PumpUntilSettled();
+}
+
+wxImage PumpUntilPainted(const wxRect& screen, int timeoutMs)
+{
+    wxImage shown;
+    PumpUntil(
+        [&shown, &screen] {
+            shown = CaptureScreen(screen);
+            return BlankPictureReason(shown).empty();
+        },
+        timeoutMs);
+    return shown;
 }
 
 void Pump(int ms)
@@ -586,6 +680,8 @@ WindowManager::~WindowManager()
 // needed for these few).
 extern "C" {
 void* gtk_widget_get_window(void* widget);
+void* gtk_widget_get_toplevel(void* widget);
+int gtk_widget_get_mapped(void* widget);
 unsigned long gdk_x11_window_get_xid(void* window);
 struct VrGList
 {
@@ -693,6 +789,75 @@ void DismissMessageBox(unsigned long xWindow)
     for (void* dialog : ShownMessageDialogs())
         if (XWindowOfWidget(dialog) == xWindow)
             gtk_dialog_response(dialog, kGtkResponseNo);
+}
+
+bool MenuPainted(const wxMenu& menu)
+{
+    // GTK shows the menu in a pop-up window of its own
+    void* top = menu.m_menu ? gtk_widget_get_toplevel(menu.m_menu) : nullptr;
+    if (!top || !gtk_widget_get_mapped(top))
+        return false;
+    const unsigned long xWindow = XWindowOfWidget(top);
+    // the click that opened it has been handled too: the menu takes its button's release
+    return xWindow && IsXWindowViewable(xWindow) && BlankPictureReason(CaptureScreen(ScreenRectOf(xWindow))).empty() &&
+           LoopIdle();
+}
+
+namespace {
+
+bool HasProperty(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, window, property, 0, 4, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type != None;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+bool SyncWithWindowManager()
+{
+    Display* display = TestDisplay();
+    if (!display || !WindowManagerAnnounced())
+        return true;
+    // The manager answers a request for the frame extents of a window it does not manage by
+    // setting them on that window, after everything sent to it before.
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(display, False);
+    const bool answered = PumpUntil([display, probe, extents] { return HasProperty(display, probe, extents); }, 3000);
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return answered;
+}
+
+bool PumpUntilPlaced(const wxWindow* window)
+{
+    if (!PumpUntilShown(window))
+        return false;
+    // the manager frames and places the window; GTK learns the frame's size and may size the
+    // window again, which the manager handles in turn: until a round changes nothing
+    for (int round = 0; round < 5; ++round) {
+        const wxRect before = window->GetScreenRect();
+        const bool synced = SyncWithWindowManager();
+        PumpUntilSettled();
+        if (synced && window->GetScreenRect() == before && round > 0)
+            return true;
+    }
+    return false;
 }
 
 namespace {
