@@ -36,13 +36,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <unordered_map>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -904,9 +911,150 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 } // namespace
 
+namespace {
+
+// What a served case's output ends with, before the case's exit code (tests/gui/case_runner.py
+// reads it).
+constexpr char kResultMark[] = "\n\0vr-case-result ";
+// A copy serving cases ends once none has come for this long.
+constexpr int kServeIdleMs = 120000;
+
+// The lines of a request up to its empty line; empty when it did not come whole in time.
+std::vector<std::string> ReadRequest(int connection)
+{
+    std::string text;
+    char chunk[4096];
+    while (text.find("\n\n") == std::string::npos) {
+        pollfd waiting{connection, POLLIN, 0};
+        if (poll(&waiting, 1, 10000) <= 0)
+            return {};
+        const ssize_t got = read(connection, chunk, sizeof chunk);
+        if (got <= 0)
+            return {};
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos && end > at; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+void WriteAll(int fd, const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote <= 0)
+            return;
+        done += static_cast<size_t>(wrote);
+    }
+}
+
+// A window a case left on the screen would lie over the windows of the next program's cases
+// and take their keys: it goes out of sight, and the case's output says so.
+void HideLeftWindows()
+{
+    bool hid = false;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown()) {
+            std::fprintf(stderr, "a window the case left on the screen is hidden: \"%s\"\n",
+                         window->GetLabel().utf8_str().data());
+            window->Hide();
+            hid = true;
+        }
+    if (hid)
+        vrtest::PumpUntilSettled();
+}
+
+// Runs the cases tests/gui/case_runner.py asks for on the abstract socket `name`, one at a time,
+// each with its output sent back: a request is the case's time limit in seconds, then gtest's
+// arguments one a line, then an empty line. Ends once no case has come for a while, or when the
+// display has gone.
+int ServeCases(const std::string& name)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0 || name.size() + 1 > sizeof address.sun_path)
+        return 1;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 8) != 0) {
+        // another copy serves under that name
+        close(listener);
+        return 0;
+    }
+    // the output of a case whose runner has gone goes nowhere
+    signal(SIGPIPE, SIG_IGN);
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    for (;;) {
+        pollfd waiting[2] = {{listener, POLLIN, 0}, {display ? ConnectionNumber(display) : -1, POLLIN, 0}};
+        const int ready = poll(waiting, display ? 2 : 1, kServeIdleMs);
+        if (ready <= 0)
+            break;
+        if (waiting[1].revents) {
+            // events wait for the next case; a display that has gone ends the program here
+            XPending(display);
+            if (!(waiting[0].revents & POLLIN))
+                continue;
+        }
+        const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            continue;
+        const std::vector<std::string> request = ReadRequest(connection);
+        if (request.empty()) {
+            close(connection);
+            continue;
+        }
+        GTEST_FLAG_SET(filter, "*");
+        GTEST_FLAG_SET(also_run_disabled_tests, false);
+        for (size_t i = 1; i < request.size(); ++i) {
+            const std::string& arg = request[i];
+            if (arg.rfind("--gtest_filter=", 0) == 0)
+                GTEST_FLAG_SET(filter, arg.substr(std::strlen("--gtest_filter=")));
+            else if (arg == "--gtest_also_run_disabled_tests")
+                GTEST_FLAG_SET(also_run_disabled_tests, true);
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int savedOut = dup(STDOUT_FILENO);
+        const int savedErr = dup(STDERR_FILENO);
+        dup2(connection, STDOUT_FILENO);
+        dup2(connection, STDERR_FILENO);
+        // a case that outlasts its limit ends the program: the next case starts a fresh one
+        alarm(static_cast<unsigned>(std::max(std::atoi(request[0].c_str()), 0)));
+        const int code = RUN_ALL_TESTS();
+        alarm(0);
+        HideLeftWindows();
+        std::cout.flush();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut, STDOUT_FILENO);
+        dup2(savedErr, STDERR_FILENO);
+        close(savedOut);
+        close(savedErr);
+        WriteAll(connection, std::string(kResultMark, sizeof kResultMark - 1) + std::to_string(code) + "\n");
+        close(connection);
+    }
+    close(listener);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the cases before it runs any, without a display
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    std::string serve;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--vr-serve=", 11) == 0) {
+            serve = argv[i] + 11;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
     // the recording launchers ask their questions in the program's boxes, as the program's does
     vrtest::LauncherQuestions() = vr::AskUserQuestion;
     g_log_set_writer_func(CountingLogWriter, nullptr, nullptr);
@@ -926,7 +1074,7 @@ int main(int argc, char** argv)
     {
         wxEventLoop loop;
         wxEventLoopActivator activate(&loop);
-        result = RUN_ALL_TESTS();
+        result = serve.empty() ? RUN_ALL_TESTS() : ServeCases(serve);
     }
     wxTheApp->OnExit();
     wxEntryCleanup();
