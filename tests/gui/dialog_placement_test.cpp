@@ -76,17 +76,9 @@ protected:
     // does not come onto the screen.
     static wxRect SettledServerRect(const wxTopLevelWindow& window)
     {
-        wxRect last;
-        wxLongLong since = wxGetLocalTimeMillis();
-        PumpUntil([&] {
-            const wxRect now = ServerClientRect(window);
-            if (now != last) {
-                last = now;
-                since = wxGetLocalTimeMillis();
-            }
-            return !now.IsEmpty() && wxGetLocalTimeMillis() - since > 400;
-        }, 5000);
-        return last;
+        PumpUntil([&] { return !ServerClientRect(window).IsEmpty(); }, 5000);
+        PumpUntilPlaced(&window);
+        return ServerClientRect(window);
     }
 
     // Escape, as the user presses it with the keys in the dialog.

@@ -856,12 +856,14 @@ bool PumpUntilPlaced(const wxWindow* window)
     if (!PumpUntilShown(window))
         return false;
     // the manager frames and places the window; GTK learns the frame's size and may size the
-    // window again, which the manager handles in turn: until a round changes nothing
+    // window again, which the manager handles in turn: until a round changes nothing, for the
+    // program and for the server
+    const auto place = [window] { return std::make_pair(window->GetScreenRect(), ScreenRectOf(XWindowOf(window))); };
     for (int round = 0; round < 5; ++round) {
-        const wxRect before = window->GetScreenRect();
+        const auto before = place();
         const bool synced = SyncWithWindowManager();
         PumpUntilSettled();
-        if (synced && window->GetScreenRect() == before && round > 0)
+        if (synced && place() == before && round > 0)
             return true;
     }
     return false;
@@ -913,8 +915,8 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 namespace {
 
-// What a served case's output ends with, before the case's exit code (tests/gui/case_runner.py
-// reads it).
+// What a served case's output ends with, before the case's exit code (case_runner in
+// tests/common reads it).
 constexpr char kResultMark[] = "\n\0vr-case-result ";
 // A copy serving cases ends once none has come for this long.
 constexpr int kServeIdleMs = 120000;
@@ -965,8 +967,8 @@ void HideLeftWindows()
         vrtest::PumpUntilSettled();
 }
 
-// Runs the cases tests/gui/case_runner.py asks for on the abstract socket `name`, one at a time,
-// each with its output sent back: a request is the case's time limit in seconds, then gtest's
+// Runs the cases case_runner (tests/common) asks for on the abstract socket `name`, one at a
+// time, each with its output sent back: a request is the case's time limit in seconds, then gtest's
 // arguments one a line, then an empty line. Ends once no case has come for a while, or when the
 // display has gone.
 int ServeCases(const std::string& name)
@@ -987,16 +989,16 @@ int ServeCases(const std::string& name)
     signal(SIGPIPE, SIG_IGN);
     auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
     for (;;) {
+        // What comes from the display is handled between the cases too: another program's case
+        // may ask for the clipboard or a selection this one holds, and waits for the answer. A
+        // display that has gone ends the program here.
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
         pollfd waiting[2] = {{listener, POLLIN, 0}, {display ? ConnectionNumber(display) : -1, POLLIN, 0}};
-        const int ready = poll(waiting, display ? 2 : 1, kServeIdleMs);
-        if (ready <= 0)
+        if (poll(waiting, display ? 2 : 1, kServeIdleMs) <= 0)
             break;
-        if (waiting[1].revents) {
-            // events wait for the next case; a display that has gone ends the program here
-            XPending(display);
-            if (!(waiting[0].revents & POLLIN))
-                continue;
-        }
+        if (!(waiting[0].revents & POLLIN))
+            continue;
         const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
@@ -1068,6 +1070,9 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     // the program's pictures decode as they do once it has started
     vr::InstallPictureDecoder();
+    // The full progress bar's pause at the end of every load and save shown in a window: the
+    // tests read the bar from the host's progress calls, not from the screen.
+    vr::CTamMainFrame::SetProgressEndPause(0);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailOnAssert);
     int result = 0;
