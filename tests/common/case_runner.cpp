@@ -45,8 +45,8 @@ std::string ServerName(const char* program)
     char folder[PATH_MAX] = {};
     if (stat(program, &info) != 0 || !realpath(program, real) || !getcwd(folder, sizeof folder))
         return std::string();
-    std::vector<std::string> key = {real, std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec),
-                                    std::to_string(info.st_ino), folder};
+    const std::string built = std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+    std::vector<std::string> key = {real, built, std::to_string(info.st_ino), folder};
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable)
         variables.emplace_back(*variable);

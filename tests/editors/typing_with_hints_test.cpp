@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/scrolbar.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <functional>

@@ -121,8 +121,8 @@ void WaitOutDoubleClick();
 // Until the screen shows something in the rectangle (see BlankPictureReason), and what it shows
 // then.
 wxImage PumpUntilPainted(const wxRect& screen, int timeoutMs = 5000);
-// Whether the pop-up or drop-down menu is on the screen with its items painted. A menu runs a
-// loop of its own: a timer asks this while it is open.
+// Whether the menu is on the screen with its items painted and the click that opened it handled
+// (a menu runs a loop of its own: a timer asks this while it is open).
 bool MenuPainted(const wxMenu& menu);
 // Until the main window is on the screen at its size: its toolbar shows only once GTK has
 // sized the window, which moves everything below it.
