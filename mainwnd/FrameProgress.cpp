@@ -16,7 +16,6 @@ namespace vr {
 namespace {
 
 constexpr long long kPaintInterval = 250;   // milliseconds between repaints during long work
-constexpr unsigned kEndPause = 300;         // the full bar shows this long before it goes
 constexpr uint32_t kGaugeGrain = 1000;      // the gauge moves in thousandths of its range
 
 int GaugeValue(uint32_t value) { return static_cast<int>(std::min<uint32_t>(value, INT_MAX)); }
@@ -24,6 +23,9 @@ int GaugeValue(uint32_t value) { return static_cast<int>(std::min<uint32_t>(valu
 long long NowMs() { return wxGetLocalTimeMillis().GetValue(); }
 
 } // namespace
+
+// the full bar shows this long before it goes
+unsigned CTamMainFrame::s_progressEndPauseMs = 300;
 
 void CTamMainFrame::BeginProgress(uint32_t count)
 {
@@ -96,7 +98,8 @@ void CTamMainFrame::EndProgress()
         // a bar nobody saw (the window not on screen yet) needs no pause
         if (m_progress->IsShownOnScreen()) {
             PaintProgress(true);
-            wxMilliSleep(kEndPause);
+            if (s_progressEndPauseMs)
+                wxMilliSleep(s_progressEndPauseMs);
         }
         if (CMainStatusBar* bar = GetMainStatusBar())
             bar->SetStretchOverlay(nullptr);

@@ -153,6 +153,9 @@ public:
     void OffsetProgress(int delta, unsigned milliseconds);
     void SetProgressPos(uint32_t pos);
     void EndProgress();
+    // How long the full bar shows before EndProgress takes it away (milliseconds; 300 unless
+    // set otherwise).
+    static void SetProgressEndPause(unsigned milliseconds) { s_progressEndPauseMs = milliseconds; }
     wxGauge* GetProgressControl() const { return m_progress; }
     // While set (the program's first open of a file), a window not yet on screen shows itself,
     // its bars and the progress once a progress has run this long: a large file is read with
@@ -247,6 +250,7 @@ private:
     uint32_t m_progressShownPos = 0;   // the gauge's value
     unsigned m_stepsUnchecked = 0;      // steps since the clock was last read
     int m_showAfterMs = -1;
+    static unsigned s_progressEndPauseMs;
     // CallWhenOnScreen: the calls waiting, and the timer that looks for the window.
     std::vector<std::function<void()>> m_callsWhenOnScreen;
     wxTimer m_onScreenTimer;

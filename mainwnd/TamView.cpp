@@ -130,12 +130,14 @@ void CTamView::ReadFlags()
 void CTamView::WriteFlags() const
 {
     // the flags of the containers live only while the program runs
+    std::vector<std::pair<int, int>> imageBar, filterRow;
     for (NodeKind kind = 0; kind < kNodeFirstContainer; ++kind) {
         if (IsFixedKind(kind))
             continue;
-        SetViewImageBarFlag(kind, m_imageBar[kind]);
-        SetViewFilterRowFlag(kind, m_filterRow[kind]);
+        imageBar.emplace_back(kind, m_imageBar[kind]);
+        filterRow.emplace_back(kind, m_filterRow[kind]);
     }
+    SetViewFlags(imageBar, filterRow);
 }
 
 void CTamView::CreateWindows()

@@ -20,6 +20,18 @@ void WriteIndexedIfChanged(const wxString& section, int index, int value)
     if (store.GetSettingIntByIndex(section, index, -1) != value)
         store.WriteSettingIntByIndex(section, index, value);
 }
+
+// The flags that differ from the stored ones, in one save: each save goes through to the disk.
+void WriteIndexedFlags(const wxString& section, const std::vector<std::pair<int, int>>& flags)
+{
+    CSettingsStore& store = CSettingsStore::Get();
+    std::vector<std::pair<wxString, wxString>> changed;
+    for (const auto& [index, value] : flags)
+        if (store.GetSettingIntByIndex(section, index, -1) != value)
+            changed.emplace_back(wxString::Format(wxS("%d"), index), wxString::Format(wxS("%d"), value));
+    if (!changed.empty())
+        store.WriteSettingStrings(section, changed);
+}
 } // namespace
 
 wxRect MainFrameRect(const wxSize& screen)
@@ -76,6 +88,11 @@ int ViewImageBarFlag(int kind, int def)
 void SetViewImageBarFlag(int kind, int flag) { WriteIndexedIfChanged(kImageBarSection, kind, flag); }
 int ViewFilterRowFlag(int kind) { return CSettingsStore::Get().GetSettingIntByIndex(kFilterSection, kind, 0); }
 void SetViewFilterRowFlag(int kind, int flag) { WriteIndexedIfChanged(kFilterSection, kind, flag); }
+void SetViewFlags(const std::vector<std::pair<int, int>>& imageBar, const std::vector<std::pair<int, int>>& filterRow)
+{
+    WriteIndexedFlags(kImageBarSection, imageBar);
+    WriteIndexedFlags(kFilterSection, filterRow);
+}
 
 int ViewLowerPaneShare() { return std::clamp(GetSettingInt(kSettings, wxS("LowerPaneShare"), 300), 0, 1000); }
 void SetViewLowerPaneShare(int perMille)

@@ -6,6 +6,9 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <utility>
+#include <vector>
+
 namespace vr {
 
 // The main frame's rectangle; what is not stored, or is a place or size no display has, puts it
@@ -39,6 +42,8 @@ int ViewImageBarFlag(int kind, int def);
 void SetViewImageBarFlag(int kind, int flag);
 int ViewFilterRowFlag(int kind);
 void SetViewFilterRowFlag(int kind, int flag);
+// Both kinds of flag for several node kinds at once, as (kind, flag) pairs.
+void SetViewFlags(const std::vector<std::pair<int, int>>& imageBar, const std::vector<std::pair<int, int>>& filterRow);
 // The share of the view's height, per mille, that the lower pane takes below the list; written
 // only when it changed.
 int ViewLowerPaneShare();

@@ -6,6 +6,7 @@
 #include "model/ReferenceLists.h"
 
 #include <memory>
+#include <unordered_map>
 
 namespace vr {
 
@@ -25,14 +26,26 @@ bool IsMoneyKind(uint8_t kind) { return kind == kKindCoin || kind == kKindBankno
 
 wxString Text(const char* s) { return s ? wxString::FromUTF8(s) : wxString(); }
 
+// The entries by title, the first of a title as FindByName finds it: the tables are looked up
+// against the whole list, and a scan per row made each new collection wait on hundreds of them.
+template <class List> auto EntriesByName(const List& list)
+{
+    std::unordered_map<wxString, typename List::EntryType*> byName;
+    byName.reserve(list.GetCount());
+    for (auto* entry : list)
+        byName.emplace(entry->GetTitle(), entry);
+    return byName;
+}
+
 using AddLink = bool (*)(CWebLinks&, const wxString&, const wxString&);
 
 int AddTableLinks(CCountryList& countries, std::span<const BuiltInInstitutionLink> rows, AddLink add)
 {
+    const auto byName = EntriesByName(countries);
     int added = 0;
     for (const BuiltInInstitutionLink& row : rows)
-        if (CCountryEntry* country = countries.FindByName(Text(row.country)))
-            added += add(country->GetLinks(), Text(row.url), Text(row.title)) ? 1 : 0;
+        if (const auto found = byName.find(Text(row.country)); found != byName.end())
+            added += add(found->second->GetLinks(), Text(row.url), Text(row.title)) ? 1 : 0;
     return added;
 }
 
@@ -71,12 +84,13 @@ ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collection
     const int count = GetBuiltInCountryCount();
     if (!silent)
         AppHost().BeginProgress(static_cast<uint32_t>(count));
+    auto byName = EntriesByName(countries);
     for (int i = 0; i < count; ++i) {
         const wxString name = GetBuiltInCountryName(i);
         if (name.empty())
             continue;
         const int32_t toYear = GetBuiltInCountryToYear(i);
-        if (!countries.IsEmpty() && countries.FindByName(name)) {
+        if (byName.count(name)) {
             // the user's entry stays as it is
         } else if (collectionKind == kKindMovie && toYear != kBuiltInNoYear && toYear < kFirstFilmYear) {
             // skipped
@@ -88,6 +102,7 @@ ListUpdateReport UpdateCountriesList(CCountryList& countries, uint8_t collection
             country->SetToYear(toYear);
             if (IsMoneyKind(collectionKind))
                 country->AddNationalBankLink(GetBuiltInCountryBankUrl(i), GetBuiltInCountryBankName(i));
+            byName.emplace(name, country.get());
             countries.Add(country.release());
             ++report.entriesAdded;
         }
@@ -118,12 +133,14 @@ ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent, co
     const int count = GetBuiltInCurrencyCount();
     if (!silent)
         AppHost().BeginProgress(static_cast<uint32_t>(count));
+    auto byName = EntriesByName(currencies);
     for (int i = 0; i < count; ++i) {
         const wxString name = GetBuiltInCurrencyName(i);
         if (name.empty())
             continue;
         const wxString origin = GetBuiltInCurrencyNameOrigin(i);
-        CCurrencyEntry* existing = currencies.IsEmpty() ? nullptr : currencies.FindEntryByName(name);
+        const auto found = byName.find(name);
+        CCurrencyEntry* existing = found == byName.end() ? nullptr : found->second;
         if (existing) {
             if (!origin.empty() && existing->GetNameOrigin().empty()) {
                 existing->SetNameOrigin(origin);
@@ -133,6 +150,7 @@ ListUpdateReport UpdateCurrenciesList(CCurrencyList& currencies, bool silent, co
             auto currency = std::make_unique<CCurrencyEntry>();
             currency->SetTitle(name);
             currency->SetNameOrigin(origin);
+            byName.emplace(name, currency.get());
             currencies.Add(currency.release());
             ++report.entriesAdded;
         }

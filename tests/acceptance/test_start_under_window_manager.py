@@ -43,8 +43,33 @@ def window_is_viewable(env, title):
     return False
 
 
+def cpu_ticks(pid):
+    """The processor time the process has used so far, in clock ticks; None once it has ended."""
+    try:
+        with open(f'/proc/{pid}/stat', encoding='ascii') as f:
+            fields = f.read().rsplit(')', 1)[1].split()
+    except OSError:
+        return None
+    return int(fields[11]) + int(fields[12])
+
+
+def wait_until_idle(prog, quiet=0.3, limit=30):
+    """Until the program has used no processor time for `quiet` seconds: what it was doing (the
+    passes that show the bars once the window has its size) is done."""
+    last, since, end = None, time.monotonic(), time.monotonic() + limit
+    while time.monotonic() < end and prog.poll() is None:
+        now = cpu_ticks(prog.pid)
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= quiet:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 def run_until_shown(test, home, env, args, title):
-    """Starts the program, waits for its main window and a little more, ends it; its stderr."""
+    """Starts the program, waits for its main window and until it has laid it out, ends it; its
+    stderr."""
     env.update(HOME=home, NO_AT_BRIDGE='1', GDK_BACKEND='x11', ASAN_OPTIONS='detect_leaks=0')
     # Wait for openbox to own the screen, as a desktop's manager would.
     for _ in range(100):
@@ -65,8 +90,9 @@ def run_until_shown(test, home, env, args, title):
                     break
                 time.sleep(0.1)
             # the bars show in the first idle passes after the window has its size
-            time.sleep(2)
+            idle = shown and wait_until_idle(prog)
             test.assertTrue(shown, 'the main window never showed')
+            test.assertTrue(idle, 'the program never came to rest')
             test.assertIsNone(prog.poll(), 'the program ended by itself')
         finally:
             prog.send_signal(signal.SIGKILL)

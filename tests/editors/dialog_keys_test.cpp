@@ -262,8 +262,11 @@ TEST_F(DialogKeysTest, EnterInAnOpenListTakesTheEntryAndKeepsTheSheet)
             sim.MouseMove(at.x + at.width / 3, at.y + at.height / 2);
             sim.MouseClick();
             ASSERT_TRUE(PumpUntil([list] { return list->IsPopupShown(); }));
-            sim.Text(c.typed);
-            Pump(100);
+            {
+                InputWatch typed;
+                sim.Text(c.typed);
+                EXPECT_TRUE(typed.WaitForKeys(wxString::FromUTF8(c.typed)));
+            }
             Press(WXK_RETURN);
             openAfterEnter = sheet->IsModal();
             listClosed = PumpUntil([list] { return !list->IsPopupShown(); });

@@ -147,7 +147,10 @@ TEST_F(SubmitDialogTest, ThreeItemsShowTheSecondWhileTheServerHoldsItThenGoOffli
         stateWhileRunning = dialog.GetStatusText();
         okEnabled = dialog.GetOkButton()->IsThisEnabled();
         EXPECT_TRUE(PumpUntil([&] { return !dialog.IsOnline(); }, 15000));
-        Pump(600);
+        PumpUntilSettled([&] {
+            return dialog.GetStatusText() == wxS("Offline") && dialog.GetProgress()->GetValue() == 0 &&
+                   !dialog.GetLink()->GetURL().empty();
+        });
         stateAfter = dialog.GetStatusText();
         link = dialog.GetLink()->GetURL();
         EXPECT_TRUE(SaveWindowScreenshot(&dialog, wxS("submit-dialog-offline.png")));
@@ -225,7 +228,8 @@ TEST_F(SubmitDialogTest, CancelWhileTheServerStallsClosesPromptlyAndTheWindowKee
     const int answer = RunModal(dialog, [&] {
         // the item's request waits at the server
         ASSERT_TRUE(PumpUntil([&] { return server.Requests().size() == 2; }, 10000));
-        Pump(300);
+        // what the worker logged before it waited has come in
+        PumpUntilSettled();
         linesAtCancel = dialog.GetLogList()->GetLines().size();
         const auto start = std::chrono::steady_clock::now();
         dialog.Cancel();
@@ -243,7 +247,8 @@ TEST_F(SubmitDialogTest, CancelWhileTheServerStallsClosesPromptlyAndTheWindowKee
     EXPECT_GT(paintsWhileClosing, 0);
     EXPECT_LT(closedAfter, 2.0);
     EXPECT_FALSE(dialog.IsWorkerRunning());
-    Pump(200);
+    // what the worker sent before it ended has run
+    PumpUntilSettled();
     // no line of the cancelled run reached the window
     EXPECT_EQ(dialog.GetLogList()->GetLines().size(), linesAtCancel);
 }
@@ -312,7 +317,7 @@ TEST_F(SubmitDialogTest, LogMenuCopiesSavesOverAnExistingFileAndClears)
     list.RunCommand(CLogList::kClearLogId);
     EXPECT_TRUE(list.GetLines().empty());
     dialog.Cancel();
-    Pump(50);
+    PumpUntilSettled([&dialog] { return !dialog.IsShown(); });
 }
 
 TEST_F(SubmitDialogTest, PlacementIsKeptAndTheMinimumHolds)
@@ -328,13 +333,13 @@ TEST_F(SubmitDialogTest, PlacementIsKeptAndTheMinimumHolds)
         dialog.Show();
         ASSERT_TRUE(PumpUntilShown(&dialog));
         dialog.SetSize(300, 100);
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_GE(dialog.GetSize().x, 450);
         EXPECT_GE(dialog.GetSize().y, 220);
         dialog.SetSize(wxSize(600, 400));
-        Pump(100);
+        PumpUntilSettled([&dialog] { return dialog.GetSize() == wxSize(600, 400); });
         dialog.Cancel();
-        Pump(50);
+        PumpUntilSettled([&dialog] { return !dialog.IsShown(); });
     }
     EXPECT_EQ(GetSettingInt(wxS("DlgRDSubmit"), wxS("cx"), 0), 600);
     EXPECT_EQ(GetSettingInt(wxS("DlgRDSubmit"), wxS("cy"), 0), 400);
@@ -394,7 +399,7 @@ TEST_F(SubmitDialogTest, ProxyCredentialsAreAskedOnTheWindowsThreadAndHandedBack
         }
     }
     dialog.Cancel();
-    Pump(50);
+    PumpUntilSettled([&dialog] { return !dialog.IsShown(); });
 }
 
 TEST(ProxyAuthDialog, OpensOnTheUserNameWithItSelected)
@@ -410,7 +415,7 @@ TEST(ProxyAuthDialog, OpensOnTheUserNameWithItSelected)
     EXPECT_EQ(dialog.GetPassword(), wxS("secret"));
     // typing replaces the selected name
     wxUIActionSimulator().MouseMove(dialog.GetUserEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    Pump(50);
+    PumpUntilPointerAt(dialog.GetUserEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
     Press('a');
     EXPECT_EQ(dialog.GetUser(), wxS("a"));
     dialog.Hide();

@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/scrolbar.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -36,7 +35,8 @@ using namespace vrtest;
 
 namespace {
 
-// How long a person takes from one key to the next.
+// How long a person takes from one key to the next: the time is what is tested, as the list's
+// timers run between the keys.
 constexpr int kKeyGapMs = 150;
 
 // More of them begin with G than the list shows without scrolling.
@@ -94,16 +94,7 @@ wxRect TopMostPopupRect()
 // after it has shown, and the user clicks where it then stands.
 bool Settled(wxWindow* window)
 {
-    wxRect last = window->GetScreenRect();
-    wxStopWatch still;
-    return PumpUntil([&] {
-        const wxRect now = window->GetScreenRect();
-        if (now != last) {
-            last = now;
-            still.Start();
-        }
-        return still.Time() >= 400;
-    });
+    return PumpUntilPlaced(window);
 }
 
 // Clicks into the field as the user does, and waits until it has the keyboard focus.
@@ -112,7 +103,7 @@ bool ClickInto(wxWindow* field)
     const wxRect at = field->GetScreenRect();
     wxUIActionSimulator sim;
     sim.MouseMove(at.x + 20, at.y + at.height / 2);
-    Pump(kKeyGapMs);
+    PumpUntilPointerAt(wxPoint(at.x + 20, at.y + at.height / 2));
     sim.MouseClick();
     return PumpUntil([field] {
         wxWindow* focus = wxWindow::FindFocus();
@@ -127,8 +118,7 @@ testing::AssertionResult ListPainted(CAutoCompleteEdit& completion)
         return testing::AssertionFailure() << "the list of suggestions did not show";
     CAutoCompleteList* list = completion.GetList();
     list->Update();
-    Pump(50);
-    const wxString blank = BlankPictureReason(CaptureScreen(list->GetScreenRect()));
+    const wxString blank = BlankPictureReason(PumpUntilPainted(list->GetScreenRect()));
     if (!blank.empty())
         return testing::AssertionFailure() << "the list shows nothing: " << blank;
     return testing::AssertionSuccess();
@@ -154,8 +144,9 @@ wxString ClickRow(CAutoCompleteEdit& completion, int row)
     const wxString text = list->GetModel().GetMatches().at(static_cast<size_t>(row));
     const wxRect at = list->GetScreenRect();
     wxUIActionSimulator sim;
-    sim.MouseMove(at.x + 30, at.y + 1 + list->GetRowHeight() * row + list->GetRowHeight() / 2);
-    Pump(kKeyGapMs);
+    const wxPoint point(at.x + 30, at.y + 1 + list->GetRowHeight() * row + list->GetRowHeight() / 2);
+    sim.MouseMove(point);
+    PumpUntilPointerAt(point);
     sim.MouseClick();
     return text;
 }
@@ -315,7 +306,7 @@ TEST_F(TypingWithHintsTest, FindTakesKeysAndClicksAfterASuggestionWasClicked)
             wxUIActionSimulator sim;
             const wxRect cancel = dialog.GetCancelButton()->GetScreenRect();
             sim.MouseMove(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2);
-            Pump(kKeyGapMs);
+            PumpUntilPointerAt(wxPoint(cancel.x + cancel.width / 2, cancel.y + cancel.height / 2));
             sim.MouseClick();
             PumpUntil([&dialog] { return !dialog.IsModal(); });
         });
@@ -343,7 +334,7 @@ TEST_F(TypingWithHintsTest, AnItemEditorFieldTakesEveryKeyAndTheClickedSuggestio
                     if ((page = dynamic_cast<CItemPageMoney*>(sheet->GetItemPage(i))))
                         sheet->GetBookCtrl()->SetSelection(i);
                 ASSERT_TRUE(page);
-                Pump(50);
+                PumpUntilSettled([page] { return page->IsShownOnScreen(); });
                 wxComboBox* box = page->GetMintCombo();
                 CAutoCompleteEdit& completion = page->GetMintCompletion();
                 ASSERT_TRUE(FocusOn(box));
@@ -367,7 +358,7 @@ TEST_F(TypingWithHintsTest, AnItemEditorFieldTakesEveryKeyAndTheClickedSuggestio
             EXPECT_TRUE(openAfterFirstEscape);
             EXPECT_EQ(answer, wxID_CANCEL);
             sheet->Destroy();
-            Pump(30);
+            PumpUntilGone(sheet);
         }
     });
 }
@@ -403,7 +394,7 @@ TEST_F(TypingWithHintsTest, NewStatusTakesEveryKeyAndLeavesNoListBehindAField)
                 wxUIActionSimulator sim;
                 const wxRect statusAt = status->GetScreenRect();
                 sim.MouseMove(statusAt.GetRight() - 8, statusAt.y + statusAt.height / 2);
-                Pump(kKeyGapMs);
+                PumpUntilPointerAt(wxPoint(statusAt.GetRight() - 8, statusAt.y + statusAt.height / 2));
                 sim.MouseClick();
                 ASSERT_TRUE(PumpUntil([&dropped] { return dropped; }));
                 const wxString before = status->GetValue();
@@ -412,7 +403,7 @@ TEST_F(TypingWithHintsTest, NewStatusTakesEveryKeyAndLeavesNoListBehindAField)
                 const wxRect menu = TopMostPopupRect();
                 ASSERT_FALSE(menu.IsEmpty());
                 sim.MouseMove(menu.x + menu.width / 2, menu.y + menu.height / 2);
-                Pump(kKeyGapMs);
+                PumpUntilPointerAt(wxPoint(menu.x + menu.width / 2, menu.y + menu.height / 2));
                 sim.MouseClick();
                 ASSERT_TRUE(PumpUntil([&] { return status->GetValue() != before; }));
                 EXPECT_FALSE(statusCompletion.IsListShown()) << "a list under the chosen line";
@@ -460,7 +451,7 @@ TEST_F(TypingWithHintsTest, NewStatusTakesEveryKeyAndLeavesNoListBehindAField)
         EXPECT_EQ(statusAnswer, wxID_CANCEL);
         EXPECT_EQ(answer, wxID_CANCEL);
         sheet->Destroy();
-        Pump(30);
+        PumpUntilGone(sheet);
     });
 }
 

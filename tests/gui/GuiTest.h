@@ -8,6 +8,7 @@
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/mousestate.h>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class CCollectionList;
 class CTamMainFrame;
 }
 
+class wxMenu;
 class wxRadioButton;
 
 namespace vrtest {
@@ -93,9 +95,14 @@ public:
     bool WaitForKey(int key, int timeoutMs = 2000);
     // Until a mouse button has been released over a window and what that started has run.
     bool WaitForButtonUp(int timeoutMs = 2000);
+    // Until the keys have reached a window in this order (each in either letter case) and what
+    // they started has run: for text typed at once.
+    bool WaitForKeys(const wxString& keys, int timeoutMs = 2000);
 
 private:
     std::vector<int> m_keys;
+    std::vector<int> m_presses;
+    int m_lastStage = -1;
     int m_buttonUps = 0;
 };
 // How many critical messages GTK and GLib have logged in this process so far (each one a
@@ -105,6 +112,21 @@ int GtkCriticalCount();
 bool PumpUntilShown(const wxWindow* window);
 // Selects the radio button as a click does: checked, and its event sent.
 void SelectRadio(wxRadioButton* button);
+// Moves the pointer onto the screen point and, once it is there, clicks with the button as the
+// user does; until the click has come in and what it started has run. False when either did
+// not come.
+bool ClickAt(const wxPoint& screen, wxMouseButton button = wxMOUSE_BTN_LEFT);
+// GTK takes a press within its double-click time of the one before for a double click, as it
+// would from a person: a helper that clicks notes its click, and waits out the rest of that time
+// since the last one before it clicks again.
+void NoteClick();
+void WaitOutDoubleClick();
+// Until the screen shows something in the rectangle (see BlankPictureReason), and what it shows
+// then.
+wxImage PumpUntilPainted(const wxRect& screen, int timeoutMs = 5000);
+// Whether the menu is on the screen with its items painted and the click that opened it handled
+// (a menu runs a loop of its own: a timer asks this while it is open).
+bool MenuPainted(const wxMenu& menu);
 // Until the main window is on the screen at its size: its toolbar shows only once GTK has
 // sized the window, which moves everything below it.
 bool PumpUntilLaidOut(wxFrame* frame);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -28,9 +29,9 @@ struct OpenedMenu
     bool closed = false;
 };
 
-// Right-clicks at the screen point; once the menu that `owner` reports open has been on the
-// screen a moment, `whileOpen` gets it and the pointer's place, and presses Escape at the end.
-// True when the menu opened and closed again.
+// Right-clicks at the screen point; once the menu that `owner` reports open is on the screen
+// with its items painted, `whileOpen` gets it and the pointer's place, and presses Escape at the
+// end. True when the menu opened and closed again.
 inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
                                 const std::function<void(wxMenu& menu, const wxPoint& pointer)>& whileOpen)
 {
@@ -39,15 +40,21 @@ inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
     bool looked = false;
     bool closed = false;
     wxTimer look;
+    wxStopWatch opened;
     auto onOpen = [&](wxMenuEvent& event) {
         event.Skip();
         if (!event.GetMenu() || shown)
             return;
         shown = event.GetMenu();
         pointer = wxGetMousePosition();
-        look.StartOnce(400);
+        opened.Start();
+        look.Start(20);
     };
     look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // one that never paints is looked at all the same, and the checks say what is missing
+        if (looked || (!MenuPainted(*shown) && opened.Time() < 3000))
+            return;
+        look.Stop();
         whileOpen(*shown, pointer);
         looked = true;
         wxUIActionSimulator().Char(WXK_ESCAPE);
@@ -61,7 +68,9 @@ inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
     wxUIActionSimulator sim;
     sim.MouseMove(at);
     PumpUntilPointerAt(at);
+    WaitOutDoubleClick();
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    NoteClick();
     EXPECT_TRUE(PumpUntil([&closed] { return closed; }));
     owner->Unbind(wxEVT_MENU_OPEN, onOpen);
     owner->Unbind(wxEVT_MENU_CLOSE, onClose);

@@ -26,6 +26,12 @@ private:
 
 // Whether some window manager has announced itself on the test display.
 bool WindowManagerAnnounced();
+// Until the window manager has handled every request the program made so far (a round trip
+// through it); true at once without a manager, false when it did not answer.
+bool SyncWithWindowManager();
+// Until the window is on the screen where the window manager, if one runs, leaves it: framed,
+// placed and sized, and the program's answers to that handled.
+bool PumpUntilPlaced(const wxWindow* window);
 
 // What the X server and the window manager say of the top-level windows, for the tests of
 // where windows land and which is in front.

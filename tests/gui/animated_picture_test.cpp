@@ -99,7 +99,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     bool Load(const std::vector<uint8_t>& data) { return picture->Load(data.data(), data.size()); }
 
@@ -149,6 +149,7 @@ TEST_F(AnimatedPictureTest, DrawGoesOnFromTheFrameItStoppedAt)
     picture->Stop();
     EXPECT_FALSE(picture->IsPlaying());
     const unsigned stoppedAt = picture->GetCurrentFrame();
+    // the time is what is tested: a playing picture shows three frames in it
     Pump(300);
     EXPECT_EQ(picture->GetCurrentFrame(), stoppedAt);
     EXPECT_FALSE(picture->Draw());

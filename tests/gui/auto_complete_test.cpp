@@ -200,7 +200,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump(50);
+        PumpUntilGone(frame);
     }
     // The field has the keyboard focus, where the user types (only then does a change of its
     // text show the list).
@@ -215,16 +215,17 @@ protected:
     {
         if (!Focus(target))
             return false;
+        InputWatch watch;
         wxUIActionSimulator sim;
         sim.Text(keys);
-        Pump(100);
-        return true;
+        return watch.WaitForKeys(wxString::FromUTF8(keys));
     }
     static void Press(int key)
     {
+        InputWatch watch;
         wxUIActionSimulator sim;
         sim.Char(key);
-        Pump(100);
+        EXPECT_TRUE(watch.WaitForKey(key)) << key;
     }
 
     wxFrame* frame = nullptr;
@@ -260,8 +261,7 @@ TEST_F(AutoCompleteTest, TypedLettersShowTheListAndEnterTakesTheCandidate)
     // the keys stay in the field
     EXPECT_EQ(wxWindow::FindFocus(), field);
 
-    Pump(100);
-    const wxImage shown = CaptureScreen(listRect);
+    const wxImage shown = PumpUntilPainted(listRect);
     EXPECT_EQ(BlankPictureReason(shown), wxString());
     EXPECT_TRUE(SaveScreenshot(shown, wxS("autocomplete_list.png")));
 
@@ -343,7 +343,7 @@ TEST_F(AutoCompleteTest, EmptyTextOrNoMatchHidesTheList)
         field->SetValue(wxS("B"));
         ASSERT_TRUE(PumpUntil([list] { return list->IsShown(); }));
         field->SetValue(text);
-        Pump(50);
+        PumpUntilSettled();
         EXPECT_FALSE(list->IsShown()) << text;
         EXPECT_EQ(fieldEdit.GetText(), text);
     }
@@ -367,7 +367,7 @@ TEST_F(AutoCompleteTest, ClickOnARowTakesItAndTheListGoes)
     ASSERT_TRUE(Type(field, "ar"));
     CAutoCompleteList* list = fieldEdit.GetList();
     ASSERT_TRUE(PumpUntil([list] { return list->IsShown(); }));
-    Pump(100);
+    PumpUntilSettled();
     const wxRect rect = list->GetScreenRect();
     wxUIActionSimulator sim;
     sim.MouseMove(rect.x + 30, rect.y + 1 + list->GetRowHeight() * 2 + list->GetRowHeight() / 2);
@@ -417,7 +417,7 @@ TEST_F(AutoCompleteTest, ComboBoxGetsTheCandidatesInItsOwnList)
     EXPECT_EQ(comboEdit.GetComboCount(), 0);
     EXPECT_TRUE(comboEdit.GetCandidates().empty());
     combo->SetValue(wxS("B"));
-    Pump(50);
+    PumpUntilSettled();
     EXPECT_FALSE(list->IsShown());
 }
 
@@ -437,7 +437,7 @@ TEST_F(AutoCompleteTest, OtherWindowsAreNeverAttached)
         EXPECT_EQ(edit.SelectString(-1, wxS("A")), -1);
         if (window == multi) {
             multi->SetValue(wxS("A"));
-            Pump(50);
+            PumpUntilSettled();
             EXPECT_EQ(edit.GetText(), wxString());
         }
     }
@@ -476,9 +476,10 @@ bool TypeAndSeeList(wxWindow* field, CAutoCompleteEdit& edit, const char* keys)
             return focus && (focus == field || focus->GetParent() == field);
         }))
         return false;
+    InputWatch watch;
     wxUIActionSimulator sim;
     sim.Text(keys);
-    return PumpUntil([&edit] { return edit.IsListShown(); });
+    return watch.WaitForKeys(wxString::FromUTF8(keys)) && PumpUntil([&edit] { return edit.IsListShown(); });
 }
 
 } // namespace
@@ -504,7 +505,7 @@ TEST(AutoCompleteInDialog, TabToTheNextFieldHidesTheList)
                 if (pointerOnList) {
                     const wxRect list = edit.GetList()->GetScreenRect();
                     sim.MouseMove(list.x + 30, list.y + list.height / 2);
-                    Pump(100);
+                    PumpUntilPointerAt(wxPoint(list.x + 30, list.y + list.height / 2));
                 }
                 wxWindow* typedIn = wxWindow::FindFocus();
                 sim.Char(WXK_TAB);
@@ -566,7 +567,7 @@ TEST(AutoCompleteInDialog, AClickOnARowTakesIt)
         RunInModalDialog(combo, [](wxTextEntry& entry, CAutoCompleteEdit& edit) {
             ASSERT_TRUE(TypeAndSeeList(edit.GetList()->GetParent(), edit, "ar"));
             CAutoCompleteList* list = edit.GetList();
-            Pump(100);
+            PumpUntilSettled();
             const wxRect rect = list->GetScreenRect();
             wxUIActionSimulator sim;
             sim.MouseMove(rect.x + 30, rect.y + 1 + list->GetRowHeight() * 2 + list->GetRowHeight() / 2);

@@ -441,7 +441,7 @@ TEST_F(BarsTest, ALinksPromptGoesWithThePointer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         doc->ChangeView(c.kind, true);
-        Pump(100);
+        PumpUntilSettled();
         const wxRect link = c.collectionLink ? info->GetCollectionLinkRects()[1] : info->GetTitleLinkRect();
         ASSERT_FALSE(link.IsEmpty());
         PointAt(info, Middle(link),
@@ -458,7 +458,7 @@ TEST_F(BarsTest, ALinksPromptGoesWithThePointer)
         // off the bar, down onto the list
         sim.MouseMove(info->ClientToScreen(wxPoint(info->GetClientSize().x / 2, CInfoBar::kHeight + 60)));
         EXPECT_TRUE(PumpUntil([this] { return StatusText().empty(); }, 2000)) << StatusText();
-        Pump(100);
+        PumpUntilSettled();
         EXPECT_NE(BlankPictureReason(messagePane()), wxString()) << "the message pane is empty";
         EXPECT_FALSE(info->IsTitleLinkHovered() || info->IsCollectionLinkHovered());
     }

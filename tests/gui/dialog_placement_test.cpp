@@ -66,7 +66,7 @@ protected:
         doc->GetCollection().GetRootContainer()->AddItem(coin);
         doc->GetCollection().RebuildAllItems();
         doc->UpdateViews(UpdateHint::ItemAdded);
-        Pump(100);
+        PumpUntilSettled([this] { return frame->GetMainView()->GetList()->GetVirtualCount() == 1; });
         CFilteredCollectionList* list = frame->GetMainView()->GetList();
         ASSERT_EQ(list->GetVirtualCount(), 1);
         list->SelectRow(0);
@@ -76,17 +76,9 @@ protected:
     // does not come onto the screen.
     static wxRect SettledServerRect(const wxTopLevelWindow& window)
     {
-        wxRect last;
-        wxLongLong since = wxGetLocalTimeMillis();
-        PumpUntil([&] {
-            const wxRect now = ServerClientRect(window);
-            if (now != last) {
-                last = now;
-                since = wxGetLocalTimeMillis();
-            }
-            return !now.IsEmpty() && wxGetLocalTimeMillis() - since > 400;
-        }, 5000);
-        return last;
+        PumpUntil([&] { return !ServerClientRect(window).IsEmpty(); }, 5000);
+        PumpUntilPlaced(&window);
+        return ServerClientRect(window);
     }
 
     // Escape, as the user presses it with the keys in the dialog.

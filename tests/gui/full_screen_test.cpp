@@ -61,7 +61,7 @@ protected:
         const bool wasFull = frame->IsFullScreenActive();
         wxUIActionSimulator sim;
         frame->Raise();
-        Pump(100);
+        PumpUntilPlaced(frame);
         sim.Char(WXK_F11);
         EXPECT_TRUE(PumpUntil([this, wasFull] { return frame->IsFullScreenActive() != wasFull; }));
         Settle(!wasFull);

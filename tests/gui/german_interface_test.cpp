@@ -141,7 +141,7 @@ protected:
         coin->SetYear(1780);
         collection.GetRootContainer()->AddItem(coin);
         ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("coins.tam")));
-        Pump(200);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
@@ -202,7 +202,7 @@ TEST_F(GermanInterfaceTest, ChoosingGermanFromTheLanguageMenu)
     EXPECT_TRUE(bar->FindItem(germanItem)->IsChecked());
 
     // the coins' columns as the header shows them
-    Pump(200);
+    PumpUntilSettled([this] { return Has(ColumnTitles(), wxS("Land")); });
     const std::vector<wxString> titles = ColumnTitles();
     for (const char* german : {"Land", "Währung", "Jahr", "Nennwert"})
         EXPECT_TRUE(Has(titles, U8(german))) << german;
@@ -226,10 +226,12 @@ TEST_F(GermanInterfaceTest, ChoosingGermanFromTheLanguageMenu)
 
     // the picture of the German window with its File menu open, to look at
     frame->Raise();
-    Pump(200);
+    PumpUntilSettled();
     bool menuOpen = false;
-    frame->Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
+    wxMenu* opened = nullptr;
+    frame->Bind(wxEVT_MENU_OPEN, [&menuOpen, &opened](wxMenuEvent& event) {
         menuOpen = true;
+        opened = event.GetMenu();
         event.Skip();
     });
     frame->Bind(wxEVT_MENU_CLOSE, [&menuOpen](wxMenuEvent& event) {
@@ -241,7 +243,7 @@ TEST_F(GermanInterfaceTest, ChoosingGermanFromTheLanguageMenu)
     sim.MouseMove(rect.x + 20, bar->GetScreenPosition().y + 10);
     sim.MouseClick();
     EXPECT_TRUE(PumpUntil([&menuOpen] { return menuOpen; }));
-    Pump(500);
+    EXPECT_TRUE(PumpUntil([&opened] { return opened && MenuPainted(*opened); }));
     EXPECT_TRUE(SaveScreenshot(CaptureScreen(rect), wxS("german-interface.png")));
     sim.Char(WXK_ESCAPE);
     if (!PumpUntil([&menuOpen] { return !menuOpen; }, 1000)) {

@@ -95,10 +95,17 @@ protected:
         f1.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(f1);
         const wxString page = ShownPage();
-        if (HelpFrame())
-            HelpFrame()->Close(true);
-        Pump(100);
+        CloseHelp();
         return page;
+    }
+    // Closes the help window as its close box does, until it has gone.
+    static void CloseHelp()
+    {
+        if (wxWindow* help = HelpFrame()) {
+            help->Close(true);
+            EXPECT_TRUE(PumpUntilGone(help));
+        }
+        PumpUntilSettled();
     }
 
     TempDir dir;
@@ -148,8 +155,7 @@ TEST_F(HelpTest, HelpAndHotKeysOpenTheirPagesInTheHelpWindow)
     EXPECT_EQ(ShownPage(), wxS("Vandrel.htm"));
 
     // closed by the user, it opens again
-    HelpFrame()->Close(true);
-    Pump(100);
+    CloseHelp();
     Command(cmd::kHelp);
     EXPECT_EQ(ShownPage(), wxS("Vandrel.htm"));
 
@@ -200,15 +206,14 @@ TEST_F(HelpTest, UnderAWindowManagerTheHelpWindowOpensOnTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         frame->SetSize(c.main);
-        Pump(300);
+        PumpUntilPlaced(frame);
         ShowHelpTopic(kHelpTopicMoveCollectible);
         ASSERT_TRUE(HelpFrame());
         ASSERT_TRUE(PumpUntilShown(HelpFrame()));
-        Pump(400);
+        PumpUntilPlaced(HelpFrame());
         const wxRect help = HelpFrame()->GetScreenRect();
         EXPECT_TRUE(screen.Contains(help)) << help.x << "," << help.y << " " << help.width << " x " << help.height;
-        HelpFrame()->Close(true);
-        Pump(100);
+        CloseHelp();
     }
 }
 
@@ -222,9 +227,9 @@ TEST_F(HelpTest, F1InADialogOpensItsPage)
     f1.SetEventObject(dlg.GetPasswordCtrl());
     dlg.GetPasswordCtrl()->GetEventHandler()->ProcessEvent(f1);
     EXPECT_EQ(ShownPage(), wxS("windows_password.htm"));
-    HelpFrame()->Close(true);
+    CloseHelp();
     dlg.Hide();
-    Pump(100);
+    PumpUntilSettled();
 }
 
 TEST_F(HelpTest, F1InTheBrowserBarOpensItsPage)
@@ -282,7 +287,7 @@ TEST_F(HelpTest, F1InTheSubmitDialogOpensItsPage)
     ASSERT_TRUE(PumpUntilShown(&dlg));
     EXPECT_EQ(PageOfF1In(dlg.GetLogList()), wxS("tool_synchronize.htm"));
     dlg.Cancel();
-    Pump(100);
+    PumpUntilSettled([&dlg] { return !dlg.IsShown(); });
 }
 
 TEST_F(HelpTest, F1AndHelpInTheSettingsDialogOpenTheShownPagesTopic)
@@ -308,12 +313,11 @@ TEST_F(HelpTest, F1AndHelpInTheSettingsDialogOpenTheShownPagesTopic)
     dlg.SelectPage(2);
     dlg.GetHelpButton()->Click();
     EXPECT_EQ(ShownPage(), wxS("settings_collectible.htm"));
-    HelpFrame()->Close(true);
-    Pump(100);
+    CloseHelp();
     // with no page selected, the dialog's own page
     tree->Unselect();
     ASSERT_FALSE(tree->GetSelection().IsOk());
     EXPECT_EQ(PageOfF1In(tree), wxS("settings.htm"));
     dlg.Hide();
-    Pump(100);
+    PumpUntilSettled();
 }

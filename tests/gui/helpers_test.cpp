@@ -69,33 +69,40 @@ TEST_F(HelpersTest, DraggingTheBodyMovesTheWindowAndSnaps)
     EnableEnhancedDrag(frame);
     frame->Show();
     vrtest::PumpUntilShown(frame);
-    vrtest::Pump(100);
+    vrtest::PumpUntilSettled();
     const wxPoint start = frame->GetPosition();
     const wxPoint grip = frame->ClientToScreen(wxPoint(20, 20));
+    // each step handled before the next: the drag reads where the pointer is when it handles one
     wxUIActionSimulator sim;
     sim.MouseMove(grip);
-    vrtest::Pump(50);
+    vrtest::PumpUntilPointerAt(grip);
     sim.MouseDown();
-    vrtest::Pump(50);
+    vrtest::PumpUntil([frame] { return frame->HasCapture(); });
     for (int step = 1; step <= 4; ++step) {
         sim.MouseMove(grip + wxPoint(10 * step, 5 * step));
-        vrtest::Pump(30);
+        vrtest::PumpUntil([&] { return frame->GetPosition() == start + wxPoint(10 * step, 5 * step); });
     }
-    sim.MouseUp();
-    vrtest::Pump(100);
+    {
+        vrtest::InputWatch released;
+        sim.MouseUp();
+        released.WaitForButtonUp();
+    }
     EXPECT_EQ(frame->GetPosition(), start + wxPoint(40, 20));
 
     // Near the left edge of the work area it lands on the edge.
     const wxRect area = wxDisplay().GetClientArea();
     const wxPoint from = frame->ClientToScreen(wxPoint(20, 20));
     sim.MouseMove(from);
-    vrtest::Pump(50);
+    vrtest::PumpUntilPointerAt(from);
     sim.MouseDown();
-    vrtest::Pump(50);
+    vrtest::PumpUntil([frame] { return frame->HasCapture(); });
     sim.MouseMove(from - wxPoint(frame->GetPosition().x - area.x - 12, 0));
-    vrtest::Pump(50);
-    sim.MouseUp();
-    vrtest::Pump(100);
+    vrtest::PumpUntil([&] { return frame->GetPosition().x == area.x; });
+    {
+        vrtest::InputWatch released;
+        sim.MouseUp();
+        released.WaitForButtonUp();
+    }
     EXPECT_EQ(frame->GetPosition().x, area.x);
     frame->Destroy();
     vrtest::PumpUntilGone(frame);

@@ -30,14 +30,14 @@ protected:
         frame->Show();
         ASSERT_TRUE(PumpUntilShown(frame));
         field->SetFocus();
-        Pump(50);
+        PumpUntil([this] { return wxWindow::FindFocus() == field; });
         tip = new CHtmlToolTip(frame);
         tip->SetLinkHandler([this](const wxString& target) { clicked.push_back(target); });
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump(30);
+        PumpUntilGone(frame);
     }
     // An item of the frame, in screen coordinates.
     wxRect Item(int x, int y) const { return wxRect(frame->ClientToScreen(wxPoint(x, y)), wxSize(80, 18)); }
@@ -75,7 +75,7 @@ TEST_F(HtmlToolTipTest, ShowsBelowTheItemOnTheScreenAndLeavesTheFocus)
     sim.MouseMove(onItem);
     ASSERT_TRUE(PumpUntil([&] { return wxGetMousePosition() == onItem; }));
     tip->ShowAt(kSummary, item);
-    Pump(50);
+    PumpUntilSettled([this] { return tip->IsShownOnScreen(); });
     ASSERT_TRUE(tip->IsTipShown());
     const wxRect shown = tip->GetScreenRect();
     EXPECT_EQ(shown.y, item.GetBottom() + 1);
@@ -92,7 +92,7 @@ TEST_F(HtmlToolTipTest, ShowsBelowTheItemOnTheScreenAndLeavesTheFocus)
     const wxRect area = wxDisplay(0u).GetClientArea();
     const wxRect low(area.GetRight() - 20, area.GetBottom() - 10, 20, 10);
     tip->ShowAt(kSummary, low);
-    Pump(30);
+    PumpUntilSettled();
     EXPECT_EQ(tip->GetScreenRect().GetBottom(), low.y - 1);
     EXPECT_LE(tip->GetScreenRect().GetRight(), area.GetRight());
     tip->HideTip();
@@ -102,7 +102,7 @@ TEST_F(HtmlToolTipTest, ShowsBelowTheItemOnTheScreenAndLeavesTheFocus)
 TEST_F(HtmlToolTipTest, AClickOnTheLinkReportsItsTargetAndHides)
 {
     tip->ShowAt(kSummary, Item(20, 40));
-    Pump(50);
+    PumpUntilSettled([this] { return tip->IsShownOnScreen(); });
     // wx's link event, as the view sends it for a click
     wxHtmlLinkEvent event(tip->GetHtmlWindow()->GetId(), wxHtmlLinkInfo(wxS("edit")));
     event.SetEventObject(tip->GetHtmlWindow());
@@ -112,7 +112,7 @@ TEST_F(HtmlToolTipTest, AClickOnTheLinkReportsItsTargetAndHides)
 
     // the pointer's own click on the word
     tip->ShowAt(kSummary, Item(20, 40));
-    Pump(100);
+    PumpUntilSettled([this] { return tip->IsShownOnScreen(); });
     wxHtmlWindow* view = tip->GetHtmlWindow();
     wxUIActionSimulator sim;
     bool reached = false;
@@ -123,7 +123,7 @@ TEST_F(HtmlToolTipTest, AClickOnTheLinkReportsItsTargetAndHides)
             if (!cell || !cell->GetLink(x - cell->GetAbsPos().x, y - cell->GetAbsPos().y))
                 continue;
             sim.MouseMove(view->ClientToScreen(wxPoint(x, y)));
-            Pump(50);
+            PumpUntilPointerAt(view->ClientToScreen(wxPoint(x, y)));
             sim.MouseClick();
             reached = PumpUntil([&] { return clicked.size() == 2; }, 2000);
         }
@@ -137,8 +137,9 @@ TEST_F(HtmlToolTipTest, StaysWhileThePointerIsOnTheItemOrThePopupAndGoesAfterwar
     wxUIActionSimulator sim;
     const wxRect item = Item(20, 40);
     sim.MouseMove(item.GetLeft() + 5, item.GetTop() + 5);
-    Pump(50);
+    PumpUntilPointerAt(item.GetPosition() + wxPoint(5, 5));
     tip->ShowAt(kSummary, item);
+    // the time is what is tested: past the grace the tip would have gone
     Pump(CHtmlToolTip::kGraceMs + 300);
     EXPECT_TRUE(tip->IsTipShown()) << "the pointer rests on the item";
     // onto the pop-up

@@ -75,11 +75,7 @@ wxPoint HeaderPoint(CFilteredCollectionList* list, int column)
 
 void ClickOn(wxWindow* window)
 {
-    wxUIActionSimulator sim;
-    sim.MouseMove(window->GetScreenRect().GetLeftTop() + wxPoint(8, window->GetSize().y / 2));
-    Pump(50);
-    sim.MouseClick();
-    Pump(100);
+    EXPECT_TRUE(ClickAt(window->GetScreenRect().GetLeftTop() + wxPoint(8, window->GetSize().y / 2)));
 }
 
 // Whether two rectangles share a pixel.
@@ -118,7 +114,7 @@ protected:
         event.SetEventObject(frame);
         ASSERT_TRUE(frame->IsCommandEnabled(cmd::kImport));
         frame->ProcessWindowEvent(event);
-        Pump(50);
+        PumpUntilSettled();
     }
     CContainer& Root() { return *doc->GetCollection().GetRootContainer(); }
 
@@ -205,7 +201,7 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
             EXPECT_EQ(dialog.GetScreenPosition(), wxPoint(321, 234));
             EXPECT_EQ(dialog.GetSize(), wxSize(640, 420));
             dialog.Move(wxPoint(150, 160));
-            Pump(200);
+            PumpUntilSettled([&dialog] { return dialog.GetScreenPosition() == wxPoint(150, 160); });
             EXPECT_EQ(dialog.GetList()->GetItemCount(), 4);
             EXPECT_EQ(dialog.GetList()->GetColumnCount(), 1);
             ASSERT_TRUE(FocusOn(dialog.GetList()));
@@ -214,7 +210,7 @@ TEST_F(ImportProgramTest, CancelInThePreviewChangesNothing)
         &ran);
     Import();
     ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
-    Pump(200);
+    PumpUntilSettled([] { return !wxWindow::FindWindowById(CImportDlg::kListId); });
     EXPECT_FALSE(wxWindow::FindWindowById(CImportDlg::kListId));
     EXPECT_EQ(Root().GetCount(), 0u);
     EXPECT_EQ(doc->GetCollection().GetCountries().GetCount(), countriesBefore);
@@ -242,7 +238,7 @@ TEST_F(ImportProgramTest, UnderAWindowManagerEachShowingOpensWhereItWasClosed)
         bool ran = false;
         WhenShown<CImportDlg>(
             [&shown](CImportDlg& dialog) {
-                Pump(400);
+                PumpUntilPlaced(&dialog);
                 shown = dialog.GetScreenRect();
                 Press(WXK_ESCAPE);
             },
@@ -252,7 +248,7 @@ TEST_F(ImportProgramTest, UnderAWindowManagerEachShowingOpensWhereItWasClosed)
         // the manager's frame may move the window by its border and title bar
         EXPECT_NEAR(shown.x, 400, 40);
         EXPECT_NEAR(shown.y, 300, 60);
-        Pump(200);
+        PumpUntilSettled([] { return !wxWindow::FindWindowById(CImportDlg::kListId); });
     }
     EXPECT_EQ(Root().GetCount(), 0u);
 }
@@ -278,7 +274,7 @@ TEST_F(ImportProgramTest, StepTwoOpensAtItsSizeWithTheBoxesBesideTheButtons)
         WhenShown<CImportDlg>(
             [](CImportDlg& dialog) {
                 // what the manager does with the window comes after it is mapped
-                Pump(400);
+                PumpUntilPlaced(&dialog);
                 EXPECT_EQ(dialog.GetSize().y, 300);
                 // wider only where the banner's text asks for it
                 EXPECT_GE(dialog.GetSize().x, 600);
@@ -286,7 +282,7 @@ TEST_F(ImportProgramTest, StepTwoOpensAtItsSizeWithTheBoxesBesideTheButtons)
                 for (const wxSize size : {wxSize(0, 0), wxSize(820, 460)}) {
                     if (size.x) {
                         dialog.SetSize(size);
-                        Pump(300);
+                        PumpUntilPlaced(&dialog);
                         EXPECT_EQ(dialog.GetSize(), size);
                     }
                     SCOPED_TRACE(dialog.GetSize().x);
@@ -318,7 +314,7 @@ TEST_F(ImportProgramTest, StepTwoOpensAtItsSizeWithTheBoxesBesideTheButtons)
             &ran);
         Import();
         ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
-        Pump(200);
+        PumpUntilSettled([] { return !wxWindow::FindWindowById(CImportDlg::kListId); });
     }
     EXPECT_EQ(Root().GetCount(), 0u);
 }
@@ -358,7 +354,7 @@ TEST_F(ImportProgramTest, AReadingThatTakesAWhileShowsItsProgressAndEscapeCancel
     ASSERT_TRUE(pressed);
     EXPECT_EQ(shownTitle, wxS("Import into collection, Step 1 of 2: Select file"));
     EXPECT_EQ(shownMessage, wxS("Reading big.csv ..."));
-    Pump(100);
+    PumpUntilSettled([] { return !ShownProgressWindow(); });
     EXPECT_FALSE(ShownProgressWindow());
     EXPECT_EQ(dialogs.count, 0);
     EXPECT_TRUE(RecordingHost::Messages().empty());
@@ -418,7 +414,7 @@ TEST_F(ImportProgramTest, AnAppliedFilterStaysAppliedAfterTheImport)
     ASSERT_TRUE(PumpUntil([&ran] { return ran; }, 10000));
     ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }, 10000));
     ASSERT_EQ(Root().GetCount(), 3u);
-    Pump(100);
+    PumpUntilSettled([&] { return shown->IsFiltered() && shown->GetVirtualCount() == 2 && applied(); });
     EXPECT_TRUE(shown->IsFiltered());
     ASSERT_EQ(shown->GetVirtualCount(), 2);
     for (long row = 0; row < 2; ++row) {

@@ -436,7 +436,7 @@ TEST_F(ListTest, TheSelectedRowKeepsItsRowColourWhileTheKeysAreElsewhere)
     auto* other = new wxTextCtrl(frame, wxID_ANY);
     frame->GetSizer()->Add(other, 0, wxEXPAND);
     frame->Layout();
-    Pump(100);
+    PumpUntilSettled([other] { return other->IsShownOnScreen(); });
     wxWindow* body = list->GetBodyWindow();
     const int h = list->GetRowHeight();
     const int width = std::min(body->GetClientSize().x, list->GetHeader()->GetTotalWidth());

@@ -619,8 +619,10 @@ TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)
     frame->Raise();
     PumpUntilSettled();
     bool menuOpen = false;
-    frame->Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
+    wxMenu* opened = nullptr;
+    frame->Bind(wxEVT_MENU_OPEN, [&menuOpen, &opened](wxMenuEvent& event) {
         menuOpen = true;
+        opened = event.GetMenu();
         event.Skip();
     });
     frame->Bind(wxEVT_MENU_CLOSE, [&menuOpen](wxMenuEvent& event) {
@@ -632,7 +634,7 @@ TEST_F(MenuTest, SwitchingTheLanguageRetitlesTheMenus)
     sim.MouseMove(rect.x + 20, frame->GetMenuBar()->GetScreenPosition().y + 10);
     sim.MouseClick();
     EXPECT_TRUE(PumpUntil([&menuOpen] { return menuOpen; }));
-    Pump(500);
+    EXPECT_TRUE(PumpUntil([&opened] { return opened && MenuPainted(*opened); }));
     wxRect area = rect;
     area.height = std::min(area.height, 520);
     EXPECT_TRUE(SaveScreen(area, wxS("menus-language.png")));
@@ -1094,8 +1096,11 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
     }
 
     // Save asks for a file only while the collection has changes.
-    sim.Char('s', wxMOD_CONTROL);
-    Pump(500);
+    {
+        InputWatch typed;
+        sim.Char('s', wxMOD_CONTROL);
+        EXPECT_TRUE(typed.WaitForKey('s'));
+    }
     EXPECT_EQ(dialogs.count, 0);
     App().GetDocument()->Modify(true);
     sim.Char('s', wxMOD_CONTROL);
@@ -1168,8 +1173,9 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
         ASSERT_FALSE(item->IsChecked());
         ASSERT_FALSE(frame->IsCommandEnabled(c.command));
         for (int press = 0; press < 2; ++press) {
+            InputWatch typed;
             sim.Char(c.key, c.modifiers);
-            Pump(300);
+            EXPECT_TRUE(typed.WaitForKey(c.key));
             EXPECT_EQ(item->IsChecked(), c.mark) << cmd::ProgramIdOf(c.command) << " press " << press;
             EXPECT_FALSE(item->IsEnabled()) << cmd::ProgramIdOf(c.command);
         }

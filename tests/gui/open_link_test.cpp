@@ -45,7 +45,7 @@ protected:
         contact->SetTitleText(wxS("AAA Tester"));
         collection.GetContactList()->Add(contact);
         doc->UpdateViews(UpdateHint::NewOrOpened);
-        Pump(100);
+        PumpUntilSettled();
     }
     void TearDown() override
     {
@@ -57,7 +57,11 @@ protected:
     void OpenLinkOf(NodeKind kind, const wxString& title)
     {
         doc->ChangeView(kind);
-        Pump(100);
+        PumpUntilSettled([this, &title] {
+            CTamView* shown = frame->GetMainView();
+            return shown && shown->GetList() && shown->GetList()->GetSelectedItem() &&
+                   shown->GetList()->GetSelectedItem()->GetTitle() == title;
+        });
         CTamView* view = frame->GetMainView();
         ASSERT_TRUE(view && view->GetList());
         ASSERT_TRUE(view->GetList()->GetSelectedItem());
@@ -70,7 +74,7 @@ protected:
         wxCommandEvent command(wxEVT_MENU, cmd::WxIdOf(kOpenLink));
         command.SetEventObject(frame);
         frame->ProcessWindowEvent(command);
-        Pump(50);
+        PumpUntilSettled();
     }
 
     RecordingLauncher launcher;

@@ -1251,7 +1251,7 @@ TEST_F(OptionsFieldsTest, LoadingAStructureEmptiesTheBarsOfTheCollectiblesItTook
     ASSERT_TRUE(PumpUntil([summary] { return summary->GetClientSize().x >= 500; }));
     // the two collectibles, announced as the program announces added ones
     doc->UpdateViews(UpdateHint::ItemAdded);
-    Pump(50);
+    PumpUntilSettled([list] { return list->GetCount() == 2; });
     ASSERT_EQ(list->GetCount(), 2);
     list->SelectRow(1);
     ASSERT_TRUE(PumpUntil([summary] { return summary->HasInfoLines(); }));
@@ -1277,7 +1277,7 @@ TEST_F(OptionsFieldsTest, LoadingAStructureEmptiesTheBarsOfTheCollectiblesItTook
         PressIn(sheet, WXK_RETURN);
     }, kOptionsFieldsPage));
     ASSERT_TRUE(Hinted(UpdateHint::OptionsApplied));
-    Pump(100);
+    PumpUntilSettled([info, &noun] { return info->GetCollectionLines().back() == noun + wxS(": 0"); });
 
     // the count the information bar paints, as the status bar says it
     EXPECT_EQ(info->GetCollectionLines().back(), noun + wxS(": 0"));
@@ -1300,7 +1300,7 @@ TEST_F(OptionsFieldsTest, LoadingAStructureLeavesTheBrowserBarNoCollectibleItToo
     CopyFolder(BinDir() + wxS("viewtemplates"), dir.Path() + wxS("viewtemplates"));
     CViewTemplateList::Program().Reload();
     doc->UpdateViews(UpdateHint::ItemAdded);
-    Pump(50);
+    PumpUntilSettled([list] { return list->GetCount() == 2; });
     ASSERT_EQ(list->GetCount(), 2);
     list->SelectRow(1);
     // the second collectible's page, captioned with its title

@@ -152,11 +152,7 @@ protected:
     // A click in the middle of the window, as the user makes it.
     static void Click(wxWindow* window)
     {
-        wxUIActionSimulator sim;
-        sim.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
-        Pump(100);
-        sim.MouseClick();
-        Pump(200);
+        EXPECT_TRUE(ClickAt(window->GetScreenRect().GetPosition() + window->GetSize() / 2));
     }
     // File > Print Preview, once its first page is drawn.
     static CListPreviewFrame* OpenPreview(CTamMainFrame* frame)
@@ -248,7 +244,7 @@ TEST_F(PrintWindowTest, CtrlPOpensGtksPrintDialogAndEscapeShutsItPrintingNothing
     });
     timer.Start(250);
     frame->Raise();
-    Pump(200);
+    PumpUntilSettled();
     wxUIActionSimulator().Char('P', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return modal.closed > 0; }, 20000));
     timer.Stop();
@@ -485,7 +481,7 @@ TEST_F(OnePagePrintWindowTest, TheTwoPageButtonIsOffForAOnePageList)
         image = CaptureCanvas(pages);
         return image.IsOk() && DarkestGrey(image, wxRect(image.GetSize())) < 128;
     }));
-    Pump(200);
+    PumpUntilSettled();
     EXPECT_FALSE(button->IsEnabled());
     EXPECT_EQ(button->GetLabel(), wxS("&Two Page"));
     Click(button);

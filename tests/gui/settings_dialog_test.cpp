@@ -109,8 +109,11 @@ void ChoosePage(CSettingsDlg& dialog, int index)
     for (wxTreeItemId item = tree->GetFirstVisibleItem(); item.IsOk(); item = tree->GetNextVisible(item))
         if (tree->GetItemText(item) == GetSettingsPageLabel(index)) {
             tree->SelectItem(item);
-            // a fixed pass: the web update page's spinner keeps the loop busy while a check runs
-            Pump(50);
+            // not until the loop settles: the web update page's spinner keeps it busy while a
+            // check runs
+            EXPECT_TRUE(PumpUntil([&dialog, index] {
+                return dialog.GetShownPage() == index && dialog.GetPage(index)->IsShownOnScreen();
+            }));
             return;
         }
     ADD_FAILURE() << "no tree item for page " << index;

@@ -332,7 +332,7 @@ TEST_F(StartupTest, TheFieldsSheetAtStartupOpensAboveTheMainWindow)
                     return IsXWindowViewable(frameWindow) && IsXWindowViewable(sheetWindow) &&
                            place(stack, frameWindow) >= 0 && place(stack, sheetWindow) >= 0;
                 });
-                Pump(300);
+                PumpUntilPlaced(&sheet);
                 const std::vector<unsigned long> stack = ClientStacking();
                 frameAt = place(stack, frameWindow);
                 sheetAt = place(stack, sheetWindow);
@@ -354,7 +354,7 @@ TEST_F(StartupTest, TheFieldsSheetAtStartupOpensAboveTheMainWindow)
         EXPECT_GT(sheetAt, frameAt);
         EXPECT_TRUE(closedByEscape);
         ASSERT_TRUE(CloseMainFrame(false));
-        Pump(50);
+        PumpUntilSettled();
     }
 }
 
@@ -460,7 +460,7 @@ TEST_F(StartupTest, ADamagedFileOnTheCommandLineIsNamedWithWhyAsFileOpenNamesIt)
         ASSERT_EQ(RecordingHost::Messages().size(), 1u);
         EXPECT_EQ(RecordingHost::Messages()[0].utf8_string(), expected.utf8_string());
         ASSERT_TRUE(CloseMainFrame(false));
-        Pump(50);
+        PumpUntilSettled();
     }
 }
 

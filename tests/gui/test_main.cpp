@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
 #include <wx/dir.h>
+#include <wx/menu.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/window.h>
@@ -30,17 +31,25 @@
 #include <wx/log.h>
 #include <wx/thread.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <unordered_map>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -163,8 +172,16 @@ bool PumpUntilPointerAt(const wxPoint& screen)
 int InputWatch::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR)
-        m_keys.push_back(static_cast<wxKeyEvent&>(event).GetKeyCode());
+    if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR) {
+        const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+        // one press comes as a hook, a key down and a char, each passed on when the one before
+        // was not taken: a new press is a key that does not follow its own earlier stage
+        const int stage = type == wxEVT_CHAR_HOOK ? 0 : type == wxEVT_KEY_DOWN ? 1 : 2;
+        if (m_lastStage < 0 || stage <= m_lastStage || wxToupper(key) != wxToupper(m_keys.back()))
+            m_presses.push_back(key);
+        m_lastStage = stage;
+        m_keys.push_back(key);
+    }
     else if (type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_UP || type == wxEVT_MIDDLE_UP)
         ++m_buttonUps;
     return Event_Skip;
@@ -183,6 +200,90 @@ bool InputWatch::WaitForKey(int key, int timeoutMs)
 bool InputWatch::WaitForButtonUp(int timeoutMs)
 {
     return PumpUntilSettled([this] { return m_buttonUps > 0; }, timeoutMs);
+}
+
+bool InputWatch::WaitForKeys(const wxString& keys, int timeoutMs)
+{
+    // the keys in order among the presses (modifiers and others between them)
+    return PumpUntilSettled(
+        [this, keys] {
+            size_t next = 0;
+            for (int k : m_presses)
+                if (next < keys.length() && static_cast<int>(wxToupper(keys[next])) == static_cast<int>(wxToupper(k)))
+                    ++next;
+            return next == keys.length();
+        },
+        timeoutMs);
+}
+
+namespace {
+
+std::chrono::steady_clock::time_point g_lastClick{};
+
+} // namespace
+
+// GTK's setting (its headers are not needed for the call).
+extern "C" void* gtk_settings_get_default();
+extern "C" void g_object_get(void* object, const char* first, ...);
+
+void NoteClick() { g_lastClick = std::chrono::steady_clock::now(); }
+
+void WaitOutDoubleClick()
+{
+    int doubleClickMs = 400;
+    if (void* settings = gtk_settings_get_default())
+        g_object_get(settings, "gtk-double-click-time", &doubleClickMs, nullptr);
+    // a little more, as the server's clock stamps the presses
+    const auto free = g_lastClick + std::chrono::milliseconds(doubleClickMs + 50);
+    if (std::chrono::steady_clock::now() < free)
+        PumpUntil([free] { return std::chrono::steady_clock::now() >= free; }, doubleClickMs + 100);
+}
+
+// XTest's calls, from the library wx's input simulator loads (its header is not needed).
+using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+using FakeButton = int (*)(Display*, unsigned int button, int press, unsigned long delay);
+
+bool ClickAt(const wxPoint& screen, wxMouseButton button)
+{
+    // Made on the program's own connection to the X server, the click has reached the program
+    // once the server has answered: a click on a disabled window, which no window reports, is
+    // waited for as well.
+    static const auto fakeMotion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
+    static const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    if (!display || !fakeMotion || !fakeButton) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        if (!PumpUntilPointerAt(screen))
+            return false;
+        WaitOutDoubleClick();
+        InputWatch watch;
+        sim.MouseClick(button);
+        NoteClick();
+        return watch.WaitForButtonUp();
+    }
+    fakeMotion(display, -1, screen.x, screen.y, 0);
+    if (!PumpUntilPointerAt(screen))
+        return false;
+    const unsigned int x11Button = button == wxMOUSE_BTN_RIGHT ? 3 : button == wxMOUSE_BTN_MIDDLE ? 2 : 1;
+    WaitOutDoubleClick();
+    fakeButton(display, x11Button, True, 0);
+    fakeButton(display, x11Button, False, 0);
+    NoteClick();
+    XSync(display, False);
+    return PumpUntilSettled();
+}
+
+wxImage PumpUntilPainted(const wxRect& screen, int timeoutMs)
+{
+    wxImage shown;
+    PumpUntil(
+        [&shown, &screen] {
+            shown = CaptureScreen(screen);
+            return BlankPictureReason(shown).empty();
+        },
+        timeoutMs);
+    return shown;
 }
 
 void Pump(int ms)
@@ -586,6 +687,8 @@ WindowManager::~WindowManager()
 // needed for these few).
 extern "C" {
 void* gtk_widget_get_window(void* widget);
+void* gtk_widget_get_toplevel(void* widget);
+int gtk_widget_get_mapped(void* widget);
 unsigned long gdk_x11_window_get_xid(void* window);
 struct VrGList
 {
@@ -717,6 +820,77 @@ void DismissMessageBox(unsigned long xWindow)
             gtk_dialog_response(dialog, kGtkResponseNo);
 }
 
+bool MenuPainted(const wxMenu& menu)
+{
+    // GTK shows the menu in a pop-up window of its own
+    void* top = menu.m_menu ? gtk_widget_get_toplevel(menu.m_menu) : nullptr;
+    if (!top || !gtk_widget_get_mapped(top))
+        return false;
+    const unsigned long xWindow = XWindowOfWidget(top);
+    // the click that opened it has been handled too: the menu takes its button's release
+    return xWindow && IsXWindowViewable(xWindow) && BlankPictureReason(CaptureScreen(ScreenRectOf(xWindow))).empty() &&
+           LoopIdle();
+}
+
+namespace {
+
+bool HasProperty(Display* display, Window window, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(display, window, property, 0, 4, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type != None;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+bool SyncWithWindowManager()
+{
+    Display* display = TestDisplay();
+    if (!display || !WindowManagerAnnounced())
+        return true;
+    // The manager answers a request for the frame extents of a window it does not manage by
+    // setting them on that window, after everything sent to it before.
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XSync(display, False);
+    const bool answered = PumpUntil([display, probe, extents] { return HasProperty(display, probe, extents); }, 3000);
+    XDestroyWindow(display, probe);
+    XSync(display, False);
+    return answered;
+}
+
+bool PumpUntilPlaced(const wxWindow* window)
+{
+    if (!PumpUntilShown(window))
+        return false;
+    // the manager frames and places the window; GTK learns the frame's size and may size the
+    // window again, which the manager handles in turn: until a round changes nothing, for the
+    // program and for the server
+    const auto place = [window] { return std::make_pair(window->GetScreenRect(), ScreenRectOf(XWindowOf(window))); };
+    for (int round = 0; round < 5; ++round) {
+        const auto before = place();
+        const bool synced = SyncWithWindowManager();
+        PumpUntilSettled();
+        if (synced && place() == before && round > 0)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 
 int g_gtkCriticals = 0;
@@ -777,9 +951,150 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 } // namespace
 
+namespace {
+
+// What a served case's output ends with, before the case's exit code (case_runner in
+// tests/common reads it).
+constexpr char kResultMark[] = "\n\0vr-case-result ";
+// A copy serving cases ends once none has come for this long.
+constexpr int kServeIdleMs = 120000;
+
+// The lines of a request up to its empty line; empty when it did not come whole in time.
+std::vector<std::string> ReadRequest(int connection)
+{
+    std::string text;
+    char chunk[4096];
+    while (text.find("\n\n") == std::string::npos) {
+        pollfd waiting{connection, POLLIN, 0};
+        if (poll(&waiting, 1, 10000) <= 0)
+            return {};
+        const ssize_t got = read(connection, chunk, sizeof chunk);
+        if (got <= 0)
+            return {};
+        text.append(chunk, static_cast<size_t>(got));
+    }
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos && end > at; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+void WriteAll(int fd, const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote <= 0)
+            return;
+        done += static_cast<size_t>(wrote);
+    }
+}
+
+// A window a case left on the screen would lie over the windows of the next program's cases
+// and take their keys: it goes out of sight, and the case's output says so.
+void HideLeftWindows()
+{
+    bool hid = false;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->IsShown()) {
+            std::fprintf(stderr, "a window the case left on the screen is hidden: \"%s\"\n",
+                         window->GetLabel().utf8_str().data());
+            window->Hide();
+            hid = true;
+        }
+    if (hid)
+        vrtest::PumpUntilSettled();
+}
+
+// Runs the cases case_runner (tests/common) asks for on the abstract socket `name`, one at a
+// time, each with its output sent back: a request is the case's time limit in seconds, then gtest's
+// arguments one a line, then an empty line. Ends once no case has come for a while, or when the
+// display has gone.
+int ServeCases(const std::string& name)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0 || name.size() + 1 > sizeof address.sun_path)
+        return 1;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listener, 8) != 0) {
+        // another copy serves under that name
+        close(listener);
+        return 0;
+    }
+    // the output of a case whose runner has gone goes nowhere
+    signal(SIGPIPE, SIG_IGN);
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    for (;;) {
+        // What comes from the display is handled between the cases too: another program's case
+        // may ask for the clipboard or a selection this one holds, and waits for the answer. A
+        // display that has gone ends the program here.
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
+        pollfd waiting[2] = {{listener, POLLIN, 0}, {display ? ConnectionNumber(display) : -1, POLLIN, 0}};
+        if (poll(waiting, display ? 2 : 1, kServeIdleMs) <= 0)
+            break;
+        if (!(waiting[0].revents & POLLIN))
+            continue;
+        const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            continue;
+        const std::vector<std::string> request = ReadRequest(connection);
+        if (request.empty()) {
+            close(connection);
+            continue;
+        }
+        GTEST_FLAG_SET(filter, "*");
+        GTEST_FLAG_SET(also_run_disabled_tests, false);
+        for (size_t i = 1; i < request.size(); ++i) {
+            const std::string& arg = request[i];
+            if (arg.rfind("--gtest_filter=", 0) == 0)
+                GTEST_FLAG_SET(filter, arg.substr(std::strlen("--gtest_filter=")));
+            else if (arg == "--gtest_also_run_disabled_tests")
+                GTEST_FLAG_SET(also_run_disabled_tests, true);
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int savedOut = dup(STDOUT_FILENO);
+        const int savedErr = dup(STDERR_FILENO);
+        dup2(connection, STDOUT_FILENO);
+        dup2(connection, STDERR_FILENO);
+        // a case that outlasts its limit ends the program: the next case starts a fresh one
+        alarm(static_cast<unsigned>(std::max(std::atoi(request[0].c_str()), 0)));
+        const int code = RUN_ALL_TESTS();
+        alarm(0);
+        HideLeftWindows();
+        std::cout.flush();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut, STDOUT_FILENO);
+        dup2(savedErr, STDERR_FILENO);
+        close(savedOut);
+        close(savedErr);
+        WriteAll(connection, std::string(kResultMark, sizeof kResultMark - 1) + std::to_string(code) + "\n");
+        close(connection);
+    }
+    close(listener);
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the cases before it runs any, without a display
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    std::string serve;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--vr-serve=", 11) == 0) {
+            serve = argv[i] + 11;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
     // the recording launchers ask their questions in the program's boxes, as the program's does
     vrtest::LauncherQuestions() = vr::AskUserQuestion;
     g_log_set_writer_func(CountingLogWriter, nullptr, nullptr);
@@ -793,13 +1108,16 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     // the program's pictures decode as they do once it has started
     vr::InstallPictureDecoder();
+    // The full progress bar's pause at the end of every load and save shown in a window: the
+    // tests read the bar from the host's progress calls, not from the screen.
+    vr::CTamMainFrame::SetProgressEndPause(0);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxSetAssertHandler(FailOnAssert);
     int result = 0;
     {
         wxEventLoop loop;
         wxEventLoopActivator activate(&loop);
-        result = RUN_ALL_TESTS();
+        result = serve.empty() ? RUN_ALL_TESTS() : ServeCases(serve);
     }
     wxTheApp->OnExit();
     wxEntryCleanup();

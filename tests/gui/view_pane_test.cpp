@@ -586,11 +586,11 @@ TEST_F(ViewPaneTest, AfterAnOpenTheBarsAndPicturesShowTheRowThatLooksSelected)
         SCOPED_TRACE(way);
         if (wxString(way) == wxS("File > Open")) {
             wxTEST_DIALOG(frame->ProcessCommand(wxID_OPEN), ExpectFileChoice(path));
-            Pump(200);
+            PumpUntilSettled();
             root = doc->GetCollection().GetRootContainer();
         }
         ASSERT_TRUE(FocusOn(treeBar->GetTree()));
-        Pump(100);
+        PumpUntilSettled();
         const long row = list->GetFirstSelectedRow();
         ASSERT_EQ(row, 0) << "the first row is chosen after an open";
         CCatalogItem* item = list->GetItem(row);
@@ -785,13 +785,13 @@ TEST_F(ViewPaneTest, TheChartMenuShowsTheFramesStatesOfItsItems)
     ASSERT_TRUE(frame->ProcessCommand(fullScreen));
     ASSERT_TRUE(PumpUntil([this] { return frame->IsFullScreenActive(); }));
     ASSERT_TRUE(PumpUntil([this] { return pane->GetHistogram()->IsShownOnScreen(); }));
-    Pump(200);
+    PumpUntilSettled();
     opened = openMenu();
     EXPECT_TRUE(opened.checked[fullScreen]);
     EXPECT_TRUE(opened.enabled[fullScreen]);
     ASSERT_TRUE(frame->ProcessCommand(fullScreen));
     ASSERT_TRUE(PumpUntil([this] { return !frame->IsFullScreenActive(); }));
-    Pump(200);
+    PumpUntilSettled();
 }
 
 TEST_F(ViewPaneLanguageTest, StatisticsRowsAreNamedInTheNewLanguageAtOnce)

@@ -133,7 +133,7 @@ TEST(WindowFade, HelpersByWhatTheWindowCanDo)
         if (!c.translucent)
             EXPECT_DOUBLE_EQ(gtk_widget_get_opacity(frame->GetHandle()), 1.0);
         parent->Destroy();
-        Pump(20);
+        PumpUntilGone(parent);
     }
 }
 
@@ -155,5 +155,5 @@ TEST(WindowFade, AWindowOfThisDisplayStaysAsItWas)
     EXPECT_DOUBLE_EQ(gtk_widget_get_opacity(frame->GetHandle()), 1.0);
     EXPECT_TRUE(frame->IsShown());
     frame->Destroy();
-    Pump(20);
+    PumpUntilGone(frame);
 }

@@ -77,4 +77,8 @@ TEST(WindowSettings, ViewFlagsAreWrittenOnlyWhenTheyChange)
     SetViewImageBarFlag(0, 0);
     SetViewFilterRowFlag(0, 2);
     EXPECT_EQ(file.Text(), "[ViewImageBar]\n0=0\n\n[ViewFilter]\n0=2\n");
+    // the flags of several kinds at once (the view's close) by the same rule
+    CSettingsStore::Get().WriteSettingString(wxS("ViewFilter"), wxS("0"), wxS("02"));
+    SetViewFlags({{0, 0}, {3, 1}, {4, 0}}, {{0, 2}, {3, 0}, {4, 1}});
+    EXPECT_EQ(file.Text(), "[ViewImageBar]\n0=0\n3=1\n4=0\n\n[ViewFilter]\n0=02\n3=0\n4=1\n");
 }
