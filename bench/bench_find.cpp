@@ -65,8 +65,8 @@ bool InList(wxObject* object)
 }
 
 // Waits, in the program's own event loop, for the list's rows of the expected node to be painted
-// and the program to go idle afterwards, or for the Find dialog to be shown; then runs what
-// comes next, outside the event that told it.
+// (the search results also when there are none) and the program to go idle afterwards, or for
+// the Find dialog to be shown; then runs what comes next, outside the event that told it.
 class Watch : public wxEventFilter
 {
 public:
@@ -88,7 +88,8 @@ public:
         if (type == wxEVT_PAINT && m_rows && !m_painted) {
             vr::CFilteredCollectionList* list = MainList();
             vr::CTamDoc* doc = App().GetDocument();
-            if (list && doc && doc->GetCore().GetCurrentNodeKind() == m_node && list->GetCount() > 0 && InList(event.GetEventObject()) &&
+            if (list && doc && doc->GetCore().GetCurrentNodeKind() == m_node &&
+                (list->GetCount() > 0 || m_node == vr::kNodeSearchResults) && InList(event.GetEventObject()) &&
                 !dynamic_cast<vr::CEnhancedListCtrlHeader*>(event.GetEventObject())) {
                 m_painted = true;
                 // GTK's draw signal does not wake wx's idle processing by itself

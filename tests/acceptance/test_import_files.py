@@ -55,19 +55,25 @@ def fods(sheet):
         "<table:table-row>{}</table:table-row>".format("".join(cell(c) for c in row)) for row in sheet))
 
 
+def saved_by_libreoffice(folder, sheet, extension, options):
+    """The sheet saved by LibreOffice's text filter with its options (separator, quote, character
+    set): the file's path and bytes."""
+    source = os.path.join(folder, "coins.fods")
+    with open(source, "w", encoding="utf-8") as f:
+        f.write(fods(sheet))
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
+                    "--headless", "--convert-to", extension + ":Text - txt - csv (StarCalc):" + options,
+                    "--outdir", folder, source], check=True, capture_output=True, timeout=240)
+    written = os.path.join(folder, "coins." + extension)
+    with open(written, "rb") as f:
+        return written, f.read()
+
+
 class OtherProgramsTest(unittest.TestCase):
     @unittest.skipUnless(shutil.which("soffice"), "LibreOffice is not installed")
     def test_libreoffice_csv(self):
         with TempFolder() as folder:
-            source = os.path.join(folder, "coins.fods")
-            with open(source, "w", encoding="utf-8") as f:
-                f.write(fods(SHEET))
-            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
-                            "--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76",
-                            "--outdir", folder, source], check=True, capture_output=True, timeout=240)
-            written = os.path.join(folder, "coins.csv")
-            with open(written, "rb") as f:
-                raw = f.read()
+            written, raw = saved_by_libreoffice(folder, SHEET, "csv", "44,34,76")
             # the writer quoted the comma, the quotes and the line break
             self.assertIn(b'"first\nsecond line"', raw)
             expected = [["\n".join(c) for c in row] for row in SHEET]
@@ -81,15 +87,7 @@ class OtherProgramsTest(unittest.TestCase):
         cells), and the same text in the other byte order as Python's codec writes it."""
         sheet = [row for row in SHEET if not any(len(c) > 1 for c in row)]
         with TempFolder() as folder:
-            source = os.path.join(folder, "coins.fods")
-            with open(source, "w", encoding="utf-8") as f:
-                f.write(fods(sheet))
-            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
-                            "--headless", "--convert-to", "txt:Text - txt - csv (StarCalc):9,34,65535",
-                            "--outdir", folder, source], check=True, capture_output=True, timeout=240)
-            written = os.path.join(folder, "coins.txt")
-            with open(written, "rb") as f:
-                raw = f.read()
+            written, raw = saved_by_libreoffice(folder, sheet, "txt", "9,34,65535")
             self.assertTrue(raw.startswith(b"\xff\xfe"), raw[:8])
             expected = [["\n".join(c) for c in row] for row in sheet]
             self.assertEqual(import_read(written, "tab"), expected)

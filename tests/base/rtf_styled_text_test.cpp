@@ -330,13 +330,9 @@ TEST(RtfStyledWriter, ReadByUnrtf)
 
     const wxString command = unrtf + wxS(" -P ") + dir.Path() + wxS(":") + shared + wxS(" --text ") +
                              dir.File(wxS("comment.rtf")) + wxS(" 2>/dev/null");
-    FILE* pipe = popen(command.utf8_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string bytes;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        bytes.append(buffer, n);
-    ASSERT_EQ(pclose(pipe), 0) << bytes;
+    int status = -1;
+    const std::string bytes = vrtest::CommandOutput(command, &status);
+    ASSERT_EQ(status, 0) << bytes;
 
     wxString text;
     for (const wxString& line : wxSplit(wxString::FromUTF8(bytes), wxS('\n'), 0)) {

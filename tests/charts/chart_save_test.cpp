@@ -45,15 +45,7 @@ std::vector<wxString> FolderEntries(const wxString& path)
 // What `file` says of a file.
 std::string FileTypeOf(const wxString& path)
 {
-    const std::string command = "file -b '" + path.utf8_string() + "'";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        pclose(pipe);
-    }
-    return out;
+    return vrtest::CommandOutput(wxS("file -b '") + path + wxS("'"));
 }
 
 // How many pixels differ between two pictures of one size.

@@ -69,6 +69,26 @@ std::string ReadFile(const wxString& path)
     return ss.str();
 }
 
+std::string CommandOutput(const wxString& command, int* status)
+{
+    std::string out;
+    int result = -1;
+    if (FILE* pipe = popen(command.utf8_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        result = pclose(pipe);
+    }
+    if (status)
+        *status = result;
+    return out;
+}
+
+bool ToolInstalled(const char* tool)
+{
+    return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0;
+}
+
 wxString TestDataDir()
 {
     wxString d;

@@ -47,6 +47,11 @@ std::string Hex(const Bytes& bytes);
 bool WriteFile(const wxString& path, const std::string& bytes);
 std::string ReadFile(const wxString& path);
 
+// What a shell command writes to its standard output; `status` gets what pclose says.
+std::string CommandOutput(const wxString& command, int* status = nullptr);
+// Whether a tool is on the PATH.
+bool ToolInstalled(const char* tool);
+
 // The test data folder (tests/data) and the build's bin folder.
 wxString TestDataDir();
 wxString BinDir();

@@ -171,13 +171,7 @@ protected:
         PumpUntilSettled();
         wxRect rect;
         ASSERT_TRUE(tree->GetBoundingRect(item, rect, true));
-        const wxPoint at = tree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
-        wxUIActionSimulator sim;
-        sim.MouseMove(at);
-        PumpUntilPointerAt(at);
-        InputWatch clicked;
-        sim.MouseClick();
-        clicked.WaitForButtonUp();
+        ASSERT_TRUE(ClickAt(tree->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2))));
         ASSERT_TRUE(PumpUntilSettled([this, kind] { return doc->GetCore().GetCurrentNodeKind() == kind; }));
     }
 

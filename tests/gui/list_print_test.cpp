@@ -6,6 +6,7 @@
 #include "mainwnd/PrintPageLayout.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/PdfWords.h"
 #include "tests/gui/Pixels.h"
 
 #include <cairo-pdf.h>
@@ -51,19 +52,6 @@ public:
     long wideRow = -1;
 };
 
-std::string Output(const wxString& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.utf8_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
 // The text with every run of spaces made one (pdftotext spaces words by their place).
 std::string Squeezed(const std::string& text)
 {
@@ -82,7 +70,6 @@ double WordHeight(const std::string& boxes, const std::string& word)
     return std::regex_search(boxes, match, box) ? std::stod(match[2]) - std::stod(match[1]) : 0.0;
 }
 
-bool Installed(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
 
 // The printout's device: a page of A4 at `ppi`, as the print dialog hands it over.
 void SetA4Device(wxPrintout& printout, wxDC* dc, int ppi)
@@ -163,7 +150,7 @@ protected:
 
 TEST_F(ListPrintTest, SeventyRowsPrintIntoAPdfOfTwoPages)
 {
-    if (!Installed("pdfinfo") || !Installed("pdftotext") || !Installed("pdftoppm"))
+    if (!vrtest::ToolInstalled("pdfinfo") || !vrtest::ToolInstalled("pdftotext") || !vrtest::ToolInstalled("pdftoppm"))
         GTEST_SKIP() << "poppler-utils are not installed";
     auto printer = MakePrinter();
     const wxString pdf = dir.File(wxS("list.pdf"));
@@ -173,14 +160,14 @@ TEST_F(ListPrintTest, SeventyRowsPrintIntoAPdfOfTwoPages)
     EXPECT_EQ(printer->GetFontHeights().body, 37);
     EXPECT_EQ(printer->GetRowsPerPage(), 64);
     EXPECT_EQ(printer->GetPageCount(), 2);
-    EXPECT_NE(Squeezed(Output(wxS("pdfinfo ") + pdf)).find("Pages: 2\n"), std::string::npos);
+    EXPECT_NE(Squeezed(vrtest::CommandOutput(wxS("pdfinfo ") + pdf)).find("Pages: 2\n"), std::string::npos);
 
     const wxString time = CListPrinter::FormatPrintTime(printer->GetPrintTime());
     const std::string stamp = Squeezed(std::string(time.utf8_str()));
     std::string pages[2];
     for (int page = 1; page <= 2; ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
-        const std::string text = Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
+        const std::string text = vrtest::CommandOutput(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
         pages[page - 1] = text;
         EXPECT_NE(text.find("Монеты России"), std::string::npos) << text;
         EXPECT_NE(text.find(std::string("Page : ") + std::to_string(page)), std::string::npos);
@@ -204,47 +191,26 @@ TEST_F(ListPrintTest, SeventyRowsPrintIntoAPdfOfTwoPages)
     EXPECT_EQ(pages[1].find("Coin 64 "), std::string::npos);
 
     // the title line's font is twice as high as the others', and "Arial" came from fontconfig
-    const std::string boxes = Output(wxS("pdftotext -bbox -f 1 -l 1 ") + pdf + wxS(" -"));
+    const std::string boxes = vrtest::CommandOutput(wxS("pdftotext -bbox -f 1 -l 1 ") + pdf + wxS(" -"));
     const double title = WordHeight(boxes, "России"), body = WordHeight(boxes, "Year");
     ASSERT_GT(body, 0.0) << boxes;
     EXPECT_NEAR(title / body, 2.0, 0.2);
-    EXPECT_NE(Output(wxS("pdffonts ") + pdf).find("LiberationSans"), std::string::npos);
+    EXPECT_NE(vrtest::CommandOutput(wxS("pdffonts ") + pdf).find("LiberationSans"), std::string::npos);
 
     // page 1 as a picture
     const wxString png = dir.File(wxS("page"));
-    Output(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
+    vrtest::CommandOutput(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
     wxImage image(png + wxS(".png"), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(image.IsOk());
     EXPECT_TRUE(SaveScreenshot(image, wxS("list_print_page1.png")));
 }
-
-namespace {
-
-// A word of a PDF page as `pdftotext -bbox` places it, in points from the page's top left corner.
-struct PdfWord
-{
-    double xMin, yMin, xMax;
-    std::string text;
-};
-
-std::vector<PdfWord> PdfWords(const wxString& pdf, int page)
-{
-    const std::string boxes = Output(wxString::Format(wxS("pdftotext -bbox -f %d -l %d %s -"), page, page, pdf));
-    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
-    std::vector<PdfWord> words;
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
-    return words;
-}
-
-} // namespace
 
 // The page is laid out in the same units on every device: a printer of 150, 300, 600 or 1200
 // pixels an inch gets the same pages, columns and places of every word. A column too wide for
 // the page is narrowed to end inside the margins, its long text cut with an ellipsis.
 TEST_F(ListPrintTest, EveryResolutionPrintsTheSamePagesAndFitsTheColumnsIntoTheMargins)
 {
-    if (!Installed("pdftotext"))
+    if (!vrtest::ToolInstalled("pdftotext"))
         GTEST_SKIP() << "poppler-utils are not installed";
     list->wideRow = 2;
     std::vector<PdfWord> first;
@@ -294,14 +260,14 @@ TEST_F(ListPrintTest, EveryResolutionPrintsTheSamePagesAndFitsTheColumnsIntoTheM
 
 TEST_F(ListPrintTest, AnEmptyListPrintsOnePageWithItsHeadersAndFooter)
 {
-    if (!Installed("pdftotext"))
+    if (!vrtest::ToolInstalled("pdftotext"))
         GTEST_SKIP() << "poppler-utils are not installed";
     list->SetVirtualCount(0);
     auto printer = MakePrinter();
     const wxString pdf = dir.File(wxS("empty.pdf"));
     ASSERT_TRUE(PrintToPdf(*printer, pdf));
     EXPECT_EQ(printer->GetPageCount(), 1);
-    const std::string text = Output(wxS("pdftotext -layout ") + pdf + wxS(" -"));
+    const std::string text = vrtest::CommandOutput(wxS("pdftotext -layout ") + pdf + wxS(" -"));
     for (const char* expected : {"Year", "Title", "Country", "Page : 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
@@ -410,7 +376,7 @@ TEST_F(ListPrintTest, ACellTextIsCutAtItsCell)
 
 TEST_F(ListPrintTest, ThePageLayoutPrintsItsGridWithPageNumbersAndAsManyPagesAsTheRowsFill)
 {
-    if (!Installed("pdftotext") || !Installed("pdfinfo"))
+    if (!vrtest::ToolInstalled("pdftotext") || !vrtest::ToolInstalled("pdfinfo"))
         GTEST_SKIP() << "poppler-utils are not installed";
     CPrintPageLayout measured(std::make_unique<CListControlPrintSource>(list));
     ASSERT_TRUE(PrintToPdf(measured, dir.File(wxS("measure.pdf"))));
@@ -428,17 +394,17 @@ TEST_F(ListPrintTest, ThePageLayoutPrintsItsGridWithPageNumbersAndAsManyPagesAsT
         ASSERT_TRUE(PrintToPdf(layout, pdf));
         const int pages = rows == 2L * perPage ? 2 : 3;
         EXPECT_EQ(layout.GetPageCount(), pages);
-        EXPECT_NE(Squeezed(Output(wxS("pdfinfo ") + pdf)).find("Pages: " + std::to_string(pages) + "\n"),
+        EXPECT_NE(Squeezed(vrtest::CommandOutput(wxS("pdfinfo ") + pdf)).find("Pages: " + std::to_string(pages) + "\n"),
                   std::string::npos);
         if (pages == 2) {
             const wxString png = dir.File(wxS("layout"));
-            Output(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
+            vrtest::CommandOutput(wxS("pdftoppm -png -r 60 -f 1 -l 1 -singlefile ") + pdf + wxS(" ") + png);
             EXPECT_TRUE(SaveScreenshot(wxImage(png + wxS(".png"), wxBITMAP_TYPE_PNG), wxS("page_layout_page1.png")));
         }
         for (int page = 1; page <= pages; ++page) {
             SCOPED_TRACE(testing::Message() << "page " << page);
             const std::string text =
-                Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
+                vrtest::CommandOutput(wxString::Format(wxS("pdftotext -layout -f %d -l %d %s -"), page, page, pdf));
             EXPECT_NE(text.find(std::to_string(page) + " of " + std::to_string(pages)), std::string::npos) << text;
             EXPECT_NE(text.find("Vandrel"), std::string::npos);
             EXPECT_NE(text.find("Year"), std::string::npos);

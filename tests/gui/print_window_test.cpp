@@ -21,6 +21,7 @@
 #include "model/ReferenceLists.h"
 #include "model/WebLink.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/PdfWords.h"
 #include "tests/gui/Pixels.h"
 #include "tests/gui/ProgramTest.h"
 #include "tests/gui/WindowManager.h"
@@ -36,6 +37,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <regex>
 #include <string>
@@ -100,6 +102,40 @@ public:
     void Exit(wxDialog*) override { ++closed; }
     std::vector<wxString> shown;
     int closed = 0;
+};
+
+// GTK runs its print dialog in a loop of its own: a timer waits for the dialog, picks the first
+// printer of its list (Print to File, the only one here) with the arrow key and, two ticks later,
+// calls `act` on each tick until the dialog has gone.
+class PrintDialogDriver
+{
+public:
+    explicit PrintDialogDriver(std::function<void()> act) : m_act(std::move(act))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            ++m_ticks;
+            if (modal.shown.empty() || modal.closed || m_ticks < 6)
+                return;
+            if (!m_shownAt) {
+                m_shownAt = m_ticks;
+                wxUIActionSimulator().Char(WXK_DOWN);
+            } else if (m_ticks >= m_shownAt + 2) {
+                m_act();
+            }
+        });
+        m_timer.Start(250);
+    }
+    ~PrintDialogDriver() { m_timer.Stop(); }
+    PrintDialogDriver(const PrintDialogDriver&) = delete;
+    PrintDialogDriver& operator=(const PrintDialogDriver&) = delete;
+
+    ModalRecorder modal;
+
+private:
+    std::function<void()> m_act;
+    wxTimer m_timer;
+    int m_ticks = 0;
+    int m_shownAt = 0;
 };
 
 class PrintWindowTest : public ProgramTest
@@ -217,37 +253,21 @@ TEST_F(PrintWindowTest, CtrlPOpensGtksPrintDialogAndEscapeShutsItPrintingNothing
     const wxRect screen = wxDisplay(0u).GetGeometry();
     const wxImage before = CaptureScreen(screen);
 
-    // GTK runs the dialog in a loop of its own: a timer looks at the screen, picks the first
-    // printer of the list (Print to File, the only one here) with the arrow key, reads the file
-    // the dialog then offers and presses Escape
-    ModalRecorder modal;
+    // the dialog on the screen: the file it offers for the first printer is read, then Escape
     wxImage during;
     wxString proposed;
-    int ticks = 0, shownAt = 0;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++ticks;
-        if (modal.shown.empty() || ticks < 6)
-            return;
-        if (!shownAt) {
-            shownAt = ticks;
-            wxUIActionSimulator().Char(WXK_DOWN);
-            return;
-        }
-        if (ticks < shownAt + 2)
-            return;
+    PrintDialogDriver driver([&] {
         if (!during.IsOk()) {
             during = CaptureScreen(screen);
             proposed = PrintDialogFile();
         }
         wxUIActionSimulator().Char(WXK_ESCAPE);
     });
-    timer.Start(250);
+    const ModalRecorder& modal = driver.modal;
     frame->Raise();
     PumpUntilSettled();
     wxUIActionSimulator().Char('P', wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return modal.closed > 0; }, 20000));
-    timer.Stop();
 
     ASSERT_EQ(modal.shown.size(), 1u);
     EXPECT_EQ(modal.shown[0], wxS("wxGtkPrintDialog"));
@@ -539,44 +559,13 @@ TEST(PrintFileProposal, TheCollectionsNameInItsFolderElseHome)
 
 namespace {
 
-std::string Output(const wxString& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.utf8_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            out.append(buffer, n);
-        pclose(pipe);
-    }
-    return out;
-}
-
-bool Installed(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null").c_str()) == 0; }
 
 // The pages pdfinfo counts in a finished PDF file; 0 while it cannot read one.
 int PdfPages(const wxString& pdf)
 {
-    const std::string info = Output(wxS("pdfinfo '") + pdf + wxS("' 2>/dev/null"));
+    const std::string info = vrtest::CommandOutput(wxS("pdfinfo '") + pdf + wxS("' 2>/dev/null"));
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
-}
-
-// A word of a PDF page as `pdftotext -bbox` places it, in points from the page's left edge.
-struct PdfWord
-{
-    double xMin, xMax;
-    std::string text;
-};
-
-std::vector<PdfWord> PdfWords(const wxString& pdf, int page)
-{
-    const std::string boxes = Output(wxString::Format(wxS("pdftotext -bbox -f %d -l %d '%s' -"), page, page, pdf));
-    const std::regex word("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
-    std::vector<PdfWord> words;
-    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
-    return words;
 }
 
 // The "/ 2" beside the page number in the preview's bar.
@@ -598,28 +587,21 @@ protected:
         const wxString pdf = dir.File(wxS("coins.pdf"));
         if (wxFileExists(pdf))
             wxRemoveFile(pdf);
-        ModalRecorder modal;
-        int ticks = 0, shownAt = 0;
+        // Enter once the dialog offers the file for the first printer
         wxString proposed;
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            ++ticks;
-            if (modal.shown.empty() || ticks < 6)
+        bool pressed = false;
+        PrintDialogDriver driver([&] {
+            if (pressed)
                 return;
-            if (!shownAt) {
-                shownAt = ticks;
-                wxUIActionSimulator().Char(WXK_DOWN);
-            } else if (ticks == shownAt + 2) {
-                proposed = PrintDialogFile();
-                wxUIActionSimulator().Char(WXK_RETURN);
-            }
+            pressed = true;
+            proposed = PrintDialogFile();
+            wxUIActionSimulator().Char(WXK_RETURN);
         });
-        timer.Start(250);
+        const ModalRecorder& modal = driver.modal;
         frame->Raise();
         PumpUntil([&] { return frame->IsActive(); });
         wxUIActionSimulator().Char('P', wxMOD_CONTROL);
         EXPECT_TRUE(PumpUntil([&] { return modal.closed > 0; }, 20000));
-        timer.Stop();
         EXPECT_EQ(proposed.utf8_string(), pdf.utf8_string());
         EXPECT_TRUE(PumpUntil([&] { return PdfPages(pdf) > 0; }, 20000)) << "the PDF file is written";
         return pdf;
@@ -650,7 +632,7 @@ protected:
 // and so does one opened after the print.
 TEST_F(SeventyThreeRowsTest, ThePreviewPagesTheListAsThePrintDoes)
 {
-    if (!Installed("pdfinfo") || !Installed("pdftotext"))
+    if (!vrtest::ToolInstalled("pdfinfo") || !vrtest::ToolInstalled("pdftotext"))
         GTEST_SKIP() << "poppler-utils are not installed";
     CListPreviewFrame* preview = OpenPreview(frame);
     ASSERT_TRUE(preview);
@@ -668,7 +650,7 @@ TEST_F(SeventyThreeRowsTest, ThePreviewPagesTheListAsThePrintDoes)
     const std::regex year("\\b19([0-9][0-9])\\b");
     std::vector<int> years[2];
     for (int page = 1; page <= 2; ++page) {
-        const std::string text = Output(wxString::Format(wxS("pdftotext -layout -f %d -l %d '%s' -"), page, page, pdf));
+        const std::string text = vrtest::CommandOutput(wxString::Format(wxS("pdftotext -layout -f %d -l %d '%s' -"), page, page, pdf));
         for (auto it = std::sregex_iterator(text.begin(), text.end(), year); it != std::sregex_iterator(); ++it)
             years[page - 1].push_back(std::stoi((*it)[1]));
     }
@@ -699,7 +681,7 @@ protected:
 // printable width, the same in the preview and in the print.
 TEST_F(WideListTest, TheColumnsFitThePrintableWidthInThePreviewAndThePrint)
 {
-    if (!Installed("pdftotext"))
+    if (!vrtest::ToolInstalled("pdftotext"))
         GTEST_SKIP() << "poppler-utils are not installed";
     CCountryList* countries = doc->GetCollection().GetCountryList();
     ASSERT_GT(countries->GetCount(), 10u);
