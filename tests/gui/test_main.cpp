@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
+#include <wx/clipbrd.h>
 #include <wx/dir.h>
 #include <wx/menu.h>
 #include <wx/evtloop.h>
@@ -1005,6 +1006,17 @@ void HideLeftWindows()
         vrtest::PumpUntilSettled();
 }
 
+// What a case put on the clipboard went with its program when every program ran alone; a copy
+// that stays up would hold it over the next program's cases (a picture there enables their
+// Paste), so it lets go of it after each case.
+void DropClipboard()
+{
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+}
+
 // Runs the cases case_runner (tests/common) asks for on the abstract socket `name`, one at a
 // time, each with its output sent back: a request is the case's time limit in seconds, then gtest's
 // arguments one a line, then an empty line. Ends once no case has come for a while, or when the
@@ -1065,6 +1077,7 @@ int ServeCases(const std::string& name)
         const int code = RUN_ALL_TESTS();
         alarm(0);
         HideLeftWindows();
+        DropClipboard();
         std::cout.flush();
         std::fflush(stdout);
         std::fflush(stderr);
