@@ -18,8 +18,6 @@
 #   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVR_BUILD_TESTS=OFF
 #   cmake --build build-bench --target bench_find bench_list bench_export bench_document
 # (the same in a worktree of the older commit). Needs xvfb-run, /usr/bin/time and python3.
-# bench_find waits for its word's results to be painted: the collection needs more than 4,711
-# coins (coin number 4711 is always found).
 set -euo pipefail
 
 rounds=5

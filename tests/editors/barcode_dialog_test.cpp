@@ -1,5 +1,6 @@
 // The barcode dialog: where it opens, the text it hands back and the place it remembers.
 #include "tests/editors/EditorTest.h"
+#include "tests/gui/DialogAnswers.h"
 
 #include "controls/ImageButton.h"
 #include "controls/SideBanner.h"
@@ -9,10 +10,10 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <utility>
 
 using namespace vr;
 using namespace vrtest;
@@ -35,18 +36,11 @@ protected:
         return dialog;
     }
 
-    // Runs the dialog modally; `drive` runs once it is on the screen. A dialog still open after
-    // five seconds ends with wxID_ABORT, so a lost key press fails the test instead of hanging it.
+    // Runs the dialog modally; `drive` runs once it is on the screen, as keys typed before it is
+    // would go nowhere. A dialog left open ends with wxID_ABORT instead of hanging the test.
     static int RunModal(CBarcodeDlg* dialog, std::function<void()> drive)
     {
-        dialog->CallAfter(std::move(drive));
-        wxTimer guard;
-        guard.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
-            if (dialog->IsModal())
-                dialog->EndModal(wxID_ABORT);
-        });
-        guard.StartOnce(5000);
-        return dialog->ShowModal();
+        return vrtest::RunModal(*dialog, std::move(drive));
     }
 
 private:
@@ -114,6 +108,7 @@ TEST_F(BarcodeDialogTest, TypedCodeIsTakenExactly)
     CBarcodeDlg dialog;
     const int answer = RunModal(&dialog, [&] {
         dialog.GetBarcodeEdit()->SetFocus();
+        EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == dialog.GetBarcodeEdit(); }));
         wxUIActionSimulator sim;
         sim.Text(typed.utf8_str());
         sim.Char(WXK_RETURN);
