@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace vr {
 
@@ -168,25 +169,52 @@ bool StartsLikeFormula(std::string_view value)
     }
 }
 
+namespace {
+
+bool IsCellControl(char c, bool breaks)
+{
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\0' || (breaks && (c == '\r' || c == '\n')));
+}
+
+// Where the value's first NUL or, with `breaks`, CR or LF is; npos without one. Every value of an
+// export passes here: libc's memchr finds a NUL fastest, and one comparison per character finds
+// the three, where find_first_of would search its set for each.
+size_t FirstCellControl(std::string_view value, bool breaks)
+{
+    if (!breaks) {
+        const void* zero = value.empty() ? nullptr : std::memchr(value.data(), '\0', value.size());
+        return zero ? static_cast<size_t>(static_cast<const char*>(zero) - value.data()) : std::string_view::npos;
+    }
+    for (size_t i = 0; i < value.size(); ++i)
+        if (IsCellControl(value[i], true))
+            return i;
+    return std::string_view::npos;
+}
+
+} // namespace
+
 std::string_view SpreadsheetCellValue(std::string_view value, bool breaksToBlanks, std::string& storage)
 {
-    const std::string_view changed = breaksToBlanks ? std::string_view("\0\r\n", 3) : std::string_view("\0", 1);
-    if (value.find_first_of(changed) == std::string_view::npos)
+    const size_t first = FirstCellControl(value, breaksToBlanks);
+    if (first == std::string_view::npos)
         return value;
     storage.clear();
     storage.reserve(value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
+    // the runs between the changed characters go over whole
+    size_t start = 0;
+    for (size_t i = first; i < value.size(); ++i) {
         const char c = value[i];
-        if (c == '\0')
+        if (!IsCellControl(c, breaksToBlanks))
             continue;
-        if (breaksToBlanks && (c == '\r' || c == '\n')) {
+        storage.append(value.substr(start, i - start));
+        if (c != '\0') {
             if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n')
                 ++i;
             storage += ' ';
-            continue;
         }
-        storage += c;
+        start = i + 1;
     }
+    storage.append(value.substr(start));
     return storage;
 }
 
