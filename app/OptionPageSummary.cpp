@@ -8,6 +8,7 @@
 #include "controls/MenuHyperlink.h"
 #include "document/PasswordText.h"
 #include "controls/AppIcons.h"
+#include "controls/ControlTexts.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
 
@@ -51,10 +52,7 @@ wxString COptionPageSummary::ImagesText(size_t images, size_t linked)
         return wxString::Format(wxS("%zu"), images);
     // "%s (%s linked)": the pictures, then the linked ones among them
     constexpr unsigned kIdsLinkedImages = 64199;
-    wxString text = CLangString(kIdsLinkedImages).GetText();
-    text.Replace(wxS("%s"), wxString::Format(wxS("%zu"), images), false);
-    text.Replace(wxS("%s"), wxString::Format(wxS("%zu"), linked), false);
-    return text;
+    return WholeLangTextWith(kIdsLinkedImages, {wxString::Format(wxS("%zu"), images), wxString::Format(wxS("%zu"), linked)});
 }
 
 COptionPageSummary::COptionPageSummary(wxWindow* parent, CTamDoc& doc) : COptionPage(parent, doc)

@@ -12,11 +12,14 @@ wxString TextBeforeKey(unsigned id)
     return text.Find('\t', true) == wxNOT_FOUND ? text : text.BeforeLast('\t');
 }
 
-wxString WholeLangTextWith(unsigned id, const wxString& value)
+wxString WholeLangTextWith(unsigned id, const wxString& value) { return WholeLangTextWith(id, {value}); }
+
+wxString WholeLangTextWith(unsigned id, std::initializer_list<wxString> values)
 {
     wxString text = WholeLangText(id);
-    if (!text.Replace(wxS("%s"), value, false))
-        text << wxS(" ") << value;
+    for (const wxString& value : values)
+        if (!text.Replace(wxS("%s"), value, false))
+            text << wxS(" ") << value;
     return text;
 }
 

@@ -3,6 +3,8 @@
 // which the plain language lookup cuts after the first.
 #include <wx/string.h>
 
+#include <initializer_list>
+
 namespace vr {
 
 // The id's text in the interface language, else the whole text of the string table.
@@ -12,6 +14,8 @@ wxString TextBeforeKey(unsigned id);
 // The id's whole text (WholeLangText) with its "%s" replaced by the value; a translation is never
 // taken for a printf format.
 wxString WholeLangTextWith(unsigned id, const wxString& value);
+// The same with each "%s" in turn replaced by the next value.
+wxString WholeLangTextWith(unsigned id, std::initializer_list<wxString> values);
 // "File: " and the path, the line naming a file under a message.
 wxString FileLineText(const wxString& path);
 

@@ -14,13 +14,6 @@ const wxChar* const kFilterSection = wxS("ViewFilter");
 // What a shown bar stores: the window's visible style bit.
 constexpr int kShownBarSetting = 268435456;
 
-void WriteIndexedIfChanged(const wxString& section, int index, int value)
-{
-    CSettingsStore& store = CSettingsStore::Get();
-    if (store.GetSettingIntByIndex(section, index, -1) != value)
-        store.WriteSettingIntByIndex(section, index, value);
-}
-
 // The flags that differ from the stored ones, in one save: each save goes through to the disk.
 void WriteIndexedFlags(const wxString& section, const std::vector<std::pair<int, int>>& flags)
 {
@@ -85,9 +78,9 @@ int ViewImageBarFlag(int kind, int def)
 {
     return CSettingsStore::Get().GetSettingIntByIndex(kImageBarSection, kind, def);
 }
-void SetViewImageBarFlag(int kind, int flag) { WriteIndexedIfChanged(kImageBarSection, kind, flag); }
+void SetViewImageBarFlag(int kind, int flag) { WriteIndexedFlags(kImageBarSection, {{kind, flag}}); }
 int ViewFilterRowFlag(int kind) { return CSettingsStore::Get().GetSettingIntByIndex(kFilterSection, kind, 0); }
-void SetViewFilterRowFlag(int kind, int flag) { WriteIndexedIfChanged(kFilterSection, kind, flag); }
+void SetViewFilterRowFlag(int kind, int flag) { WriteIndexedFlags(kFilterSection, {{kind, flag}}); }
 void SetViewFlags(const std::vector<std::pair<int, int>>& imageBar, const std::vector<std::pair<int, int>>& filterRow)
 {
     WriteIndexedFlags(kImageBarSection, imageBar);

@@ -488,10 +488,7 @@ TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabWhileTheQualityListIsOpen)
             CReferenceCombo* list = page->GetGradeList();
             const wxRect at = list->GetScreenRect();
             const wxPoint click(at.x + at.width / 3, at.y + at.height / 2);
-            wxUIActionSimulator sim;
-            sim.MouseMove(click);
-            ASSERT_TRUE(PumpUntilPointerAt(click));
-            sim.MouseClick();
+            ASSERT_TRUE(ClickAt(click));
             ASSERT_TRUE(PumpUntil([list] { return list->IsPopupShown(); }));
             c.act();
             PumpUntil([&] { return book.GetSelection() == expected; }, 2000);

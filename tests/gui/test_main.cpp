@@ -1044,6 +1044,10 @@ int ServeCases(const std::string& name)
         // display that has gone ends the program here.
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_ALL);
+        // A failure outside any case (a wx assertion while tidying up or in between) stays with
+        // gtest and would fail every later case: the next case gets a fresh copy.
+        if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
+            break;
         pollfd waiting[2] = {{listener, POLLIN, 0}, {display ? ConnectionNumber(display) : -1, POLLIN, 0}};
         if (poll(waiting, display ? 2 : 1, kServeIdleMs) <= 0)
             break;
