@@ -1019,8 +1019,22 @@ void DropClipboard()
 
 // Runs the cases case_runner (tests/common) asks for on the abstract socket `name`, one at a
 // time, each with its output sent back: a request is the case's time limit in seconds, then gtest's
-// arguments one a line, then an empty line. Ends once no case has come for a while, or when the
-// display has gone.
+// arguments one a line, then an empty line. Ends once no case has come for a while, when the
+// display has gone, and after a case that failed.
+//
+// One process runs case after case because a start (GTK, its theme and fonts, the sanitizers)
+// takes longer than most cases, while ctest is to see each case as a test of its own, with its
+// own time, output and result. So RUN_ALL_TESTS() runs once per case, gtest's filter naming that
+// case, much as --gtest_repeat runs the cases again in one process. gtest's guide asks for a
+// single call, as a second one conflicts with features such as threadsafe death tests; these
+// programs use none of them. gtest starts each run with fresh results; all else stays, so a case
+// leaves nothing behind that the end of its program used to clear: it destroys the windows it
+// opened (one left shown is hidden here, and named in the case's output) and puts back what it
+// changed in the process: the settings store and the program folder (EndPortable), the working
+// folder, environment variables, the hooks of App(), event filters, timers, signal handlers,
+// child processes. The clipboard is emptied here. A case that failed may have returned before it
+// put things back: the copy ends after it, as after a crash or a failure outside any case, and
+// the next case starts a fresh one.
 int ServeCases(const std::string& name)
 {
     sockaddr_un address{};
@@ -1089,8 +1103,18 @@ int ServeCases(const std::string& name)
         dup2(savedErr, STDERR_FILENO);
         close(savedOut);
         close(savedErr);
+        // After a failure the name goes before the result is sent: the runner of the next case,
+        // started once this one has its result, finds no copy and starts a fresh one.
+        const bool retire = code != 0 || ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+        if (retire)
+            close(listener);
         WriteAll(connection, std::string(kResultMark, sizeof kResultMark - 1) + std::to_string(code) + "\n");
         close(connection);
+        if (retire) {
+            // as after a crash: nothing of the failed case runs on, not even the tidying at the end
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
     }
     close(listener);
     return 0;
