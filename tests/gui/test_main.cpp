@@ -18,6 +18,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "controls/UserMessages.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/RunnerEnvironment.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -1128,6 +1129,9 @@ int main(int argc, char** argv)
     // ctest lists the cases before it runs any, without a display
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // VR_GUI_TEST_ENV: the variables tests/CMakeLists.txt gives the window test programs
+    if (!vrtest::CheckRunnerEnvironment(argv[0], VR_GUI_TEST_ENV))
+        return 1;
     std::string serve;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--vr-serve=", 11) == 0) {
