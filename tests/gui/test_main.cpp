@@ -58,6 +58,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XI2.h>
 
 namespace vrtest {
 
@@ -245,11 +246,41 @@ void WaitOutDoubleClick()
 using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
 using FakeButton = int (*)(Display*, unsigned int button, int press, unsigned long delay);
 
+// GDK's filter of the X events the program receives, before GTK passes them on to a widget (its
+// header is not needed); the filter returns 0 to let the event go on.
+using XEventFilter = int (*)(void* xEvent, void* gdkEvent, void* data);
+extern "C" void gdk_window_add_filter(void* window, XEventFilter filter, void* data);
+extern "C" void gdk_window_remove_filter(void* window, XEventFilter filter, void* data);
+
+namespace {
+
+struct ButtonReleases
+{
+    int inputOpcode = -1;
+    int count = 0;
+};
+
+// Counts the button releases the X server sends the program, as XInput 2 events (GTK's) or core
+// ones, whichever of its windows they are for.
+int CountButtonRelease(void* xEvent, void*, void* data)
+{
+    const auto* event = static_cast<const XEvent*>(xEvent);
+    auto* releases = static_cast<ButtonReleases*>(data);
+    const bool inputRelease = event->type == GenericEvent && event->xcookie.extension == releases->inputOpcode &&
+                              event->xcookie.evtype == XI_ButtonRelease;
+    if (inputRelease || event->type == ButtonRelease)
+        ++releases->count;
+    return 0;
+}
+
+} // namespace
+
 bool ClickAt(const wxPoint& screen, wxMouseButton button)
 {
-    // Made on the program's own connection to the X server, the click has reached the program
-    // once the server has answered: a click on a disabled window, which no window reports, is
-    // waited for as well.
+    // Made on the program's own connection to the X server, the click has come in once the
+    // program has read its release from the server, before GTK gives it to a widget: a click on a
+    // disabled window, which no window reports, counts as well; one on another program's window,
+    // which takes it instead, does not.
     static const auto fakeMotion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
     static const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
     auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
@@ -269,11 +300,17 @@ bool ClickAt(const wxPoint& screen, wxMouseButton button)
         return false;
     const unsigned int x11Button = button == wxMOUSE_BTN_RIGHT ? 3 : button == wxMOUSE_BTN_MIDDLE ? 2 : 1;
     WaitOutDoubleClick();
+    ButtonReleases releases;
+    int firstEvent = 0, firstError = 0;
+    XQueryExtension(display, "XInputExtension", &releases.inputOpcode, &firstEvent, &firstError);
+    gdk_window_add_filter(nullptr, CountButtonRelease, &releases);
     fakeButton(display, x11Button, True, 0);
     fakeButton(display, x11Button, False, 0);
     NoteClick();
     XSync(display, False);
-    return PumpUntilSettled();
+    const bool came = PumpUntil([&releases] { return releases.count > 0; });
+    gdk_window_remove_filter(nullptr, CountButtonRelease, &releases);
+    return came && PumpUntilSettled();
 }
 
 wxImage PumpUntilPainted(const wxRect& screen, int timeoutMs)
