@@ -1,6 +1,8 @@
 """The program starts under a window manager without a GTK warning: wx shows the main window
 only once the manager has told the size of its frame, and GTK must have nothing to complain of
 while it lays the window out."""
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -31,39 +33,74 @@ def start_display():
     return xvfb, wm, env
 
 
-def window_is_viewable(env, title):
+def viewable_window(env, title):
+    """The id of the program's window with that title (the client window, inside the manager's
+    frame) once it is on the screen; None before."""
     tree = subprocess.run(['xwininfo', '-root', '-tree'], env=env, capture_output=True, text=True).stdout
     for line in tree.splitlines():
         if f'"{title}"' in line:
-            m = re.search(r'(0x[0-9a-f]+)', line)
-            info = subprocess.run(['xwininfo', '-id', m.group(1)], env=env, capture_output=True,
-                                  text=True).stdout
-            if 'IsViewable' in info:
-                return True
+            window = re.search(r'(0x[0-9a-f]+)', line).group(1)
+            if 'IsViewable' in window_info(env, window):
+                return window
+    return None
+
+
+def window_info(env, window):
+    return subprocess.run(['xwininfo', '-id', window], env=env, capture_output=True, text=True).stdout
+
+
+def click(env, x, y):
+    """A click of the left button at the point of the screen, as the user makes it (XTest)."""
+    xlib = ctypes.CDLL(ctypes.util.find_library('X11'))
+    xtest = ctypes.CDLL(ctypes.util.find_library('Xtst'))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    display = xlib.XOpenDisplay(env['DISPLAY'].encode())
+    if not display:
+        return
+    xtest.XTestFakeMotionEvent(display, -1, x, y, 0)
+    xtest.XTestFakeButtonEvent(display, 1, 1, 0)
+    xtest.XTestFakeButtonEvent(display, 1, 0, 0)
+    xlib.XSync(display, 0)
+    xlib.XCloseDisplay(display)
+
+
+def menu_shown_for(env, window):
+    """Whether a menu of the window is on the screen (GTK's menus are windows of their own, right
+    on the root window, that name the window they belong to)."""
+    children = subprocess.run(['xwininfo', '-root', '-children'], env=env, capture_output=True, text=True).stdout
+    for child in re.findall(r'^\s+(0x[0-9a-f]+)', children, re.MULTILINE):
+        props = subprocess.run(['xprop', '-id', child, '_NET_WM_WINDOW_TYPE', 'WM_TRANSIENT_FOR'], env=env,
+                               capture_output=True, text=True).stdout
+        owner = re.search(r'WM_TRANSIENT_FOR\(WINDOW\): window id # (0x[0-9a-f]+)', props)
+        if (re.search(r'_NET_WM_WINDOW_TYPE_\w*MENU', props) and owner and int(owner.group(1), 16) == int(window, 16)
+                and 'IsViewable' in window_info(env, child)):
+            return True
     return False
 
 
-def cpu_ticks(pid):
-    """The processor time the process has used so far, in clock ticks; None once it has ended."""
-    try:
-        with open(f'/proc/{pid}/stat', encoding='ascii') as f:
-            fields = f.read().rsplit(')', 1)[1].split()
-    except OSError:
-        return None
-    return int(fields[11]) + int(fields[12])
-
-
-def wait_until_idle(prog, quiet=0.3, limit=30):
-    """Until the program has used no processor time for `quiet` seconds: what it was doing (the
-    passes that show the bars once the window has its size) is done."""
-    last, since, end = None, time.monotonic(), time.monotonic() + limit
+def wait_until_menu_bar_answers(env, prog, window, limit=120):
+    """Clicks the first menu of the menu bar until its menu shows: GTK has then laid the window
+    out with its bars (which show once the window has its size) and handled everything that came
+    before the click. A click that comes too early lands on what lies there before the bars: the
+    next one tries again, after the double-click time and longer each time, so a program slow to
+    answer does not get a click that closes the menu it is opening."""
+    end = time.monotonic() + limit
+    next_click, pause = 0, 2
     while time.monotonic() < end and prog.poll() is None:
-        now = cpu_ticks(prog.pid)
-        if now != last:
-            last, since = now, time.monotonic()
-        elif time.monotonic() - since >= quiet:
+        if menu_shown_for(env, window):
             return True
-        time.sleep(0.05)
+        if time.monotonic() >= next_click:
+            info = window_info(env, window)
+            x = int(re.search(r'Absolute upper-left X:\s+(-?\d+)', info).group(1))
+            y = int(re.search(r'Absolute upper-left Y:\s+(-?\d+)', info).group(1))
+            click(env, x + 15, y + 10)
+            next_click, pause = time.monotonic() + pause, min(2 * pause, 16)
+        time.sleep(0.1)
     return False
 
 
@@ -81,18 +118,17 @@ def run_until_shown(test, home, env, args, title):
     with open(log, 'wb') as err:
         prog = subprocess.Popen([VANDREL] + args, env=env, stdout=subprocess.DEVNULL, stderr=err)
         try:
-            shown = False
+            window = None
             for _ in range(600):
                 if prog.poll() is not None:
                     break
-                if window_is_viewable(env, title):
-                    shown = True
+                window = viewable_window(env, title)
+                if window:
                     break
                 time.sleep(0.1)
-            # the bars show in the first idle passes after the window has its size
-            idle = shown and wait_until_idle(prog)
-            test.assertTrue(shown, 'the main window never showed')
-            test.assertTrue(idle, 'the program never came to rest')
+            laid_out = window is not None and wait_until_menu_bar_answers(env, prog, window)
+            test.assertTrue(window, 'the main window never showed')
+            test.assertTrue(laid_out, 'the menu bar never opened its first menu')
             test.assertIsNone(prog.poll(), 'the program ended by itself')
         finally:
             prog.send_signal(signal.SIGKILL)

@@ -7,8 +7,13 @@
 // display. A listing (--gtest_list_tests) runs the program itself: it needs no display. The
 // serving copy is the same build of the program, started on the same display, in the same folder,
 // with the same environment (see test_main.cpp); it ends after a while without a case, and when
-// a case crashes or outlasts its time, so the next case starts a fresh one. Built without the
-// sanitizers: it runs once per case.
+// a case fails, crashes or outlasts its time, so the next case starts a fresh one. Built without
+// the sanitizers: it runs once per case.
+//
+// The copy runs gtest's RUN_ALL_TESTS() once for each case it is asked for, in one process: a
+// start costs more than most cases take, and ctest still counts, times and reports each case on
+// its own. What the copy keeps from case to case, and so what a case must not leave behind, is
+// said at ServeCases in tests/gui/test_main.cpp.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>

@@ -1,4 +1,6 @@
 // Shared main of the headless test programs: wx initialised, logs to stderr, asserts fail tests.
+#include "tests/common/RunnerEnvironment.h"
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -20,6 +22,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // VR_TEST_ENV: the variables tests/CMakeLists.txt gives the headless programs
+    if (!GTEST_FLAG_GET(list_tests) && !vrtest::CheckRunnerEnvironment(argv[0], VR_TEST_ENV))
+        return 1;
     wxInitializer init;
     if (!init.IsOk()) {
         std::fprintf(stderr, "cannot initialise wxWidgets\n");

@@ -18,6 +18,7 @@
 #include "mainwnd/TamMainFrame.h"
 #include "controls/UserMessages.h"
 #include "tests/common/DesktopFakes.h"
+#include "tests/common/RunnerEnvironment.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XI2.h>
 
 namespace vrtest {
 
@@ -244,11 +246,41 @@ void WaitOutDoubleClick()
 using FakeMotion = int (*)(Display*, int screen, int x, int y, unsigned long delay);
 using FakeButton = int (*)(Display*, unsigned int button, int press, unsigned long delay);
 
+// GDK's filter of the X events the program receives, before GTK passes them on to a widget (its
+// header is not needed); the filter returns 0 to let the event go on.
+using XEventFilter = int (*)(void* xEvent, void* gdkEvent, void* data);
+extern "C" void gdk_window_add_filter(void* window, XEventFilter filter, void* data);
+extern "C" void gdk_window_remove_filter(void* window, XEventFilter filter, void* data);
+
+namespace {
+
+struct ButtonReleases
+{
+    int inputOpcode = -1;
+    int count = 0;
+};
+
+// Counts the button releases the X server sends the program, as XInput 2 events (GTK's) or core
+// ones, whichever of its windows they are for.
+int CountButtonRelease(void* xEvent, void*, void* data)
+{
+    const auto* event = static_cast<const XEvent*>(xEvent);
+    auto* releases = static_cast<ButtonReleases*>(data);
+    const bool inputRelease = event->type == GenericEvent && event->xcookie.extension == releases->inputOpcode &&
+                              event->xcookie.evtype == XI_ButtonRelease;
+    if (inputRelease || event->type == ButtonRelease)
+        ++releases->count;
+    return 0;
+}
+
+} // namespace
+
 bool ClickAt(const wxPoint& screen, wxMouseButton button)
 {
-    // Made on the program's own connection to the X server, the click has reached the program
-    // once the server has answered: a click on a disabled window, which no window reports, is
-    // waited for as well.
+    // Made on the program's own connection to the X server, the click has come in once the
+    // program has read its release from the server, before GTK gives it to a widget: a click on a
+    // disabled window, which no window reports, counts as well; one on another program's window,
+    // which takes it instead, does not.
     static const auto fakeMotion = reinterpret_cast<FakeMotion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"));
     static const auto fakeButton = reinterpret_cast<FakeButton>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"));
     auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
@@ -268,11 +300,17 @@ bool ClickAt(const wxPoint& screen, wxMouseButton button)
         return false;
     const unsigned int x11Button = button == wxMOUSE_BTN_RIGHT ? 3 : button == wxMOUSE_BTN_MIDDLE ? 2 : 1;
     WaitOutDoubleClick();
+    ButtonReleases releases;
+    int firstEvent = 0, firstError = 0;
+    XQueryExtension(display, "XInputExtension", &releases.inputOpcode, &firstEvent, &firstError);
+    gdk_window_add_filter(nullptr, CountButtonRelease, &releases);
     fakeButton(display, x11Button, True, 0);
     fakeButton(display, x11Button, False, 0);
     NoteClick();
     XSync(display, False);
-    return PumpUntilSettled();
+    const bool came = PumpUntil([&releases] { return releases.count > 0; });
+    gdk_window_remove_filter(nullptr, CountButtonRelease, &releases);
+    return came && PumpUntilSettled();
 }
 
 wxImage PumpUntilPainted(const wxRect& screen, int timeoutMs)
@@ -1019,8 +1057,22 @@ void DropClipboard()
 
 // Runs the cases case_runner (tests/common) asks for on the abstract socket `name`, one at a
 // time, each with its output sent back: a request is the case's time limit in seconds, then gtest's
-// arguments one a line, then an empty line. Ends once no case has come for a while, or when the
-// display has gone.
+// arguments one a line, then an empty line. Ends once no case has come for a while, when the
+// display has gone, and after a case that failed.
+//
+// One process runs case after case because a start (GTK, its theme and fonts, the sanitizers)
+// takes longer than most cases, while ctest is to see each case as a test of its own, with its
+// own time, output and result. So RUN_ALL_TESTS() runs once per case, gtest's filter naming that
+// case, much as --gtest_repeat runs the cases again in one process. gtest's guide asks for a
+// single call, as a second one conflicts with features such as threadsafe death tests; these
+// programs use none of them. gtest starts each run with fresh results; all else stays, so a case
+// leaves nothing behind that the end of its program used to clear: it destroys the windows it
+// opened (one left shown is hidden here, and named in the case's output) and puts back what it
+// changed in the process: the settings store and the program folder (EndPortable), the working
+// folder, environment variables, the hooks of App(), event filters, timers, signal handlers,
+// child processes. The clipboard is emptied here. A case that failed may have returned before it
+// put things back: the copy ends after it, as after a crash or a failure outside any case, and
+// the next case starts a fresh one.
 int ServeCases(const std::string& name)
 {
     sockaddr_un address{};
@@ -1089,8 +1141,18 @@ int ServeCases(const std::string& name)
         dup2(savedErr, STDERR_FILENO);
         close(savedOut);
         close(savedErr);
+        // After a failure the name goes before the result is sent: the runner of the next case,
+        // started once this one has its result, finds no copy and starts a fresh one.
+        const bool retire = code != 0 || ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed();
+        if (retire)
+            close(listener);
         WriteAll(connection, std::string(kResultMark, sizeof kResultMark - 1) + std::to_string(code) + "\n");
         close(connection);
+        if (retire) {
+            // as after a crash: nothing of the failed case runs on, not even the tidying at the end
+            std::fflush(nullptr);
+            std::_Exit(1);
+        }
     }
     close(listener);
     return 0;
@@ -1104,6 +1166,9 @@ int main(int argc, char** argv)
     // ctest lists the cases before it runs any, without a display
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
+    // VR_GUI_TEST_ENV: the variables tests/CMakeLists.txt gives the window test programs
+    if (!vrtest::CheckRunnerEnvironment(argv[0], VR_GUI_TEST_ENV))
+        return 1;
     std::string serve;
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--vr-serve=", 11) == 0) {
