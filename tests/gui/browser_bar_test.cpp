@@ -10,12 +10,15 @@
 #include "controls/WebBrowser2.h"
 #include "kinds/Coin.h"
 #include "document/TamDocCore.h"
+#include "document/ContainerCommands.h"
+#include "editors/MoveToContainerDlg.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
@@ -351,6 +354,72 @@ TEST_F(BrowserBarTest, TheGalleryShowsTheCollectibleOfTheChosenPictureAndItsComm
     EXPECT_EQ(pane->GetChooser()->GetSelection(), 1);
     EXPECT_EQ(pane->GetGallerySelectedItem(), copy);
     EXPECT_EQ(frame->GetSelectedObject(), copy);
+}
+
+// When the chosen picture's coin leaves the gallery, the gallery chooses the last picture left:
+// the summary bar tells of the same coin as the browser bar.
+TEST_F(BrowserBarTest, InTheGalleryTheSummaryBarFollowsTheBrowserAfterDeleteAndMoveInto)
+{
+    class ShelfChooser : public IMoveToContainerDialog
+    {
+    public:
+        ShelfChooser() { SetMoveToContainerDialog(this); }
+        ~ShelfChooser() override { InstallMoveToContainerDialog(&GetMainWindow); }
+        bool Choose(const ICollectionTreeSource&, int, const wxString&, int& chosen) override
+        {
+            chosen = 1;
+            return true;
+        }
+    } shelfChooser;
+    CContainer* shelf = doc->GetCollection().AddContainer();
+    shelf->SetName(wxS("Shelf"));
+    shelf->SetUseInStatistics(false);
+    CItemImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(WriteCoinPicture(dir.File(wxS("Obverse.png")))));
+    for (size_t n : {1, 3, 4})
+        coins[n]->GetImages().Add(picture);
+    doc->GetCollection().RebuildStatisticsItems();
+    doc->UpdateViews(UpdateHint::ContainerAdded);
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    PumpUntilSettled();
+    frame->Raise();
+    ClickNode(kNodeGallery);
+    CViewPane* pane = frame->GetMainView()->GetViewPane();
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 3u);
+    CMainBar* summary = frame->GetMainBar();
+    const auto linesOf = [](const CCatalogItem* coin) {
+        CStringArray lines;
+        coin->GetSummaryLines(lines, CMainBar::kShownLines);
+        return lines;
+    };
+
+    // the last picture chosen: its coin goes, then the one chosen after it moves onto the shelf
+    pane->GetChooser()->SetSelection(2);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, CViewPane::kChooserId);
+    chosen.SetInt(2);
+    chosen.SetEventObject(pane->GetChooser());
+    pane->GetChooser()->ProcessWindowEvent(chosen);
+    PumpUntilSettled();
+    ASSERT_EQ(pane->GetGallerySelectedItem(), coins[4]);
+    ASSERT_EQ(summary->GetInfoLines(), linesOf(coins[4]));
+
+    struct Step
+    {
+        const char* name;
+        int command;
+        CCatalogItem* next;
+    };
+    const Step steps[] = {{"Delete", cmd::kDelete, coins[3]}, {"Move into", cmd::kMoveIntoContainer, coins[1]}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(frame->IsCommandEnabled(step.command));
+        Command(step.command);
+        ASSERT_EQ(pane->GetGallerySelectedItem(), step.next);
+        EXPECT_EQ(Caption(), step.next->GetDisplayTitle());
+        EXPECT_EQ(frame->GetSelectedObject(), step.next);
+        EXPECT_EQ(summary->GetInfoLines(), linesOf(step.next));
+    }
+    EXPECT_EQ(shelf->GetCount(), 1u);
 }
 
 TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
