@@ -3,6 +3,8 @@
 // only when its text changed, its entry links open the entry's editor, its other links go to
 // the desktop, the template failures, and the View Using commands.
 #include "app/NewCollectionDlg.h"
+#include "app/SettingsDlg.h"
+#include "app/SettingsPageMisc.h"
 #include "app/TamDoc.h"
 #include "base/FileUtil.h"
 #include "base/ProgramDir.h"
@@ -29,6 +31,7 @@
 #include "model/Container.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
+#include "model/ModelSettings.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "listing/StatsItems.h"
@@ -41,6 +44,7 @@
 #include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -420,6 +424,46 @@ TEST_F(BrowserBarTest, InTheGalleryTheSummaryBarFollowsTheBrowserAfterDeleteAndM
         EXPECT_EQ(summary->GetInfoLines(), linesOf(step.next));
     }
     EXPECT_EQ(shelf->GetCount(), 1u);
+}
+
+// The page shows the dates in the form Settings gives, from OK on.
+TEST_F(BrowserBarTest, ADateFormatChangedInSettingsShowsOnThePageAtOnce)
+{
+    SetUseCustomDateFormat(true);
+    SetCustomDateFormat(wxS("%d.%m.%Y"));
+    coins[0]->GetCreated() = CItemDate(2021, 2, 4);
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    PumpUntilSettled();
+    ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), coins[0]);
+    ASSERT_NE(bar->GetBrowser()->ToText().Find(wxS("04.03.2021")), wxNOT_FOUND) << bar->GetBrowser()->ToText();
+
+    // the data files the program ships, as the database page offers them: OK changes none
+    for (const wxChar* folder : {wxS("Flags"), wxS("Continents")})
+        CopyFolder(BinDir() + folder, dir.Path() + folder);
+    // Settings opens on its first page, which has the date format: a code typed into its
+    // field, and Enter
+    CSettingsDlg::ForgetRememberedPage();
+    bool ran = false;
+    WhenShown<CSettingsDlg>(
+        [](CSettingsDlg& dialog) {
+            auto* misc = dynamic_cast<CSettingsPageMisc*>(dialog.GetPage(0));
+            ASSERT_TRUE(misc);
+            wxComboBox* combo = misc->GetDateFormatCombo();
+            ASSERT_TRUE(combo->IsEnabled());
+            ASSERT_TRUE(FocusOn(combo));
+            combo->SelectAll();
+            wxUIActionSimulator().Text("%Y-%m-%d");
+            ASSERT_TRUE(PumpUntil([combo] { return combo->GetValue() == wxS("%Y-%m-%d"); }));
+            Press(WXK_RETURN);
+        },
+        &ran);
+    Command(cmd::WxIdOf(command::kSettings));
+    CSettingsDlg::ForgetRememberedPage();
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(CustomDateFormat(), wxS("%Y-%m-%d"));
+    const wxString shown = bar->GetBrowser()->ToText();
+    EXPECT_NE(shown.Find(wxS("2021-03-04")), wxNOT_FOUND) << shown;
+    EXPECT_EQ(shown.Find(wxS("04.03.2021")), wxNOT_FOUND) << shown;
 }
 
 TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
