@@ -229,9 +229,10 @@ void CTamDoc::BindToLoadedFile(DocLoadResult result, const wxString& file)
         return;
     }
     // a failed or rescued load stays unbound to the file: a save asks for a new name
-    SetFilename(wxString(), false);
     SetDocumentSaved(false);
     UpdateTitle();
+    // the window names a rescued collection by its title, as an unsaved one, not by the file
+    SetFilename(wxString(), result == DocLoadResult::Recovered);
     if (result == DocLoadResult::Failed)
         m_collection->SetModifiedFlag(false);
 }

@@ -44,8 +44,8 @@ public:
     void ShowBlankPage();
     // The bar's own name in the interface language: its caption while it shows no object.
     static wxString Title();
-    // Another interface language: the page and the caption in it (a hidden bar catches up
-    // when it is shown).
+    // Another interface language or date format: the page and the caption in it (a hidden
+    // bar catches up when it is shown).
     void ReloadTexts();
 
     CWebBrowser2* GetBrowser() const { return m_browser; }

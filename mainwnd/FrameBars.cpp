@@ -127,6 +127,10 @@ void CTamMainFrame::DispatchBarsHint(UpdateHint hint)
         // A deleted container moves the ones after it up a node kind.
         m_infoBar->RefreshContainerTitles();
         break;
+    case UpdateHint::ItemAdded:
+    case UpdateHint::ItemDeleted:
+    case UpdateHint::ItemsMoved:
+        // the gallery fills again and may choose another picture without a hint of its own
     case UpdateHint::SelectionMoved:
     case UpdateHint::NodeChanged:
     case UpdateHint::ItemChanged:

@@ -238,6 +238,9 @@ void CTamMainFrame::OpenSettings()
     bool menu = false;
     if (!host || !host->RunSettingsDialog(this, listColors, menu))
         return;
+    // the page shows dates in the form the settings give, which OK may have changed
+    if (m_browserBar)
+        m_browserBar->ReloadTexts();
     if (listColors)
         if (ICollectionDocument* doc = GetCollectionDocument())
             doc->RefreshListColors();

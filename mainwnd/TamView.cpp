@@ -218,7 +218,9 @@ void CTamView::OnUpdate(wxView*, wxObject* hintObject)
         m_rememberedRows.fill(0);
         m_chosenField = 0;
     }
-    if (m_split && (hint == UpdateHint::NewOrOpened || hint == UpdateHint::NodeChanged || hint == UpdateHint::ImageBarToggled)) {
+    // a deleted container takes the view back to the collection, whose panes may differ
+    if (m_split && (hint == UpdateHint::NewOrOpened || hint == UpdateHint::NodeChanged ||
+                    hint == UpdateHint::ContainerDeleted || hint == UpdateHint::ImageBarToggled)) {
         LayoutPanes();
         m_split->ShowPanes(IsListShown(), ShowsLowerPane());
         m_split->ApplyPaneVisibility();

@@ -3,6 +3,8 @@
 // only when its text changed, its entry links open the entry's editor, its other links go to
 // the desktop, the template failures, and the View Using commands.
 #include "app/NewCollectionDlg.h"
+#include "app/SettingsDlg.h"
+#include "app/SettingsPageMisc.h"
 #include "app/TamDoc.h"
 #include "base/FileUtil.h"
 #include "base/ProgramDir.h"
@@ -10,12 +12,15 @@
 #include "controls/WebBrowser2.h"
 #include "kinds/Coin.h"
 #include "document/TamDocCore.h"
+#include "document/ContainerCommands.h"
+#include "editors/MoveToContainerDlg.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
 #include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/FilteredCollectionList.h"
 #include "mainwnd/MainStatusBar.h"
+#include "mainwnd/SummaryBar.h"
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
@@ -26,6 +31,7 @@
 #include "model/Container.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemEditor.h"
+#include "model/ModelSettings.h"
 #include "model/ReferenceEntries.h"
 #include "model/ReferenceLists.h"
 #include "listing/StatsItems.h"
@@ -38,6 +44,7 @@
 #include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -351,6 +358,112 @@ TEST_F(BrowserBarTest, TheGalleryShowsTheCollectibleOfTheChosenPictureAndItsComm
     EXPECT_EQ(pane->GetChooser()->GetSelection(), 1);
     EXPECT_EQ(pane->GetGallerySelectedItem(), copy);
     EXPECT_EQ(frame->GetSelectedObject(), copy);
+}
+
+// When the chosen picture's coin leaves the gallery, the gallery chooses the last picture left:
+// the summary bar tells of the same coin as the browser bar.
+TEST_F(BrowserBarTest, InTheGalleryTheSummaryBarFollowsTheBrowserAfterDeleteAndMoveInto)
+{
+    class ShelfChooser : public IMoveToContainerDialog
+    {
+    public:
+        ShelfChooser() { SetMoveToContainerDialog(this); }
+        ~ShelfChooser() override { InstallMoveToContainerDialog(&GetMainWindow); }
+        bool Choose(const ICollectionTreeSource&, int, const wxString&, int& chosen) override
+        {
+            chosen = 1;
+            return true;
+        }
+    } shelfChooser;
+    CContainer* shelf = doc->GetCollection().AddContainer();
+    shelf->SetName(wxS("Shelf"));
+    shelf->SetUseInStatistics(false);
+    CItemImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(WriteCoinPicture(dir.File(wxS("Obverse.png")))));
+    for (size_t n : {1, 3, 4})
+        coins[n]->GetImages().Add(picture);
+    doc->GetCollection().RebuildStatisticsItems();
+    doc->UpdateViews(UpdateHint::ContainerAdded);
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    PumpUntilSettled();
+    frame->Raise();
+    ClickNode(kNodeGallery);
+    CViewPane* pane = frame->GetMainView()->GetViewPane();
+    ASSERT_EQ(pane->GetChooser()->GetCount(), 3u);
+    CMainBar* summary = frame->GetMainBar();
+    const auto linesOf = [](const CCatalogItem* coin) {
+        CStringArray lines;
+        coin->GetSummaryLines(lines, CMainBar::kShownLines);
+        return lines;
+    };
+
+    // the last picture chosen: its coin goes, then the one chosen after it moves onto the shelf
+    pane->GetChooser()->SetSelection(2);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, CViewPane::kChooserId);
+    chosen.SetInt(2);
+    chosen.SetEventObject(pane->GetChooser());
+    pane->GetChooser()->ProcessWindowEvent(chosen);
+    PumpUntilSettled();
+    ASSERT_EQ(pane->GetGallerySelectedItem(), coins[4]);
+    ASSERT_EQ(summary->GetInfoLines(), linesOf(coins[4]));
+
+    struct Step
+    {
+        const char* name;
+        int command;
+        CCatalogItem* next;
+    };
+    const Step steps[] = {{"Delete", cmd::kDelete, coins[3]}, {"Move into", cmd::kMoveIntoContainer, coins[1]}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(frame->IsCommandEnabled(step.command));
+        Command(step.command);
+        ASSERT_EQ(pane->GetGallerySelectedItem(), step.next);
+        EXPECT_EQ(Caption(), step.next->GetDisplayTitle());
+        EXPECT_EQ(frame->GetSelectedObject(), step.next);
+        EXPECT_EQ(summary->GetInfoLines(), linesOf(step.next));
+    }
+    EXPECT_EQ(shelf->GetCount(), 1u);
+}
+
+// The page shows the dates in the form Settings gives, from OK on.
+TEST_F(BrowserBarTest, ADateFormatChangedInSettingsShowsOnThePageAtOnce)
+{
+    SetUseCustomDateFormat(true);
+    SetCustomDateFormat(wxS("%d.%m.%Y"));
+    coins[0]->GetCreated() = CItemDate(2021, 2, 4);
+    doc->UpdateViews(UpdateHint::ItemChanged);
+    PumpUntilSettled();
+    ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), coins[0]);
+    ASSERT_NE(bar->GetBrowser()->ToText().Find(wxS("04.03.2021")), wxNOT_FOUND) << bar->GetBrowser()->ToText();
+
+    // the data files the program ships, as the database page offers them: OK changes none
+    for (const wxChar* folder : {wxS("Flags"), wxS("Continents")})
+        CopyFolder(BinDir() + folder, dir.Path() + folder);
+    // Settings opens on its first page, which has the date format: a code typed into its
+    // field, and Enter
+    CSettingsDlg::ForgetRememberedPage();
+    bool ran = false;
+    WhenShown<CSettingsDlg>(
+        [](CSettingsDlg& dialog) {
+            auto* misc = dynamic_cast<CSettingsPageMisc*>(dialog.GetPage(0));
+            ASSERT_TRUE(misc);
+            wxComboBox* combo = misc->GetDateFormatCombo();
+            ASSERT_TRUE(combo->IsEnabled());
+            ASSERT_TRUE(FocusOn(combo));
+            combo->SelectAll();
+            wxUIActionSimulator().Text("%Y-%m-%d");
+            ASSERT_TRUE(PumpUntil([combo] { return combo->GetValue() == wxS("%Y-%m-%d"); }));
+            Press(WXK_RETURN);
+        },
+        &ran);
+    Command(cmd::WxIdOf(command::kSettings));
+    CSettingsDlg::ForgetRememberedPage();
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(CustomDateFormat(), wxS("%Y-%m-%d"));
+    const wxString shown = bar->GetBrowser()->ToText();
+    EXPECT_NE(shown.Find(wxS("2021-03-04")), wxNOT_FOUND) << shown;
+    EXPECT_EQ(shown.Find(wxS("04.03.2021")), wxNOT_FOUND) << shown;
 }
 
 TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)

@@ -145,6 +145,34 @@ TEST_F(DocumentWindowTest, DamagedAndRescuedFilesAreNotBoundToTheirPath)
     EXPECT_EQ(ReadFile(damaged), rescued);
 }
 
+// A rescued collection has no file: the window names it by its collection title, marked
+// modified, as a new collection that was not saved yet, whether it was opened from another
+// collection or named on the command line.
+TEST_F(DocumentWindowTest, ARescuedCollectionIsTitledAsAnUnsavedOne)
+{
+    const wxString good = dir.File(wxS("good.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(good));
+    ASSERT_EQ(manager->CreateDocument(good, wxDOC_SILENT), doc);
+    ASSERT_EQ(frame->GetTitle(), wxS("good.tam - Vandrel"));
+    const std::string bytes = ReadFile(good);
+    const size_t second = bytes.find("two");
+    ASSERT_NE(second, std::string::npos);
+    const wxString damaged = dir.File(wxS("d-damaged.tam"));
+    ASSERT_TRUE(WriteFile(damaged, bytes.substr(0, second + 4)));
+
+    EXPECT_EQ(manager->CreateDocument(damaged, wxDOC_SILENT), doc);
+    ASSERT_EQ(ItemCount(), 1u);
+    ASSERT_FALSE(doc->GetDocumentSaved());
+    EXPECT_EQ(frame->GetTitle(), wxS("*My coins - Vandrel"));
+
+    ASSERT_TRUE(CloseMainFrame());
+    ASSERT_NO_FATAL_FAILURE(StartProgram({damaged}));
+    PumpUntilSettled();
+    ASSERT_EQ(doc->GetCollection().GetAllItems()->GetCount(), 1u);
+    ASSERT_FALSE(doc->GetDocumentSaved());
+    EXPECT_EQ(frame->GetTitle(), wxS("*My coins - Vandrel"));
+}
+
 TEST_F(DocumentWindowTest, ProtectedCollectionAsksForItsPassword)
 {
     doc->GetCollection().SetPasswordText(EncodePasswordText(wxS("Secret")));

@@ -684,6 +684,45 @@ TEST_F(ViewPaneTest, ViewImageBarBringsBackAClosedPaneAndTheChoiceIsStored)
     EXPECT_TRUE(frame->GetMainView()->GetViewPane()->IsShownOnScreen());
 }
 
+// Delete container goes back to the collection, whose pane shows when its Image Bar is ticked,
+// whether the container showed its own pane or not.
+TEST_F(ViewPaneTest, AfterDeleteContainerThePaneShowsAsImageBarSays)
+{
+    // the menu bar is made again when the second container comes and when it goes
+    auto ticked = [this] {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        const wxMenuBar* bar = frame->GetMenuBar();
+        return bar->IsEnabled(cmd::kViewImageBar) && bar->IsChecked(cmd::kViewImageBar);
+    };
+    SelectCoin(Coin(1));
+    ASSERT_TRUE(ticked());
+    ASSERT_TRUE(pane->IsShownOnScreen());
+    for (const bool containerPane : {false, true}) {
+        SCOPED_TRACE(containerPane ? "the container's pane shown" : "the container's pane hidden");
+        CContainer* box = doc->GetCollection().AddContainer();
+        box->SetName(wxS("Box"));
+        doc->UpdateViews(UpdateHint::ContainerAdded);
+        Show(kNodeFirstContainer);
+        ASSERT_FALSE(ticked()) << "a container starts without its pane";
+        if (containerPane) {
+            ASSERT_TRUE(frame->ProcessCommand(cmd::kViewImageBar));
+            PumpUntilSettled();
+        }
+        ASSERT_EQ(pane->IsShown(), containerPane);
+        ASSERT_TRUE(frame->IsCommandEnabled(cmd::kDeleteContainer));
+        ASSERT_TRUE(frame->ProcessCommand(cmd::kDeleteContainer));
+        PumpUntilSettled();
+        ASSERT_EQ(doc->GetCollection().GetContainerCount(), 1);
+        ASSERT_EQ(doc->GetCore().GetCurrentNodeKind(), kNodeCollection);
+        EXPECT_TRUE(ticked());
+        EXPECT_TRUE(pane->IsShownOnScreen());
+        EXPECT_GT(pane->GetSize().y, 0);
+        EXPECT_LT(list->GetSize().y, view->GetSplitPane()->GetClientSize().y);
+        EXPECT_EQ(pane->GetCurrentOwner(), view->GetSelectedItem());
+        EXPECT_TRUE(pane->GetPreview()->HasImage());
+    }
+}
+
 TEST_F(ViewPaneTest, PictureCommandsFollowThePreview)
 {
     auto enabled = [this](int command) {
