@@ -55,9 +55,11 @@ CSettingsPageHistogram::CSettingsPageHistogram(wxWindow* parent) : CSettingsPage
                 m_fields[f].spin->SetValue(value);
             UpdatePreview();
         });
-        // a number beyond the range shows as the value taken once the field is left
+        // a number beyond the range shows as the value taken once the field is left; one that
+        // is no number is told of then, once the focus has arrived where it went
         row.text->Bind(wxEVT_KILL_FOCUS, [this, f](wxFocusEvent& event) {
             ShowTakenValue(Field(f));
+            CallAfter([this, f] { TellOfLeftField(Field(f)); });
             event.Skip();
         });
         grid->Add(new wxStaticText(this, wxID_ANY, CLangString(labels[f]).GetText()), 0, wxALIGN_CENTER_VERTICAL);
@@ -97,18 +99,40 @@ int& CSettingsPageHistogram::ValueOf(Field f)
     }
 }
 
-void CSettingsPageHistogram::TakeData()
+CSettingsPageHistogram::Field CSettingsPageHistogram::TakeValues()
 {
     m_look.showGradient = m_gradient->GetValue();
     for (Field f : {DepthY, DepthX, LineSpacing}) {
         int value = 0;
-        if (!ParseInteger(m_fields[f].text->GetValue(), value)) {
-            WindowHost().ShowMessage(CLangString(kIdsEnterInteger).GetText(), wxOK | wxICON_EXCLAMATION);
-            m_fields[f].text->SetFocus();
-            return;
-        }
+        if (!ParseInteger(m_fields[f].text->GetValue(), value))
+            return f;
         ValueOf(f) = value;
     }
+    return FieldCount;
+}
+
+void CSettingsPageHistogram::TellNoInteger(Field f)
+{
+    WindowHost().ShowMessage(CLangString(kIdsEnterInteger).GetText(), wxOK | wxICON_EXCLAMATION);
+    m_fields[f].text->SetFocus();
+}
+
+void CSettingsPageHistogram::TakeData()
+{
+    if (const Field bad = TakeValues(); bad != FieldCount)
+        TellNoInteger(bad);
+}
+
+void CSettingsPageHistogram::TellOfLeftField(Field f)
+{
+    // Only for a move within the page: OK takes the fields and tells of them itself, and Cancel
+    // or another page needs no word yet.
+    wxWindow* focus = FindFocus();
+    if (!focus || focus == m_fields[f].text || !IsDescendant(focus))
+        return;
+    int value = 0;
+    if (!ParseInteger(m_fields[f].text->GetValue(), value))
+        TellNoInteger(f);
 }
 
 void CSettingsPageHistogram::ShowTakenValue(Field f)
@@ -125,7 +149,8 @@ void CSettingsPageHistogram::UpdatePreview()
 {
     if (!m_ready)
         return;
-    TakeData();
+    // a field being typed in may hold no number for now ("-", emptied): it says so once it is left
+    TakeValues();
     m_preview->SetLook(m_look);
 }
 

@@ -21,7 +21,9 @@ public:
 
     // The gradient box, then depth y, depth x and line spacing, each within the arrows' range
     // (0 to 100); at a field that holds no integer the message "Please enter an integer." shows
-    // and that field and those after it keep their last good values.
+    // and that field and those after it keep their last good values. While a field is typed in
+    // the preview takes the values without the message, which shows when the field is left for
+    // another control of the page, or at OK.
     void TakeData() override;
     // Writes all four values, changed or not. Sets neither flag of the dialog.
     void Apply(bool& listColors, bool& menu) override;
@@ -46,6 +48,14 @@ private:
         wxSpinButton* spin = nullptr;
     };
     int& ValueOf(Field f);
+    // The values as TakeData takes them, without a word; the field that holds no integer, or
+    // FieldCount.
+    Field TakeValues();
+    // "Please enter an integer." and the focus back in the field.
+    void TellNoInteger(Field f);
+    // After the focus left the field: tells when it holds no integer and the focus went to
+    // another control of the page.
+    void TellOfLeftField(Field f);
     void UpdatePreview();
     // The field shows the value taken from it, when it holds a number.
     void ShowTakenValue(Field f);

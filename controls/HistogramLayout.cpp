@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace vr {
 
@@ -79,7 +80,14 @@ std::vector<CColumnLabel> PlaceColumnLabels(const std::vector<CEdges>& boxes, co
         for (size_t i = 0; i < count; ++i)
             if ((bars[i].value != 0) == (pass == 0))
                 order.push_back(i);
-    std::vector<std::pair<int, int>> taken;
+    std::vector<std::pair<int, int>> taken[kColumnLabelRows];
+    // how far a label reaches over those of a row, the gap counted; 0 where it meets none
+    const auto reach = [&taken](int row, int left, int right) {
+        int over = 0;
+        for (const auto& [l, r] : taken[row])
+            over += std::max(0, std::min(right, r) + kLabelGap - std::max(left, l));
+        return over;
+    };
     for (size_t i : order) {
         const CEdges& box = boxes[i];
         const wxString& label = bars[i].label;
@@ -88,19 +96,27 @@ std::vector<CColumnLabel> PlaceColumnLabels(const std::vector<CEdges>& boxes, co
             placed = {ShortBarLabel(label, box.Width(), textWidths[i]), box.left, box.right};
             continue;
         }
-        if (label.empty())
+        if (label.empty() || textWidths[i] > areaWidth)
             continue;
-        const int left = (box.left + box.right) / 2 - textWidths[i] / 2;
+        int left = (box.left + box.right) / 2 - textWidths[i] / 2;
+        const bool hasValue = bars[i].value != 0;
+        // a bar's label moves into the window; an empty slot's gives way
+        if (hasValue)
+            left = std::clamp(left, 0, areaWidth - textWidths[i]);
         const int right = left + textWidths[i];
         if (left < 0 || right > areaWidth)
             continue;
-        const bool meets = std::any_of(taken.begin(), taken.end(), [&](const std::pair<int, int>& t) {
-            return left < t.second + kLabelGap && t.first < right + kLabelGap;
-        });
-        if (meets)
+        int row = 0;
+        if (hasValue) {
+            // a bar's label goes below one it would meet, and where both rows are taken (columns
+            // far narrower than their names), into the row it reaches over least
+            const int first = reach(0, left, right);
+            row = first > 0 && reach(1, left, right) < first ? 1 : 0;
+        } else if (reach(0, left, right) > 0 || reach(1, left, right) > 0) {
             continue;
-        taken.emplace_back(left, right);
-        placed = {label, left, right};
+        }
+        taken[row].emplace_back(left, right);
+        placed = {label, left, right, row};
     }
     return labels;
 }

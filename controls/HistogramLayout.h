@@ -60,19 +60,25 @@ std::vector<int32_t> AxisLabelValues(int32_t max);
 // column, else left out: its end alone would name another century.
 wxString ShortBarLabel(const wxString& label, int width, int textWidth);
 
-// Where a column's label is drawn: `text` centred between `left` and `right`; no text, no label.
+// Where a column's label is drawn: `text` centred between `left` and `right`, in row `row` of
+// kColumnLabelRows under the floor; no text, no label.
+constexpr int kColumnLabelRows = 2;
 struct CColumnLabel
 {
     wxString text;
     int left = 0;
     int right = 0;
+    // 0 right under the floor, 1 the row below it
+    int row = 0;
 };
 // The labels under the columns (`boxes`, one per bar), given each full label's text width. A year
 // is shortened as ShortBarLabel says and drawn under its column. Any other label (a century's
 // name, "N/A") is drawn whole, centred under its column and as wide as its text, so it may
-// reach over its neighbours: it is left out where it would meet a label placed before it or
-// leave the `areaWidth` pixels from 0. The columns that have a value are labelled first, then
-// the empty ones, so a label sits under a bar rather than under an empty slot beside it.
+// reach over its neighbours. The columns that have a value are labelled first, each one: a
+// label that would meet one placed before it goes in the second row, and one that would leave
+// the `areaWidth` pixels from 0 moves in. The empty ones follow in the first row, left out where
+// they would meet a label placed before them or leave those pixels, so a label sits under a bar
+// rather than under an empty slot beside it.
 std::vector<CColumnLabel> PlaceColumnLabels(const std::vector<CEdges>& boxes, const std::vector<CHistogramBar>& bars,
                                             const std::vector<int>& textWidths, int areaWidth);
 

@@ -5,6 +5,8 @@
 
 #include <wx/dc.h>
 
+#include <algorithm>
+
 namespace vr {
 
 namespace {
@@ -197,10 +199,16 @@ void CHistogramWnd::DrawColumns(wxDC& dc, const wxSize& size, const CEdges& plot
         }
     }
     const std::vector<CColumnLabel> labels = PlaceColumnLabels(boxes, bars, textWidths, size.x);
+    // the room under the floor: one row in the middle of it, or two that share it
+    constexpr int kLabelBand = 30;
+    const bool twoRows =
+        std::any_of(labels.begin(), labels.end(), [](const CColumnLabel& label) { return label.row > 0; });
+    const int rowHeight = twoRows ? kLabelBand / kColumnLabelRows : kLabelBand;
     for (size_t i = 0; i < labels.size(); ++i)
-        if (!labels[i].text.empty())
-            dc.DrawLabel(labels[i].text, ToRect(labels[i].left, boxes[i].bottom, labels[i].right, boxes[i].bottom + 30),
-                         wxALIGN_CENTER);
+        if (!labels[i].text.empty()) {
+            const int top = boxes[i].bottom + labels[i].row * rowHeight;
+            dc.DrawLabel(labels[i].text, ToRect(labels[i].left, top, labels[i].right, top + rowHeight), wxALIGN_CENTER);
+        }
     if (m_drawSummaryLine)
         DrawSummaryLine(dc, plot, bars, totals.total, false);
 }

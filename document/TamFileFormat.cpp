@@ -121,7 +121,7 @@ bool CTamFileFormat::Serialize(CArchive& ar)
         m_view.GetCurrentNode().Set(kNodeCollection);
         PlayEventSound(wxS("DocLoad"));
     } else {
-        PlayEventSound(wxS("DocSave"));
+        // "saved" waits for the file: SaveFile plays it once the file is in its place
         AppHost().EndProgress();
     }
     return true;
@@ -476,6 +476,7 @@ bool CTamFileFormat::SaveFile(const wxString& path, const wxString& backupOf, CU
             *error = m_message;
         return false;
     }
+    PlayEventSound(wxS("DocSave"));
     return true;
 }
 

@@ -77,7 +77,7 @@ public:
     bool SerializeContents(CArchive& ar, bool headerOnly);
     // SerializeContents with the busy flag reported, damaged input turned into failure (its
     // message, msg::kLoadSaveFailed, in GetMessage), the progress ended on failure, and after
-    // success the node kind of the collection (load) and the event sound.
+    // a load that succeeded the node kind of the collection and the event sound.
     bool Serialize(CArchive& ar);
     // What the last load or store has to tell the user: why it failed, or the note of a rescue
     // or a repair of field values; empty when nothing.
@@ -98,7 +98,8 @@ public:
     // The file written as it is stored into a temporary file beside `path`, the backup of
     // `backupOf` when the settings ask for one, then the file replaced in one step. On failure
     // the old file is untouched and `error` says why; a folder that refuses the temporary file
-    // gives msg::kSaveFolderRefused, the question whether to save under another name.
+    // gives msg::kSaveFolderRefused, the question whether to save under another name. The event
+    // sound plays only once the file is in its place.
     bool SaveFile(const wxString& path, const wxString& backupOf, CUserMessage* error = nullptr);
     // The collection stored as a file of the current version, handed to `sink` in blocks as the
     // records are written, so the whole file is never in memory. False (with the failure in

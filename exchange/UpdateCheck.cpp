@@ -15,6 +15,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 namespace vr {
 
@@ -55,6 +56,25 @@ private:
     const std::atomic<bool>& m_cancel;
 };
 
+// Unicode's format characters (general category Cf): direction marks, embeddings, overrides and
+// isolates, zero-width characters, the byte order mark, invisible operators, tags. They show
+// nothing themselves and can reorder or hide the text around them.
+bool IsFormatCharacter(wxUint32 c)
+{
+    static constexpr std::pair<wxUint32, wxUint32> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+        {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    if (c < kRanges[0].first)
+        return false;
+    for (const auto& [first, last] : kRanges)
+        if (c >= first && c <= last)
+            return true;
+    return false;
+}
+
 } // namespace
 
 wxString ServerTextExcerpt(const wxString& text, size_t maxChars)
@@ -62,8 +82,12 @@ wxString ServerTextExcerpt(const wxString& text, size_t maxChars)
     wxString line;
     bool cut = false;
     for (wxUniChar c : text) {
-        // blanks, line breaks and other control characters, in runs, become one space
-        if (c.GetValue() <= ' ' || (c.GetValue() >= 0x7F && c.GetValue() < 0xA0)) {
+        if (IsFormatCharacter(c.GetValue()))
+            continue;
+        // blanks, line breaks (the line and paragraph separators too) and other control
+        // characters, in runs, become one space
+        if (c.GetValue() <= ' ' || (c.GetValue() >= 0x7F && c.GetValue() < 0xA0) || c.GetValue() == 0x2028 ||
+            c.GetValue() == 0x2029) {
             if (!line.empty() && line.Last() != ' ')
                 line += ' ';
             continue;

@@ -29,7 +29,8 @@ std::string UpdateRequestHeaders(size_t bodyBytes);
 // A reply naming a version and a date; the date is left empty when its text is no date.
 bool ParseUpdateReply(const std::string& reply, CItemDate& date, wxString& version);
 // A server's text for a box: one line (blanks, line breaks and control characters become single
-// spaces), at most `maxChars` characters of it, "..." where it is cut.
+// spaces, format characters such as direction overrides and zero-width ones go), at most
+// `maxChars` characters of it, "..." where it is cut.
 wxString ServerTextExcerpt(const wxString& text, size_t maxChars);
 // The text in lines of at most `lineChars` characters, broken at blanks where it has them.
 wxString WrapServerText(const wxString& text, size_t lineChars);

@@ -525,7 +525,7 @@ bool HasUntidyPiece(const std::wstring& s)
 // The separator an empty value leaves between two others: a run of blanks and commas inside the
 // text with more than one comma, or with a blank before its comma ("a, , b", "a,, b", "a , b"),
 // becomes one comma and a blank. A lone comma with or without its blank ("1,5", "a, b") stays,
-// and so do runs at either end, which the trims take.
+// and so do runs at either end, which lose their blanks before a comma after this.
 void FoldEmptySeparators(wxString& s)
 {
     const std::wstring& text = s.ToStdWstring();
@@ -572,6 +572,8 @@ void CHtmlTemplate::TidyInPlace(wxString& s)
     ReplaceWhereFound(s, L"(N/A)", wxS(""));
     ReplaceWhereFound(s, L"  ", wxS(" "));
     FoldEmptySeparators(s);
+    // left only at the ends now: the trims that follow take the whole run ("Golf, , " is "Golf")
+    ReplaceWhereFound(s, L" ,", wxS(","));
     ReplaceWhereFound(s, L", (", wxS(" ("));
     s.Trim(true).Trim(false);
     TrimCommas(s);

@@ -207,8 +207,8 @@ public:
     bool HasKeyAhead(CTemplateKey key) const;
 
     // Removes "()", "(-)", "(n/a)", "(N/A)", folds double blanks and the separator an empty
-    // value leaves between two others ("a, , b" and "a , b" become "a, b"), takes the comma
-    // before a "(", trims blanks and then commas.
+    // value leaves between two others ("a, , b" and "a , b" become "a, b") and the blanks before
+    // a comma at either end, takes the comma before a "(", trims blanks and then commas.
     static wxString Tidy(const wxString& text);
     static void TidyInPlace(wxString& text);
     // The HTML preparation of a plain value (escaping, then line breaks and symbols).

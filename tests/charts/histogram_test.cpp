@@ -84,8 +84,6 @@ TEST(HistogramLayout, ColumnLabelsSitUnderTheBarsFirst)
     EXPECT_EQ(labels[7].left, 30 + 26 * 7 + 13 - 14);
     EXPECT_EQ(labels[7].right, labels[7].left + 28);
     EXPECT_EQ((labels[3].left + labels[3].right) / 2, (boxes[3].left + boxes[3].right) / 2);
-    // no label leaves the window
-    EXPECT_TRUE(PlaceColumnLabels({boxes[0]}, {{0, 5, wxS("XVIII")}}, {100}, 320)[0].text.empty());
 
     // a year keeps its shortening under its own column
     const std::vector<CColumnLabel> years =
@@ -93,6 +91,71 @@ TEST(HistogramLayout, ColumnLabelsSitUnderTheBarsFirst)
     EXPECT_EQ(years[0].text, wxS("'85"));
     EXPECT_EQ(years[0].left, 30);
     EXPECT_EQ(years[0].right, 50);
+}
+
+// Bars with values side by side, their labels too wide to stand in one row: every bar keeps its
+// label, one that would meet a label before it in a second row; empty slots' labels give way.
+TEST(HistogramLayout, EveryBarWithAValueKeepsItsLabel)
+{
+    const wxChar* const names[] = {wxS("X"),    wxS("XI"),  wxS("XII"), wxS("XIII"), wxS("XIV"), wxS("XV"),
+                                   wxS("XVI"), wxS("XVII"), wxS("XVIII"), wxS("XIX"), wxS("XX"), wxS("XXI")};
+    const struct
+    {
+        const char* what;
+        int count;                         // slots in the plot, named from X on
+        std::vector<int32_t> values;       // by slot; the rest are empty
+        bool roomy;                        // two rows hold them without a meeting
+        std::vector<const wxChar*> shown;  // the labels drawn, by slot; none: every slot "XVIII"
+    } cases[] = {
+        {"XIX, XX and XXI, the tallest in the middle", 12, {0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 26, 9}, true,
+         {wxS("X"), wxS("XI"), wxS("XII"), wxS(""), wxS("XIV"), wxS(""), wxS("XVI"), wxS(""), wxS(""), wxS("XIX"),
+          wxS("XX"), wxS("XXI")}},
+        {"five in a row, growing wider", 12, {0, 0, 0, 0, 3, 4, 5, 6, 7}, true,
+         {wxS("X"), wxS("XI"), wxS("XII"), wxS(""), wxS("XIV"), wxS("XV"), wxS("XVI"), wxS("XVII"), wxS("XVIII"),
+          wxS(""), wxS("XX"), wxS("XXI")}},
+        {"every slot", 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, true,
+         {wxS("X"), wxS("XI"), wxS("XII"), wxS("XIII"), wxS("XIV"), wxS("XV"), wxS("XVI"), wxS("XVII"), wxS("XVIII"),
+          wxS("XIX"), wxS("XX"), wxS("XXI")}},
+        {"slots too narrow for two rows", 20, std::vector<int32_t>(20, 1), false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CHistogramBar> bars;
+        std::vector<CEdges> boxes;
+        std::vector<int> widths;
+        for (int i = 0; i < c.count; ++i) {
+            const int32_t value = static_cast<size_t>(i) < c.values.size() ? c.values[static_cast<size_t>(i)] : 0;
+            bars.push_back({0, value, c.shown.empty() ? wxS("XVIII") : names[i]});
+            boxes.push_back(ColumnBox(kPlot, c.count, i, value, 26));
+            widths.push_back(7 * static_cast<int>(bars.back().label.length()));
+        }
+        // these slots are narrower than two of the labels side by side
+        ASSERT_LT(boxes[1].left - boxes[0].left, 7 * 3 + 4);
+        const std::vector<CColumnLabel> labels = PlaceColumnLabels(boxes, bars, widths, 320);
+        ASSERT_EQ(labels.size(), bars.size());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const CColumnLabel& label = labels[i];
+            EXPECT_EQ(label.text, c.shown.empty() ? bars[i].label : wxString(c.shown[i])) << i;
+            if (label.text.empty())
+                continue;
+            EXPECT_GE(label.left, 0) << i;
+            EXPECT_LE(label.right, 320) << i;
+            EXPECT_EQ((label.left + label.right) / 2, (boxes[i].left + boxes[i].right) / 2) << i;
+            EXPECT_TRUE(label.row == 0 || label.row == 1) << i;
+            // two labels of a row leave room between them
+            for (size_t k = 0; c.roomy && k < i; ++k)
+                if (!labels[k].text.empty() && labels[k].row == label.row)
+                    EXPECT_TRUE(labels[k].right + 4 <= label.left || label.right + 4 <= labels[k].left) << k << " " << i;
+        }
+    }
+    // a bar at the edge keeps its label, moved into the window
+    const CEdges edge = ColumnBox(kPlot, 10, 0, 5, 5);
+    const CColumnLabel wide = PlaceColumnLabels({edge}, {{0, 5, wxS("XVIII")}}, {100}, 320)[0];
+    EXPECT_EQ(wide.text, wxS("XVIII"));
+    EXPECT_EQ(wide.left, 0);
+    EXPECT_EQ(wide.right, 100);
+    // an empty slot's label that would leave the window is left out
+    EXPECT_TRUE(PlaceColumnLabels({edge}, {{0, 0, wxS("XVIII")}}, {100}, 320)[0].text.empty());
 }
 
 TEST(HistogramLayout, AxisLabelsAndGridLines)
@@ -378,6 +441,42 @@ TEST_F(HistogramTest, ACenturysLabelIsPaintedUnderItsBar)
     ASSERT_LT(box.Width(), 20);
     const wxRect under(box.left, box.bottom + 2, box.Width(), 26);
     EXPECT_GT(CountNearColour(image, under, *wxBLACK, 100), 3);
+}
+
+// XIX, XX and XXI, the tallest in the middle, in columns narrower than their names: each name is
+// painted, XX's in the row under the others.
+TEST_F(HistogramTest, NeighbouringCenturiesWithValuesAreEachPaintedWithTheirName)
+{
+    chart->SetSize(wxSize(200, 220));
+    ASSERT_TRUE(PumpUntil([this] { return chart->GetClientSize().x == 200; }));
+    chart->SetDrawAsColumn(true);
+    const wxChar* const names[] = {wxS("X"),    wxS("XI"),  wxS("XII"), wxS("XIII"), wxS("XIV"), wxS("XV"),
+                                   wxS("XVI"), wxS("XVII"), wxS("XVIII"), wxS("XIX"), wxS("XX"), wxS("XXI")};
+    const int32_t values[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 14, 26, 9};
+    chart->SetBarCount(12);
+    std::vector<CHistogramBar> bars;
+    std::vector<CEdges> boxes;
+    std::vector<int> widths;
+    const CEdges plot = Plot(26);
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(CChartWnd::ChartFont());
+    for (int i = 0; i < 12; ++i) {
+        chart->SetBar(i, names[i], values[i]);
+        bars.push_back({0, values[i], names[i]});
+        boxes.push_back(ColumnBox(plot, 12, i, values[i], 26));
+        widths.push_back(dc.GetTextExtent(names[i]).x);
+    }
+    const std::vector<CColumnLabel> labels = PlaceColumnLabels(boxes, bars, widths, 200);
+    ASSERT_EQ(labels[10].row, 1);
+    const wxImage image = Rendered(*chart);
+    for (int i : {9, 10, 11}) {
+        SCOPED_TRACE(names[i]);
+        ASSERT_EQ(labels[static_cast<size_t>(i)].text, names[i]);
+        const CColumnLabel& label = labels[static_cast<size_t>(i)];
+        const wxRect at(label.left, boxes[static_cast<size_t>(i)].bottom + 15 * label.row, label.right - label.left, 15);
+        EXPECT_GT(CountNearColour(image, at, *wxBLACK, 100), 3);
+    }
 }
 
 TEST_F(HistogramTest, GridLinesCrossTheBackWall)

@@ -4,8 +4,11 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "base/FileIO.h"
+#include "base/ProgramDir.h"
+#include "base/Settings.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <random>
 
 using namespace doctest;
@@ -151,6 +155,42 @@ TEST_F(DocumentSaveTest, FullDiskLeavesThePreviousFile)
     ASSERT_TRUE(doc.SaveFile(path));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_GT(ReadFile(path).size(), 1000u);
+}
+
+// "Saved" sounds once the file is in its place: not when the disk is full or a record fails.
+TEST_F(DocumentSaveTest, TheSavedSoundPlaysOnlyOnceTheFileIsWritten)
+{
+    vr::SetProgramDirOverride(dir.Path());
+    const wxString sounds = dir.Path() + wxS("Sounds/");
+    ASSERT_TRUE(wxFileName::Mkdir(sounds, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(vrtest::WriteFile(sounds + wxS("saved.wav"), "RIFF"));
+    vr::SetEventSoundName(wxS("DocSave"), wxS("Saved"));
+    vrtest::SoundPlayerInPlace player;
+    enum class Fault { None, FullDisk, Record };
+    const struct
+    {
+        const char* what;
+        Fault fault;
+    } cases[] = {{"full disk", Fault::FullDisk}, {"record that fails", Fault::Record}, {"written", Fault::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.played.clear();
+        auto* record = static_cast<FieldedItem*>(doc.GetCollection().GetRootContainer()->GetAt(20));
+        record->failStore = c.fault == Fault::Record;
+        bool saved = false;
+        {
+            std::optional<FileSizeLimit> full;
+            if (c.fault == Fault::FullDisk)
+                full.emplace(1000);
+            saved = doc.SaveFile(path);
+        }
+        record->failStore = false;
+        EXPECT_EQ(saved, c.fault == Fault::None);
+        EXPECT_EQ(player.played, c.fault == Fault::None ? std::vector<wxString>{sounds + wxS("saved.wav")}
+                                                         : std::vector<wxString>{});
+    }
+    EXPECT_GT(ReadFile(path).size(), 1000u);
+    vr::SetProgramDirOverride(wxString());
 }
 
 TEST_F(DocumentSaveTest, RecordThatCannotBeWrittenFailsTheSave)

@@ -210,6 +210,15 @@ TEST(UpdateCheck, AServersTextOnOneLineCutAndWrapped)
         {wxS("abcd efgh"), 4, wxS("abcd...")},
         {wxS("abcd"), 4, wxS("abcd")},
         {wxS("Gr\u00FC\u00DFe aus K\u00F6ln"), 40, wxS("Gr\u00FC\u00DFe aus K\u00F6ln")},
+        // format characters would reorder or hide what the box shows: they go, and take no room
+        {wxS("\u202E1.2 ateb\u202C"), 40, wxS("1.2 ateb")},
+        {wxS("\u202A\u202B\u202D2.0\u2066\u2067\u2068 beta\u2069"), 40, wxS("2.0 beta")},
+        {wxS("\uFEFF2.\u200B0\u200C.\u200D1\u200E\u200F"), 40, wxS("2.0.1")},
+        {wxS("2\u2060.\u2061\u2062\u2063\u20640\u206A\u206F"), 40, wxS("2.0")},
+        {wxS("\u00AD\u061C\u180E\uFFF9\U000E0001\U000E0041\U000E007F3"), 40, wxS("3")},
+        {wxS("\u200B\u200B\u202Eabcd\u202E\u200B"), 4, wxS("abcd")},
+        // the line and paragraph separators break lines as a line break does
+        {wxS("2.0\u2028beta\u20293"), 40, wxS("2.0 beta 3")},
     };
     for (const auto& e : excerpts)
         EXPECT_EQ(vr::ServerTextExcerpt(e.text, e.chars), e.excerpt) << e.text;

@@ -737,6 +737,33 @@ TEST_F(SettingsDialogTest, OkWithAHistogramFieldThatHoldsNoIntegerTellsSoAndStor
     EXPECT_EQ(Stored(wxS("LineSpacing"), wxS("Histogram")), wxS("20"));
 }
 
+// A minus sign typed into a histogram field, then Enter: one message, from OK, and the field's last
+// good value stored.
+TEST_F(SettingsDialogTest, EnterAfterAMinusSignTypedInAHistogramFieldTellsOnce)
+{
+    RecordingHost host;
+    IAppHost* before = &AppHost();
+    SetAppHost(&host);
+    CSettingsDlg dialog(parent);
+    const int answer = RunModal(dialog, [&] {
+        ChoosePage(dialog, 6);
+        auto* page = dynamic_cast<CSettingsPageHistogram*>(dialog.GetPage(6));
+        ASSERT_TRUE(page);
+        wxTextCtrl* depthX = page->GetField(CSettingsPageHistogram::DepthX);
+        RecordingHost::Messages().clear();
+        ASSERT_TRUE(FocusOn(depthX));
+        depthX->SelectAll();
+        ASSERT_TRUE(Press('-'));
+        EXPECT_TRUE(PumpUntil([&] { return depthX->GetValue() == wxS("-"); })) << depthX->GetValue();
+        EXPECT_TRUE(RecordingHost::Messages().empty());
+        ASSERT_TRUE(Press(WXK_RETURN));
+    });
+    SetAppHost(before);
+    ASSERT_EQ(answer, wxID_OK);
+    EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
+    EXPECT_EQ(Stored(wxS("DepthCX"), wxS("Histogram")), wxS("10"));
+}
+
 TEST_F(SettingsProgramTest, CheckNowPlaysTheSpinnerWhileTheServerThinksThenShowsTheResult)
 {
     LoopbackHttpServer server({{.body = "No update!", .delay = 2}});

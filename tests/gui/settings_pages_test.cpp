@@ -44,6 +44,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace vr;
@@ -301,11 +302,11 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldWithinTheArrowsRan
         sim.Text("x");
     }
     EXPECT_TRUE(PumpUntil([&] { return spacing->GetValue() == wxS("x"); }));
-    EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
+    // nothing is said while the field is typed in; OK says it
+    EXPECT_TRUE(RecordingHost::Messages().empty());
     EXPECT_EQ(page->GetLook().lineSpacing, 20);
     EXPECT_EQ(page->GetLook().depthY, 7);
 
-    RecordingHost::Messages().clear();
     page->TakeData();
     EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
     bool colours = false, menu = false;
@@ -317,6 +318,48 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldWithinTheArrowsRan
     EXPECT_EQ(stored.depthY, 7);
     EXPECT_EQ(stored.depthX, 100);
     EXPECT_EQ(stored.lineSpacing, 20);
+}
+
+// A minus sign is the start of a number: typed key by key it shows no message and the digits after
+// it reach the field. A field left with no integer in it says so and has the focus back.
+TEST_F(SettingsPagesTest, HistogramTellsOfAFieldWithNoIntegerWhenItIsLeftNotWhileItIsTyped)
+{
+    auto* page = new CSettingsPageHistogram(m_frame);
+    Show();
+    wxTextCtrl* depthX = page->GetField(CSettingsPageHistogram::DepthX);
+    ASSERT_TRUE(FocusOn(depthX));
+    depthX->SelectAll();
+    for (const char* typed : {"-", "-1", "-15"}) {
+        ASSERT_TRUE(Press(typed[std::strlen(typed) - 1]));
+        EXPECT_TRUE(PumpUntil([&] { return depthX->GetValue() == wxString::FromUTF8(typed); })) << depthX->GetValue();
+        EXPECT_TRUE(RecordingHost::Messages().empty()) << typed;
+    }
+    // below the arrows' range: taken as 0, which the field shows once it is left
+    EXPECT_EQ(page->GetPreview()->GetLook().depthX, 0);
+    ASSERT_TRUE(Press(WXK_TAB));
+    EXPECT_TRUE(PumpUntil([&] { return depthX->GetValue() == wxS("0"); })) << depthX->GetValue();
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+
+    wxTextCtrl* spacing = page->GetField(CSettingsPageHistogram::LineSpacing);
+    ASSERT_TRUE(FocusOn(spacing));
+    spacing->SelectAll();
+    ASSERT_TRUE(Press('-'));
+    EXPECT_TRUE(PumpUntil([&] { return spacing->GetValue() == wxS("-"); })) << spacing->GetValue();
+    EXPECT_TRUE(RecordingHost::Messages().empty());
+    ASSERT_TRUE(Press(WXK_TAB));
+    EXPECT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }));
+    EXPECT_EQ(RecordingHost::Messages(), std::vector<wxString>{wxS("Please enter an integer.")});
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == spacing; }));
+    EXPECT_EQ(page->GetLook().lineSpacing, 20);
+    // the digits typed then make it a number again
+    ASSERT_TRUE(Press(WXK_END));
+    ASSERT_TRUE(Press('5'));
+    EXPECT_TRUE(PumpUntil([&] { return page->GetPreview()->GetLook().lineSpacing == 0; }));
+    ASSERT_TRUE(Press(WXK_BACK));
+    ASSERT_TRUE(Press(WXK_BACK));
+    ASSERT_TRUE(Press('8'));
+    EXPECT_TRUE(PumpUntil([&] { return page->GetPreview()->GetLook().lineSpacing == 8; })) << spacing->GetValue();
+    EXPECT_EQ(RecordingHost::Messages().size(), 1u);
 }
 
 TEST_F(SettingsPagesTest, AssociationButtonsRegisterAndRemoveAndSayWhatBecameOfIt)

@@ -1,13 +1,21 @@
 // What a collectible answers the list, the tree, the search, the bars and the templates.
 #include "base/SettingsStore.h"
+#include "kinds/KindFactory.h"
+#include "kinds/MoneyCollectible.h"
+#include "kinds/PrintedCollectible.h"
+#include "kinds/Stamp.h"
+#include "model/CollectibleFactory.h"
 #include "model/ColumnIds.h"
 #include "model/HtmlTemplate.h"
+#include "model/ModelSettings.h"
 #include "tests/common/TestUtil.h"
 #include "tests/kinds/TestKind.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <span>
 
 using namespace vr;
 using namespace vrtest;
@@ -338,6 +346,78 @@ TEST(CollectibleTemplates, DisplayTitleAndTags)
     // a tag no one fills is left, and the answer says so
     EXPECT_EQ(std::string(view.Text().utf8_str()),
               "Peru|Andes|Central Reserve|https://bcrp.example/||the sun||35|4||Sold||[unknown]");
+}
+
+// Each kind's own title pattern with the value at its start, in its middle, at its end or all of
+// them empty: the separators an empty value leaves go, inside the title and at its ends, and a
+// comma inside a value stays.
+TEST(CollectibleTemplates, DisplayTitleOfEveryKindWithEmptyValues)
+{
+    const CollectionKind money[] = {kKindCoin, kKindBanknote, kKindStamp};
+    const CollectionKind printed[] = {kKindPoster, kKindBook};
+    const CollectionKind titled[] = {kKindDisc, kKindMovie, kKindMedal, kKindCustom};
+    struct Case
+    {
+        std::span<const CollectionKind> kinds;
+        const char* what;
+        double nominal; // coins, banknotes and stamps
+        const char* title;
+        const char* author; // books and posters
+        const char* currency;
+        const char* country;
+        int32_t year; // 0: none
+        const char* shown;
+    };
+    // "#[index] [nominal] [currency], [country] ([year])"
+    const Case cases[] = {
+        {money, "all", 10, "", "", "Sol", "Peru", 1999, "#7 10 Sol, Peru (1999)"},
+        {money, "no currency", 10, "", "", "", "Peru", 1999, "#7 10, Peru (1999)"},
+        {money, "no country", 10, "", "", "Sol", "", 1999, "#7 10 Sol (1999)"},
+        {money, "no year", 10, "", "", "Sol", "Peru", 0, "#7 10 Sol, Peru"},
+        {money, "nominal only", 10, "", "", "", "", 0, "#7 10"},
+        {money, "currency only", 10, "", "", "Sol", "", 0, "#7 10 Sol"},
+        {money, "comma in a value", 10, "", "", "", "Korea, Republic of", 0, "#7 10, Korea, Republic of"},
+        // "#[index]. [title], [author], [country] ([year])"
+        {printed, "all", 0, "Golf", "Ann", "", "Peru", 1999, "#7. Golf, Ann, Peru (1999)"},
+        {printed, "no title", 0, "", "Ann", "", "Peru", 1999, "#7., Ann, Peru (1999)"},
+        {printed, "no author", 0, "Golf", "", "", "Peru", 1999, "#7. Golf, Peru (1999)"},
+        {printed, "no country", 0, "Golf", "Ann", "", "", 1999, "#7. Golf, Ann (1999)"},
+        {printed, "no country nor year", 0, "Golf", "Ann", "", "", 0, "#7. Golf, Ann"},
+        {printed, "title only", 0, "Golf", "", "", "", 0, "#7. Golf"},
+        {printed, "year only", 0, "", "", "", "", 1999, "#7. (1999)"},
+        {printed, "none", 0, "", "", "", "", 0, "#7."},
+        {printed, "comma in the title", 0, "Golf, Tennis", "", "", "", 0, "#7. Golf, Tennis"},
+        {printed, "comma in the author", 0, "Golf", "Ann, Bob", "", "Peru", 0, "#7. Golf, Ann, Bob, Peru"},
+        // "#[index] [title]"
+        {titled, "title", 0, "Golf", "", "", "", 0, "#7 Golf"},
+        {titled, "none", 0, "", "", "Sol", "Peru", 1999, "#7"},
+        {titled, "comma in the title", 0, "Golf, Tennis", "", "", "", 0, "#7 Golf, Tennis"},
+    };
+    for (const Case& c : cases) {
+        for (CollectionKind kind : c.kinds) {
+            TestKindCollection collection;
+            collection.SetKind(kind);
+            if (kind != kKindCustom)
+                collection.titleTemplate = CollectibleTitleTemplate(kind);
+            std::unique_ptr<CCatalogItem, void (*)(CCatalogItem*)> made(MakeKindCollectible(kind), DestroyCatalogItem);
+            auto* item = dynamic_cast<CCollectible*>(made.get());
+            ASSERT_TRUE(item) << int(kind);
+            collection.Take(*item);
+            item->SetIndex(7);
+            if (auto* coin = dynamic_cast<CMoneyCollectible*>(item))
+                coin->SetNominal(c.nominal);
+            if (auto* stamp = dynamic_cast<CStamp*>(item))
+                stamp->SetNominal(c.nominal);
+            if (auto* book = dynamic_cast<CPrintedCollectible*>(item))
+                book->SetAuthor(wxString::FromUTF8(c.author));
+            item->SetTitleText(wxString::FromUTF8(c.title));
+            item->SetCurrency(wxString::FromUTF8(c.currency));
+            item->SetCountry(wxString::FromUTF8(c.country));
+            if (c.year != 0)
+                item->SetYear(c.year);
+            EXPECT_EQ(item->GetDisplayTitle(), wxString::FromUTF8(c.shown)) << int(kind) << " " << c.what;
+        }
+    }
 }
 
 TEST(CollectibleTemplates, ReplacementStopsWhenNoTagIsLeft)

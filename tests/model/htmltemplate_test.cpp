@@ -278,8 +278,10 @@ TEST(HtmlTemplate, Tidy)
         {"Coin ()  (-) (N/A)", "Coin"},
         {", Thaler, (1780)", " Thaler (1780)"},
         {"a    b", "a  b"},
-        // the blanks the trimmed commas uncover stay
-        {",, x ,,", " x "},
+        // the blank the trimmed commas uncover at the start stays; at the end, a blank an empty
+        // value leaves before a comma goes with it
+        {",, x ,,", " x"},
+        {"Golf, , ", "Golf"},
         // texts with none of the pieces: blanks and commas at the ends go all the same
         {" #1 10 Euro, Peru (1990) ", "#1 10 Euro, Peru (1990)"},
         {",x (n/b) (N/a) (,", "x (n/b) (N/a) ("},
