@@ -3,7 +3,7 @@
 // shows them, and English comes back. A collection made in English shows no English word in the
 // German windows: the bars' counts, the browser's pages, the filter strip, the tree, the About
 // box, the print preview (wx's own texts) and the question on closing with unsaved changes
-// (GTK's box with wx's words).
+// (GTK's box with wx's words). Delete asks in German about the entry it deletes.
 #include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
@@ -26,6 +26,8 @@
 #include "mainwnd/ListPrintPreview.h"
 #include "mainwnd/TamViewFilter.h"
 #include "model/ColumnIds.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
@@ -434,4 +436,51 @@ TEST_F(GermanInterfaceTest, AnEnglishCollectionShowsNoEnglishWordInTheGermanWind
     EXPECT_EQ(GetToolkitLanguage(), wxString());
     EXPECT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Country")); }));
     EXPECT_TRUE(Has(infoBar->GetCollectionLines(), wxS("Coins: 1")));
+}
+
+// Delete in German asks about the selected entry, its title under the question, whether the
+// entry goes to the recycle bin (a coin) or for good (a country); Ja deletes it.
+TEST_F(GermanInterfaceTest, DeleteAsksInGermanAboutTheSelectedEntry)
+{
+    CContainer* added = doc->GetCollection().AddContainer();
+    ASSERT_TRUE(added);
+    added->SetName(wxS("Papierkorb"));
+    added->SetKind(kContainerRecycleBin);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("bin.tam")));
+    PumpUntilSettled();
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    CCollectionData& collection = doc->GetCollection();
+    ASSERT_EQ(collection.GetRootContainer()->GetCount(), 1u);
+    const CContainer* bin = collection.FindRecycleBin(nullptr);
+    ASSERT_TRUE(bin);
+
+    const struct
+    {
+        const char* what;
+        NodeKind node;
+        CCatalogItem* item;
+    } cases[] = {
+        {"a coin, into the recycle bin", kNodeCollection, collection.GetRootContainer()->GetAt(0)},
+        {"a country, for good", kNodeCountries, collection.GetCountries().FindByName(wxS("Austria"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.item);
+        const wxString title = c.item->GetDisplayTitle();
+        doc->ChangeView(c.node, true);
+        PumpUntilSettled();
+        CFilteredCollectionList* list = frame->GetMainView()->GetList();
+        const long rows = list->GetVirtualCount();
+        ASSERT_TRUE(list->SelectItem(c.item));
+        list->SetFocus();
+        PumpUntilSettled();
+        RecordingHost::Messages().clear();
+        wxUIActionSimulator sim;
+        sim.Char(WXK_DELETE, wxMOD_CONTROL);
+        ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }));
+        EXPECT_EQ(RecordingHost::Messages()[0], U8("Möchten Sie den gewählten Eintrag wirklich löschen?\n\n") + title);
+        EXPECT_TRUE(PumpUntil([list, rows] { return list->GetVirtualCount() == rows - 1; }));
+    }
+    EXPECT_EQ(bin->GetCount(), 1u);
+    EXPECT_FALSE(collection.GetCountries().FindByName(wxS("Austria")));
 }
