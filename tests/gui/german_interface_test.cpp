@@ -3,7 +3,10 @@
 // shows them, and English comes back. A collection made in English shows no English word in the
 // German windows: the bars' counts, the browser's pages, the filter strip, the tree, the About
 // box, the print preview (wx's own texts) and the question on closing with unsaved changes
-// (GTK's box with wx's words). Delete asks in German about the entry it deletes.
+// (GTK's box with wx's words). Delete asks in German about the entry it deletes; the filter strip
+// names its column in German after another node and after a start in German.
+#include "base/SettingsStore.h"
+#include "document/NewCollectionChoice.h"
 #include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
@@ -483,4 +486,56 @@ TEST_F(GermanInterfaceTest, DeleteAsksInGermanAboutTheSelectedEntry)
     }
     EXPECT_EQ(bin->GetCount(), 1u);
     EXPECT_FALSE(collection.GetCountries().FindByName(wxS("Austria")));
+}
+
+// The filter strip names a condition's column as the German list does after another node and
+// back, and after a start in German with the file that keeps the condition in English.
+TEST_F(GermanInterfaceTest, TheFilterStripNamesTheColumnInGermanAfterAnotherNodeAndAfterAStart)
+{
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    if (!strip->GetBrowser()->IsShownOnScreen())
+        Command(command::kViewListFilter);
+    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->IsShownOnScreen(); }));
+    CFilterCondition& condition = strip->GetConditions()->GetAt(0);
+    condition.SetColumnId(static_cast<int>(kColumnCountry));
+    condition.SetColumnTitle(wxS("Country"));
+    strip->RefreshPage();
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Land")); }))
+        << strip->GetBrowser()->ToText();
+
+    // nodes whose lists have the column, another set of columns, or none
+    for (NodeKind other : {kNodeCountries, kNodeContacts, kNodeGallery}) {
+        SCOPED_TRACE(static_cast<int>(other));
+        doc->ChangeView(other, true);
+        PumpUntilSettled();
+        doc->ChangeView(kNodeCollection, true);
+        PumpUntilSettled();
+        EXPECT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Land"))) << strip->GetBrowser()->ToText();
+        EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
+    }
+
+    // the program again, started in German (the stored choice) with the file named on the command
+    // line, then with the collection opened last as the settings ask
+    const wxString path = dir.File(wxS("filter.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    for (bool reopenLast : {false, true}) {
+        SCOPED_TRACE(reopenLast ? "the collection opened last" : "the file on the command line");
+        doc->Modify(false);
+        ASSERT_TRUE(CloseMainFrame());
+        SetInterfaceLanguage(wxString());
+        UseToolkitLanguage(wxString());
+        if (reopenLast)
+            WriteSettingInt(wxS("Settings"), wxS("SNDASUID"), kStartupReopenLastFile);
+        ASSERT_NO_FATAL_FAILURE(StartProgram(reopenLast ? std::vector<wxString>() : std::vector<wxString>{path},
+                                             wxRect(0, 0, 1100, 760)));
+        ASSERT_EQ(GetInterfaceLanguage(), wxS("German"));
+        ASSERT_EQ(doc->GetFilename(), path);
+        strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+        ASSERT_TRUE(strip);
+        PumpUntilSettled();
+        EXPECT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Land"))) << strip->GetBrowser()->ToText();
+        EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
+    }
 }
