@@ -4,7 +4,8 @@
 // German windows: the bars' counts, the browser's pages, the filter strip, the tree, the About
 // box, the print preview (wx's own texts) and the question on closing with unsaved changes
 // (GTK's box with wx's words). Delete asks in German about the entry it deletes; the filter strip
-// names its column in German after another node and after a start in German.
+// names its column in German after another node and after a start in German; the tree orders its
+// nodes by the names of the language shown.
 #include "base/SettingsStore.h"
 #include "document/NewCollectionChoice.h"
 #include "document/TamDocCore.h"
@@ -37,6 +38,7 @@
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
@@ -538,4 +540,50 @@ TEST_F(GermanInterfaceTest, TheFilterStripNamesTheColumnInGermanAfterAnotherNode
         EXPECT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Land"))) << strip->GetBrowser()->ToText();
         EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
     }
+}
+
+namespace {
+
+// The first level under a node of the tree that is not in the order of its names, or empty.
+wxString UnsortedLevel(const CCollectionTreeCtrl& tree)
+{
+    for (int kind = 0; kind < kNodeKindCount; ++kind) {
+        const wxTreeItemId node = tree.GetKindItem(kind);
+        if (!node.IsOk())
+            continue;
+        std::vector<wxString> names;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree.GetFirstChild(node, cookie); c.IsOk(); c = tree.GetNextChild(node, cookie))
+            names.push_back(tree.GetItemText(c));
+        if (!std::is_sorted(names.begin(), names.end(),
+                            [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; }))
+            return tree.GetItemText(node) + wxS(": ") + wxJoin(wxArrayString(names.size(), names.data()), '|');
+    }
+    return wxString();
+}
+
+} // namespace
+
+// The tree lists the nodes under each node in the order of the names it shows, in the language
+// chosen last, also when it was built in the other one.
+TEST_F(GermanInterfaceTest, TheTreeFollowsTheOrderOfTheChosenLanguage)
+{
+    auto* treeBar = dynamic_cast<CCollectionTreeBar*>(frame->GetTreeBar());
+    ASSERT_TRUE(treeBar);
+    const CCollectionTreeCtrl& tree = *treeBar->GetTree();
+    ASSERT_TRUE(tree.GetKindItem(kNodeCountries).IsOk());
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
+
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    EXPECT_EQ(tree.GetItemText(tree.GetKindItem(kNodeCountries)), U8("Länder"));
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
+    // built in German
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("again.tam")));
+    PumpUntilSettled();
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&File"); }));
+    EXPECT_EQ(tree.GetItemText(tree.GetKindItem(kNodeCountries)), wxS("Countries"));
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
 }
