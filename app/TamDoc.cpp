@@ -250,7 +250,7 @@ bool CTamDoc::Save()
     if (path.empty() || !GetDocumentSaved())
         return SaveAs();
     if (m_collection->WasFileChangedElsewhere(path)) {
-        const wxString question = wxString::Format(WholeLangText(kIdsChangedElsewhere), path);
+        const wxString question = WholeLangTextWith(kIdsChangedElsewhere, path);
         switch (WindowHost().ShowMessage(question, wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_WARNING)) {
         case wxYES: break;
         case wxNO: return SaveAs();

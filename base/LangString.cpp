@@ -165,6 +165,59 @@ wxString GetWholeLangText(unsigned id)
     return text.LoadString(id) ? text.GetText() : GetStringTableText(id);
 }
 
+namespace {
+
+// The length of the placeholder at `at` ("%s", "%d", "%lu", "%-5.2f" ...), 0 for none. A blank,
+// "+" or "#" after the "%" makes none: "100% of" is words.
+size_t PlaceholderLength(const wxString& text, size_t at)
+{
+    size_t end = at + 1;
+    while (end < text.length() && wxString(wxS("-0123456789.")).Find(text[end]) != wxNOT_FOUND)
+        ++end;
+    while (end < text.length() && wxString(wxS("hlLqjzt")).Find(text[end]) != wxNOT_FOUND)
+        ++end;
+    if (end < text.length() && wxString(wxS("sdiuxXoeEfFgGc")).Find(text[end]) != wxNOT_FOUND)
+        return end + 1 - at;
+    return 0;
+}
+
+} // namespace
+
+wxString FillPlaceholders(const wxString& text, std::initializer_list<wxString> values)
+{
+    wxString filled;
+    filled.reserve(text.length());
+    const wxString* value = values.begin();
+    size_t from = 0;
+    for (size_t at = text.find('%'); at != wxString::npos; at = text.find('%', from)) {
+        filled.append(text, from, at - from);
+        if (at + 1 < text.length() && text[at + 1] == '%') {
+            filled += '%';
+            from = at + 2;
+            continue;
+        }
+        const size_t length = PlaceholderLength(text, at);
+        if (length == 0 || value == values.end()) {
+            // words, or a placeholder with no value left: shown as written
+            filled += '%';
+            from = at + 1;
+            continue;
+        }
+        filled += *value++;
+        from = at + length;
+    }
+    filled.append(text, from, wxString::npos);
+    // a text with fewer placeholders than values still shows every value
+    for (; value != values.end(); ++value)
+        filled << wxS(" ") << *value;
+    return filled;
+}
+
+wxString GetWholeLangTextWith(unsigned id, std::initializer_list<wxString> values)
+{
+    return FillPlaceholders(GetWholeLangText(id), values);
+}
+
 wxString CutAtNewline(const wxString& text)
 {
     const int escaped = text.Find(wxS("\\n"));

@@ -3,6 +3,7 @@
 // first, then the built-in English string table.
 #include <wx/string.h>
 
+#include <initializer_list>
 #include <vector>
 
 namespace vr {
@@ -65,6 +66,12 @@ wxString CutAtNewline(const wxString& text);
 // The id's text of the language file, else the whole text of the string table: a message of
 // several lines, which LoadString would cut after the first when the file lacks it.
 wxString GetWholeLangText(unsigned id);
+// The text with each placeholder ("%s", "%d", "%lu" ...) replaced in turn by the next value and
+// "%%" by "%": a translation is data, never a printf format, and a value is never read again.
+// Values beyond the placeholders follow the text after a blank.
+wxString FillPlaceholders(const wxString& text, std::initializer_list<wxString> values);
+// GetWholeLangText of the id so filled.
+wxString GetWholeLangTextWith(unsigned id, std::initializer_list<wxString> values);
 
 bool IsInterfaceLanguageActive();
 wxString GetInterfaceLanguage();

@@ -16,11 +16,7 @@ wxString WholeLangTextWith(unsigned id, const wxString& value) { return WholeLan
 
 wxString WholeLangTextWith(unsigned id, std::initializer_list<wxString> values)
 {
-    wxString text = WholeLangText(id);
-    for (const wxString& value : values)
-        if (!text.Replace(wxS("%s"), value, false))
-            text << wxS(" ") << value;
-    return text;
+    return GetWholeLangTextWith(id, values);
 }
 
 wxString FileLineText(const wxString& path)

@@ -139,13 +139,8 @@ wxString WordUserMessage(const CUserMessage& message)
         return WithSubject(id, message.subject);
     case msg::kDeleteContainerQuestion:
         return wxString::Format(WholeLangText(id), message.subject, static_cast<int>(message.count));
-    case msg::kDeleteQuestion: {
-        // the built-in table's text under this id is another one: the question is spelled here
-        CLangString question;
-        const wxString format = question.LoadString(id) ? question.GetText()
-                                                        : wxString(wxS("Are you sure to delete selected item?\n\n%s"));
-        return wxString::Format(format, message.subject);
-    }
+    case msg::kDeleteQuestion:
+        return WholeLangTextWith(id, message.subject);
     case msg::kUpdateFound:
         return wxString::Format(WholeLangText(id), message.subject, message.detail);
     case msg::kUpdateFailed:

@@ -224,21 +224,23 @@ wxString FormatImportReport(const ImportOutcome& outcome, const std::vector<int>
     const int processed = static_cast<int>(std::count_if(fieldIds.begin(), fieldIds.end(), IsImportField));
     // no column at all: nothing of the file was used
     const int percent = total > 0 ? processed * 100 / total : 0;
+    // the language file's texts are filled, never taken for formats
+    const auto number = [](int n) { return wxString::Format(wxS("%d"), n); };
     wxString added;
     if (outcome.countries > 0 || outcome.currencies > 0 || outcome.contacts > 0 || outcome.qualities > 0) {
         added = GetWholeLangText(kIdsReportNewItems);
         if (outcome.countries > 0)
-            added += wxString::Format(GetWholeLangText(kIdsReportCountries), outcome.countries);
+            added += GetWholeLangTextWith(kIdsReportCountries, {number(outcome.countries)});
         if (outcome.currencies > 0)
-            added += wxString::Format(GetWholeLangText(kIdsReportCurrencies), outcome.currencies);
+            added += GetWholeLangTextWith(kIdsReportCurrencies, {number(outcome.currencies)});
         if (outcome.contacts > 0)
-            added += wxString::Format(GetWholeLangText(kIdsReportContacts), outcome.contacts);
+            added += GetWholeLangTextWith(kIdsReportContacts, {number(outcome.contacts)});
         if (outcome.qualities > 0)
-            added += wxString::Format(GetWholeLangText(kIdsReportQualities), outcome.qualities);
+            added += GetWholeLangTextWith(kIdsReportQualities, {number(outcome.qualities)});
         added += wxS("\n");
     }
-    return wxString::Format(GetWholeLangText(kIdsReport), outcome.imported, outcome.failed, processed, total, percent,
-                            added) +
+    return GetWholeLangTextWith(kIdsReport, {number(outcome.imported), number(outcome.failed), number(processed),
+                                             number(total), number(percent), added}) +
            path;
 }
 

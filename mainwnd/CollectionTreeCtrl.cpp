@@ -101,6 +101,14 @@ void CCollectionTreeCtrl::RefreshNodes()
     AddChildNodes(false, kNodeNone, root);
 }
 
+void CCollectionTreeCtrl::SortNodes()
+{
+    // every node with children is a kind's item; the top level keeps the table's order
+    for (const wxTreeItemId& item : m_items)
+        if (item.IsOk() && GetChildrenCount(item, false) > 1)
+            SortChildren(item);
+}
+
 void CCollectionTreeCtrl::SetContainerImages()
 {
     for (int kind = kNodeFirstContainer; kind < kNodeKindCount && m_items[kind].IsOk(); ++kind)

@@ -36,6 +36,8 @@ public:
     void AddChildNodes(bool containerOnly, NodeKind parent, const wxTreeItemId& parentItem);
     // The names of the current language, and the nodes that are missing, without a rebuild.
     void RefreshNodes();
+    // The levels a build sorts, sorted again by the names they show now (another language).
+    void SortNodes();
     // The container picture for the user containers' items.
     void SetContainerImages();
     // The tree's part of a document update hint, given the document's node kind and the

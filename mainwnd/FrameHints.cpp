@@ -9,6 +9,7 @@
 #include "controls/ToolkitLanguage.h"
 #include "mainwnd/CollectibleBrowserBar.h"
 #include "mainwnd/CollectionTreeBar.h"
+#include "mainwnd/CollectionTreeCtrl.h"
 #include "mainwnd/FrameHost.h"
 #include "mainwnd/InfoBar.h"
 #include "mainwnd/MainStatusBar.h"
@@ -186,9 +187,11 @@ void CTamMainFrame::ApplyInterfaceLanguage()
     UpdateToolbarLayout(DocumentNodeKind(), false);
     if (CMainStatusBar* bar = GetMainStatusBar())
         bar->ReloadTexts();
-    // The tree's names, the list's column titles and the lower pane's texts.
-    if (m_treeBar)
+    // The tree's names in their order, the list's column titles and the lower pane's texts.
+    if (m_treeBar) {
         m_treeBar->RefreshTree();
+        m_treeBar->GetTree()->SortNodes();
+    }
     if (CTamView* view = GetMainView())
         view->RefreshForLanguage();
     if (auto* filter = dynamic_cast<CTamViewFilter*>(GetFilterView()))

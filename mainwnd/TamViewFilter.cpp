@@ -387,7 +387,11 @@ void CTamViewFilter::OnUpdate(wxView*, wxObject* hintObject)
         BuildFilterPage();
         break;
     case UpdateHint::ContainerDeleted:
-    case UpdateHint::NodeChanged: BuildFilterPage(); break;
+    case UpdateHint::NodeChanged:
+        // the list hears of the node after this view: its columns, which name the conditions'
+        // columns, are the new node's once the hint is over
+        PostBuildPage();
+        break;
     default: break;
     }
 }

@@ -43,7 +43,7 @@ public:
     void OnDraw(wxDC* dc) override;
     // NewOrOpened: the page, once the browser shows a blank one; ItemAdded: the list shows all
     // rows again, the conditions stay; ContainerDeleted and NodeChanged: the page of the now
-    // current node kind.
+    // current node kind, once the list has its columns.
     void OnUpdate(wxView* sender, wxObject* hint) override;
     // The document outlives its views.
     bool OnClose(bool deleteWindow) override;

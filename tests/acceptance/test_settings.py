@@ -63,7 +63,7 @@ class InterfaceTexts(unittest.TestCase):
             self.assertEqual(run_tamtool('text', '14200', 'Deutsch', env=env).stdout_text, 'Ja\n')
             self.assertEqual(run_tamtool('text', '14201', 'Deutsch', env=env).stdout_text, 'Nein\n')
             self.assertEqual(run_tamtool('text', '14605', 'Deutsch', env=env).stdout_text,
-                             'Unable to load/save specified file.\n')
+                             'Are you sure to delete selected item?\n')
 
     def test_usage_errors(self):
         self.assertEqual(run_tamtool('text', check=False).returncode, 2)

@@ -45,7 +45,7 @@ TEST_F(LangTest, EnglishFromTheStringTable)
     CLangString s;
     EXPECT_FALSE(s.LoadString(14605));
     // whole, line breaks included
-    EXPECT_EQ(s.GetText(), wxS("Unable to load/save specified file.\nFile can be corrupted."));
+    EXPECT_EQ(s.GetText(), wxS("Are you sure to delete selected item?\n\n%s"));
     EXPECT_EQ(Text(99999), wxString());
     // the section variants keep the first line only
     EXPECT_TRUE(s.LoadToolTipString(32837));
@@ -72,7 +72,7 @@ TEST_F(LangTest, LanguageFileRules)
 
     EXPECT_EQ(Text(14601), wxS("Ouvrir"));
     // missing in the file: the English text, cut at its first line break
-    EXPECT_EQ(Text(14605), wxS("Unable to load/save specified file."));
+    EXPECT_EQ(Text(14605), wxS("Are you sure to delete selected item?"));
 
     // an empty translation is a translation for LoadString, not for the section variants
     CLangString s;
@@ -112,11 +112,34 @@ TEST_F(LangTest, ValuesAreCutTo299BytesOnACharacterBoundary)
     EXPECT_EQ(Text(3), wxString(wxUniChar('c'), 298) + U8("é"));
 }
 
+// A text of a language file is filled, never run as a printf format: a value is not read again,
+// words with a "%" stay words, and no value is lost.
+TEST(FillPlaceholders, EachPlaceholderTakesTheNextValue)
+{
+    const struct
+    {
+        wxString filled;
+        const wxChar* expected;
+    } cases[] = {
+        {FillPlaceholders(wxS("File: %s"), {wxS("/a.tam")}), wxS("File: /a.tam")},
+        {FillPlaceholders(wxS("%s and %s"), {wxS("a%sb"), wxS("c")}), wxS("a%sb and c")},
+        {FillPlaceholders(wxS("%d %% of %lu, %zu, %-5.2f, %u"), {wxS("50"), wxS("7"), wxS("8"), wxS("1.5"), wxS("9")}),
+         wxS("50 % of 7, 8, 1.5, 9")},
+        {FillPlaceholders(wxS("100% of %s"), {wxS("x")}), wxS("100% of x")},
+        {FillPlaceholders(wxS("%n%s %"), {wxS("x")}), wxS("%nx %")},
+        {FillPlaceholders(wxS("%s and %s"), {wxS("one")}), wxS("one and %s")},
+        {FillPlaceholders(wxS("No placeholder."), {wxS("v"), wxS("w")}), wxS("No placeholder. v w")},
+        {FillPlaceholders(wxS("50 %%"), {}), wxS("50 %")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.filled, c.expected);
+}
+
 TEST_F(LangTest, MissingFileLeavesEnglish)
 {
     EXPECT_TRUE(SetInterfaceLanguage(wxS("Klingon")));
     EXPECT_FALSE(IsInterfaceLanguageActive());
-    EXPECT_EQ(Text(14605), wxS("Unable to load/save specified file.\nFile can be corrupted."));
+    EXPECT_EQ(Text(14605), wxS("Are you sure to delete selected item?\n\n%s"));
 }
 
 TEST_F(LangTest, SwitchingStoresTheChoiceOnce)

@@ -8,6 +8,7 @@
 #include "base/LanguageFileInfo.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
+#include "base/UserMessage.h"
 #include "document/CommandPrompt.h"
 #include "document/CommandTable.h"
 #include "document/MenuModel.h"
@@ -342,6 +343,37 @@ TEST_F(GermanFile, PlaceholdersKeysAndEndsAsInEnglish)
     }
 }
 
+// A question that deletes, replaces or gives up something names what it is about, in English and
+// in German: its text holds the placeholders the program fills with the title, the file or the
+// count.
+TEST_F(GermanFile, QuestionsThatDeleteOrReplaceNameWhatTheyAreAbout)
+{
+    const struct
+    {
+        const char* what;
+        unsigned id;
+        std::vector<wxString> conversions;
+    } cases[] = {
+        {"Delete (into the recycle bin, or a list entry for good)", msg::kDeleteQuestion, {wxS("%s")}},
+        {"Delete with no recycle bin", msg::kDeleteForGoodQuestion, {wxS("%s")}},
+        {"Delete inside the recycle bin", msg::kDeleteFromBinQuestion, {wxS("%s")}},
+        {"Delete Container", msg::kDeleteContainerQuestion, {wxS("%s"), wxS("%d")}},
+        {"delete a user field", 13715, {wxS("%s")}},
+        {"remove a picture", 64167, {wxS("%s")}},
+        {"replace an exported file", 64164, {wxS("%s")}},
+        {"replace a file changed elsewhere", 64151, {wxS("%s")}},
+        {"save elsewhere", msg::kSaveFolderRefused, {wxS("%s"), wxS("%s")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString english = GetStringTableText(c.id);
+        EXPECT_EQ(Conversions(english), c.conversions) << c.id << " English: " << english;
+        const std::optional<wxString> german = Text(GetLangSection(c.id), c.id);
+        ASSERT_TRUE(german) << c.id;
+        EXPECT_EQ(Conversions(*german), c.conversions) << c.id << " German: " << *german;
+    }
+}
+
 // With German active, each menu and pop-up of every menu the program shows gives each of its
 // letters to one entry at most, for every kind of collection.
 TEST(GermanMenus, MnemonicsDifferWithinEachMenu)
@@ -442,8 +474,7 @@ TEST_F(ShippedGerman, TheLanguageMenuOffersGermanAndChoosingItSpeaksGerman)
         {"continent", GetContinentName(1), "Asien"},
         {"yes", GetYesText(), "Ja"},
         {"no", GetNoText(), "Nein"},
-        {"a message of two lines", CLangString(14605u).GetText(),
-         "Die angegebene Datei kann nicht geladen oder gespeichert werden.\nDie Datei ist möglicherweise beschädigt."},
+        {"a message of two lines", CLangString(14605u).GetText(), "Möchten Sie den gewählten Eintrag wirklich löschen?\n\n%s"},
         {"a log line of the web account", CRemoteDbString(kRdbDone).GetText(), "fertig.\r\n"},
         {"a text with an entity", CLangString(14029u).GetText(), "&lt; Wert &gt;"},
     };

@@ -2,6 +2,7 @@
 // import of rows into the current container with the new reference entries and the numbering,
 // and the report.
 #include "tests/document/DocTestSupport.h"
+#include "tests/common/LanguageFolder.h"
 
 #include "base/LangString.h"
 #include "base/ProgramDir.h"
@@ -135,6 +136,29 @@ TEST(ImportReport, InTheInterfaceLanguage)
                                  "verwendet.\t\t\n\nNeue Einträge:\n\tKontakte: 1.\n\nDatei:\n\ta.csv"));
     vr::SetInterfaceLanguage(wxString());
     vr::SetProgramDirOverride(wxString());
+}
+
+// A language file is data: a translation that writes another kind of placeholder than the English
+// text (a long, an unsigned) still gets the counts, and its "%%" reads as one "%".
+class ImportReportLanguage : public vrtest::LanguageFolderTest
+{
+};
+
+TEST_F(ImportReportLanguage, TakesNoTranslationForAFormat)
+{
+    Language(wxS("Test"), "[MenuItems]\n"
+                          "64300=Neu:\\n\n"
+                          "64301=\\tLaender: %lu.\\n\n"
+                          "64305=Importiert: %ld, fehlgeschlagen: %lu, %zu von %u Spalten, %ld %% verwendet.\\n%sDatei:\n");
+    ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("Test")));
+    vr::ImportOutcome outcome;
+    outcome.imported = 7;
+    outcome.failed = 2;
+    outcome.countries = 3;
+    const std::vector<int> ids{static_cast<int>(vr::kColumnCountry), 0};
+    EXPECT_EQ(vr::FormatImportReport(outcome, ids, wxS("/tmp/100%s.csv")),
+              wxS("Importiert: 7, fehlgeschlagen: 2, 1 von 2 Spalten, 50 % verwendet.\nNeu:\n\tLaender: 3.\n\n"
+                  "Datei:/tmp/100%s.csv"));
 }
 
 TEST_F(ImportCommandTest, IndexFromTheFileOrNumberedOn)

@@ -9,6 +9,7 @@
 #include "app/TamDocManager.h"
 #include "document/PasswordText.h"
 #include "document/TamDocCore.h"
+#include "base/LangString.h"
 #include "base/ProgramDir.h"
 #include "base/SettingsStore.h"
 #include "kinds/Coin.h"
@@ -641,6 +642,32 @@ TEST_F(CollectionFileTest, SaveAsksBeforeReplacingAFileChangedElsewhere)
             EXPECT_FALSE(Doc()->IsModified());
         }
     }
+}
+
+// A language file is data: its question with another kind of placeholder than the English one
+// still names the file, and Cancel writes nothing.
+TEST_F(CollectionFileTest, TheQuestionOnAFileChangedElsewhereTakesNoTranslationForAFormat)
+{
+    const wxString path = dir.File(wxS("100%d shared.tam"));
+    wxFileName::Mkdir(dir.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(WriteFile(dir.Path() + wxS("Lng/Test.lng"),
+                          "[MenuItems]\n64151=Die Datei %d wurde anderswo geaendert. Ersetzen?\n"));
+    CTamMainFrame* frame = Start();
+    ASSERT_TRUE(frame);
+    WriteCoins(dir.File(wxS("elsewhere.tam")), 5, wxS("Theirs"));
+    const std::string theirs = ReadFile(dir.File(wxS("elsewhere.tam")));
+    WriteCoins(path, 3, wxS("Mine"));
+    ASSERT_EQ(App().GetDocManager()->CreateDocument(path, wxDOC_SILENT), Doc());
+    Doc()->Modify(true);
+    // another program saves its own version while the window has the file open
+    ASSERT_TRUE(WriteFile(path, theirs));
+    AnswerQuestions host(wxCANCEL);
+    ASSERT_TRUE(SetInterfaceLanguage(wxS("Test")));
+    frame->ProcessCommand(wxID_SAVE);
+    SetInterfaceLanguage(wxString());
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0], wxS("Die Datei ") + path + wxS(" wurde anderswo geaendert. Ersetzen?"));
+    EXPECT_EQ(ReadFile(path), theirs);
 }
 
 TEST_F(CollectionFileTest, OpenSaveSaveAsAndRecentFilesOnRealFiles)

@@ -3,7 +3,11 @@
 // shows them, and English comes back. A collection made in English shows no English word in the
 // German windows: the bars' counts, the browser's pages, the filter strip, the tree, the About
 // box, the print preview (wx's own texts) and the question on closing with unsaved changes
-// (GTK's box with wx's words).
+// (GTK's box with wx's words). Delete asks in German about the entry it deletes; the filter strip
+// names its column in German after another node and after a start in German; the tree orders its
+// nodes by the names of the language shown.
+#include "base/SettingsStore.h"
+#include "document/NewCollectionChoice.h"
 #include "document/TamDocCore.h"
 #include "kinds/Coin.h"
 #include "mainwnd/CommandIds.h"
@@ -26,12 +30,15 @@
 #include "mainwnd/ListPrintPreview.h"
 #include "mainwnd/TamViewFilter.h"
 #include "model/ColumnIds.h"
+#include "model/ReferenceEntries.h"
+#include "model/ReferenceLists.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
 
 #include <gtest/gtest.h>
+#include <wx/arrstr.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcclient.h>
 #include <wx/filefn.h>
@@ -434,4 +441,149 @@ TEST_F(GermanInterfaceTest, AnEnglishCollectionShowsNoEnglishWordInTheGermanWind
     EXPECT_EQ(GetToolkitLanguage(), wxString());
     EXPECT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Country")); }));
     EXPECT_TRUE(Has(infoBar->GetCollectionLines(), wxS("Coins: 1")));
+}
+
+// Delete in German asks about the selected entry, its title under the question, whether the
+// entry goes to the recycle bin (a coin) or for good (a country); Ja deletes it.
+TEST_F(GermanInterfaceTest, DeleteAsksInGermanAboutTheSelectedEntry)
+{
+    CContainer* added = doc->GetCollection().AddContainer();
+    ASSERT_TRUE(added);
+    added->SetName(wxS("Papierkorb"));
+    added->SetKind(kContainerRecycleBin);
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("bin.tam")));
+    PumpUntilSettled();
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    CCollectionData& collection = doc->GetCollection();
+    ASSERT_EQ(collection.GetRootContainer()->GetCount(), 1u);
+    const CContainer* bin = collection.FindRecycleBin(nullptr);
+    ASSERT_TRUE(bin);
+
+    const struct
+    {
+        const char* what;
+        NodeKind node;
+        CCatalogItem* item;
+    } cases[] = {
+        {"a coin, into the recycle bin", kNodeCollection, collection.GetRootContainer()->GetAt(0)},
+        {"a country, for good", kNodeCountries, collection.GetCountries().FindByName(wxS("Austria"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.item);
+        const wxString title = c.item->GetDisplayTitle();
+        doc->ChangeView(c.node, true);
+        PumpUntilSettled();
+        CFilteredCollectionList* list = frame->GetMainView()->GetList();
+        const long rows = list->GetVirtualCount();
+        ASSERT_TRUE(list->SelectItem(c.item));
+        list->SetFocus();
+        PumpUntilSettled();
+        RecordingHost::Messages().clear();
+        wxUIActionSimulator sim;
+        sim.Char(WXK_DELETE, wxMOD_CONTROL);
+        ASSERT_TRUE(PumpUntil([] { return !RecordingHost::Messages().empty(); }));
+        EXPECT_EQ(RecordingHost::Messages()[0], U8("Möchten Sie den gewählten Eintrag wirklich löschen?\n\n") + title);
+        EXPECT_TRUE(PumpUntil([list, rows] { return list->GetVirtualCount() == rows - 1; }));
+    }
+    EXPECT_EQ(bin->GetCount(), 1u);
+    EXPECT_FALSE(collection.GetCountries().FindByName(wxS("Austria")));
+}
+
+// The filter strip names a condition's column as the German list does after another node and
+// back, and after a start in German with the file that keeps the condition in English.
+TEST_F(GermanInterfaceTest, TheFilterStripNamesTheColumnInGermanAfterAnotherNodeAndAfterAStart)
+{
+    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    ASSERT_TRUE(strip);
+    if (!strip->GetBrowser()->IsShownOnScreen())
+        Command(command::kViewListFilter);
+    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->IsShownOnScreen(); }));
+    CFilterCondition& condition = strip->GetConditions()->GetAt(0);
+    condition.SetColumnId(static_cast<int>(kColumnCountry));
+    condition.SetColumnTitle(wxS("Country"));
+    strip->RefreshPage();
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Land")); }))
+        << strip->GetBrowser()->ToText();
+
+    // nodes whose lists have the column, another set of columns, or none
+    for (NodeKind other : {kNodeCountries, kNodeContacts, kNodeGallery}) {
+        SCOPED_TRACE(static_cast<int>(other));
+        doc->ChangeView(other, true);
+        PumpUntilSettled();
+        doc->ChangeView(kNodeCollection, true);
+        PumpUntilSettled();
+        EXPECT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Land"))) << strip->GetBrowser()->ToText();
+        EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
+    }
+
+    // the program again, started in German (the stored choice) with the file named on the command
+    // line, then with the collection opened last as the settings ask
+    const wxString path = dir.File(wxS("filter.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    for (bool reopenLast : {false, true}) {
+        SCOPED_TRACE(reopenLast ? "the collection opened last" : "the file on the command line");
+        doc->Modify(false);
+        ASSERT_TRUE(CloseMainFrame());
+        SetInterfaceLanguage(wxString());
+        UseToolkitLanguage(wxString());
+        if (reopenLast)
+            WriteSettingInt(wxS("Settings"), wxS("SNDASUID"), kStartupReopenLastFile);
+        ASSERT_NO_FATAL_FAILURE(StartProgram(reopenLast ? std::vector<wxString>() : std::vector<wxString>{path},
+                                             wxRect(0, 0, 1100, 760)));
+        ASSERT_EQ(GetInterfaceLanguage(), wxS("German"));
+        ASSERT_EQ(doc->GetFilename(), path);
+        strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+        ASSERT_TRUE(strip);
+        PumpUntilSettled();
+        EXPECT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Land"))) << strip->GetBrowser()->ToText();
+        EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
+    }
+}
+
+namespace {
+
+// The first level under a node of the tree that is not in the order of its names, or empty.
+wxString UnsortedLevel(const CCollectionTreeCtrl& tree)
+{
+    for (int kind = 0; kind < kNodeKindCount; ++kind) {
+        const wxTreeItemId node = tree.GetKindItem(kind);
+        if (!node.IsOk())
+            continue;
+        std::vector<wxString> names;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree.GetFirstChild(node, cookie); c.IsOk(); c = tree.GetNextChild(node, cookie))
+            names.push_back(tree.GetItemText(c));
+        if (!std::is_sorted(names.begin(), names.end(),
+                            [](const wxString& a, const wxString& b) { return a.CmpNoCase(b) < 0; }))
+            return tree.GetItemText(node) + wxS(": ") + wxJoin(wxArrayString(names.size(), names.data()), '|');
+    }
+    return wxString();
+}
+
+} // namespace
+
+// The tree lists the nodes under each node in the order of the names it shows, in the language
+// chosen last, also when it was built in the other one.
+TEST_F(GermanInterfaceTest, TheTreeFollowsTheOrderOfTheChosenLanguage)
+{
+    auto* treeBar = dynamic_cast<CCollectionTreeBar*>(frame->GetTreeBar());
+    ASSERT_TRUE(treeBar);
+    const CCollectionTreeCtrl& tree = *treeBar->GetTree();
+    ASSERT_TRUE(tree.GetKindItem(kNodeCountries).IsOk());
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
+
+    ASSERT_NO_FATAL_FAILURE(ChooseGerman());
+    EXPECT_EQ(tree.GetItemText(tree.GetKindItem(kNodeCountries)), U8("Länder"));
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
+    // built in German
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(wxS("again.tam")));
+    PumpUntilSettled();
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
+
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kViewLanguageDefault));
+    ASSERT_TRUE(PumpUntil([this] { return frame->GetMenuBar()->GetMenuLabel(0) == wxS("&File"); }));
+    EXPECT_EQ(tree.GetItemText(tree.GetKindItem(kNodeCountries)), wxS("Countries"));
+    EXPECT_EQ(UnsortedLevel(tree), wxString());
 }

@@ -1,8 +1,11 @@
 // The words and boxes of what headless code tells the user: each message as the user reads it in
-// English, with the values it names, and the box it comes in.
+// English, with the values it names, and the box it comes in; the questions that delete in German.
+#include "base/LangString.h"
 #include "base/ProductContact.h"
+#include "base/ProgramDir.h"
 #include "base/UserMessage.h"
 #include "controls/UserMessages.h"
+#include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -149,4 +152,30 @@ TEST(UserMessages, EachMessageReadsAsBefore)
     }
     // nothing to tell: no text
     EXPECT_TRUE(WordUserMessage(CUserMessage()).empty());
+}
+
+// In German a question that deletes asks about what it deletes, with the title under it.
+TEST(UserMessages, GermanQuestionsThatDeleteNameTheItem)
+{
+    SetProgramDirOverride(vrtest::BinDir());
+    ASSERT_TRUE(SetInterfaceLanguage(wxS("German")));
+    CUserMessage container = Message(msg::kDeleteContainerQuestion, wxS("Kiste"));
+    container.count = 2;
+    const struct
+    {
+        CUserMessage message;
+        const char* text;
+    } cases[] = {
+        {Message(msg::kDeleteQuestion, wxS("#1 Sol")), "Möchten Sie den gewählten Eintrag wirklich löschen?\n\n#1 Sol"},
+        {Message(msg::kDeleteForGoodQuestion, wxS("#1 Sol")),
+         "Möchten Sie den gewählten Eintrag wirklich endgültig löschen?\n\n#1 Sol\n\n"
+         "Es gibt keinen Papierkorb, in den er verschoben werden könnte: Er lässt sich nicht wiederherstellen."},
+        {container, "Container \"Kiste\" löschen?\n\nEr enthält 2 Sammelobjekte."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.id);
+        EXPECT_EQ(WordUserMessage(c.message), wxString::FromUTF8(c.text));
+    }
+    SetInterfaceLanguage(wxString());
+    SetProgramDirOverride(wxString());
 }
