@@ -732,6 +732,23 @@ TEST_F(BrowserBarTest, APhotosThumbnailIsShownWhole)
     EXPECT_EQ(thumbnail.GetSize(), wxSize(106, 80));
 }
 
+// A stored picture whose record names no format (0, as a plug-in's reply may leave it): the
+// page shows its thumbnail, as it counts it.
+TEST_F(BrowserBarTest, APictureOfNoNamedFormatShowsItsThumbnail)
+{
+    const std::string png = ReadFile(WriteNoisyPicture(dir.File(wxS("Photo.png")), 120, 90));
+    CItemImage picture;
+    picture.SetTitle(wxS("Photo"));
+    picture.SetData(std::vector<uint8_t>(png.begin(), png.end()), kPictureNone);
+    coins[0]->GetImages().Add(picture);
+    Select(1);
+    Select(0);
+    std::vector<wxSize> linked;
+    CollectLinkedCells(bar->GetBrowser()->GetInternalRepresentation(), linked);
+    EXPECT_NE(std::find(linked.begin(), linked.end(), wxSize(106, 80)), linked.end()) << Page().Left(3000);
+    EXPECT_NE(Page().Find(wxS("data:image/png;base64,")), wxNOT_FOUND);
+}
+
 namespace {
 
 // A coin collection file of three coins titled "<prefix> 1" to "<prefix> 3".
