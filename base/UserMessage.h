@@ -85,6 +85,7 @@ constexpr unsigned kAddQualityFailed = 64224;
 constexpr unsigned kAddContactFailed = 64225;
 constexpr unsigned kPluginNotRun = 64226;
 constexpr unsigned kPluginWrongReply = 64227;
+constexpr unsigned kPluginPicturesRefused = 64241; // subject the entries, a line each; count them
 
 // --- exchange
 constexpr unsigned kExportFileFailed = 64228;    // subject file, reason

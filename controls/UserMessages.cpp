@@ -61,6 +61,7 @@ constexpr MessageBox kBoxes[] = {
     {msg::kAddContactFailed, kError},
     {msg::kPluginNotRun, wxOK},
     {msg::kPluginWrongReply, wxOK},
+    {msg::kPluginPicturesRefused, wxOK | wxICON_WARNING},
     {msg::kExportFileFailed, kError},
     {msg::kUpdateFound, kQuestion},
     {msg::kUpdateNone, wxOK | wxICON_INFORMATION},
@@ -152,6 +153,7 @@ wxString WordUserMessage(const CUserMessage& message)
     case msg::kStructureUnreadable:
     case msg::kStructureEmpty:
     case msg::kImageNotSavedFile:
+    case msg::kPluginPicturesRefused:
         return Formatted(id, message.subject);
     default:
         return WholeLangText(id);

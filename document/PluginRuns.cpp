@@ -23,8 +23,21 @@ CUserMessage PluginStepMessage(PluginStep step)
     }
 }
 
+CUserMessage RefusedPicturesMessage(const std::vector<wxString>& refused)
+{
+    if (refused.empty())
+        return CUserMessage();
+    CUserMessage message(msg::kPluginPicturesRefused);
+    message.count = static_cast<long>(refused.size());
+    for (size_t i = 0; i < refused.size() && i < kMaxNamedPictures; ++i)
+        message.subject << (i ? wxS("\n") : wxS("")) << refused[i];
+    if (refused.size() > kMaxNamedPictures)
+        message.subject << wxS("\n\u2026");
+    return message;
+}
+
 PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBase& collection, CCatalogItem* item,
-                           CCatalogItem** replacement)
+                           CCatalogItem** replacement, std::vector<wxString>* refusedPictures)
 {
     if (replacement)
         *replacement = nullptr;
@@ -38,7 +51,7 @@ PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBa
         return PluginStep::EmptyReply;
     if (reply == xml)
         return PluginStep::Unchanged;
-    CCatalogItem* made = collection.ReplaceItemFromXml(item, reply);
+    CCatalogItem* made = collection.ReplaceItemFromXml(item, reply, refusedPictures);
     if (!made)
         return PluginStep::NotReplaced;
     if (replacement)
@@ -50,9 +63,14 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
                       const TellUser& tell, const std::function<void(CCatalogItem*, CCatalogItem*)>& onReplaced)
 {
     bool replaced = false;
+    const bool forAll = plugins.IsPluginRunForAll(plugin);
+    std::vector<wxString> refused;
     const auto step = [&](CCatalogItem* item) {
         CCatalogItem* made = nullptr;
-        const PluginStep result = RunPluginOnItem(plugins, plugin, doc.GetCollection(), item, &made);
+        std::vector<wxString> pictures;
+        const PluginStep result = RunPluginOnItem(plugins, plugin, doc.GetCollection(), item, &made, &pictures);
+        for (const wxString& picture : pictures)
+            refused.push_back(forAll && made ? made->GetDisplayTitle() + wxS(": ") + picture : picture);
         if (made) {
             replaced = true;
             if (onReplaced)
@@ -61,7 +79,7 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         }
         return result;
     };
-    if (plugins.IsPluginRunForAll(plugin)) {
+    if (forAll) {
         CContainer* container = doc.GetCurrentContainer();
         const size_t count = container ? container->GetCount() : 0;
         doc.BeginProgress(static_cast<uint32_t>(count));
@@ -74,6 +92,8 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         doc.GetCollection().RebuildStatisticsItems();
         plugins.UnloadPlugin();
         doc.RefreshViews();
+        if (const CUserMessage message = RefusedPicturesMessage(refused); message && tell)
+            tell(message);
         doc.EndProgress();
     } else if (selected) {
         doc.BeginProgress(6);
@@ -82,6 +102,8 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         const PluginStep result = step(selected);
         doc.BeginProgress(4);
         if (const CUserMessage message = PluginStepMessage(result); message && tell)
+            tell(message);
+        if (const CUserMessage message = RefusedPicturesMessage(refused); message && tell)
             tell(message);
         doc.GetCollection().RebuildAllItems();
         doc.GetCollection().RebuildStatisticsItems();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace vr {
 
@@ -27,17 +28,24 @@ enum class PluginStep
 // The message the selected-item run gives for a step's outcome; empty when none.
 CUserMessage PluginStepMessage(PluginStep step);
 
+// The message that names the picture entries of the replies that were not taken as they stand
+// (a line each, the first kMaxNamedPictures of them); empty when there are none.
+constexpr size_t kMaxNamedPictures = 20;
+CUserMessage RefusedPicturesMessage(const std::vector<wxString>& refused);
+
 // The item step: the collectible's text goes to plug-in `plugin`; a reply that differs from it
 // rebuilds the collectible from a copy of the old one, in its own container and every list
-// (`replacement` gets the new object, the old one is gone).
+// (`replacement` gets the new object, the old one is gone). The reply's picture entries that
+// were not taken as they stand are appended to `refusedPictures`.
 PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBase& collection, CCatalogItem* item,
-                           CCatalogItem** replacement = nullptr);
+                           CCatalogItem** replacement = nullptr, std::vector<wxString>* refusedPictures = nullptr);
 
 // The command 27400 + plugin: a run-for-all plug-in goes silently over every collectible of
 // the current container with one load of its library; any other over `selected`, telling the
-// message of its outcome (PluginStepMessage) to `tell` while its progress still shows. Each
-// replacement is reported (the list swaps its row) and marks the document modified; the library
-// is unloaded at the end.
+// message of its outcome (PluginStepMessage) to `tell` while its progress still shows. Either
+// tells the picture entries of its replies that were not taken (RefusedPicturesMessage; for all,
+// each under its collectible's title). Each replacement is reported (the list swaps its row) and
+// marks the document modified; the library is unloaded at the end.
 void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, CCatalogItem* selected,
                       const TellUser& tell,
                       const std::function<void(CCatalogItem* oldItem, CCatalogItem* newItem)>& onReplaced = {});

@@ -25,6 +25,7 @@ public:
     explicit CDecodedPicture(CPicture picture) : m_picture(std::move(picture)) {}
     int GetWidth() const override { return m_picture.GetWidth(); }
     int GetHeight() const override { return m_picture.GetHeight(); }
+    int GetFormat() const override { return m_picture.GetDecodedFormat(); }
     bool MakeThumbnail(int boxWidth, int boxHeight, int mode, int format, std::vector<uint8_t>& out) const override
     {
         return vr::MakeThumbnail(m_picture, boxWidth, boxHeight, NormalizeResampleMode(mode), format, out);

@@ -80,12 +80,13 @@ bool CCollectible::ReadXmlItem(const CXmlNode* item)
             continue;
         ReadBaseElement(child->GetName().Lower(), value);
     }
-    if (GetImages().ReadXml(item) && GetLinks().ReadXml(item))
+    // the pictures are LoadFromXml's, which knows the ones they take the place of
+    if (GetLinks().ReadXml(item))
         m_status.ReadXml(item);
     return true;
 }
 
-bool CCollectible::LoadFromXml(const wxString& text)
+bool CCollectible::LoadFromXml(const wxString& text, std::vector<wxString>* refusedPictures)
 {
     // a text that is no XML is an answer here, not a message for the user
     CXmlDocument document;
@@ -99,16 +100,20 @@ bool CCollectible::LoadFromXml(const wxString& text)
             continue;
         // the document's lists take the place of the item's, so an item read onto a copy of
         // itself does not hold its pictures, links and history twice
+        CItemImages before;
         for (const CXmlNode* list = child->GetChildren(); list; list = list->GetNext()) {
-            if (IsNamed(list, wxS("Images")))
+            if (IsNamed(list, wxS("Images")) && GetImages().GetCount() > 0) {
+                before = GetImages();
                 GetImages().RemoveAll();
-            else if (IsNamed(list, wxS("Links")))
+            } else if (IsNamed(list, wxS("Links")))
                 GetLinks().RemoveAll();
             else if (IsNamed(list, wxS("ItemStatus")))
                 m_status = CItemStatus();
         }
-        if (ReadXmlItem(child))
+        if (ReadXmlItem(child)) {
+            GetImages().ReadXml(child, &before, refusedPictures);
             return true;
+        }
     }
     return false;
 }

@@ -374,8 +374,8 @@ bool CCatalogItem::RenderView(CHtmlTemplate& view, std::vector<wxString>& imageF
                 path.Replace(wxS("\\"), wxS("/"));
                 CHtmlTemplate copy(row.Text(), row.GetMode());
                 const wxString url = wxS("file://") + path;
-                copy.SetValue(wxS("[pathfilename.href]"), url);
-                copy.SetValue(wxS("[pathfilename.src]"), thumbnail.empty() ? url : thumbnail);
+                copy.SetAddress(wxS("[pathfilename.href]"), url);
+                copy.SetAddress(wxS("[pathfilename.src]"), thumbnail.empty() ? url : thumbnail);
                 copy.SetValue(wxS("[description]"), image.GetSummaryText());
                 filled += copy.Text();
                 imageFiles.push_back(path);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace vr {
 
@@ -53,9 +54,11 @@ public:
 
     // Applies an item document (a "Collection" element holding an "ITEM" element) onto this
     // item: what the document carries replaces what the item holds, what it leaves out stays.
-    // A sub-list the document carries (pictures, links, status history) replaces the item's.
+    // A sub-list the document carries (pictures, links, status history) replaces the item's; a
+    // picture entry whose bytes cannot be read keeps the stored picture it names, and each
+    // picture entry not taken as it stands is named in `refusedPictures`.
     // False when the text is no item document.
-    virtual bool LoadFromXml(const wxString& text) = 0;
+    virtual bool LoadFromXml(const wxString& text, std::vector<wxString>* refusedPictures = nullptr) = 0;
     // The field descriptors of the kind; the counter is passed along.
     virtual void WriteStructure(CTextSink& file, CExportOptions& options, int& counter) = 0;
 

@@ -239,12 +239,13 @@ bool CCollectionBase::DeleteCollectible(CCatalogItem* item)
     return m_containers[static_cast<size_t>(index)]->DeleteItem(item);
 }
 
-CCatalogItem* CCollectionBase::ReplaceItemFromXml(CCatalogItem* item, const wxString& xml)
+CCatalogItem* CCollectionBase::ReplaceItemFromXml(CCatalogItem* item, const wxString& xml,
+                                                  std::vector<wxString>* refusedPictures)
 {
     const int index = FindContainerOf(item);
     if (index < 0)
         return nullptr;
-    return m_containers[static_cast<size_t>(index)]->ReplaceFromXml(item, xml);
+    return m_containers[static_cast<size_t>(index)]->ReplaceFromXml(item, xml, refusedPictures);
 }
 
 // --- per-kind questions

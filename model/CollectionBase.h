@@ -88,7 +88,8 @@ public:
     bool DeleteCollectible(CCatalogItem* item);
     // Replaces a collectible by an item document applied onto a copy of it, in its container
     // and in every list (CContainer::ReplaceFromXml); null when that fails.
-    CCatalogItem* ReplaceItemFromXml(CCatalogItem* item, const wxString& xml);
+    CCatalogItem* ReplaceItemFromXml(CCatalogItem* item, const wxString& xml,
+                                     std::vector<wxString>* refusedPictures = nullptr);
 
     // --- per-kind questions, for the collection's kind
 

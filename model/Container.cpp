@@ -271,7 +271,8 @@ CCatalogItem* CContainer::DuplicateItem(CCatalogItem* source)
     return copy;
 }
 
-CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml)
+CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml,
+                                         std::vector<wxString>* refusedPictures)
 {
     // only the owner of an item can replace it
     if (!oldItem || !IsOwning() || Find(oldItem) < 0)
@@ -280,7 +281,8 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     // pictures it leaves out) instead of losing it.
     CCatalogItem* item = MakeCopy(oldItem);
     ICollectibleAccess* collectible = AsCollectible(item);
-    if (!collectible || !collectible->LoadFromXml(xml)) {
+    std::vector<wxString> refused;
+    if (!collectible || !collectible->LoadFromXml(xml, &refused)) {
         DestroyCatalogItem(item);
         return nullptr;
     }
@@ -288,6 +290,8 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     if (m_owner)
         m_owner->ReplaceItemEverywhere(oldItem, item);
     DestroyCatalogItem(oldItem);
+    if (refusedPictures)
+        refusedPictures->insert(refusedPictures->end(), refused.begin(), refused.end());
     return item;
 }
 

@@ -104,8 +104,9 @@ public:
     // copy of the old item with the document applied onto it, so that what the document does not
     // carry stays. The copy takes the old item's place everywhere and the old item is destroyed.
     // Null, with nothing changed, when the old item is not owned here or the document does not
-    // apply.
-    CCatalogItem* ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml);
+    // apply. The picture entries not taken as they stand are named in `refusedPictures`.
+    CCatalogItem* ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml,
+                                 std::vector<wxString>* refusedPictures = nullptr);
     // A new collectible from an import row's cells, cell i set through SetColumnText with column
     // id i (ids 0, -1 and the preview's 31000-31499 skipped, as are empty cells); appended when
     // one field took a value. Null when the counts differ or nothing was taken.

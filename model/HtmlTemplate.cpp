@@ -390,6 +390,13 @@ bool CHtmlTemplate::ClearValue(CTemplateKey key) { return FillRaw(key, wxString(
 
 bool CHtmlTemplate::SetHtml(CTemplateKey key, const wxString& html) { return FillRaw(key, html); }
 
+bool CHtmlTemplate::SetAddress(CTemplateKey key, const wxString& address)
+{
+    if (!IsHtml() && m_mode != ModeRaw)
+        return true;
+    return FillWith(key, [this, &address] { return IsHtml() ? PrepareHtmlValue(address) : address; });
+}
+
 bool CHtmlTemplate::SetNumber(CTemplateKey key, unsigned long count)
 {
     return FillWith(key, [count] { return wxString::Format(wxS("%lu"), count); });

@@ -180,6 +180,9 @@ public:
     bool ClearValue(CTemplateKey key);
     // Markup the program made: inserted as it is in every mode.
     bool SetHtml(CTemplateKey key, const wxString& html);
+    // An address the program made (a picture's file or data address): prepared like SetValue,
+    // but never cut, as a cut address names nothing.
+    bool SetAddress(CTemplateKey key, const wxString& address);
     bool SetNumber(CTemplateKey key, unsigned long count);
     bool ReplaceTagNumber(CTemplateKey key, int value);
     bool SetYesNo(CTemplateKey key, bool flag);

@@ -235,11 +235,13 @@ wxString CItemImage::WriteTempFile(wxString* thumbnail)
     const std::unique_ptr<IDecodedPicture> picture = Decode();
     if (!picture)
         return wxString();
-    const wxString extension = GetImageFormatExtension(m_type);
+    // a record that names no known format (0) is shown in the format its bytes hold
+    const int format = GetImageFormatExtension(m_type).empty() ? picture->GetFormat() : m_type;
+    const wxString extension = GetImageFormatExtension(format);
     const int mode = ThumbnailResampleMode();
     if (thumbnail && mode != 0) {
         std::vector<uint8_t> small;
-        if (!extension.empty() && picture->MakeThumbnail(160, 80, mode, m_type, small)) {
+        if (!extension.empty() && picture->MakeThumbnail(160, 80, mode, format, small)) {
             const std::string text = Base64EncodeBytes(
                 std::string_view(reinterpret_cast<const char*>(small.data()), small.size()));
             *thumbnail = wxS("data:image/") + extension + wxS(";base64,") + wxString::FromAscii(text.c_str());

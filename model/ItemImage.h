@@ -92,6 +92,8 @@ public:
     virtual ~IDecodedPicture() = default;
     virtual int GetWidth() const = 0;
     virtual int GetHeight() const = 0;
+    // The format the bytes turned out to hold, whatever format the record names.
+    virtual int GetFormat() const = 0;
     // The picture fitted into the box (never enlarged), resampled with `mode` (one outside 1..3
     // counts as bilinear) and encoded in `format`: the bytes of a thumbnail.
     virtual bool MakeThumbnail(int boxWidth, int boxHeight, int mode, int format, std::vector<uint8_t>& out) const = 0;

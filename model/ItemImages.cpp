@@ -1,6 +1,7 @@
 // The picture list of a catalogue object: record, exports, XML, search, counts and captions.
 #include "base/Archive.h"
 #include "base/ExportOptions.h"
+#include "base/LangString.h"
 #include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr size_t kMinImageRecord = 11;
 
 const wxString kImagesTable = wxS("vr_images");
+
+// "Image %ld": a picture without a title by its number
+constexpr unsigned kIdsImageNumber = 64170;
 
 } // namespace
 
@@ -140,19 +144,41 @@ wxString CItemImages::WriteThumbnails(const CTextSink& file, CExportOptions& opt
     return html;
 }
 
-bool CItemImages::ReadXml(const CXmlNode* item)
+bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, std::vector<wxString>* refused)
 {
     if (!item)
         return true;
+    // the pictures of `before` an entry has brought already
+    std::vector<bool> taken(before ? before->GetCount() : 0, false);
+    long entry = 0;
     for (const CXmlNode* list = item->GetChildren(); list; list = list->GetNext()) {
         if (list->GetType() != XmlNodeType::Element || !list->GetName().IsSameAs(wxS("Images"), false))
             continue;
         for (const CXmlNode* node = list->GetChildren(); node; node = node->GetNext()) {
             if (node->GetType() != XmlNodeType::Element || !node->GetName().IsSameAs(wxS("Image"), false))
                 continue;
+            ++entry;
             CItemImage image;
-            if (image.ReadXml(node))
+            if (image.ReadXml(node)) {
                 m_images.push_back(std::move(image));
+                continue;
+            }
+            // A stored picture is refused only for its bytes: the picture it names stays as it was.
+            for (size_t i = 0; !image.IsLink() && i < taken.size(); ++i) {
+                const CItemImage& old = before->GetAt(i);
+                if (taken[i] || old.IsLink() || !old.HasData() || old.GetTitle() != image.GetTitle() ||
+                    (!image.GetUrl().empty() && old.GetUrl() != image.GetUrl()))
+                    continue;
+                taken[i] = true;
+                m_images.push_back(old);
+                break;
+            }
+            if (refused) {
+                wxString name = image.GetTitle().empty() ? image.GetUrl() : image.GetTitle();
+                if (name.empty())
+                    name = wxString::Format(CLangString(kIdsImageNumber).GetText(), entry);
+                refused->push_back(name);
+            }
         }
     }
     return true;

@@ -59,8 +59,12 @@ public:
     // go beside `exportPath` (the export file), or, without one, beside the file the sink
     // writes.
     wxString WriteThumbnails(const CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
-    // Appends the pictures of every "Images" child of an item element; always true.
-    bool ReadXml(const CXmlNode* item);
+    // Appends the pictures of every "Images" child of an item element; always true. An entry
+    // whose bytes cannot be had (no "Data", or not Base64) that names a stored picture of
+    // `before` (its title, and its path when the entry gives one) brings that picture as it is,
+    // each once. Every entry not taken as it stands is named in `refused` (its title, else its
+    // path, else "Image <n>").
+    bool ReadXml(const CXmlNode* item, const CItemImages* before = nullptr, std::vector<wxString>* refused = nullptr);
     // One INSERT INTO vr_images per picture, for the collectible of index number `index`.
     void WriteSqlRows(CTextSink& file, uint32_t index) const;
 

@@ -35,7 +35,8 @@ public:
     PluginFolder(const PluginFolder&) = delete;
     PluginFolder& operator=(const PluginFolder&) = delete;
 
-    // A library as the build left it: "edit", "dates", "nostamps", "many", "nulldesc", "nodesc".
+    // A library as the build left it: "edit", "dates", "nostamps", "many", "nulldesc", "nodesc",
+    // "pictures".
     static wxString Built(const wxString& name)
     {
         wxString built;

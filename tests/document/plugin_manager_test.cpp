@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace doctest;
 using vrtest::U8;
@@ -563,4 +564,85 @@ TEST_F(PluginCommandTest, AChangingRunKeepsStoredAndLinkedPicturesThroughTheSave
     }
     EXPECT_EQ(images.GetAt(1).GetTitle(), wxS("back"));
     EXPECT_EQ(images.GetAt(2).GetTitle(), wxS("side"));
+}
+
+// A reply that names a stored picture without bytes that can be read (no "Data", or not
+// Base64) keeps the picture as it was, through the save; every entry not taken is told.
+TEST_F(PluginCommandTest, PictureEntriesWithoutReadableDataKeepTheStoredPictures)
+{
+    Install(wxS("pictures"));
+    plugins.Reset();
+    ASSERT_TRUE(plugins.LoadPlugins());
+    const std::vector<uint8_t> face{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
+    const std::vector<uint8_t> back{0xFF, 0xD8, 0xFF, 0xE0, 9, 8, 7, 6, 5, 4};
+    const auto addPictures = [&](vr::CCatalogItem* item) {
+        for (const auto& [title, bytes, type] : {std::tuple{wxS("face"), face, vr::kPicturePng},
+                                                 std::tuple{wxS("back"), back, vr::kPictureJpeg}}) {
+            vr::CItemImage stored;
+            stored.SetTitle(title);
+            stored.SetUrl(wxString(wxS("/photos/")) + title);
+            stored.SetComments(wxS("as it was"));
+            stored.SetData(bytes, type);
+            item->GetImages().Add(stored);
+        }
+    };
+    const auto bytesOf = [](const vr::CItemImage& image) {
+        return std::vector<uint8_t>(image.GetData().begin(), image.GetData().end());
+    };
+    const auto expectKept = [&](const vr::CCatalogItem* item) {
+        const vr::CItemImages& images = item->GetImages();
+        ASSERT_EQ(images.GetCount(), 2u);
+        EXPECT_EQ(images.GetAt(0).GetTitle(), wxS("face"));
+        EXPECT_EQ(bytesOf(images.GetAt(0)), face);
+        EXPECT_EQ(images.GetAt(0).GetType(), vr::kPicturePng);
+        EXPECT_EQ(images.GetAt(0).GetUrl(), wxS("/photos/face"));
+        EXPECT_EQ(images.GetAt(1).GetTitle(), wxS("back"));
+        EXPECT_EQ(bytesOf(images.GetAt(1)), back);
+        EXPECT_EQ(images.GetAt(1).GetType(), vr::kPictureJpeg);
+        EXPECT_EQ(images.GetAt(1).GetComments(), wxS("as it was"));
+    };
+
+    vr::CCatalogItem* item = AddCoin(wxS("A"));
+    addPictures(item);
+    Run("Spoil Pictures", item);
+    // the reply went out with both pictures' data
+    EXPECT_EQ(LastInput().find("!!not Base64!!"), std::string::npos);
+    ASSERT_EQ(Titles(), std::vector<wxString>{wxS("Marked A")});
+    expectKept(doc.GetCollection().GetContainer(0)->GetAt(0));
+    EXPECT_EQ(message.id, vr::msg::kPluginPicturesRefused);
+    EXPECT_EQ(message.subject, wxS("Ghost\nface\nback"));
+    EXPECT_EQ(message.count, 3);
+    EXPECT_TRUE(toldInProgress);
+    EXPECT_TRUE(doc.IsModified());
+
+    const wxString path = dir.File(wxS("pictures.tam"));
+    ASSERT_TRUE(doc.SaveFile(path));
+    {
+        TestDoc again;
+        ASSERT_EQ(again.LoadFile(path), vr::DocLoadResult::Loaded);
+        ASSERT_EQ(again.GetCollection().GetContainer(0)->GetCount(), 1u);
+        expectKept(again.GetCollection().GetContainer(0)->GetAt(0));
+    }
+
+    // over every collectible: the entries under their collectibles' titles, told once at the end
+    AddCoin(wxS("B"));
+    addPictures(doc.GetCollection().GetContainer(0)->GetAt(1));
+    Run("Spoil All Pictures", nullptr);
+    ASSERT_EQ(Titles(), (std::vector<wxString>{wxS("Marked Marked A"), wxS("Marked B")}));
+    wxString expected;
+    for (size_t i = 0; i < 2; ++i) {
+        const vr::CCatalogItem* done = doc.GetCollection().GetContainer(0)->GetAt(i);
+        SCOPED_TRACE(done->GetTitle().utf8_string());
+        expectKept(done);
+        for (const wxChar* name : {wxS("Ghost"), wxS("face"), wxS("back")})
+            expected << (expected.empty() ? wxS("") : wxS("\n")) << done->GetDisplayTitle() << wxS(": ") << name;
+    }
+    EXPECT_EQ(message.id, vr::msg::kPluginPicturesRefused);
+    EXPECT_EQ(message.subject, expected);
+    EXPECT_EQ(message.count, 6);
+
+    // a reply whose entries all read tells nothing
+    Run("Mark Title", doc.GetCollection().GetContainer(0)->GetAt(1));
+    EXPECT_FALSE(message);
+    expectKept(doc.GetCollection().GetContainer(0)->GetAt(1));
 }

@@ -44,16 +44,20 @@
 #include "tests/gui/Pixels.h"
 
 #include <gtest/gtest.h>
+#include <wx/base64.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/html/htmlcell.h>
+#include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/testing.h>
 #include <wx/odcombo.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace vr;
@@ -779,6 +783,83 @@ TEST_F(BrowserBarTest, PicturesAreWrittenForThePageAndDeletedAfterIt)
     // and the bar deletes its pictures when it goes
     EXPECT_TRUE(CloseMainFrame());
     EXPECT_EQ(TempFiles(), before);
+}
+
+namespace {
+
+// A picture of hashed pixels: no two neighbours alike, so its encoded thumbnail stays large, as a
+// photograph's does.
+wxString WriteNoisyPicture(const wxString& path, int width, int height)
+{
+    wxImage image(width, height);
+    uint32_t h = 2166136261u;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            h = (h ^ static_cast<uint32_t>(x * 7919 + y * 104729)) * 16777619u;
+            image.SetRGB(x, y, h & 0xFF, (h >> 8) & 0xFF, (h >> 16) & 0xFF);
+        }
+    image.SaveFile(path, wxBITMAP_TYPE_PNG);
+    return path;
+}
+
+// The leaf cells of the page that stand in a link, with their sizes.
+void CollectLinkedCells(const wxHtmlCell* cell, std::vector<wxSize>& out)
+{
+    for (; cell; cell = cell->GetNext()) {
+        if (!cell->GetFirstChild() && cell->GetLink())
+            out.emplace_back(cell->GetWidth(), cell->GetHeight());
+        CollectLinkedCells(cell->GetFirstChild(), out);
+    }
+}
+
+} // namespace
+
+// A photograph's thumbnail address runs to tens of thousands of characters: the page holds it
+// whole, and it decodes to the whole thumbnail.
+TEST_F(BrowserBarTest, APhotosThumbnailIsShownWhole)
+{
+    CItemImage picture;
+    ASSERT_TRUE(picture.LoadFromFile(WriteNoisyPicture(dir.File(wxS("Photo.png")), 120, 90)));
+    coins[0]->GetImages().Add(picture);
+    Select(1);
+    Select(0);
+    // the page shows a picture of the thumbnail's size, not the small broken-picture sign
+    std::vector<wxSize> linked;
+    CollectLinkedCells(bar->GetBrowser()->GetInternalRepresentation(), linked);
+    EXPECT_NE(std::find(linked.begin(), linked.end(), wxSize(106, 80)), linked.end());
+
+    const wxString prefix = wxS("data:image/png;base64,");
+    const int at = Page().Find(prefix);
+    ASSERT_NE(at, wxNOT_FOUND) << Page().Left(2000);
+    const wxString rest = Page().Mid(static_cast<size_t>(at) + prefix.length());
+    const wxString text = rest.BeforeFirst('"');
+    EXPECT_GT(text.length(), kShownValueLength);
+    // decoded by wx, not by the program's own code
+    const wxMemoryBuffer bytes = wxBase64Decode(text);
+    ASSERT_GT(bytes.GetDataLen(), 0u) << "not Base64: " << text.Right(20);
+    wxMemoryInputStream stream(bytes.GetData(), bytes.GetDataLen());
+    wxImage thumbnail;
+    wxLogNull quiet;
+    ASSERT_TRUE(thumbnail.LoadFile(stream, wxBITMAP_TYPE_PNG));
+    // 120 x 90 fitted into 160 x 80
+    EXPECT_EQ(thumbnail.GetSize(), wxSize(106, 80));
+}
+
+// A stored picture whose record names no format (0, as a plug-in's reply may leave it): the
+// page shows its thumbnail, as it counts it.
+TEST_F(BrowserBarTest, APictureOfNoNamedFormatShowsItsThumbnail)
+{
+    const std::string png = ReadFile(WriteNoisyPicture(dir.File(wxS("Photo.png")), 120, 90));
+    CItemImage picture;
+    picture.SetTitle(wxS("Photo"));
+    picture.SetData(std::vector<uint8_t>(png.begin(), png.end()), kPictureNone);
+    coins[0]->GetImages().Add(picture);
+    Select(1);
+    Select(0);
+    std::vector<wxSize> linked;
+    CollectLinkedCells(bar->GetBrowser()->GetInternalRepresentation(), linked);
+    EXPECT_NE(std::find(linked.begin(), linked.end(), wxSize(106, 80)), linked.end()) << Page().Left(3000);
+    EXPECT_NE(Page().Find(wxS("data:image/png;base64,")), wxNOT_FOUND);
 }
 
 namespace {

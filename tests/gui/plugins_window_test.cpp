@@ -11,6 +11,7 @@
 #include "mainwnd/TamView.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "model/ItemImages.h"
 #include "tests/common/TestPlugins.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
@@ -19,6 +20,8 @@
 #include <wx/menu.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace vr;
 using namespace vrtest;
@@ -163,4 +166,48 @@ TEST_F(PluginWindowTest, APluginChangesACoinAndTheFileKeepsIt)
 
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("Marked Coin 1"), wxS("Marked Marked Coin 2"), wxS("Marked Coin 3")}));
+}
+
+// A reply that names the coin's stored pictures without readable data: the coin keeps them, in
+// the file too, and a box names the entries that were not taken.
+TEST_F(PluginWindowTest, PicturesAPluginGivesNoReadableDataForAreKeptAndTold)
+{
+    folder.Install(wxS("pictures"));
+    ASSERT_TRUE(Start());
+    AddCoins();
+    CCatalogItem* coin = doc->GetCollection().GetRootContainer()->GetAt(1);
+    const std::vector<uint8_t> face{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5}, back{0xFF, 0xD8, 0xFF, 0xE0, 6, 7, 8, 9};
+    for (const auto& [title, bytes] : {std::pair{wxS("face"), face}, std::pair{wxS("back"), back}}) {
+        CItemImage stored;
+        stored.SetTitle(title);
+        stored.SetData(bytes, kPicturePng);
+        coin->GetImages().Add(stored);
+    }
+    ASSERT_TRUE(list->SelectItem(coin));
+    PumpUntilSettled();
+
+    Command(CommandOf("Spoil Pictures"));
+    EXPECT_EQ(RecordingHost::Messages(),
+              std::vector<wxString>{wxS("The plug-in's reply holds picture entries that were not taken, as their data "
+                                        "cannot be read (missing or not Base64) or a link has no path:\n\n"
+                                        "Ghost\nface\nback\n\nWhere the collectible had a stored picture of that "
+                                        "name, it keeps it as it was before the run.")});
+    EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("Coin 1"), wxS("Marked Coin 2"), wxS("Coin 3")}));
+    const auto expectKept = [&] {
+        const CItemImages& images = doc->GetCollection().GetRootContainer()->GetAt(1)->GetImages();
+        ASSERT_EQ(images.GetCount(), 2u);
+        EXPECT_EQ(images.GetAt(0).GetTitle(), wxS("face"));
+        EXPECT_EQ(std::vector<uint8_t>(images.GetAt(0).GetData().begin(), images.GetAt(0).GetData().end()), face);
+        EXPECT_EQ(images.GetAt(1).GetTitle(), wxS("back"));
+        EXPECT_EQ(std::vector<uint8_t>(images.GetAt(1).GetData().begin(), images.GetAt(1).GetData().end()), back);
+    };
+    expectKept();
+
+    const wxString path = folder.dir.File(wxS("kept.tam"));
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    ASSERT_TRUE(CloseMainFrame());
+    EndPortable();
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("Coin 1"), wxS("Marked Coin 2"), wxS("Coin 3")}));
+    expectKept();
 }

@@ -116,6 +116,11 @@ TEST(UserMessages, EachMessageReadsAsBefore)
         {Message(msg::kAddQualityFailed), wxS("Unable to add new quality level information."), wxOK | wxICON_ERROR},
         {Message(msg::kPluginNotRun), wxS("Unable to run selected plugin for specified collectible!"), wxOK},
         {Message(msg::kPluginWrongReply), wxS("Error: Wrong return value from plugin!"), wxOK},
+        {Message(msg::kPluginPicturesRefused, wxS("face\nImage 2")),
+         wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing "
+             "or not Base64) or a link has no path:\n\nface\nImage 2\n\nWhere the collectible had a stored picture "
+             "of that name, it keeps it as it was before the run."),
+         wxOK | wxICON_WARNING},
         {Message(msg::kExportFileFailed, wxS("/c/out.csv"), wxS("File too large")),
          wxS("Unable to create specified file:\n/c/out.csv\n\nFile too large"), wxOK | wxICON_ERROR},
         {found,

@@ -7,6 +7,7 @@
 #include "imaging/ExifReport.h"
 #include "imaging/ItemPicture.h"
 #include "tests/imaging/ItemPictureSamples.h"
+#include "tests/imaging/PictureSamples.h"
 #include "tests/model/ItemImageSamples.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,51 @@ TEST(ItemImageFiles, TempFileAndThumbnail)
     thumbnail = wxS("old");
     EXPECT_EQ(broken.WriteTempFile(&thumbnail), wxString());
     EXPECT_TRUE(thumbnail.empty());
+}
+
+// A record of format 0 (none named) whose bytes are a picture: its thumbnail and its file take
+// the format the bytes hold, as the page that shows them needs a format to decode.
+TEST(ItemImageFiles, ThumbnailOfAPictureOfNoNamedFormat)
+{
+    wxImage photo(200, 100);
+    photo.SetRGB(wxRect(0, 0, 200, 100), 120, 60, 200);
+    const struct
+    {
+        wxBitmapType saved;
+        int format;
+        const char* extension;
+        int named; // the record's format
+    } cases[] = {
+        {wxBITMAP_TYPE_PNG, vr::kPicturePng, "png", vr::kPictureNone},
+        {wxBITMAP_TYPE_JPEG, vr::kPictureJpeg, "jpg", vr::kPictureNone},
+        {wxBITMAP_TYPE_BMP, vr::kPictureBmp, "bmp", vr::kPictureNone},
+        // a code no format has (a damaged file, a plug-in's reply) names none either
+        {wxBITMAP_TYPE_PNG, vr::kPicturePng, "png", 42},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " named " + std::to_string(c.named));
+        CItemImage image;
+        image.SetData(SavedByWx(photo, c.saved), c.named);
+        wxString thumbnail;
+        const wxString path = image.WriteTempFile(&thumbnail);
+        ASSERT_FALSE(path.empty());
+        EXPECT_TRUE(path.EndsWith(wxS(".") + wxString::FromAscii(c.extension))) << path;
+        const std::string written = ReadFile(path);
+        EXPECT_EQ(Bytes(written.begin(), written.end()), Bytes(image.GetData().begin(), image.GetData().end()));
+        wxRemoveFile(path);
+
+        const wxString prefix = wxS("data:image/") + wxString::FromAscii(c.extension) + wxS(";base64,");
+        ASSERT_TRUE(thumbnail.StartsWith(prefix)) << thumbnail.Left(40);
+        const auto small = vr::Base64DecodeBytes(std::string(thumbnail.Mid(prefix.length()).utf8_str()));
+        ASSERT_TRUE(small);
+        EXPECT_EQ(vr::DetectPictureFormat(small->data(), small->size()), c.format);
+        vr::CPicture decoded;
+        ASSERT_EQ(decoded.Decode(small->data(), small->size(), c.format), vr::PictureDecode::Ok);
+        EXPECT_EQ(decoded.GetWidth(), 160);
+        EXPECT_EQ(decoded.GetHeight(), 80);
+        // the record keeps the format it had
+        EXPECT_EQ(image.GetType(), c.named);
+    }
 }
 
 // --- drawing

@@ -195,6 +195,73 @@ TEST(ItemImagesXml, WhatIsNotRead)
     EXPECT_FALSE(links.GetAt(0).HasData());
 }
 
+// The pictures an entry without readable bytes names: a stored one of its title (and of its path,
+// when the entry gives one), each once, in the entry's place; every entry not taken is named.
+TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyName)
+{
+    const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
+    CItemImages before;
+    const auto add = [&before](const char* title, const char* url, Bytes bytes, bool link) {
+        CItemImage image;
+        image.SetTitle(wxString::FromUTF8(title));
+        image.SetUrl(wxString::FromUTF8(url));
+        image.SetLink(link);
+        if (!bytes.empty())
+            image.SetData(std::move(bytes), 4);
+        before.Add(image);
+    };
+    add("face", "/p/face.png", {1, 2, 3}, false);
+    add("face", "/p/other.png", {4, 5, 6}, false);
+    add("", "", {7, 8}, false);
+    add("side", "/p/side.png", {}, true);
+    const struct
+    {
+        const char* what;
+        std::string entries;
+        std::vector<std::string> taken; // each picture read: its title and its first byte
+        std::vector<std::string> refused;
+    } cases[] = {
+        {"no data", "<Image><Title>face</Title></Image>", {"face 1"}, {"face"}},
+        {"not Base64", "<Image><Title>face</Title><Data>!!</Data></Image>", {"face 1"}, {"face"}},
+        {"by title and path", "<Image><Title>face</Title><URL>/p/other.png</URL></Image>", {"face 4"}, {"face"}},
+        {"each once", "<Image><Title>face</Title></Image><Image><Title>face</Title></Image>"
+                      "<Image><Title>face</Title></Image>",
+         {"face 1", "face 4"}, {"face", "face", "face"}},
+        {"in the entry's place", "<Image><Title>new</Title><Data>" + data + "</Data></Image><Image><Title>face</Title>"
+                                 "</Image><Image><Title>two</Title><Data>" + data + "</Data></Image>",
+         {"new 137", "face 1", "two 137"}, {"face"}},
+        {"a path of none", "<Image><Title>face</Title><URL>/p/gone.png</URL></Image>", {}, {"face"}},
+        {"a title of none", "<Image><Title>Face</Title></Image>", {}, {"Face"}},
+        {"untitled, by its number", "<Image><Title>face</Title><Data>" + data + "</Data></Image><Image/>",
+         {"face 137", " 7"}, {"Image 2"}},
+        {"a link's entry brings no stored picture", "<Image><Title>face</Title><Link>Yes</Link></Image>", {}, {"face"}},
+        {"a linked picture is not stored", "<Image><Title>side</Title></Image>", {}, {"side"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = ParseXml("<ITEM><Images>" + c.entries + "</Images></ITEM>");
+        CItemImages images;
+        std::vector<wxString> refused;
+        EXPECT_TRUE(images.ReadXml(doc->GetRoot(), &before, &refused));
+        std::vector<std::string> taken;
+        for (size_t i = 0; i < images.GetCount(); ++i)
+            taken.push_back(images.GetAt(i).GetTitle().utf8_string() + " " +
+                            std::to_string(images.GetAt(i).GetData().empty() ? -1 : images.GetAt(i).GetData()[0]));
+        EXPECT_EQ(taken, c.taken);
+        std::vector<std::string> names;
+        for (const wxString& name : refused)
+            names.push_back(name.utf8_string());
+        EXPECT_EQ(names, c.refused);
+    }
+    // a kept picture is the one held before, in every field
+    auto doc = ParseXml("<ITEM><Images><Image><Title>face</Title><Comments>new</Comments></Image></Images></ITEM>");
+    CItemImages images;
+    images.ReadXml(doc->GetRoot(), &before);
+    ASSERT_EQ(images.GetCount(), 1u);
+    EXPECT_FALSE(images.GetAt(0).DiffersFrom(before.GetAt(0)));
+    EXPECT_EQ(images.GetAt(0).GetComments(), wxS(""));
+}
+
 // --- export cells
 
 TEST(ItemImagesCells, HtmlWithPicturesWritesFilesBesideTheExport)

@@ -20,6 +20,8 @@ const char* const kName = "nostamps";
 const char* const kName = "many";
 #elif VR_VARIANT == 5
 const char* const kName = "nulldesc";
+#elif VR_VARIANT == 7
+const char* const kName = "pictures";
 #else
 const char* const kName = "nodesc";
 #endif
@@ -77,6 +79,12 @@ VR_EXPORT const char* VR_GetDescription()
 #elif VR_VARIANT == 3
     return "<plugins><plugininfo><menuname>Not for stamps</menuname><methodname>Echo</methodname>"
            "</plugininfo></plugins>";
+#elif VR_VARIANT == 7
+    return "<plugins>"
+           "<plugininfo><menuname>Spoil Pictures</menuname><methodname>SpoilPictures</methodname></plugininfo>"
+           "<plugininfo><menuname>Spoil All Pictures</menuname><runforall>YES</runforall>"
+           "<methodname>SpoilPictures</methodname></plugininfo>"
+           "</plugins>";
 #elif VR_VARIANT == 4
     g_description = "<plugins>";
     for (int i = 0; i < 31; ++i)
@@ -125,6 +133,29 @@ VR_EXPORT const char* Garbage(const char*, int)
 {
     Log("Garbage");
     return "<Collection><ITEM>not closed";
+}
+
+// "Marked " before the title's text; the first picture's "Data" left out, the second's not
+// Base64, and a picture "Ghost" without data before them.
+VR_EXPORT const char* SpoilPictures(const char* input, int length)
+{
+    Log("SpoilPictures", input, length, ".input");
+    g_reply.assign(input, static_cast<size_t>(length));
+    if (size_t at = g_reply.find("<Title>"); at != std::string::npos)
+        g_reply.insert(at + 7, "Marked ");
+    size_t data = g_reply.find("<Data>");
+    if (data != std::string::npos) {
+        const size_t end = g_reply.find("</Data>", data);
+        g_reply.erase(data, end + 7 - data);
+        data = g_reply.find("<Data>", data);
+    }
+    if (data != std::string::npos) {
+        const size_t end = g_reply.find("</Data>", data);
+        g_reply.replace(data + 6, end - data - 6, "!!not Base64!!");
+    }
+    if (size_t list = g_reply.find("<Images>"); list != std::string::npos)
+        g_reply.insert(list + 8, "<Image><Title>Ghost</Title><Type>4</Type></Image>");
+    return g_reply.c_str();
 }
 
 // The year asked for, plus one.
