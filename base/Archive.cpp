@@ -156,6 +156,13 @@ void CArchive::Flush()
     m_outSize = 0;
 }
 
+void CArchive::PassOn(const void* data, size_t size)
+{
+    Flush();
+    m_sink(static_cast<const uint8_t*>(data), size);
+    m_flushed += size;
+}
+
 void CArchive::Reserve(size_t size)
 {
     if (size <= m_outCapacity)

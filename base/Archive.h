@@ -33,7 +33,8 @@ public:
     // A storing archive that collects the bytes in memory.
     CArchive();
     // A storing archive that hands its bytes on to `sink` in blocks as they fill, the rest at
-    // Flush (Bytes() then holds only what is not handed on yet).
+    // Flush (Bytes() then holds only what is not handed on yet). A block written of a block's
+    // size or more goes to the sink as the writer's own bytes, without a copy.
     using Sink = std::function<void(const uint8_t* data, size_t size)>;
     explicit CArchive(Sink sink);
     // A loading archive over bytes it keeps.
@@ -169,9 +170,16 @@ private:
             ThrowNotStoring();
         if (size == 0)
             return;
+        // a block of a sink's size or more (an attachment's bytes) goes on as it stands: no copy
+        if (m_sink && size >= kSinkBlock) {
+            PassOn(data, size);
+            return;
+        }
         std::memcpy(Room(size), data, size);
         Added(size);
     }
+    // Hands what is held and then the block to the sink.
+    void PassOn(const void* data, size_t size);
     // Room for `size` more bytes after the output; what the caller writes there counts once
     // Added says so. The room is not cleared first.
     uint8_t* Room(size_t size)

@@ -58,11 +58,17 @@ int OpenRegularFile(const wxString& path, uint64_t* size)
 
 namespace {
 
-// The one read of a whole file: a regular file into `out`, stopping one byte past `maxBytes`.
-// Without `keepStart` a file larger than that is not read at all (the limit is checked first,
-// and also holds for a file that grows while it is read); with it `out` keeps the first
-// `maxBytes`. A failure leaves errno saying why.
-FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool keepStart, std::string& out)
+// A progress is told after each block of this size.
+constexpr size_t kProgressBlock = size_t(4) << 20;
+
+// The one read of a whole file: a regular file into `out` (text or bytes), stopping one byte past
+// `maxBytes`. Without `keepStart` a file larger than that is not read at all (the limit is
+// checked first, and also holds for a file that grows while it is read); with it `out` keeps the
+// first `maxBytes`. A `progress` hears of every block and may end the read. A failure leaves
+// errno saying why.
+template <class Bytes>
+FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool keepStart, Bytes& out,
+                               const ReadProgress* progress = nullptr)
 {
     out.clear();
     uint64_t fileSize = 0;
@@ -80,16 +86,20 @@ FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool kee
         ::close(fd);
         return FileReadResult::TooLarge;
     }
-    // straight into the string, in as few reads as the system allows; a file that grows while it
-    // is read goes on in blocks, and one byte more than the limit tells a file that grew past it
+    // straight into `out`, in as few reads as the system allows (in blocks for a progress, whose
+    // room is taken as they come); a file that grows while it is read goes on in blocks, and one
+    // byte more than the limit tells a file that grew past it
     const size_t room = static_cast<size_t>(std::min<uint64_t>(maxBytes, SIZE_MAX - 1)) + 1;
-    out.resize(std::min(room, static_cast<size_t>(std::min<uint64_t>(fileSize, SIZE_MAX - 1)) + 1));
+    const size_t expected = std::min(room, static_cast<size_t>(std::min<uint64_t>(fileSize, SIZE_MAX - 1)) + 1);
+    const size_t step = progress ? kProgressBlock : SIZE_MAX;
+    out.reserve(expected);
     size_t done = 0;
     for (;;) {
         if (done == out.size()) {
             if (out.size() == room)
                 break;
-            out.resize(room - out.size() > 65536 ? out.size() + 65536 : room);
+            const size_t more = out.size() < expected ? expected - out.size() : 65536;
+            out.resize(out.size() + std::min({more, step, room - out.size()}));
         }
         const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
         if (n < 0) {
@@ -100,6 +110,12 @@ FileReadResult ReadRegularFile(const wxString& path, uint64_t maxBytes, bool kee
         if (n == 0)
             break;
         done += static_cast<size_t>(n);
+        if (progress && !(*progress)(done, fileSize)) {
+            ::close(fd);
+            out.clear();
+            out.shrink_to_fit();
+            return FileReadResult::Cancelled;
+        }
     }
     ::close(fd);
     if (done > maxBytes) {
@@ -125,6 +141,12 @@ bool ReadWholeFile(const wxString& path, std::string& out)
 FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out)
 {
     return ReadRegularFile(path, maxBytes, false, out);
+}
+
+FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::vector<uint8_t>& out,
+                                 const ReadProgress& progress)
+{
+    return ReadRegularFile(path, maxBytes, false, out, progress ? &progress : nullptr);
 }
 
 FileReadResult ReadFileStart(const wxString& path, uint64_t maxBytes, std::string& out)

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vr {
 
@@ -20,10 +22,20 @@ int OpenRegularFile(const wxString& path, uint64_t* size = nullptr);
 // Reads a whole file into `out`; false when it cannot be opened or read.
 bool ReadWholeFile(const wxString& path, std::string& out);
 
-enum class FileReadResult { Read, Failed, TooLarge };
+// Cancelled only where a progress can end the read.
+enum class FileReadResult { Read, Failed, TooLarge, Cancelled };
 // Reads a whole file of at most `maxBytes` into `out`. A larger file (also one that grows past
 // the limit while it is read) is not read: TooLarge, with `out` empty.
 FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::string& out);
+
+// Told after every block of a long read: the bytes read so far and the file's size; false ends
+// the read.
+using ReadProgress = std::function<bool(uint64_t done, uint64_t total)>;
+// The same read straight into a buffer of bytes (held once, no copy). With a progress the file
+// goes in blocks of some megabytes, each told of; a read it ends gives Cancelled with `out` empty
+// and its memory given back.
+FileReadResult ReadWholeFileUpTo(const wxString& path, uint64_t maxBytes, std::vector<uint8_t>& out,
+                                 const ReadProgress& progress = {});
 // Reads the first `maxBytes` of a file into `out`: Read when that is the whole file, TooLarge
 // when there is more.
 FileReadResult ReadFileStart(const wxString& path, uint64_t maxBytes, std::string& out);

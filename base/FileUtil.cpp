@@ -122,12 +122,10 @@ bool ReadFileToString(const wxString& path, wxString& out)
 
 bool ReadFileToBuffer(const wxString& path, std::vector<uint8_t>& out)
 {
+    if (ReadWholeFileUpTo(path, UINT64_MAX, out) == FileReadResult::Read && !out.empty())
+        return true;
     out.clear();
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes) || bytes.empty())
-        return false;
-    out.assign(bytes.begin(), bytes.end());
-    return true;
+    return false;
 }
 
 bool WriteBufferToFile(const wxString& path, std::vector<uint8_t>& buffer, CUserMessage* error)

@@ -79,7 +79,7 @@ int CRichTextFile::LoadRichTextFile(const wxString& givenPath, wxString& out)
         return 0;
     }
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (ReadWholeFileUpTo(path, kMaxCommentFileBytes, bytes) != FileReadResult::Read) {
         m_error = wxS("Cannot read the file:\n") + path;
         return 0;
     }

@@ -5,9 +5,14 @@
 // there is none and nothing is chosen.
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace vr {
+
+// The largest file a comment is loaded from: a book's text is about a megabyte. A larger file is
+// refused as one that cannot be read rather than held in the editor for minutes.
+constexpr uint64_t kMaxCommentFileBytes = uint64_t(4) << 20;
 
 class CRichTextFile
 {
@@ -27,7 +32,8 @@ public:
 
     // Reads the file (chosen first when `path` is empty) into `out`, every line followed by the
     // line end: UTF-8, or Windows-1252 where it is not. An HTML file is refused (the editor
-    // cannot take it back), with a reason. 1 when a file was read, 0 otherwise (`out` empty).
+    // cannot take it back), with a reason; a file larger than kMaxCommentFileBytes as one that
+    // cannot be read. 1 when a file was read, 0 otherwise (`out` empty).
     int LoadRichTextFile(const wxString& path, wxString& out);
     // Writes the editor's RTF into the file (chosen first when `path` is empty) in the format
     // its ending asks for, in UTF-8. The file is replaced only once every byte is written, so a

@@ -237,7 +237,8 @@ struct CSettingsStore::Impl
         loaded = true;
         size = -1;
         std::string bytes;
-        if (!exists || !ReadWholeFile(path, bytes))
+        // what cannot be read, no file or one too large to be a settings file, gives the defaults
+        if (!exists || ReadWholeFileUpTo(path, kMaxFileBytes, bytes) != FileReadResult::Read)
             return;
         TakeStamp(st);
         const wxString text = DecodeTextFile(bytes);

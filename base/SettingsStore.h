@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +34,9 @@ public:
 
     // The per-user settings file.
     static wxString UserSettingsPath();
+    // A larger settings file is taken for a damaged one and not read: the program's own holds
+    // some kilobytes, and reading gigabytes would hold up the start for minutes.
+    static constexpr uint64_t kMaxFileBytes = uint64_t(4) << 20;
 
     int GetSettingInt(const wxString& section, const wxString& key, int def);
     int GetSettingIntByIndex(const wxString& section, int index, int def);

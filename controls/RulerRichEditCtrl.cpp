@@ -6,7 +6,9 @@
 #include <wx/combobox.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/fontenum.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/settings.h>
@@ -14,6 +16,8 @@
 #include <wx/tglbtn.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace vr {
 
@@ -61,6 +65,171 @@ wxBitmap AlignmentPicture(int alignment)
     return bitmap;
 }
 
+// The drawing context the editor lays its text out through. Laying out asks for the screen's
+// resolution several times a paragraph (indents are kept in tenths of a millimetre), and a
+// window's context asks the display server every time: a round trip each. It also measures each
+// paragraph's text twice (once to learn its widest line, then at that width) and a character's
+// height and width at every paragraph. So the resolution here is the one given, learnt once for
+// the whole layout, and the last few measurements are kept, for the same font and text; the rest
+// goes to the window's own context.
+class CLayoutContext : public wxGraphicsContext
+{
+public:
+    CLayoutContext(wxGraphicsContext* inner, const wxSize& dpi)
+        : wxGraphicsContext(inner->GetRenderer()), m_inner(inner), m_dpi(dpi)
+    {
+        m_inner->GetSize(&m_width, &m_height);
+        m_antialias = m_inner->GetAntialiasMode();
+        m_composition = m_inner->GetCompositionMode();
+        m_interpolation = m_inner->GetInterpolationQuality();
+        m_enableOffset = m_inner->OffsetEnabled();
+    }
+
+    void GetDPI(wxDouble* dpiX, wxDouble* dpiY) const override
+    {
+        if (dpiX)
+            *dpiX = m_dpi.x;
+        if (dpiY)
+            *dpiY = m_dpi.y;
+    }
+
+    wxGraphicsFont CreateFont(const wxFont& font, const wxColour& colour) const override
+    {
+        // made at the resolution given, not the window's
+        m_madeFont = font;
+        m_made = wxGraphicsContext::CreateFont(font, colour);
+        return m_made;
+    }
+    void SetFont(const wxGraphicsFont& font) override
+    {
+        wxGraphicsContext::SetFont(font);
+        m_inner->SetFont(font);
+        // measurements are kept only for a font made here, whose description is known
+        m_font = font.GetGraphicsData() && font.GetGraphicsData() == m_made.GetGraphicsData() ? m_madeFont : wxFont();
+    }
+
+    void GetTextExtent(const wxString& text, wxDouble* width, wxDouble* height, wxDouble* descent,
+                       wxDouble* externalLeading) const override
+    {
+        const Measured& m = Measure(text, false);
+        if (width)
+            *width = m.width;
+        if (height)
+            *height = m.height;
+        if (descent)
+            *descent = m.descent;
+        if (externalLeading)
+            *externalLeading = m.leading;
+    }
+    void GetPartialTextExtents(const wxString& text, wxArrayDouble& widths) const override
+    {
+        widths = Measure(text, true).widths;
+    }
+
+    // the rest as the window's context does it
+    void PushState() override { m_inner->PushState(); }
+    void PopState() override { m_inner->PopState(); }
+    void Clip(const wxRegion& region) override { m_inner->Clip(region); }
+    void Clip(wxDouble x, wxDouble y, wxDouble w, wxDouble h) override { m_inner->Clip(x, y, w, h); }
+    void ResetClip() override { m_inner->ResetClip(); }
+    void GetClipBox(wxDouble* x, wxDouble* y, wxDouble* w, wxDouble* h) override { m_inner->GetClipBox(x, y, w, h); }
+    void* GetNativeContext() override { return m_inner->GetNativeContext(); }
+    bool SetAntialiasMode(wxAntialiasMode mode) override { return m_inner->SetAntialiasMode(mode); }
+    bool SetInterpolationQuality(wxInterpolationQuality quality) override
+    {
+        return m_inner->SetInterpolationQuality(quality);
+    }
+    bool SetCompositionMode(wxCompositionMode mode) override { return m_inner->SetCompositionMode(mode); }
+    void BeginLayer(wxDouble opacity) override { m_inner->BeginLayer(opacity); }
+    void EndLayer() override { m_inner->EndLayer(); }
+    void Translate(wxDouble dx, wxDouble dy) override { m_inner->Translate(dx, dy); }
+    void Scale(wxDouble x, wxDouble y) override { m_inner->Scale(x, y); }
+    void Rotate(wxDouble angle) override { m_inner->Rotate(angle); }
+    void ConcatTransform(const wxGraphicsMatrix& matrix) override { m_inner->ConcatTransform(matrix); }
+    void SetTransform(const wxGraphicsMatrix& matrix) override { m_inner->SetTransform(matrix); }
+    wxGraphicsMatrix GetTransform() const override { return m_inner->GetTransform(); }
+    void SetPen(const wxGraphicsPen& pen) override
+    {
+        wxGraphicsContext::SetPen(pen);
+        m_inner->SetPen(pen);
+    }
+    void SetBrush(const wxGraphicsBrush& brush) override
+    {
+        wxGraphicsContext::SetBrush(brush);
+        m_inner->SetBrush(brush);
+    }
+    void StrokePath(const wxGraphicsPath& path) override { m_inner->StrokePath(path); }
+    void FillPath(const wxGraphicsPath& path, wxPolygonFillMode fillStyle) override { m_inner->FillPath(path, fillStyle); }
+    void DrawBitmap(const wxGraphicsBitmap& bmp, wxDouble x, wxDouble y, wxDouble w, wxDouble h) override
+    {
+        m_inner->DrawBitmap(bmp, x, y, w, h);
+    }
+    void DrawBitmap(const wxBitmap& bmp, wxDouble x, wxDouble y, wxDouble w, wxDouble h) override
+    {
+        m_inner->DrawBitmap(bmp, x, y, w, h);
+    }
+    void DrawIcon(const wxIcon& icon, wxDouble x, wxDouble y, wxDouble w, wxDouble h) override
+    {
+        m_inner->DrawIcon(icon, x, y, w, h);
+    }
+    bool ShouldOffset() const override { return m_inner->ShouldOffset(); }
+    void EnableOffset(bool enable) override
+    {
+        wxGraphicsContext::EnableOffset(enable);
+        m_inner->EnableOffset(enable);
+    }
+    void Flush() override { m_inner->Flush(); }
+
+protected:
+    void DoDrawText(const wxString& text, wxDouble x, wxDouble y) override { m_inner->DrawText(text, x, y); }
+
+private:
+    struct Measured
+    {
+        wxFont font;
+        wxString text;
+        bool partial = false;
+        wxDouble width = 0, height = 0, descent = 0, leading = 0;
+        wxArrayDouble widths;
+    };
+    static constexpr size_t kKept = 8;
+
+    // The measurement of the text in the current font, kept or made now; the most recent first.
+    const Measured& Measure(const wxString& text, bool partial) const
+    {
+        for (auto it = m_measured.begin(); m_font.IsOk() && it != m_measured.end(); ++it) {
+            if (it->partial == partial && it->font.IsSameAs(m_font) && it->text == text) {
+                std::rotate(m_measured.begin(), it, it + 1);
+                return m_measured.front();
+            }
+        }
+        Measured m;
+        m.font = m_font;
+        m.text = text;
+        m.partial = partial;
+        if (partial)
+            m_inner->GetPartialTextExtents(text, m.widths);
+        else
+            m_inner->GetTextExtent(text, &m.width, &m.height, &m.descent, &m.leading);
+        if (!m_font.IsOk()) {
+            m_unkept = std::move(m);
+            return m_unkept;
+        }
+        m_measured.insert(m_measured.begin(), std::move(m));
+        if (m_measured.size() > kKept)
+            m_measured.pop_back();
+        return m_measured.front();
+    }
+
+    std::unique_ptr<wxGraphicsContext> m_inner;
+    wxSize m_dpi;
+    mutable wxFont m_madeFont;
+    mutable wxGraphicsFont m_made;
+    wxFont m_font;
+    mutable std::vector<Measured> m_measured;
+    mutable Measured m_unkept;
+};
+
 } // namespace
 
 // wxRichTextCtrl always wraps at its window's width and never scrolls sideways. Without
@@ -90,8 +259,27 @@ public:
     bool GetWrap() const { return m_wrap; }
 
 protected:
+    // The layout measures through a context of its own over the window's drawing (see above).
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
                         const wxRect& parentRect, int flags) override
+    {
+        const auto* window = dynamic_cast<const wxWindowDC*>(&dc);
+        wxGraphicsContext* drawing = window ? wxGraphicsContext::Create(*window) : nullptr;
+        if (!drawing) {
+            LayOut(buffer, dc, context, rect, parentRect, flags);
+            return;
+        }
+        wxGCDC measuring(new CLayoutContext(drawing, dc.GetPPI()));
+        measuring.SetFont(dc.GetFont());
+        double scaleX = 1;
+        double scaleY = 1;
+        dc.GetUserScale(&scaleX, &scaleY);
+        measuring.SetUserScale(scaleX, scaleY);
+        LayOut(buffer, measuring, context, rect, parentRect, flags);
+    }
+
+    void LayOut(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
+                const wxRect& parentRect, int flags)
     {
         if (m_wrap) {
             wxRichTextCtrl::DoLayoutBuffer(buffer, dc, context, rect, parentRect, flags);

@@ -5,6 +5,7 @@
 #include "base/LangString.h"
 #include "controls/ChooserFolders.h"
 #include "controls/ImageButton.h"
+#include "controls/ReadingProgress.h"
 #include "controls/SideBanner.h"
 #include "document/DocSettings.h"
 #include "document/HelpTopics.h"
@@ -25,9 +26,6 @@
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
-#include <wx/filename.h>
-#include <wx/progdlg.h>
-#include <wx/stopwatch.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
@@ -225,37 +223,6 @@ int& ProgressWindowDelay()
     return delay;
 }
 
-// The reading's progress in the status bar, and once the reading has taken a while a window
-// with the same progress and a Cancel button (Escape presses it).
-class CImportReadingProgress
-{
-public:
-    explicit CImportReadingProgress(const wxString& path) : m_path(path) {}
-    // Deleted at once: its hold on the other windows must end before the next dialog takes its own.
-    ~CImportReadingProgress() { delete m_window; }
-
-    // False once the user cancelled.
-    bool operator()(int percent)
-    {
-        AppHost().SetProgressPos(static_cast<uint32_t>(percent));
-        if (!m_window && m_clock.Time() >= ProgressWindowDelay()) {
-            m_window = new wxGenericProgressDialog(
-                CLangString(14502).GetText(),
-                wxString::Format(CLangString(kIdsReadingFile).GetText(), wxFileName(m_path).GetFullName()), 100,
-                ParentOf(ImportParent()), wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
-        }
-        // the window's update also lets the Cancel button and Escape be heard
-        return !m_window || m_window->Update(std::clamp(percent, 0, 99));
-    }
-
-private:
-    static constexpr unsigned kIdsReadingFile = 64120;
-
-    wxString m_path;
-    wxStopWatch m_clock;
-    wxGenericProgressDialog* m_window = nullptr;
-};
-
 bool RunImportCommand(CTamDocCore& doc)
 {
     wxChar separator = wxS(',');
@@ -268,7 +235,7 @@ bool RunImportCommand(CTamDocCore& doc)
     {
         wxBusyCursor wait;
         doc.BeginProgress(100);
-        CImportReadingProgress progress(path);
+        CReadingProgress progress(CLangString(14502).GetText(), path, ParentOf(ImportParent()), ProgressWindowDelay());
         message = ReadImportFile(path, separator, rows, std::ref(progress), ReadingLimits(), &cancelled);
         doc.EndProgress();
     }

@@ -6,6 +6,7 @@
 #include "base/LangString.h"
 #include "controls/ControlTexts.h"
 #include "controls/ImageButton.h"
+#include "controls/ReadingProgress.h"
 #include "controls/UserMessages.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/EditorSettings.h"
@@ -16,6 +17,10 @@
 #include "model/CollectionLists.h"
 
 #include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace vr {
 
@@ -27,7 +32,15 @@ constexpr int kMenuButtonWidth = 16;
 constexpr unsigned kIdsRemoveLinkQuestion = 64180;
 constexpr unsigned kIdsRemoveQuestion = 64181;
 
+int& ProgressWindowDelay()
+{
+    static int delay = kAttachmentProgressWindowDelay;
+    return delay;
+}
+
 } // namespace
+
+void SetAttachmentProgressWindowDelay(int milliseconds) { ProgressWindowDelay() = milliseconds; }
 
 wxString RemoveAttachmentQuestion(const CAttachment& attachment)
 {
@@ -123,7 +136,24 @@ void CItemPageAttachments::OnAdd()
 {
     CAttachment chosen;
     CUserMessage error;
-    if (!chosen.PickFile(GetInsertAsLink(), &error)) {
+    bool picked = false;
+    {
+        // a large file takes a while: the reading shows its progress, with a Cancel that ends it
+        // and adds nothing (the window goes before any message)
+        std::unique_ptr<wxBusyCursor> wait;
+        std::unique_ptr<CReadingProgress> progress;
+        picked = chosen.PickFile(GetInsertAsLink(), &error, [&](uint64_t done, uint64_t total) {
+            if (!progress) {
+                wait = std::make_unique<wxBusyCursor>();
+                wxString title = TextBeforeKey(kTextInsert);
+                while (title.EndsWith(wxS(".")))
+                    title.RemoveLast();
+                progress = std::make_unique<CReadingProgress>(title, chosen.GetUrl(), this, ProgressWindowDelay());
+            }
+            return (*progress)(total > 0 ? static_cast<int>(std::min(done, total) * 100 / total) : 100);
+        });
+    }
+    if (!picked) {
         ShowUserMessage(error);
         return;
     }

@@ -468,6 +468,7 @@ wxString ReadImportFile(const wxString& path, wxChar separator, CItemList& rows,
         switch (ReadWholeFileUpTo(path, limits.fileBytes, bytes)) {
         case FileReadResult::Failed: return xml ? ImportXmlFailedMessage(path) : ImportOpenFailedMessage(path);
         case FileReadResult::TooLarge: return stopped({ImportStop::kFileSize, 0});
+        case FileReadResult::Cancelled: return stopped({ImportStop::kCancelled, 0});
         case FileReadResult::Read: break;
         }
         if (xml) {

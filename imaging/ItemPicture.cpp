@@ -13,6 +13,9 @@
 
 namespace vr {
 
+// A picture file is read up to a byte for each pixel this library draws.
+static_assert(kMaxPictureFileBytes == kMaxPicturePixels);
+
 namespace {
 
 IPictureClipboard g_silentClipboard;

@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vr {
@@ -88,15 +87,6 @@ bool MayOpen(const wxString& extension, const uint8_t* head, size_t headSize, co
     return UrlLauncher().Confirm(CUserMessage{msg::kOpenExecutableQuestion, name});
 }
 
-// The size of a regular file, or -1.
-int64_t FileSize(const wxString& path)
-{
-    struct stat st {};
-    if (::stat(NativePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    return static_cast<int64_t>(st.st_size);
-}
-
 } // namespace
 
 void SetAttachmentFileDialog(AttachmentFileDialog dialog)
@@ -146,22 +136,34 @@ bool IsExecutableFileType(const wxString& extension, const uint8_t* head, size_t
 
 // --- CAttachment
 
+const std::vector<uint8_t>& CAttachment::GetData() const
+{
+    static const std::vector<uint8_t> none;
+    return m_data ? *m_data : none;
+}
+
+void CAttachment::SetData(std::vector<uint8_t> data)
+{
+    m_data = std::make_shared<const std::vector<uint8_t>>(std::move(data));
+}
+
 void CAttachment::MoveFrom(CAttachment& other)
 {
     if (&other == this)
         return;
     CWebLink::operator=(other);
     m_data = std::move(other.m_data);
-    other.m_data.clear();
+    other.m_data.reset();
 }
 
 bool CAttachment::Differs(const CAttachment& other) const
 {
     if (m_title != other.m_title || m_url != other.m_url || m_category != other.m_category)
         return true;
-    if (m_data.size() != other.m_data.size())
+    if (GetSize() != other.GetSize())
         return true;
-    return m_data != other.m_data;
+    // shared bytes are the same bytes
+    return m_data != other.m_data && GetData() != other.GetData();
 }
 
 bool CAttachment::Serialize(CArchive& ar)
@@ -174,11 +176,11 @@ bool CAttachment::Serialize(CArchive& ar)
         } else {
             ar.WriteByte(kFlagInserted);
             ar.WriteDWord(GetSize());
-            ar.WriteBytes(m_data.data(), m_data.size());
+            ar.WriteBytes(GetData().data(), GetData().size());
         }
         return true;
     }
-    m_data.clear();
+    m_data.reset();
     const uint8_t flag = ar.ReadByte();
     if (flag == kFlagLink)
         return true;
@@ -188,11 +190,11 @@ bool CAttachment::Serialize(CArchive& ar)
     // a damaged size must never decide how much is allocated
     if (size > ar.Remaining())
         return false;
-    m_data = ar.ReadBlock(size);
+    SetData(ar.ReadBlock(size));
     return true;
 }
 
-bool CAttachment::PickFile(bool link, CUserMessage* error)
+bool CAttachment::PickFile(bool link, CUserMessage* error, const ReadProgress& progress)
 {
     m_url.clear();
     const AttachmentFileDialog& dialog = FileDialog();
@@ -211,20 +213,21 @@ bool CAttachment::PickFile(bool link, CUserMessage* error)
     const wxString name = path.AfterLast(wxFILE_SEP_PATH);
     m_title = name.Find('.', true) == wxNOT_FOUND ? name : name.BeforeLast('.');
     m_url = link ? path : name;
-    m_data.clear();
+    m_data.reset();
     if (link)
         return true;
 
     // the record keeps the size in 32 bits: a larger file cannot be stored whole
-    const int64_t size = FileSize(path);
     std::vector<uint8_t> bytes;
-    if (size < 0 || size > static_cast<int64_t>(UINT32_MAX) || !ReadFileToBuffer(path, bytes) ||
-        bytes.size() > UINT32_MAX) {
+    const FileReadResult read = ReadWholeFileUpTo(path, UINT32_MAX, bytes, progress);
+    if (read == FileReadResult::Cancelled)
+        return false;
+    if (read != FileReadResult::Read || bytes.empty()) {
         if (error)
             *error = CUserMessage{msg::kAttachmentUnreadable, m_url};
         return false;
     }
-    m_data = std::move(bytes);
+    SetData(std::move(bytes));
     return true;
 }
 
@@ -248,11 +251,12 @@ CUserMessage CAttachment::Open() const
     const wxString extension = GetFileExtension();
     if (extension.empty())
         return CUserMessage{msg::kAttachmentNoExtension};
-    if (!MayOpen(extension, m_data.data(), m_data.size(), m_url.empty() ? m_title : m_url))
+    const std::vector<uint8_t>& bytes = GetData();
+    if (!MayOpen(extension, bytes.data(), bytes.size(), m_url.empty() ? m_title : m_url))
         return CUserMessage();
     // a folder of this process only, with a fresh name: nobody can plant or read the file, and
     // it is created without any execute bit
-    const wxString path = CreateTempFileWithData(extension, m_data.data(), m_data.size());
+    const wxString path = CreateTempFileWithData(extension, bytes.data(), bytes.size());
     if (path.empty())
         return CUserMessage{msg::kAttachmentTempFile};
     // checked above: no second question

@@ -4,6 +4,7 @@
 //
 // The attachment reuses the three texts of the web link: the title; the URL field, which holds
 // the linked file's path or the inserted file's name; and the category.
+#include "base/FileIO.h"
 #include "base/RareVector.h"
 #include "model/WebLink.h"
 
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace vr {
@@ -31,10 +33,10 @@ public:
     void MoveFrom(CAttachment& other);
 
     // A link: no inserted bytes.
-    bool IsLinked() const { return m_data.empty(); }
-    uint32_t GetSize() const { return static_cast<uint32_t>(m_data.size()); }
-    const std::vector<uint8_t>& GetData() const { return m_data; }
-    void SetData(std::vector<uint8_t> data) { m_data = std::move(data); }
+    bool IsLinked() const { return !m_data || m_data->empty(); }
+    uint32_t GetSize() const { return m_data ? static_cast<uint32_t>(m_data->size()) : 0; }
+    const std::vector<uint8_t>& GetData() const;
+    void SetData(std::vector<uint8_t> data);
 
     // Title, URL or category differ (exact), the sizes differ, or the bytes differ.
     bool Differs(const CAttachment& other) const;
@@ -46,9 +48,11 @@ public:
     bool Serialize(CArchive& ar);
 
     // Lets the user choose a file (the installed file dialog) and fills the attachment from
-    // it: as a link to its path, or with its bytes. False on cancel and when the file cannot
-    // be read (msg::kAttachmentUnreadable in `error`).
-    bool PickFile(bool link, CUserMessage* error = nullptr);
+    // it: as a link to its path, or with its bytes, read once into memory with `progress` told
+    // of every block. False on cancel, in the dialog or through the progress, and when the file
+    // cannot be read or is beyond the record's 32-bit size (msg::kAttachmentUnreadable in
+    // `error`).
+    bool PickFile(bool link, CUserMessage* error = nullptr, const ReadProgress& progress = {});
 
     // A link goes to the desktop with its path; inserted bytes are written to a new numbered
     // file in the program's private temporary folder and that file is opened. A file of a
@@ -59,7 +63,9 @@ public:
     wxString GetHtml() const override;
 
 private:
-    std::vector<uint8_t> m_data;
+    // The inserted bytes, never changed in place: copies of the attachment (the editor's working
+    // list, the object's own) share them, so a large file is held once.
+    std::shared_ptr<const std::vector<uint8_t>> m_data;
 };
 
 class CAttachments

@@ -19,9 +19,7 @@
 #include <wx/filename.h>
 
 #include <atomic>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 namespace vr {
 
@@ -145,12 +143,8 @@ bool CItemImage::ReadFileData(const wxString& path)
     const wxString resolved = ResolveLinkedPath(path);
     if (resolved.empty())
         return false;
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(NativePath(resolved), error);
-    if (error || size > kMaxPictureBytes)
-        return false;
     std::vector<uint8_t> bytes;
-    if (!ReadFileToBuffer(resolved, bytes) || bytes.size() > kMaxPictureBytes)
+    if (ReadWholeFileUpTo(resolved, kMaxPictureFileBytes, bytes) != FileReadResult::Read || bytes.empty())
         return false;
     m_data = std::move(bytes);
     return true;

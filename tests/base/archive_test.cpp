@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using vr::CArchive;
 using vr::CArchiveException;
 using namespace vrtest;
@@ -247,6 +249,32 @@ TEST(Archive, SinkGetsTheSameBytesInBlocks)
     EXPECT_GT(calls, 2u);
     EXPECT_EQ(sunk, memory.Bytes());
     EXPECT_EQ(streamed.Position(), sunk.size());
+}
+
+// A block of a sink's block size or more (an attachment's bytes) goes to the sink as it stands,
+// after the bytes held before it: the save makes no copy of it.
+TEST(Archive, SinkGetsALargeBlockWithoutACopy)
+{
+    const Bytes block(3 << 20, 0x5A);
+    CArchive memory;
+    Bytes sunk;
+    std::vector<std::pair<const uint8_t*, size_t>> calls;
+    CArchive streamed([&](const uint8_t* data, size_t size) {
+        sunk.insert(sunk.end(), data, data + size);
+        calls.emplace_back(data, size);
+    });
+    for (CArchive* ar : {&memory, &streamed}) {
+        ar->WriteDWord(static_cast<uint32_t>(block.size()));
+        ar->WriteBytes(block.data(), block.size());
+        ar->WriteString(wxString(wxS("after")));
+    }
+    EXPECT_EQ(streamed.Position(), memory.Bytes().size());
+    streamed.Flush();
+    EXPECT_EQ(sunk, memory.Bytes());
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].second, 4u) << "what was held before goes first";
+    EXPECT_EQ(calls[1], std::make_pair(block.data(), block.size())) << "the block itself";
+    EXPECT_EQ(calls[2].second, 6u);
 }
 
 // Taking the bytes leaves an empty archive that writes on; an empty block (an empty picture's

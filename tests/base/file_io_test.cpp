@@ -137,6 +137,68 @@ TEST(ReadWholeFileUpTo, ReadsUpToTheLimitAndRefusesALargerFile)
     EXPECT_TRUE(out.empty());
 }
 
+// A read into a buffer: the file goes straight into it in blocks, the progress hears of each
+// with the bytes read and the file's size, a file past the limit is not read at all (a sparse
+// one of gigabytes costs nothing), and a false from the progress ends the read with nothing kept.
+TEST(ReadWholeFileUpTo, ReadsIntoABufferTellingItsProgressUntilCancelled)
+{
+    TempDir dir;
+    std::string blocks(9 * 1024 * 1024 + 5, 'b'); // more than one of the reader's blocks
+    blocks.back() = 'e';
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        uint64_t size;  // sparse past the content
+        uint64_t limit;
+        vr::FileReadResult result;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, 10, vr::FileReadResult::Read},
+        {"at the limit", "abcd", 4, 4, vr::FileReadResult::Read},
+        {"one byte past it", "abcde", 5, 4, vr::FileReadResult::TooLarge},
+        {"blocks", blocks, blocks.size(), UINT64_MAX, vr::FileReadResult::Read},
+        {"gigabytes past it", "%PDF", uint64_t(5) << 30, UINT32_MAX, vr::FileReadResult::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString path = dir.File(wxString::FromUTF8(c.name));
+        ASSERT_TRUE(WriteSparseFile(path, c.content, c.size));
+        std::vector<uint8_t> out{'o', 'l', 'd'};
+        std::vector<std::pair<uint64_t, uint64_t>> told;
+        EXPECT_EQ(vr::ReadWholeFileUpTo(path, c.limit, out,
+                                        [&told](uint64_t done, uint64_t total) {
+                                            told.emplace_back(done, total);
+                                            return true;
+                                        }),
+                  c.result);
+        EXPECT_EQ(std::string(out.begin(), out.end()),
+                  c.result == vr::FileReadResult::Read ? c.content : std::string());
+        if (c.result != vr::FileReadResult::Read || c.size == 0) {
+            EXPECT_TRUE(told.empty());
+            continue;
+        }
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), std::make_pair(c.size, c.size));
+        EXPECT_EQ(told.size() > 1, c.size > 4 * 1024 * 1024) << "a large file is told of block by block";
+        for (size_t i = 1; i < told.size(); ++i)
+            EXPECT_LT(told[i - 1].first, told[i].first);
+    }
+
+    // the progress says stop after the first block: nothing is kept
+    const wxString path = dir.File(wxS("blocks"));
+    std::vector<uint8_t> out;
+    int calls = 0;
+    EXPECT_EQ(vr::ReadWholeFileUpTo(path, UINT64_MAX, out, [&calls](uint64_t, uint64_t) { return ++calls < 1; }),
+              vr::FileReadResult::Cancelled);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(out.capacity(), 0u) << "the memory of the part read is given back";
+    // what is no file fails as with every reader
+    EXPECT_EQ(vr::ReadWholeFileUpTo(dir.Path(), 10, out), vr::FileReadResult::Failed);
+    EXPECT_EQ(vr::ReadWholeFileUpTo(wxS("/dev/zero"), 10, out), vr::FileReadResult::Failed);
+}
+
 TEST(FileBytes, AFileCutWhileMappedReadsAsZerosAndSaysSo)
 {
     TempDir dir;

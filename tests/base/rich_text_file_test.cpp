@@ -114,6 +114,37 @@ TEST(RichTextFile, AWebPageIsRefusedWithAReason)
     EXPECT_FALSE(file.GetError().empty());
 }
 
+// A file larger than any comment is refused as one that cannot be read, without reading it; a
+// file at the limit loads.
+TEST(RichTextFile, AFileLargerThanAnyCommentIsRefusedAsUnreadable)
+{
+    TempDir dir;
+    const struct
+    {
+        const wxChar* name;
+        uint64_t size;
+        int loaded;
+    } cases[] = {
+        {wxS("past.txt"), kMaxCommentFileBytes + 1, 0},
+        {wxS("past.rtf"), kMaxCommentFileBytes + 1, 0},
+        {wxS("at.txt"), kMaxCommentFileBytes, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(wxString(c.name).utf8_string());
+        const wxString path = dir.File(c.name);
+        ASSERT_TRUE(WriteSparseFile(path, "{\\rtf1 words\\par}\r\n", c.size));
+        CRichTextFile file;
+        wxString text = wxS("old");
+        EXPECT_EQ(file.LoadRichTextFile(path, text), c.loaded);
+        if (c.loaded) {
+            EXPECT_TRUE(text.StartsWith(wxS("{\\rtf1 words\\par}\r\n")));
+            continue;
+        }
+        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(file.GetError(), wxS("Cannot read the file:\n") + path) << "as a file that cannot be read";
+    }
+}
+
 TEST(RichTextFile, TheChooserIsAskedForAnEmptyPathAndCancelDoesNothing)
 {
     TempDir dir;

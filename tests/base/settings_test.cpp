@@ -6,7 +6,11 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 using vr::CSettingsStore;
@@ -288,6 +292,36 @@ TEST_P(SettingsBothModes, NamesThatWouldBreakTheirLineAreNotWritten)
         EXPECT_FALSE(store.WriteSettingInt(wxString::FromUTF8(section), wxString::FromUTF8(key), 1));
     }
     EXPECT_FALSE(wxFileName::FileExists(path));
+}
+
+// What cannot be a settings file is read as a damaged one: the defaults, at once. A file of more
+// than a few megabytes is such a file (the program's own holds some kilobytes), as a named pipe
+// and a folder are: it is not read into memory. One at the limit is read.
+TEST_P(SettingsBothModes, WhatCannotBeASettingsFileGivesTheDefaults)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    const std::string start = "[S]\nK=7\n";
+    struct Case
+    {
+        const char* name;
+        std::function<bool()> make;
+        int value;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { return ::mkfifo(path.fn_str(), 0600) == 0; }, -1},
+        {"a folder", [&] { return wxMkdir(path); }, -1},
+        {"one byte past the limit", [&] { return WriteSparseFile(path, start, CSettingsStore::kMaxFileBytes + 1); }, -1},
+        {"at the limit", [&] { return WriteSparseFile(path, start, CSettingsStore::kMaxFileBytes); }, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove_all(path.fn_str().data(), ignored);
+        ASSERT_TRUE(c.make());
+        store.Configure(GetParam().portable, GetParam().portable ? path : wxString());
+        EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), -1), c.value);
+        EXPECT_EQ(store.GetSettingKeys(wxS("S")).size(), c.value == -1 ? 0u : 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SettingsBothModes,

@@ -61,6 +61,11 @@ bool WriteFile(const wxString& path, const std::string& bytes)
     return static_cast<bool>(f);
 }
 
+bool WriteSparseFile(const wxString& path, const std::string& start, uint64_t size)
+{
+    return WriteFile(path, start) && ::truncate(path.fn_str(), static_cast<off_t>(size)) == 0;
+}
+
 std::string ReadFile(const wxString& path)
 {
     std::ifstream f(path.fn_str(), std::ios::binary);

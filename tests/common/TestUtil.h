@@ -45,6 +45,8 @@ Bytes Repeat(uint8_t byte, size_t count);
 std::string Hex(const Bytes& bytes);
 
 bool WriteFile(const wxString& path, const std::string& bytes);
+// A file of `size` bytes that begins with `start` and holds no disk blocks past it (zeros).
+bool WriteSparseFile(const wxString& path, const std::string& start, uint64_t size);
 std::string ReadFile(const wxString& path);
 
 // What a shell command writes to its standard output; `status` gets what pclose says.

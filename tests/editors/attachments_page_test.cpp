@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <wx/html/htmlwin.h>
 #include <wx/menu.h>
+#include <wx/progdlg.h>
 #include <wx/textctrl.h>
 
 
@@ -73,6 +74,7 @@ protected:
     {
         SetInsertAttachmentsAsLinks(m_linkBefore);
         SetAttachmentFileDialog(nullptr);
+        SetAttachmentProgressWindowDelay(kAttachmentProgressWindowDelay);
         SetAppHost(m_hostBefore);
     }
 
@@ -109,6 +111,51 @@ private:
     bool m_linkBefore = InsertsAttachmentsAsLinks();
     IAppHost* m_hostBefore = nullptr;
 };
+
+// The progress window of a reading as it comes on the screen: its title and text are kept, and
+// the key or button given is pressed in it at once.
+class ProgressWindowWatch : public wxEventFilter
+{
+public:
+    // `press`: WXK_ESCAPE, wxID_CANCEL (a click on Cancel) or 0 for nothing.
+    explicit ProgressWindowWatch(int press) : m_press(press) { wxEvtHandler::AddFilter(this); }
+    ~ProgressWindowWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxGenericProgressDialog*>(event.GetEventObject());
+        if (event.GetEventType() != wxEVT_SHOW || !window || !static_cast<wxShowEvent&>(event).IsShown() || shown)
+            return Event_Skip;
+        shown = true;
+        title = window->GetTitle();
+        message = window->GetMessage();
+        if (m_press == WXK_ESCAPE) {
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_ESCAPE;
+            key.SetEventObject(window);
+            window->ProcessWindowEvent(key);
+        } else if (m_press == wxID_CANCEL) {
+            if (wxWindow* cancel = window->FindWindow(wxID_CANCEL))
+                ClickButton(cancel);
+        }
+        return Event_Skip;
+    }
+
+    bool shown = false;
+    wxString title;
+    wxString message;
+
+private:
+    int m_press;
+};
+
+bool ProgressWindowOnScreen()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxGenericProgressDialog*>(window) && window->IsShown())
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -230,6 +277,61 @@ TEST_F(AttachmentsPageTest, AddButtonFollowsTheSettingAndTheMenuAddsAtOnce)
     choices.clear();
     ClickButton(page->GetAddButton());
     EXPECT_EQ(page->GetWorkingList().GetCount(), 3u);
+}
+
+// An inserted file is read with its progress in a window that has a Cancel button (shown at once
+// here; a quick reading shows none); Escape or Cancel there ends the reading: nothing is added
+// and nothing said.
+TEST_F(AttachmentsPageTest, AReadingShowsItsProgressAndCancelAddsNothing)
+{
+    SetAttachmentProgressWindowDelay(0);
+    const wxString scan = dir.File(wxS("scan.pdf"));
+    ASSERT_TRUE(WriteSparseFile(scan, "%PDF-1.4", 9 << 20)); // several blocks of the reading
+    SetInsertAttachmentsAsLinks(false);
+    OpenSheet open(*coin, money.data);
+    auto* page = open.Show<CItemPageAttachments>();
+    ASSERT_TRUE(page);
+    struct Case
+    {
+        const char* name;
+        int press;
+        size_t count;
+    };
+    const Case cases[] = {{"Escape", WXK_ESCAPE, 0}, {"Cancel", wxID_CANCEL, 0}, {"left to run", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages.clear();
+        choices = {scan};
+        {
+            ProgressWindowWatch watch(c.press);
+            ClickButton(page->GetAddButton());
+            EXPECT_TRUE(watch.shown);
+            EXPECT_EQ(watch.title, wxS("Add attachment"));
+            EXPECT_EQ(watch.message, wxS("Reading scan.pdf ..."));
+        }
+        EXPECT_FALSE(ProgressWindowOnScreen());
+        EXPECT_TRUE(host.messages.empty());
+        ASSERT_EQ(page->GetWorkingList().GetCount(), c.count);
+    }
+    EXPECT_EQ(page->GetWorkingList().GetAt(0).GetSize(), 9u << 20);
+}
+
+// OK writes the added file's bytes into the object without a copy: the object and the sheet hold
+// the same bytes, once.
+TEST_F(AttachmentsPageTest, OkKeepsTheAddedBytesOnce)
+{
+    ASSERT_TRUE(WriteFile(dir.File(wxS("scan.pdf")), "%PDF-1.4 scan"));
+    SetInsertAttachmentsAsLinks(false);
+    OpenSheet open(*coin, money.data);
+    auto* page = open.Show<CItemPageAttachments>();
+    ASSERT_TRUE(page);
+    choices = {dir.File(wxS("scan.pdf"))};
+    ClickButton(page->GetAddButton());
+    ASSERT_EQ(page->GetWorkingList().GetCount(), 1u);
+    EXPECT_TRUE(page->ApplyToItem(*coin));
+    ASSERT_EQ(coin->GetAttachments().GetCount(), 1u);
+    EXPECT_EQ(BytesOf(coin->GetAttachments().GetAt(0)), "%PDF-1.4 scan");
+    EXPECT_EQ(coin->GetAttachments().GetAt(0).GetData().data(), page->GetWorkingList().GetAt(0).GetData().data());
 }
 
 TEST_F(AttachmentsPageTest, TwoInsertedFilesAlikeButForTheirBytesStayTwo)

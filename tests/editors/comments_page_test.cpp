@@ -7,6 +7,7 @@
 #include "controls/RulerRichEditCtrl.h"
 #include "editors/ItemPageComments.h"
 #include "model/ItemList.h"
+#include "base/RichTextFile.h"
 #include "base/RtfConverter.h"
 #include "tests/common/TestUtil.h"
 #include "tests/gui/DialogAnswers.h"
@@ -499,6 +500,29 @@ TEST_F(CommentsPageTest, LoadAndSaveGoThroughAChosenFile)
     wxString plain;
     ASSERT_TRUE(RtfToPlainText(coin->GetCommentsRef().GetText(), plain));
     EXPECT_EQ(plain.Trim(), wxS("Loaded text\nsecond line"));
+}
+
+// Comments > Load of a file larger than any comment: the message of a file that cannot be read,
+// and the comment stays as it was.
+TEST_F(CommentsPageTest, LoadingAFileLargerThanAnyCommentSaysSoAndKeepsTheComment)
+{
+    CMoneyCollectible* coin = coins.Add();
+    coin->GetCommentsRef().Assign(wxS("Some words"));
+    const wxString huge = dir.File(wxS("book.txt"));
+    ASSERT_TRUE(WriteSparseFile(huge, "Chapter one\r\n", kMaxCommentFileBytes + 1));
+    OpenSheet open(*coin, coins.data);
+    auto* comments = open.Show<CItemPageRichComments>();
+    ASSERT_TRUE(comments);
+    wxRichTextCtrl* editor = comments->GetEditorControl()->GetEditor();
+    RecordingHost::Messages().clear();
+    wxTEST_DIALOG(PressKey(editor, 'O', wxMOD_CONTROL), ExpectFileChoice(huge));
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(RecordingHost::Messages()[0], wxS("Cannot read the file:\n") + huge);
+    EXPECT_EQ(editor->GetValue().Trim(), wxS("Some words"));
+    EXPECT_FALSE(comments->GetEditorControl()->IsModified());
+    ASSERT_TRUE(comments->SaveControls());
+    EXPECT_FALSE(open.sheet->ApplyPages(*coin));
+    EXPECT_EQ(coin->GetCommentsRef().GetText(), wxS("Some words"));
 }
 
 TEST_F(CommentsPageTest, WithoutWrappingALongLineStaysOneLine)

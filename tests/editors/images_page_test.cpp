@@ -340,20 +340,30 @@ TEST_F(ImagesPageTest, DroppedFilesAddPicturesAndNameEachOtherFileOnce)
     EXPECT_TRUE(CItemPageImages::UnreadableFileMessage(folder).EndsWith(wxS("File: ") + folder));
 }
 
+// A folder, or a file far larger than any photo (refused unread), is named in the message of a
+// picture file that cannot be read.
 TEST_F(ImagesPageTest, AChosenFileThatCannotBeReadIsNamedAndNotAdded)
 {
     money.data.SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
     const wxString folder = dir.File(wxS("scan.jpg"));
     ASSERT_TRUE(wxMkdir(folder));
+    const wxString huge = dir.File(wxS("huge.png"));
+    ASSERT_TRUE(WriteSparseFile(huge, "\x89PNG\r\n\x1a\n", kMaxPictureFileBytes + 1));
     OpenSheet open(*coin, money.data);
     auto* page = open.Show<CItemPageImages>();
     ASSERT_TRUE(page);
-    ui.choices = {folder};
-    page->RunCommand(CItemPageImages::kAddImageCommand);
-    EXPECT_EQ(page->GetWorkingList().GetCount(), 0u);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].Contains(folder)) << host.messages[0];
-    EXPECT_EQ(host.styles[0] & wxICON_ERROR, wxICON_ERROR);
+    for (const wxString& path : {folder, huge}) {
+        SCOPED_TRACE(path.utf8_string());
+        host.messages.clear();
+        host.styles.clear();
+        ui.choices = {path};
+        page->RunCommand(CItemPageImages::kAddImageCommand);
+        EXPECT_EQ(page->GetWorkingList().GetCount(), 0u);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0], CItemPageImages::UnreadableFileMessage(path));
+        EXPECT_TRUE(host.messages[0].EndsWith(wxS("File: ") + path)) << host.messages[0];
+        EXPECT_EQ(host.styles[0] & wxICON_ERROR, wxICON_ERROR);
+    }
 }
 
 TEST_F(ImagesPageTest, TheAddModeChosenInTheMenuIsKeptForLaterPages)

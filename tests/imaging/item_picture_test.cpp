@@ -123,6 +123,22 @@ TEST(ItemImageFiles, LoadFromFileNamesThePicture)
     EXPECT_EQ(none.GetTitle(), wxString());
 }
 
+// A picture file far larger than any photo is refused unread, inserted, linked or dropped alike.
+TEST(ItemImageFiles, AFileLargerThanAnyPictureIsRefusedUnread)
+{
+    TempDir dir;
+    const std::string png(TinyPng().begin(), TinyPng().end());
+    const wxString path = dir.File(wxS("scan.png"));
+    ASSERT_TRUE(WriteSparseFile(path, png, vr::kMaxPictureFileBytes + 1));
+    CItemImage image;
+    EXPECT_FALSE(image.LoadFromFile(path));
+    EXPECT_FALSE(image.HasData());
+    CItemImage link;
+    link.SetLink(true);
+    link.SetUrl(path);
+    EXPECT_FALSE(link.LoadData());
+}
+
 TEST(ItemImageTexts, InfoHtmlEscapesItsTexts)
 {
     CItemPicture image(LoadImage(Schema3({"<b>Coin</b> & co", 4, TinyPng(), "", "\"quoted\"", "line1\r\n<i>", "Face", 0, 0})));

@@ -183,6 +183,8 @@ TEST(Attachment, CopyMoveAndCompare)
     CAttachment copy = a;
     EXPECT_TRUE(copy.Equals(a));
     EXPECT_EQ(DataOf(copy), "abc");
+    // a copy shares the bytes (a large file is in memory once however many lists hold it)
+    EXPECT_EQ(copy.GetData().data(), a.GetData().data());
 
     const struct { const char* what; CAttachment other; bool differs; } cases[] = {
         {"same", Inserted(wxS("a.txt"), wxS("a"), "abc", wxS("Docs")), false},
@@ -433,6 +435,57 @@ TEST_F(AttachmentDesktop, PickFileAsLinkOrInserted)
     SetAttachmentFileDialog(nullptr);
     CAttachment none;
     EXPECT_FALSE(none.PickFile(true));
+}
+
+// An inserted file is read with a progress that hears of every block and can end the read:
+// then nothing is inserted and nothing is said. A file the record cannot hold (its size is 32
+// bits) is refused unread.
+TEST_F(AttachmentDesktop, PickFileReadsWithAProgressThatCanEndIt)
+{
+    std::string pdf(9 * 1024 * 1024 + 3, ' ');
+    pdf.replace(0, 8, "%PDF-1.4");
+    ASSERT_TRUE(WriteFile(dir.File(wxS("scan.pdf")), pdf));
+    ASSERT_TRUE(WriteSparseFile(dir.File(wxS("huge.pdf")), "%PDF-1.4", uint64_t(UINT32_MAX) + 1));
+    wxString choice;
+    SetAttachmentFileDialog([&choice](const CFileOpenRequest&, wxString& path, int&) {
+        path = choice;
+        return true;
+    });
+    std::vector<uint64_t> told;
+    uint64_t total = 0;
+    size_t stopAt = 0; // 0: never
+    const ReadProgress progress = [&](uint64_t done, uint64_t size) {
+        told.push_back(done);
+        total = size;
+        return told.size() != stopAt;
+    };
+
+    choice = dir.File(wxS("scan.pdf"));
+    CAttachment read;
+    vr::CUserMessage error;
+    ASSERT_TRUE(read.PickFile(false, &error, progress));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(DataOf(read), pdf);
+    EXPECT_GT(told.size(), 1u);
+    EXPECT_EQ(told.back(), pdf.size());
+    EXPECT_EQ(total, pdf.size());
+
+    told.clear();
+    stopAt = 1;
+    CAttachment cancelled;
+    EXPECT_FALSE(cancelled.PickFile(false, &error, progress));
+    EXPECT_FALSE(error) << "a cancel says nothing";
+    EXPECT_TRUE(cancelled.IsLinked()) << "no bytes";
+    EXPECT_EQ(told.size(), 1u);
+
+    told.clear();
+    stopAt = 0;
+    choice = dir.File(wxS("huge.pdf"));
+    CAttachment huge;
+    EXPECT_FALSE(huge.PickFile(false, &error, progress));
+    EXPECT_EQ(error.id, vr::msg::kAttachmentUnreadable);
+    EXPECT_EQ(error.subject, wxS("huge.pdf"));
+    EXPECT_TRUE(told.empty()) << "not read at all";
 }
 
 TEST_F(AttachmentDesktop, OpeningLinkedFiles)
