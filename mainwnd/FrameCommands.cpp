@@ -238,9 +238,10 @@ void CTamMainFrame::OpenSettings()
     bool menu = false;
     if (!host || !host->RunSettingsDialog(this, listColors, menu))
         return;
-    // the page shows dates in the form the settings give, which OK may have changed
+    // the page and the summary show dates in the form the settings give, which OK may have changed
     if (m_browserBar)
         m_browserBar->ReloadTexts();
+    ShowSelectionSummary();
     if (listColors)
         if (ICollectionDocument* doc = GetCollectionDocument())
             doc->RefreshListColors();

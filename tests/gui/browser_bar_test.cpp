@@ -430,16 +430,26 @@ TEST_F(BrowserBarTest, InTheGalleryTheSummaryBarFollowsTheBrowserAfterDeleteAndM
     EXPECT_EQ(shelf->GetCount(), 1u);
 }
 
-// The page shows the dates in the form Settings gives, from OK on.
-TEST_F(BrowserBarTest, ADateFormatChangedInSettingsShowsOnThePageAtOnce)
+// The page and the summary bar show the dates in the form Settings gives, from OK on.
+TEST_F(BrowserBarTest, ADateFormatChangedInSettingsShowsOnThePageAndTheSummaryBarAtOnce)
 {
     SetUseCustomDateFormat(true);
     SetCustomDateFormat(wxS("%d.%m.%Y"));
     coins[0]->GetCreated() = CItemDate(2021, 2, 4);
+    coins[0]->GetIncomeDate() = CItemDate(2022, 4, 6);
     doc->UpdateViews(UpdateHint::ItemChanged);
     PumpUntilSettled();
     ASSERT_EQ(frame->GetMainView()->GetSelectedItem(), coins[0]);
     ASSERT_NE(bar->GetBrowser()->ToText().Find(wxS("04.03.2021")), wxNOT_FOUND) << bar->GetBrowser()->ToText();
+    // the summary bar gives the income date
+    CMainBar* summary = frame->GetMainBar();
+    const auto summaryText = [summary] {
+        wxString text;
+        for (const wxString& line : summary->GetInfoLines())
+            text << line << wxS('\n');
+        return text;
+    };
+    ASSERT_NE(summaryText().Find(wxS("06.05.2022")), wxNOT_FOUND) << summaryText();
 
     // the data files the program ships, as the database page offers them: OK changes none
     for (const wxChar* folder : {wxS("Flags"), wxS("Continents")})
@@ -468,6 +478,7 @@ TEST_F(BrowserBarTest, ADateFormatChangedInSettingsShowsOnThePageAtOnce)
     const wxString shown = bar->GetBrowser()->ToText();
     EXPECT_NE(shown.Find(wxS("2021-03-04")), wxNOT_FOUND) << shown;
     EXPECT_EQ(shown.Find(wxS("04.03.2021")), wxNOT_FOUND) << shown;
+    EXPECT_NE(summaryText().Find(wxS("2022-05-06")), wxNOT_FOUND) << summaryText();
 }
 
 TEST_F(BrowserBarTest, AFilterShowsTheRowItSelectsAndTheStatusCountsTheRows)
