@@ -72,6 +72,15 @@ bool CReferenceCombo::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     return wxOwnerDrawnComboBox::Create(parent, id, wxString(), pos, size, 0, nullptr, style | wxCB_READONLY);
 }
 
+void CReferenceCombo::AddChild(wxWindowBase* child)
+{
+    wxOwnerDrawnComboBox::AddChild(child);
+    // wx then takes the control for a mere holder of focusable children and has GTK refuse it the
+    // focus: a page shown again handed the keys to it, and they went nowhere.
+    if (child->IsTopLevel())
+        SetCanFocus(true);
+}
+
 int CReferenceCombo::AddText(const wxString& text, int imageIndex, bool ordered)
 {
     if (ordered && !InsertOrdered(m_texts, text))

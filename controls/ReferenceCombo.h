@@ -79,6 +79,9 @@ public:
     // The text colour of a line, selected or not: selected text is the inverted text colour.
     wxColour GetLineTextColour(bool selected) const;
 
+    // The drop-down list's window, made when the list first opens, is a child too.
+    void AddChild(wxWindowBase* child) override;
+
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, int item, int flags) const override;

@@ -7,6 +7,11 @@ extern "C" {
 void* gtk_widget_get_window(void* widget);
 int gtk_widget_get_mapped(void* widget);
 void gdk_window_move(void* window, int x, int y);
+struct VrGdkRectangle
+{
+    int x, y, width, height;
+};
+void gdk_window_get_frame_extents(void* window, VrGdkRectangle* rect);
 unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
                                     void (*destroyData)(void*, void*), int flags);
 }
@@ -36,6 +41,17 @@ void PlaceBeforeFirstMapping(wxTopLevelWindow* window)
     if (void* widget = window->GetHandle())
         g_signal_connect_data(widget, "realize", reinterpret_cast<void (*)()>(&OnRealized), window, nullptr,
                               kConnectAfter);
+}
+
+wxPoint FramePosition(const wxTopLevelWindow* window)
+{
+    void* widget = window->GetHandle();
+    void* native = widget && gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+    if (!native)
+        return window->GetPosition();
+    VrGdkRectangle frame{};
+    gdk_window_get_frame_extents(native, &frame);
+    return wxPoint(frame.x, frame.y);
 }
 
 void CWindowPlacement::Attach(wxTopLevelWindow* window, bool keepSize)

@@ -16,6 +16,12 @@ namespace vr {
 // until the manager has told the size of its frame. CWindowPlacement does this itself.
 void PlaceBeforeFirstMapping(wxTopLevelWindow* window);
 
+// Where the window's frame stands on the screen, as the X server has it (the window's own place
+// without a manager or while it is not shown). wx reckons the place from the frame size it last
+// learned for windows of that style, and a dialog of the same style that has just closed leaves
+// that at nothing under openbox: wx then gives the place of the window's inside.
+wxPoint FramePosition(const wxTopLevelWindow* window);
+
 class CWindowPlacement
 {
 public:

@@ -9,6 +9,7 @@
 #include "mainwnd/TamViewFilter.h"
 #include "controls/ThinSplitterWnd.h"
 #include "controls/WebBrowser2.h"
+#include "controls/WindowPlacement.h"
 
 #include <map>
 #include <utility>
@@ -113,7 +114,7 @@ void CTamMainFrame::ToggleFullScreen()
         m_hiddenBars.tree = HideDockPane(m_dock, GetTreeBar());
         m_hiddenBars.browser = HideDockPane(m_dock, GetBrowserBar());
         m_dock.Update();
-        m_beforeFullScreen = GetRect();
+        m_beforeFullScreen = wxRect(FramePosition(this), GetSize());
         m_maximizedBeforeFullScreen = IsMaximized();
         // wx hides the menu bar, the toolbar and the status bar, and shows again those it hid.
         ShowFullScreen(true, wxFULLSCREEN_ALL);
@@ -171,7 +172,7 @@ void CTamMainFrame::OnSetPreviewMode(bool preview)
 void CTamMainFrame::StorePlacementAndBars()
 {
     if (!IsFullScreenActive()) {
-        WritePlacement(GetRect(), IsMaximized(), IsIconized());
+        WritePlacement(wxRect(FramePosition(this), GetSize()), IsMaximized(), IsIconized());
         SaveBarState();
         return;
     }

@@ -6,6 +6,7 @@
 #include "tests/editors/ContainersKit.h"
 #include "tests/editors/FreshSettings.h"
 #include "tests/gui/DialogAnswers.h"
+#include "tests/gui/WindowManager.h"
 
 #include "document/TamDocCore.h"
 #include "controls/ImageButton.h"
@@ -36,11 +37,13 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <memory>
+#include <optional>
 
 using namespace vr;
 using namespace vrtest;
@@ -505,6 +508,111 @@ TEST_F(DialogKeysTest, CtrlPageKeysTurnTheTabWhileTheQualityListIsOpen)
         EXPECT_TRUE(listClosed);
         EXPECT_EQ(secondTurn, (firstTurn + 1) % tabs);
         EXPECT_EQ(grade, c.grade);
+        sheet->Destroy();
+        PumpUntilGone(sheet);
+    }
+}
+
+namespace {
+
+// The time a person leaves between two keys: the program is idle in between, as it is for them.
+constexpr int kPersonsPace = 300;
+
+// A point on the tab of the page, on the screen; none when the tab is not found.
+std::optional<wxPoint> TabPoint(wxBookCtrlBase& book, int page)
+{
+    const wxSize size = book.GetClientSize();
+    for (int y = 2; y < std::min(size.y, 60); y += 3)
+        for (int x = 2; x < size.x; x += 3)
+            if (book.HitTest(wxPoint(x, y)) == page)
+                return book.ClientToScreen(wxPoint(x + 3, y + 3));
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(DialogKeysTest, CtrlPageKeysGoOnAfterComingBackToTheQualityList)
+{
+    for (const wxChar* title : {wxS("VF"), wxS("XF")}) {
+        auto* grade = new CQualityEntry;
+        grade->SetTitle(title);
+        coins.data.GetQualityList()->Add(grade);
+    }
+    struct Case
+    {
+        const char* name;
+        bool tabByKeys;   // the tab reached with Ctrl+PageDown from the first one, else clicked
+        bool listByKeys;  // the list opened with Alt+Down, else clicked
+    };
+    const Case cases[] = {
+        {"tab clicked, list clicked", false, false},
+        {"tab reached with the keys, list clicked", true, false},
+        {"tab and list with the keys only", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMoneyCollectible* coin = coins.Add();
+        coin->SetQuality(wxS("VF"));
+        auto* sheet = new CPropertySheetDlg(wxS("Sheet"));
+        int qualityTab = -1;
+        int tabs = 0;
+        // the tab shown after each key, in order
+        std::vector<int> shown;
+        bool listOpened = false;
+        const int answer = RunModal(*sheet, [&] {
+            wxBookCtrlBase& book = *sheet->GetBookCtrl();
+            tabs = static_cast<int>(book.GetPageCount());
+            for (size_t i = 0; i < sheet->GetItemPageCount(); ++i)
+                if (dynamic_cast<CItemPageQualityLevel*>(sheet->GetItemPage(i)))
+                    qualityTab = static_cast<int>(i);
+            ASSERT_GT(qualityTab, 0);
+            auto* page = static_cast<CItemPageQualityLevel*>(sheet->GetItemPage(static_cast<size_t>(qualityTab)));
+            if (c.tabByKeys) {
+                wxWindow* first = FirstFocusable(sheet->GetItemPage(0));
+                ASSERT_TRUE(first && FocusOn(first));
+                for (int tab = 1; tab <= qualityTab; ++tab) {
+                    Pump(kPersonsPace);
+                    ASSERT_EQ(PressForTab(book, WXK_PAGEDOWN, tab), tab);
+                }
+            } else {
+                // wide enough to show every tab, once a window manager is done placing it
+                PumpUntilPlaced(sheet);
+                sheet->SetSize(wxSize(1200, sheet->GetSize().y));
+                std::optional<wxPoint> at;
+                ASSERT_TRUE(PumpUntil([&] {
+                    return book.GetSize().x > 1000 && (at = TabPoint(book, qualityTab)).has_value();
+                }));
+                ASSERT_TRUE(ClickAt(*at));
+                ASSERT_TRUE(PumpUntil([&] { return book.GetSelection() == qualityTab; }));
+            }
+            Pump(kPersonsPace);
+            CReferenceCombo* list = page->GetGradeList();
+            if (c.listByKeys) {
+                // the keys are on the page: Tab goes on to the list
+                Press(WXK_TAB);
+                ASSERT_TRUE(PumpUntil([list] { return wxWindow::FindFocus() == list; }));
+                Pump(kPersonsPace);
+                Press(WXK_DOWN, wxMOD_ALT);
+            } else {
+                const wxRect at = list->GetScreenRect();
+                ASSERT_TRUE(ClickAt(wxPoint(at.x + at.width / 3, at.y + at.height / 2)));
+            }
+            listOpened = PumpUntil([list] { return list->IsPopupShown(); });
+            ASSERT_TRUE(listOpened);
+            // away and back, twice; then Escape
+            const int next = (qualityTab + 1) % tabs;
+            for (const int key : {WXK_PAGEDOWN, WXK_PAGEUP, WXK_PAGEDOWN, WXK_PAGEUP}) {
+                Pump(kPersonsPace);
+                shown.push_back(PressForTab(book, key, key == WXK_PAGEDOWN ? next : qualityTab));
+            }
+            Pump(kPersonsPace);
+            Press(WXK_ESCAPE);
+        }, [&] { return EditNewCoin(*sheet, *coin); });
+        EXPECT_TRUE(listOpened);
+        const int next = (qualityTab + 1) % std::max(tabs, 1);
+        EXPECT_EQ(shown, (std::vector<int>{next, qualityTab, next, qualityTab}));
+        // Escape closed the sheet, not the guard
+        EXPECT_EQ(answer, wxID_CANCEL);
         sheet->Destroy();
         PumpUntilGone(sheet);
     }

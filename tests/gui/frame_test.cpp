@@ -10,8 +10,10 @@
 #include "mainwnd/TamMainFrame.h"
 #include "mainwnd/TamView.h"
 #include "mainwnd/TamViewFilter.h"
+#include "editors/PropertySheetDlg.h"
 #include "controls/WindowHelpers.h"
 #include "tests/common/TestUtil.h"
+#include "tests/gui/DialogAnswers.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/WindowManager.h"
 
@@ -25,6 +27,7 @@
 #include <wx/paper.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <dlfcn.h>
@@ -184,6 +187,28 @@ std::vector<int> DarkestOfEachPicture(const wxImage& shot)
         darkest.push_back(d);
     }
     return darkest;
+}
+
+// The first single-line field the user can type into, depth first.
+wxTextCtrl* FirstTextField(wxWindow* parent)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        auto* text = dynamic_cast<wxTextCtrl*>(child);
+        if (text && text->IsSingleLine() && text->IsEditable() && text->IsShownOnScreen())
+            return text;
+        if (wxTextCtrl* found = FirstTextField(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// The item editor open now; none when it is closed.
+CPropertySheetDlg* RunningSheet()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* sheet = dynamic_cast<CPropertySheetDlg*>(window))
+            return sheet;
+    return nullptr;
 }
 
 wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
@@ -392,6 +417,135 @@ TEST_F(FrameTest, UnderAWindowManagerTheWindowOpensAtItsPlaceAndClosingStoresWhe
     // The manager leaves while a main window is open and takes its frame off it: wx keeps the
     // size of the last frame it learned of for the windows to come, and those of the later
     // tests have none.
+    ASSERT_TRUE(Start());
+    manager.reset();
+}
+
+TEST_F(FrameTest, UnderAWindowManagerThePlaceHoldsOverStartsAfterTheItemEditor)
+{
+    // Once the item editor had closed, wx took the manager's frame for none: the save question
+    // or a move then gave the window the place of its inside, a frame lower and to the right,
+    // and each start stored it further down.
+    auto manager = std::make_unique<WindowManager>();
+    if (!manager->Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    auto text = [](const wxRect& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+    };
+    // where the user sees the window's frame, once it is there
+    auto shownAt = [](CTamMainFrame* frame, const wxRect& expected) {
+        wxRect shown;
+        PumpUntil([&] {
+            const unsigned long window = XWindowOf(frame);
+            shown = IsXWindowViewable(window) ? FramedScreenRectOf(window) : wxRect();
+            return shown == expected;
+        });
+        return shown;
+    };
+    const wxSize screen = wxDisplay().GetGeometry().GetSize();
+    const wxRect first(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
+                       static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
+    struct Case
+    {
+        const char* what;
+        int sheetKey;    // what ends the editor: Enter adds the coin, Escape adds nothing
+        wxPoint dragged; // how far the user drags the window by its title bar afterwards
+        bool fullScreen; // F11 before quitting
+    };
+    const Case cases[] = {
+        {"a coin added, ended through the save question", WXK_RETURN, {0, 0}, false},
+        {"the editor cancelled, the window moved", WXK_ESCAPE, {-30, -20}, false},
+        {"the window moved, ended in full screen", WXK_ESCAPE, {-30, -20}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), ""));
+        wxRect expected = first;
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(start);
+            CTamMainFrame* frame = Start();
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(text(shownAt(frame, expected)), text(expected));
+
+            // a new coin through its keys; the editor ended by a key in its first field
+            bool sheetRan = false;
+            wxTimer answerSheet;
+            answerSheet.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                CPropertySheetDlg* sheet = RunningSheet();
+                if (!sheet || !sheet->IsModal())
+                    return;
+                answerSheet.Stop();
+                sheetRan = true;
+                EXPECT_TRUE(PumpUntilPlaced(sheet));
+                wxTextCtrl* field = FirstTextField(sheet);
+                EXPECT_TRUE(field && FocusOn(field));
+                Press(c.sheetKey);
+            });
+            answerSheet.Start(100);
+            Press('1', wxMOD_CONTROL);
+            EXPECT_TRUE(PumpUntil([&] { return sheetRan && !RunningSheet(); }));
+            answerSheet.Stop();
+            ASSERT_TRUE(sheetRan);
+            PumpUntilSettled();
+            ASSERT_EQ(App().GetDocument()->IsModified(), c.sheetKey == WXK_RETURN);
+
+            if (c.dragged != wxPoint()) {
+                const wxRect before = FramedScreenRectOf(XWindowOf(frame));
+                const int titleBottom = vrtest::ScreenRectOf(XWindowOf(frame)).y;
+                ASSERT_GT(titleBottom - before.y, 4);
+                const wxPoint grip(before.x + before.width / 2, before.y + (titleBottom - before.y) / 2);
+                wxUIActionSimulator sim;
+                sim.MouseMove(grip);
+                ASSERT_TRUE(PumpUntilPointerAt(grip));
+                sim.MouseDown();
+                for (int step = 1; step <= 4; ++step) {
+                    const wxPoint to = grip + wxPoint(c.dragged.x * step / 4, c.dragged.y * step / 4);
+                    sim.MouseMove(to);
+                    PumpUntilPointerAt(to);
+                }
+                sim.MouseUp();
+                expected.Offset(c.dragged);
+                EXPECT_EQ(text(shownAt(frame, expected)), text(expected));
+                PumpUntilSettled();
+            }
+
+            if (c.fullScreen) {
+                wxUIActionSimulator().Char(WXK_F11);
+                EXPECT_TRUE(PumpUntil([frame] { return frame->IsFullScreenActive(); }));
+                const wxRect screen = wxDisplay(0u).GetGeometry();
+                EXPECT_TRUE(PumpUntil([&] { return FramedScreenRectOf(XWindowOf(frame)) == screen; }));
+                PumpUntilSettled();
+            }
+
+            // the save question, answered "No" with its key as it shows
+            bool asked = false;
+            int waited = 0;
+            wxTimer answer;
+            answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                for (unsigned long box : MessageBoxWindows()) {
+                    if (!IsXWindowViewable(box))
+                        continue;
+                    if (!asked) {
+                        asked = true;
+                        wxUIActionSimulator().Char('n', wxMOD_ALT);
+                    } else if (++waited == 50) {
+                        ADD_FAILURE() << "the question did not take its key";
+                        DismissMessageBox(box);
+                    }
+                }
+            });
+            answer.Start(100);
+            Close();
+            answer.Stop();
+            EXPECT_EQ(asked, c.sheetKey == WXK_RETURN);
+            EXPECT_EQ(Setting(wxS("PosX")), expected.x);
+            EXPECT_EQ(Setting(wxS("PosY")), expected.y);
+            EXPECT_EQ(Setting(wxS("Width")), expected.width);
+            EXPECT_EQ(Setting(wxS("Height")), expected.height);
+        }
+    }
+    // the manager takes its frame off a window it leaves: wx learns of none for the later tests
     ASSERT_TRUE(Start());
     manager.reset();
 }
