@@ -241,7 +241,7 @@ public:
         if (!m_window && m_clock.Time() >= ProgressWindowDelay()) {
             m_window = new wxGenericProgressDialog(
                 CLangString(14502).GetText(),
-                wxString::Format(CLangString(kIdsReadingFile).GetText(), wxFileName(m_path).GetFullName()), 100,
+                FillPlaceholders(CLangString(kIdsReadingFile).GetText(), {wxFileName(m_path).GetFullName()}), 100,
                 ParentOf(ImportParent()), wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
         }
         // the window's update also lets the Cancel button and Escape be heard
