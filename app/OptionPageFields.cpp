@@ -73,7 +73,7 @@ const wxChar* const kStructureFilter = wxS("Collection Structure (*.tams)|*.tams
 const wxChar* const kLoadStructureChooser = wxS("StructureLoad");
 const wxChar* const kSaveStructureChooser = wxS("StructureSave");
 
-// The title of new fields, with the number to come.
+// The title of new fields, with the number to come (filled, never a printf format).
 wxString NewFieldFormat() { return CLangString(13714).GetText(); }
 
 } // namespace
@@ -272,7 +272,7 @@ void COptionPageFields::AddField()
     CFieldDef def;
     def.SetType(kFieldString);
     for (;; ++m_counter) {
-        def.SetTitle(wxString::Format(format, m_counter));
+        def.SetTitle(FillPlaceholders(format, {wxString::Format(wxS("%d"), m_counter)}));
         def.MakeTag(m_counter);
         bool titleTaken = false;
         for (size_t i = 0; i < defs.GetCount() && !titleTaken; ++i)
@@ -293,7 +293,8 @@ void COptionPageFields::DeleteField()
         return;
     CCollectionData& collection = GetCollection();
     const wxString title = collection.GetFieldDefs().GetAt(static_cast<size_t>(index)).GetTitle();
-    if (WindowHost().ShowMessage(wxString::Format(CLangString(13715).GetText(), title), wxYES_NO | wxICON_QUESTION) != wxYES)
+    const wxString question = FillPlaceholders(CLangString(13715).GetText(), {title});
+    if (WindowHost().ShowMessage(question, wxYES_NO | wxICON_QUESTION) != wxYES)
         return;
     collection.RemoveFieldDefinition(static_cast<int>(index));
     if (index == static_cast<long>(collection.GetFieldDefs().GetCount()))

@@ -32,6 +32,19 @@ wxWindow* (*g_mainWindow)() = nullptr;
 
 wxWindow* MainWindow() { return g_mainWindow ? g_mainWindow() : nullptr; }
 
+// wx makes the help window's title with printf: the language file's text, filled with a mark for
+// the page's title (FillPlaceholders), becomes a format of that one "%s" and no other "%".
+wxString HelpTitleFormat()
+{
+    const wxString mark(wxUniChar(0xFFFF)); // a noncharacter, in no title
+    wxString text = CLangString(kIdsHelpTitle).GetText();
+    text.Replace(mark, wxString());
+    wxString format = FillPlaceholders(text, {mark});
+    format.Replace(wxS("%"), wxS("%%"));
+    format.Replace(mark, wxS("%s"));
+    return format;
+}
+
 // The desktop's type database names ".htm" pages "application/xhtml+xml", which wx's HTML
 // window would show as plain text: they are HTML.
 class CXhtmlFilter : public wxHtmlFilter
@@ -125,7 +138,7 @@ wxHtmlHelpController* OpenBook()
     // A child of the main window, so that it goes with it; the controller follows on the
     // window's destruction (see CTamMainFrame::BindHelpCommands).
     auto* book = new CHelpController(wxHF_DEFAULT_STYLE & ~wxHF_BOOKMARKS, MainWindow());
-    book->SetTitleFormat(CLangString(kIdsHelpTitle).GetText());
+    book->SetTitleFormat(HelpTitleFormat());
     if (!book->AddBook(wxFileName(project), false)) {
         delete book;
         return nullptr;

@@ -28,7 +28,7 @@ bool CReadingProgress::operator()(int percent)
     AppHost().SetProgressPos(static_cast<uint32_t>(percent));
     if (!m_window && m_clock.Time() >= m_delay) {
         m_window = new wxGenericProgressDialog(
-            m_title, wxString::Format(CLangString(kIdsReadingFile).GetText(), wxFileName(m_path).GetFullName()), 100,
+            m_title, FillPlaceholders(CLangString(kIdsReadingFile).GetText(), {wxFileName(m_path).GetFullName()}), 100,
             m_parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
     }
     // the window's update also lets the Cancel button and Escape be heard

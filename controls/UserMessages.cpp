@@ -77,7 +77,10 @@ constexpr MessageBox kBoxes[] = {
     {msg::kImageNotSavedFile, kError},
 };
 
-wxString Formatted(unsigned id, const wxString& value) { return wxString::Format(WholeLangText(id), value); }
+// The language file's texts are filled (WholeLangTextWith), never taken for printf formats.
+wxString Formatted(unsigned id, const wxString& value) { return WholeLangTextWith(id, value); }
+
+wxString CountText(long count) { return wxString::Format(wxS("%ld"), count); }
 
 // A text of the language file with its first line only when the file lacks it, as the plain
 // lookup gives it, then the subject under it.
@@ -103,7 +106,7 @@ wxString GetLoadSaveFailureText(const wxString& path, const wxString& reason)
     if (!which.empty())
         which += wxS("\n");
     return WholeLangText(msg::kLoadSaveFailed) + wxS("\n\n") + which +
-           wxString::Format(WholeLangText(msg::kLoadSaveFailedContact), kProductSupportMail, kProductContactPage);
+           WholeLangTextWith(msg::kLoadSaveFailedContact, {kProductSupportMail, kProductContactPage});
 }
 
 wxString GetUnopenedFileText(const wxString& path, const wxString& problem)
@@ -122,14 +125,14 @@ wxString WordUserMessage(const CUserMessage& message)
     case msg::kFileNotOpened:
         return GetUnopenedFileText(message.subject, message.reason);
     case msg::kFieldsRepaired:
-        return wxString::Format(WholeLangText(id), static_cast<unsigned long>(message.count));
+        return Formatted(id, CountText(message.count));
     case msg::kPartlyRescued:
         return WholeLangText(id) + wxS("\n\n") + Formatted(msg::kPartlyRescuedContact, kProductWebSite);
     case msg::kBackupFailed:
         return Formatted(id, message.subject) + Optional(wxS("\n"), message.reason);
     case msg::kSaveFolderRefused:
     case msg::kExportFileFailed:
-        return wxString::Format(WholeLangText(id), message.subject, message.reason);
+        return WholeLangTextWith(id, {message.subject, message.reason});
     case msg::kInvalidFileName:
     case msg::kFailedToSave:
         // a written buffer names its file; the document's save says why it failed
@@ -139,11 +142,11 @@ wxString WordUserMessage(const CUserMessage& message)
     case msg::kOpenExecutableQuestion:
         return WithSubject(id, message.subject);
     case msg::kDeleteContainerQuestion:
-        return wxString::Format(WholeLangText(id), message.subject, static_cast<int>(message.count));
+        return WholeLangTextWith(id, {message.subject, CountText(message.count)});
     case msg::kDeleteQuestion:
         return WholeLangTextWith(id, message.subject);
     case msg::kUpdateFound:
-        return wxString::Format(WholeLangText(id), message.subject, message.detail);
+        return WholeLangTextWith(id, {message.subject, message.detail});
     case msg::kUpdateFailed:
         return Formatted(id, message.detail);
     case msg::kFileUnreadable:

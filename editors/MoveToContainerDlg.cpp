@@ -88,7 +88,7 @@ void CMoveToContainerDlg::UpdateChoice()
     const auto name = [&collection](int index) {
         return index >= 0 && index < collection.GetContainerCount() ? collection.GetContainerName(index) : wxString();
     };
-    GetBanner()->SetCaption(wxString::Format(CLangString(13021).GetText(), name(m_current), name(m_target)));
+    GetBanner()->SetCaption(FillPlaceholders(CLangString(13021).GetText(), {name(m_current), name(m_target)}));
 }
 
 void CMoveToContainerDlg::OnSelChanging(wxTreeEvent& event)

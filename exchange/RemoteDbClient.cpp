@@ -51,8 +51,8 @@ unsigned CRemoteDbClient::EffectivePort() const
 bool CRemoteDbClient::ConnectWithSettings(bool lock)
 {
     const unsigned port = EffectivePort();
-    LogFormat(CRemoteDbString(kRdbConnecting).GetText(), ServerName(m_settings.server), static_cast<int>(port),
-              m_settings.timeout);
+    LogWith(kRdbConnecting, {ServerName(m_settings.server), wxString::Format(wxS("%u"), port),
+                             wxString::Format(wxS("%u"), m_settings.timeout)});
     if (m_settings.server.empty()) {
         LogText(wxS("[ERR]Error: No server is set for the web account (\"FreeDB\", \"RemoteServer\").\r\n"));
         return false;
@@ -71,7 +71,7 @@ bool CRemoteDbClient::ConnectWithSettings(bool lock)
         m_holdsLock = true;
     }
     if (m_settings.useProxy) {
-        LogFormat(CRemoteDbString(kRdbConnectingProxy).GetText(), m_settings.proxyHost, m_settings.proxyPort);
+        LogWith(kRdbConnectingProxy, {m_settings.proxyHost, m_settings.proxyPort});
         unsigned long proxyPort = 0;
         m_settings.proxyPort.ToULong(&proxyPort);
         SetProxy(ToUtf8(m_settings.proxyHost), static_cast<unsigned>(proxyPort));
@@ -144,7 +144,7 @@ bool CRemoteDbClient::SubmitCollectionInfo(CSubmitRecord& record, const wxString
 bool CRemoteDbClient::SubmitCollectible(CSubmitRecord& record, const wxString& userName, const wxString& password,
                                         const wxString& collectionUrl, unsigned number, unsigned count)
 {
-    LogFormat(CRemoteDbString(kRdbSubmitting).GetText(), number, count);
+    LogWith(kRdbSubmitting, {wxString::Format(wxS("%u"), number), wxString::Format(wxS("%u"), count)});
     if (!Post(BuildItemBody(record, userName, password, collectionUrl))) {
         LogText(wxS("[ERR]Error: Unable to send request to server.\r\n"));
         LogText(wxS("[INF]Check your internet connection.\r\n"));

@@ -49,11 +49,7 @@ public:
     void ReadReply(wxString& text);
 
     void LogText(const wxString& text) { m_log.LogText(text); }
-    template <typename... Args>
-    void LogFormat(const wxString& format, Args&&... args)
-    {
-        m_log.LogFormat(format, std::forward<Args>(args)...);
-    }
+    void LogWith(unsigned id, std::initializer_list<wxString> values) { m_log.LogWith(id, values); }
     void LogMessage(unsigned id) { m_log.LogMessage(id); }
 
     bool GetLoggingFlag() const { return m_logging; }

@@ -12,7 +12,7 @@ wxString CRemoteDbLog::LogText(const wxString& text)
     }
     wxString line = text;
     if (IsCancelled() && line.Find(wxS("[ERR]")) != wxNOT_FOUND)
-        line = wxString::Format(CRemoteDbString(kRdbError).GetText(), 105u, wxS("User break."));
+        line = FillPlaceholders(CRemoteDbString(kRdbError).GetText(), {wxS("105"), wxS("User break.")});
     line = m_pending + line;
     m_pending.clear();
     line.Replace(wxS("\r"), wxString());

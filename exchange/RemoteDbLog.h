@@ -6,7 +6,7 @@
 #include <wx/string.h>
 
 #include <atomic>
-#include <utility>
+#include <initializer_list>
 #include <vector>
 
 class wxDateTime;
@@ -78,10 +78,11 @@ public:
 
     // The line as it was made (blanks for tabs, no CR or LF), or empty while it waits for its end.
     wxString LogText(const wxString& text);
-    template <typename... Args>
-    wxString LogFormat(const wxString& format, Args&&... args)
+    // The id's text with its placeholders filled by the values in turn (FillPlaceholders): a
+    // language file's text is never a format.
+    wxString LogWith(unsigned id, std::initializer_list<wxString> values)
     {
-        return LogText(wxString::Format(format, std::forward<Args>(args)...));
+        return LogText(FillPlaceholders(CRemoteDbString(id).GetText(), values));
     }
     wxString LogMessage(unsigned id) { return LogText(CRemoteDbString(id).GetText()); }
 

@@ -2,6 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/ExportedUtil.h"
+#include "base/LangString.h"
 #include "base/XmlWriter.h"
 #include "model/FieldValue.h"
 #include "model/HtmlTemplate.h"
@@ -338,8 +339,10 @@ bool CFieldDef::IsNumberedTag(const wxString& titleFormat) const
         while (end < m_tag.length() && IsAsciiDigit(m_tag[end]))
             ++end;
         long number = 0;
+        // the format is the language file's text: filled, never run as a printf format
         if (end - i <= 9 && m_tag.Mid(i, end - i).ToLong(&number) &&
-            MakeTagFromTitle(wxString::Format(titleFormat, static_cast<int>(number)), static_cast<int>(number)) == m_tag)
+            MakeTagFromTitle(FillPlaceholders(titleFormat, {wxString::Format(wxS("%ld"), number)}),
+                             static_cast<int>(number)) == m_tag)
             return true;
         i = end;
     }

@@ -151,7 +151,7 @@ public:
     bool IsDefaultTag() const;
     bool IsDefaultTitle() const;
     // The tag is one a new field gets: the default form, or the tag made from the title
-    // `titleFormat` (one "%d") gives with some number, as the options page titles new fields.
+    // `titleFormat` (one "%d") gives filled with some number, as the options page titles new fields.
     bool IsNumberedTag(const wxString& titleFormat) const;
     // "[" tag "]" in lower case.
     wxString GetTagPlaceholder() const;

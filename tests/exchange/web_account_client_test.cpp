@@ -1,11 +1,14 @@
 // The web account's client against a web server of the test's own on this machine.
 #include "base/Base64.h"
+#include "base/LangString.h"
+#include "base/ProgramDir.h"
 #include "exchange/RemoteDbClient.h"
 #include "exchange/RemoteDbForm.h"
 #include "exchange/SubmitRun.h"
 #include "tests/common/LoopbackHttpServer.h"
 #include "tests/common/WebAccountKit.h"
 #include "tests/common/SettingKeys.h"
+#include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,8 @@
 #include <future>
 #include <map>
 #include <thread>
+
+#include <wx/filename.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -147,6 +152,59 @@ TEST_F(WebAccountClient, ServerErrorsAndRefusalsAreLogged)
         EXPECT_EQ(server.Requests(i).size(), c.requests);
         EXPECT_FALSE(lines.Has(wxS("was submitted")));
     }
+}
+
+// A language file is data: log texts with other placeholders than the English ones (another kind,
+// more of them than values, "%n") still name the server, the port, the proxy and the count in
+// their order, and a placeholder with no value left stays as written.
+TEST_F(WebAccountClient, LogTextsOfALanguageFileAreFilledNeverTakenForFormats)
+{
+    TempDir program;
+    SetProgramDirOverride(program.Path());
+    wxFileName::Mkdir(program.Path() + wxS("Lng"), 0700);
+    ASSERT_TRUE(WriteFile(program.Path() + wxS("Lng/Test.lng"), "[RemoteDB]\n"
+                                                                  "30001=[INF]Verbindung %d zu %s, %x %s %n\\r\\n\n"
+                                                                  "30002=[INF]Proxy %d:%lu %s\\r\\n\n"
+                                                                  "30009=[ERR]Fehler %s: %d %n\\r\\n\n"
+                                                                  "30017=\\tStueck %s von %s %s %n ... \n"));
+    ASSERT_TRUE(SetInterfaceLanguage(wxS("Test")));
+    LoopbackHttpServer server({Reply(CollectionReply("coins_1", {"DOLLAR"})), Reply("<xml><ok>1</ok></xml>")});
+    ASSERT_TRUE(server.Started());
+    UseServer(server.Url());
+    CSubmitJob job;
+    FillJob(job, wxS("collector"), wxS("pw"));
+    job.Run(&log, &cancel);
+    CServerSettings proxied = CServerSettings::Load();
+    proxied.useProxy = true;
+    proxied.proxyHost = wxS("127.0.0.1");
+    proxied.proxyPort = wxString::Format(wxS("%u"), UnusedLoopbackPort());
+    {
+        CRemoteDbClient client(proxied);
+        client.SetOwner(&log);
+        client.ConnectWithSettings(false);
+    }
+    // after a cancel the error line is said, not shown
+    std::atomic<bool> cancelled{true};
+    CRemoteDbLog cancelledLog;
+    cancelledLog.SetCancelFlag(&cancelled);
+    const wxString userBreak = cancelledLog.LogText(wxS("[ERR]Error: Unable to connect.\r\n"));
+    SetInterfaceLanguage(wxString());
+    SetProgramDirOverride(wxString());
+
+    const struct
+    {
+        const char* what;
+        wxString line;
+    } cases[] = {
+        {"where it connects", wxString::Format(wxS("[INF]Verbindung http://127.0.0.1 zu %u, 5 %%s %%n"), server.Port())},
+        {"the proxy", wxS("[INF]Proxy 127.0.0.1:") + proxied.proxyPort + wxS(" %s")},
+        {"the collectible it submits", wxS("     Stueck 2 von 3 %s %n ... done.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(log.Has(c.line)) << c.line;
+    }
+    EXPECT_EQ(userBreak, wxS("[ERR]Fehler 105: User break. %n"));
 }
 
 TEST_F(WebAccountClient, CredentialsGoNowhereUnprotected)

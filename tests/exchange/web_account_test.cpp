@@ -106,7 +106,7 @@ TEST(RemoteDbLog, PiecesJoinIntoOneLineWithTabsAsBlanks)
     EXPECT_EQ(log.LogMessage(kRdbOpening), wxString());
     EXPECT_TRUE(owner.lines.empty());
     EXPECT_EQ(log.LogMessage(kRdbDone), wxS("     Opening connection ... done."));
-    EXPECT_EQ(log.LogFormat(CRemoteDbString(kRdbConnecting).GetText(), wxS("https://rdb.example"), 443, 30u),
+    EXPECT_EQ(log.LogWith(kRdbConnecting, {wxS("https://rdb.example"), wxS("443"), wxS("30")}),
               wxS("[INF]Connecting to https://rdb.example:443, timeout 30"));
     EXPECT_EQ(log.LogText(wxS("[ERR]Error: Unable to connect.\r\n")), wxS("[ERR]Error: Unable to connect."));
     // a lone LF is no line end

@@ -1,10 +1,12 @@
 // The words and boxes of what headless code tells the user: each message as the user reads it in
-// English, with the values it names, and the box it comes in; the questions that delete in German.
+// English, with the values it names, and the box it comes in; the questions that delete in German;
+// a language file's texts filled, never run as formats.
 #include "base/LangString.h"
 #include "base/ProductContact.h"
 #include "base/ProgramDir.h"
 #include "base/UserMessage.h"
 #include "controls/UserMessages.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +185,55 @@ TEST(UserMessages, GermanQuestionsThatDeleteNameTheItem)
     }
     SetInterfaceLanguage(wxString());
     SetProgramDirOverride(wxString());
+}
+
+// A language file is data: a translation with other placeholders than the English text (another
+// kind, more of them than values, "%n") still shows the message's values in their order, a
+// placeholder with no value left stays as written, and a value with no placeholder follows the
+// text.
+class UserMessagesLanguage : public vrtest::LanguageFolderTest
+{
+};
+
+TEST_F(UserMessagesLanguage, ATranslationIsFilledNeverTakenForAFormat)
+{
+    Language(wxS("Test"), "[MenuItems]\n"
+                          "64200=Fehler.\n"
+                          "64203=Post %n%d, Web %lu %s\n"
+                          "64205=%d: %s %s fehlt\n"
+                          "64206=%s Felder %s %n\n"
+                          "64209=Sicherung %x %%\n"
+                          "64210=Ordner %d (%u)\n"
+                          "64214=%d loeschen? %s Stueck, %s %d %n\n"
+                          "64228=Datei %c\n"
+                          "64229=Version %d vom %f %s\n");
+    ASSERT_TRUE(SetInterfaceLanguage(wxS("Test")));
+    CUserMessage repaired = Message(msg::kFieldsRepaired);
+    repaired.count = 3;
+    CUserMessage container = Message(msg::kDeleteContainerQuestion, wxS("Box"));
+    container.count = 2;
+    CUserMessage found = Message(msg::kUpdateFound, wxS("2.0.1"));
+    found.detail = wxS("01.12.2026");
+    const struct
+    {
+        CUserMessage message;
+        wxString text;
+    } cases[] = {
+        {Message(msg::kLoadSaveFailed),
+         wxS("Fehler.\n\nPost %n") + wxString(kProductSupportMail) + wxS(", Web ") + kProductContactPage + wxS(" %s")},
+        {Message(msg::kFileUnreadable, wxS("/c/a.tam")), wxS("/c/a.tam: %s %s fehlt")},
+        {repaired, wxS("3 Felder %s %n")},
+        {Message(msg::kBackupFailed, wxS("/c/a%s.bak"), wxS("Is a directory")),
+         wxS("Sicherung /c/a%s.bak %\nIs a directory")},
+        {Message(msg::kSaveFolderRefused, wxS("/c"), wxS("Read-only file system")),
+         wxS("Ordner /c (Read-only file system)")},
+        {container, wxS("Box loeschen? 2 Stueck, %s %d %n")},
+        {Message(msg::kExportFileFailed, wxS("/c/out.csv"), wxS("File too large")),
+         wxS("Datei /c/out.csv File too large")},
+        {found, wxS("Version 2.0.1 vom 01.12.2026 %s")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.id);
+        EXPECT_EQ(WordUserMessage(c.message), c.text);
+    }
 }

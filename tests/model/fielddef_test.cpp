@@ -208,6 +208,8 @@ TEST(FieldDef, TagsANewFieldGetsAreKnownInEveryFormTheTitleTakes)
         {"%d. Feld", "tag_7_Feld", true},           // a number first gets "tag_"
         {"Feld %d (neu)", "Feld_4_neu", true},      // the number inside the title
         {"Feld %d (neu)", "Feld_4_alt", false},
+        {"Feld %s", "Feld_4", true},                // a language file's title with another placeholder
+        {"Feld %lu", "Feld_4", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CFieldDef(kFieldString, wxS("x"), wxString(c.tag)).IsNumberedTag(wxString(c.format)), c.numbered)
