@@ -176,7 +176,7 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, std::
             if (refused) {
                 wxString name = image.GetTitle().empty() ? image.GetUrl() : image.GetTitle();
                 if (name.empty())
-                    name = wxString::Format(CLangString(kIdsImageNumber).GetText(), entry);
+                    name = FillPlaceholders(CLangString(kIdsImageNumber).GetText(), {wxString::Format(wxS("%ld"), entry)});
                 refused->push_back(name);
             }
         }

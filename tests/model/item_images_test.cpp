@@ -8,6 +8,7 @@
 #include "exchange/ExportFormat.h"
 #include "model/HtmlTemplate.h"
 #include "model/ItemImages.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/model/CatalogTestSupport.h"
 #include "tests/model/ItemImageSamples.h"
 
@@ -260,6 +261,24 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyName)
     ASSERT_EQ(images.GetCount(), 1u);
     EXPECT_FALSE(images.GetAt(0).DiffersFrom(before.GetAt(0)));
     EXPECT_EQ(images.GetAt(0).GetComments(), wxS(""));
+}
+
+// An untitled entry is named by its number in the language's words, which are data: a text whose
+// placeholder is of another kind takes the number all the same.
+class ItemImagesXmlLanguage : public LanguageFolderTest
+{
+};
+
+TEST_F(ItemImagesXmlLanguage, AnUntitledEntryIsNamedThroughTheLanguageTextNeverAsAFormat)
+{
+    Language(wxS("Test"), "[MenuItems]\n64170=Bild %s (%n)\n");
+    ASSERT_TRUE(vr::SetInterfaceLanguage(wxS("Test")));
+    auto doc = ParseXml("<ITEM><Images><Image/><Image/></Images></ITEM>");
+    CItemImages before;
+    CItemImages images;
+    std::vector<wxString> refused;
+    EXPECT_TRUE(images.ReadXml(doc->GetRoot(), &before, &refused));
+    EXPECT_EQ(refused, (std::vector<wxString>{wxS("Bild 1 (%n)"), wxS("Bild 2 (%n)")}));
 }
 
 // --- export cells
