@@ -95,9 +95,13 @@ public:
 
     wxGraphicsFont CreateFont(const wxFont& font, const wxColour& colour) const override
     {
-        // made at the resolution given, not the window's
-        m_madeFont = font;
-        m_made = wxGraphicsContext::CreateFont(font, colour);
+        // made at the resolution given, not the window's; the layout sets one font again and
+        // again, so the last one made serves while it is asked for
+        if (m_made.IsNull() || colour != m_madeColour || !font.IsSameAs(m_madeFont)) {
+            m_madeFont = font;
+            m_madeColour = colour;
+            m_made = wxGraphicsContext::CreateFont(font, colour);
+        }
         return m_made;
     }
     void SetFont(const wxGraphicsFont& font) override
@@ -224,6 +228,7 @@ private:
     std::unique_ptr<wxGraphicsContext> m_inner;
     wxSize m_dpi;
     mutable wxFont m_madeFont;
+    mutable wxColour m_madeColour;
     mutable wxGraphicsFont m_made;
     wxFont m_font;
     mutable std::vector<Measured> m_measured;
