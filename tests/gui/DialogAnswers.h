@@ -1,5 +1,8 @@
 #pragma once
 // Answers the window tests give modal dialogs without showing them.
+#include "document/ContainerCommands.h"
+#include "editors/MoveToContainerDlg.h"
+#include "mainwnd/FrameHost.h"
 #include "tests/gui/GuiTest.h"
 
 #include <gtest/gtest.h>
@@ -206,5 +209,22 @@ inline int RunModal(wxDialog& dialog, std::function<void()> drive, const std::fu
     });
     return run ? run() : dialog.ShowModal();
 }
+
+// "Move into..." answered with the container at `index` of the chooser's list while it lives;
+// the program's own chooser comes back after it.
+class ChooseContainer : public vr::IMoveToContainerDialog
+{
+public:
+    explicit ChooseContainer(int index) : m_index(index) { vr::SetMoveToContainerDialog(this); }
+    ~ChooseContainer() override { vr::InstallMoveToContainerDialog(&vr::GetMainWindow); }
+    bool Choose(const vr::ICollectionTreeSource&, int, const wxString&, int& chosen) override
+    {
+        chosen = m_index;
+        return true;
+    }
+
+private:
+    int m_index;
+};
 
 } // namespace vrtest

@@ -368,17 +368,7 @@ TEST_F(BrowserBarTest, TheGalleryShowsTheCollectibleOfTheChosenPictureAndItsComm
 // the summary bar tells of the same coin as the browser bar.
 TEST_F(BrowserBarTest, InTheGalleryTheSummaryBarFollowsTheBrowserAfterDeleteAndMoveInto)
 {
-    class ShelfChooser : public IMoveToContainerDialog
-    {
-    public:
-        ShelfChooser() { SetMoveToContainerDialog(this); }
-        ~ShelfChooser() override { InstallMoveToContainerDialog(&GetMainWindow); }
-        bool Choose(const ICollectionTreeSource&, int, const wxString&, int& chosen) override
-        {
-            chosen = 1;
-            return true;
-        }
-    } shelfChooser;
+    ChooseContainer shelfChooser(1);
     CContainer* shelf = doc->GetCollection().AddContainer();
     shelf->SetName(wxS("Shelf"));
     shelf->SetUseInStatistics(false);

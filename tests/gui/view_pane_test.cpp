@@ -461,17 +461,7 @@ TEST_F(ViewPaneTest, ChoosingAPictureLeavesTheDocumentUnmodified)
 // out of the gallery, which then chooses the last picture left.
 TEST_F(ViewPaneTest, TheGalleryFollowsACoinMovedOutOfTheStatistics)
 {
-    class ShelfChooser : public IMoveToContainerDialog
-    {
-    public:
-        ShelfChooser() { SetMoveToContainerDialog(this); }
-        ~ShelfChooser() override { InstallMoveToContainerDialog(&GetMainWindow); }
-        bool Choose(const ICollectionTreeSource&, int, const wxString&, int& chosen) override
-        {
-            chosen = 1;
-            return true;
-        }
-    } shelfChooser;
+    ChooseContainer shelfChooser(1);
     CContainer* shelf = doc->GetCollection().AddContainer();
     shelf->SetName(wxS("Shelf"));
     shelf->SetUseInStatistics(false);
