@@ -33,6 +33,7 @@
 #include <dlfcn.h>
 #include <memory>
 #include <set>
+#include <string>
 
 using namespace vr;
 using namespace vrtest;
@@ -213,6 +214,48 @@ CPropertySheetDlg* RunningSheet()
 
 wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
 
+std::string RectText(const wxRect& r)
+{
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+// Where the user sees the window's frame, as the X server shows it, once it is at `expected`
+// or the wait ends.
+wxRect ShownAt(CTamMainFrame* frame, const wxRect& expected)
+{
+    wxRect shown;
+    PumpUntil([&] {
+        const unsigned long window = XWindowOf(frame);
+        shown = IsXWindowViewable(window) ? FramedScreenRectOf(window) : wxRect();
+        return shown == expected;
+    });
+    return shown;
+}
+
+// The user drags the window by the middle of its title bar (between the frame's top and the
+// window's own) by `by`, in four steps.
+::testing::AssertionResult DragByTitleBar(CTamMainFrame* frame, const wxPoint& by)
+{
+    const wxRect before = FramedScreenRectOf(XWindowOf(frame));
+    const int titleBottom = vrtest::ScreenRectOf(XWindowOf(frame)).y;
+    if (titleBottom - before.y <= 4)
+        return ::testing::AssertionFailure() << "no title bar above the window";
+    const wxPoint grip(before.x + before.width / 2, before.y + (titleBottom - before.y) / 2);
+    wxUIActionSimulator sim;
+    sim.MouseMove(grip);
+    if (!PumpUntilPointerAt(grip))
+        return ::testing::AssertionFailure() << "the pointer never reached the title bar";
+    sim.MouseDown();
+    for (int step = 1; step <= 4; ++step) {
+        const wxPoint to = grip + wxPoint(by.x * step / 4, by.y * step / 4);
+        sim.MouseMove(to);
+        PumpUntilPointerAt(to);
+    }
+    sim.MouseUp();
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 TEST_F(FrameTest, HasToolbarStatusBarDockingBarsAndSplitter)
@@ -344,17 +387,6 @@ TEST_F(FrameTest, UnderAWindowManagerTheWindowOpensAtItsPlaceAndClosingStoresWhe
     auto manager = std::make_unique<WindowManager>();
     if (!manager->Running())
         GTEST_SKIP() << "openbox could not be started on the display";
-    // where the user sees the window: its frame as the X server shows it, once it is there
-    auto shownAt = [](CTamMainFrame* frame, const wxRect& expected) {
-        wxRect shown;
-        PumpUntil([&] {
-            const unsigned long window = XWindowOf(frame);
-            shown = IsXWindowViewable(window) ? FramedScreenRectOf(window) : wxRect();
-            return shown == expected;
-        });
-        return shown;
-    };
-    auto text = [](const wxRect& r) { return wxString::Format(wxS("%d,%d %dx%d"), r.x, r.y, r.width, r.height); };
     const wxSize screen = wxDisplay().GetGeometry().GetSize();
     const wxRect first(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
                        static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
@@ -362,26 +394,14 @@ TEST_F(FrameTest, UnderAWindowManagerTheWindowOpensAtItsPlaceAndClosingStoresWhe
     // the first start: 10 % in from the left and the top
     CTamMainFrame* frame = Start();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(text(shownAt(frame, first)), text(first));
-    EXPECT_EQ(text(frame->GetRect()), text(first));
+    EXPECT_EQ(RectText(ShownAt(frame, first)), RectText(first));
+    EXPECT_EQ(RectText(frame->GetRect()), RectText(first));
 
     // the user drags it by its title bar; closing stores where it is now
     const wxRect before = FramedScreenRectOf(XWindowOf(frame));
-    // the middle of the title bar, between the frame's top and the window's own
-    const int titleBottom = ScreenRectOf(XWindowOf(frame)).y;
-    ASSERT_GT(titleBottom - before.y, 4);
-    const wxPoint grip(before.x + before.width / 2, before.y + (titleBottom - before.y) / 2);
-    wxUIActionSimulator sim;
-    sim.MouseMove(grip);
-    ASSERT_TRUE(PumpUntilPointerAt(grip));
-    sim.MouseDown();
-    for (int step = 1; step <= 4; ++step) {
-        sim.MouseMove(grip + wxPoint(15 * step, 10 * step));
-        PumpUntilPointerAt(grip + wxPoint(15 * step, 10 * step));
-    }
-    sim.MouseUp();
+    ASSERT_TRUE(DragByTitleBar(frame, wxPoint(60, 40)));
     const wxRect dragged(before.GetPosition() + wxPoint(60, 40), before.GetSize());
-    EXPECT_EQ(text(shownAt(frame, dragged)), text(dragged));
+    EXPECT_EQ(RectText(ShownAt(frame, dragged)), RectText(dragged));
     EXPECT_TRUE(PumpUntil([&] { return frame->GetRect() == dragged; }));
     Close();
     EXPECT_EQ(Setting(wxS("PosX")), dragged.x);
@@ -409,7 +429,7 @@ TEST_F(FrameTest, UnderAWindowManagerTheWindowOpensAtItsPlaceAndClosingStoresWhe
             ASSERT_TRUE(WriteFile(dir.File(wxS("settings.ini")), c.settings));
         frame = Start();
         ASSERT_TRUE(frame);
-        EXPECT_EQ(text(shownAt(frame, c.expected)), text(c.expected));
+        EXPECT_EQ(RectText(ShownAt(frame, c.expected)), RectText(c.expected));
         Close();
         EXPECT_EQ(Setting(wxS("PosX")), c.expected.x);
         EXPECT_EQ(Setting(wxS("PosY")), c.expected.y);
@@ -429,20 +449,6 @@ TEST_F(FrameTest, UnderAWindowManagerThePlaceHoldsOverStartsAfterTheItemEditor)
     auto manager = std::make_unique<WindowManager>();
     if (!manager->Running())
         GTEST_SKIP() << "openbox could not be started on the display";
-    auto text = [](const wxRect& r) {
-        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-               std::to_string(r.height);
-    };
-    // where the user sees the window's frame, once it is there
-    auto shownAt = [](CTamMainFrame* frame, const wxRect& expected) {
-        wxRect shown;
-        PumpUntil([&] {
-            const unsigned long window = XWindowOf(frame);
-            shown = IsXWindowViewable(window) ? FramedScreenRectOf(window) : wxRect();
-            return shown == expected;
-        });
-        return shown;
-    };
     const wxSize screen = wxDisplay().GetGeometry().GetSize();
     const wxRect first(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
                        static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
@@ -466,7 +472,7 @@ TEST_F(FrameTest, UnderAWindowManagerThePlaceHoldsOverStartsAfterTheItemEditor)
             SCOPED_TRACE(start);
             CTamMainFrame* frame = Start();
             ASSERT_TRUE(frame);
-            EXPECT_EQ(text(shownAt(frame, expected)), text(expected));
+            EXPECT_EQ(RectText(ShownAt(frame, expected)), RectText(expected));
 
             // a new coin through its keys; the editor ended by a key in its first field
             bool sheetRan = false;
@@ -491,22 +497,9 @@ TEST_F(FrameTest, UnderAWindowManagerThePlaceHoldsOverStartsAfterTheItemEditor)
             ASSERT_EQ(App().GetDocument()->IsModified(), c.sheetKey == WXK_RETURN);
 
             if (c.dragged != wxPoint()) {
-                const wxRect before = FramedScreenRectOf(XWindowOf(frame));
-                const int titleBottom = vrtest::ScreenRectOf(XWindowOf(frame)).y;
-                ASSERT_GT(titleBottom - before.y, 4);
-                const wxPoint grip(before.x + before.width / 2, before.y + (titleBottom - before.y) / 2);
-                wxUIActionSimulator sim;
-                sim.MouseMove(grip);
-                ASSERT_TRUE(PumpUntilPointerAt(grip));
-                sim.MouseDown();
-                for (int step = 1; step <= 4; ++step) {
-                    const wxPoint to = grip + wxPoint(c.dragged.x * step / 4, c.dragged.y * step / 4);
-                    sim.MouseMove(to);
-                    PumpUntilPointerAt(to);
-                }
-                sim.MouseUp();
+                ASSERT_TRUE(DragByTitleBar(frame, c.dragged));
                 expected.Offset(c.dragged);
-                EXPECT_EQ(text(shownAt(frame, expected)), text(expected));
+                EXPECT_EQ(RectText(ShownAt(frame, expected)), RectText(expected));
                 PumpUntilSettled();
             }
 
