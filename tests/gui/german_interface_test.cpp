@@ -179,6 +179,22 @@ protected:
                     return wxString::FromUTF8(word) + wxS(" in \"") + text + wxS("\"");
         return wxString();
     }
+    // The filter strip shown, its first condition on the country column chosen in English, as
+    // the file keeps it.
+    CTamViewFilter* ShowStripWithACountryCondition()
+    {
+        auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+        if (!strip)
+            return nullptr;
+        if (!strip->GetBrowser()->IsShownOnScreen())
+            Command(command::kViewListFilter);
+        EXPECT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->IsShownOnScreen(); }));
+        CFilterCondition& condition = strip->GetConditions()->GetAt(0);
+        condition.SetColumnId(static_cast<int>(kColumnCountry));
+        condition.SetColumnTitle(wxS("Country"));
+        strip->RefreshPage();
+        return strip;
+    }
     void ChooseGerman()
     {
         ASSERT_TRUE(frame->ProcessCommand(cmd::WxIdOf(61001)));
@@ -322,16 +338,8 @@ TEST_F(GermanInterfaceTest, AnEnglishCollectionShowsNoEnglishWordInTheGermanWind
 {
     CTamView* view = frame->GetMainView();
     CFilteredCollectionList* list = view->GetList();
-    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    CTamViewFilter* strip = ShowStripWithACountryCondition();
     ASSERT_TRUE(strip);
-    // a condition on the country column chosen in English, as the file keeps it
-    if (!strip->GetBrowser()->IsShownOnScreen())
-        Command(command::kViewListFilter);
-    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->IsShownOnScreen(); }));
-    CFilterCondition& condition = strip->GetConditions()->GetAt(0);
-    condition.SetColumnId(static_cast<int>(kColumnCountry));
-    condition.SetColumnTitle(wxS("Country"));
-    strip->RefreshPage();
     ASSERT_TRUE(strip->GetBrowser()->ToText().Contains(wxS("Country")));
     auto* browserBar = dynamic_cast<CCollectibleBrowserBar*>(frame->GetBrowserBar());
     ASSERT_TRUE(browserBar);
@@ -363,7 +371,7 @@ TEST_F(GermanInterfaceTest, AnEnglishCollectionShowsNoEnglishWordInTheGermanWind
     ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Land")); }))
         << strip->GetBrowser()->ToText();
     EXPECT_EQ(EnglishIn({strip->GetBrowser()->ToText()}), wxString());
-    EXPECT_EQ(condition.GetColumnTitle(), wxS("Country")); // the file keeps what it had
+    EXPECT_EQ(strip->GetConditions()->GetAt(0).GetColumnTitle(), wxS("Country")); // the file keeps what it had
 
     // the browser bar: the coin's page, then the blank page
     CWebBrowser2* page = browserBar->GetBrowser();
@@ -494,15 +502,8 @@ TEST_F(GermanInterfaceTest, DeleteAsksInGermanAboutTheSelectedEntry)
 // back, and after a start in German with the file that keeps the condition in English.
 TEST_F(GermanInterfaceTest, TheFilterStripNamesTheColumnInGermanAfterAnotherNodeAndAfterAStart)
 {
-    auto* strip = dynamic_cast<CTamViewFilter*>(frame->GetFilterView());
+    CTamViewFilter* strip = ShowStripWithACountryCondition();
     ASSERT_TRUE(strip);
-    if (!strip->GetBrowser()->IsShownOnScreen())
-        Command(command::kViewListFilter);
-    ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->IsShownOnScreen(); }));
-    CFilterCondition& condition = strip->GetConditions()->GetAt(0);
-    condition.SetColumnId(static_cast<int>(kColumnCountry));
-    condition.SetColumnTitle(wxS("Country"));
-    strip->RefreshPage();
     ASSERT_NO_FATAL_FAILURE(ChooseGerman());
     ASSERT_TRUE(PumpUntil([strip] { return strip->GetBrowser()->ToText().Contains(wxS("Land")); }))
         << strip->GetBrowser()->ToText();
