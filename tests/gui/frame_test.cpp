@@ -214,6 +214,15 @@ CPropertySheetDlg* RunningSheet()
 
 wxRect ScreenRectOf(wxWindow* w) { return wxRect(w->GetScreenPosition(), w->GetSize()); }
 
+// Where a first start places the window: 10 % in from the primary screen's left and top, 80 %
+// of its size.
+wxRect FirstStartPlace()
+{
+    const wxSize screen = wxDisplay().GetGeometry().GetSize();
+    return wxRect(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
+                  static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
+}
+
 std::string RectText(const wxRect& r)
 {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
@@ -345,9 +354,7 @@ TEST_F(FrameTest, FirstStartCoversTheMiddleOfThePrimaryScreen)
 {
     CTamMainFrame* frame = Start();
     ASSERT_TRUE(frame);
-    const wxRect screen = wxDisplay().GetGeometry();
-    const wxRect expected(static_cast<int>(screen.width * 0.1), static_cast<int>(screen.height * 0.1),
-                          static_cast<int>(screen.width * 0.8), static_cast<int>(screen.height * 0.8));
+    const wxRect expected = FirstStartPlace();
     EXPECT_EQ(CTamMainFrame::ReadPlacement(), expected);
     EXPECT_EQ(frame->GetRect(), expected);
     EXPECT_EQ(frame->GetMinSize(), wxSize(600, 500));
@@ -387,9 +394,7 @@ TEST_F(FrameTest, UnderAWindowManagerTheWindowOpensAtItsPlaceAndClosingStoresWhe
     auto manager = std::make_unique<WindowManager>();
     if (!manager->Running())
         GTEST_SKIP() << "openbox could not be started on the display";
-    const wxSize screen = wxDisplay().GetGeometry().GetSize();
-    const wxRect first(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
-                       static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
+    const wxRect first = FirstStartPlace();
 
     // the first start: 10 % in from the left and the top
     CTamMainFrame* frame = Start();
@@ -449,9 +454,7 @@ TEST_F(FrameTest, UnderAWindowManagerThePlaceHoldsOverStartsAfterTheItemEditor)
     auto manager = std::make_unique<WindowManager>();
     if (!manager->Running())
         GTEST_SKIP() << "openbox could not be started on the display";
-    const wxSize screen = wxDisplay().GetGeometry().GetSize();
-    const wxRect first(static_cast<int>(screen.x * 0.1), static_cast<int>(screen.y * 0.1),
-                       static_cast<int>(screen.x * 0.8), static_cast<int>(screen.y * 0.8));
+    const wxRect first = FirstStartPlace();
     struct Case
     {
         const char* what;
@@ -559,9 +562,8 @@ TEST_F(FrameTest, StoredPlacementOffTheScreenIsBroughtBack)
 TEST_F(FrameTest, StoredPlacementsNoDisplayHasAreReadAsNone)
 {
     // the sums of such numbers once overflowed while the window was fitted onto the screen
-    const wxSize screen = wxDisplay().GetGeometry().GetSize();
-    const int x = static_cast<int>(screen.x * 0.1), y = static_cast<int>(screen.y * 0.1);
-    const int width = static_cast<int>(screen.x * 0.8), height = static_cast<int>(screen.y * 0.8);
+    const wxRect first = FirstStartPlace();
+    const int x = first.x, y = first.y, width = first.width, height = first.height;
     struct Case
     {
         const char* what;
