@@ -14,10 +14,18 @@ namespace {
 
 constexpr unsigned kIdsReadingFile = 64120; // "Reading %s ..."
 
+int& WindowDelay()
+{
+    static int delay = kReadingProgressWindowDelay;
+    return delay;
+}
+
 } // namespace
 
-CReadingProgress::CReadingProgress(const wxString& title, const wxString& path, wxWindow* parent, int windowDelayMs)
-    : m_title(title), m_path(path), m_parent(parent), m_delay(windowDelayMs)
+void SetReadingProgressWindowDelay(int milliseconds) { WindowDelay() = milliseconds; }
+
+CReadingProgress::CReadingProgress(const wxString& title, const wxString& path, wxWindow* parent)
+    : m_title(title), m_path(path), m_parent(parent), m_delay(WindowDelay())
 {
 }
 

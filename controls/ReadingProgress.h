@@ -10,12 +10,17 @@ class wxWindow;
 
 namespace vr {
 
+// How long a reading goes on before its window shows; a quick reading shows none. Tests set
+// another delay (0: at the first block).
+constexpr int kReadingProgressWindowDelay = 400;
+void SetReadingProgressWindowDelay(int milliseconds);
+
 class CReadingProgress
 {
 public:
     // The window, over `parent`, has the title and says that the file of `path` is read; it
-    // shows once the reading has taken `windowDelayMs`.
-    CReadingProgress(const wxString& title, const wxString& path, wxWindow* parent, int windowDelayMs);
+    // shows once the reading has taken the delay above.
+    CReadingProgress(const wxString& title, const wxString& path, wxWindow* parent);
     // Deleted at once: its hold on the other windows must end before the next dialog takes its own.
     ~CReadingProgress();
     CReadingProgress(const CReadingProgress&) = delete;

@@ -217,11 +217,6 @@ ImportLimits& ReadingLimits()
     return limits;
 }
 
-int& ProgressWindowDelay()
-{
-    static int delay = kImportProgressWindowDelay;
-    return delay;
-}
 
 bool RunImportCommand(CTamDocCore& doc)
 {
@@ -235,7 +230,7 @@ bool RunImportCommand(CTamDocCore& doc)
     {
         wxBusyCursor wait;
         doc.BeginProgress(100);
-        CReadingProgress progress(CLangString(14502).GetText(), path, ParentOf(ImportParent()), ProgressWindowDelay());
+        CReadingProgress progress(CLangString(14502).GetText(), path, ParentOf(ImportParent()));
         message = ReadImportFile(path, separator, rows, std::ref(progress), ReadingLimits(), &cancelled);
         doc.EndProgress();
     }
@@ -268,8 +263,6 @@ bool RunImportCommand(CTamDocCore& doc)
 } // namespace
 
 void SetImportReadingLimits(const ImportLimits& limits) { ReadingLimits() = limits; }
-
-void SetImportProgressWindowDelay(int milliseconds) { ProgressWindowDelay() = milliseconds; }
 
 void SetImportFileChooser(ImportFileChooser chooser)
 {

@@ -77,14 +77,9 @@ private:
 // each window over `parent`.
 void InstallImportDialog(DialogParent parent);
 
-// How long the reading of a file goes on before a window shows its progress with a Cancel
-// button; a quick reading shows none.
-constexpr int kImportProgressWindowDelay = 400;
-
-// What Tools > Import reads at most (tests make the limits small), and after how many
-// milliseconds of reading the progress window shows.
+// What Tools > Import reads at most (tests make the limits small). The reading shows its
+// progress as CReadingProgress does.
 void SetImportReadingLimits(const ImportLimits& limits);
-void SetImportProgressWindowDelay(int milliseconds);
 
 // The file chooser of step 1: shown with the title, the filters and the 0-based filter index to
 // open with; true with the path and the filter chosen. The desktop's chooser unless another is

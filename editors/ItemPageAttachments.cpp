@@ -32,15 +32,7 @@ constexpr int kMenuButtonWidth = 16;
 constexpr unsigned kIdsRemoveLinkQuestion = 64180;
 constexpr unsigned kIdsRemoveQuestion = 64181;
 
-int& ProgressWindowDelay()
-{
-    static int delay = kAttachmentProgressWindowDelay;
-    return delay;
-}
-
 } // namespace
-
-void SetAttachmentProgressWindowDelay(int milliseconds) { ProgressWindowDelay() = milliseconds; }
 
 wxString RemoveAttachmentQuestion(const CAttachment& attachment)
 {
@@ -148,7 +140,7 @@ void CItemPageAttachments::OnAdd()
                 wxString title = TextBeforeKey(kTextInsert);
                 while (title.EndsWith(wxS(".")))
                     title.RemoveLast();
-                progress = std::make_unique<CReadingProgress>(title, chosen.GetUrl(), this, ProgressWindowDelay());
+                progress = std::make_unique<CReadingProgress>(title, chosen.GetUrl(), this);
             }
             return (*progress)(total > 0 ? static_cast<int>(std::min(done, total) * 100 / total) : 100);
         });

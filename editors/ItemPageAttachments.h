@@ -17,11 +17,6 @@ namespace vr {
 // The question before an attachment is removed: the heading says whether it is a link to a file.
 wxString RemoveAttachmentQuestion(const CAttachment& attachment);
 
-// How long the reading of an inserted file goes on before a window shows its progress with a
-// Cancel button; a quick reading shows none. Tests set it to 0.
-constexpr int kAttachmentProgressWindowDelay = 400;
-void SetAttachmentProgressWindowDelay(int milliseconds);
-
 class CItemPageAttachments : public CCategoryTreePage
 {
 public:

@@ -12,6 +12,7 @@
 #include "base/SettingsStore.h"
 #include "controls/HtmlToolTip.h"
 #include "controls/ImageButton.h"
+#include "controls/ReadingProgress.h"
 #include "editors/AttachmentDlg.h"
 #include "editors/EditorSettings.h"
 #include "editors/ItemPageAttachments.h"
@@ -74,7 +75,7 @@ protected:
     {
         SetInsertAttachmentsAsLinks(m_linkBefore);
         SetAttachmentFileDialog(nullptr);
-        SetAttachmentProgressWindowDelay(kAttachmentProgressWindowDelay);
+        SetReadingProgressWindowDelay(kReadingProgressWindowDelay);
         SetAppHost(m_hostBefore);
     }
 
@@ -284,7 +285,7 @@ TEST_F(AttachmentsPageTest, AddButtonFollowsTheSettingAndTheMenuAddsAtOnce)
 // and nothing said.
 TEST_F(AttachmentsPageTest, AReadingShowsItsProgressAndCancelAddsNothing)
 {
-    SetAttachmentProgressWindowDelay(0);
+    SetReadingProgressWindowDelay(0);
     const wxString scan = dir.File(wxS("scan.pdf"));
     ASSERT_TRUE(WriteSparseFile(scan, "%PDF-1.4", 9 << 20)); // several blocks of the reading
     SetInsertAttachmentsAsLinks(false);

@@ -4,6 +4,7 @@
 #include "app/TamDoc.h"
 #include "document/TamDocCore.h"
 #include "controls/ImageButton.h"
+#include "controls/ReadingProgress.h"
 #include "editors/ImportDlg.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/EnhancedListCtrlHeader.h"
@@ -96,7 +97,7 @@ protected:
     void TearDown() override
     {
         SetImportReadingLimits(ImportLimits());
-        SetImportProgressWindowDelay(kImportProgressWindowDelay);
+        SetReadingProgressWindowDelay(kReadingProgressWindowDelay);
         ProgramTest::TearDown();
     }
     void SetUp() override
@@ -323,7 +324,7 @@ TEST_F(ImportProgramTest, StepTwoOpensAtItsSizeWithTheBoxesBesideTheButtons)
 // ends the reading: no preview, no message, nothing imported.
 TEST_F(ImportProgramTest, AReadingThatTakesAWhileShowsItsProgressAndEscapeCancelsIt)
 {
-    SetImportProgressWindowDelay(0);
+    SetReadingProgressWindowDelay(0);
     std::string text = "Name;Land;Year\n";
     for (int i = 0; i < 20000; ++i)
         text += "Coin " + std::to_string(i) + ";Zembla;" + std::to_string(1900 + i % 100) + "\n";
