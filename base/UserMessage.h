@@ -85,7 +85,9 @@ constexpr unsigned kAddQualityFailed = 64224;
 constexpr unsigned kAddContactFailed = 64225;
 constexpr unsigned kPluginNotRun = 64226;
 constexpr unsigned kPluginWrongReply = 64227;
-constexpr unsigned kPluginPicturesRefused = 64241; // subject the entries, a line each; count them
+constexpr unsigned kPluginPicturesRefused = 64241; // subject the entries, a line each; count them;
+                                                   // detail the stored pictures kept (kPluginPicturesKept)
+constexpr unsigned kPluginPicturesKept = 64242;
 
 // --- exchange
 constexpr unsigned kExportFileFailed = 64228;    // subject file, reason

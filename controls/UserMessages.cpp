@@ -156,8 +156,10 @@ wxString WordUserMessage(const CUserMessage& message)
     case msg::kStructureUnreadable:
     case msg::kStructureEmpty:
     case msg::kImageNotSavedFile:
-    case msg::kPluginPicturesRefused:
         return Formatted(id, message.subject);
+    case msg::kPluginPicturesRefused:
+        return Formatted(id, message.subject) +
+               Optional(wxS("\n\n"), message.detail.empty() ? wxString() : Formatted(msg::kPluginPicturesKept, message.detail));
     default:
         return WholeLangText(id);
     }

@@ -5,6 +5,7 @@
 #include "exchange/ItemXml.h"
 #include "kinds/Collectible.h"
 #include "model/Container.h"
+#include "model/ItemImages.h"
 
 #include <vector>
 
@@ -23,21 +24,27 @@ CUserMessage PluginStepMessage(PluginStep step)
     }
 }
 
-CUserMessage RefusedPicturesMessage(const std::vector<wxString>& refused)
+CUserMessage RefusedPicturesMessage(const CRefusedPictures& refused)
 {
-    if (refused.empty())
+    if (refused.entries.empty())
         return CUserMessage();
+    const auto lines = [](const std::vector<wxString>& names) {
+        wxString text;
+        for (size_t i = 0; i < names.size() && i < kMaxNamedPictures; ++i)
+            text << (i ? wxS("\n") : wxS("")) << names[i];
+        if (names.size() > kMaxNamedPictures)
+            text << wxS("\n\u2026");
+        return text;
+    };
     CUserMessage message(msg::kPluginPicturesRefused);
-    message.count = static_cast<long>(refused.size());
-    for (size_t i = 0; i < refused.size() && i < kMaxNamedPictures; ++i)
-        message.subject << (i ? wxS("\n") : wxS("")) << refused[i];
-    if (refused.size() > kMaxNamedPictures)
-        message.subject << wxS("\n\u2026");
+    message.count = static_cast<long>(refused.entries.size());
+    message.subject = lines(refused.entries);
+    message.detail = lines(refused.kept);
     return message;
 }
 
 PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBase& collection, CCatalogItem* item,
-                           CCatalogItem** replacement, std::vector<wxString>* refusedPictures)
+                           CCatalogItem** replacement, CRefusedPictures* refusedPictures)
 {
     if (replacement)
         *replacement = nullptr;
@@ -64,13 +71,16 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
 {
     bool replaced = false;
     const bool forAll = plugins.IsPluginRunForAll(plugin);
-    std::vector<wxString> refused;
+    CRefusedPictures refused;
     const auto step = [&](CCatalogItem* item) {
         CCatalogItem* made = nullptr;
-        std::vector<wxString> pictures;
+        CRefusedPictures pictures;
         const PluginStep result = RunPluginOnItem(plugins, plugin, doc.GetCollection(), item, &made, &pictures);
-        for (const wxString& picture : pictures)
-            refused.push_back(forAll && made ? made->GetDisplayTitle() + wxS(": ") + picture : picture);
+        const wxString owner = forAll && made ? made->GetDisplayTitle() + wxS(": ") : wxString();
+        for (const wxString& picture : pictures.entries)
+            refused.entries.push_back(owner + picture);
+        for (const wxString& picture : pictures.kept)
+            refused.kept.push_back(owner + picture);
         if (made) {
             replaced = true;
             if (onReplaced)

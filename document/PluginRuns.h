@@ -14,6 +14,7 @@ namespace vr {
 class CCatalogItem;
 class CCollectionBase;
 class CPluginManager;
+struct CRefusedPictures;
 class CTamDocCore;
 
 enum class PluginStep
@@ -28,17 +29,19 @@ enum class PluginStep
 // The message the selected-item run gives for a step's outcome; empty when none.
 CUserMessage PluginStepMessage(PluginStep step);
 
-// The message that names the picture entries of the replies that were not taken as they stand
-// (a line each, the first kMaxNamedPictures of them); empty when there are none.
+// The message that names the picture entries of the replies that were not taken as they stand,
+// and the stored pictures kept for them (a line each, the first kMaxNamedPictures of each);
+// empty when there are none.
 constexpr size_t kMaxNamedPictures = 20;
-CUserMessage RefusedPicturesMessage(const std::vector<wxString>& refused);
+CUserMessage RefusedPicturesMessage(const CRefusedPictures& refused);
 
 // The item step: the collectible's text goes to plug-in `plugin`; a reply that differs from it
 // rebuilds the collectible from a copy of the old one, in its own container and every list
 // (`replacement` gets the new object, the old one is gone). The reply's picture entries that
-// were not taken as they stand are appended to `refusedPictures`.
+// were not taken as they stand, and the stored pictures kept for them, are appended to
+// `refusedPictures`.
 PluginStep RunPluginOnItem(CPluginManager& plugins, size_t plugin, CCollectionBase& collection, CCatalogItem* item,
-                           CCatalogItem** replacement = nullptr, std::vector<wxString>* refusedPictures = nullptr);
+                           CCatalogItem** replacement = nullptr, CRefusedPictures* refusedPictures = nullptr);
 
 // The command 27400 + plugin: a run-for-all plug-in goes silently over every collectible of
 // the current container with one load of its library; any other over `selected`, telling the

@@ -102,7 +102,7 @@ public:
     // list the document carries (pictures, links, status) replaces the item's, what it leaves
     // out stays, a picture entry without readable bytes keeps the stored picture it names
     // (CItemImages::ReadXml). False when the text does not parse or has no such element.
-    bool LoadFromXml(const wxString& text, std::vector<wxString>* refusedPictures = nullptr) override;
+    bool LoadFromXml(const wxString& text, CRefusedPictures* refusedPictures = nullptr) override;
     virtual wxString GetQuality() const { return m_quality; }
     virtual wxString GetCountry() const { return m_country; }
     virtual wxString GetCurrency() const { return m_currency; }

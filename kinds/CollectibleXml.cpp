@@ -86,7 +86,7 @@ bool CCollectible::ReadXmlItem(const CXmlNode* item)
     return true;
 }
 
-bool CCollectible::LoadFromXml(const wxString& text, std::vector<wxString>* refusedPictures)
+bool CCollectible::LoadFromXml(const wxString& text, CRefusedPictures* refusedPictures)
 {
     // a text that is no XML is an answer here, not a message for the user
     CXmlDocument document;

@@ -18,6 +18,7 @@ namespace vr {
 class CCatalogItem;
 class CExportOptions;
 class CFieldDefs;
+struct CRefusedPictures;
 class CItemDate;
 class CTextSink;
 class CWebId;
@@ -58,7 +59,7 @@ public:
     // picture entry whose bytes cannot be read keeps the stored picture it names, and each
     // picture entry not taken as it stands is named in `refusedPictures`.
     // False when the text is no item document.
-    virtual bool LoadFromXml(const wxString& text, std::vector<wxString>* refusedPictures = nullptr) = 0;
+    virtual bool LoadFromXml(const wxString& text, CRefusedPictures* refusedPictures = nullptr) = 0;
     // The field descriptors of the kind; the counter is passed along.
     virtual void WriteStructure(CTextSink& file, CExportOptions& options, int& counter) = 0;
 

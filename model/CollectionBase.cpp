@@ -240,7 +240,7 @@ bool CCollectionBase::DeleteCollectible(CCatalogItem* item)
 }
 
 CCatalogItem* CCollectionBase::ReplaceItemFromXml(CCatalogItem* item, const wxString& xml,
-                                                  std::vector<wxString>* refusedPictures)
+                                                  CRefusedPictures* refusedPictures)
 {
     const int index = FindContainerOf(item);
     if (index < 0)

@@ -21,6 +21,7 @@ namespace vr {
 class CArchive;
 class CCatalogItem;
 class CCustomFieldSettings;
+struct CRefusedPictures;
 
 // User container i (from 1) is node kind 42 + i, up to 92: 50 of them have a node kind.
 constexpr int kMaxUserContainers = kNodeLastContainer - kNodeFirstContainer + 1;
@@ -89,7 +90,7 @@ public:
     // Replaces a collectible by an item document applied onto a copy of it, in its container
     // and in every list (CContainer::ReplaceFromXml); null when that fails.
     CCatalogItem* ReplaceItemFromXml(CCatalogItem* item, const wxString& xml,
-                                     std::vector<wxString>* refusedPictures = nullptr);
+                                     CRefusedPictures* refusedPictures = nullptr);
 
     // --- per-kind questions, for the collection's kind
 

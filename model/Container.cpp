@@ -272,7 +272,7 @@ CCatalogItem* CContainer::DuplicateItem(CCatalogItem* source)
 }
 
 CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml,
-                                         std::vector<wxString>* refusedPictures)
+                                         CRefusedPictures* refusedPictures)
 {
     // only the owner of an item can replace it
     if (!oldItem || !IsOwning() || Find(oldItem) < 0)
@@ -281,7 +281,7 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     // pictures it leaves out) instead of losing it.
     CCatalogItem* item = MakeCopy(oldItem);
     ICollectibleAccess* collectible = AsCollectible(item);
-    std::vector<wxString> refused;
+    CRefusedPictures refused;
     if (!collectible || !collectible->LoadFromXml(xml, &refused)) {
         DestroyCatalogItem(item);
         return nullptr;
@@ -290,8 +290,10 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     if (m_owner)
         m_owner->ReplaceItemEverywhere(oldItem, item);
     DestroyCatalogItem(oldItem);
-    if (refusedPictures)
-        refusedPictures->insert(refusedPictures->end(), refused.begin(), refused.end());
+    if (refusedPictures) {
+        refusedPictures->entries.insert(refusedPictures->entries.end(), refused.entries.begin(), refused.entries.end());
+        refusedPictures->kept.insert(refusedPictures->kept.end(), refused.kept.begin(), refused.kept.end());
+    }
     return item;
 }
 

@@ -22,6 +22,7 @@ namespace vr {
 class CArchive;
 class CCatalogItem;
 class CExportOptions;
+struct CRefusedPictures;
 class CItemImage;
 class CSubmitRecord;
 class CTextSink;
@@ -106,7 +107,7 @@ public:
     // Null, with nothing changed, when the old item is not owned here or the document does not
     // apply. The picture entries not taken as they stand are named in `refusedPictures`.
     CCatalogItem* ReplaceFromXml(CCatalogItem* oldItem, const wxString& xml,
-                                 std::vector<wxString>* refusedPictures = nullptr);
+                                 CRefusedPictures* refusedPictures = nullptr);
     // A new collectible from an import row's cells, cell i set through SetColumnText with column
     // id i (ids 0, -1 and the preview's 31000-31499 skipped, as are empty cells); appended when
     // one field took a value. Null when the counts differ or nothing was taken.

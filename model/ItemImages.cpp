@@ -10,6 +10,7 @@
 #include "model/SqlDump.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace vr {
@@ -144,12 +145,19 @@ wxString CItemImages::WriteThumbnails(const CTextSink& file, CExportOptions& opt
     return html;
 }
 
-bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, std::vector<wxString>* refused)
+bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefusedPictures* refused)
 {
     if (!item)
         return true;
-    // the pictures of `before` an entry has brought already
-    std::vector<bool> taken(before ? before->GetCount() : 0, false);
+    // the entries not taken as they stand: their place in the list, their number, what they say
+    struct Pending
+    {
+        size_t at;
+        long entry;
+        CItemImage image;
+        std::optional<size_t> brings;
+    };
+    std::vector<Pending> pending;
     long entry = 0;
     for (const CXmlNode* list = item->GetChildren(); list; list = list->GetNext()) {
         if (list->GetType() != XmlNodeType::Element || !list->GetName().IsSameAs(wxS("Images"), false))
@@ -159,26 +167,75 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, std::
                 continue;
             ++entry;
             CItemImage image;
-            if (image.ReadXml(node)) {
+            if (image.ReadXml(node))
                 m_images.push_back(std::move(image));
+            else
+                pending.push_back({m_images.size(), entry, std::move(image), std::nullopt});
+        }
+    }
+
+    // A stored picture is refused only for its bytes: the one an entry stands for stays as it
+    // was, whatever the entry's path says. A link's entry stands for none: a link is its path.
+    const size_t stored = before ? before->GetCount() : 0;
+    std::vector<bool> taken(stored, false);
+    const auto free = [&](size_t i) {
+        const CItemImage& old = before->GetAt(i);
+        return !taken[i] && !old.IsLink() && old.HasData();
+    };
+    const auto take = [&](Pending& p, std::optional<size_t> i) {
+        if (i) {
+            taken[*i] = true;
+            p.brings = i;
+        }
+    };
+    // by title first, over every entry, so that no entry takes by its path or place a picture
+    // another one names; among several of the title, the one of the entry's path
+    std::vector<bool> titled(pending.size(), false);
+    for (size_t k = 0; k < pending.size(); ++k) {
+        const CItemImage& image = pending[k].image;
+        std::optional<size_t> choice;
+        for (size_t i = 0; !image.IsLink() && i < stored; ++i) {
+            const CItemImage& old = before->GetAt(i);
+            if (old.GetTitle() != image.GetTitle())
                 continue;
+            titled[k] = true;
+            if (free(i) && (!choice || (old.GetUrl() == image.GetUrl() && before->GetAt(*choice).GetUrl() != image.GetUrl())))
+                choice = i;
+        }
+        take(pending[k], choice);
+    }
+    // an entry renamed: the picture of its path, else the one at its place
+    for (const bool byPath : {true, false})
+        for (size_t k = 0; k < pending.size(); ++k) {
+            Pending& p = pending[k];
+            if (titled[k] || p.brings || p.image.IsLink())
+                continue;
+            if (byPath) {
+                for (size_t i = 0; !p.image.GetUrl().empty() && i < stored && !p.brings; ++i)
+                    if (free(i) && before->GetAt(i).GetUrl() == p.image.GetUrl())
+                        take(p, i);
+            } else if (const size_t at = static_cast<size_t>(p.entry - 1); at < stored && free(at)) {
+                take(p, at);
             }
-            // A stored picture is refused only for its bytes: the picture it names stays as it was.
-            for (size_t i = 0; !image.IsLink() && i < taken.size(); ++i) {
-                const CItemImage& old = before->GetAt(i);
-                if (taken[i] || old.IsLink() || !old.HasData() || old.GetTitle() != image.GetTitle() ||
-                    (!image.GetUrl().empty() && old.GetUrl() != image.GetUrl()))
-                    continue;
-                taken[i] = true;
-                m_images.push_back(old);
-                break;
-            }
-            if (refused) {
-                wxString name = image.GetTitle().empty() ? image.GetUrl() : image.GetTitle();
-                if (name.empty())
-                    name = FillPlaceholders(CLangString(kIdsImageNumber).GetText(), {wxString::Format(wxS("%ld"), entry)});
-                refused->push_back(name);
-            }
+        }
+
+    const auto numbered = [](size_t number) {
+        return FillPlaceholders(CLangString(kIdsImageNumber).GetText(), {wxString::Format(wxS("%zu"), number)});
+    };
+    // from the last, so that the places of the earlier ones stay as they were
+    for (auto p = pending.rbegin(); p != pending.rend(); ++p)
+        if (p->brings) {
+            const CItemImage& old = before->GetAt(*p->brings);
+            m_images.insert(m_images.begin() + static_cast<std::ptrdiff_t>(p->at), &old, &old + 1);
+        }
+    for (const Pending& p : pending) {
+        if (!refused)
+            break;
+        wxString name = p.image.GetTitle().empty() ? p.image.GetUrl() : p.image.GetTitle();
+        refused->entries.push_back(name.empty() ? numbered(static_cast<size_t>(p.entry)) : name);
+        if (p.brings) {
+            const wxString& title = before->GetAt(*p.brings).GetTitle();
+            refused->kept.push_back(title.empty() ? numbered(*p.brings + 1) : title);
         }
     }
     return true;

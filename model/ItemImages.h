@@ -18,6 +18,14 @@ class CHtmlTemplate;
 class CTextSink;
 class CXmlNode;
 
+// The picture entries of an item document not taken as they stand, and the stored pictures kept
+// in their place.
+struct CRefusedPictures
+{
+    std::vector<wxString> entries; // each entry by its title, else its path, else "Image <n>"
+    std::vector<wxString> kept;    // each stored picture kept, by its title, else "Image <n>"
+};
+
 class CItemImages
 {
 public:
@@ -60,11 +68,12 @@ public:
     // writes.
     wxString WriteThumbnails(const CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
     // Appends the pictures of every "Images" child of an item element; always true. An entry
-    // whose bytes cannot be had (no "Data", or not Base64) that names a stored picture of
-    // `before` (its title, and its path when the entry gives one) brings that picture as it is,
-    // each once. Every entry not taken as it stands is named in `refused` (its title, else its
-    // path, else "Image <n>").
-    bool ReadXml(const CXmlNode* item, const CItemImages* before = nullptr, std::vector<wxString>* refused = nullptr);
+    // whose bytes cannot be had (no "Data", or not Base64) brings the stored picture of `before`
+    // it stands for, as it is and each once, in the entry's place: the one of its title (of its
+    // path too, among several), else, when no stored picture has its title, the one of its path,
+    // else the one at its position. Every entry not taken as it stands, and every stored picture
+    // kept for one, is named in `refused`.
+    bool ReadXml(const CXmlNode* item, const CItemImages* before = nullptr, CRefusedPictures* refused = nullptr);
     // One INSERT INTO vr_images per picture, for the collectible of index number `index`.
     void WriteSqlRows(CTextSink& file, uint32_t index) const;
 

@@ -611,6 +611,7 @@ TEST_F(PluginCommandTest, PictureEntriesWithoutReadableDataKeepTheStoredPictures
     expectKept(doc.GetCollection().GetContainer(0)->GetAt(0));
     EXPECT_EQ(message.id, vr::msg::kPluginPicturesRefused);
     EXPECT_EQ(message.subject, wxS("Ghost\nface\nback"));
+    EXPECT_EQ(message.detail, wxS("face\nback"));
     EXPECT_EQ(message.count, 3);
     EXPECT_TRUE(toldInProgress);
     EXPECT_TRUE(doc.IsModified());
@@ -629,20 +630,74 @@ TEST_F(PluginCommandTest, PictureEntriesWithoutReadableDataKeepTheStoredPictures
     addPictures(doc.GetCollection().GetContainer(0)->GetAt(1));
     Run("Spoil All Pictures", nullptr);
     ASSERT_EQ(Titles(), (std::vector<wxString>{wxS("Marked Marked A"), wxS("Marked B")}));
-    wxString expected;
+    wxString expected, expectedKept;
     for (size_t i = 0; i < 2; ++i) {
         const vr::CCatalogItem* done = doc.GetCollection().GetContainer(0)->GetAt(i);
         SCOPED_TRACE(done->GetTitle().utf8_string());
         expectKept(done);
         for (const wxChar* name : {wxS("Ghost"), wxS("face"), wxS("back")})
             expected << (expected.empty() ? wxS("") : wxS("\n")) << done->GetDisplayTitle() << wxS(": ") << name;
+        for (const wxChar* name : {wxS("face"), wxS("back")})
+            expectedKept << (expectedKept.empty() ? wxS("") : wxS("\n")) << done->GetDisplayTitle() << wxS(": ") << name;
     }
     EXPECT_EQ(message.id, vr::msg::kPluginPicturesRefused);
     EXPECT_EQ(message.subject, expected);
+    EXPECT_EQ(message.detail, expectedKept);
     EXPECT_EQ(message.count, 6);
 
     // a reply whose entries all read tells nothing
     Run("Mark Title", doc.GetCollection().GetContainer(0)->GetAt(1));
     EXPECT_FALSE(message);
     expectKept(doc.GetCollection().GetContainer(0)->GetAt(1));
+}
+
+// A refused entry keeps the stored picture it stands for when the reply gives it another path, or
+// another title, through the save; the message names as kept only what was kept.
+TEST_F(PluginCommandTest, ARefusedEntryKeepsItsStoredPictureUnderAnotherPathOrTitle)
+{
+    Install(wxS("pictures"));
+    plugins.Reset();
+    ASSERT_TRUE(plugins.LoadPlugins());
+    const std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5};
+    struct Case
+    {
+        const char* plugin;
+        const wxChar* coin;
+        const wxChar* picture;
+        const wxChar* url;
+        const wxChar* refused;
+    };
+    const Case cases[] = {
+        // the path rewritten, as for this system
+        {"Move Pictures", wxS("A"), wxS("muenze_f"), wxS("C:\\Bilder\\muenze_f.png"), wxS("muenze_f")},
+        // the coin has no title of its own: the picture's title is the one marked
+        {"Spoil Pictures", wxS(""), wxS("face"), wxS(""), wxS("Ghost\nMarked face")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugin);
+        doc.DeleteContents();
+        vr::CCatalogItem* item = AddCoin(c.coin);
+        vr::CItemImage stored;
+        stored.SetTitle(c.picture);
+        stored.SetUrl(c.url);
+        stored.SetData(png, vr::kPicturePng);
+        item->GetImages().Add(stored);
+        Run(c.plugin, item);
+        ASSERT_EQ(replaced.size(), 1u);
+        replaced.clear();
+        EXPECT_EQ(message.id, vr::msg::kPluginPicturesRefused);
+        EXPECT_EQ(message.subject, c.refused);
+        EXPECT_EQ(message.detail, c.picture);
+
+        const wxString path = dir.File(wxS("moved.tam"));
+        ASSERT_TRUE(doc.SaveFile(path));
+        TestDoc again;
+        ASSERT_EQ(again.LoadFile(path), vr::DocLoadResult::Loaded);
+        ASSERT_EQ(again.GetCollection().GetContainer(0)->GetCount(), 1u);
+        const vr::CItemImages& images = again.GetCollection().GetContainer(0)->GetAt(0)->GetImages();
+        ASSERT_EQ(images.GetCount(), 1u);
+        EXPECT_EQ(images.GetAt(0).GetTitle(), c.picture);
+        EXPECT_EQ(images.GetAt(0).GetUrl(), c.url);
+        EXPECT_EQ(std::vector<uint8_t>(images.GetAt(0).GetData().begin(), images.GetAt(0).GetData().end()), png);
+    }
 }

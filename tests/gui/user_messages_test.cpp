@@ -36,6 +36,8 @@ TEST(UserMessages, EachMessageReadsAsBefore)
     found.detail = wxS("01.12.2026");
     CUserMessage failed = Message(msg::kUpdateFailed);
     failed.detail = wxS("the log");
+    CUserMessage pictures = Message(msg::kPluginPicturesRefused, wxS("Ghost\nMarked face"));
+    pictures.detail = wxS("face");
     const struct
     {
         CUserMessage message;
@@ -120,8 +122,12 @@ TEST(UserMessages, EachMessageReadsAsBefore)
         {Message(msg::kPluginWrongReply), wxS("Error: Wrong return value from plugin!"), wxOK},
         {Message(msg::kPluginPicturesRefused, wxS("face\nImage 2")),
          wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing "
-             "or not Base64) or a link has no path:\n\nface\nImage 2\n\nWhere the collectible had a stored picture "
-             "of that name, it keeps it as it was before the run."),
+             "or not Base64) or a link has no path:\n\nface\nImage 2"),
+         wxOK | wxICON_WARNING},
+        {pictures,
+         wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing "
+             "or not Base64) or a link has no path:\n\nGhost\nMarked face\n\nThese stored pictures were kept as they "
+             "were before the run:\n\nface"),
          wxOK | wxICON_WARNING},
         {Message(msg::kExportFileFailed, wxS("/c/out.csv"), wxS("File too large")),
          wxS("Unable to create specified file:\n/c/out.csv\n\nFile too large"), wxOK | wxICON_ERROR},

@@ -106,7 +106,7 @@ public:
 
     // "Collection"/"ITEM" with "Title", "Index", "Country" and "Price" elements; an element
     // that is missing leaves its field as it is.
-    bool LoadFromXml(const wxString& text, std::vector<wxString>* = nullptr) override
+    bool LoadFromXml(const wxString& text, vr::CRefusedPictures* = nullptr) override
     {
         vr::CXmlDocument doc;
         if (!doc.Load(text) || !doc.GetRoot() || !doc.GetRoot()->GetName().IsSameAs(wxS("Collection"), false))

@@ -196,9 +196,10 @@ TEST(ItemImagesXml, WhatIsNotRead)
     EXPECT_FALSE(links.GetAt(0).HasData());
 }
 
-// The pictures an entry without readable bytes names: a stored one of its title (and of its path,
-// when the entry gives one), each once, in the entry's place; every entry not taken is named.
-TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyName)
+// The pictures an entry without readable bytes stands for: a stored one of its title (of its
+// path among several), else of its path, else at its place, whatever path the entry gives; each
+// once, in the entry's place. Every entry not taken is named, and every stored picture kept.
+TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor)
 {
     const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
     CItemImages before;
@@ -221,46 +222,63 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyName)
         std::string entries;
         std::vector<std::string> taken; // each picture read: its title and its first byte
         std::vector<std::string> refused;
+        std::vector<std::string> kept;
     } cases[] = {
-        {"no data", "<Image><Title>face</Title></Image>", {"face 1"}, {"face"}},
-        {"not Base64", "<Image><Title>face</Title><Data>!!</Data></Image>", {"face 1"}, {"face"}},
-        {"by title and path", "<Image><Title>face</Title><URL>/p/other.png</URL></Image>", {"face 4"}, {"face"}},
+        {"no data", "<Image><Title>face</Title></Image>", {"face 1"}, {"face"}, {"face"}},
+        {"not Base64", "<Image><Title>face</Title><Data>!!</Data></Image>", {"face 1"}, {"face"}, {"face"}},
+        {"by title and path", "<Image><Title>face</Title><URL>/p/other.png</URL></Image>", {"face 4"}, {"face"}, {"face"}},
         {"each once", "<Image><Title>face</Title></Image><Image><Title>face</Title></Image>"
                       "<Image><Title>face</Title></Image>",
-         {"face 1", "face 4"}, {"face", "face", "face"}},
+         {"face 1", "face 4"}, {"face", "face", "face"}, {"face", "face"}},
         {"in the entry's place", "<Image><Title>new</Title><Data>" + data + "</Data></Image><Image><Title>face</Title>"
                                  "</Image><Image><Title>two</Title><Data>" + data + "</Data></Image>",
-         {"new 137", "face 1", "two 137"}, {"face"}},
-        {"a path of none", "<Image><Title>face</Title><URL>/p/gone.png</URL></Image>", {}, {"face"}},
-        {"a title of none", "<Image><Title>Face</Title></Image>", {}, {"Face"}},
+         {"new 137", "face 1", "two 137"}, {"face"}, {"face"}},
+        {"another path", "<Image><Title>face</Title><URL>/home/a/face.png</URL></Image>", {"face 1"}, {"face"}, {"face"}},
+        {"renamed, by its path", "<Image><Title>Marked</Title><URL>/p/other.png</URL></Image>", {"face 4"}, {"Marked"}, {"face"}},
+        {"renamed, by its path before another at its place",
+         "<Image><Title>Ghost</Title></Image><Image><Title>Marked</Title><URL>/p/face.png</URL></Image>",
+         {"face 1"}, {"Ghost", "Marked"}, {"face"}},
+        {"renamed, at its place", "<Image><Title>Face</Title><URL>/home/a/face.png</URL></Image>", {"face 1"}, {"Face"}, {"face"}},
+        {"renamed, at its place after one read", "<Image><Title>new</Title><Data>" + data + "</Data></Image>"
+                                                 "<Image><Title>Marked face</Title></Image>",
+         {"new 137", "face 4"}, {"Marked face"}, {"face"}},
         {"untitled, by its number", "<Image><Title>face</Title><Data>" + data + "</Data></Image><Image/>",
-         {"face 137", " 7"}, {"Image 2"}},
-        {"a link's entry brings no stored picture", "<Image><Title>face</Title><Link>Yes</Link></Image>", {}, {"face"}},
-        {"a linked picture is not stored", "<Image><Title>side</Title></Image>", {}, {"side"}},
+         {"face 137", " 7"}, {"Image 2"}, {"Image 3"}},
+        {"past the stored ones", "<Image><Title>face</Title></Image><Image><Title>face</Title></Image>"
+                                 "<Image><Title>a</Title></Image><Image><Title>b</Title></Image><Image><Title>c</Title></Image>",
+         {"face 1", "face 4", " 7"}, {"face", "face", "a", "b", "c"}, {"face", "face", "Image 3"}},
+        {"a link's entry brings no stored picture", "<Image><Title>face</Title><Link>Yes</Link></Image>", {}, {"face"}, {}},
+        {"a linked picture is not stored", "<Image><Title>side</Title></Image>", {}, {"side"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto doc = ParseXml("<ITEM><Images>" + c.entries + "</Images></ITEM>");
         CItemImages images;
-        std::vector<wxString> refused;
+        vr::CRefusedPictures refused;
         EXPECT_TRUE(images.ReadXml(doc->GetRoot(), &before, &refused));
         std::vector<std::string> taken;
         for (size_t i = 0; i < images.GetCount(); ++i)
             taken.push_back(images.GetAt(i).GetTitle().utf8_string() + " " +
                             std::to_string(images.GetAt(i).GetData().empty() ? -1 : images.GetAt(i).GetData()[0]));
         EXPECT_EQ(taken, c.taken);
-        std::vector<std::string> names;
-        for (const wxString& name : refused)
-            names.push_back(name.utf8_string());
-        EXPECT_EQ(names, c.refused);
+        const auto utf8 = [](const std::vector<wxString>& names) {
+            std::vector<std::string> out;
+            for (const wxString& name : names)
+                out.push_back(name.utf8_string());
+            return out;
+        };
+        EXPECT_EQ(utf8(refused.entries), c.refused);
+        EXPECT_EQ(utf8(refused.kept), c.kept);
     }
     // a kept picture is the one held before, in every field
-    auto doc = ParseXml("<ITEM><Images><Image><Title>face</Title><Comments>new</Comments></Image></Images></ITEM>");
+    auto doc = ParseXml("<ITEM><Images><Image><Title>face</Title><URL>/elsewhere/face.png</URL><Comments>new</Comments>"
+                        "</Image></Images></ITEM>");
     CItemImages images;
     images.ReadXml(doc->GetRoot(), &before);
     ASSERT_EQ(images.GetCount(), 1u);
     EXPECT_FALSE(images.GetAt(0).DiffersFrom(before.GetAt(0)));
     EXPECT_EQ(images.GetAt(0).GetComments(), wxS(""));
+    EXPECT_EQ(images.GetAt(0).GetUrl(), wxS("/p/face.png"));
 }
 
 // An untitled entry is named by its number in the language's words, which are data: a text whose
@@ -276,9 +294,9 @@ TEST_F(ItemImagesXmlLanguage, AnUntitledEntryIsNamedThroughTheLanguageTextNeverA
     auto doc = ParseXml("<ITEM><Images><Image/><Image/></Images></ITEM>");
     CItemImages before;
     CItemImages images;
-    std::vector<wxString> refused;
+    vr::CRefusedPictures refused;
     EXPECT_TRUE(images.ReadXml(doc->GetRoot(), &before, &refused));
-    EXPECT_EQ(refused, (std::vector<wxString>{wxS("Bild 1 (%n)"), wxS("Bild 2 (%n)")}));
+    EXPECT_EQ(refused.entries, (std::vector<wxString>{wxS("Bild 1 (%n)"), wxS("Bild 2 (%n)")}));
 }
 
 // --- export cells

@@ -1,6 +1,7 @@
 // A plug-in for the tests, built in several variants (VR_VARIANT). When VR_TEST_PLUGIN_LOG names
 // a file, every call appends "<variant name> <call>" to it, and the last options and input texts
 // go byte for byte to that name + ".options" and + ".input".
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,7 @@ VR_EXPORT const char* VR_GetDescription()
            "<plugininfo><menuname>Spoil Pictures</menuname><methodname>SpoilPictures</methodname></plugininfo>"
            "<plugininfo><menuname>Spoil All Pictures</menuname><runforall>YES</runforall>"
            "<methodname>SpoilPictures</methodname></plugininfo>"
+           "<plugininfo><menuname>Move Pictures</menuname><methodname>MovePictures</methodname></plugininfo>"
            "</plugins>";
 #elif VR_VARIANT == 4
     g_description = "<plugins>";
@@ -155,6 +157,27 @@ VR_EXPORT const char* SpoilPictures(const char* input, int length)
     }
     if (size_t list = g_reply.find("<Images>"); list != std::string::npos)
         g_reply.insert(list + 8, "<Image><Title>Ghost</Title><Type>4</Type></Image>");
+    return g_reply.c_str();
+}
+
+// Every picture's "Data" left out and its path turned into one of this system, as a plug-in that
+// rewrites Windows paths would: "C:\Bilder\a.png" becomes "/mnt/c/Bilder/a.png".
+VR_EXPORT const char* MovePictures(const char* input, int length)
+{
+    Log("MovePictures", input, length, ".input");
+    g_reply.assign(input, static_cast<size_t>(length));
+    for (size_t data; (data = g_reply.find("<Data>")) != std::string::npos;)
+        g_reply.erase(data, g_reply.find("</Data>", data) + 7 - data);
+    for (size_t url = g_reply.find("<URL>"); url != std::string::npos; url = g_reply.find("<URL>", url + 1)) {
+        const size_t start = url + 5, end = g_reply.find("</URL>", start);
+        std::string path = g_reply.substr(start, end - start);
+        for (char& c : path)
+            if (c == '\\')
+                c = '/';
+        if (path.size() > 1 && path[1] == ':')
+            path = std::string("/mnt/") + char(std::tolower(static_cast<unsigned char>(path[0]))) + path.substr(2);
+        g_reply.replace(start, end - start, path);
+    }
     return g_reply.c_str();
 }
 
