@@ -207,6 +207,9 @@ struct CSettingsStore::Impl
     // The file as lines, reread when it changes on disk.
     std::vector<wxString> lines;
     bool loaded = false;
+    // A file that is there but was not read (too large, a folder, a pipe) is never written over:
+    // the lines are this run's settings, kept in memory only.
+    bool refused = false;
     struct timespec mtime {};
     off_t size = -1;
     ino_t inode = 0;
@@ -235,12 +238,17 @@ struct CSettingsStore::Impl
         lines.clear();
         values.clear();
         loaded = true;
+        refused = false;
         size = -1;
         std::string bytes;
         // what cannot be read, no file or one too large to be a settings file, gives the defaults
-        if (!exists || ReadWholeFileUpTo(path, kMaxFileBytes, bytes) != FileReadResult::Read)
+        if (!exists)
             return;
         TakeStamp(st);
+        if (ReadWholeFileUpTo(path, kMaxFileBytes, bytes) != FileReadResult::Read) {
+            refused = true;
+            return;
+        }
         const wxString text = DecodeTextFile(bytes);
         size_t start = 0;
         const size_t n = text.length();
@@ -459,6 +467,8 @@ bool CSettingsStore::WriteSettingStrings(const wxString& section,
     if (!changed)
         return true;
     m->Index();
+    if (m->refused)
+        return false;
     // each save is written through to the disk: only a change is worth one
     return m->Save();
 }

@@ -35,7 +35,9 @@ public:
     // The per-user settings file.
     static wxString UserSettingsPath();
     // A larger settings file is taken for a damaged one and not read: the program's own holds
-    // some kilobytes, and reading gigabytes would hold up the start for minutes.
+    // some kilobytes, and reading gigabytes would hold up the start for minutes. A file not read
+    // (this one, a folder, a pipe) is left as it is: the run starts from the defaults and keeps
+    // its changes in memory, and the writes answer false.
     static constexpr uint64_t kMaxFileBytes = uint64_t(4) << 20;
 
     int GetSettingInt(const wxString& section, const wxString& key, int def);

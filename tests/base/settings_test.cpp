@@ -1,4 +1,5 @@
 #include "base/SettingsStore.h"
+#include "base/FileIO.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -321,6 +322,57 @@ TEST_P(SettingsBothModes, WhatCannotBeASettingsFileGivesTheDefaults)
         store.Configure(GetParam().portable, GetParam().portable ? path : wxString());
         EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), -1), c.value);
         EXPECT_EQ(store.GetSettingKeys(wxS("S")).size(), c.value == -1 ? 0u : 1u);
+    }
+}
+
+// A settings file that was not read is never written over: its keys are the user's. The run
+// keeps its own settings in memory, and the file stays as it was.
+TEST_P(SettingsBothModes, ASettingsFileNotReadIsNeverWrittenOver)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    const std::string start = "[S]\nK=7\n";
+    const auto readStart = [&] {
+        std::string bytes;
+        vr::ReadFileStart(path, start.size(), bytes);
+        return bytes;
+    };
+    struct stat made {};
+    const struct
+    {
+        const char* name;
+        std::function<bool()> make;
+        std::function<bool(const struct stat&)> same;
+    } cases[] = {
+        {"one byte past the limit", [&] { return WriteSparseFile(path, start, CSettingsStore::kMaxFileBytes + 1); },
+         [&](const struct stat& now) {
+             return S_ISREG(now.st_mode) && uint64_t(now.st_size) == CSettingsStore::kMaxFileBytes + 1 &&
+                    now.st_ino == made.st_ino && readStart() == start;
+         }},
+        {"a folder", [&] { return wxMkdir(path); }, [&](const struct stat& now) { return S_ISDIR(now.st_mode) && now.st_ino == made.st_ino; }},
+        {"a named pipe", [&] { return ::mkfifo(path.fn_str(), 0600) == 0; },
+         [&](const struct stat& now) { return S_ISFIFO(now.st_mode) && now.st_ino == made.st_ino; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove_all(path.fn_str().data(), ignored);
+        ASSERT_TRUE(c.make());
+        ASSERT_EQ(::stat(path.fn_str(), &made), 0);
+        store.Configure(GetParam().portable, GetParam().portable ? path : wxString());
+        EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), -1), -1);
+        // as at quit: the window's place, the language
+        EXPECT_FALSE(store.WriteSettingInt(wxS("Window"), wxS("Left"), 40));
+        EXPECT_FALSE(store.WriteSettingString(wxS("Language"), wxS("Language"), wxS("German")));
+        store.NextPass();
+        EXPECT_EQ(store.GetSettingInt(wxS("Window"), wxS("Left"), -1), 40);
+        EXPECT_EQ(store.GetSettingString(wxS("Language"), wxS("Language"), wxString()), wxS("German"));
+        struct stat now {};
+        ASSERT_EQ(::stat(path.fn_str(), &now), 0);
+        EXPECT_TRUE(c.same(now));
+        // the next start finds the file as the user left it
+        CSettingsStore next;
+        next.Configure(GetParam().portable, GetParam().portable ? path : wxString());
+        EXPECT_EQ(next.GetSettingInt(wxS("Window"), wxS("Left"), -1), -1);
     }
 }
 
