@@ -332,6 +332,43 @@ wxString ProcessName(int marker)
     }
 }
 
+// Walks the segments of a JPEG image from its start to its image data, handing each whole one
+// to `segment` (marker, bytes, length); false as soon as that does. A segment that runs past the
+// bytes stops the walk: `needed` (when given) gets how many bytes from the start it takes to go
+// on, and stays 0 when the walk ended within them.
+template <class Segment>
+bool WalkJpegSegments(const uint8_t* p, size_t size, Segment&& segment, size_t* needed = nullptr)
+{
+    const auto more = [needed](size_t bytes) {
+        if (needed)
+            *needed = bytes;
+        return true;
+    };
+    size_t pos = 2;
+    while (pos < size && p[pos] == 0xFF) {
+        while (pos < size && p[pos] == 0xFF)
+            ++pos;
+        if (pos >= size)
+            return more(pos + 3);
+        const uint8_t marker = p[pos++];
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (marker == 0xD9 || marker == 0xDA || marker == 0x00)
+            break;
+        if (pos + 2 > size)
+            return more(pos + 2);
+        const size_t length = (size_t(p[pos]) << 8) | p[pos + 1];
+        if (length < 2)
+            break;
+        if (length > size - pos)
+            return more(pos + length);
+        if (!segment(marker, p + pos + 2, length - 2))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReadJpegExif(const void* data, size_t size, CExifInfo& info, wxString& error)
@@ -345,30 +382,11 @@ bool ReadJpegExif(const void* data, size_t size, CExifInfo& info, wxString& erro
     }
     RawExif raw;
     bool haveFrame = false;
-    size_t pos = 2;
-    // walk the segments up to the image data; one that runs past the end stops the walk
-    while (pos < size && p[pos] == 0xFF) {
-        while (pos < size && p[pos] == 0xFF)
-            ++pos;
-        if (pos >= size)
-            break;
-        const uint8_t marker = p[pos++];
-        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue;
-        if (marker == 0xD9 || marker == 0xDA || marker == 0x00 || pos + 2 > size)
-            break;
-        const size_t length = (size_t(p[pos]) << 8) | p[pos + 1];
-        if (length < 2 || length > size - pos)
-            break;
-        const uint8_t* seg = p + pos + 2;
-        const size_t segLength = length - 2;
+    const bool whole = WalkJpegSegments(p, size, [&](uint8_t marker, const uint8_t* seg, size_t segLength) {
         if (marker == 0xE1 && !info.isExif && segLength >= 6 && std::memcmp(seg, "Exif\0\0", 6) == 0) {
             CExifBlockReader reader(seg + 6, segLength - 6, info, raw);
-            if (!reader.Read()) {
-                info = CExifInfo{};
-                error = kDamaged;
+            if (!reader.Read())
                 return false;
-            }
             info.isExif = true;
         } else if (marker == 0xFE && info.comments.empty()) {
             info.comments = DecodeText(seg, segLength, false);
@@ -379,10 +397,25 @@ bool ReadJpegExif(const void* data, size_t size, CExifInfo& info, wxString& erro
             info.width = (seg[3] << 8) | seg[4];
             info.isColor = seg[5] != 1;
         }
-        pos += length;
+        return true;
+    });
+    if (!whole) {
+        info = CExifInfo{};
+        error = kDamaged;
+        return false;
     }
     CombineValues(info, raw);
     return true;
+}
+
+size_t JpegHeadLength(const void* data, size_t size)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    if (!p || size < 2 || p[0] != 0xFF || p[1] != 0xD8)
+        return 0;
+    size_t needed = 0;
+    WalkJpegSegments(p, size, [](uint8_t, const uint8_t*, size_t) { return true; }, &needed);
+    return needed ? needed : size;
 }
 
 wxString FormatExifReport(const CExifInfo& info)

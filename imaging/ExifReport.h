@@ -43,6 +43,11 @@ struct CExifInfo
 // the EXIF block is damaged; true otherwise (`info.isExif` tells whether there was EXIF data).
 bool ReadJpegExif(const void* data, size_t size, CExifInfo& info, wxString& error);
 
+// How many bytes from the start of a JPEG image its segments before the image data take, which
+// is all ReadJpegExif reads: at most `size` when they end within the bytes given, more when one
+// runs past them; 0 for bytes that are no JPEG.
+size_t JpegHeadLength(const void* data, size_t size);
+
 // The report: one line for each value present, in a fixed order.
 wxString FormatExifReport(const CExifInfo& info);
 

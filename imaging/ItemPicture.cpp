@@ -1,20 +1,22 @@
 #include "imaging/ItemPicture.h"
 
 #include "base/AppContext.h"
-#include "base/FileUtil.h"
+#include "base/FileIO.h"
 #include "base/NumberFormat.h"
 #include "imaging/ExifReport.h"
 #include "model/ModelSettings.h"
 
 #include <wx/defs.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace vr {
 
-// A picture file is read up to a byte for each pixel this library draws.
-static_assert(kMaxPictureFileBytes == kMaxPicturePixels);
+// A picture file is read up to four bytes for each pixel this library draws.
+static_assert(kMaxPictureFileBytes == 4 * kMaxPicturePixels);
 
 namespace {
 
@@ -199,12 +201,20 @@ bool GetExifReport(const CItemImage& image, wxString& text)
         const std::span<const uint8_t> bytes = image.GetData();
         return GetExifReport(type, bytes.data(), bytes.size(), text);
     }
-    // a link is read from its file as it is now
-    std::vector<uint8_t> bytes;
+    // a link is read from its file as it is now, up to its image data: that is all the report
+    // reads, some kilobytes of a photo whatever the size of its file
+    std::string bytes;
     if (type == kPictureJpeg) {
         const wxString path = ResolveLinkedPath(image.GetUrl());
-        if (!path.empty())
-            ReadFileToBuffer(path, bytes);
+        for (uint64_t want = uint64_t(64) << 10; !path.empty();) {
+            const FileReadResult read = ReadFileStart(path, want, bytes);
+            if (read != FileReadResult::TooLarge)
+                break;
+            const size_t needed = JpegHeadLength(bytes.data(), bytes.size());
+            if (needed <= bytes.size() || want >= kMaxPictureFileBytes)
+                break;
+            want = std::min<uint64_t>(std::max<uint64_t>(needed, want * 2), kMaxPictureFileBytes);
+        }
     }
     return GetExifReport(type, bytes.data(), bytes.size(), text);
 }

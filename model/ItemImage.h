@@ -32,11 +32,11 @@ class CXmlNode;
 
 // The record stores the size of the bytes as a signed 32-bit number: nothing larger can be kept.
 constexpr uint64_t kMaxPictureBytes = INT32_MAX;
-// The largest picture file read from the disk (inserted, linked or dropped): a byte for each pixel
-// of the largest picture the picture library draws (2^27 pixels), more than a photo of any
-// camera takes as JPEG or PNG. A larger file is refused as one that cannot be read; a stored
-// picture keeps the record's limit above.
-constexpr uint64_t kMaxPictureFileBytes = uint64_t(1) << 27;
+// The largest picture file read from the disk (inserted, linked or dropped): four bytes for each
+// pixel of the largest picture the picture library draws (2^27 pixels), so that a scan it can
+// draw, stored without compression, is read. A larger file is refused as one that cannot be read;
+// a stored picture keeps the record's limit above.
+constexpr uint64_t kMaxPictureFileBytes = uint64_t(4) << 27;
 
 // --- files
 

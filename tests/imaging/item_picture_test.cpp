@@ -139,6 +139,37 @@ TEST(ItemImageFiles, AFileLargerThanAnyPictureIsRefusedUnread)
     EXPECT_FALSE(link.LoadData());
 }
 
+// A scan the picture library draws is read whole however large its file: a 7000 x 7000 BMP of
+// 24 bits (147,000,054 bytes) added, or linked and shown as the browser and the exports read it.
+TEST(ItemImageFiles, AScanOfADrawableSizeIsReadWhateverItsFileSize)
+{
+    TempDir dir;
+    const uint32_t side = 7000, pixels = side * side * 3;
+    std::string header = "BM";
+    const auto put = [&header](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(54 + pixels, 4), put(0, 4), put(54, 4);
+    put(40, 4), put(side, 4), put(side, 4), put(1, 2), put(24, 2), put(0, 4), put(pixels, 4), put(2835, 4),
+        put(2835, 4), put(0, 4), put(0, 4);
+    ASSERT_EQ(header.size(), 54u);
+    const wxString path = dir.File(wxS("scan.bmp"));
+    // the pixels are zeros the file system does not store
+    ASSERT_TRUE(WriteSparseFile(path, header, 54 + pixels));
+
+    CItemImage added;
+    ASSERT_TRUE(added.LoadFromFile(path));
+    EXPECT_EQ(added.GetData().size(), 147000054u);
+    CItemImage link;
+    link.SetLink(true);
+    link.SetUrl(path);
+    CItemPicture shown(link);
+    ASSERT_TRUE(shown.EnsureLoaded());
+    EXPECT_EQ(shown.GetWidth(), 7000);
+    EXPECT_EQ(shown.GetHeight(), 7000);
+}
+
 TEST(ItemImageTexts, InfoHtmlEscapesItsTexts)
 {
     CItemPicture image(LoadImage(Schema3({"<b>Coin</b> & co", 4, TinyPng(), "", "\"quoted\"", "line1\r\n<i>", "Face", 0, 0})));
@@ -466,6 +497,13 @@ Bytes ExifJpeg()
     return Concat({{0xFF, 0xD8}, segment(0xE1, app1), segment(0xC0, sof), {0xFF, 0xD9}});
 }
 
+// A segment of a JPEG image: marker, length, payload.
+Bytes Segment(uint8_t marker, const Bytes& payload)
+{
+    const size_t n = payload.size() + 2;
+    return Concat({{0xFF, marker, uint8_t(n >> 8), uint8_t(n)}, payload});
+}
+
 } // namespace
 
 TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
@@ -497,4 +535,43 @@ TEST(ItemImageExif, ReportOfInsertedAndLinkedPictures)
     noBytes.SetData({}, 3);
     ok = vr::GetExifReport(noBytes, text);
     EXPECT_EQ(vr::GetExifMessage(ok, text), "Unable to get EXIF data.\nUnable to create temporary file for image.");
+}
+
+// EXIF of a linked photo reads the file up to its image data, never the rest: a file far larger
+// than the memory (its head kept, the rest a hole) gives its report at once, also when colour
+// profiles before the frame take more than the first 64 KiB.
+TEST(ItemImageExif, ALinkedPhotoIsReadUpToItsImageDataOnly)
+{
+    const std::string report = "Camera make: Cam\nCamera model: \nWidth x Height: 3 x 2\n"
+                               "Exposure time: 0.004 s  (1/250)\nEncoding: Baseline\n\n";
+    const Bytes photo = ExifJpeg();
+    // the photo without its end, then the start of its scan
+    const Bytes head(photo.begin(), photo.end() - 2);
+    const Bytes scan = Segment(0xDA, {1, 1, 0, 0, 0x3F, 0});
+    Bytes profiles{0xFF, 0xD8};
+    for (int i = 0; i < 3; ++i)
+        profiles = Concat({profiles, Segment(0xE2, Bytes(65533, uint8_t(i)))});
+    profiles = Concat({profiles, Bytes(head.begin() + 2, head.end())});
+    const struct
+    {
+        const char* what;
+        Bytes head;
+    } cases[] = {
+        {"a photo's head", Concat({head, scan})},
+        {"profiles of 192 KiB before the frame", Concat({profiles, scan})},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = dir.File(wxS("grown.jpg"));
+        // 2 TiB: more than any machine's memory
+        ASSERT_TRUE(WriteSparseFile(path, std::string(c.head.begin(), c.head.end()), uint64_t(2) << 40));
+        CItemImage link;
+        link.SetLink(true);
+        link.SetUrl(path);
+        link.SetData({}, vr::kPictureJpeg);
+        wxString text;
+        EXPECT_TRUE(vr::GetExifReport(link, text));
+        EXPECT_EQ(text.utf8_string(), report);
+    }
 }
