@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/time.h>
+#include <wx/uiaction.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace vrtest {
 
@@ -54,6 +58,40 @@ inline void ClickButton(wxWindow* button)
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);
+}
+
+// Moves the pointer to the screen point without a click, turns the wheel a notch towards the
+// user there and waits until the turn has been handled: a key pressed after it has come in. The
+// windows that had the turn, in the order they had it (GTK turns its own drop-downs telling no
+// window); none when the key did not come.
+inline std::optional<std::vector<wxWindow*>> TurnWheelAt(const wxPoint& screen)
+{
+    class WheelWatch : public wxEventFilter
+    {
+    public:
+        WheelWatch() { wxEvtHandler::AddFilter(this); }
+        ~WheelWatch() override { wxEvtHandler::RemoveFilter(this); }
+        WheelWatch(const WheelWatch&) = delete;
+        WheelWatch& operator=(const WheelWatch&) = delete;
+        int FilterEvent(wxEvent& event) override
+        {
+            if (event.GetEventType() == wxEVT_MOUSEWHEEL)
+                if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+                    reached.push_back(window);
+            return Event_Skip;
+        }
+        std::vector<wxWindow*> reached;
+    };
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    if (!PumpUntilPointerAt(screen))
+        return std::nullopt;
+    WheelWatch watch;
+    InputWatch keys;
+    // X and GTK keep the order of input: Shift, which nothing takes, comes after the turn
+    if (!TurnWheel(1) || !sim.KeyDown(WXK_SHIFT) || !sim.KeyUp(WXK_SHIFT) || !keys.WaitForKey(WXK_SHIFT))
+        return std::nullopt;
+    return watch.reached;
 }
 
 } // namespace vrtest

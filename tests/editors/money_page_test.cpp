@@ -406,6 +406,78 @@ TEST_F(MoneyPageTest, AMintIsCompletedFromTypedLetters)
     EXPECT_EQ(coin->GetMint(), wxS("Philadelphia"));
 }
 
+// The wheel turned with the pointer resting on a drop-down of the coin's tab, without a click:
+// only the drop-down that has the keyboard focus turns; any other leaves the wheel to the page
+// holding it. OK saves what the tab shows.
+TEST_F(MoneyPageTest, TheWheelTurnsOnlyTheDropDownThatHasTheFocus)
+{
+    static const wxChar* const kCoinTypes[] = {wxS("Regular issue coinage"), wxS("Circulating commemoratives"),
+                                               wxS("Non circulating legal tender (NCLT)")};
+    struct Field
+    {
+        const char* name;
+        wxWindow* (*of)(const CItemPageMoney&);
+        bool atArrow; // GTK's own drop-down turns under its arrow, not under its text
+        const wxChar* shown;
+        const wxChar* next; // the line after it
+    };
+    const Field fields[] = {
+        {"coin type, drawn by the program", [](const CItemPageMoney& p) -> wxWindow* { return p.GetCoinTypeList(); },
+         false, kCoinTypes[0], kCoinTypes[1]},
+        {"currency, drawn by the program", [](const CItemPageMoney& p) -> wxWindow* { return p.GetCurrencyPicker(); },
+         false, wxS("Drachma"), wxS("Dram")},
+        {"mint, GTK's own", [](const CItemPageMoney& p) -> wxWindow* { return p.GetMintCombo(); }, true,
+         wxS("Athens"), wxS("Corinth")},
+    };
+    const auto shownIn = [](wxWindow* field) { return dynamic_cast<wxTextEntry*>(field)->GetValue().utf8_string(); };
+    const auto text = [](const wxChar* t) { return wxString(t).utf8_string(); };
+    for (bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "each drop-down with the focus" : "the focus in the face value");
+        MoneyCollection coins(kKindCoin);
+        coins.AddCurrency(wxS("Drachma"));
+        coins.AddCurrency(wxS("Dram"));
+        coins.Add()->SetMint(wxS("Corinth"));
+        auto* coin = static_cast<CCoin*>(coins.Add());
+        coin->SetCurrency(wxS("Drachma"));
+        coin->SetMint(wxS("Athens"));
+        WhenSheetShown([&](CPropertySheetDlg& sheet) {
+            auto* page = dynamic_cast<CItemPageMoney*>(sheet.GetItemPage(0));
+            for (const Field& f : fields) {
+                if (!page)
+                    break;
+                SCOPED_TRACE(f.name);
+                wxWindow* field = f.of(*page);
+                wxWindow* keys = focused ? field : page->GetFaceValueEdit();
+                keys->SetFocus();
+                EXPECT_TRUE(PumpUntil([keys] { return keys->IsDescendant(wxWindow::FindFocus()); }));
+                EXPECT_EQ(shownIn(field), text(f.shown));
+                const wxRect rect = field->GetScreenRect();
+                const wxPoint over(f.atArrow ? rect.GetRight() - rect.height / 2 : rect.x + rect.width / 3,
+                                   rect.y + rect.height / 2);
+                const auto reached = TurnWheelAt(over);
+                if (!reached) {
+                    ADD_FAILURE() << "the wheel's turn did not come";
+                    continue;
+                }
+                EXPECT_EQ(shownIn(field), text(focused ? f.next : f.shown));
+                if (!focused)
+                    EXPECT_TRUE(!reached->empty() && reached->front() == page) << "the page had the wheel";
+                EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), 0) << "the sheet stays on the tab";
+            }
+            ClickSheetButton(sheet, wxID_OK);
+        });
+        auto* sheet = new CPropertySheetDlg(wxS("Coin"));
+        const bool changed = sheet->EditItem(*coin, &coins.data, false, nullptr, false, false, false);
+        sheet->Destroy();
+        PumpUntilGone(sheet);
+        EXPECT_EQ(changed, focused);
+        ASSERT_TRUE(coin->GetCoinType() >= 0 && coin->GetCoinType() < 3);
+        EXPECT_EQ(text(kCoinTypes[coin->GetCoinType()]), text(focused ? fields[0].next : fields[0].shown));
+        EXPECT_EQ(coin->GetCurrency().utf8_string(), text(focused ? fields[1].next : fields[1].shown));
+        EXPECT_EQ(coin->GetMint().utf8_string(), text(focused ? fields[2].next : fields[2].shown));
+    }
+}
+
 namespace {
 
 // The program's host, except for the flag pictures: all blank but one red.

@@ -429,6 +429,57 @@ TEST_F(UserFieldsPageTest, EveryTypeOnTheFirstTabOfTheSheetAsItOpensScrollsToThe
     EXPECT_TRUE(reached);
 }
 
+// The wheel turned with the pointer resting on a drop-down that does not have the focus, without a
+// click, scrolls the page as it does over the page's other rows, and leaves the value.
+TEST_F(UserFieldsPageTest, TheWheelOverADropDownWithoutTheFocusScrollsThePage)
+{
+    CFieldDefs& defs = collection->GetFieldDefs();
+    defs.RemoveAll();
+    defs.Add(Field(kFieldCountry, wxS("Country")));
+    defs.Add(Field(kFieldCombobox, wxS("Metal")));
+    for (int i = 1; i <= 28; ++i)
+        defs.Add(Field(kFieldString, wxString::Format(wxS("Field %d"), i)));
+    AddCountry(wxS("Austria"));
+    AddCountry(wxS("Belgium"));
+    Value(*AddItem(false), 1).SetText(wxS("Tin"));
+    CCustomCollectible* item = AddItem();
+    Value(*item, 0).SetText(wxS("Austria"));
+    Value(*item, 1).SetText(wxS("Gold"));
+    CItemPageCustomFields* page = OpenPage(*item);
+    ASSERT_TRUE(page);
+    wxScrolledWindow* area = page->GetScrollArea();
+    ASSERT_GT(area->GetVirtualSize().y, area->GetClientSize().y);
+    auto* metal = static_cast<wxComboBox*>(page->GetRow(1).control);
+    ASSERT_TRUE(PumpUntil([&] { return metal->GetCount() > 1; }));
+
+    struct Case
+    {
+        const char* name;
+        size_t row;
+        bool atArrow; // GTK's own drop-down turns under its arrow, not under its text
+        const wxChar* shown;
+    };
+    const Case cases[] = {{"country, drawn by the program", 0, false, wxS("Austria")},
+                          {"metal, GTK's own", 1, true, wxS("Gold")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area->Scroll(0, 0);
+        wxWindow* keys = page->GetRow(2).control;
+        keys->SetFocus();
+        ASSERT_TRUE(PumpUntilSettled([&] { return area->GetViewStart().y == 0 && wxWindow::FindFocus() == keys; }));
+        wxWindow* field = page->GetRow(c.row).control;
+        const auto shown = [field] { return dynamic_cast<wxTextEntry*>(field)->GetValue().utf8_string(); };
+        const std::string before = wxString(c.shown).utf8_string();
+        ASSERT_EQ(shown(), before);
+        const wxRect rect = field->GetScreenRect();
+        const wxPoint over(c.atArrow ? rect.GetRight() - rect.height / 2 : rect.x + rect.width / 3,
+                           rect.y + rect.height / 2);
+        ASSERT_TRUE(TurnWheelAt(over)) << "the wheel's turn did not come";
+        EXPECT_TRUE(PumpUntil([&] { return area->GetViewStart().y > 0; }, 2000)) << "the page scrolls";
+        EXPECT_EQ(shown(), before);
+    }
+}
+
 // --- actions
 
 TEST_F(UserFieldsPageTest, MenuShowsActionsWithSeparatorLinesOnlyBetweenThem)
