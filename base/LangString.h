@@ -18,12 +18,6 @@ public:
     CLangStringBase& operator=(const wxString& text) { m_text = text; return *this; }
     virtual ~CLangStringBase() = default;
 
-    template <typename... Args>
-    void Format(const wxString& format, Args... args)
-    {
-        m_text = wxString::Format(format, args...);
-    }
-
     // The id's text; true when the language file gave it (an empty translation included).
     virtual bool LoadString(unsigned id);
     virtual bool LoadToolTipString(unsigned id) { return LoadSectionString(id, wxS("ToolTips")); }

@@ -2,6 +2,7 @@
 
 #include "base/Cp1252.h"
 #include "base/FileIO.h"
+#include "base/LangString.h"
 #include "base/RtfConverter.h"
 
 #include <wx/filename.h>
@@ -12,6 +13,9 @@
 namespace vr {
 
 namespace {
+
+constexpr unsigned kIdsWebPageRefused = 64242; // the file
+constexpr unsigned kIdsFileUnreadable = 64243; // the file
 
 struct ChooserSlot
 {
@@ -75,12 +79,12 @@ int CRichTextFile::LoadRichTextFile(const wxString& givenPath, wxString& out)
         return 0;
     // the editor would read a web page as nothing and lose the comment it holds
     if (IsHtmlName(path)) {
-        m_error = wxS("A web page cannot be loaded into the comment; load an RTF or text file:\n") + path;
+        m_error = GetWholeLangTextWith(kIdsWebPageRefused, {path});
         return 0;
     }
     std::string bytes;
     if (ReadWholeFileUpTo(path, kMaxCommentFileBytes, bytes) != FileReadResult::Read) {
-        m_error = wxS("Cannot read the file:\n") + path;
+        m_error = GetWholeLangTextWith(kIdsFileUnreadable, {path});
         return 0;
     }
     const wxString text = DecodeTextFile(bytes);

@@ -87,7 +87,7 @@ constexpr unsigned kPluginNotRun = 64226;
 constexpr unsigned kPluginWrongReply = 64227;
 constexpr unsigned kPluginPicturesRefused = 64241; // subject the entries, a line each; count them;
                                                    // detail the stored pictures kept (kPluginPicturesKept)
-constexpr unsigned kPluginPicturesKept = 64242;
+constexpr unsigned kPluginPicturesKept = 64244;
 
 // --- exchange
 constexpr unsigned kExportFileFailed = 64228;    // subject file, reason

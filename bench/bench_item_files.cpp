@@ -1,8 +1,9 @@
 // Files chosen in the item editor, as the user meets them (under a display, e.g. xvfb-run):
 //   comment  Comments > Load... of a plain-text file on the rich comments tab: from the command
-//            until the editor has painted the text and the program is idle (median of the runs);
-//            then the sheet opened again on the object, which now holds that comment, until the
-//            comments tab is painted and the program is idle;
+//            until the editor has painted the text and the main thread stays idle (median of the
+//            runs; the first idle after the paint beside it); then the sheet opened again on the
+//            object, which now holds that comment, until the comments tab is painted and the main
+//            thread stays idle, and the longest stall of the event loop in the next three seconds;
 //   attach   Attachments > Add attachment... of a large file (sparse: it takes no disk), OK on
 //            the sheet, and the document saved into a file: for each the time and the peak
 //            memory above what the program held before it, also as a multiple of the file's size.
@@ -10,6 +11,11 @@
 //   bench_item_files [--runs N] [--comment-bytes N] [--attach-bytes N]
 // The comment is 1,000,000 bytes of lines of words by default, the attachment 200,000,000 bytes;
 // 0 leaves a part out. Settings are read and written in a temporary folder of its own.
+//
+// The main thread stays idle once it has done no work for a second (QuietWatch); the figure ends
+// where its last work ended, the second not counted. The first idle after the paint is not the
+// end: the editor lays out a long text it was resized over only at an idle moment 50 ms after
+// the resize, in its next paint, and that moment may come only with the caret's next blink.
 #include "bench/BenchCoins.h"
 #include "bench/BenchStart.h"
 
@@ -38,6 +44,7 @@
 #include <wx/richtext/richtextctrl.h>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,8 +53,24 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
+
+// GLib's poll hook (wx brings the library, not its development files)
+extern "C" {
+struct GPollFD
+{
+    int fd;
+    unsigned short events;
+    unsigned short revents;
+};
+using GPollFunc = int (*)(GPollFD* fds, unsigned nfds, int timeout);
+void* g_main_context_default();
+GPollFunc g_main_context_get_poll_func(void* context);
+void g_main_context_set_poll_func(void* context, GPollFunc func);
+}
 
 namespace {
 
@@ -120,6 +143,103 @@ private:
     std::function<void(double)> m_then;
 };
 
+// Tells when the main thread stays idle. Its event loop waits for the next event, timer or paint
+// in GLib's poll, wrapped here: the thread works from the end of one wait to the start of the
+// next (a poll that does not wait, as while idle work is asked for, is no wait, and a wait shorter
+// than kShortWaitMs does not part two stretches). A stretch of more than kWorkMs of processor
+// time is work; the caret's blink, a repaint of a few milliseconds every half second, is not. The
+// thread stays idle once kQuietMs have passed without work, waiting.
+class QuietWatch
+{
+public:
+    static constexpr double kQuietMs = 1000;
+    static constexpr double kWorkMs = 20;
+    static constexpr double kShortWaitMs = 2;
+    static constexpr double kGiveUpMs = 60000;
+
+    QuietWatch()
+    {
+        s_watch = this;
+        m_poll = g_main_context_get_poll_func(g_main_context_default());
+        g_main_context_set_poll_func(g_main_context_default(), &QuietWatch::Poll);
+        m_stretchCpu = ThreadCpuMs();
+    }
+    ~QuietWatch()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        g_main_context_set_poll_func(g_main_context_default(), m_poll);
+        s_watch = nullptr;
+    }
+
+    // From `from` on, waits until the main thread stays idle; then calls `then` there with the
+    // moment its last work ended (`from` when none came after it).
+    void After(double from, std::function<void(double)> then)
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        {
+            std::lock_guard lock(m_mutex);
+            m_workEnd = from;
+        }
+        m_thread = std::thread([this, from, then = std::move(then)] {
+            double end = from;
+            for (;;) {
+                usleep(5000);
+                const double now = bench::NowMs();
+                std::lock_guard lock(m_mutex);
+                end = m_workEnd;
+                if (m_waiting && now - m_waitStart >= kShortWaitMs && now - end >= kQuietMs)
+                    break;
+                if (now - from >= kGiveUpMs) {
+                    std::printf("the main thread was not idle for %.0f ms within %.0f ms\n", kQuietMs, kGiveUpMs);
+                    break;
+                }
+            }
+            wxTheApp->CallAfter([then, end] { then(end); });
+        });
+    }
+
+private:
+    static double ThreadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+
+    static int Poll(GPollFD* fds, unsigned nfds, int timeout)
+    {
+        QuietWatch& watch = *s_watch;
+        if (timeout == 0)
+            return watch.m_poll(fds, nfds, timeout);
+        const double cpu = ThreadCpuMs();
+        double waitStart = 0;
+        {
+            std::lock_guard lock(watch.m_mutex);
+            waitStart = watch.m_waitStart = bench::NowMs();
+            watch.m_waiting = true;
+            if (cpu - watch.m_stretchCpu > kWorkMs)
+                watch.m_workEnd = std::max(watch.m_workEnd, waitStart);
+        }
+        const int ready = watch.m_poll(fds, nfds, timeout);
+        std::lock_guard lock(watch.m_mutex);
+        watch.m_waiting = false;
+        if (bench::NowMs() - waitStart >= kShortWaitMs)
+            watch.m_stretchCpu = cpu;
+        return ready;
+    }
+
+    static inline QuietWatch* s_watch = nullptr;
+    GPollFunc m_poll = nullptr;
+    std::mutex m_mutex;
+    bool m_waiting = false;
+    double m_waitStart = 0;
+    double m_stretchCpu = 0;   // the processor time where the stretch began
+    double m_workEnd = 0;
+    std::thread m_thread;
+};
+
 // The longest time the event loop went without running a 10 ms timer, over `ms` milliseconds;
 // then `then`. Work the loop does later on its own (a layout put off until idle) shows here.
 class StallWatch : public wxTimer
@@ -174,14 +294,20 @@ void CloseSheet(vr::CPropertySheetDlg& sheet, int id)
     sheet.ProcessWindowEvent(click);
 }
 
+struct LoadFigures
+{
+    std::vector<double> idleMs;   // until the main thread stays idle
+    std::vector<double> firstIdleMs;
+};
+
 // Comments > Load... of the file, `runs` times; the milliseconds of each.
-std::vector<double> LoadComment(BenchDoc& doc, vr::CCatalogItem& coin, const wxString& file, int runs)
+LoadFigures LoadComment(BenchDoc& doc, vr::CCatalogItem& coin, const wxString& file, int runs, QuietWatch& quiet)
 {
     vr::SetRichTextFileChooser([file](const wxString&, const wxString&, bool, wxString& path) {
         path = file;
         return true;
     });
-    std::vector<double> times;
+    LoadFigures figures;
     std::unique_ptr<PaintThenIdle> watch;
     for (int run = 0; run < runs; ++run) {
         WhenSheetShown([&](vr::CPropertySheetDlg& sheet) {
@@ -197,13 +323,19 @@ std::vector<double> LoadComment(BenchDoc& doc, vr::CCatalogItem& coin, const wxS
             const double start = bench::NowMs();
             // the wait for the paint and the idle after it runs in the sheet's own event loop
             const auto isEditor = [editor](wxObject* object) { return object == editor; };
-            watch = std::make_unique<PaintThenIdle>(isEditor, [&times, &sheet, start, editor, run, runs](double at) {
-                times.push_back(at - start);
-                std::printf("comment load %zu: %8.1f ms, %ld characters shown\n", times.size(), at - start,
-                            static_cast<long>(editor->GetLastPosition()));
-                std::fflush(stdout);
-                // the last one is kept
-                CloseSheet(sheet, run + 1 == runs ? wxID_OK : wxID_CANCEL);
+            // then until the main thread stays idle
+            watch = std::make_unique<PaintThenIdle>(isEditor, [&, start, editor, run](double at) {
+                quiet.After(at, [&figures, &sheet, start, at, editor, run, runs](double end) {
+                    figures.idleMs.push_back(end - start);
+                    figures.firstIdleMs.push_back(at - start);
+                    std::printf("comment load %zu: %8.1f ms, the first idle after the paint at %.1f ms, "
+                                "%ld characters shown\n",
+                                figures.idleMs.size(), end - start, at - start,
+                                static_cast<long>(editor->GetLastPosition()));
+                    std::fflush(stdout);
+                    // the last one is kept
+                    CloseSheet(sheet, run + 1 == runs ? wxID_OK : wxID_CANCEL);
+                });
             });
             wxCommandEvent load(wxEVT_MENU, vr::CItemPageRichComments::kLoad);
             load.SetEventObject(page);
@@ -213,29 +345,33 @@ std::vector<double> LoadComment(BenchDoc& doc, vr::CCatalogItem& coin, const wxS
         watch.reset();
     }
     vr::SetRichTextFileChooser(nullptr);
-    return times;
+    return figures;
 }
 
 struct OpenFigures
 {
-    double openMs = 0, stallMs = 0;
+    double openMs = 0, firstIdleMs = 0, stallMs = 0;
 };
 
-// Collection > Comments on the object: the time until the comments tab is painted and the program
-// is idle, then the longest stall of the event loop in the next three seconds.
-OpenFigures OpenComments(BenchDoc& doc, vr::CCatalogItem& coin)
+// Collection > Comments on the object: the time until the comments tab is painted and the main
+// thread stays idle, then the longest stall of the event loop in the next three seconds.
+OpenFigures OpenComments(BenchDoc& doc, vr::CCatalogItem& coin, QuietWatch& quiet)
 {
     OpenFigures figures;
     std::unique_ptr<StallWatch> stalls;
     const double start = bench::NowMs();
     PaintThenIdle watch([](wxObject* object) { return dynamic_cast<wxRichTextCtrl*>(object) != nullptr; },
                         [&](double at) {
-                            figures.openMs = at - start;
-                            stalls = std::make_unique<StallWatch>(3000, [&figures](double longest) {
-                                figures.stallMs = longest;
-                                for (wxWindow* window : wxTopLevelWindows)
-                                    if (auto* sheet = dynamic_cast<vr::CPropertySheetDlg*>(window); sheet && sheet->IsModal())
-                                        CloseSheet(*sheet, wxID_CANCEL);
+                            figures.firstIdleMs = at - start;
+                            quiet.After(at, [&](double end) {
+                                figures.openMs = end - start;
+                                stalls = std::make_unique<StallWatch>(3000, [&figures](double longest) {
+                                    figures.stallMs = longest;
+                                    for (wxWindow* window : wxTopLevelWindows)
+                                        if (auto* sheet = dynamic_cast<vr::CPropertySheetDlg*>(window);
+                                            sheet && sheet->IsModal())
+                                            CloseSheet(*sheet, wxID_CANCEL);
+                                });
                             });
                         });
     vr::EditComments(doc.GetCollection(), coin, nullptr);
@@ -321,12 +457,15 @@ int Run(const bench::CBenchArgs& args, const std::string& folder)
     if (commentBytes > 0) {
         const wxString path = files.File(wxS("comment.txt"));
         std::ofstream(path.utf8_string(), std::ios::binary) << CommentText(commentBytes);
-        const std::vector<double> times = LoadComment(doc, *coin, path, runs);
-        std::printf("Comments > Load... of %zu bytes of plain text, command to painted and idle: %.1f ms (median of %zu)\n",
-                    commentBytes, bench::Median(times), times.size());
-        const OpenFigures open = OpenComments(doc, *coin);
-        std::printf("the sheet opened on that comment: %.1f ms to painted and idle, then the longest stall %.1f ms\n",
-                    open.openMs, open.stallMs);
+        QuietWatch quiet;
+        const LoadFigures load = LoadComment(doc, *coin, path, runs, quiet);
+        std::printf("Comments > Load... of %zu bytes of plain text, command to painted and the main thread idle: "
+                    "%.1f ms (median of %zu; the first idle after the paint %.1f ms)\n",
+                    commentBytes, bench::Median(load.idleMs), load.idleMs.size(), bench::Median(load.firstIdleMs));
+        const OpenFigures open = OpenComments(doc, *coin, quiet);
+        std::printf("the sheet opened on that comment: %.1f ms to painted and the main thread idle (the first idle "
+                    "after the paint %.1f ms), then the longest stall %.1f ms\n",
+                    open.openMs, open.firstIdleMs, open.stallMs);
     }
     if (attachBytes > 0) {
         const wxString path = files.File(wxS("scan.pdf"));

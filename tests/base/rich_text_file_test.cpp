@@ -3,6 +3,7 @@
 #include "base/Cp1252.h"
 #include "base/RichTextFile.h"
 #include "base/RtfConverter.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,42 @@ TEST(RichTextFile, AFileLargerThanAnyCommentIsRefusedAsUnreadable)
         }
         EXPECT_TRUE(text.empty());
         EXPECT_EQ(file.GetError(), wxS("Cannot read the file:\n") + path) << "as a file that cannot be read";
+    }
+}
+
+// Why a load failed reads in the interface's language, the file named under it as it is.
+class RichTextFileLanguage : public LanguageFolderTest
+{
+};
+
+TEST_F(RichTextFileLanguage, TheReasonsSpeakTheInterfaceLanguage)
+{
+    ASSERT_TRUE(wxCopyFile(BinDir() + wxS("Lng/German.lng"), dir.File(wxS("Lng/German.lng"))));
+    TempDir files;
+    const wxString page = files.File(wxS("page.htm"));
+    const wxString missing = files.File(wxS("50%s off.rtf"));
+    ASSERT_TRUE(WriteFile(page, "<html><body>x</body></html>"));
+    const struct
+    {
+        const wxChar* language;
+        wxString path;
+        const char* reason;
+    } cases[] = {
+        {wxS(""), page, "A web page cannot be loaded into the comment; load an RTF or text file:\n"},
+        {wxS(""), missing, "Cannot read the file:\n"},
+        {wxS("German"), page, "Eine Webseite kann nicht in den Kommentar geladen werden; laden Sie eine RTF- oder "
+                              "Textdatei:\n"},
+        {wxS("German"), missing, "Die Datei kann nicht gelesen werden:\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((wxString(c.language) + wxS(" ") + c.path).utf8_string());
+        SetInterfaceLanguage(c.language);
+        ASSERT_EQ(GetInterfaceLanguage(), c.language);
+        CRichTextFile file;
+        wxString text = wxS("old");
+        EXPECT_EQ(file.LoadRichTextFile(c.path, text), 0);
+        EXPECT_TRUE(text.empty());
+        EXPECT_EQ(file.GetError().utf8_string(), c.reason + c.path.utf8_string());
     }
 }
 

@@ -7,8 +7,8 @@ runs them:
 ServedCopy.FailsLeavingSomethingBehind fails after leaving something behind in its process;
 ServedCopy.FindsNothingAnEarlierCaseLeftBehind fails when it runs in that process. The copy of
 the program that served the failed case has to end, so the second case runs in a fresh one.
-VR_SERVED_COPY_CHECK in the environment lets the first case run, and gives the two a copy of
-their own.
+VR_SERVED_COPY_CHECK in the environment makes the two cases (no other run has them), and gives
+them a copy of their own.
 """
 import subprocess
 import sys
@@ -19,15 +19,22 @@ def run_case(runner, program, case):
                           capture_output=True, text=True, errors='replace', check=False)
     print(f'--- {case} (exit code {done.returncode})')
     print(done.stdout + done.stderr)
-    return done.returncode
+    return done.returncode, done.stdout + done.stderr
 
 
 def main(runner, program):
-    if run_case(runner, program, 'ServedCopy.FailsLeavingSomethingBehind') == 0:
+    code, _ = run_case(runner, program, 'ServedCopy.FailsLeavingSomethingBehind')
+    if code == 0:
         print('the case meant to fail passed: is VR_SERVED_COPY_CHECK set?')
         return 1
-    if run_case(runner, program, 'ServedCopy.FindsNothingAnEarlierCaseLeftBehind') != 0:
+    case = 'ServedCopy.FindsNothingAnEarlierCaseLeftBehind'
+    code, output = run_case(runner, program, case)
+    if code != 0:
         print('a case ran in the copy that had run a failed case')
+        return 1
+    # a filter that names no case passes too
+    if f'[       OK ] {case}' not in output:
+        print(f'{case} did not run')
         return 1
     return 0
 

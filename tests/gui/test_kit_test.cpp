@@ -71,10 +71,10 @@ namespace {
 // What a case of the served-copy check leaves behind.
 bool g_leftBehind = false;
 
-// The served-copy check (tests/CMakeLists.txt) runs this case and the next through case_runner,
-// one after the other: this one fails after leaving something behind, and the copy that ran it
-// must not run the next. It exists only where the check's variable is set, so no other run lists
-// or runs it.
+// The served-copy check (tests/CMakeLists.txt) runs these two cases through case_runner, one after
+// the other: the first fails after leaving something behind, and the copy that ran it must not
+// run the second. They exist only where the check's variable is set, so no other run lists or
+// runs them: elsewhere the second could not fail, as nothing before it leaves anything behind.
 class FailsLeavingSomethingBehind : public ::testing::Test
 {
 public:
@@ -85,17 +85,20 @@ public:
     }
 };
 
-[[maybe_unused]] const bool g_checkCaseRegistered = [] {
+class FindsNothingAnEarlierCaseLeftBehind : public ::testing::Test
+{
+public:
+    void TestBody() override { EXPECT_FALSE(g_leftBehind) << "the copy that ran a failed case ran this one too"; }
+};
+
+[[maybe_unused]] const bool g_checkCasesRegistered = [] {
     if (!std::getenv("VR_SERVED_COPY_CHECK"))
         return false;
     ::testing::RegisterTest("ServedCopy", "FailsLeavingSomethingBehind", nullptr, nullptr, __FILE__, __LINE__,
                             []() -> ::testing::Test* { return new FailsLeavingSomethingBehind; });
+    ::testing::RegisterTest("ServedCopy", "FindsNothingAnEarlierCaseLeftBehind", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> ::testing::Test* { return new FindsNothingAnEarlierCaseLeftBehind; });
     return true;
 }();
 
 } // namespace
-
-TEST(ServedCopy, FindsNothingAnEarlierCaseLeftBehind)
-{
-    EXPECT_FALSE(g_leftBehind) << "the copy that ran a failed case ran this one too";
-}
