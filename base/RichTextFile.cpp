@@ -16,6 +16,7 @@ namespace {
 
 constexpr unsigned kIdsWebPageRefused = 64242; // the file
 constexpr unsigned kIdsFileUnreadable = 64243; // the file
+constexpr unsigned kIdsFileNotCreated = 64228; // the file, the reason
 
 struct ChooserSlot
 {
@@ -132,7 +133,7 @@ int CRichTextFile::SaveRichTextFile(const wxString& givenPath, const wxString& r
     const wxScopedCharBuffer utf8 = content.utf8_str();
     wxString why;
     if (!WriteFileAtomically(path, std::string_view(utf8.data(), utf8.length()), &why)) {
-        m_error = wxS("Unable to create specified file:\n") + path + wxS("\n\n") + why;
+        m_error = GetWholeLangTextWith(kIdsFileNotCreated, {path, why});
         return 0;
     }
     return 1;

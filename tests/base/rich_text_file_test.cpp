@@ -180,6 +180,17 @@ TEST_F(RichTextFileLanguage, TheReasonsSpeakTheInterfaceLanguage)
         EXPECT_TRUE(text.empty());
         EXPECT_EQ(file.GetError().utf8_string(), c.reason + c.path.utf8_string());
     }
+    // a save that cannot create its file
+    const wxString nowhere = files.File(wxS("gone/50%s off.rtf"));
+    for (const auto& [language, reason] : {std::pair{wxS(""), "Unable to create specified file:\n"},
+                                           std::pair{wxS("German"), "Die angegebene Datei kann nicht angelegt werden:\n"}}) {
+        SCOPED_TRACE(wxString(language).utf8_string());
+        SetInterfaceLanguage(language);
+        CRichTextFile file;
+        EXPECT_EQ(file.SaveRichTextFile(nowhere, kRtf), 0);
+        EXPECT_TRUE(file.GetError().StartsWith(wxString::FromUTF8(reason) + nowhere + wxS("\n\n"))) << file.GetError();
+        EXPECT_GT(file.GetError().length(), wxString::FromUTF8(reason).length() + nowhere.length() + 2);
+    }
 }
 
 TEST(RichTextFile, TheChooserIsAskedForAnEmptyPathAndCancelDoesNothing)
