@@ -190,12 +190,41 @@ bool CItemPageImages::FillControls(bool first)
     }
     RefreshList(0);
     if (m_addOnOpen)
-        // once the sheet runs: the chooser comes over it, and a cancel can end it
-        CallAfter([this] {
-            if (m_addOnOpen)
-                OnAdd();
-        });
+        AddOnceSheetShows();
     return true;
+}
+
+void CItemPageImages::AddOnceSheetShows()
+{
+    // Under a window manager a new sheet comes on the screen only once the manager has told the
+    // size of its frame. A chooser shown before that stood below the main window and the sheet,
+    // made modal after it, took its keys and clicks; the sheet closed then while the chooser ran
+    // left its own loop running, and the program could no longer quit.
+    wxWindow* sheet = wxGetTopLevelParent(this);
+    if (sheet && !sheet->IsShown()) {
+        sheet->Bind(wxEVT_SHOW, &CItemPageImages::OnSheetShown, this);
+        return;
+    }
+    PostAddOnOpen();
+}
+
+void CItemPageImages::OnSheetShown(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    if (wxWindow* sheet = wxGetTopLevelParent(this))
+        sheet->Unbind(wxEVT_SHOW, &CItemPageImages::OnSheetShown, this);
+    PostAddOnOpen();
+}
+
+void CItemPageImages::PostAddOnOpen()
+{
+    // once the sheet runs: the chooser comes over it, and a cancel can end it
+    CallAfter([this] {
+        if (m_addOnOpen)
+            OnAdd();
+    });
 }
 
 void CItemPageImages::LoadTexts()

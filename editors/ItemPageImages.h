@@ -16,6 +16,7 @@
 
 class wxChoice;
 class wxMenu;
+class wxShowEvent;
 class wxUpdateUIEvent;
 
 namespace vr {
@@ -107,6 +108,10 @@ protected:
 
 private:
     void OnAdd();
+    // Starts adding once the sheet is on the screen, for a sheet opened to add.
+    void AddOnceSheetShows();
+    void OnSheetShown(wxShowEvent& event);
+    void PostAddOnOpen();
     // Adds a picture (or a link to one) through the file chooser.
     void AddFromFile(bool link);
     void OnAddModeMenu();

@@ -3,7 +3,8 @@
 // index number; the sheet's place kept per item type across a restart, and its size over
 // openings under a window manager; the picture menu's commands by the picture shown; comments
 // typed bold after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened
-// again; pictures added by Ctrl+I and pasted, saved and opened again.
+// again; pictures added by Ctrl+I and pasted, saved and opened again; under a window manager
+// each Ctrl+I's chooser in front and closed by Escape, and Exit ending the program after.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/PopupMenus.h"
@@ -53,6 +54,7 @@
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/mstream.h>
@@ -69,12 +71,16 @@
 #include <wx/utils.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <string>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
 
 using namespace vr;
 using namespace vrtest;
@@ -1121,4 +1127,202 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
     EXPECT_EQ(Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages().GetCount(), 2u);
     EXPECT_FALSE(Doc()->IsModified());
     SetInsertImagesAsLinks(linkBefore);
+}
+
+namespace {
+
+// Ctrl and the letter pressed and let go on the X server at once, without waiting for the
+// program: the command they reach runs a modal sheet, and wx's simulator, which waits after each
+// key, would hold Ctrl down until that sheet had closed.
+bool TypeCtrlLetter(char letter)
+{
+    using FakeKey = int (*)(Display*, unsigned int keycode, int press, unsigned long delay);
+    static const auto fakeKey = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    if (!display || !fakeKey)
+        return false;
+    const unsigned int ctrl = XKeysymToKeycode(display, XK_Control_L);
+    const unsigned int key = XKeysymToKeycode(display, XStringToKeysym(std::string(1, letter).c_str()));
+    fakeKey(display, ctrl, True, 0);
+    fakeKey(display, key, True, 0);
+    fakeKey(display, key, False, 0);
+    fakeKey(display, ctrl, False, 0);
+    XSync(display, False);
+    return true;
+}
+
+// Asks the window manager to close the window, as a click on its frame's close box does.
+void CloseByManager(unsigned long xWindow)
+{
+    auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+    if (!display)
+        return;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = xWindow;
+    request.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = CurrentTime;
+    request.xclient.data.l[1] = 2; // from the user
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XSync(display, False);
+}
+
+// Runs `act` on the file chooser once it is on the screen, from a timer (which runs inside the
+// chooser's own loop); GTK's chooser is not in wx's list of top-level windows, the hook tells of it.
+class WhenChooserShown : public wxModalDialogHook, public wxTimer
+{
+public:
+    explicit WhenChooserShown(std::function<void(wxFileDialog&)> act) : m_act(std::move(act))
+    {
+        Register();
+        Start(50);
+    }
+    ~WhenChooserShown() override { Unregister(); }
+    bool IsOpen() const { return m_chooser != nullptr; }
+    bool ran = false;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        m_chooser = dynamic_cast<wxFileDialog*>(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_chooser = nullptr; }
+    void Notify() override
+    {
+        if (!m_chooser || !m_chooser->IsModal() || !m_chooser->IsShown())
+            return;
+        Stop();
+        ran = true;
+        m_act(*m_chooser);
+    }
+
+private:
+    std::function<void(wxFileDialog&)> m_act;
+    wxFileDialog* m_chooser = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditorProgramTest, UnderAWindowManagerEachAddImagesChooserComesOnTopAndExitStillEnds)
+{
+    // The chooser came before the manager had put the sheet on the screen: it stood below the
+    // main window and the sheet took its keys. Escape then hid the sheet while the chooser's loop
+    // ran, and the sheet's own loop, which nothing ended any more, kept the program from quitting.
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    Doc()->GetCollection().SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
+    AddCollectibles({wxS("First"), wxS("Second")});
+    ASSERT_EQ(List()->GetVirtualCount(), 2);
+    const bool linkBefore = InsertsImagesAsLinks();
+    const int addImages = cmd::WxIdOf(command::kAddImages);
+    const struct
+    {
+        long row;
+        bool link;
+        bool closeBoxesFirst; // the sheet's and the main window's, while the chooser is open
+    } runs[] = {{0, false, false}, {1, true, true}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.row);
+        SetInsertImagesAsLinks(run.link);
+        // the user clicks the row: it is selected, and the main window comes in front for the key
+        CFilteredCollectionList* list = List();
+        const int height = list->GetRowHeight();
+        const wxPoint middle(20, static_cast<int>(run.row - list->GetTopRow()) * height + height / 2);
+        ASSERT_TRUE(ClickAt(list->GetBodyWindow()->ClientToScreen(middle)));
+        ASSERT_TRUE(PumpUntil([&] { return frame->IsActive() && list->GetFirstSelected() == run.row; }));
+        bool onTop = false, escaped = false;
+        std::vector<unsigned long> stack;
+        WhenChooserShown whenShown([&](wxFileDialog& chooser) {
+            const unsigned long window = XWindowOf(&chooser);
+            // on the screen, and stacked once the manager has handled all the program asked
+            PumpUntil([&] {
+                const std::vector<unsigned long> now = ClientStacking();
+                return IsXWindowViewable(window) && std::find(now.begin(), now.end(), window) != now.end();
+            });
+            EXPECT_TRUE(SyncWithWindowManager());
+            stack = ClientStacking();
+            onTop = !stack.empty() && stack.back() == window;
+            if (run.closeBoxesFirst) {
+                // nothing but the chooser answers while it is open
+                CPropertySheetDlg* sheet = RunningSheet();
+                for (wxWindow* other : {static_cast<wxWindow*>(sheet), static_cast<wxWindow*>(frame)})
+                    CloseByManager(XWindowOf(other));
+                EXPECT_TRUE(SyncWithWindowManager());
+                Pump(300);
+                EXPECT_TRUE(chooser.IsModal());
+                EXPECT_TRUE(sheet && sheet->IsModal() && sheet->IsShown());
+                EXPECT_EQ(App().GetMainFrame(), frame);
+            }
+            // the user answers it as it stands in front
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            escaped = PumpUntil([&] { return !chooser.IsModal(); }, 3000);
+            // a chooser that did not take the key is closed for the test to go on
+            if (!escaped)
+                chooser.EndModal(wxID_CANCEL);
+        });
+        // A loop left running behind a hidden sheet is ended by the test, after two seconds
+        // with no sheet or chooser open, so that a fault fails instead of hanging.
+        wxEventLoopBase* const outer = wxEventLoopBase::GetActive();
+        bool loopLeft = false;
+        int strayTicks = 0;
+        wxTimer rescue;
+        rescue.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxEventLoopBase* const active = wxEventLoopBase::GetActive();
+            const bool stray = active && active != outer && !RunningSheet() && !whenShown.IsOpen();
+            strayTicks = stray ? strayTicks + 1 : 0;
+            if (strayTicks < 10)
+                return;
+            loopLeft = true;
+            strayTicks = 0;
+            active->ScheduleExit(wxID_CANCEL);
+        });
+        rescue.Start(200);
+        // A busy manager answers late: once the command starts, the X server serves the program
+        // alone for half a second, so the sheet's frame comes after the program's first pass of
+        // its loop.
+        auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
+        ASSERT_TRUE(display);
+        wxTimer release;
+        release.Bind(wxEVT_TIMER, [display](wxTimerEvent&) {
+            XUngrabServer(display);
+            XSync(display, False);
+        });
+        auto holdManager = [display, &release](wxCommandEvent& event) {
+            event.Skip();
+            XGrabServer(display);
+            XSync(display, False);
+            release.StartOnce(500);
+        };
+        Doc()->Bind(wxEVT_MENU, holdManager, addImages);
+        const bool typed = TypeCtrlLetter('i');
+        EXPECT_TRUE(typed && PumpUntil([&] { return whenShown.ran && !RunningSheet(); }, 15000));
+        rescue.Stop();
+        release.Stop();
+        XUngrabServer(display);
+        XSync(display, False);
+        Doc()->Unbind(wxEVT_MENU, holdManager, addImages);
+        ASSERT_TRUE(typed) << "no XTest to type with";
+        EXPECT_TRUE(whenShown.ran) << "no chooser came";
+        EXPECT_TRUE(onTop) << "the chooser is not the topmost of " << stack.size() << " windows";
+        EXPECT_TRUE(escaped) << "Escape did not close the chooser";
+        EXPECT_FALSE(loopLeft) << "a hidden sheet's loop was left running";
+        // the chooser's cancel cancels the sheet too: nothing is left open behind
+        EXPECT_EQ(wxEventLoopBase::GetActive(), outer);
+        EXPECT_TRUE(PumpUntilSettled([] {
+            return std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                [](wxWindow* window) { return dynamic_cast<wxDialog*>(window) != nullptr; });
+        }));
+    }
+    SetInsertImagesAsLinks(linkBefore);
+    EXPECT_EQ(Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages().GetCount(), 0u);
+
+    // File > Exit: the main window goes, and no window is left
+    Doc()->Modify(false);
+    frame->ProcessCommand(wxID_EXIT);
+    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr && wxTopLevelWindows.empty(); }, 5000));
+    frame = nullptr;
 }
