@@ -178,7 +178,7 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
     // was, whatever the entry's path says. A link's entry stands for none: a link is its path.
     const size_t stored = before ? before->GetCount() : 0;
     std::vector<bool> taken(stored, false);
-    const auto free = [&](size_t i) {
+    const auto available = [&](size_t i) {
         const CItemImage& old = before->GetAt(i);
         return !taken[i] && !old.IsLink() && old.HasData();
     };
@@ -199,7 +199,8 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
             if (old.GetTitle() != image.GetTitle())
                 continue;
             titled[k] = true;
-            if (free(i) && (!choice || (old.GetUrl() == image.GetUrl() && before->GetAt(*choice).GetUrl() != image.GetUrl())))
+            const bool samePath = old.GetUrl() == image.GetUrl();
+            if (available(i) && (!choice || (samePath && before->GetAt(*choice).GetUrl() != image.GetUrl())))
                 choice = i;
         }
         take(pending[k], choice);
@@ -212,9 +213,9 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
                 continue;
             if (byPath) {
                 for (size_t i = 0; !p.image.GetUrl().empty() && i < stored && !p.brings; ++i)
-                    if (free(i) && before->GetAt(i).GetUrl() == p.image.GetUrl())
+                    if (available(i) && before->GetAt(i).GetUrl() == p.image.GetUrl())
                         take(p, i);
-            } else if (const size_t at = static_cast<size_t>(p.entry - 1); at < stored && free(at)) {
+            } else if (const size_t at = static_cast<size_t>(p.entry - 1); at < stored && available(at)) {
                 take(p, at);
             }
         }
