@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "imaging/ExifReport.h"
 #include "imaging/ItemPicture.h"
+#include "tests/common/SettingKeys.h"
 #include "tests/imaging/ItemPictureSamples.h"
 #include "tests/imaging/PictureSamples.h"
 #include "tests/model/ItemImageSamples.h"
@@ -212,6 +213,9 @@ TEST(ItemImageTexts, ContainsTextAndDifferences)
 
 TEST(ItemImageFiles, TempFileAndThumbnail)
 {
+    // the thumbnails are turned off below: in a file of this test's own, not the one the tests
+    // running beside it read
+    ScopedSettingsFile settings;
     CItemImage image;
     image.SetData(PngOfSize(400, 100), 4);
     wxString thumbnail;
