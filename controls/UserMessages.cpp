@@ -158,8 +158,9 @@ wxString WordUserMessage(const CUserMessage& message)
     case msg::kImageNotSavedFile:
         return Formatted(id, message.subject);
     case msg::kPluginPicturesRefused:
+        // the stored pictures kept, when there are any
         return Formatted(id, message.subject) +
-               Optional(wxS("\n\n"), message.detail.empty() ? wxString() : Formatted(msg::kPluginPicturesKept, message.detail));
+               (message.detail.empty() ? wxString() : wxS("\n\n") + Formatted(msg::kPluginPicturesKept, message.detail));
     default:
         return WholeLangText(id);
     }

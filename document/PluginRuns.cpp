@@ -76,11 +76,7 @@ void RunPluginCommand(CTamDocCore& doc, CPluginManager& plugins, size_t plugin, 
         CCatalogItem* made = nullptr;
         CRefusedPictures pictures;
         const PluginStep result = RunPluginOnItem(plugins, plugin, doc.GetCollection(), item, &made, &pictures);
-        const wxString owner = forAll && made ? made->GetDisplayTitle() + wxS(": ") : wxString();
-        for (const wxString& picture : pictures.entries)
-            refused.entries.push_back(owner + picture);
-        for (const wxString& picture : pictures.kept)
-            refused.kept.push_back(owner + picture);
+        refused.Append(pictures, forAll && made ? made->GetDisplayTitle() + wxS(": ") : wxString());
         if (made) {
             replaced = true;
             if (onReplaced)

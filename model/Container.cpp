@@ -290,10 +290,8 @@ CCatalogItem* CContainer::ReplaceFromXml(CCatalogItem* oldItem, const wxString& 
     if (m_owner)
         m_owner->ReplaceItemEverywhere(oldItem, item);
     DestroyCatalogItem(oldItem);
-    if (refusedPictures) {
-        refusedPictures->entries.insert(refusedPictures->entries.end(), refused.entries.begin(), refused.entries.end());
-        refusedPictures->kept.insert(refusedPictures->kept.end(), refused.kept.begin(), refused.kept.end());
-    }
+    if (refusedPictures)
+        refusedPictures->Append(refused);
     return item;
 }
 

@@ -24,6 +24,15 @@ struct CRefusedPictures
 {
     std::vector<wxString> entries; // each entry by its title, else its path, else "Image <n>"
     std::vector<wxString> kept;    // each stored picture kept, by its title, else "Image <n>"
+
+    // Appends the other's names, each after `owner` (a collectible's title and ": ", or nothing).
+    void Append(const CRefusedPictures& other, const wxString& owner = wxString())
+    {
+        for (const wxString& name : other.entries)
+            entries.push_back(owner + name);
+        for (const wxString& name : other.kept)
+            kept.push_back(owner + name);
+    }
 };
 
 class CItemImages
