@@ -72,7 +72,7 @@ public:
     }
     uint32_t GetIndex() const override { return 1; }
     const vr::CWebId& GetWebId() const override { return webId; }
-    bool LoadFromXml(const wxString&, std::vector<wxString>* = nullptr) override { return false; }
+    bool LoadFromXml(const wxString&, vr::CRefusedPictures* = nullptr) override { return false; }
     void WriteStructure(vr::CTextSink&, vr::CExportOptions&, int&) override {}
     double GetNominal() const override { return nominal; }
     float GetPrice() const override { return price; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs them all (window tests on one shared Xvfb). Then builds
+# Installs what is missing, builds every target a user builds (the benchmarks too, compiled and
+# never run) and every test with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# the tests (window tests on one shared Xvfb), so a target that does not compile stops the run. Then builds
 # the headless tests once more without sanitizers, with the default compiler (g++, which
 # scripts/run.sh builds the program with), and runs them too: the sanitizers install signal
 # handlers and change timing of their own, which can hide a fault of a plain build, and each
@@ -16,7 +17,7 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DVR_SANITIZE=ON -DVR_FUZZ=ON -DVR_BUILD_BENCH=OFF >/dev/null
+  -DVR_SANITIZE=ON -DVR_FUZZ=ON -DVR_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 status=0
 (
