@@ -190,26 +190,23 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
     };
     // by title first, over every entry, so that no entry takes by its path or place a picture
     // another one names; among several of the title, the one of the entry's path
-    std::vector<bool> titled(pending.size(), false);
-    for (size_t k = 0; k < pending.size(); ++k) {
-        const CItemImage& image = pending[k].image;
+    for (Pending& p : pending) {
+        const CItemImage& image = p.image;
         std::optional<size_t> choice;
         for (size_t i = 0; !image.IsLink() && i < stored; ++i) {
             const CItemImage& old = before->GetAt(i);
-            if (old.GetTitle() != image.GetTitle())
-                continue;
-            titled[k] = true;
             const bool samePath = old.GetUrl() == image.GetUrl();
-            if (available(i) && (!choice || (samePath && before->GetAt(*choice).GetUrl() != image.GetUrl())))
+            if (old.GetTitle() == image.GetTitle() && available(i) &&
+                (!choice || (samePath && before->GetAt(*choice).GetUrl() != image.GetUrl())))
                 choice = i;
         }
-        take(pending[k], choice);
+        take(p, choice);
     }
-    // an entry renamed: the picture of its path, else the one at its place
+    // an entry renamed, or whose title no stored picture still free bears (one taken already, or
+    // a link): the picture of its path, else the one at its place
     for (const bool byPath : {true, false})
-        for (size_t k = 0; k < pending.size(); ++k) {
-            Pending& p = pending[k];
-            if (titled[k] || p.brings || p.image.IsLink())
+        for (Pending& p : pending) {
+            if (p.brings || p.image.IsLink())
                 continue;
             if (byPath) {
                 for (size_t i = 0; !p.image.GetUrl().empty() && i < stored && !p.brings; ++i)

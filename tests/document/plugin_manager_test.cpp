@@ -651,6 +651,52 @@ TEST_F(PluginCommandTest, PictureEntriesWithoutReadableDataKeepTheStoredPictures
     expectKept(doc.GetCollection().GetContainer(0)->GetAt(1));
 }
 
+// A refused entry titled as a stored picture another entry keeps stands for the one of its path:
+// every stored picture stays, through the save, and the message names each as kept.
+TEST_F(PluginCommandTest, RefusedEntriesTitledAlikeKeepEveryStoredPicture)
+{
+    Install(wxS("pictures"));
+    plugins.Reset();
+    ASSERT_TRUE(plugins.LoadPlugins());
+    vr::CCatalogItem* item = AddCoin(wxS("A"));
+    const std::vector<std::vector<uint8_t>> bytes{
+        {0x89, 'P', 'N', 'G', 1}, {0x89, 'P', 'N', 'G', 2}, {0x89, 'P', 'N', 'G', 3}};
+    const wxChar* const titles[] = {wxS("a"), wxS("b"), wxS("c")};
+    for (size_t i = 0; i < 3; ++i) {
+        vr::CItemImage stored;
+        stored.SetTitle(titles[i]);
+        stored.SetUrl(wxString(wxS("C:\\A\\")) + titles[i] + wxS(".png"));
+        stored.SetData(bytes[i], vr::kPicturePng);
+        item->GetImages().Add(stored);
+    }
+    vr::CItemImage link;
+    link.SetTitle(wxS("lnk"));
+    link.SetUrl(wxS("C:\\A\\lnk.png"));
+    link.SetLink(true);
+    item->GetImages().Add(link);
+
+    Run("Title Pictures Alike", item);
+    ASSERT_EQ(replaced.size(), 1u);
+    EXPECT_EQ(message.id, vr::msg::kPluginPicturesRefused);
+    EXPECT_EQ(message.subject, wxS("a\na\nc"));
+    EXPECT_EQ(message.detail, wxS("a\nb\nc"));
+
+    const wxString path = dir.File(wxS("alike.tam"));
+    ASSERT_TRUE(doc.SaveFile(path));
+    TestDoc again;
+    ASSERT_EQ(again.LoadFile(path), vr::DocLoadResult::Loaded);
+    ASSERT_EQ(again.GetCollection().GetContainer(0)->GetCount(), 1u);
+    const vr::CItemImages& images = again.GetCollection().GetContainer(0)->GetAt(0)->GetImages();
+    ASSERT_EQ(images.GetCount(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(images.GetAt(i).GetTitle(), titles[i]);
+        EXPECT_EQ(std::vector<uint8_t>(images.GetAt(i).GetData().begin(), images.GetAt(i).GetData().end()), bytes[i]);
+    }
+    EXPECT_TRUE(images.GetAt(3).IsLink());
+    EXPECT_EQ(images.GetAt(3).GetTitle(), wxS("lnk"));
+}
+
 // A refused entry keeps the stored picture it stands for when the reply gives it another path, or
 // another title, through the save; the message names as kept only what was kept.
 TEST_F(PluginCommandTest, ARefusedEntryKeepsItsStoredPictureUnderAnotherPathOrTitle)

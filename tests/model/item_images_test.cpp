@@ -197,25 +197,37 @@ TEST(ItemImagesXml, WhatIsNotRead)
 }
 
 // The pictures an entry without readable bytes stands for: a stored one of its title (of its
-// path among several), else of its path, else at its place, whatever path the entry gives; each
-// once, in the entry's place. Every entry not taken is named, and every stored picture kept.
+// path among several), else, when none of its title is left, of its path, else at its place,
+// whatever path the entry gives; each once, in the entry's place. Every entry not taken is
+// named, and every stored picture kept.
 TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor)
 {
     const std::string data = vr::Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(TinyPng().data()), TinyPng().size()));
-    CItemImages before;
-    const auto add = [&before](const char* title, const char* url, Bytes bytes, bool link) {
+    CItemImages before, coin;
+    const auto add = [](CItemImages& to, const char* title, const char* url, Bytes bytes, bool link) {
         CItemImage image;
         image.SetTitle(wxString::FromUTF8(title));
         image.SetUrl(wxString::FromUTF8(url));
         image.SetLink(link);
         if (!bytes.empty())
             image.SetData(std::move(bytes), 4);
-        before.Add(image);
+        to.Add(image);
     };
-    add("face", "/p/face.png", {1, 2, 3}, false);
-    add("face", "/p/other.png", {4, 5, 6}, false);
-    add("", "", {7, 8}, false);
-    add("side", "/p/side.png", {}, true);
+    add(before, "face", "/p/face.png", {1, 2, 3}, false);
+    add(before, "face", "/p/other.png", {4, 5, 6}, false);
+    add(before, "", "", {7, 8}, false);
+    add(before, "side", "/p/side.png", {}, true);
+    // a coin's pictures as a plug-in gets them back with their paths, and a link
+    add(coin, "a", "C:\\A\\a.png", {10}, false);
+    add(coin, "b", "C:\\A\\b.png", {20}, false);
+    add(coin, "c", "C:\\A\\c.png", {30}, false);
+    add(coin, "lnk", "C:\\A\\lnk.png", {}, true);
+    // an entry without data, of the file `name`.png beside the coin's pictures
+    const auto entry = [](const char* title, const char* name) {
+        return std::string("<Image><Title>") + title + "</Title><URL>C:\\A\\" + name + ".png</URL></Image>";
+    };
+    const std::string lnk = "<Image><Title>lnk</Title><URL>C:\\A\\lnk.png</URL><Link>Yes</Link></Image>";
+    const std::vector<std::string> abc{"a 10", "b 20", "c 30", "lnk -1"};
     const struct
     {
         const char* what;
@@ -223,13 +235,15 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
         std::vector<std::string> taken; // each picture read: its title and its first byte
         std::vector<std::string> refused;
         std::vector<std::string> kept;
+        const CItemImages* stored = nullptr; // the pictures held before, when not `before`
     } cases[] = {
         {"no data", "<Image><Title>face</Title></Image>", {"face 1"}, {"face"}, {"face"}},
         {"not Base64", "<Image><Title>face</Title><Data>!!</Data></Image>", {"face 1"}, {"face"}, {"face"}},
         {"by title and path", "<Image><Title>face</Title><URL>/p/other.png</URL></Image>", {"face 4"}, {"face"}, {"face"}},
+        // the third finds no picture of its title left: it stands for the one at its place
         {"each once", "<Image><Title>face</Title></Image><Image><Title>face</Title></Image>"
                       "<Image><Title>face</Title></Image>",
-         {"face 1", "face 4"}, {"face", "face", "face"}, {"face", "face"}},
+         {"face 1", "face 4", " 7"}, {"face", "face", "face"}, {"face", "face", "Image 3"}},
         {"in the entry's place", "<Image><Title>new</Title><Data>" + data + "</Data></Image><Image><Title>face</Title>"
                                  "</Image><Image><Title>two</Title><Data>" + data + "</Data></Image>",
          {"new 137", "face 1", "two 137"}, {"face"}, {"face"}},
@@ -248,14 +262,30 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
                                  "<Image><Title>a</Title></Image><Image><Title>b</Title></Image><Image><Title>c</Title></Image>",
          {"face 1", "face 4", " 7"}, {"face", "face", "a", "b", "c"}, {"face", "face", "Image 3"}},
         {"a link's entry brings no stored picture", "<Image><Title>face</Title><Link>Yes</Link></Image>", {}, {"face"}, {}},
-        {"a linked picture is not stored", "<Image><Title>side</Title></Image>", {}, {"side"}, {}},
+        {"a linked picture is not stored: the one at the entry's place", "<Image><Title>side</Title></Image>",
+         {"face 1"}, {"side"}, {"face"}},
+        // titled as a picture another entry has taken, or as a link: the picture of its path
+        {"titled as the first", entry("a", "a") + entry("a", "b") + entry("c", "c") + lnk, abc, {"a", "a", "c"},
+         {"a", "b", "c"}, &coin},
+        {"all titled as the first", entry("a", "a") + entry("a", "b") + entry("a", "c") + lnk, abc, {"a", "a", "a"},
+         {"a", "b", "c"}, &coin},
+        {"titled as the link", entry("a", "a") + entry("lnk", "b") + entry("c", "c") + lnk, abc, {"a", "lnk", "c"},
+         {"a", "b", "c"}, &coin},
+        {"titled as the first, by its path before its place", entry("a", "a") + entry("a", "c") + lnk,
+         {"a 10", "c 30", "lnk -1"}, {"a", "a"}, {"a", "c"}, &coin},
+        // no longer of their paths: the ones at their places
+        {"all titled as the first, at new paths", entry("a", "new1") + entry("a", "new2") + entry("a", "new3") + lnk,
+         abc, {"a", "a", "a"}, {"a", "b", "c"}, &coin},
+        // titles go first: the picture at its place is the one another entry names
+        {"titled as the first, the one at its place named by another",
+         entry("a", "new1") + entry("a", "new2") + entry("b", "new3"), {"a 10", "b 20"}, {"a", "a", "b"}, {"a", "b"}, &coin},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto doc = ParseXml("<ITEM><Images>" + c.entries + "</Images></ITEM>");
         CItemImages images;
         vr::CRefusedPictures refused;
-        EXPECT_TRUE(images.ReadXml(doc->GetRoot(), &before, &refused));
+        EXPECT_TRUE(images.ReadXml(doc->GetRoot(), c.stored ? c.stored : &before, &refused));
         std::vector<std::string> taken;
         for (size_t i = 0; i < images.GetCount(); ++i)
             taken.push_back(images.GetAt(i).GetTitle().utf8_string() + " " +

@@ -86,6 +86,8 @@ VR_EXPORT const char* VR_GetDescription()
            "<plugininfo><menuname>Spoil All Pictures</menuname><runforall>YES</runforall>"
            "<methodname>SpoilPictures</methodname></plugininfo>"
            "<plugininfo><menuname>Move Pictures</menuname><methodname>MovePictures</methodname></plugininfo>"
+           "<plugininfo><menuname>Title Pictures Alike</menuname><methodname>TitlePicturesAlike</methodname>"
+           "</plugininfo>"
            "</plugins>";
 #elif VR_VARIANT == 4
     g_description = "<plugins>";
@@ -177,6 +179,24 @@ VR_EXPORT const char* MovePictures(const char* input, int length)
         if (path.size() > 1 && path[1] == ':')
             path = std::string("/mnt/") + char(std::tolower(static_cast<unsigned char>(path[0]))) + path.substr(2);
         g_reply.replace(start, end - start, path);
+    }
+    return g_reply.c_str();
+}
+
+// Every picture's "Data" left out, and the second picture titled as the first.
+VR_EXPORT const char* TitlePicturesAlike(const char* input, int length)
+{
+    Log("TitlePicturesAlike", input, length, ".input");
+    g_reply.assign(input, static_cast<size_t>(length));
+    for (size_t data; (data = g_reply.find("<Data>")) != std::string::npos;)
+        g_reply.erase(data, g_reply.find("</Data>", data) + 7 - data);
+    const size_t first = g_reply.find("<Image>");
+    const size_t second = first == std::string::npos ? first : g_reply.find("<Image>", first + 1);
+    if (second != std::string::npos) {
+        const size_t title = g_reply.find("<Title>", first) + 7;
+        const std::string text = g_reply.substr(title, g_reply.find("</Title>", title) - title);
+        const size_t start = g_reply.find("<Title>", second) + 7;
+        g_reply.replace(start, g_reply.find("</Title>", start) - start, text);
     }
     return g_reply.c_str();
 }
