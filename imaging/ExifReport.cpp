@@ -334,8 +334,9 @@ wxString ProcessName(int marker)
 
 // Walks the segments of a JPEG image from its start to its image data, handing each whole one
 // to `segment` (marker, bytes, length); false as soon as that does. A segment that runs past the
-// bytes stops the walk: `needed` (when given) gets how many bytes from the start it takes to go
-// on, and stays 0 when the walk ended within them.
+// bytes, or bytes that end with a segment before the image data, stop the walk: `needed` (when
+// given) gets how many bytes from the start it takes to go on, and stays 0 when the walk ended
+// within them.
 template <class Segment>
 bool WalkJpegSegments(const uint8_t* p, size_t size, Segment&& segment, size_t* needed = nullptr)
 {
@@ -345,7 +346,12 @@ bool WalkJpegSegments(const uint8_t* p, size_t size, Segment&& segment, size_t* 
         return true;
     };
     size_t pos = 2;
-    while (pos < size && p[pos] == 0xFF) {
+    for (;;) {
+        // a segment that ends where the bytes end: the next marker and its length lie past them
+        if (pos >= size)
+            return more(pos + 4);
+        if (p[pos] != 0xFF)
+            break;
         while (pos < size && p[pos] == 0xFF)
             ++pos;
         if (pos >= size)

@@ -45,7 +45,8 @@ bool ReadJpegExif(const void* data, size_t size, CExifInfo& info, wxString& erro
 
 // How many bytes from the start of a JPEG image its segments before the image data take, which
 // is all ReadJpegExif reads: at most `size` when they end within the bytes given, more when one
-// runs past them; 0 for bytes that are no JPEG.
+// runs past them or the bytes end with a segment before the image data; 0 for bytes that are no
+// JPEG.
 size_t JpegHeadLength(const void* data, size_t size);
 
 // The report: one line for each value present, in a fixed order.

@@ -2,6 +2,7 @@
 
 #include "base/AppContext.h"
 #include "base/FileIO.h"
+#include "base/LangString.h"
 #include "base/NumberFormat.h"
 #include "imaging/ExifReport.h"
 #include "model/ModelSettings.h"
@@ -19,6 +20,8 @@ namespace vr {
 static_assert(kMaxPictureFileBytes == 4 * kMaxPicturePixels);
 
 namespace {
+
+constexpr unsigned kIdsFileUnreadable = 64243; // the file
 
 IPictureClipboard g_silentClipboard;
 IPictureClipboard* g_clipboard = &g_silentClipboard;
@@ -206,14 +209,20 @@ bool GetExifReport(const CItemImage& image, wxString& text)
     std::string bytes;
     if (type == kPictureJpeg) {
         const wxString path = ResolveLinkedPath(image.GetUrl());
+        FileReadResult read = FileReadResult::Failed;
         for (uint64_t want = uint64_t(64) << 10; !path.empty();) {
-            const FileReadResult read = ReadFileStart(path, want, bytes);
+            read = ReadFileStart(path, want, bytes);
             if (read != FileReadResult::TooLarge)
                 break;
             const size_t needed = JpegHeadLength(bytes.data(), bytes.size());
             if (needed <= bytes.size() || want >= kMaxPictureFileBytes)
                 break;
             want = std::min<uint64_t>(std::max<uint64_t>(needed, want * 2), kMaxPictureFileBytes);
+        }
+        // a missing file, a folder, a pipe or a device: no regular file to read
+        if (read == FileReadResult::Failed) {
+            text = GetWholeLangTextWith(kIdsFileUnreadable, {path.empty() ? image.GetUrl() : path});
+            return false;
         }
     }
     return GetExifReport(type, bytes.data(), bytes.size(), text);

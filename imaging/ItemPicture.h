@@ -98,7 +98,8 @@ bool PasteFromClipboard(CItemImage& image, wxString& info);
 bool PasteBytes(CItemImage& image, std::span<const uint8_t> bytes, int format, wxString& info);
 
 // The EXIF report of a JPEG picture (a link's read from its file as it is now), or the reason
-// there is none (GetExifMessage words the message of both).
+// there is none, for a link that is no readable file the file named (GetExifMessage words the
+// message of both).
 bool GetExifReport(const CItemImage& image, wxString& text);
 
 // Makes the records' decoder this library's; programs that link the library call it once.

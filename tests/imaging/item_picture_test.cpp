@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "imaging/ExifReport.h"
 #include "imaging/ItemPicture.h"
+#include "tests/common/LanguageFolder.h"
 #include "tests/common/SettingKeys.h"
 #include "tests/imaging/ItemPictureSamples.h"
 #include "tests/imaging/PictureSamples.h"
@@ -13,6 +14,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+
+#include <algorithm>
+#include <utility>
+#include <sys/stat.h>
 
 using namespace vrtest;
 using vr::CItemImage;
@@ -577,5 +582,88 @@ TEST(ItemImageExif, ALinkedPhotoIsReadUpToItsImageDataOnly)
         wxString text;
         EXPECT_TRUE(vr::GetExifReport(link, text));
         EXPECT_EQ(text.utf8_string(), report);
+    }
+}
+
+// A segment before the frame that ends exactly where a read stops (64 KiB, then twice that) is no
+// end of the photo's head: the EXIF block after it is read, and the linked photo gives the report
+// of the stored one. A file that really ends there ends the read as it is.
+TEST(ItemImageExif, ASegmentEndingWhereAReadStopsIsNotTheEndOfThePhotosHead)
+{
+    const std::string report = "Camera make: Cam\nCamera model: \nWidth x Height: 3 x 2\n"
+                               "Exposure time: 0.004 s  (1/250)\nEncoding: Baseline\n\n";
+    const std::string noExif = "There is no valid EXIF in the image file.";
+    const Bytes photo = ExifJpeg();
+    // the photo after its start marker and without its end, then its scan
+    const Bytes rest = Concat({Bytes(photo.begin() + 2, photo.end() - 2), Segment(0xDA, {1, 1, 0, 0, 0x3F, 0}),
+                               Bytes(4096, 0x42), {0xFF, 0xD9}});
+    // the start marker and colour profiles (APP2) up to byte `end`
+    const auto profiles = [](size_t end) {
+        Bytes bytes{0xFF, 0xD8};
+        while (bytes.size() < end)
+            bytes = Concat({bytes, Segment(0xE2, Bytes(std::min<size_t>(end - bytes.size() - 4, 65533), 0x5A))});
+        EXPECT_EQ(bytes.size(), end);
+        return bytes;
+    };
+    const struct
+    {
+        const char* what;
+        Bytes file;
+        bool exif;
+    } cases[] = {
+        {"a profile ending at 65,536", Concat({profiles(65536), rest}), true},
+        {"profiles ending at 131,072", Concat({profiles(131072), rest}), true},
+        {"a profile ending at 65,535", Concat({profiles(65535), rest}), true},
+        {"a file ending with a profile at 65,536", profiles(65536), false},
+        {"a file ending with profiles at 131,072", profiles(131072), false},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = dir.File(wxS("profiled.jpg"));
+        ASSERT_TRUE(WriteFile(path, std::string(c.file.begin(), c.file.end())));
+        CItemImage link;
+        link.SetLink(true);
+        link.SetUrl(path);
+        link.SetData({}, vr::kPictureJpeg);
+        CItemImage stored;
+        stored.SetData(c.file, vr::kPictureJpeg);
+        wxString linked, kept;
+        EXPECT_EQ(vr::GetExifReport(link, linked), c.exif);
+        EXPECT_EQ(vr::GetExifReport(stored, kept), c.exif);
+        EXPECT_EQ(linked.utf8_string(), c.exif ? report : noExif);
+        EXPECT_EQ(kept.utf8_string(), c.exif ? report : noExif);
+    }
+}
+
+// A link to something that is no regular file says that the file cannot be read, naming it, in
+// the interface's language; a named pipe without a writer is not waited for.
+class ItemImageExifLanguage : public LanguageFolderTest
+{
+};
+
+TEST_F(ItemImageExifLanguage, ALinkThatIsNoReadableFileSaysSoWithItsPath)
+{
+    ASSERT_TRUE(wxCopyFile(BinDir() + wxS("Lng/German.lng"), dir.File(wxS("Lng/German.lng"))));
+    TempDir files;
+    const wxString pipe = files.File(wxS("pipe.jpg"));
+    ASSERT_EQ(::mkfifo(pipe.fn_str(), 0600), 0);
+    const wxString folder = files.File(wxS("folder.jpg"));
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0700));
+    const wxString paths[] = {pipe, wxS("/dev/zero"), folder, files.File(wxS("50%s missing.jpg"))};
+    for (const auto& [language, reason] : {std::pair{wxS(""), "Cannot read the file:\n"},
+                                           std::pair{wxS("German"), "Die Datei kann nicht gelesen werden:\n"}}) {
+        vr::SetInterfaceLanguage(language);
+        ASSERT_EQ(vr::GetInterfaceLanguage(), language);
+        for (const wxString& path : paths) {
+            SCOPED_TRACE((wxString(language) + wxS(" ") + path).utf8_string());
+            CItemImage link;
+            link.SetLink(true);
+            link.SetUrl(path);
+            link.SetData({}, vr::kPictureJpeg);
+            wxString text;
+            EXPECT_FALSE(vr::GetExifReport(link, text));
+            EXPECT_EQ(text.utf8_string(), reason + path.utf8_string());
+        }
     }
 }
