@@ -207,8 +207,9 @@ struct CSettingsStore::Impl
     // The file as lines, reread when it changes on disk.
     std::vector<wxString> lines;
     bool loaded = false;
-    // A file that is there but was not read (too large, a folder, a pipe) is never written over:
-    // the lines are this run's settings, kept in memory only.
+    // A file that is there but was not read (too large, a folder, a pipe) is never written over,
+    // nor one a write would take past kMaxFileBytes: the lines are this run's settings, kept in
+    // memory only, until the file changes on disk.
     bool refused = false;
     struct timespec mtime {};
     off_t size = -1;
@@ -336,10 +337,18 @@ struct CSettingsStore::Impl
             text += l;
             text += '\n';
         }
+        // Written as UTF-8 with LF line ends, a file may come out longer than it was read (one in
+        // Windows-1252 with accented letters). A file the next start would refuse is not written:
+        // the file stays as it is and, as for one not read, this run keeps its settings in memory.
+        const std::string bytes = ToUtf8(text);
+        if (bytes.size() > kMaxFileBytes) {
+            refused = true;
+            return false;
+        }
         const wxFileName fn(path);
         if (!fn.GetPath().empty() && !wxFileName::DirExists(fn.GetPath()))
             wxFileName::Mkdir(fn.GetPath(), 0700, wxPATH_MKDIR_FULL);
-        if (!WriteFileAtomically(path, ToUtf8(text)))
+        if (!WriteFileAtomically(path, bytes))
             return false;
         // the lines are what the file now holds: only its new stamp is needed
         struct stat st {};

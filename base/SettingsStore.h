@@ -37,7 +37,9 @@ public:
     // A larger settings file is taken for a damaged one and not read: the program's own holds
     // some kilobytes, and reading gigabytes would hold up the start for minutes. A file not read
     // (this one, a folder, a pipe) is left as it is: the run starts from the defaults and keeps
-    // its changes in memory, and the writes answer false.
+    // its changes in memory, and the writes answer false. The same bound holds for writing: a
+    // write that would take the file past it is not made, and from then on the run keeps its
+    // settings in memory in the same way, so the file stays one the next start reads.
     static constexpr uint64_t kMaxFileBytes = uint64_t(4) << 20;
 
     int GetSettingInt(const wxString& section, const wxString& key, int def);

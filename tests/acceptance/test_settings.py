@@ -51,6 +51,23 @@ class SettingsStore(unittest.TestCase):
             got = run_tamtool('setting', 'get', 'Last Country Currency', 'LastCountry', '', env=env).stdout_text
             self.assertEqual(got, value + '\n')
 
+    def test_a_write_never_takes_the_file_past_the_size_it_is_read_up_to(self):
+        # a file 4 bytes under the 4 MiB a settings file is read up to, the user's key first
+        with TempFolder() as tmp:
+            env = {'XDG_CONFIG_HOME': os.path.join(tmp, 'cfg'), 'VANDREL_DATA_DIR': os.path.join(tmp, 'data')}
+            ini = os.path.join(tmp, 'cfg', 'vandrel', 'settings.ini')
+            os.makedirs(os.path.dirname(ini))
+            head = b'[Settings]\nCreateBackup=1\n'
+            lines, rest = divmod((4 << 20) - 4 - len(head), 64)
+            content = head + (b';' + b'x' * 62 + b'\n') * lines + b';' * (rest - 1) + b'\n'
+            with open(ini, 'wb') as f:
+                f.write(content)
+            self.assertEqual(run_tamtool('setting', 'set', 'Window', 'Left', '40', env=env, check=False).returncode, 1)
+            with open(ini, 'rb') as f:
+                self.assertEqual(f.read(), content)
+            got = run_tamtool('setting', 'get', 'Settings', 'CreateBackup', '0', env=env).stdout_text
+            self.assertEqual(got, '1\n')
+
 
 class InterfaceTexts(unittest.TestCase):
     def test_text_from_table_and_language_file(self):

@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -373,6 +374,73 @@ TEST_P(SettingsBothModes, ASettingsFileNotReadIsNeverWrittenOver)
         CSettingsStore next;
         next.Configure(GetParam().portable, GetParam().portable ? path : wxString());
         EXPECT_EQ(next.GetSettingInt(wxS("Window"), wxS("Left"), -1), -1);
+    }
+}
+
+namespace {
+
+// A settings file of exactly `size` bytes: `head` (the user's keys), then comment lines.
+std::string SettingsFileOfSize(const std::string& head, uint64_t size)
+{
+    std::string bytes = head;
+    while (bytes.size() < size) {
+        const size_t line = static_cast<size_t>(std::min<uint64_t>(size - bytes.size(), 64));
+        if (line > 1)
+            bytes += ';' + std::string(line - 2, 'x');
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+} // namespace
+
+// What the program writes it reads again at the next start: a write that would take the file
+// past the limit it is read up to is not made, and the file stays as the user left it (the run
+// keeps its settings in memory); one that keeps the file at the limit is made. Written as UTF-8,
+// a German text is longer than it reads, and one read as Windows-1252 grows by each accented
+// letter without any new key.
+TEST_P(SettingsBothModes, AWriteNeverTakesTheFilePastTheLimitItIsReadUpTo)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), 0700, wxPATH_MKDIR_FULL));
+    const uint64_t limit = CSettingsStore::kMaxFileBytes;
+    const struct
+    {
+        const char* name;
+        std::string file;
+        wxString section, key, value;
+        bool written;
+        // what the next start reads for the key
+        wxString next;
+    } cases[] = {
+        {"four bytes under the limit, a new key", SettingsFileOfSize("[S]\nK=7\n", limit - 4), wxS("Window"),
+         wxS("Left"), wxS("40"), false, wxS("none")},
+        {"at the limit, a German value of as many letters", SettingsFileOfSize("[S]\nK=7\nMenu=Menu\n", limit),
+         wxS("S"), wxS("Menu"), U8("Men\xC3\xBC"), false, wxS("Menu")},
+        {"at the limit in Windows-1252 with German text, written back at quit",
+         SettingsFileOfSize("[S]\nK=7\nTitle=L\xE4nge\n[Window]\nLeft=40\n", limit), wxS("Window"), wxS("Left"),
+         wxS("41"), false, wxS("40")},
+        {"at the limit, a value of the same length", SettingsFileOfSize("[S]\nK=7\n[Window]\nLeft=40\n", limit),
+         wxS("Window"), wxS("Left"), wxS("41"), true, wxS("41")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFile(path, c.file));
+        store.Configure(GetParam().portable, GetParam().portable ? path : wxString());
+        EXPECT_EQ(store.GetSettingInt(wxS("S"), wxS("K"), -1), 7);
+        // as `tamtool setting set Window Left 40` does
+        EXPECT_EQ(store.WriteSettingString(c.section, c.key, c.value), c.written);
+        store.NextPass();
+        EXPECT_EQ(store.GetSettingString(c.section, c.key, wxS("none")), c.value);
+        const std::string now = ReadFile(path);
+        EXPECT_LE(now.size(), limit);
+        if (!c.written) {
+            EXPECT_TRUE(now == c.file) << "the file was written over";
+        }
+        // the next start reads the user's keys and what was written
+        CSettingsStore next;
+        next.Configure(GetParam().portable, GetParam().portable ? path : wxString());
+        EXPECT_EQ(next.GetSettingInt(wxS("S"), wxS("K"), -1), 7);
+        EXPECT_EQ(next.GetSettingString(c.section, c.key, wxS("none")), c.next);
     }
 }
 
