@@ -30,9 +30,16 @@ bool IsBlank(char c)
 
 } // namespace
 
-int Base64Encode(const void* data, size_t count, char* target, size_t targetSize)
+int Base64EncodedLength(size_t count)
 {
     if (count > static_cast<size_t>(INT_MAX / 4 * 3 - 3))
+        return -1;
+    return static_cast<int>((count + 2) / 3 * 4);
+}
+
+int Base64Encode(const void* data, size_t count, char* target, size_t targetSize)
+{
+    if (Base64EncodedLength(count) < 0)
         return -1;
     const auto* in = static_cast<const uint8_t*>(data);
     size_t out = 0;

@@ -12,6 +12,9 @@ namespace vr {
 // Encodes `count` bytes into `target` followed by a terminating zero. Returns the number of
 // characters without the zero, or -1 when the text and its zero do not fit in `targetSize`.
 int Base64Encode(const void* data, size_t count, char* target, size_t targetSize);
+// The number of characters Base64Encode gives for `count` bytes, or -1 for more bytes than it
+// encodes.
+int Base64EncodedLength(size_t count);
 
 // Decodes `text` into `target`; white space is skipped everywhere. Returns the number of bytes,
 // or -1 for a character outside the alphabet, misplaced or missing padding, a target too small,

@@ -1,5 +1,6 @@
 #include "base/XmlWriter.h"
 
+#include "base/Base64.h"
 #include "base/XmlDom.h"
 
 #include <algorithm>
@@ -181,6 +182,38 @@ void WriteXmlElement(CTextSink& file, const wxString& name, const wxString& valu
 {
     const wxScopedCharBuffer utf8 = value.utf8_str();
     WriteXmlElementUtf8(file, CUtf8Name(name).View(), std::string_view(utf8.data(), utf8.length()), options);
+}
+
+void WriteXmlBase64Element(CTextSink& file, const wxString& name, std::span<const uint8_t> bytes,
+                           const CExportOptions& options)
+{
+    const CUtf8Name element(name);
+    // the encoder gives no text for bytes it refuses, and an empty value is an empty tag
+    if (Base64EncodedLength(bytes.size()) <= 0) {
+        WriteXmlElementUtf8(file, element.View(), {}, options);
+        return;
+    }
+    // Base64 needs no escaping and has no blanks to trim; blocks of a multiple of three bytes
+    // give texts that join into the text of the whole
+    constexpr size_t kBlock = size_t(3) << 14;
+    std::string text(kBlock / 3 * 4 + 1, '\0');
+    CTagPieces tag(file);
+    tag.Indent(options.depth, options.indent);
+    tag.Add("<");
+    tag.Add(element.View());
+    tag.Add(">");
+    tag.Flush();
+    for (size_t done = 0; done < bytes.size(); done += kBlock) {
+        const size_t count = std::min(kBlock, bytes.size() - done);
+        const int length = Base64Encode(bytes.data() + done, count, text.data(), text.size());
+        file.WriteBytes(std::string_view(text.data(), static_cast<size_t>(length)));
+    }
+    tag.Add("</");
+    tag.Add(element.View());
+    tag.Add(">");
+    if (options.oneTagPerLine)
+        tag.Add("\r\n");
+    tag.Flush();
 }
 
 void WriteXmlOpenTag(CTextSink& file, const wxString& name, CExportOptions& options)

@@ -10,7 +10,9 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,10 @@ void WriteXmlElement(CTextSink& file, const wxString& name, const wxString& valu
 // The same with the name and the value in UTF-8 (a stored text), escaped as they are copied.
 void WriteXmlElementUtf8(CTextSink& file, std::string_view name, std::string_view value,
                          const CExportOptions& options);
+// What WriteXmlElement writes for the Base64 text of the bytes, the text made and written a block
+// at a time: the text of a large picture is never held whole.
+void WriteXmlBase64Element(CTextSink& file, const wxString& name, std::span<const uint8_t> bytes,
+                           const CExportOptions& options);
 // "<name>" at the current depth, then one level deeper.
 void WriteXmlOpenTag(CTextSink& file, const wxString& name, CExportOptions& options);
 // One level up, then "</name>" at that depth.

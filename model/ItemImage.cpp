@@ -456,12 +456,13 @@ void CItemImage::WriteXml(CTextSink& file, CExportOptions& options)
     }
     if (HasData()) {
         WriteXmlElement(file, wxS("BufferSize"), wxString::Format(wxS("%zu"), m_data.size()), options);
-        const std::string text = Base64EncodeBytes(
-            std::string_view(reinterpret_cast<const char*>(m_data.data()), m_data.size()));
+        // the text's length from the count alone: the text goes to the file a block at a time
+        const int encoded = Base64EncodedLength(m_data.size());
+        const size_t length = encoded < 0 ? 0 : static_cast<size_t>(encoded);
         // the text and its end mark in a buffer of twice the bytes
-        if (text.size() + 1 <= 2 * m_data.size()) {
-            WriteXmlElement(file, wxS("EncodedSize"), wxString::Format(wxS("%zu"), text.size()), options);
-            WriteXmlElement(file, wxS("Data"), wxString::FromAscii(text.c_str()), options);
+        if (length + 1 <= 2 * m_data.size()) {
+            WriteXmlElement(file, wxS("EncodedSize"), wxString::Format(wxS("%zu"), length), options);
+            WriteXmlBase64Element(file, wxS("Data"), m_data, options);
         }
     }
     WriteXmlCloseTag(file, wxS("Image"), options);

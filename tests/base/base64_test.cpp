@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -58,6 +60,24 @@ TEST(Base64, EncodeNeedsRoomForTerminator)
     EXPECT_EQ(Base64Encode("", 0, buf, 1), 0);
     EXPECT_STREQ(buf, "");
     EXPECT_EQ(Base64Encode("abcd", 4, buf, 8), -1); // 8 characters and the zero
+}
+
+// The length said before encoding is the length the encoder gives, up to the most it takes.
+TEST(Base64, EncodedLengthIsTheEncodersLength)
+{
+    const std::string bytes(50, 'x');
+    for (size_t n = 0; n <= bytes.size(); ++n) {
+        SCOPED_TRACE(n);
+        char buf[80];
+        EXPECT_EQ(Base64EncodedLength(n), Base64Encode(bytes.data(), n, buf, sizeof buf));
+    }
+    constexpr size_t kMost = size_t(INT_MAX / 4 * 3 - 3);
+    EXPECT_EQ(Base64EncodedLength(kMost), (kMost + 2) / 3 * 4);
+    EXPECT_LE(Base64EncodedLength(kMost), INT_MAX);
+    EXPECT_EQ(Base64EncodedLength(kMost + 1), -1);
+    EXPECT_EQ(Base64EncodedLength(SIZE_MAX), -1);
+    char buf[8];
+    EXPECT_EQ(Base64Encode(bytes.data(), kMost + 1, buf, sizeof buf), -1);
 }
 
 TEST(Base64, DecodeSkipsWhiteSpace)

@@ -1,10 +1,13 @@
+#include "base/Base64.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "tests/common/TestUtil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace vr;
 using vrtest::U8;
@@ -63,6 +66,51 @@ TEST(XmlWriter, ElementLines)
         o.utf8 = c.utf8;
         o.depth = c.depth;
         EXPECT_EQ(Element(wxS("Name"), U8(c.value), o), c.expected);
+    }
+}
+
+// The Base64 element is the element of the whole text, whose pieces each stay within a block's text.
+TEST(XmlWriter, Base64ElementIsTheElementOfTheWholeText)
+{
+    // records the largest single write
+    class PieceSink : public CStringSink
+    {
+    public:
+        void WriteBytes(std::string_view bytes) override
+        {
+            largest = std::max(largest, bytes.size());
+            CStringSink::WriteBytes(bytes);
+        }
+        size_t largest = 0;
+    };
+    constexpr size_t kBlock = size_t(3) << 14;
+    std::vector<uint8_t> bytes(4 * kBlock);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 7 + i / 251);
+    struct Layout
+    {
+        bool indent, oneTagPerLine, writeEmptyTags;
+        int depth;
+    };
+    const Layout layouts[] = {{true, true, true, 4}, {true, true, false, 1}, {false, true, true, 2},
+                              {true, false, true, 3}, {false, false, false, 0}};
+    const size_t sizes[] = {0, 1, 2, 3, 4, kBlock - 1, kBlock, kBlock + 1, 2 * kBlock + 2, 3 * kBlock + 1, 4 * kBlock};
+    for (const Layout& l : layouts) {
+        CExportOptions o(wxS("a.xml"));
+        o.indent = l.indent;
+        o.oneTagPerLine = l.oneTagPerLine;
+        o.writeEmptyTags = l.writeEmptyTags;
+        o.depth = l.depth;
+        for (const size_t n : sizes) {
+            SCOPED_TRACE(testing::Message() << n << " bytes, depth " << l.depth << " indent " << l.indent
+                                            << " line " << l.oneTagPerLine << " empty " << l.writeEmptyTags);
+            const std::string text =
+                Base64EncodeBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), n));
+            PieceSink sink;
+            WriteXmlBase64Element(sink, wxS("Data"), std::span<const uint8_t>(bytes.data(), n), o);
+            EXPECT_EQ(sink.Bytes(), Element(wxS("Data"), wxString::FromAscii(text.c_str()), o));
+            EXPECT_LE(sink.largest, kBlock / 3 * 4);
+        }
     }
 }
 
