@@ -439,6 +439,8 @@ bool CItemImage::Serialize(CArchive& ar)
 
 void CItemImage::WriteXml(CTextSink& file, CExportOptions& options)
 {
+    // a link read only for this is let go after it, so an export holds one linked file at a time
+    const bool readHere = IsLink() && !HasData();
     WriteXmlOpenTag(file, wxS("Image"), options);
     WriteXmlElement(file, wxS("Title"), m_title, options);
     WriteXmlElement(file, wxS("Comments"), m_comments, options);
@@ -465,6 +467,8 @@ void CItemImage::WriteXml(CTextSink& file, CExportOptions& options)
             WriteXmlBase64Element(file, wxS("Data"), m_data, options);
         }
     }
+    if (readHere)
+        std::vector<uint8_t>().swap(m_data);
     WriteXmlCloseTag(file, wxS("Image"), options);
 }
 

@@ -5,6 +5,7 @@ import base64
 import os
 import random
 import subprocess
+import sys
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -67,17 +68,30 @@ class PictureDataTest(unittest.TestCase):
                 self.assertEqual(raw.count(b"\r\n\t\t\t\t<Data>" + text + b"</Data>\r\n\t\t\t</Image>\r\n"), 1)
 
 
+# A child's peak as the kernel counts it starts at what its parent held when it forked, and this
+# process holds the large texts it reads back: a small Python of its own starts tamtool and tells
+# the peak. AddressSanitizer keeps what is freed for a while to catch a late use; the measured run
+# has it let go at once, so the figure is what the program holds.
+_MEASURE = """
+import os, subprocess, sys
+env = dict(os.environ)
+env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "quarantine_size_mb=0"]))
+proc = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=env)
+errors = proc.stderr.read()
+_, status, usage = os.wait4(proc.pid, 0)
+sys.stderr.buffer.write(errors)
+print(usage.ru_maxrss)
+sys.exit(os.waitstatus_to_exitcode(status))
+"""
+
+
 def peak_kib(*args):
     """Runs tamtool and returns the most memory its process held (KiB)."""
-    with open(os.devnull, "wb") as quiet:
-        proc = subprocess.Popen([TAMTOOL, *args], stdout=quiet, stderr=subprocess.PIPE)
-        _, status, usage = os.wait4(proc.pid, 0)
-        proc.returncode = os.waitstatus_to_exitcode(status)
-        errors = proc.stderr.read().decode("utf-8", "replace")
-        proc.stderr.close()
+    proc = subprocess.run([sys.executable, "-c", _MEASURE, TAMTOOL, *args], capture_output=True)
     if proc.returncode != 0:
+        errors = proc.stderr.decode("utf-8", "replace")
         raise AssertionError(f"tamtool {' '.join(args)} failed ({proc.returncode}): {errors}")
-    return usage.ru_maxrss
+    return int(proc.stdout)
 
 
 class LargePictureMemoryTest(unittest.TestCase):
@@ -105,6 +119,28 @@ class LargePictureMemoryTest(unittest.TestCase):
         self.assertLessEqual(grown, 2 * size + 16 * MiB,
                              f"the export of a {size / MiB:.0f} MiB picture took {grown / MiB:.0f} MiB more "
                              f"than that of a small one ({baseline // 1024} MiB)")
+
+    def test_export_holds_one_linked_picture_at_a_time(self):
+        # three links of one large file: each is read for the export, and the largest twice over
+        # is still the ceiling
+        size = 64 * MiB + 1
+        with TempFolder() as folder:
+            small = os.path.join(folder, "small.jpg")
+            with open(small, "wb") as f:
+                f.write(b"\0" * 7)
+            large = os.path.join(folder, "large.jpg")
+            with open(large, "wb") as f:
+                f.truncate(size)
+            out = os.path.join(folder, "out.xml")
+            baseline = peak_kib("export", "--fixture", "links", out, "--link", small)
+            peak = peak_kib("export", "--fixture", "links", out, *(["--link", large] * 3))
+            with open(out, "rb") as f:
+                written = f.read()
+        self.assertEqual(written.count(b"<BufferSize>%d</BufferSize>" % size), 3)
+        grown = (peak - baseline) * 1024
+        self.assertLessEqual(grown, 2 * size + 16 * MiB,
+                             f"the export of three links to a {size / MiB:.0f} MiB picture took "
+                             f"{grown / MiB:.0f} MiB more than that of a small one")
 
 
 if __name__ == "__main__":
