@@ -210,6 +210,9 @@ void CItemPageImages::AddOnceSheetShows()
 
 void CItemPageImages::OnSheetShown(wxShowEvent& event)
 {
+    // wxGTK 3.2 sends this once the sheet is really on the screen (under a window manager, after
+    // the manager has told the size of its frame), not when Show is called: another wx version
+    // must be checked for that before it is taken, or the chooser comes below again.
     event.Skip();
     if (!event.IsShown())
         return;
@@ -222,7 +225,12 @@ void CItemPageImages::PostAddOnOpen()
 {
     // once the sheet runs: the chooser comes over it, and a cancel can end it
     CallAfter([this] {
-        if (m_addOnOpen)
+        // Escape typed right after the command may have closed the sheet since: a chooser opened
+        // now ran after the sheet's loop, and the sheet, destroyed while it ran, took this page
+        // along. One opened while the sheet runs modally runs its loop inside the sheet's: the
+        // sheet's run cannot return, and the sheet cannot go, before the chooser has closed.
+        const auto* sheet = dynamic_cast<const wxDialog*>(wxGetTopLevelParent(this));
+        if (m_addOnOpen && sheet && sheet->IsModal() && sheet->IsShown())
             OnAdd();
     });
 }

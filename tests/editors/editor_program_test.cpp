@@ -4,7 +4,8 @@
 // openings under a window manager; the picture menu's commands by the picture shown; comments
 // typed bold after Ctrl+K, saved and opened again; a file inserted on a coin, saved and opened
 // again; pictures added by Ctrl+I and pasted, saved and opened again; under a window manager
-// each Ctrl+I's chooser in front and closed by Escape, and Exit ending the program after.
+// each Ctrl+I's chooser in front and closed by Escape, and Exit ending the program after; Escape
+// right after Ctrl+I closing the sheet with no chooser after it, and the program going on.
 #include "tests/editors/EditorTest.h"
 #include "tests/gui/DialogAnswers.h"
 #include "tests/gui/PopupMenus.h"
@@ -73,9 +74,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -189,6 +192,28 @@ protected:
     {
         CTamMainFrame* main = App().GetMainFrame();
         return main && main->GetMainView() ? main->GetMainView()->GetList() : nullptr;
+    }
+    // The user clicks the row of the list: it is selected, and the keys go to the main window.
+    ::testing::AssertionResult ClickRow(long row)
+    {
+        CFilteredCollectionList* list = List();
+        const int height = list->GetRowHeight();
+        const wxPoint middle(20, static_cast<int>(row - list->GetTopRow()) * height + height / 2);
+        if (!ClickAt(list->GetBodyWindow()->ClientToScreen(middle)))
+            return ::testing::AssertionFailure() << "the click on row " << row << " did not come";
+        // a busy window manager hands the focus over late
+        if (PumpUntil(
+                [&] {
+                    wxWindow* focus = wxWindow::FindFocus();
+                    return focus && wxGetTopLevelParent(focus) == frame && list->GetFirstSelected() == row;
+                },
+                10000))
+            return ::testing::AssertionSuccess();
+        wxWindow* focus = wxWindow::FindFocus();
+        const wxWindow* window = focus ? wxGetTopLevelParent(focus) : nullptr;
+        return ::testing::AssertionFailure() << "row " << list->GetFirstSelected() << " selected, not " << row
+                                             << "; the keys go to "
+                                             << (window ? window->GetLabel() : wxString(wxS("no window")));
     }
     void NewCollection(uint8_t kind)
     {
@@ -1131,24 +1156,27 @@ TEST_F(EditorProgramTest, CtrlIAddsPicturesToACoinThatAreSavedAndOpenedAgain)
 
 namespace {
 
-// Ctrl and the letter pressed and let go on the X server at once, without waiting for the
-// program: the command they reach runs a modal sheet, and wx's simulator, which waits after each
-// key, would hold Ctrl down until that sheet had closed.
-bool TypeCtrlLetter(char letter)
+// Keys pressed (true) and let go (false) on the X server at once, without waiting for the
+// program.
+bool FakeKeys(std::initializer_list<std::pair<KeySym, bool>> keys)
 {
     using FakeKey = int (*)(Display*, unsigned int keycode, int press, unsigned long delay);
     static const auto fakeKey = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
     auto* display = static_cast<Display*>(wxGetDisplayInfo().dpy);
     if (!display || !fakeKey)
         return false;
-    const unsigned int ctrl = XKeysymToKeycode(display, XK_Control_L);
-    const unsigned int key = XKeysymToKeycode(display, XStringToKeysym(std::string(1, letter).c_str()));
-    fakeKey(display, ctrl, True, 0);
-    fakeKey(display, key, True, 0);
-    fakeKey(display, key, False, 0);
-    fakeKey(display, ctrl, False, 0);
+    for (const auto& [key, press] : keys)
+        fakeKey(display, XKeysymToKeycode(display, key), press ? True : False, 0);
     XSync(display, False);
     return true;
+}
+
+// Ctrl and the letter pressed and let go at once: the command they reach runs a modal sheet, and
+// wx's simulator, which waits after each key, would hold Ctrl down until that sheet had closed.
+bool TypeCtrlLetter(char letter)
+{
+    const KeySym key = XStringToKeysym(std::string(1, letter).c_str());
+    return FakeKeys({{XK_Control_L, true}, {key, true}, {key, false}, {XK_Control_L, false}});
 }
 
 // Asks the window manager to close the window, as a click on its frame's close box does.
@@ -1321,6 +1349,92 @@ TEST_F(EditorProgramTest, UnderAWindowManagerEachAddImagesChooserComesOnTopAndEx
     EXPECT_EQ(Doc()->GetCollection().GetAllItems()->GetAt(0)->GetImages().GetCount(), 0u);
 
     // File > Exit: the main window goes, and no window is left
+    Doc()->Modify(false);
+    frame->ProcessCommand(wxID_EXIT);
+    EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr && wxTopLevelWindows.empty(); }, 5000));
+    frame = nullptr;
+}
+
+namespace {
+
+// Escape pressed the moment the item editor comes on the screen, as by a user who typed it right
+// after the key that opened the sheet: the key is handled before what the sheet's showing posted.
+class EscapeAsTheSheetShows : public wxEventFilter
+{
+public:
+    EscapeAsTheSheetShows() { wxEvtHandler::AddFilter(this); }
+    ~EscapeAsTheSheetShows() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!typed && event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown() &&
+            dynamic_cast<CPropertySheetDlg*>(event.GetEventObject()))
+            typed = FakeKeys({{XK_Escape, true}, {XK_Escape, false}});
+        return Event_Skip;
+    }
+    bool typed = false;
+};
+
+} // namespace
+
+TEST_F(EditorProgramTest, UnderAWindowManagerEscapeRightAfterCtrlIClosesTheSheetAndNoChooserComesAfter)
+{
+    // Escape typed right after Ctrl+I closed the sheet as it came on the screen, yet its chooser
+    // came after, alone in front of the main window. The sheet, destroyed while the chooser ran,
+    // took its page along, and either answer to the chooser ended the program.
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "openbox could not be started on the display";
+    Doc()->GetCollection().SetSwitch(kSwitchImages, kSwitchCollectibles, 1);
+    AddCollectibles({wxS("First"), wxS("Second")});
+    ASSERT_EQ(List()->GetVirtualCount(), 2);
+    // changes not saved yet, which went with the program
+    Doc()->Modify(true);
+    const bool linkBefore = InsertsImagesAsLinks();
+    SetInsertImagesAsLinks(false);
+    const wxString png = dir.File(wxS("stamp.png"));
+    ASSERT_TRUE(wxImage(8, 8).SaveFile(png, wxBITMAP_TYPE_PNG));
+    const struct
+    {
+        long row;
+        bool chooseFile; // the answer to a chooser that comes; else Escape
+    } runs[] = {{0, false}, {1, true}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.chooseFile ? "a file chosen" : "Escape");
+        ASSERT_TRUE(ClickRow(run.row));
+        // a chooser that comes all the same is answered as it stands in front
+        WhenChooserShown answer([&](wxFileDialog& chooser) {
+            if (run.chooseFile) {
+                chooser.SetPath(png);
+                PumpUntil([&] { return chooser.GetPath() == png; }, 3000);
+                wxUIActionSimulator().Char(WXK_RETURN);
+            } else {
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+            if (!PumpUntil([&] { return !chooser.IsModal(); }, 3000))
+                chooser.EndModal(wxID_CANCEL);
+        });
+        EscapeAsTheSheetShows escape;
+        ASSERT_TRUE(TypeCtrlLetter('i')) << "no XTest to type with";
+        // the sheet has gone and what it left posted has run
+        EXPECT_TRUE(PumpUntilSettled(
+            [&] {
+                return escape.typed && !answer.IsOpen() &&
+                       std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                    [](wxWindow* window) { return dynamic_cast<wxDialog*>(window) != nullptr; });
+            },
+            15000));
+        EXPECT_TRUE(escape.typed) << "the sheet did not show";
+        EXPECT_FALSE(answer.ran) << "a chooser came although Escape had closed its sheet";
+        EXPECT_EQ(App().GetMainFrame(), frame);
+    }
+    SetInsertImagesAsLinks(linkBefore);
+
+    // the program goes on with the document as it was, and File > Exit ends it
+    ASSERT_TRUE(ClickRow(0));
+    const CContainer& items = *Doc()->GetCollection().GetAllItems();
+    ASSERT_EQ(items.GetCount(), 2u);
+    EXPECT_EQ(items.GetAt(0)->GetImages().GetCount() + items.GetAt(1)->GetImages().GetCount(), 0u);
+    EXPECT_TRUE(Doc()->IsModified());
     Doc()->Modify(false);
     frame->ProcessCommand(wxID_EXIT);
     EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr && wxTopLevelWindows.empty(); }, 5000));
