@@ -7,6 +7,7 @@
 
 #include "app/AppHost.h"
 #include "controls/AppIcons.h"
+#include "controls/DropDownWheel.h"
 #include "app/CanberraSoundPlayer.h"
 #include "app/AboutDlg.h"
 #include "app/PrintSetupDialog.h"
@@ -200,6 +201,14 @@ bool CTamApp::OnInit()
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i]);
     return StartUp(args, wxGetCwd());
+}
+
+int CTamApp::FilterEvent(wxEvent& event)
+{
+    // every window of every dialog, sheet and frame comes by here, those made later too
+    if (event.GetEventType() == wxEVT_CREATE)
+        WheelTurnsOnlyWhenFocused(static_cast<wxWindowCreateEvent&>(event).GetWindow());
+    return wxApp::FilterEvent(event);
 }
 
 bool CTamApp::StartUp(const std::vector<wxString>& args, const wxString& startFolder)

@@ -35,6 +35,9 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // Every event of the program's windows passes here first: drop-downs and spin controls are
+    // hooked as GTK makes them real, so they take the wheel only while they have the focus.
+    int FilterEvent(wxEvent& event) override;
 
     // Before the toolkit starts (main): the program draws nothing with OpenGL, so GTK need not
     // load and probe the GL driver while it opens the display (a large part of the start on

@@ -1,7 +1,6 @@
 #include "editors/ItemPage.h"
 
 #include "controls/AutoCompleteEdit.h"
-#include "controls/DropDownWheel.h"
 #include "kinds/Collectible.h"
 
 namespace vr {
@@ -42,8 +41,6 @@ void CItemPage::Initialise()
     if (m_initialised)
         return;
     CreateControls();
-    // the wheel moves on through the page past drop-downs the user is not at
-    WheelTurnsOnlyFocusedDropDowns(this);
     LoadTexts();
     TransferDataToWindow();
     FillControls(true);

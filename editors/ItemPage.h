@@ -46,7 +46,7 @@ public:
     virtual void SheetClosed() {}
 
     // The first show: the controls are made, labelled, loaded and filled; initialised from
-    // then on. Its drop-downs take the wheel only while they have the focus.
+    // then on.
     void Initialise();
     // After a move to another object: the controls show the new working copy.
     void Reload();

@@ -230,6 +230,64 @@ TEST_F(CollectionPageTest, SpinArrowsStepTheDuplicates)
     EXPECT_EQ(edit->GetValue(), wxS("8"));
 }
 
+// The wheel turned twice with the pointer resting on the duplicates' spin button, without a
+// click, in the item editor as the program runs it: with the keyboard focus elsewhere the count
+// stays, the page has the wheel and OK stores the count the page shows; with the focus on the
+// button the wheel steps the count down, and OK stores that.
+TEST_F(CollectionPageTest, TheWheelStepsTheDuplicatesOnlyWhileTheSpinButtonHasTheFocus)
+{
+    struct Case
+    {
+        const char* name;
+        bool focused;
+        const wxChar* shown;
+        uint32_t stored;
+    };
+    const Case cases[] = {{"the focus in the index", false, wxS("2"), 2},
+                          {"the focus on the spin button", true, wxS("0"), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMoneyCollectible* coin = coins.Add();
+        coin->SetDuplicates(2);
+        WhenSheetShown([&](CPropertySheetDlg& sheet) {
+            CItemPageCollection* page = nullptr;
+            for (size_t i = 0; i < sheet.GetItemPageCount() && !page; ++i)
+                if ((page = dynamic_cast<CItemPageCollection*>(sheet.GetItemPage(i))))
+                    sheet.GetBookCtrl()->SetSelection(i);
+            if (page) {
+                wxSpinButton* spin = page->GetSpin();
+                wxWindow* keys = c.focused ? static_cast<wxWindow*>(spin) : page->GetIndexEdit();
+                keys->SetFocus();
+                EXPECT_TRUE(
+                    PumpUntilSettled([&] { return spin->IsShownOnScreen() && wxWindow::FindFocus() == keys; }));
+                EXPECT_EQ(page->GetDuplicatesEdit()->GetValue(), wxS("2"));
+                const wxRect rect = spin->GetScreenRect();
+                for (int notch = 1; notch <= 2; ++notch) {
+                    SCOPED_TRACE(notch);
+                    const auto reached =
+                        TurnWheelAt(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+                    if (!reached) {
+                        ADD_FAILURE() << "the wheel's turn did not come";
+                        break;
+                    }
+                    if (!c.focused)
+                        EXPECT_TRUE(!reached->empty() && reached->front() == page) << "the page had the wheel";
+                }
+                EXPECT_EQ(page->GetDuplicatesEdit()->GetValue(), wxString(c.shown));
+            }
+            else
+                ADD_FAILURE() << "the sheet has no collection page";
+            ClickSheetButton(sheet, wxID_OK);
+        });
+        auto* sheet = new CPropertySheetDlg(wxS("Coin"));
+        const bool changed = sheet->EditItem(*coin, &coins.data, false, nullptr, false, false, false);
+        sheet->Destroy();
+        PumpUntilGone(sheet);
+        EXPECT_EQ(changed, c.focused);
+        EXPECT_EQ(coin->GetDuplicates(), c.stored);
+    }
+}
+
 TEST_F(CollectionPageTest, EveryFieldIsWrittenWhenChanged)
 {
     CMoneyCollectible* coin = coins.Add();

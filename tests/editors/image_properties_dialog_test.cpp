@@ -213,6 +213,46 @@ TEST_F(ImagePropertiesRun, CancelOrAnUntouchedOkChangesNothing)
     }
 }
 
+// The type taken from its list, then the wheel turned with the pointer resting on the drop-down,
+// without a click: with the keyboard focus in the title the type stays, the dialog has the wheel
+// and OK leaves the picture as it was; with the focus in the type the wheel turns it to the next
+// line, and OK stores that.
+TEST_F(ImagePropertiesRun, TheWheelTurnsTheTypeOnlyWhileItHasTheFocus)
+{
+    struct Case
+    {
+        const char* name;
+        bool focused;
+        const wchar_t* view;
+    };
+    const Case cases[] = {{"the focus in the title", false, L"Face"},
+                          {"the focus in the type", true, L"Face and Back"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.SetView(wxS("Face"));
+        WhenPropertiesShown([&](CImagePropertiesDlg& dialog) {
+            wxComboBox* type = dialog.GetTypeBox();
+            // GTK's drop-down turns only from a line of its list
+            EXPECT_TRUE(ChooseInList(type, wxS("Face")));
+            wxWindow* keys = c.focused ? static_cast<wxWindow*>(type) : dialog.GetTitleEdit();
+            keys->SetFocus();
+            EXPECT_TRUE(PumpUntilSettled(
+                [&] { return type->IsShownOnScreen() && keys->IsDescendant(wxWindow::FindFocus()); }));
+            EXPECT_EQ(type->GetValue(), wxS("Face"));
+            // GTK's own drop-down turns under its arrow
+            const wxRect rect = type->GetScreenRect();
+            const auto reached = TurnWheelAt(wxPoint(rect.GetRight() - rect.height / 2, rect.y + rect.height / 2));
+            EXPECT_TRUE(reached) << "the wheel's turn did not come";
+            if (reached && !c.focused)
+                EXPECT_TRUE(!reached->empty() && reached->front() == type->GetParent()) << "the dialog had the wheel";
+            EXPECT_EQ(type->GetValue(), wxString(c.view));
+            return static_cast<int>(wxID_OK);
+        });
+        EXPECT_EQ(image.EditProperties(wxS("Thaler"), false, nullptr), c.focused);
+        EXPECT_EQ(image.GetView(), wxString(c.view));
+    }
+}
+
 TEST_F(ImagePropertiesRun, ViewExifReportsOnTheJpegPicture)
 {
     const std::string jpeg = ReadFile(TestDataDir() + wxS("fuzz/picture/exif-mm.jpg"));
