@@ -1256,12 +1256,12 @@ TEST_F(EditorProgramTest, UnderAWindowManagerEachAddImagesChooserComesOnTopAndEx
     for (const auto& run : runs) {
         SCOPED_TRACE(run.row);
         SetInsertImagesAsLinks(run.link);
-        // the user clicks the row: it is selected, and the main window comes in front for the key
+        // the user clicks the row: it is selected, and the main window has the keys for Ctrl+I
         CFilteredCollectionList* list = List();
         const int height = list->GetRowHeight();
         const wxPoint middle(20, static_cast<int>(run.row - list->GetTopRow()) * height + height / 2);
         ASSERT_TRUE(ClickAt(list->GetBodyWindow()->ClientToScreen(middle)));
-        ASSERT_TRUE(PumpUntil([&] { return frame->IsActive() && list->GetFirstSelected() == run.row; }));
+        ASSERT_TRUE(PumpUntil([&] { return HasKeyboardFocus(frame) && list->GetFirstSelected() == run.row; }));
         bool onTop = false, escaped = false;
         std::vector<unsigned long> stack;
         WhenChooserShown whenShown([&](wxFileDialog& chooser) {

@@ -42,6 +42,13 @@ unsigned long XWindowOf(const wxWindow* window);
 std::vector<unsigned long> ClientStacking();
 // Whether the window is mapped and all its ancestors are (on the screen, if not covered).
 bool IsXWindowViewable(unsigned long xWindow);
+// Whether the keys typed now go to the top-level window: the X server's input focus is in it
+// (or, focus following the pointer, the pointer is) and the program has taken that in, no window
+// of another top-level one holding its focus. That is enough for the window's menu shortcuts;
+// a key for a control or for the window's key hook (Escape) needs one of its windows to hold the
+// focus too (`held`). wx's IsActive() is no guide: a focus-out of any other top-level window that
+// comes after this one's focus-in leaves it false while the keys reach this one.
+bool HasKeyboardFocus(const wxWindow* top, bool held = false);
 // The window's rectangle in screen coordinates, from the X server; empty when unknown.
 wxRect ScreenRectOf(unsigned long xWindow);
 // The rectangle of the window with the manager's frame around it (the window's own without a

@@ -370,10 +370,7 @@ TEST_F(PrintWindowTest, PreviewOpensCentredInFrontAndEscapeClosesIt)
     EXPECT_LE(std::abs(offCentre.x), 2) << placed.x << "," << placed.y;
     EXPECT_LE(std::abs(offCentre.y), 2) << placed.x << "," << placed.y;
     EXPECT_EQ(placed.GetSize(), frame->GetSize());
-    EXPECT_TRUE(PumpUntil([&] {
-        wxWindow* focus = wxWindow::FindFocus();
-        return preview->IsActive() && focus && (focus == preview || preview->IsDescendant(focus));
-    }));
+    EXPECT_TRUE(PumpUntil([&] { return HasKeyboardFocus(preview, true); }));
     // the page is painted, then the screen as the user sees it
     wxPreviewCanvas* canvas = PagesOf(preview)->GetCanvas();
     EXPECT_TRUE(PumpUntil([&] {
@@ -599,7 +596,7 @@ protected:
         });
         const ModalRecorder& modal = driver.modal;
         frame->Raise();
-        PumpUntil([&] { return frame->IsActive(); });
+        EXPECT_TRUE(PumpUntil([&] { return HasKeyboardFocus(frame); })) << "Ctrl+P would not reach the main window";
         wxUIActionSimulator().Char('P', wxMOD_CONTROL);
         EXPECT_TRUE(PumpUntil([&] { return modal.closed > 0; }, 20000));
         EXPECT_EQ(proposed.utf8_string(), pdf.utf8_string());
@@ -610,7 +607,7 @@ protected:
     static void ClosePreview(CListPreviewFrame* preview)
     {
         preview->Raise();
-        PumpUntil([&] { return preview->IsActive(); });
+        EXPECT_TRUE(PumpUntil([&] { return HasKeyboardFocus(preview, true); })) << "Escape would not reach the preview";
         wxUIActionSimulator().Char(WXK_ESCAPE);
         EXPECT_TRUE(PumpUntil([] { return FindPreview() == nullptr; }));
     }

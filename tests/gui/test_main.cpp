@@ -807,6 +807,48 @@ bool IsXWindowViewable(unsigned long xWindow)
            attributes.map_state == IsViewable;
 }
 
+namespace {
+
+// Whether the X window is `top` or lies inside it.
+bool XWindowWithin(Display* display, Window window, Window top)
+{
+    while (window && window != top) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        window = window == root ? 0 : parent;
+    }
+    return window == top;
+}
+
+} // namespace
+
+bool HasKeyboardFocus(const wxWindow* top, bool held)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    Display* display = TestDisplay();
+    const unsigned long xTop = XWindowOf(top);
+    if (!top || (focus ? wxGetTopLevelParent(focus) != top : held) || !display || !xTop)
+        return false;
+    Window xFocus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &xFocus, &revert);
+    if (xFocus == PointerRoot) {
+        // the keys go to the window below the pointer
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned int buttons = 0;
+        xFocus = DefaultRootWindow(display);
+        while (XQueryPointer(display, xFocus, &root, &child, &rootX, &rootY, &x, &y, &buttons) && child)
+            xFocus = child;
+    }
+    return XWindowWithin(display, xFocus, xTop);
+}
+
 wxRect ScreenRectOf(unsigned long xWindow)
 {
     Display* display = TestDisplay();
