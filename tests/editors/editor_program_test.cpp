@@ -203,11 +203,7 @@ protected:
             return ::testing::AssertionFailure() << "the click on row " << row << " did not come";
         // a busy window manager hands the focus over late
         if (PumpUntil(
-                [&] {
-                    wxWindow* focus = wxWindow::FindFocus();
-                    return focus && wxGetTopLevelParent(focus) == frame && list->GetFirstSelected() == row;
-                },
-                10000))
+                [&] { return HasKeyboardFocus(frame) && list->GetFirstSelected() == row; }, 10000))
             return ::testing::AssertionSuccess();
         wxWindow* focus = wxWindow::FindFocus();
         const wxWindow* window = focus ? wxGetTopLevelParent(focus) : nullptr;
@@ -1257,11 +1253,7 @@ TEST_F(EditorProgramTest, UnderAWindowManagerEachAddImagesChooserComesOnTopAndEx
         SCOPED_TRACE(run.row);
         SetInsertImagesAsLinks(run.link);
         // the user clicks the row: it is selected, and the main window has the keys for Ctrl+I
-        CFilteredCollectionList* list = List();
-        const int height = list->GetRowHeight();
-        const wxPoint middle(20, static_cast<int>(run.row - list->GetTopRow()) * height + height / 2);
-        ASSERT_TRUE(ClickAt(list->GetBodyWindow()->ClientToScreen(middle)));
-        ASSERT_TRUE(PumpUntil([&] { return HasKeyboardFocus(frame) && list->GetFirstSelected() == run.row; }));
+        ASSERT_TRUE(ClickRow(run.row));
         bool onTop = false, escaped = false;
         std::vector<unsigned long> stack;
         WhenChooserShown whenShown([&](wxFileDialog& chooser) {
