@@ -95,9 +95,10 @@ def peak_kib(*args):
 
 
 class LargePictureMemoryTest(unittest.TestCase):
-    def test_export_holds_a_linked_picture_about_once(self):
-        # a file of zeros without blocks on the disk, read into memory whole as any linked picture
-        size = 96 * MiB + 1
+    def export_links(self, size, links):
+        """Exports the fixture with `links` links to one file of `size` zero bytes (without blocks
+        on the disk, read into memory whole as any linked picture); returns the output and how much
+        more memory the export took than one that links a small picture."""
         with TempFolder() as folder:
             small = os.path.join(folder, "small.jpg")
             with open(small, "wb") as f:
@@ -107,37 +108,27 @@ class LargePictureMemoryTest(unittest.TestCase):
                 f.truncate(size)
             out = os.path.join(folder, "out.xml")
             baseline = peak_kib("export", "--fixture", "links", out, "--link", small)
-            peak = peak_kib("export", "--fixture", "links", out, "--link", large)
+            peak = peak_kib("export", "--fixture", "links", out, *(["--link", large] * links))
             with open(out, "rb") as f:
-                written = f.read()
+                return f.read(), (peak - baseline) * 1024
+
+    def test_export_holds_a_linked_picture_about_once(self):
+        size = 96 * MiB + 1
+        written, grown = self.export_links(size, 1)
         # the Base64 of zeros: "A" for each six bits, "=" for each byte the last group lacks
         padding = (3 - size % 3) % 3
         text = b"A" * ((size + 2) // 3 * 4 - padding) + b"=" * padding
         self.assertEqual(written.count(b"<Data>" + text + b"</Data>\r\n"), 1)
         # the file's bytes held once, the text a block at a time: twice the picture is the ceiling
-        grown = (peak - baseline) * 1024
         self.assertLessEqual(grown, 2 * size + 16 * MiB,
                              f"the export of a {size / MiB:.0f} MiB picture took {grown / MiB:.0f} MiB more "
-                             f"than that of a small one ({baseline // 1024} MiB)")
+                             f"than that of a small one")
 
     def test_export_holds_one_linked_picture_at_a_time(self):
-        # three links of one large file: each is read for the export, and the largest twice over
-        # is still the ceiling
+        # each link is read for the export: the largest twice over is still the ceiling
         size = 64 * MiB + 1
-        with TempFolder() as folder:
-            small = os.path.join(folder, "small.jpg")
-            with open(small, "wb") as f:
-                f.write(b"\0" * 7)
-            large = os.path.join(folder, "large.jpg")
-            with open(large, "wb") as f:
-                f.truncate(size)
-            out = os.path.join(folder, "out.xml")
-            baseline = peak_kib("export", "--fixture", "links", out, "--link", small)
-            peak = peak_kib("export", "--fixture", "links", out, *(["--link", large] * 3))
-            with open(out, "rb") as f:
-                written = f.read()
+        written, grown = self.export_links(size, 3)
         self.assertEqual(written.count(b"<BufferSize>%d</BufferSize>" % size), 3)
-        grown = (peak - baseline) * 1024
         self.assertLessEqual(grown, 2 * size + 16 * MiB,
                              f"the export of three links to a {size / MiB:.0f} MiB picture took "
                              f"{grown / MiB:.0f} MiB more than that of a small one")
