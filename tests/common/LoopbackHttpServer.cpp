@@ -1,6 +1,7 @@
 #include "tests/common/LoopbackHttpServer.h"
 
 #include <netinet/in.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -44,7 +45,7 @@ std::string PlanJson(const std::vector<HttpReply>& plan)
             out += ",";
         out += "{\"status\":" + std::to_string(r.status) + ",\"body\":" + JsonText(r.body, r.bodyBytes)
             + ",\"latin1\":" + (r.bodyBytes ? "true" : "false")
-            + ",\"chunked\":" + (r.chunked ? "true" : "false") + ",\"delay\":" + std::to_string(r.delay)
+            + ",\"chunked\":" + (r.chunked ? "true" : "false") + ",\"held\":" + (r.held ? "true" : "false")
             + ",\"silent\":" + (r.silent ? "true" : "false") + ",\"drip\":" + std::to_string(r.drip)
             + ",\"headers\":[";
         for (size_t i = 0; i < r.headers.size(); ++i)
@@ -228,6 +229,25 @@ std::vector<HttpRequest> LoopbackHttpServer::Requests(size_t site) const
         requests.push_back(ParseRequest(raw.str()));
     }
     return requests;
+}
+
+bool LoopbackHttpServer::Release(size_t site)
+{
+    if (m_stdin < 0 || site >= m_ports.size())
+        return false;
+    const std::string line = "release " + std::to_string(site) + "\n";
+    // a server that has ended (its lifetime is over) must not end the test with SIGPIPE
+    sigset_t pipeSignal, before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    const bool written = write(m_stdin, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    if (!written) {
+        const timespec now{};
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return written;
 }
 
 unsigned UnusedLoopbackPort()

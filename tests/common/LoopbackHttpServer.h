@@ -15,7 +15,7 @@ struct HttpReply {
     std::string body{};
     bool bodyBytes = false; // the body's bytes go out as they are, UTF-8 or not
     bool chunked = false;
-    double delay = 0;     // seconds before the answer
+    bool held = false;    // answered once the test lets it go (LoopbackHttpServer::Release)
     bool silent = false;  // accept, read the request and never answer
     double drip = 0;      // seconds between the body's bytes, sent one at a time ("x" for ever
                           // when the body is empty)
@@ -70,6 +70,9 @@ public:
     std::string Url(size_t site = 0) const;
     // The requests the site received so far, in order.
     std::vector<HttpRequest> Requests(size_t site = 0) const;
+    // Lets the site's held reply that waits go, or else the next one to come; false when the
+    // server could not be told.
+    bool Release(size_t site = 0);
 
 private:
     std::string m_dir;

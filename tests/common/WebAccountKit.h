@@ -91,12 +91,11 @@ inline void FillJob(vr::CSubmitJob& job, const wxString& user, const wxString& p
     job.SetCollectionUrl(job.collection.url);
 }
 
-inline HttpReply Reply(const std::string& body, int status = 200, double delay = 0)
+inline HttpReply Reply(const std::string& body, int status = 200)
 {
     HttpReply reply;
     reply.status = status;
     reply.body = body;
-    reply.delay = delay;
     return reply;
 }
 

@@ -9,14 +9,19 @@ in order (the last one serves any further connection). A reply is an object with
     "status": int (200), "reason": text ("OK"), "body": text sent as UTF-8 (""), "latin1": true to
     send the body's characters as bytes of the same codes instead (bytes that are no UTF-8),
     "headers": [[name, value], ...], "chunked": bool (split the body into chunks of "chunk" bytes),
-    "delay": seconds to wait before answering, "silent": true to accept and never answer,
+    "held": true to keep the answer until the test lets it go, "silent": true to accept and
+    never answer,
     "raw": text sent as it stands instead of a built reply, then the connection is closed,
     "drip": seconds between the bytes of the body, sent one at a time after a head without a
     length (an empty body: "x" without end, as a server that never finishes its reply).
 Each request is written whole, head and body as received, to RECORD_DIR/K/request-N.raw for the
 Nth connection to site K (both from 1). The ports, in the order of the plans and separated by
 blanks, are printed on the first line of standard output once the server listens. The server ends
-by itself after the lifetime (60 s), or as soon as its standard input closes.
+by itself after the lifetime (60 s), or as soon as its standard input closes; a held reply is
+then never sent, and its connection closes with the process.
+
+A line "release K" on standard input lets one held reply of site K (from 0, the plans' order) go:
+the one waiting now, or else the next one to come, so a release may come before its request.
 """
 import argparse
 import json
@@ -80,10 +85,10 @@ def drip(conn, reply, stop):
         stop.wait(reply["drip"])
 
 
-def serve(conn, number, reply, record_dir, stop):
+def serve(conn, number, reply, site, stop):
     try:
         request = read_request(conn)
-        path = os.path.join(record_dir, "request-%d.raw" % number)
+        path = os.path.join(site.record_dir, "request-%d.raw" % number)
         with open(path + ".part", "wb") as f:
             f.write(request)
         os.rename(path + ".part", path)
@@ -93,9 +98,10 @@ def serve(conn, number, reply, record_dir, stop):
         if reply.get("drip"):
             drip(conn, reply, stop)
             return
-        deadline = time.monotonic() + reply.get("delay", 0)
-        while time.monotonic() < deadline and not stop.is_set():
-            time.sleep(0.02)
+        if reply.get("held"):
+            while not site.releases.acquire(timeout=0.05):
+                if stop.is_set():
+                    return
         conn.sendall(build_reply(reply))
     except OSError:  # ssl.SSLError is one too
         pass
@@ -111,6 +117,7 @@ class Site:
         self.plan = plan or [{}]
         self.record_dir = record_dir
         self.connections = 0
+        self.releases = threading.Semaphore(0)  # one for each "release" line not yet used
         os.makedirs(record_dir, exist_ok=True)
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -144,6 +151,7 @@ def main():
         selector.register(site.listener, selectors.EVENT_READ, site)
     selector.register(sys.stdin.fileno(), selectors.EVENT_READ, None)
     stop = threading.Event()
+    pending = b""  # standard input up to its next line end
     end = time.monotonic() + args.lifetime
     while not stop.is_set():
         left = end - time.monotonic()
@@ -152,8 +160,16 @@ def main():
         for key, _ in selector.select(left):
             site = key.data
             if site is None:
-                if not os.read(sys.stdin.fileno(), 4096):
+                data = os.read(sys.stdin.fileno(), 4096)
+                if not data:
                     stop.set()
+                pending += data
+                while b"\n" in pending:
+                    line, _, pending = pending.partition(b"\n")
+                    words = line.split()
+                    if len(words) == 2 and words[0] == b"release" and words[1].isdigit() \
+                            and int(words[1]) < len(sites):
+                        sites[int(words[1])].releases.release()
                 continue
             try:
                 conn, _ = site.listener.accept()
@@ -170,7 +186,7 @@ def main():
             conn.settimeout(args.lifetime)
             site.connections += 1
             reply = site.plan[min(site.connections, len(site.plan)) - 1]
-            threading.Thread(target=serve, args=(conn, site.connections, reply, site.record_dir, stop),
+            threading.Thread(target=serve, args=(conn, site.connections, reply, site, stop),
                              daemon=True).start()
     stop.set()
     for site in sites:

@@ -1,5 +1,6 @@
 // The kind detail pages: what each control writes back, what a mere look leaves alone, the
 // suggestion lists, the year rules and the look.
+#include "tests/editors/EditorTest.h"
 #include "tests/gui/GuiTest.h"
 
 #include "base/Archive.h"
@@ -853,23 +854,29 @@ TEST_F(KindPagesTest, ScreenshotsOfCoinAndMedalPages)
         size_t index = 0;
         while (sheet->GetItemPage(index) != page)
             ++index;
-        // the sheet runs as the program runs it; once it has been on the screen a while, its
-        // picture is taken and it is closed
-        wxTheApp->CallAfter([this, index] { sheet->GetBookCtrl()->SetSelection(index); });
+        // the sheet runs as the program runs it; once it is on the screen with the page shown
+        // and painted, its picture is taken and it is closed
         wxImage picture;
         wxRect canvas;
         int widest = 0;
-        wxTimer timer;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            picture = CaptureWindow(sheet.get(), false, true);
+        WhenSheetShown([&](CPropertySheetDlg& shown) {
+            shown.GetBookCtrl()->SetSelection(index);
+            picture = CaptureWindow(&shown);
             canvas = page->GetCanvas()->GetClientRect();
             for (const CFieldRow& row : page->GetTable().rows)
                 if (wxWindow* control = page->GetRowControl(row.id))
                     widest = std::max(widest, control->GetRect().GetRight());
-            sheet->EndModal(wxID_CANCEL);
+            shown.EndModal(wxID_CANCEL);
         });
-        timer.StartOnce(1200);
+        // a sheet that never showed is closed, so the test fails instead of hanging
+        wxTimer guard;
+        guard.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (sheet->IsModal())
+                sheet->EndModal(wxID_ABORT);
+        });
+        guard.StartOnce(30000);
         EXPECT_EQ(sheet->RunSheet(*item, collection.get(), nullptr), wxID_CANCEL);
+        guard.Stop();
         EXPECT_TRUE(SaveScreenshot(picture, c.file));
         // the rows fit across the page
         EXPECT_LE(widest, canvas.GetRight());

@@ -125,10 +125,13 @@ protected:
 
 TEST_F(SubmitDialogTest, ThreeItemsShowTheSecondWhileTheServerHoldsItThenGoOffline)
 {
+    // the second item's reply waits until the test has looked at the dialog
     LoopbackHttpServer server({Reply(CollectionReply("coins_1", {"euro", "dollar", "yen"})), Reply("<xml/>"),
-                               Reply("<xml/>", 200, 3), Reply("<xml/>")});
+                               HttpReply{.body = "<xml/>", .held = true}, Reply("<xml/>")});
     ASSERT_TRUE(server.Started());
     UseServer(server);
+    // however long a busy machine takes to look, the client does not give up on the held reply
+    WriteSettingInt(wxS("FreeDB"), wxS("RemoteTimeout"), 60);
     FillJob();
 
     StderrCapture errors;
@@ -140,12 +143,16 @@ TEST_F(SubmitDialogTest, ThreeItemsShowTheSecondWhileTheServerHoldsItThenGoOffli
     const int answer = RunModal(dialog, [&] {
         EXPECT_GE(dialog.GetSize().x, CSubmitDlg::kMinWidth);
         EXPECT_GE(dialog.GetSize().y, CSubmitDlg::kMinHeight);
-        secondShown = PumpUntil([&] { return dialog.GetCountText()->GetLabel() == wxS("2 / 3"); }, 10000);
+        // the second item's request is at the server, and the dialog has shown it
+        secondShown = PumpUntil([&] {
+            return server.Requests().size() == 3 && dialog.GetCountText()->GetLabel() == wxS("2 / 3");
+        }, 10000);
         range = dialog.GetProgress()->GetRange();
         position = dialog.GetProgress()->GetValue();
         current = dialog.GetCurrentText()->GetLabel();
         stateWhileRunning = dialog.GetStatusText();
         okEnabled = dialog.GetOkButton()->IsThisEnabled();
+        EXPECT_TRUE(server.Release());
         EXPECT_TRUE(PumpUntil([&] { return !dialog.IsOnline(); }, 15000));
         PumpUntilSettled([&] {
             return dialog.GetStatusText() == wxS("Offline") && dialog.GetProgress()->GetValue() == 0 &&

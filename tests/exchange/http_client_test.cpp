@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <thread>
 
 using vr::CHttpClient;
@@ -416,4 +418,42 @@ TEST(HttpClient, OneClientServesOneRequestAfterAnother)
     }
     // a request without Open fails cleanly
     EXPECT_FALSE(client.SendRequest("/", true, "", "x"));
+}
+
+// The test server's held reply goes out once the test lets it go, whether that comes before its
+// request or while the request waits; a server that ends closes what it still holds.
+TEST(LoopbackHttpServer, AHeldReplyGoesOutWhenTheTestLetsItGo)
+{
+    HttpSitePlans sites;
+    const size_t early = sites.Add({{.body = "early\n", .held = true}});
+    const size_t waiting = sites.Add({{.body = "waiting\n", .held = true}});
+    auto server = std::make_unique<LoopbackHttpServer>(sites);
+    ASSERT_TRUE(server->Started());
+    const auto requestsAt = [&](size_t count) {
+        for (int i = 0; i < 1000 && server->Requests(waiting).size() < count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return server->Requests(waiting).size() == count;
+    };
+
+    ASSERT_TRUE(server->Release(early));
+    const Exchange first = Post(server->Url(early), 60);
+    EXPECT_TRUE(first.sent) << first.errorText;
+    EXPECT_EQ(first.lines, std::vector<std::string>{"early"});
+
+    auto held = std::async(std::launch::async, [&] { return Post(server->Url(waiting), 60); });
+    ASSERT_TRUE(requestsAt(1));
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    ASSERT_TRUE(server->Release(waiting));
+    const Exchange second = held.get();
+    EXPECT_TRUE(second.sent) << second.errorText;
+    EXPECT_EQ(second.lines, std::vector<std::string>{"waiting"});
+
+    // the plan's last reply serves again, held again, and is never let go
+    auto orphan = std::async(std::launch::async, [&] { return Post(server->Url(waiting), 60); });
+    ASSERT_TRUE(requestsAt(2));
+    const auto start = std::chrono::steady_clock::now();
+    server.reset();
+    const Exchange closed = orphan.get();
+    EXPECT_FALSE(closed.sent);
+    EXPECT_LT(SecondsSince(start), 30.0);
 }

@@ -52,6 +52,9 @@ void* gtk_window_list_toplevels();
 void g_list_free(void* list);
 const char* g_type_name_from_instance(void* instance);
 void* gtk_print_unix_dialog_get_settings(void* dialog);
+void* gtk_print_unix_dialog_get_selected_printer(void* dialog);
+int gtk_widget_get_mapped(void* widget);
+int gtk_window_is_active(void* window);
 const char* gtk_print_settings_get(void* settings, const char* key);
 char* g_filename_from_uri(const char* uri, char** hostname, void** error);
 void g_object_unref(void* object);
@@ -60,9 +63,8 @@ void g_free(void* memory);
 
 namespace {
 
-// The file GTK's print dialog on the screen would print to, as a path; empty without the dialog
-// or a file.
-wxString PrintDialogFile()
+// GTK's print dialog, or null.
+void* PrintDialog()
 {
     struct Node
     {
@@ -70,21 +72,31 @@ wxString PrintDialogFile()
         Node* next;
         Node* prev;
     };
-    wxString file;
+    void* dialog = nullptr;
     void* list = gtk_window_list_toplevels();
-    for (auto* node = static_cast<Node*>(list); node && file.empty(); node = node->next) {
-        if (wxString(g_type_name_from_instance(node->data)) != wxS("GtkPrintUnixDialog"))
-            continue;
-        void* settings = gtk_print_unix_dialog_get_settings(node->data);
-        if (const char* uri = settings ? gtk_print_settings_get(settings, "output-uri") : nullptr)
-            if (char* path = g_filename_from_uri(uri, nullptr, nullptr)) {
-                file = wxString(path, *wxConvFileName);
-                g_free(path);
-            }
-        if (settings)
-            g_object_unref(settings);
-    }
+    for (auto* node = static_cast<Node*>(list); node && !dialog; node = node->next)
+        if (wxString(g_type_name_from_instance(node->data)) == wxS("GtkPrintUnixDialog"))
+            dialog = node->data;
     g_list_free(list);
+    return dialog;
+}
+
+// The file GTK's print dialog on the screen would print to, as a path; empty without the dialog
+// or a file.
+wxString PrintDialogFile()
+{
+    void* dialog = PrintDialog();
+    if (!dialog)
+        return wxString();
+    wxString file;
+    void* settings = gtk_print_unix_dialog_get_settings(dialog);
+    if (const char* uri = settings ? gtk_print_settings_get(settings, "output-uri") : nullptr)
+        if (char* path = g_filename_from_uri(uri, nullptr, nullptr)) {
+            file = wxString(path, *wxConvFileName);
+            g_free(path);
+        }
+    if (settings)
+        g_object_unref(settings);
     return file;
 }
 
@@ -104,26 +116,31 @@ public:
     int closed = 0;
 };
 
-// GTK runs its print dialog in a loop of its own: a timer waits for the dialog, picks the first
-// printer of its list (Print to File, the only one here) with the arrow key and, two ticks later,
-// calls `act` on each tick until the dialog has gone.
+// GTK runs its print dialog in a loop of its own: a timer waits until the dialog is on the
+// screen with the keys, picks the first printer of its list (Print to File, the only one here)
+// with the arrow key and, once the dialog has a printer chosen, calls `act` on each tick until
+// the dialog has gone.
 class PrintDialogDriver
 {
 public:
     explicit PrintDialogDriver(std::function<void()> act) : m_act(std::move(act))
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            ++m_ticks;
-            if (modal.shown.empty() || modal.closed || m_ticks < 6)
+            if (modal.shown.empty() || modal.closed)
                 return;
-            if (!m_shownAt) {
-                m_shownAt = m_ticks;
-                wxUIActionSimulator().Char(WXK_DOWN);
-            } else if (m_ticks >= m_shownAt + 2) {
-                m_act();
+            void* dialog = PrintDialog();
+            if (!dialog || !gtk_widget_get_mapped(dialog) || !gtk_window_is_active(dialog))
+                return;
+            if (!gtk_print_unix_dialog_get_selected_printer(dialog)) {
+                // the list fills as GTK finds its printers, and a key that came before moved
+                // nothing: the key again until a printer is chosen
+                if (m_ticks++ % 5 == 0)
+                    wxUIActionSimulator().Char(WXK_DOWN);
+                return;
             }
+            m_act();
         });
-        m_timer.Start(250);
+        m_timer.Start(100);
     }
     ~PrintDialogDriver() { m_timer.Stop(); }
     PrintDialogDriver(const PrintDialogDriver&) = delete;
@@ -135,7 +152,6 @@ private:
     std::function<void()> m_act;
     wxTimer m_timer;
     int m_ticks = 0;
-    int m_shownAt = 0;
 };
 
 class PrintWindowTest : public ProgramTest

@@ -766,7 +766,8 @@ TEST_F(SettingsDialogTest, EnterAfterAMinusSignTypedInAHistogramFieldTellsOnce)
 
 TEST_F(SettingsProgramTest, CheckNowPlaysTheSpinnerWhileTheServerThinksThenShowsTheResult)
 {
-    LoopbackHttpServer server({{.body = "No update!", .delay = 2}});
+    // the server thinks until the test has looked at the page
+    LoopbackHttpServer server({{.body = "No update!", .held = true}});
     ASSERT_TRUE(server.Started());
     WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     WriteSettingInt(wxS("Update"), wxS("Frequency"), 9);
@@ -790,11 +791,13 @@ TEST_F(SettingsProgramTest, CheckNowPlaysTheSpinnerWhileTheServerThinksThenShows
         EXPECT_TRUE(spinner->IsShownOnScreen());
         EXPECT_TRUE(spinner->IsPlaying());
         const unsigned firstFrame = spinner->GetCurrentFrame();
-        EXPECT_TRUE(PumpUntil([&] { return spinner->GetCurrentFrame() != firstFrame; }, 1500));
+        EXPECT_TRUE(PumpUntil([&] { return spinner->GetCurrentFrame() != firstFrame; }, 3000));
         EXPECT_TRUE(page->IsWatchingCheck());
+        EXPECT_FALSE(checkNow->IsEnabled());
         EXPECT_TRUE(RecordingHost::Messages().empty());
 
         // the result box comes on this thread once the server has answered, then the button
+        EXPECT_TRUE(server.Release());
         ASSERT_TRUE(PumpUntil([&] { return checkNow->IsEnabled(); }, 20000));
         EXPECT_FALSE(spinner->IsShown());
         EXPECT_FALSE(page->IsWatchingCheck());
@@ -828,7 +831,7 @@ TEST_F(SettingsProgramTest, AfterCheckNowEscapeAndEnterCloseTheDialog)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackHttpServer server(std::vector<HttpReply>{HttpReply{.body = "No update!", .delay = 1}});
+        LoopbackHttpServer server(std::vector<HttpReply>{HttpReply{.body = "No update!", .held = true}});
         ASSERT_TRUE(server.Started());
         WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
         WriteSettingInt(wxS("Update"), wxS("Frequency"), 3);
@@ -845,11 +848,18 @@ TEST_F(SettingsProgramTest, AfterCheckNowEscapeAndEnterCloseTheDialog)
             Press(c.press);
             EXPECT_FALSE(checkNow->IsEnabled());
             if (!c.duringCheck) {
+                EXPECT_TRUE(server.Release());
                 ASSERT_TRUE(PumpUntil([&] { return checkNow->IsEnabled(); }, 20000));
                 EXPECT_EQ(RecordingHost::Messages().size(), 1u);
             }
             Press(c.key);
             closed = PumpUntil([&] { return !dialog.IsModal(); }, 3000);
+            if (c.duringCheck) {
+                // closed while the server still holds its answer
+                EXPECT_TRUE(CUpdateCheck::Get().IsRunning());
+                EXPECT_TRUE(RecordingHost::Messages().empty());
+                EXPECT_TRUE(server.Release());
+            }
             if (dialog.IsModal())
                 dialog.EndModal(wxID_ABORT);
         }));
@@ -972,7 +982,8 @@ TEST_F(SettingsProgramTest, YesToAFoundUpdateOpensTheDownloadPage)
 
 TEST_F(SettingsProgramTest, ThePageOpenedDuringACheckWaitsForIt)
 {
-    LoopbackHttpServer server({{.body = "No update!", .delay = 2}});
+    // the check lasts until the test has looked at the page
+    LoopbackHttpServer server({{.body = "No update!", .held = true}});
     ASSERT_TRUE(server.Started());
     WriteSettingString(wxS("Update"), wxS("Server"), wxString::FromUTF8(server.Url()));
     RecordingHost::Messages().clear();
@@ -983,6 +994,7 @@ TEST_F(SettingsProgramTest, ThePageOpenedDuringACheckWaitsForIt)
         ASSERT_TRUE(page);
         EXPECT_FALSE(page->GetCheckNowButton()->IsEnabled());
         EXPECT_TRUE(page->GetAnimation()->IsPlaying());
+        EXPECT_TRUE(server.Release());
         EXPECT_TRUE(PumpUntil([&] { return page->GetCheckNowButton()->IsEnabled(); }, 20000));
         EXPECT_FALSE(page->GetAnimation()->IsShown());
         Press(WXK_ESCAPE);

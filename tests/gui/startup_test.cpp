@@ -374,25 +374,37 @@ TEST_F(StartupTest, TheScheduledUpdateQuestionIsCentredOnTheMainWindow)
     wxRect box;
     wxRect mainWindow;
     unsigned long question = 0;
-    wxLongLong questionSeen = 0;
     bool answered = false;
+    bool looking = false;
     int others = 0;
     wxTimer watch;
     watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // the look below runs the loop, in which this timer fires again
+        if (looking)
+            return;
         for (unsigned long shown : MessageBoxWindows()) {
             if (!IsXWindowViewable(shown))
                 continue;
-            if (question == 0) {
+            if (question == 0)
                 question = shown;
-                questionSeen = wxGetLocalTimeMillis();
-            } else if (shown != question) {
+            if (shown != question) {
                 ++others;
                 DismissMessageBox(shown);
-            } else if (!answered && wxGetLocalTimeMillis() - questionSeen > 500) {
-                // where the question stands once the manager has placed it
+            } else if (!answered) {
+                // where the question stands once the manager has placed it: a round trip
+                // through the manager that moves it no more
+                looking = true;
+                for (int round = 0; round < 5; ++round) {
+                    const wxRect before = ScreenRectOf(question);
+                    const bool synced = SyncWithWindowManager();
+                    PumpUntilSettled();
+                    if (synced && round > 0 && ScreenRectOf(question) == before)
+                        break;
+                }
                 box = ScreenRectOf(question);
                 mainWindow = ScreenRectOf(XWindowOf(GetMainFrame()));
                 answered = true;
+                looking = false;
                 wxUIActionSimulator().Char(WXK_ESCAPE);
             }
         }
