@@ -213,6 +213,9 @@ public:
     bool ReadXml(const CXmlNode* node);
 
 private:
+    // Lets go, when it ends, of a link's bytes read while it lived.
+    class CLinkReadHere;
+
     bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled, wxString* chosen);
     // The picture the bytes decode to, through the installed decoder; nothing of it is kept.
     std::unique_ptr<IDecodedPicture> Decode();
