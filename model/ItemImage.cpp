@@ -9,6 +9,7 @@
 #include "base/FileUtil.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogHelpers.h"
@@ -504,8 +505,12 @@ wxString CItemImage::WriteThumbnail(CExportOptions& options, const wxString& exp
     const wxString extension = GetImageFormatExtension(m_type);
     CExportPictureFolder* pictures =
         options.pictures && options.pictures->GetFolder() == folder ? options.pictures : nullptr;
-    const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size())
+    wxString why;
+    const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size(), &why)
                                    : WriteNumberedFile(folder, extension, m_data.data(), m_data.size());
+    // a page without a picture it should show is no finished export
+    if (!why.empty())
+        throw CFileWriteError(folder, why);
     if (name.empty())
         return wxString();
     return HtmlLinkOrText(wxS("file://") + folder + wxS("/") + name,

@@ -207,7 +207,8 @@ public:
     void WriteXml(CTextSink& file, CExportOptions& options);
     // For an export page: the bytes go to a numbered file in the folder `exportPath` +
     // "_images", and the result is a link with a small preview of it; empty without a path or
-    // bytes.
+    // bytes (a link whose file cannot be read has none). Throws CFileWriteError when the file
+    // cannot be written into the export's set of pictures (options.pictures).
     wxString WriteThumbnail(CExportOptions& options, const wxString& exportPath);
     // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data.
     bool ReadXml(const CXmlNode* node);
