@@ -192,30 +192,38 @@ CExportPictureFolder::~CExportPictureFolder()
     }
 }
 
-wxString CExportPictureFolder::Write(const wxString& extension, const void* data, size_t size)
+wxString CExportPictureFolder::Write(const wxString& extension, const void* data, size_t size, wxString* error)
 {
     // the extension ends up in a file name: nothing that could leave the folder
-    if (!IsPlainExtension(extension) || m_folder.empty() || m_failed || m_placed)
+    if (!IsPlainExtension(extension) || m_folder.empty() || m_placed)
         return wxString();
+    const auto fail = [&](const wxString& why) {
+        if (error)
+            *error = why;
+        return wxString();
+    };
+    if (!m_failed.empty())
+        return fail(m_failed);
     if (m_target.empty()) {
         CreateFolderPath(wxFileName(m_folder).GetPath());
         std::string pattern = TemporaryNamePrefix(NativePath(m_folder)) + "XXXXXX";
-        if (::mkdtemp(pattern.data()))
-            m_target = pattern;
-        if (m_target.empty()) {
-            m_failed = true;
-            return wxString();
+        if (!::mkdtemp(pattern.data())) {
+            m_failed = wxString::FromUTF8(std::strerror(errno));
+            return fail(m_failed);
         }
+        m_target = pattern;
     }
     const wxString name = wxString::Format(wxS("vr%05lu.%s"), m_next, extension);
     const std::string path = m_target + '/' + NativePath(name);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
-        return wxString();
-    const bool ok = WriteAllTo(fd, data, size);
-    if (::close(fd) != 0 || !ok) {
+        return fail(wxString::FromUTF8(std::strerror(errno)));
+    int code = WriteAllTo(fd, data, size) ? 0 : errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code != 0) {
         ::unlink(path.c_str());
-        return wxString();
+        return fail(wxString::FromUTF8(std::strerror(code)));
     }
     ++m_next;
     return name;

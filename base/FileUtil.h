@@ -49,9 +49,10 @@ public:
     CExportPictureFolder& operator=(const CExportPictureFolder&) = delete;
 
     const wxString& GetFolder() const { return m_folder; }
-    // Writes the bytes into the next numbered file; its name, or empty when it cannot be written
-    // (the extension must be letters and digits).
-    wxString Write(const wxString& extension, const void* data, size_t size);
+    // Writes the bytes into the next numbered file; its name, or empty when it is not written:
+    // an extension of other than letters and digits writes nothing and leaves `error` alone, a
+    // file or folder that cannot be written puts the reason into `error`.
+    wxString Write(const wxString& extension, const void* data, size_t size, wxString* error = nullptr);
     // The fresh folder replaces the old one (nothing happens when no picture was written).
     // False, with `error` saying why, when it cannot; the old folder then stays.
     bool PutInPlace(wxString* error = nullptr);
@@ -62,7 +63,7 @@ public:
 
 private:
     wxString m_folder;
-    bool m_failed = false;
+    wxString m_failed; // why the fresh folder could not be made
     unsigned long m_next = 1;
     std::string m_target; // the fresh folder, once the first picture made it
     std::string m_aside;  // after PutInPlace: the old folder under the fresh folder's name

@@ -9,6 +9,7 @@
 #include "base/FileUtil.h"
 #include "base/LangString.h"
 #include "base/NumberFormat.h"
+#include "base/TextSink.h"
 #include "base/XmlDom.h"
 #include "base/XmlWriter.h"
 #include "model/CatalogHelpers.h"
@@ -437,10 +438,28 @@ bool CItemImage::Serialize(CArchive& ar)
     return true;
 }
 
+// A link read only for an export is let go after it, so an export holds one linked file at a
+// time, also when its write fails.
+class CItemImage::CLinkReadHere
+{
+public:
+    explicit CLinkReadHere(CItemImage& image) : m_image(image), m_readHere(image.IsLink() && !image.HasData()) {}
+    ~CLinkReadHere()
+    {
+        if (m_readHere)
+            std::vector<uint8_t>().swap(m_image.m_data);
+    }
+    CLinkReadHere(const CLinkReadHere&) = delete;
+    CLinkReadHere& operator=(const CLinkReadHere&) = delete;
+
+private:
+    CItemImage& m_image;
+    bool m_readHere;
+};
+
 void CItemImage::WriteXml(CTextSink& file, CExportOptions& options)
 {
-    // a link read only for this is let go after it, so an export holds one linked file at a time
-    const bool readHere = IsLink() && !HasData();
+    const CLinkReadHere readHere(*this);
     WriteXmlOpenTag(file, wxS("Image"), options);
     WriteXmlElement(file, wxS("Title"), m_title, options);
     WriteXmlElement(file, wxS("Comments"), m_comments, options);
@@ -467,8 +486,6 @@ void CItemImage::WriteXml(CTextSink& file, CExportOptions& options)
             WriteXmlBase64Element(file, wxS("Data"), m_data, options);
         }
     }
-    if (readHere)
-        std::vector<uint8_t>().swap(m_data);
     WriteXmlCloseTag(file, wxS("Image"), options);
 }
 
@@ -476,6 +493,7 @@ wxString CItemImage::WriteThumbnail(CExportOptions& options, const wxString& exp
 {
     if (options.headerRow || exportPath.empty())
         return wxString();
+    const CLinkReadHere readHere(*this);
     if (IsLink())
         ReadFileData(m_url);
     if (!HasData())
@@ -487,8 +505,12 @@ wxString CItemImage::WriteThumbnail(CExportOptions& options, const wxString& exp
     const wxString extension = GetImageFormatExtension(m_type);
     CExportPictureFolder* pictures =
         options.pictures && options.pictures->GetFolder() == folder ? options.pictures : nullptr;
-    const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size())
+    wxString why;
+    const wxString name = pictures ? pictures->Write(extension, m_data.data(), m_data.size(), &why)
                                    : WriteNumberedFile(folder, extension, m_data.data(), m_data.size());
+    // a page without a picture it should show is no finished export
+    if (!why.empty())
+        throw CFileWriteError(folder, why);
     if (name.empty())
         return wxString();
     return HtmlLinkOrText(wxS("file://") + folder + wxS("/") + name,

@@ -207,12 +207,16 @@ public:
     void WriteXml(CTextSink& file, CExportOptions& options);
     // For an export page: the bytes go to a numbered file in the folder `exportPath` +
     // "_images", and the result is a link with a small preview of it; empty without a path or
-    // bytes.
+    // bytes (a link whose file cannot be read has none). Throws CFileWriteError when the file
+    // cannot be written into the export's set of pictures (options.pictures).
     wxString WriteThumbnail(CExportOptions& options, const wxString& exportPath);
     // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data.
     bool ReadXml(const CXmlNode* node);
 
 private:
+    // Lets go, when it ends, of a link's bytes read while it lived.
+    class CLinkReadHere;
+
     bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled, wxString* chosen);
     // The picture the bytes decode to, through the installed decoder; nothing of it is kept.
     std::unique_ptr<IDecodedPicture> Decode();

@@ -7,10 +7,12 @@ import os
 import resource
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+import zlib
 
 from mariadb_server import MariaDbTestCase
 from tamtool_env import TAMTOOL, TempFolder, libreoffice_csv_rows, run_tamtool
@@ -25,6 +27,25 @@ def export(folder, ending, fixture="awkward"):
     path = os.path.join(folder, "out." + ending)
     run_tamtool("export", "--fixture", fixture, path)
     return path
+
+
+def png_with_padding(padding):
+    """A PNG of one grey pixel followed by `padding` zero bytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 0, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(b"\0\x80")) + chunk(b"IEND", b"") + b"\0" * padding)
+
+
+def files_under(folder):
+    """Every file under the folder by its path there, with its bytes."""
+    found = {}
+    for top, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(top, name)
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, folder)] = f.read()
+    return found
 
 
 class Table(html.parser.HTMLParser):
@@ -216,6 +237,46 @@ class ItemExportTest(unittest.TestCase):
                         with open(path, "rb") as f:
                             self.assertEqual(f.read(), b"the previous export")
             self.assertEqual(sorted(os.listdir(folder)), ["out.csv", "out.html", "out.xml"])
+
+    def test_a_picture_that_cannot_be_written_fails_the_page(self):
+        """A web page with a linked picture larger than the disk's room: tamtool ends with the
+        reason, and the page and the pictures exported before stay as they were."""
+        def file_size_limit(room):
+            def limit():
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (room, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+            return limit
+
+        with TempFolder() as folder:
+            small = os.path.join(folder, "small.png")
+            with open(small, "wb") as f:
+                f.write(png_with_padding(0))
+            big = os.path.join(folder, "big.png")
+            with open(big, "wb") as f:
+                f.write(png_with_padding(8 << 20))
+            cases = [("a full disk", "No space left on device", "4m", None),
+                     ("a file size limit", "File too large", None, file_size_limit(1 << 20))]
+            for what, reason, disk_size, limit in cases:
+                with self.subTest(what):
+                    disk = os.path.join(folder, what.replace(" ", "-"))
+                    os.mkdir(disk)
+                    if disk_size:
+                        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=" + disk_size, "tmpfs", disk],
+                                                 capture_output=True)
+                        if mounted.returncode != 0:
+                            self.skipTest("mounting a small tmpfs is not permitted here: " + mounted.stderr.decode())
+                        self.addCleanup(subprocess.run, ["umount", "-l", disk])
+                    page = os.path.join(disk, "x.html")
+                    run_tamtool("export", "--fixture", "links", page, "--link", small)
+                    before = files_under(disk)
+                    self.assertEqual(len([name for name in before if name.startswith("x.html_images/")]), 2)
+                    proc = subprocess.run([TAMTOOL, "export", "--fixture", "links", page, "--link", big],
+                                          capture_output=True, preexec_fn=limit)
+                    err = proc.stderr.decode("utf-8", "replace")
+                    self.assertEqual(proc.returncode, 1, err)
+                    self.assertIn(reason, err)
+                    self.assertNotIn("terminate", err)
+                    self.assertEqual(files_under(disk), before)
 
     def test_a_missing_document_exports_nothing(self):
         with TempFolder() as folder:

@@ -1,6 +1,7 @@
 """The pictures of an XML export (tamtool export with --insert and --link): the Base64 of their
 bytes read back by xml.etree and Python's own base64, and the memory the export takes for a large
-linked picture, measured by the kernel for the tamtool process alone."""
+linked picture, in XML and in a web page with pictures, measured by the kernel for the tamtool
+process alone."""
 import base64
 import os
 import random
@@ -95,10 +96,11 @@ def peak_kib(*args):
 
 
 class LargePictureMemoryTest(unittest.TestCase):
-    def export_links(self, size, links):
+    def export_links(self, size, links, ending="xml"):
         """Exports the fixture with `links` links to one file of `size` zero bytes (without blocks
-        on the disk, read into memory whole as any linked picture); returns the output and how much
-        more memory the export took than one that links a small picture."""
+        on the disk, read into memory whole as any linked picture) into a file of that ending;
+        returns the output, the sizes of the picture files written beside it and how much more
+        memory the export took than one that links a small picture."""
         with TempFolder() as folder:
             small = os.path.join(folder, "small.jpg")
             with open(small, "wb") as f:
@@ -106,15 +108,18 @@ class LargePictureMemoryTest(unittest.TestCase):
             large = os.path.join(folder, "large.jpg")
             with open(large, "wb") as f:
                 f.truncate(size)
-            out = os.path.join(folder, "out.xml")
+            out = os.path.join(folder, "out." + ending)
             baseline = peak_kib("export", "--fixture", "links", out, "--link", small)
             peak = peak_kib("export", "--fixture", "links", out, *(["--link", large] * links))
+            pictures = out + "_images"
+            sizes = sorted(os.path.getsize(os.path.join(pictures, name))
+                           for name in (os.listdir(pictures) if os.path.isdir(pictures) else []))
             with open(out, "rb") as f:
-                return f.read(), (peak - baseline) * 1024
+                return f.read(), sizes, (peak - baseline) * 1024
 
     def test_export_holds_a_linked_picture_about_once(self):
         size = 96 * MiB + 1
-        written, grown = self.export_links(size, 1)
+        written, _, grown = self.export_links(size, 1)
         # the Base64 of zeros: "A" for each six bits, "=" for each byte the last group lacks
         padding = (3 - size % 3) % 3
         text = b"A" * ((size + 2) // 3 * 4 - padding) + b"=" * padding
@@ -127,10 +132,20 @@ class LargePictureMemoryTest(unittest.TestCase):
     def test_export_holds_one_linked_picture_at_a_time(self):
         # each link is read for the export: the largest twice over is still the ceiling
         size = 64 * MiB + 1
-        written, grown = self.export_links(size, 3)
+        written, _, grown = self.export_links(size, 3)
         self.assertEqual(written.count(b"<BufferSize>%d</BufferSize>" % size), 3)
         self.assertLessEqual(grown, 2 * size + 16 * MiB,
                              f"the export of three links to a {size / MiB:.0f} MiB picture took "
+                             f"{grown / MiB:.0f} MiB more than that of a small one")
+
+    def test_page_export_holds_one_linked_picture_at_a_time(self):
+        # each link is read for its copy beside the page: the largest once is the ceiling
+        size = 64 * MiB + 1
+        written, sizes, grown = self.export_links(size, 3, "html")
+        self.assertEqual(written.count(b"<img width=\"50\" src=\"out.html_images/"), 4)
+        self.assertEqual(sizes, [4, size, size, size])
+        self.assertLessEqual(grown, size + 16 * MiB,
+                             f"the page export of three links to a {size / MiB:.0f} MiB picture took "
                              f"{grown / MiB:.0f} MiB more than that of a small one")
 
 

@@ -335,6 +335,74 @@ TEST(ItemExport, AReExportWithPicturesLeavesOneSetAndAFailedOneTheOld)
     EXPECT_NE(ReadFile(path).find("list.html_images/vr00004.png\""), std::string::npos);
 }
 
+// A picture whose file does not fit fails the page, stored or linked: the reason comes back, and
+// the page and the pictures of the export before stay as they were. A link to a file that cannot
+// be read is no failed write: its cell stays empty and the export goes on.
+TEST(ItemExport, APictureThatCannotBeWrittenFailsTheExportAndKeepsTheOldPageAndPictures)
+{
+    const TempDir files; // what the links name, away from the export
+    constexpr size_t kRoom = 256 * 1024;
+    const std::string large(2 * kRoom, 'p');
+    ASSERT_TRUE(WriteFile(files.File(wxS("large.png")), large));
+    ASSERT_TRUE(wxFileName::Mkdir(files.File(wxS("folder.png"))));
+    const auto link = [&](const wxChar* name) {
+        CItemImage picture;
+        picture.SetLink(true);
+        picture.SetUrl(files.File(name));
+        return picture;
+    };
+    CItemImage stored;
+    stored.SetData(std::vector<uint8_t>(large.begin(), large.end()), kPicturePng);
+    const struct
+    {
+        const char* what;
+        CItemImage picture;
+        bool fails;
+    } cases[] = {
+        {"a stored picture past the room", stored, true},
+        {"a linked picture past the room", link(wxS("large.png")), true},
+        {"a link to a missing file", link(wxS("missing.png")), false},
+        {"a link to a folder", link(wxS("folder.png")), false},
+    };
+    const std::vector<std::string> three = {"list.html", "list.html_images/vr00001.png",
+                                            "list.html_images/vr00002.png", "list.html_images/vr00003.png"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PicturedExport e(3, wxS("list.html"));
+        ASSERT_TRUE(e.Export());
+        const std::string page = ReadFile(e.path);
+        e.collection.Add(0, wxS("Item 4")).GetImages().Add(c.picture);
+        bool exported = false;
+        {
+            FileSizeLimit full(kRoom);
+            exported = e.Export();
+        }
+        EXPECT_EQ(NamesIn(e.dir.Path()), three);
+        for (const char* n : {"1", "2", "3"})
+            EXPECT_EQ(ReadFile(e.dir.File(wxS("list.html_images/vr0000") + wxString(n) + wxS(".png"))), n);
+        if (!c.fails) {
+            EXPECT_TRUE(exported);
+            EXPECT_FALSE(e.error);
+            // the caption row and four rows, the last without a picture
+            const std::string written = ReadFile(e.path);
+            size_t rows = 0;
+            for (size_t at = written.find("<tr>"); at != std::string::npos; at = written.find("<tr>", at + 1))
+                ++rows;
+            EXPECT_EQ(rows, 5u);
+            EXPECT_EQ(written.find("vr00004"), std::string::npos);
+            continue;
+        }
+        EXPECT_FALSE(exported);
+        EXPECT_EQ(e.error.id, msg::kExportFileFailed);
+        EXPECT_EQ(e.error.subject, e.path);
+        EXPECT_EQ(e.error.reason, wxString::FromUTF8(std::strerror(EFBIG)));
+        EXPECT_EQ(ReadFile(e.path), page);
+        // with room again the picture is written with the page
+        ASSERT_TRUE(e.Export());
+        EXPECT_EQ(ReadFile(e.dir.File(wxS("list.html_images/vr00004.png"))), large);
+    }
+}
+
 TEST(ItemExport, PicturesPast9999KeepTheirOwnNumbers)
 {
     PicturedExport e(10001, wxS("big.html"));

@@ -17,6 +17,7 @@
 #include "mainwnd/WindowSettings.h"
 #include "model/CollectionData.h"
 #include "model/Container.h"
+#include "model/ItemImages.h"
 #include "listing/NodeKinds.h"
 #include "tests/common/DesktopFakes.h"
 #include "tests/common/TestUtil.h"
@@ -37,6 +38,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 // Where GTK shows the chooser and whether a widget is on the screen: wx keeps neither place nor
@@ -582,4 +585,57 @@ TEST_F(ExportCommandsTest, AnXmlFileOntoAFullDiskShowsOneMessageAndChangesNothin
     wxArrayString files;
     wxDir::GetAllFiles(dir.Path(), &files, wxS("*vrsave*"), wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_TRUE(files.empty());
+}
+
+// Tools > Export to a web page whose picture does not fit on the disk: one message naming the page
+// and the reason, and the page and the pictures of the export before stay as they were.
+TEST_F(ExportCommandsTest, AWebPageWhosePictureDoesNotFitShowsOneMessageAndKeepsTheOldPage)
+{
+    constexpr rlim_t kRoom = 200000;
+    CContainer* root = doc->GetCollection().GetRootContainer();
+    auto* coin = new CCoin;
+    coin->SetTitleText(wxS("Pictured"));
+    CItemImage picture;
+    picture.SetData({'s', 'm', 'a', 'l', 'l'}, kPicturePng);
+    coin->GetImages().Add(picture);
+    root->AddItem(coin);
+    doc->GetCollection().RebuildAllItems();
+    doc->UpdateViews(UpdateHint::ItemAdded);
+    PumpUntilSettled();
+
+    const wxString path = dir.File(wxS("items.html"));
+    const wxString pictures = path + wxS("_images/");
+    const auto picturesNow = [&] {
+        wxArrayString files;
+        wxDir::GetAllFiles(pictures, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+        std::map<wxString, std::string> found;
+        for (const wxString& file : files)
+            found[file] = ReadFile(file);
+        return found;
+    };
+    wxTEST_DIALOG(Command(kExportCommand), ExpectFileChoice(path));
+    ASSERT_TRUE(RecordingHost::Messages().empty());
+    const std::string page = ReadFile(path);
+    ASSERT_LT(page.size(), kRoom);
+    const std::map<wxString, std::string> before = picturesNow();
+    ASSERT_EQ(before.size(), 1u);
+
+    picture.SetData(std::vector<uint8_t>(2 * kRoom, 'p'), kPicturePng);
+    coin->GetImages().Add(picture);
+    {
+        FileSizeLimit full(kRoom);
+        wxTEST_DIALOG(Command(kExportCommand), ExpectFileChoice(path));
+    }
+    ASSERT_EQ(RecordingHost::Messages().size(), 1u);
+    EXPECT_EQ(RecordingHost::Messages()[0],
+              wxS("Unable to create specified file:\n") + path + wxS("\n\n") + wxString::FromUTF8(std::strerror(EFBIG)));
+    EXPECT_EQ(ReadFile(path), page);
+    EXPECT_EQ(picturesNow(), before);
+    // nothing of the failed export is left beside them
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path().utf8_string()))
+        if (entry.path().filename().string().find("items.html") != std::string::npos)
+            left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"items.html", "items.html_images"}));
 }
