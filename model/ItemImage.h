@@ -209,8 +209,9 @@ public:
     // "_images", and the result is a link with a small preview of it; empty without a path or
     // bytes.
     wxString WriteThumbnail(CExportOptions& options, const wxString& exportPath);
-    // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data.
-    bool ReadXml(const CXmlNode* node);
+    // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data of at
+    // most `maxDataBytes` bytes, whose text is refused by its length when it could hold more.
+    bool ReadXml(const CXmlNode* node, uint64_t maxDataBytes = kMaxPictureFileBytes);
 
 private:
     bool ChooseAndLoad(const wxString& ownerTitle, bool& cancelled, wxString* chosen);
