@@ -121,6 +121,18 @@ int Base64Decode(std::string_view text, uint8_t* target, size_t targetSize)
     return static_cast<int>(stored);
 }
 
+bool Base64FitsBytes(std::string_view text, uint64_t maxBytes)
+{
+    const uint64_t limit = maxBytes / 3 * 4 + (maxBytes % 3 != 0 ? 4 : 0);
+    if (text.size() <= limit)
+        return true;
+    uint64_t count = 0;
+    for (const char c : text)
+        if (!IsBlank(c) && ++count > limit)
+            return false;
+    return true;
+}
+
 std::string Base64EncodeBytes(std::string_view bytes)
 {
     std::string out((bytes.size() + 2) / 3 * 4 + 1, '\0');

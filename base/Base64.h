@@ -21,6 +21,11 @@ int Base64EncodedLength(size_t count);
 // or (with a target) padding after bits that are not zero. With no target it only counts.
 int Base64Decode(std::string_view text, uint8_t* target, size_t targetSize);
 
+// True when `text`, white space left aside, is no longer than the Base64 of `maxBytes` bytes, so
+// that it cannot decode to many more (at most `maxBytes` + 2). A text no longer than that is not
+// scanned; a longer one only until a character past it.
+bool Base64FitsBytes(std::string_view text, uint64_t maxBytes);
+
 // The same on whole strings.
 std::string Base64EncodeBytes(std::string_view bytes);
 std::optional<std::vector<uint8_t>> Base64DecodeBytes(std::string_view text);

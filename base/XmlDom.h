@@ -29,6 +29,8 @@ public:
     // The text of a text node, CDATA section or comment, or the data of a processing
     // instruction, with every reference resolved once; empty for an element.
     wxString GetContent() const { return wxString::FromUTF8(m_content.data(), m_content.size()); }
+    // The same as the UTF-8 bytes the node holds, without a copy.
+    std::string_view GetUtf8Content() const { return m_content; }
     // The value of the attribute of that name (exact case); false when the element has none.
     bool GetAttribute(std::string_view name, wxString& value) const;
     // The text of an element that holds exactly one text or CDATA node, trimmed; false for any

@@ -518,29 +518,35 @@ wxString CItemImage::WriteThumbnail(CExportOptions& options, const wxString& exp
                               wxS("\">"));
 }
 
-bool CItemImage::ReadXml(const CXmlNode* node)
+bool CItemImage::ReadXml(const CXmlNode* node, uint64_t maxDataBytes)
 {
     if (!node)
         return false;
-    wxString data;
+    // the data as the document holds it: a picture's worth of Base64 is measured and decoded
+    // where it lies, never copied
+    std::string_view data;
     for (const CXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != XmlNodeType::Element)
             continue;
         const CXmlNode* only = child->GetChildren();
         if (!only || only->GetNext())
             continue;
+        const wxString name = child->GetName().Lower();
+        if (name == wxS("data")) {
+            const std::string_view text = only->GetUtf8Content();
+            if (text.find_first_not_of(" \t\n\v\f\r") != std::string_view::npos)
+                data = text;
+            continue;
+        }
         // the parser has resolved the entities already
         wxString text = only->GetContent();
         text.Trim(true).Trim(false);
         if (text.empty())
             continue;
-        const wxString name = child->GetName().Lower();
         if (name == wxS("title"))
             m_title = text;
         else if (name == wxS("type"))
             m_type = ParseLeadingInt(text);
-        else if (name == wxS("data"))
-            data = text;
         else if (name == wxS("copyrights"))
             m_copyrights = text;
         else if (name == wxS("comments"))
@@ -563,12 +569,13 @@ bool CItemImage::ReadXml(const CXmlNode* node)
         return !m_url.empty();
     }
     // Anything the collection could hold comes back, an untitled picture or one of a format not
-    // drawn here included; only bytes that cannot be had refuse the entry.
-    if (data.empty())
+    // drawn here included; only bytes that cannot be had refuse the entry, and bytes past the
+    // bound are refused by their text's length before anything is decoded. Base64 skips white
+    // space, so line-wrapped data is measured without it.
+    if (data.empty() || !Base64FitsBytes(data, maxDataBytes))
         return false;
-    const wxScopedCharBuffer ascii = data.utf8_str();
-    std::optional<std::vector<uint8_t>> bytes = Base64DecodeBytes(std::string_view(ascii.data(), ascii.length()));
-    if (!bytes || bytes->empty() || bytes->size() > kMaxPictureBytes)
+    std::optional<std::vector<uint8_t>> bytes = Base64DecodeBytes(data);
+    if (!bytes || bytes->empty() || bytes->size() > maxDataBytes)
         return false;
     SetData(std::move(*bytes), m_type);
     return true;

@@ -210,8 +210,9 @@ public:
     // bytes (a link whose file cannot be read has none). Throws CFileWriteError when the file
     // cannot be written into the export's set of pictures (options.pictures).
     wxString WriteThumbnail(CExportOptions& options, const wxString& exportPath);
-    // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data.
-    bool ReadXml(const CXmlNode* node);
+    // Reads an "Image" element: a link needs its path, a stored picture valid Base64 data of at
+    // most `maxDataBytes` bytes, whose text is refused by its length when it could hold more.
+    bool ReadXml(const CXmlNode* node, uint64_t maxDataBytes = kMaxPictureFileBytes);
 
 private:
     // Lets go, when it ends, of a link's bytes read while it lived.

@@ -145,7 +145,8 @@ wxString CItemImages::WriteThumbnails(const CTextSink& file, CExportOptions& opt
     return html;
 }
 
-bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefusedPictures* refused)
+bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefusedPictures* refused,
+                          uint64_t maxDataBytes)
 {
     if (!item)
         return true;
@@ -167,7 +168,7 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
                 continue;
             ++entry;
             CItemImage image;
-            if (image.ReadXml(node))
+            if (image.ReadXml(node, maxDataBytes))
                 m_images.push_back(std::move(image));
             else
                 pending.push_back({m_images.size(), entry, std::move(image), std::nullopt});
@@ -175,7 +176,8 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
     }
 
     // A stored picture is refused only for its bytes: the one an entry stands for stays as it
-    // was, whatever the entry's path says. A link's entry stands for none: a link is its path.
+    // was, whatever the entry's path says. A link's entry refused for want of a path stands for
+    // one all the same; a stored link is never brought back: it holds no bytes to keep.
     const size_t stored = before ? before->GetCount() : 0;
     std::vector<bool> taken(stored, false);
     const auto available = [&](size_t i) {
@@ -193,7 +195,7 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
     for (Pending& p : pending) {
         const CItemImage& image = p.image;
         std::optional<size_t> choice;
-        for (size_t i = 0; !image.IsLink() && i < stored; ++i) {
+        for (size_t i = 0; i < stored; ++i) {
             const CItemImage& old = before->GetAt(i);
             const bool samePath = old.GetUrl() == image.GetUrl();
             if (old.GetTitle() == image.GetTitle() && available(i) &&
@@ -206,7 +208,7 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
     // a link): the picture of its path, else the one at its place
     for (const bool byPath : {true, false})
         for (Pending& p : pending) {
-            if (p.brings || p.image.IsLink())
+            if (p.brings)
                 continue;
             if (byPath) {
                 for (size_t i = 0; !p.image.GetUrl().empty() && i < stored && !p.brings; ++i)
@@ -216,6 +218,12 @@ bool CItemImages::ReadXml(const CXmlNode* item, const CItemImages* before, CRefu
                 take(p, at);
             }
         }
+    // and one that still brings nothing, the first stored picture no entry took: no refused
+    // entry leaves a stored picture out
+    for (Pending& p : pending)
+        for (size_t i = 0; i < stored && !p.brings; ++i)
+            if (available(i))
+                take(p, i);
 
     const auto numbered = [](size_t number) {
         return FillPlaceholders(CLangString(kIdsImageNumber).GetText(), {wxString::Format(wxS("%zu"), number)});

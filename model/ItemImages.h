@@ -77,12 +77,14 @@ public:
     // writes.
     wxString WriteThumbnails(const CTextSink& file, CExportOptions& options, const wxString& exportPath = wxString());
     // Appends the pictures of every "Images" child of an item element; always true. An entry
-    // whose bytes cannot be had (no "Data", or not Base64) brings the stored picture of `before`
-    // it stands for, as it is and each once, in the entry's place: the one of its title (of its
-    // path too, among several), else, when no stored picture still free has its title (a link
-    // has none), the one of its path, else the one at its position. Every entry not taken as it
-    // stands, and every stored picture kept for one, is named in `refused`.
-    bool ReadXml(const CXmlNode* item, const CItemImages* before = nullptr, CRefusedPictures* refused = nullptr);
+    // whose bytes cannot be had (no "Data", not Base64, or more than `maxDataBytes`), or a link's
+    // without a path, brings the stored picture of `before` it stands for, as it is and each
+    // once, in the entry's place: the one of its title (of its path too, among several), else,
+    // when no stored picture still free has its title (a stored link has none), the one of its
+    // path, else the one at its position, else the first no entry took. Every entry not taken as
+    // it stands, and every stored picture kept for one, is named in `refused`.
+    bool ReadXml(const CXmlNode* item, const CItemImages* before = nullptr, CRefusedPictures* refused = nullptr,
+                 uint64_t maxDataBytes = kMaxPictureFileBytes);
     // One INSERT INTO vr_images per picture, for the collectible of index number `index`.
     void WriteSqlRows(CTextSink& file, uint32_t index) const;
 

@@ -189,7 +189,7 @@ TEST_F(PluginWindowTest, PicturesAPluginGivesNoReadableDataForAreKeptAndTold)
     Command(CommandOf("Spoil Pictures"));
     EXPECT_EQ(RecordingHost::Messages(),
               std::vector<wxString>{wxS("The plug-in's reply holds picture entries that were not taken, as their data "
-                                        "cannot be read (missing or not Base64) or a link has no path:\n\n"
+                                        "cannot be read (missing, not Base64 or too large) or a link has no path:\n\n"
                                         "Ghost\nface\nback\n\nThese stored pictures were kept as they were before "
                                         "the run:\n\nface\nback")});
     EXPECT_EQ(Titles(), (std::vector<wxString>{wxS("Coin 1"), wxS("Marked Coin 2"), wxS("Coin 3")}));

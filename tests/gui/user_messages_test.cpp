@@ -121,12 +121,12 @@ TEST(UserMessages, EachMessageReadsAsBefore)
         {Message(msg::kPluginNotRun), wxS("Unable to run selected plugin for specified collectible!"), wxOK},
         {Message(msg::kPluginWrongReply), wxS("Error: Wrong return value from plugin!"), wxOK},
         {Message(msg::kPluginPicturesRefused, wxS("face\nImage 2")),
-         wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing "
-             "or not Base64) or a link has no path:\n\nface\nImage 2"),
+         wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing, "
+             "not Base64 or too large) or a link has no path:\n\nface\nImage 2"),
          wxOK | wxICON_WARNING},
         {pictures,
-         wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing "
-             "or not Base64) or a link has no path:\n\nGhost\nMarked face\n\nThese stored pictures were kept as they "
+         wxS("The plug-in's reply holds picture entries that were not taken, as their data cannot be read (missing, "
+             "not Base64 or too large) or a link has no path:\n\nGhost\nMarked face\n\nThese stored pictures were kept as they "
              "were before the run:\n\nface"),
          wxOK | wxICON_WARNING},
         {Message(msg::kExportFileFailed, wxS("/c/out.csv"), wxS("File too large")),

@@ -227,6 +227,18 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
         return std::string("<Image><Title>") + title + "</Title><URL>C:\\A\\" + name + ".png</URL></Image>";
     };
     const std::string lnk = "<Image><Title>lnk</Title><URL>C:\\A\\lnk.png</URL><Link>Yes</Link></Image>";
+    // a link entry without a path
+    const auto pathless = [](const char* title) {
+        return std::string("<Image><Title>") + title + "</Title><Link>Yes</Link></Image>";
+    };
+    // an entry of the file a.png with these bytes, as Base64 with `blank` after every two characters
+    const auto withData = [](const std::string& bytes, const std::string& blank = "") {
+        const std::string base64 = vr::Base64EncodeBytes(bytes);
+        std::string text;
+        for (size_t i = 0; i < base64.size(); i += 2)
+            text += base64.substr(i, 2) + blank;
+        return "<Image><Title>a</Title><URL>C:\\A\\a.png</URL><Type>4</Type><Data>" + text + "</Data></Image>";
+    };
     const std::vector<std::string> abc{"a 10", "b 20", "c 30", "lnk -1"};
     const struct
     {
@@ -236,6 +248,7 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
         std::vector<std::string> refused;
         std::vector<std::string> kept;
         const CItemImages* stored = nullptr; // the pictures held before, when not `before`
+        uint64_t bound = vr::kMaxPictureFileBytes; // the most bytes an entry's data may hold
     } cases[] = {
         {"no data", "<Image><Title>face</Title></Image>", {"face 1"}, {"face"}, {"face"}},
         {"not Base64", "<Image><Title>face</Title><Data>!!</Data></Image>", {"face 1"}, {"face"}, {"face"}},
@@ -249,9 +262,10 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
          {"new 137", "face 1", "two 137"}, {"face"}, {"face"}},
         {"another path", "<Image><Title>face</Title><URL>/home/a/face.png</URL></Image>", {"face 1"}, {"face"}, {"face"}},
         {"renamed, by its path", "<Image><Title>Marked</Title><URL>/p/other.png</URL></Image>", {"face 4"}, {"Marked"}, {"face"}},
+        // the one whose place another took brings the first no entry took
         {"renamed, by its path before another at its place",
          "<Image><Title>Ghost</Title></Image><Image><Title>Marked</Title><URL>/p/face.png</URL></Image>",
-         {"face 1"}, {"Ghost", "Marked"}, {"face"}},
+         {"face 4", "face 1"}, {"Ghost", "Marked"}, {"face", "face"}},
         {"renamed, at its place", "<Image><Title>Face</Title><URL>/home/a/face.png</URL></Image>", {"face 1"}, {"Face"}, {"face"}},
         {"renamed, at its place after one read", "<Image><Title>new</Title><Data>" + data + "</Data></Image>"
                                                  "<Image><Title>Marked face</Title></Image>",
@@ -261,7 +275,7 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
         {"past the stored ones", "<Image><Title>face</Title></Image><Image><Title>face</Title></Image>"
                                  "<Image><Title>a</Title></Image><Image><Title>b</Title></Image><Image><Title>c</Title></Image>",
          {"face 1", "face 4", " 7"}, {"face", "face", "a", "b", "c"}, {"face", "face", "Image 3"}},
-        {"a link's entry brings no stored picture", "<Image><Title>face</Title><Link>Yes</Link></Image>", {}, {"face"}, {}},
+        {"a link without its path brings the stored picture of its title", pathless("face"), {"face 1"}, {"face"}, {"face"}},
         {"a linked picture is not stored: the one at the entry's place", "<Image><Title>side</Title></Image>",
          {"face 1"}, {"side"}, {"face"}},
         // titled as a picture another entry has taken, or as a link: the picture of its path
@@ -278,14 +292,37 @@ TEST(ItemImagesXml, EntriesWithoutReadableBytesBringTheStoredPictureTheyStandFor
          abc, {"a", "a", "a"}, {"a", "b", "c"}, &coin},
         // titles go first: the picture at its place is the one another entry names
         {"titled as the first, the one at its place named by another",
-         entry("a", "new1") + entry("a", "new2") + entry("b", "new3"), {"a 10", "b 20"}, {"a", "a", "b"}, {"a", "b"}, &coin},
+         entry("a", "new1") + entry("a", "new2") + entry("b", "new3"), {"a 10", "c 30", "b 20"}, {"a", "a", "b"},
+         {"a", "c", "b"}, &coin},
+        // a renamed chain: the second finds the picture of its path and of its place taken by
+        // the first, and brings the one no entry took
+        {"renamed in a chain", entry("b", "a") + entry("zz", "b") + entry("c", "c") + lnk,
+         {"b 20", "a 10", "c 30", "lnk -1"}, {"b", "zz", "c"}, {"b", "a", "c"}, &coin},
+        // a link without its path is refused as an entry without data is
+        {"a link without its path", pathless("a") + entry("b", "b") + entry("c", "c") + lnk, abc, {"a", "b", "c"},
+         {"a", "b", "c"}, &coin},
+        {"three links without their paths", pathless("a") + pathless("b") + pathless("c") + lnk, abc, {"a", "b", "c"},
+         {"a", "b", "c"}, &coin},
+        {"three untitled links without their paths", "<Image><Link>Yes</Link></Image><Image><Link>Yes</Link></Image>"
+                                                     "<Image><Link>Yes</Link></Image>" + lnk,
+         abc, {"Image 1", "Image 2", "Image 3"}, {"a", "b", "c"}, &coin},
+        {"a link without its path in a renamed chain", pathless("b") + entry("zz", "b") + entry("c", "c") + lnk,
+         {"b 20", "a 10", "c 30", "lnk -1"}, {"b", "zz", "c"}, {"b", "a", "c"}, &coin},
+        // data past the bound is refused by its length, and keeps the picture it stands for
+        {"data past the bound", withData("cbaZ") + entry("b", "b") + entry("c", "c") + lnk, abc, {"a", "b", "c"},
+         {"a", "b", "c"}, &coin, 3},
+        {"a byte past the bound, in as many characters", withData("cbaZYX") + entry("b", "b") + entry("c", "c") + lnk,
+         abc, {"a", "b", "c"}, {"a", "b", "c"}, &coin, 5},
+        // white space inside Base64 is no data
+        {"line-wrapped data at the bound", withData("cba", "\r\n ") + entry("b", "b") + entry("c", "c") + lnk,
+         {"a 99", "b 20", "c 30", "lnk -1"}, {"b", "c"}, {"b", "c"}, &coin, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto doc = ParseXml("<ITEM><Images>" + c.entries + "</Images></ITEM>");
         CItemImages images;
         vr::CRefusedPictures refused;
-        EXPECT_TRUE(images.ReadXml(doc->GetRoot(), c.stored ? c.stored : &before, &refused));
+        EXPECT_TRUE(images.ReadXml(doc->GetRoot(), c.stored ? c.stored : &before, &refused, c.bound));
         std::vector<std::string> taken;
         for (size_t i = 0; i < images.GetCount(); ++i)
             taken.push_back(images.GetAt(i).GetTitle().utf8_string() + " " +
