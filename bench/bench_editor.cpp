@@ -3,6 +3,7 @@
 // refilled and repainted), and the other pages shown for the first time; then Collection >
 // Comments, which opens on the rich comments tab, and steps with that tab shown. Every coin has a
 // styled comment of a few paragraphs. Needs a display (run it under xvfb-run).
+#include "bench/BenchApp.h"
 #include "document/ItemCommands.h"
 #include "document/TamDocCore.h"
 #include "base/RtfStyledText.h"
@@ -155,7 +156,7 @@ int main(int argc, char** argv)
         std::printf("the item editor needs a display: run under xvfb-run\n");
         return 0;
     }
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(new bench::CBenchApp);
     if (!wxEntryStart(argc, argv))
         return 1;
     wxTheApp->CallOnInit();

@@ -16,6 +16,7 @@
 // where its last work ended, the second not counted. The first idle after the paint is not the
 // end: the editor lays out a long text it was resized over only at an idle moment 50 ms after
 // the resize, in its next paint, and that moment may come only with the caret's next blink.
+#include "bench/BenchApp.h"
 #include "bench/BenchCoins.h"
 #include "bench/BenchStart.h"
 
@@ -500,7 +501,7 @@ int main(int argc, char** argv)
     if (const int code = bench::PrepareWindowBench("bench_item_files", folder))
         return code;
     bench::UseBenchHome(folder);
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(new bench::CBenchApp);
     // the options are the benchmark's, not wx's
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))

@@ -7,6 +7,7 @@
 //
 //   bench_list [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
 #include "document/TamDocCore.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchStart.h"
 #include "listing/CollectionListSource.h"
 #include "listing/ListColumns.h"
@@ -206,7 +207,7 @@ int main(int argc, char** argv)
     // the window part only with a display; otherwise wx starts without its window library
     bool display = false;
     if (const char* name = std::getenv("DISPLAY"); name && *name) {
-        wxApp::SetInstance(new wxApp);
+        wxApp::SetInstance(new bench::CBenchApp);
         display = wxEntryStart(argc, argv);
     }
     std::unique_ptr<wxInitializer> headless;

@@ -6,6 +6,7 @@
 //
 //   bench_print_preview [FILE [COUNT [RUNS]]]     defaults: /tmp/coins100k.tam 100000 5
 #include "base/SettingsStore.h"
+#include "bench/BenchApp.h"
 #include "bench/BenchCoins.h"
 #include "bench/BenchStart.h"
 #include "exchange/ListPrintLayout.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "needs a display, e.g. xvfb-run\n");
         return 2;
     }
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(new bench::CBenchApp);
     if (!wxEntryStart(argc, argv))
         return 2;
     if (!bench::PrepareCoinFile(args))

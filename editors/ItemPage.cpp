@@ -3,6 +3,8 @@
 #include "controls/AutoCompleteEdit.h"
 #include "kinds/Collectible.h"
 
+#include <wx/textctrl.h>
+
 namespace vr {
 
 bool CItemPage::CreatePage(wxWindow* book)
@@ -46,6 +48,40 @@ void CItemPage::Initialise()
     FillControls(true);
     m_initialised = true;
     Layout();
+}
+
+namespace {
+
+// The first window below `parent` in the tab order that takes keys, inside nested panels too; a
+// control made of parts (a combo box and its edit) counts as one.
+wxWindow* FirstKeyTaker(wxWindow* parent)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled())
+            continue;
+        if (!dynamic_cast<wxControl*>(child))
+            if (wxWindow* inner = FirstKeyTaker(child))
+                return inner;
+        if (child->CanAcceptFocusFromKeyboard())
+            return child;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CItemPage::TakeFirstFocus()
+{
+    // Not the panel's own SetFocus: GTK focuses the page itself on the way to the screen, and a
+    // panel that holds the focus keeps it from its children.
+    wxWindow* first = FirstKeyTaker(this);
+    if (!first)
+        return;
+    first->SetFocus();
+    auto* entry = dynamic_cast<wxTextEntry*>(first);
+    auto* text = dynamic_cast<wxTextCtrl*>(first);
+    if (entry && (!text || text->IsSingleLine()))
+        entry->SelectAll();
 }
 
 void CItemPage::Reload()

@@ -44,6 +44,10 @@ public:
     virtual bool MarkModified();
     // The sheet has closed, by OK or Cancel, before any page writes back.
     virtual void SheetClosed() {}
+    // The sheet has come on the screen showing this page: the keys go to its first field in the
+    // tab order, a one-line text selected whole as in a dialog just opened, so that what the user
+    // types at once lands there.
+    virtual void TakeFirstFocus();
 
     // The first show: the controls are made, labelled, loaded and filled; initialised from
     // then on.

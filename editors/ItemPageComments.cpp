@@ -178,6 +178,12 @@ bool CItemPageRichComments::TransferDataToWindow()
     return true;
 }
 
+void CItemPageRichComments::TakeFirstFocus()
+{
+    if (m_editor)
+        m_editor->GetEditor()->SetFocus();
+}
+
 bool CItemPageRichComments::FillControls(bool first)
 {
     if (first) {
@@ -283,7 +289,10 @@ void CItemPageRichComments::LoadFile()
         return;
     CRichTextFile file;
     wxString text;
-    if (!file.LoadRichTextFile(wxString(), text)) {
+    const bool loaded = file.LoadRichTextFile(wxString(), text);
+    // the keys go on into the comment, not to the options button whose menu chose Load
+    m_editor->GetEditor()->SetFocus();
+    if (!loaded) {
         // a refused or unreadable file leaves the comment as it is
         if (!file.GetError().empty())
             WindowHost().ShowMessage(file.GetError(), wxOK | wxICON_EXCLAMATION);

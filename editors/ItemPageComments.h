@@ -106,6 +106,8 @@ public:
     bool TransferDataFromWindow() override;
     // Showing the tab (the first time and again) moves the focus into the editor.
     bool TransferDataToWindow() override;
+    // The sheet opened on the comments: the keys go into the text.
+    void TakeFirstFocus() override;
 
     CRulerRichEditCtrl* GetEditorControl() const { return m_editor; }
     CImageButton* GetOptionsButton() const { return m_options; }

@@ -193,6 +193,7 @@ CPropertySheetDlg::CPropertySheetDlg(const wxString& caption, wxWindow* parent)
     SetEscapeId(wxID_CANCEL);
     BindHelpKey(*this, kHelpTopicItemEditor);
     m_placement.Attach(this);
+    Bind(wxEVT_SHOW, &CPropertySheetDlg::OnShow, this);
 }
 
 CPropertySheetDlg::~CPropertySheetDlg() = default;
@@ -486,6 +487,16 @@ void CPropertySheetDlg::PlaceControls()
 }
 
 void CPropertySheetDlg::OnSize(wxSizeEvent&) { PlaceControls(); }
+
+void CPropertySheetDlg::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    // On the way to the screen GTK gives the focus to the page itself, where typed keys do
+    // nothing. wxGTK sends this once the sheet is mapped, before keys typed since are handed on.
+    const int shown = GetBookCtrl()->GetSelection();
+    if (event.IsShown() && shown != wxNOT_FOUND && static_cast<size_t>(shown) < m_pages.size())
+        m_pages[static_cast<size_t>(shown)]->TakeFirstFocus();
+}
 
 wxRect CPropertySheetDlg::BannerRect() const
 {

@@ -106,6 +106,8 @@ private:
     // entry the item names (none when it names none).
     CCatalogItem* EntryFollowedBy(CItemPage* page, CCatalogItem& item) const;
 
+    // On the screen: the keys go to the shown page's first field.
+    void OnShow(wxShowEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void OnRightDown(wxMouseEvent& event);

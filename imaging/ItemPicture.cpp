@@ -219,8 +219,9 @@ bool GetExifReport(const CItemImage& image, wxString& text)
                 break;
             want = std::min<uint64_t>(std::max<uint64_t>(needed, want * 2), kMaxPictureFileBytes);
         }
-        // a missing file, a folder, a pipe or a device: no regular file to read
-        if (read == FileReadResult::Failed) {
+        // a missing file, a folder, a pipe or a device: no regular file to read; an empty one
+        // holds no picture either
+        if (read == FileReadResult::Failed || bytes.empty()) {
             text = GetWholeLangTextWith(kIdsFileUnreadable, {path.empty() ? image.GetUrl() : path});
             return false;
         }

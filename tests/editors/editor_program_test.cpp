@@ -1432,3 +1432,121 @@ TEST_F(EditorProgramTest, UnderAWindowManagerEscapeRightAfterCtrlIClosesTheSheet
     EXPECT_TRUE(PumpUntil([] { return App().GetMainFrame() == nullptr && wxTopLevelWindows.empty(); }, 5000));
     frame = nullptr;
 }
+
+namespace {
+
+// Keys typed on the sheet on the screen as the user types them: the pointer onto it first
+// (without a window manager the keys go to the window under the pointer), then until the keys go
+// to it; false when they do not.
+bool KeysGoToSheet(CPropertySheetDlg& sheet)
+{
+    const wxRect rect = sheet.GetScreenRect();
+    const wxPoint middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    wxUIActionSimulator().MouseMove(middle);
+    return PumpUntilPointerAt(middle) && PumpUntil([&sheet] { return HasKeyboardFocus(&sheet); }, 10000);
+}
+
+// What has the keys on the sheet, for a failure's message.
+wxString FocusedWindow()
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    return focus ? focus->GetClassInfo()->GetClassName() : wxS("no window");
+}
+
+} // namespace
+
+// The item editor opened by a key takes the keys typed at once: they land in the first field of
+// its first page (a coin's face value), its old text replaced, and Enter is OK. They went to the
+// page itself until a click or Tab, and did nothing there.
+TEST_F(EditorProgramTest, KeysTypedAsTheEditorOpensLandInItsFirstField)
+{
+    NewCollection(kKindCoin);
+    AddCollectibles({wxS("Thaler")});
+    auto* thaler = dynamic_cast<CCoin*>(Doc()->GetCollection().GetAllItems()->GetAt(0));
+    ASSERT_TRUE(thaler);
+    thaler->SetNominal(5);
+    const struct
+    {
+        const char* how;
+        KeySym key;
+        bool ctrl;
+        bool newCoin;
+    } cases[] = {
+        {"Return on the clicked row", XK_Return, false, false},
+        {"Ctrl+1", XK_1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(ClickRow(0));
+        const size_t before = Doc()->GetCollection().GetAllItems()->GetCount();
+        bool inFront = false, typed = false;
+        wxString focus;
+        WhenSheetShown([&](CPropertySheetDlg& sheet) {
+            inFront = KeysGoToSheet(sheet);
+            focus = FocusedWindow();
+            // the digits key by key, then Enter, without waiting for the program between
+            typed = FakeKeys({{XK_7, true}, {XK_7, false}, {XK_7, true}, {XK_7, false}, {XK_0, true}, {XK_0, false},
+                              {XK_7, true}, {XK_7, false}, {XK_Return, true}, {XK_Return, false}});
+            if (!inFront || !typed)
+                ClickSheetButton(sheet, wxID_CANCEL);
+        });
+        const bool opened = c.ctrl ? FakeKeys({{XK_Control_L, true}, {c.key, true}, {c.key, false}, {XK_Control_L, false}})
+                                   : FakeKeys({{c.key, true}, {c.key, false}});
+        ASSERT_TRUE(opened) << "no XTest to type with";
+        const bool closed = PumpUntil([] { return !RunningSheet(); }, 15000);
+        // a sheet that kept Enter is closed for the test to go on
+        if (CPropertySheetDlg* sheet = RunningSheet())
+            sheet->EndModal(wxID_CANCEL);
+        PumpUntilSettled();
+        ASSERT_TRUE(inFront) << "the keys did not go to the sheet";
+        ASSERT_TRUE(typed);
+        EXPECT_TRUE(closed) << "Enter did not close the sheet";
+        const CContainer& items = *Doc()->GetCollection().GetAllItems();
+        ASSERT_EQ(items.GetCount(), before + (c.newCoin ? 1 : 0));
+        const CCoin* edited = thaler;
+        for (size_t i = 0; i < items.GetCount(); ++i)
+            if (c.newCoin && items.GetAt(i) != thaler)
+                edited = dynamic_cast<const CCoin*>(items.GetAt(i));
+        ASSERT_TRUE(edited);
+        EXPECT_EQ(edited->GetNominal(), 7707.0) << "the keys went to " << focus;
+    }
+}
+
+// Comments > Load from the options button of the comments tab: the keys typed next go into the
+// comment, not to the button whose menu chose Load.
+TEST_F(EditorProgramTest, AfterCommentsLoadTheKeysGoIntoTheComment)
+{
+    NewCollection(kKindCoin);
+    AddCollectibles({wxS("Thaler")});
+    const wxString file = dir.File(wxS("note.txt"));
+    ASSERT_TRUE(WriteFile(file, "Loaded words\n"));
+    List()->SelectRow(0);
+    bool onComments = false, loaded = false, inFront = false, typed = false;
+    wxString shown, focus;
+    WhenSheetShown([&](CPropertySheetDlg& sheet) {
+        CItemPageRichComments* page = ShownCommentsPage(sheet);
+        onComments = page != nullptr;
+        if (page) {
+            wxRichTextCtrl* editor = page->GetEditorControl()->GetEditor();
+            const wxRect button = page->GetOptionsButton()->GetScreenRect();
+            const wxPoint at(button.x + button.width / 2, button.y + button.height / 2);
+            wxTEST_DIALOG(loaded = ClickChoose(page, at, wxMOUSE_BTN_LEFT, wxS("Load...")), ExpectFileChoice(file));
+            loaded = loaded && PumpUntil([editor] { return editor->GetValue().Contains(wxS("Loaded words")); });
+            inFront = PumpUntil([&sheet] { return HasKeyboardFocus(&sheet); }, 10000);
+            focus = FocusedWindow();
+            InputWatch keys;
+            typed = FakeKeys({{XK_4, true}, {XK_4, false}, {XK_2, true}, {XK_2, false}}) && keys.WaitForKeys(wxS("42"));
+            shown = editor->GetValue();
+        }
+        ClickSheetButton(sheet, wxID_OK);
+    });
+    EXPECT_TRUE(frame->ProcessCommand(cmd::kComments));
+    ASSERT_FALSE(RunningSheet());
+    ASSERT_TRUE(onComments) << "the sheet opens on the comments tab";
+    ASSERT_TRUE(loaded) << "Load did not put the file into the comment";
+    ASSERT_TRUE(inFront) << "the keys did not go to the sheet";
+    ASSERT_TRUE(typed) << "the keys did not come in";
+    EXPECT_TRUE(shown.Contains(wxS("42"))) << "the keys went to " << focus << "; the comment shows " << shown;
+    const wxString stored = Doc()->GetCollection().GetAllItems()->GetAt(0)->GetCommentsRef().GetPlainText();
+    EXPECT_TRUE(stored.Contains(wxS("42")) && stored.Contains(wxS("Loaded words"))) << stored;
+}

@@ -29,11 +29,11 @@ struct OpenedMenu
     bool closed = false;
 };
 
-// Right-clicks at the screen point; once the menu that `owner` reports open is on the screen
-// with its items painted, `whileOpen` gets it and the pointer's place, and presses Escape at the
-// end. True when the menu opened and closed again.
-inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
-                                const std::function<void(wxMenu& menu, const wxPoint& pointer)>& whileOpen)
+// Clicks at the screen point with the button; once the menu that `owner` reports open is on the
+// screen with its items painted, `whileOpen` gets it and the pointer's place, and presses Escape
+// at the end. True when the menu opened and closed again.
+inline bool ClickWhileMenuOpen(wxWindow* owner, const wxPoint& at, wxMouseButton button,
+                               const std::function<void(wxMenu& menu, const wxPoint& pointer)>& whileOpen)
 {
     wxPoint pointer;
     wxMenu* shown = nullptr;
@@ -69,13 +69,20 @@ inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
     sim.MouseMove(at);
     PumpUntilPointerAt(at);
     WaitOutDoubleClick();
-    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    sim.MouseClick(button);
     NoteClick();
     EXPECT_TRUE(PumpUntil([&closed] { return closed; }));
     owner->Unbind(wxEVT_MENU_OPEN, onOpen);
     owner->Unbind(wxEVT_MENU_CLOSE, onClose);
     PumpUntilSettled();
     return closed;
+}
+
+// The same with a right click, as a context menu opens.
+inline bool RightClickWhileOpen(wxWindow* owner, const wxPoint& at,
+                                const std::function<void(wxMenu& menu, const wxPoint& pointer)>& whileOpen)
+{
+    return ClickWhileMenuOpen(owner, at, wxMOUSE_BTN_RIGHT, whileOpen);
 }
 
 // Right-clicks at the screen point and reads the menu that `owner` reports open, as the user
@@ -96,14 +103,14 @@ inline OpenedMenu RightClickMenu(wxWindow* owner, const wxPoint& at)
     return opened;
 }
 
-// Right-clicks at the screen point and chooses the entry labelled `label` of the menu that
-// `owner` reports open, as a click on it does (the entry's command, then the menu closes; GTK's
-// menus under Xvfb do not follow arrow keys reliably). False when the menu did not open or
+// Clicks at the screen point with the button and chooses the entry labelled `label` of the menu
+// that `owner` reports open, as a click on it does (the entry's command, then the menu closes;
+// GTK's menus under Xvfb do not follow arrow keys reliably). False when the menu did not open or
 // holds no such entry.
-inline bool RightClickChoose(wxWindow* owner, const wxPoint& at, const wxString& label)
+inline bool ClickChoose(wxWindow* owner, const wxPoint& at, wxMouseButton button, const wxString& label)
 {
     bool found = false;
-    const bool closed = RightClickWhileOpen(owner, at, [&found, &label](wxMenu& menu, const wxPoint&) {
+    const bool closed = ClickWhileMenuOpen(owner, at, button, [&found, &label](wxMenu& menu, const wxPoint&) {
         for (wxMenuItem* entry : menu.GetMenuItems())
             if (!entry->IsSeparator() && entry->GetItemLabelText() == label) {
                 found = true;
@@ -112,6 +119,12 @@ inline bool RightClickChoose(wxWindow* owner, const wxPoint& at, const wxString&
             }
     });
     return found && closed;
+}
+
+// A context menu's entry chosen so.
+inline bool RightClickChoose(wxWindow* owner, const wxPoint& at, const wxString& label)
+{
+    return ClickChoose(owner, at, wxMOUSE_BTN_RIGHT, label);
 }
 
 } // namespace vrtest

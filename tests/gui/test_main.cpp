@@ -837,8 +837,10 @@ bool HasKeyboardFocus(const wxWindow* top, bool held)
     Window xFocus = 0;
     int revert = 0;
     XGetInputFocus(display, &xFocus, &revert);
-    if (xFocus == PointerRoot) {
-        // the keys go to the window below the pointer
+    // The keys go to the window below the pointer, also when the focus is on the root window:
+    // there it falls back when a window the program focused (wx's SetFocus presents its
+    // top-level window) goes without a window manager to hand it on.
+    if (xFocus == PointerRoot || xFocus == DefaultRootWindow(display)) {
         Window root = 0, child = 0;
         int rootX = 0, rootY = 0, x = 0, y = 0;
         unsigned int buttons = 0;

@@ -636,8 +636,8 @@ TEST(ItemImageExif, ASegmentEndingWhereAReadStopsIsNotTheEndOfThePhotosHead)
     }
 }
 
-// A link to something that is no regular file says that the file cannot be read, naming it, in
-// the interface's language; a named pipe without a writer is not waited for.
+// A link to something that is no regular file, or to an empty one, says that the file cannot be
+// read, naming it, in the interface's language; a named pipe without a writer is not waited for.
 class ItemImageExifLanguage : public LanguageFolderTest
 {
 };
@@ -650,7 +650,9 @@ TEST_F(ItemImageExifLanguage, ALinkThatIsNoReadableFileSaysSoWithItsPath)
     ASSERT_EQ(::mkfifo(pipe.fn_str(), 0600), 0);
     const wxString folder = files.File(wxS("folder.jpg"));
     ASSERT_TRUE(wxFileName::Mkdir(folder, 0700));
-    const wxString paths[] = {pipe, wxS("/dev/zero"), folder, files.File(wxS("50%s missing.jpg"))};
+    const wxString empty = files.File(wxS("empty.jpg"));
+    ASSERT_TRUE(WriteFile(empty, std::string()));
+    const wxString paths[] = {pipe, wxS("/dev/zero"), folder, files.File(wxS("50%s missing.jpg")), empty};
     for (const auto& [language, reason] : {std::pair{wxS(""), "Cannot read the file:\n"},
                                            std::pair{wxS("German"), "Die Datei kann nicht gelesen werden:\n"}}) {
         vr::SetInterfaceLanguage(language);
