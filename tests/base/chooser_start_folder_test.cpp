@@ -20,7 +20,7 @@ TEST(ChooserStartFolder, LastUsedThenCollectionFolderThenHome)
         ASSERT_TRUE(wxFileName::Mkdir(folder));
     const wxString collection = shelf + wxS("/coins.tam");
     const wxString home = wxGetHomeDir();
-    const wxString before = wxGetCwd();
+    const WorkingFolder before;
     // the program runs in its own folder; no answer may come from there
     ASSERT_TRUE(wxSetWorkingDirectory(program));
 
@@ -45,6 +45,4 @@ TEST(ChooserStartFolder, LastUsedThenCollectionFolderThenHome)
     };
     for (const Case& c : cases)
         EXPECT_EQ(vr::ChooserStartFolder(c.lastUsed, c.document), c.expected) << c.what;
-
-    wxSetWorkingDirectory(before);
 }

@@ -121,7 +121,7 @@ TEST(IniFile, Utf8WithBomAndReadOnlyFiles)
 TEST(VersionInfo, VersionTextsAndFolder)
 {
     TempDir dir;
-    const wxString cwd = wxGetCwd();
+    const WorkingFolder before;
     wxSetEnv(wxS("VANDREL_DATA_DIR"), dir.Path());
     vr::CVersionInfo info;
     EXPECT_EQ(info.GetString(wxS("ProductVersion")), wxString());
@@ -131,7 +131,6 @@ TEST(VersionInfo, VersionTextsAndFolder)
     EXPECT_EQ(info.GetString(wxS("NoSuchValue")), wxString());
     EXPECT_EQ(info.GetDirectory(), dir.Path());
     EXPECT_EQ(wxFileName::DirName(wxGetCwd()).GetFullPath(), dir.Path());
-    wxSetWorkingDirectory(cwd);
     wxUnsetEnv(wxS("VANDREL_DATA_DIR"));
 }
 
@@ -139,18 +138,20 @@ TEST(VersionInfo, ARelativeDataFolderStaysWhereItWasOnceItIsTheWorkingFolder)
 {
     // the folder is named from where the program started; once the start has made it the
     // working folder, the same name must not lead one level further down
-    const wxString cwd = wxGetCwd();
     char name[] = "vr-data-XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     const wxString relative = wxString::FromUTF8(name);
-    const wxString absolute = wxFileName::DirName(cwd + wxS("/") + relative).GetFullPath();
-    wxSetEnv(wxS("VANDREL_DATA_DIR"), relative);
-    vr::CVersionInfo info;
-    EXPECT_TRUE(info.Load(wxS("/somewhere/vandrel"), true));
-    EXPECT_EQ(info.GetDirectory(), absolute);
-    EXPECT_EQ(wxFileName::DirName(wxGetCwd()).GetFullPath(), absolute);
-    EXPECT_EQ(vr::GetProgramDir(), absolute);
-    wxSetWorkingDirectory(cwd);
+    wxString absolute;
+    {
+        const WorkingFolder before;
+        absolute = wxFileName::DirName(before.Path() + wxS("/") + relative).GetFullPath();
+        wxSetEnv(wxS("VANDREL_DATA_DIR"), relative);
+        vr::CVersionInfo info;
+        EXPECT_TRUE(info.Load(wxS("/somewhere/vandrel"), true));
+        EXPECT_EQ(info.GetDirectory(), absolute);
+        EXPECT_EQ(wxFileName::DirName(wxGetCwd()).GetFullPath(), absolute);
+        EXPECT_EQ(vr::GetProgramDir(), absolute);
+    }
     wxUnsetEnv(wxS("VANDREL_DATA_DIR"));
     wxFileName::Rmdir(absolute);
 }

@@ -2,16 +2,32 @@
 """Runs two cases of a window test program through case_runner, one after the other, as ctest
 runs them:
 
-  served_copy.py RUNNER PROGRAM
+  served_copy.py RUNNER PROGRAM CHECK
 
-ServedCopy.FailsLeavingSomethingBehind fails after leaving something behind in its process;
-ServedCopy.FindsNothingAnEarlierCaseLeftBehind fails when it runs in that process. The copy of
-the program that served the failed case has to end, so the second case runs in a fresh one.
-VR_SERVED_COPY_CHECK in the environment makes the two cases (no other run has them), and gives
-them a copy of their own.
+failed_case_ends_the_copy: ServedCopy.FailsLeavingSomethingBehind fails after leaving something
+behind in its process; ServedCopy.FindsNothingAnEarlierCaseLeftBehind fails when it runs in that
+process. The copy of the program that served the failed case has to end, so the second case
+runs in a fresh one.
+
+each_case_starts_in_the_same_folder: ServedCopy.LeavesTheWorkingFolderInAFolderItRemoved passes
+with the working folder left in a folder it removed; ServedCopy.StartsInTheFolderTheCaseBeforeStartedIn,
+run next in the same copy, fails unless it starts in the folder the first started in.
+
+VR_SERVED_COPY_CHECK in the environment makes the cases (no other run has them), and gives them a
+copy of their own.
 """
 import subprocess
 import sys
+
+# the first case, whether it is to pass, the second case, and what its failure means
+CHECKS = {
+    'failed_case_ends_the_copy': ('ServedCopy.FailsLeavingSomethingBehind', False,
+                                  'ServedCopy.FindsNothingAnEarlierCaseLeftBehind',
+                                  'a case ran in the copy that had run a failed case'),
+    'each_case_starts_in_the_same_folder': ('ServedCopy.LeavesTheWorkingFolderInAFolderItRemoved', True,
+                                            'ServedCopy.StartsInTheFolderTheCaseBeforeStartedIn',
+                                            'a case started in the working folder the case before left'),
+}
 
 
 def run_case(runner, program, case):
@@ -22,19 +38,22 @@ def run_case(runner, program, case):
     return done.returncode, done.stdout + done.stderr
 
 
-def main(runner, program):
-    code, _ = run_case(runner, program, 'ServedCopy.FailsLeavingSomethingBehind')
-    if code == 0:
-        print('the case meant to fail passed: is VR_SERVED_COPY_CHECK set?')
-        return 1
-    case = 'ServedCopy.FindsNothingAnEarlierCaseLeftBehind'
-    code, output = run_case(runner, program, case)
-    if code != 0:
-        print('a case ran in the copy that had run a failed case')
+def main(runner, program, check):
+    first, passes, second, fault = CHECKS[check]
+    code, output = run_case(runner, program, first)
+    if (code == 0) != passes:
+        print(f'{first} {"failed" if passes else "passed"}: is VR_SERVED_COPY_CHECK set?')
         return 1
     # a filter that names no case passes too
-    if f'[       OK ] {case}' not in output:
-        print(f'{case} did not run')
+    if passes and f'[       OK ] {first}' not in output:
+        print(f'{first} did not run')
+        return 1
+    code, output = run_case(runner, program, second)
+    if code != 0:
+        print(fault)
+        return 1
+    if f'[       OK ] {second}' not in output:
+        print(f'{second} did not run')
         return 1
     return 0
 

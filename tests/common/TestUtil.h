@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the tests: temporary folders, bytes written by hand, files.
+#include <wx/filefn.h>
 #include <wx/string.h>
 
 #include <sys/resource.h>
@@ -31,6 +32,22 @@ public:
     // The folder with a trailing separator.
     const wxString& Path() const { return m_path; }
     wxString File(const wxString& name) const { return m_path + name; }
+
+private:
+    wxString m_path;
+};
+
+// The working folder as it was when the object was made, put back when it goes, on a failed
+// assertion's early return too: the next case starts where this one did, not in a folder this one
+// may have removed.
+class WorkingFolder
+{
+public:
+    WorkingFolder() : m_path(wxGetCwd()) {}
+    ~WorkingFolder() { wxSetWorkingDirectory(m_path); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    const wxString& Path() const { return m_path; }
 
 private:
     wxString m_path;

@@ -253,11 +253,10 @@ TEST_F(PluginScanTest, OnlyTrustedFilesOfTheProgramFolderAreLoaded)
 
     // a program folder that is not absolute is never searched
     plugins.Reset();
-    const wxString cwd = wxGetCwd();
+    const vrtest::WorkingFolder before;
     ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
     vr::SetProgramDirOverride(wxS("."));
     EXPECT_FALSE(plugins.LoadPlugins());
-    wxSetWorkingDirectory(cwd);
 }
 
 TEST_F(PluginScanTest, AKindTheLibraryDeclinesHidesItsPlugins)

@@ -109,15 +109,14 @@ TEST(AttachmentDialog, RunOpensTheInsertedBytesNotAFileOfThatName)
 {
     // a file of the attachment's name in the current folder must not be what opens
     TempDir dir;
-    const wxString before = wxGetCwd();
-    ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
-    ASSERT_TRUE(WriteFile(dir.File(wxS("notes.txt")), "a stranger's file"));
     LauncherInPlace launcher;
     {
+        const WorkingFolder before;
+        ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+        ASSERT_TRUE(WriteFile(dir.File(wxS("notes.txt")), "a stranger's file"));
         auto dialog = ShowDialog(MakeAttachment(wxS("Notes"), wxS("notes.txt"), wxString(), "the inserted bytes"));
         ClickButton(dialog->GetRunButton());
     }
-    wxSetWorkingDirectory(before);
     ASSERT_EQ(launcher.documents.size(), 1u);
     const wxString opened = launcher.documents[0];
     EXPECT_TRUE(opened.StartsWith(GetPrivateTempDir())) << opened;

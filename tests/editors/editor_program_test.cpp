@@ -196,6 +196,9 @@ protected:
     // The user clicks the row of the list: it is selected, and the keys go to the main window.
     ::testing::AssertionResult ClickRow(long row)
     {
+        // where the row shows: a window manager started after the window frames it a while later,
+        // which moves the rows from under a click aimed before
+        const bool placed = PumpUntilPlaced(frame);
         CFilteredCollectionList* list = List();
         const int height = list->GetRowHeight();
         const wxPoint middle(20, static_cast<int>(row - list->GetTopRow()) * height + height / 2);
@@ -209,7 +212,8 @@ protected:
         const wxWindow* window = focus ? wxGetTopLevelParent(focus) : nullptr;
         return ::testing::AssertionFailure() << "row " << list->GetFirstSelected() << " selected, not " << row
                                              << "; the keys go to "
-                                             << (window ? window->GetLabel() : wxString(wxS("no window")));
+                                             << (window ? window->GetLabel() : wxString(wxS("no window")))
+                                             << (placed ? "" : "; the main window had not come to rest");
     }
     void NewCollection(uint8_t kind)
     {
@@ -632,8 +636,9 @@ TEST_F(EditorProgramTest, UnderAWindowManagerTheSizeTheUserGaveStaysOverOpenings
     for (int opening = 0; opening < 7; ++opening) {
         SCOPED_TRACE(opening);
         WhenSheetShown([&](CPropertySheetDlg& sheet) {
-            // what the window manager does with the window comes after it is mapped
-            PumpUntilSettled();
+            // what the window manager does with the window comes after it is mapped: the size
+            // read before its frame has come is GTK's guess from the frame before
+            EXPECT_TRUE(PumpUntilPlaced(&sheet));
             if (opening == 0) {
                 sheet.SetSize(given);
                 PumpUntil([&] { return sheet.GetSize() == given; }, 2000);

@@ -86,7 +86,7 @@ TEST(FileChoosers, OpenInTheCollectionsFolderThenWhereTheUserLastChoseWithThatCh
     ASSERT_TRUE(WriteFile(pictures + wxS("/coin.png"), "png"));
     ASSERT_TRUE(WriteFile(papers + wxS("/certificate.txt"), "text"));
     ASSERT_TRUE(WriteFile(notes + wxS("/note.rtf"), "{\\rtf1 note}"));
-    const wxString before = wxGetCwd();
+    const WorkingFolder before;
     ASSERT_TRUE(wxSetWorkingDirectory(data));
     InstallAttachmentFileChooser();
     InstallPictureUi();
@@ -179,5 +179,4 @@ TEST(FileChoosers, OpenInTheCollectionsFolderThenWhereTheUserLastChoseWithThatCh
     SetPictureUi(nullptr);
     SetPictureClipboard(nullptr);
     SetRichTextFileChooser(nullptr);
-    wxSetWorkingDirectory(before);
 }

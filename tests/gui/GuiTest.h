@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace vr {
@@ -143,8 +144,10 @@ bool CloseMainFrame(bool force = true);
 // folder of the build tree into a program folder of the test's own).
 void CopyFolder(const wxString& from, const wxString& to);
 // Puts back what a portable start in a folder of the test's own changed: the program folder,
-// the settings file and the context, so the next test starts as from scratch.
+// the settings file, the context and the working folder, so the next test starts as from scratch.
 void EndPortable();
+// The working folder every case starts in: the one the test program was started in.
+const std::string& CaseFolder();
 
 // What the screen shows of the window (the whole window, or its client area), read from the X
 // server each time (a screen DC keeps showing what it read first) after the window has been

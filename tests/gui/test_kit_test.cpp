@@ -2,12 +2,23 @@
 // treats a case that failed.
 #include "tests/gui/GuiTest.h"
 
+#include "app/TamDoc.h"
+#include "base/ProgramDir.h"
+#include "tests/common/TestUtil.h"
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 #include <X11/Xlib.h>
 
@@ -66,15 +77,38 @@ TEST(ClickAt, ReportsWhetherTheClickCameIn)
     EXPECT_TRUE(PumpUntilGone(frame));
 }
 
+// The program's start makes its folder the working folder, and the test removes that folder: the
+// test puts the working folder back with the rest of the start (EndPortable), or the next case of
+// the process, and every child it starts, would run in a folder that has gone.
+TEST(EndPortable, PutsBackTheWorkingFolderTheStartChanged)
+{
+    const wxString before = wxGetCwd();
+    {
+        TempDir dir;
+        vr::SetProgramDirOverride(dir.Path());
+        ASSERT_TRUE(StartPortable(dir.Path()));
+        EXPECT_TRUE(ShownMainFrame());
+        EXPECT_EQ(wxFileName::DirName(wxGetCwd()).GetFullPath(), dir.Path()) << "the start stayed where it was";
+        if (vr::CTamDoc* doc = App().GetDocument())
+            doc->Modify(false);
+        EXPECT_TRUE(CloseMainFrame());
+        EndPortable();
+    }
+    char path[PATH_MAX] = {};
+    ASSERT_TRUE(getcwd(path, sizeof path)) << std::strerror(errno);
+    EXPECT_EQ(wxString::FromUTF8(path), before);
+}
+
 namespace {
 
 // What a case of the served-copy check leaves behind.
 bool g_leftBehind = false;
 
-// The served-copy check (tests/CMakeLists.txt) runs these two cases through case_runner, one after
-// the other: the first fails after leaving something behind, and the copy that ran it must not
-// run the second. They exist only where the check's variable is set, so no other run lists or
-// runs them: elsewhere the second could not fail, as nothing before it leaves anything behind.
+// The served-copy checks (tests/CMakeLists.txt) run these cases through case_runner in pairs, one
+// after the other. In the first pair the first fails after leaving something behind, and the
+// copy that ran it must not run the second. They exist only where the checks' variable is set,
+// so no other run lists or runs them: elsewhere the second of a pair could not fail, as nothing
+// before it leaves anything behind.
 class FailsLeavingSomethingBehind : public ::testing::Test
 {
 public:
@@ -91,6 +125,40 @@ public:
     void TestBody() override { EXPECT_FALSE(g_leftBehind) << "the copy that ran a failed case ran this one too"; }
 };
 
+// The working folder the first case of the other pair started in, in this copy.
+std::string g_folderBefore;
+
+// Each case starts in the same working folder, whatever the case before did: the first leaves
+// the working folder in a folder it removed, as a test that started the program in a folder of
+// its own once did, and the second, run next in the same copy, has to find the folder the first
+// started in.
+class LeavesTheWorkingFolderInAFolderItRemoved : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        char path[PATH_MAX] = {};
+        ASSERT_TRUE(getcwd(path, sizeof path)) << std::strerror(errno);
+        g_folderBefore = path;
+        char made[] = "/tmp/vr-gone-XXXXXX";
+        ASSERT_TRUE(mkdtemp(made));
+        ASSERT_EQ(chdir(made), 0);
+        ASSERT_EQ(rmdir(made), 0);
+    }
+};
+
+class StartsInTheFolderTheCaseBeforeStartedIn : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        ASSERT_FALSE(g_folderBefore.empty()) << "the case before ran in another copy";
+        char path[PATH_MAX] = {};
+        ASSERT_TRUE(getcwd(path, sizeof path)) << "no working folder: " << std::strerror(errno);
+        EXPECT_EQ(std::string(path), g_folderBefore);
+    }
+};
+
 [[maybe_unused]] const bool g_checkCasesRegistered = [] {
     if (!std::getenv("VR_SERVED_COPY_CHECK"))
         return false;
@@ -98,6 +166,10 @@ public:
                             []() -> ::testing::Test* { return new FailsLeavingSomethingBehind; });
     ::testing::RegisterTest("ServedCopy", "FindsNothingAnEarlierCaseLeftBehind", nullptr, nullptr, __FILE__, __LINE__,
                             []() -> ::testing::Test* { return new FindsNothingAnEarlierCaseLeftBehind; });
+    ::testing::RegisterTest("ServedCopy", "LeavesTheWorkingFolderInAFolderItRemoved", nullptr, nullptr, __FILE__,
+                            __LINE__, []() -> ::testing::Test* { return new LeavesTheWorkingFolderInAFolderItRemoved; });
+    ::testing::RegisterTest("ServedCopy", "StartsInTheFolderTheCaseBeforeStartedIn", nullptr, nullptr, __FILE__,
+                            __LINE__, []() -> ::testing::Test* { return new StartsInTheFolderTheCaseBeforeStartedIn; });
     return true;
 }();
 

@@ -37,7 +37,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <unordered_map>
@@ -391,8 +393,22 @@ void CopyFolder(const wxString& from, const wxString& to)
     }
 }
 
+const std::string& CaseFolder()
+{
+    // taken before any case runs (main asks first): a start of the program changes it
+    static const std::string folder = [] {
+        char path[PATH_MAX] = {};
+        return getcwd(path, sizeof path) ? std::string(path) : std::string();
+    }();
+    return folder;
+}
+
 void EndPortable()
 {
+    // the start made the test's program folder the working folder, and the test removes that
+    // folder: a later case, and the children it starts, would find no working folder
+    if (!CaseFolder().empty() && chdir(CaseFolder().c_str()) != 0)
+        ADD_FAILURE() << "the working folder cannot go back to " << CaseFolder() << ": " << std::strerror(errno);
     vr::SetProgramDirOverride(wxString());
     vr::AppContext().portable = false;
     vr::AppContext().iniPath.clear();
@@ -1099,6 +1115,18 @@ void DropClipboard()
     }
 }
 
+// A case that changed the working folder and did not put it back (the program's start makes its
+// folder the working folder) is named in its output: the next one starts in the case folder
+// again.
+void NoteWorkingFolderLeft()
+{
+    char path[PATH_MAX] = {};
+    const char* now = getcwd(path, sizeof path);
+    if (!now || vrtest::CaseFolder() != now)
+        std::fprintf(stderr, "the case left the working folder at %s; the next case starts in %s\n",
+                     now ? now : "a folder that has gone", vrtest::CaseFolder().c_str());
+}
+
 // Runs the cases case_runner (tests/common) asks for on the abstract socket `name`, one at a
 // time, each with its output sent back: a request is the case's time limit in seconds, then gtest's
 // arguments one a line, then an empty line. Ends once no case has come for a while, when the
@@ -1114,9 +1142,10 @@ void DropClipboard()
 // opened (one left shown is hidden here, and named in the case's output) and puts back what it
 // changed in the process: the settings store and the program folder (EndPortable), the working
 // folder, environment variables, the hooks of App(), event filters, timers, signal handlers,
-// child processes. The clipboard is emptied here. A case that failed may have returned before it
-// put things back: the copy ends after it, as after a crash or a failure outside any case, and
-// the next case starts a fresh one.
+// child processes. The clipboard is emptied here, and each case starts in the case folder (the
+// runner's, as the copy's name holds the folder), whatever the one before left. A case that
+// failed may have returned before it put things back: the copy ends after it, as after a crash
+// or a failure outside any case, and the next case starts a fresh one.
 int ServeCases(const std::string& name)
 {
     sockaddr_un address{};
@@ -1172,10 +1201,18 @@ int ServeCases(const std::string& name)
         const int savedErr = dup(STDERR_FILENO);
         dup2(connection, STDOUT_FILENO);
         dup2(connection, STDERR_FILENO);
-        // a case that outlasts its limit ends the program: the next case starts a fresh one
-        alarm(static_cast<unsigned>(std::max(std::atoi(request[0].c_str()), 0)));
-        const int code = RUN_ALL_TESTS();
-        alarm(0);
+        int code = 1;
+        if (chdir(vrtest::CaseFolder().c_str()) == 0) {
+            // a case that outlasts its limit ends the program: the next case starts a fresh one
+            alarm(static_cast<unsigned>(std::max(std::atoi(request[0].c_str()), 0)));
+            code = RUN_ALL_TESTS();
+            alarm(0);
+            NoteWorkingFolderLeft();
+        } else {
+            // not in whatever folder the case before left, which may have gone too
+            std::fprintf(stderr, "the folder the cases start in, %s, cannot be entered (%s): the case did not run\n",
+                         vrtest::CaseFolder().c_str(), std::strerror(errno));
+        }
         HideLeftWindows();
         DropClipboard();
         std::cout.flush();
@@ -1206,6 +1243,8 @@ int ServeCases(const std::string& name)
 
 int main(int argc, char** argv)
 {
+    // before anything can change it
+    vrtest::CaseFolder();
     ::testing::InitGoogleTest(&argc, argv);
     // ctest lists the cases before it runs any, without a display
     if (GTEST_FLAG_GET(list_tests))
