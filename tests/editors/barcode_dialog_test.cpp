@@ -107,8 +107,7 @@ TEST_F(BarcodeDialogTest, TypedCodeIsTakenExactly)
     const wxString typed = wxS(" 4006381 333931  ");
     CBarcodeDlg dialog;
     const int answer = RunModal(&dialog, [&] {
-        dialog.GetBarcodeEdit()->SetFocus();
-        EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == dialog.GetBarcodeEdit(); }));
+        ASSERT_TRUE(FocusOn(dialog.GetBarcodeEdit()));
         wxUIActionSimulator sim;
         sim.Text(typed.utf8_str());
         sim.Char(WXK_RETURN);

@@ -7,6 +7,7 @@
 #include "controls/ImageButton.h"
 #include "editors/CategoryTreePage.h"
 #include "tests/editors/TreeText.h"
+#include "tests/gui/WindowManager.h"
 
 #include <wx/html/htmlwin.h>
 #include <wx/uiaction.h>
@@ -146,7 +147,7 @@ TEST_F(CategoryTreePageTest, KeysAndButtonsRunTheCommands)
     wxTreeCtrl* tree = page->GetTree();
     tree->SelectItem(NodeNamed(wxS("Bank")));
     tree->SetFocus();
-    PumpUntilSettled();
+    ASSERT_TRUE(PumpUntilKeysReach(tree));
     wxUIActionSimulator sim;
     for (int key : {WXK_INSERT, WXK_DELETE, WXK_F2}) {
         {

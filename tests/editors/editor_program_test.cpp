@@ -172,7 +172,8 @@ protected:
         auto note = [&reached](wxCommandEvent&) { reached = true; };
         Doc()->Bind(wxEVT_MENU, note, command);
         List()->GetBodyWindow()->SetFocus();
-        PumpUntilSettled();
+        if (!PumpUntilKeysReach(List()->GetBodyWindow()))
+            return false;
         wxUIActionSimulator sim;
         sim.Char(letter, wxMOD_CONTROL);
         const bool ok = PumpUntil([&reached] { return reached; }, 3000);
@@ -352,6 +353,7 @@ TEST_F(EditorProgramTest, AYearBeforeTheCommonEraIsTypedSavedAndCountedInItsCent
         yearSet->ProcessWindowEvent(ticked);
         wxTextCtrl* year = page->GetYearEdit();
         ASSERT_TRUE(PumpUntil([year] { return year->IsEnabled() && wxWindow::FindFocus() == year; }, 3000));
+        ASSERT_TRUE(PumpUntilKeysReach(year));
         year->SelectAll();
         wxUIActionSimulator sim;
         // a second sign, a sign behind digits, a digit before the sign and a letter are refused
@@ -810,7 +812,7 @@ TEST_F(EditorProgramTest, CtrlKOpensTheCommentsAndBoldTextIsSavedAndShownAgain)
         if (page) {
             wxRichTextCtrl* editor = page->GetEditorControl()->GetEditor();
             editor->SetFocus();
-            PumpUntil([editor] { return wxWindow::FindFocus() == editor; }, 2000);
+            EXPECT_TRUE(PumpUntilKeysReach(editor));
             // bold on, then the words, as the keyboard types them
             wxUIActionSimulator sim;
             sim.Char('b', wxMOD_CONTROL);
@@ -904,7 +906,8 @@ static void ScanWhenBarcodeDialogShown(const wxString& code, wxLongLong deadline
                 ScanWhenBarcodeDialogShown(code, deadline);
             return;
         }
-        dialog->GetBarcodeEdit()->SetFocus();
+        if (!FocusOn(dialog->GetBarcodeEdit()))
+            ADD_FAILURE() << "the keys do not reach the barcode field";
         wxUIActionSimulator sim;
         sim.Text(code.utf8_str());
         sim.Char(WXK_RETURN);

@@ -4,6 +4,7 @@
 
 #include "document/PluginManager.h"
 #include "tests/common/TestPlugins.h"
+#include "tests/gui/WindowManager.h"
 
 #include "controls/ImageButton.h"
 #include "controls/ReferenceCombo.h"
@@ -378,10 +379,7 @@ TEST_F(MoneyPageTest, AMintIsCompletedFromTypedLetters)
 
     wxComboBox* mint = page->GetMintCombo();
     mint->SetFocus();
-    ASSERT_TRUE(PumpUntil([mint] {
-        wxWindow* focus = wxWindow::FindFocus();
-        return focus == mint || (focus && focus->GetParent() == mint);
-    }));
+    ASSERT_TRUE(PumpUntilKeysReach(mint));
     wxUIActionSimulator sim;
     {
         InputWatch typed;

@@ -423,6 +423,7 @@ TEST(ProxyAuthDialog, OpensOnTheUserNameWithItSelected)
     // typing replaces the selected name
     wxUIActionSimulator().MouseMove(dialog.GetUserEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
     PumpUntilPointerAt(dialog.GetUserEdit()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    ASSERT_TRUE(PumpUntilKeysReach(dialog.GetUserEdit()));
     Press('a');
     EXPECT_EQ(dialog.GetUser(), wxS("a"));
     dialog.Hide();

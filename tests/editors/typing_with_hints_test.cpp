@@ -105,10 +105,7 @@ bool ClickInto(wxWindow* field)
     sim.MouseMove(at.x + 20, at.y + at.height / 2);
     PumpUntilPointerAt(wxPoint(at.x + 20, at.y + at.height / 2));
     sim.MouseClick();
-    return PumpUntil([field] {
-        wxWindow* focus = wxWindow::FindFocus();
-        return focus && (focus == field || focus->GetParent() == field);
-    });
+    return PumpUntilKeysReach(field);
 }
 
 // The list is on the screen with its rows painted.

@@ -4,6 +4,7 @@
 #include "editors/MoveToContainerDlg.h"
 #include "mainwnd/FrameHost.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -150,17 +151,14 @@ private:
     std::vector<Answer> m_answers;
 };
 
-// Gives the window the keyboard focus and waits until it has it (a combo box passes it to its
-// entry); false when it does not come. The pointer goes onto it first: without a window manager
-// the keys go to the window under the pointer.
+// Gives the window the keyboard focus and waits until the keys reach it; false when they do
+// not. The pointer goes onto it first: without a window manager the keys go to the window under
+// the pointer.
 inline bool FocusOn(wxWindow* window)
 {
     wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
     window->SetFocus();
-    return PumpUntil([window] {
-        wxWindow* focus = wxWindow::FindFocus();
-        return focus && (focus == window || focus->GetParent() == window);
-    });
+    return PumpUntilKeysReach(window);
 }
 
 // Types the key as the user does, and waits until the windows have had it; false when it did

@@ -1,10 +1,12 @@
 #pragma once
 // A window manager on the test display, for the tests of where windows open.
+#include "tests/gui/GuiTest.h"
+
 #include <wx/gdicmn.h>
+#include <wx/window.h>
 
 #include <vector>
 
-class wxWindow;
 
 namespace vrtest {
 
@@ -49,6 +51,20 @@ bool IsXWindowViewable(unsigned long xWindow);
 // focus too (`held`). wx's IsActive() is no guide: a focus-out of any other top-level window that
 // comes after this one's focus-in leaves it false while the keys reach this one.
 bool HasKeyboardFocus(const wxWindow* top, bool held = false);
+// Until the keys typed now reach the window: the X server's input focus is in its top-level
+// window and the window holds the program's focus (a combo box passes it to its entry). wx's
+// focus alone says nothing of the X server's, which a busy machine or window manager hands over
+// later; false when they do not come.
+inline bool PumpUntilKeysReach(wxWindow* window, int timeoutMs = 10000)
+{
+    return PumpUntil(
+        [window] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == window || focus->GetParent() == window) &&
+                   HasKeyboardFocus(wxGetTopLevelParent(window), true);
+        },
+        timeoutMs);
+}
 // The window's rectangle in screen coordinates, from the X server; empty when unknown.
 wxRect ScreenRectOf(unsigned long xWindow);
 // The rectangle of the window with the manager's frame around it (the window's own without a

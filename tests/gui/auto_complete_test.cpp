@@ -207,9 +207,7 @@ protected:
     static bool Focus(wxWindow* target)
     {
         target->SetFocus();
-        return PumpUntil([target] { return wxWindow::FindFocus() == target ||
-                                           (wxWindow::FindFocus() &&
-                                            wxWindow::FindFocus()->GetParent() == target); });
+        return PumpUntilKeysReach(target);
     }
     bool Type(wxWindow* target, const char* keys)
     {
@@ -471,10 +469,7 @@ void RunInModalDialog(bool combo, const std::function<void(wxTextEntry&, CAutoCo
 bool TypeAndSeeList(wxWindow* field, CAutoCompleteEdit& edit, const char* keys)
 {
     field->SetFocus();
-    if (!PumpUntil([field] {
-            wxWindow* focus = wxWindow::FindFocus();
-            return focus && (focus == field || focus->GetParent() == field);
-        }))
+    if (!PumpUntilKeysReach(field))
         return false;
     InputWatch watch;
     wxUIActionSimulator sim;

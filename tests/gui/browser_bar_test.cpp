@@ -310,7 +310,7 @@ TEST_F(BrowserBarTest, TheGalleryShowsTheCollectibleOfTheChosenPictureAndItsComm
     doc->Modify(false);
     const unsigned written = bar->GetPagesWritten();
     pane->GetChooser()->SetFocus();
-    PumpUntilSettled();
+    ASSERT_TRUE(PumpUntilKeysReach(pane->GetChooser()));
     {
         InputWatch keys;
         wxUIActionSimulator().Char(WXK_DOWN);

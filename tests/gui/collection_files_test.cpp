@@ -555,7 +555,7 @@ TEST_F(CollectionFileTest, TheTitleBarMarksUnsavedChanges)
     const wxRect row = list->GetBodyWindow()->GetScreenRect();
     sim.MouseMove(row.x + 40, row.y + list->GetRowHeight() / 2);
     sim.MouseClick();
-    ASSERT_TRUE(PumpUntil([list] { return wxWindow::FindFocus() == list->GetBodyWindow(); }));
+    ASSERT_TRUE(PumpUntilKeysReach(list->GetBodyWindow()));
 
     struct Step
     {

@@ -119,7 +119,7 @@ TEST_F(ContainersFindProgramTest, WishListMoveFindSaveAndReopen)
     PumpUntilSettled();
     ASSERT_TRUE(List()->SelectItem(penny));
     List()->SetFocus();
-    PumpUntilSettled();
+    ASSERT_TRUE(PumpUntilKeysReach(List()));
     ASSERT_TRUE(Listed(penny));
     ran = false;
     WhenShown<CMoveToContainerDlg>(

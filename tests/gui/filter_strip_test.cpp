@@ -23,6 +23,7 @@
 #include "tests/common/TestUtil.h"
 #include "tests/gui/GuiTest.h"
 #include "tests/gui/ProgramTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -442,7 +443,7 @@ TEST_F(FilterStripTest, EnterInTheStripEditsTheSelectedRow)
     CCatalogItem* selected = list->GetItem(3);
     frame->Raise();
     strip->GetBrowser()->SetFocus();
-    ASSERT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == strip->GetBrowser(); }));
+    ASSERT_TRUE(PumpUntilKeysReach(strip->GetBrowser()));
     wxUIActionSimulator keys;
     keys.Char(WXK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !editor.edited.empty(); }));

@@ -507,6 +507,7 @@ TEST_F(FrameTest, UnderAWindowManagerThePlaceHoldsOverStartsAfterTheItemEditor)
             }
 
             if (c.fullScreen) {
+                EXPECT_TRUE(PumpUntil([frame] { return HasKeyboardFocus(frame); }, 10000));
                 wxUIActionSimulator().Char(WXK_F11);
                 EXPECT_TRUE(PumpUntil([frame] { return frame->IsFullScreenActive(); }));
                 const wxRect screen = wxDisplay(0u).GetGeometry();

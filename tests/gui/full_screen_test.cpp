@@ -62,6 +62,7 @@ protected:
         wxUIActionSimulator sim;
         frame->Raise();
         PumpUntilPlaced(frame);
+        EXPECT_TRUE(PumpUntil([this] { return HasKeyboardFocus(frame); }, 10000)) << "F11 would not reach the window";
         sim.Char(WXK_F11);
         EXPECT_TRUE(PumpUntil([this, wasFull] { return frame->IsFullScreenActive() != wasFull; }));
         Settle(!wasFull);

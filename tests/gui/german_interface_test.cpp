@@ -486,7 +486,7 @@ TEST_F(GermanInterfaceTest, DeleteAsksInGermanAboutTheSelectedEntry)
         const long rows = list->GetVirtualCount();
         ASSERT_TRUE(list->SelectItem(c.item));
         list->SetFocus();
-        PumpUntilSettled();
+        ASSERT_TRUE(PumpUntilKeysReach(list));
         RecordingHost::Messages().clear();
         wxUIActionSimulator sim;
         sim.Char(WXK_DELETE, wxMOD_CONTROL);

@@ -533,7 +533,7 @@ TEST_F(MenuTest, TheMenusFollowTheContainersOfTheOpenedFile)
     expectOffered("a root and four containers", true, true, true);
     // Ctrl+M opens the move dialog, as the menu item does
     list->SetFocus();
-    PumpUntilSettled();
+    ASSERT_TRUE(PumpUntilKeysReach(list));
     bool ran = false;
     WhenShown<CMoveToContainerDlg>([](CMoveToContainerDlg& dialog) { dialog.EndModal(wxID_CANCEL); }, &ran);
     sim.Char('m', wxMOD_CONTROL);
@@ -1094,6 +1094,7 @@ TEST_F(MenuTest, KeysRunEnabledCommandsOnly)
         sim.MouseClick();
         clicked.WaitForButtonUp();
     }
+    ASSERT_TRUE(PumpUntil([frame] { return HasKeyboardFocus(frame); }, 10000));
 
     // Save asks for a file only while the collection has changes.
     {
@@ -1144,6 +1145,7 @@ TEST_F(MenuTest, KeysOfDisabledCheckItemsLeaveTheirMarks)
         sim.MouseClick();
         clicked.WaitForButtonUp();
     }
+    ASSERT_TRUE(PumpUntil([frame] { return HasKeyboardFocus(frame); }, 10000));
     bool ran = false;
     for (int id : {cmd::kViewFullScreen, cmd::WxIdOf(32782)})
         frame->Bind(wxEVT_MENU, [&ran](wxCommandEvent&) { ran = true; }, id);

@@ -3,6 +3,7 @@
 // the column that fills the list, and a click beside the rows that keeps a row selected.
 #include "controls/OptionListCtrl.h"
 #include "tests/gui/GuiTest.h"
+#include "tests/gui/WindowManager.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -201,7 +202,7 @@ TEST_F(OptionListTest, ClicksAndTheSpaceKeyToggleAtOnce)
     SelectOnly({1, 2, 3});
     // the keys go to the inner window that draws the rows
     list->GetChildren().GetLast()->GetData()->SetFocus();
-    PumpUntilSettled();
+    ASSERT_TRUE(PumpUntilKeysReach(list));
     wxUIActionSimulator sim;
     {
         InputWatch typed;

@@ -278,7 +278,7 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldWithinTheArrowsRan
     // that once the focus leaves it
     wxTextCtrl* depthX = page->GetField(CSettingsPageHistogram::DepthX);
     depthX->SelectAll();
-    depthX->SetFocus();
+    ASSERT_TRUE(FocusOn(depthX));
     {
         wxUIActionSimulator sim;
         sim.Text("2000000000");
@@ -296,7 +296,7 @@ TEST_F(SettingsPagesTest, HistogramKeepsTheLastIntegerOfAFieldWithinTheArrowsRan
     depthY->SetValue(wxS("7"));
     EXPECT_TRUE(RecordingHost::Messages().empty());
     spacing->SelectAll();
-    spacing->SetFocus();
+    ASSERT_TRUE(FocusOn(spacing));
     {
         wxUIActionSimulator sim;
         sim.Text("x");
