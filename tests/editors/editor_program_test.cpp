@@ -643,8 +643,10 @@ TEST_F(EditorProgramTest, UnderAWindowManagerTheSizeTheUserGaveStaysOverOpenings
             EXPECT_TRUE(PumpUntilPlaced(&sheet));
             if (opening == 0) {
                 sheet.SetSize(given);
-                PumpUntil([&] { return sheet.GetSize() == given; }, 2000);
             }
+            // the size settles once the manager's configure for the frame has come, later on a
+            // busy machine: what the user sees is where it comes to rest
+            PumpUntil([&] { return sheet.GetSize() == given; }, 10000);
             sizes.push_back(sheet.GetSize());
             // the manager's frame turns out 4 pixels taller than GTK reckoned with: the window
             // shows taller, but the user gave it no other size
