@@ -48,6 +48,15 @@ def files_under(folder):
     return found
 
 
+def file_size_limit(room):
+    """A child's set-up that lets it write files of at most `room` bytes, as a disk with that much
+    room would (a write past it fails with EFBIG instead of ending the process)."""
+    def limit():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (room, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
+    return limit
+
+
 class Table(html.parser.HTMLParser):
     """The rows of the table, each a list of (tag, text) cells; the page title and heading."""
 
@@ -215,12 +224,6 @@ class ItemExportTest(unittest.TestCase):
     def test_a_full_disk_ends_the_export_with_its_reason(self):
         """Exports many times the file's write buffer onto a disk that fills part way: tamtool ends
         with the reason and the previous file stays, wherever the disk filled."""
-        def disk_of(room):
-            def limit():
-                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-                resource.setrlimit(resource.RLIMIT_FSIZE, (room, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
-            return limit
-
         with TempFolder() as folder:
             for ending in ("xml", "html", "csv"):
                 path = os.path.join(folder, "out." + ending)
@@ -229,7 +232,7 @@ class ItemExportTest(unittest.TestCase):
                 for room in (0, 64 * 1024, 128 * 1024 + 100, 256 * 1024, 512 * 1024):
                     with self.subTest(ending=ending, room=room):
                         proc = subprocess.run([TAMTOOL, "export", "--fixture", "many", path], capture_output=True,
-                                              preexec_fn=disk_of(room))
+                                              preexec_fn=file_size_limit(room))
                         err = proc.stderr.decode("utf-8", "replace")
                         self.assertEqual(proc.returncode, 1, err)
                         self.assertIn("File too large", err)
@@ -241,12 +244,6 @@ class ItemExportTest(unittest.TestCase):
     def test_a_picture_that_cannot_be_written_fails_the_page(self):
         """A web page with a linked picture larger than the disk's room: tamtool ends with the
         reason, and the page and the pictures exported before stay as they were."""
-        def file_size_limit(room):
-            def limit():
-                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
-                resource.setrlimit(resource.RLIMIT_FSIZE, (room, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
-            return limit
-
         with TempFolder() as folder:
             small = os.path.join(folder, "small.png")
             with open(small, "wb") as f:
